@@ -1,0 +1,112 @@
+#pragma once
+// The framework's Dictionary: String keys compared without regard to case
+// (non-ASCII letters included), the first spelling of a key kept, and the
+// entries kept in the order they were first added, so that anything written
+// from a dictionary comes out the same every time.
+#include "framework/core/RuntimeException.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+template <typename V>
+class DictionaryOf
+{
+public:
+    using Entry = std::pair<QString, V>;
+
+    bool HasKey(const QString& key) const { return index.contains(Fold(key)); }
+
+    // The value under the key; KeyNotFoundException when there is none.
+    const V& Value(const QString& key) const
+    {
+        const auto found = index.constFind(Fold(key));
+        if (found == index.cend())
+            throw KeyNotFoundException(QStringLiteral("Key not found: ") + key);
+        return entries[*found].second;
+    }
+
+    // Sets the value; a key already present keeps its first spelling and place.
+    void Value(const QString& key, const V& value)
+    {
+        const QString folded = Fold(key);
+        const auto found = index.constFind(folded);
+        if (found != index.cend()) {
+            entries[*found].second = value;
+            return;
+        }
+        index.insert(folded, qsizetype(entries.size()));
+        entries.emplace_back(key, value);
+    }
+
+    // The value under the key, or the default when there is none.
+    V Lookup(const QString& key, const V& defaultValue) const
+    {
+        const auto found = index.constFind(Fold(key));
+        return found == index.cend() ? defaultValue : entries[*found].second;
+    }
+
+    // Removes the entry; KeyNotFoundException when there is none.
+    void Remove(const QString& key)
+    {
+        const auto found = index.constFind(Fold(key));
+        if (found == index.cend())
+            throw KeyNotFoundException(QStringLiteral("Key not found: ") + key);
+        const qsizetype position = *found;
+        entries.erase(entries.begin() + position);
+        index.erase(found);
+        for (auto it = index.begin(); it != index.end(); ++it)
+            if (*it > position)
+                --*it;
+    }
+
+    int Count() const { return int(entries.size()); }
+
+    QStringList Keys() const
+    {
+        QStringList keys;
+        keys.reserve(qsizetype(entries.size()));
+        for (const Entry& entry : entries)
+            keys.append(entry.first);
+        return keys;
+    }
+
+    std::vector<V> Values() const
+    {
+        std::vector<V> values;
+        values.reserve(entries.size());
+        for (const Entry& entry : entries)
+            values.push_back(entry.second);
+        return values;
+    }
+
+    // The key at a 0-based position in insertion order.
+    const QString& Key(int position) const
+    {
+        if (position < 0 || position >= Count())
+            throw OutOfBoundsException(QStringLiteral("Dictionary key index out of bounds"));
+        return entries[size_t(position)].first;
+    }
+
+    void Clear()
+    {
+        entries.clear();
+        index.clear();
+    }
+
+    typename std::vector<Entry>::const_iterator begin() const { return entries.cbegin(); }
+    typename std::vector<Entry>::const_iterator end() const { return entries.cend(); }
+
+private:
+    static QString Fold(const QString& key) { return key.toCaseFolded(); }
+
+    std::vector<Entry> entries;
+    QHash<QString, qsizetype> index;
+};
+
+class Dictionary : public DictionaryOf<QString>
+{
+};

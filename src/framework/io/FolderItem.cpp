@@ -1,0 +1,107 @@
+#include "framework/io/FolderItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+FolderItem::FolderItem(const QString& path)
+    : path(path.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(path)))
+{
+}
+
+FolderItem FolderItem::Child(const QString& name) const
+{
+    if (IsNull())
+        return FolderItem();
+    return FolderItem(path + QLatin1Char('/') + name);
+}
+
+FolderItem FolderItem::Parent() const
+{
+    if (IsNull() || path == QLatin1String("/"))
+        return FolderItem();
+    return FolderItem(QFileInfo(path).absolutePath());
+}
+
+QList<FolderItem> FolderItem::Children() const
+{
+    QList<FolderItem> children;
+    if (!Directory())
+        return children;
+    const QStringList names =
+        QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names)
+        children.append(Child(name));
+    return children;
+}
+
+bool FolderItem::Exists() const
+{
+    return !IsNull() && QFileInfo::exists(path);
+}
+
+bool FolderItem::Directory() const
+{
+    return !IsNull() && QFileInfo(path).isDir();
+}
+
+QString FolderItem::Name() const
+{
+    return path == QLatin1String("/") ? path : QFileInfo(path).fileName();
+}
+
+int64_t FolderItem::Length() const
+{
+    return IsNull() ? 0 : QFileInfo(path).size();
+}
+
+Date FolderItem::ModificationDate() const
+{
+    return Date::FromQDateTime(QFileInfo(path).lastModified());
+}
+
+bool FolderItem::CreateAsFolder() const
+{
+    return !IsNull() && QDir().mkpath(path);
+}
+
+bool FolderItem::Delete() const
+{
+    if (IsNull())
+        return false;
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return QDir().rmdir(path);
+    return QFile::remove(path);
+}
+
+bool FolderItem::CopyFileTo(const FolderItem& dest) const
+{
+    if (IsNull() || dest.IsNull() || Directory())
+        return false;
+    const FolderItem target = dest.Directory() ? dest.Child(Name()) : dest;
+    if (target == *this)
+        return true;
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target.path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (qint64 n; (n = source.read(buffer, sizeof buffer)) > 0;)
+        if (out.write(buffer, n) != n)
+            return false;
+    if (source.error() != QFileDevice::NoError)
+        return false;
+    return out.commit();
+}
+
+bool FolderItem::MoveFileTo(const FolderItem& dest) const
+{
+    if (IsNull() || dest.IsNull())
+        return false;
+    const FolderItem target = dest.Directory() ? dest.Child(Name()) : dest;
+    return QDir().rename(path, target.path);
+}

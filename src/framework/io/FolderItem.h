@@ -1,0 +1,48 @@
+#pragma once
+// The framework's FolderItem: a value naming a file or folder by its
+// absolute path, whether or not it exists. A default-constructed item is
+// the framework's Nil (IsNull).
+#include "framework/core/Date.h"
+
+#include <QList>
+#include <QString>
+
+class FolderItem
+{
+public:
+    FolderItem() = default;
+    // A relative path is taken from the current directory.
+    explicit FolderItem(const QString& path);
+
+    bool IsNull() const { return path.isEmpty(); }
+
+    FolderItem Child(const QString& name) const;
+    // Nil for the root folder.
+    FolderItem Parent() const;
+    // The entries of a folder, sorted by name; empty for a file.
+    QList<FolderItem> Children() const;
+
+    bool Exists() const;
+    bool Directory() const;
+    QString Name() const;
+    // The absolute POSIX path.
+    QString ShellPath() const { return path; }
+    int64_t Length() const;
+    Date ModificationDate() const;
+
+    // Each returns false when the operation failed.
+    bool CreateAsFolder() const;
+    // Deletes a file or an empty folder.
+    bool Delete() const;
+    // Copies the file to dest, or into dest with the same name when dest is
+    // an existing folder; an existing file is replaced, and only once the
+    // copy is complete.
+    bool CopyFileTo(const FolderItem& dest) const;
+    // Moves or renames the file or folder.
+    bool MoveFileTo(const FolderItem& dest) const;
+
+    friend bool operator==(const FolderItem&, const FolderItem&) = default;
+
+private:
+    QString path;
+};

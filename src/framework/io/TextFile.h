@@ -1,0 +1,26 @@
+#pragma once
+// Files read whole and written whole. A write goes to a temporary file in
+// the same folder that is renamed over the old file only once it is
+// complete, so that a crash or a full disk never leaves a half-written file.
+#include "framework/core/TextCodec.h"
+#include "framework/io/FolderItem.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace TextFile {
+
+// Throw IOException when the file cannot be read or written.
+QByteArray ReadBytes(const FolderItem& file);
+QString ReadAll(const FolderItem& file, TextEncoding encoding);
+void WriteBytes(const FolderItem& file, const QByteArray& bytes);
+void WriteAll(const FolderItem& file, const QString& text, TextEncoding encoding);
+
+// The lines of a text, each ended by LF, CR or CRLF. A line ending at the
+// very end does not start another (empty) line; an empty text has no lines.
+QStringList SplitLines(const QString& text);
+// Whether the text ends with a line ending (its last line is complete).
+bool EndsWithLineEnding(const QString& text);
+
+} // namespace TextFile
