@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -88,6 +89,10 @@ QString DecodeAscii(const QByteArray& bytes)
     return text;
 }
 
+// Each call converts a whole text: a character cut off at the end is an
+// invalid one, not one to be continued by a later call.
+constexpr QStringConverter::Flags Whole = QStringConverter::Flag::Stateless;
+
 struct Info
 {
     TextEncoding encoding;
@@ -148,13 +153,21 @@ QString TextCodec::Decode(const QByteArray& bytes, TextEncoding encoding)
     if (encoding == TextEncoding::ASCII)
         return DecodeAscii(bytes);
     if (const auto builtIn = BuiltIn(encoding)) {
-        QStringDecoder decoder(*builtIn);
+        QStringDecoder decoder(*builtIn, Whole);
         return decoder.decode(bytes);
     }
-    QStringDecoder decoder(InfoOf(encoding).name);
+    QStringDecoder decoder(InfoOf(encoding).name, Whole);
     if (!decoder.isValid())
         return DecodeAscii(bytes);
-    return decoder.decode(bytes);
+    // The ICU converters keep a lead byte cut off at the end for a later
+    // call. A line feed, which is never a trail byte in these ASCII-based
+    // encodings, makes such a byte invalid; it is removed again afterwards.
+    QString text = decoder.decode(bytes + '\n');
+    text.chop(1);
+    // ICU marks an illegal sequence with U+001A rather than U+FFFD.
+    if (decoder.hasError() && !bytes.contains('\x1A'))
+        text.replace(QChar(0x1A), QChar(QChar::ReplacementCharacter));
+    return text;
 }
 
 QByteArray TextCodec::Encode(const QString& text, TextEncoding encoding)
@@ -163,14 +176,35 @@ QByteArray TextCodec::Encode(const QString& text, TextEncoding encoding)
         return EncodeMacRoman(text);
     if (encoding == TextEncoding::ASCII)
         return EncodeSingleByte(text, [](char16_t u) { return u < 0x80 ? char(u) : '?'; });
+    if (encoding == TextEncoding::Latin1)
+        return EncodeSingleByte(text, [](char16_t u) { return u < 0x100 ? char(u) : '?'; });
     if (const auto builtIn = BuiltIn(encoding)) {
-        QStringEncoder encoder(*builtIn);
+        QStringEncoder encoder(*builtIn, Whole);
         return encoder.encode(text);
     }
-    QStringEncoder encoder(InfoOf(encoding).name);
+    QStringEncoder encoder(InfoOf(encoding).name, Whole);
     if (!encoder.isValid())
         return Encode(text, TextEncoding::ASCII);
-    return encoder.encode(text);
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.hasError())
+        return bytes;
+    // ICU's substitute differs by encoding (0x1A, 0x7F, 0xFCFC ...): encode
+    // character by character so that each unmappable one becomes "?".
+    // The error flag stays set, so a fresh encoder follows each failure.
+    bytes.clear();
+    auto single = std::make_unique<QStringEncoder>(InfoOf(encoding).name, Whole);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray one = single->encode(QStringView(text).mid(i, length));
+        if (single->hasError()) {
+            bytes += '?';
+            single = std::make_unique<QStringEncoder>(InfoOf(encoding).name, Whole);
+        } else {
+            bytes += one;
+        }
+        i += length - 1;
+    }
+    return bytes;
 }
 
 std::optional<TextEncoding> TextCodec::ForCodePage(int codePage)

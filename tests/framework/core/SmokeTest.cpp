@@ -1,7 +1,0 @@
-#include <gtest/gtest.h>
-#include <QString>
-
-TEST(Smoke, BuildAndTestHarnessRun)
-{
-    EXPECT_EQ(QString("a").toUpper(), QString("A"));
-}
