@@ -1,0 +1,30 @@
+#pragma once
+// Where crash reports are mailed from: the SMTP server, its account and the
+// sender address. They hold a password, so they live in a file of their own
+// in the data folder that only the user can read ("CrashReport.settings",
+// key-value lines in UTF-8), never in the preferences. The password is
+// never logged or shown.
+#include "framework/io/FolderItem.h"
+
+#include <QString>
+
+class CrashReportSettings
+{
+public:
+    QString Host;
+    int Port = 26;
+    QString UserName;   // the account name, also the report's recipient
+    QString Password;
+    QString Sender;     // the report's From address
+
+    static FolderItem File();
+
+    // The settings of the file; the defaults when it is missing or cannot
+    // be read. A missing file is created with the defaults for the user to
+    // fill in; an existing one is made readable by its owner only.
+    static CrashReportSettings Load();
+
+    // Writes the file, readable and writable by its owner only.
+    // IOException when it cannot be written.
+    void Save() const;
+};

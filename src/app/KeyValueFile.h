@@ -1,0 +1,35 @@
+#pragma once
+// The key-value text file of the preferences, the layout files and the
+// default element positions: one entry a line, key TAB ";" TAB value, each
+// line ended by a line ending, MacRoman text. Lines without the separator
+// are skipped; of a line with several separators only the text between the
+// first and the second is the value; a last line without its line ending
+// is not read; of two lines with the same key the later one wins.
+#include "framework/core/Dictionary.h"
+#include "framework/io/FolderItem.h"
+
+#include <QString>
+
+namespace KeyValueFile {
+
+// TAB ";" TAB.
+QString Separator();
+
+// Stores the entries of the file's text into target.
+void Parse(const QString& text, Dictionary& target);
+
+// The file's text for the dictionary, one line per key in its own order.
+// A CR or LF inside a key or value becomes a blank, and so does a TAB next
+// to a ";", so that no text can end a line early or forge a separator.
+QString Compose(const Dictionary& source);
+
+// Reads the file into target. A missing file stores nothing and is no
+// error. IOException when the file exists but cannot be read; then
+// nothing of it is stored.
+void ReadInto(const FolderItem& file, Dictionary& target);
+
+// Writes the dictionary to the file, replacing it whole (atomically).
+// IOException when it cannot be written.
+void Write(const FolderItem& file, const Dictionary& source);
+
+} // namespace KeyValueFile

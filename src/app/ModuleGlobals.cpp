@@ -1,0 +1,89 @@
+#include "app/ModuleGlobals.h"
+
+#include "framework/core/RuntimeException.h"
+
+namespace ModuleGlobals {
+
+std::shared_ptr<Dictionary> Prefs;
+bool PersonalCheck = false;
+QStringList AccountNames;
+int CurrentCheckRow = 0;
+int MICRCheckNumber = 1;
+QStringList SuggestionList;
+MenuItem* AccountMenu = nullptr;
+ToolButton* AccountToolButton = nullptr;
+
+std::shared_ptr<Timer> BalanceTimer;
+int BalanceFromRow = 0;
+bool ReplaceRecordsOnLoad = false;
+QString RecordsHeader;
+
+QStringList PrintQueue;
+std::shared_ptr<PrinterSetup> PageSetup;
+QString PageSetupString;
+// The values the print commands keep for a printer of 300 dots per inch.
+double PrintScale = 4.17;
+double LayoutScale = 2.78;
+int PageLeft = 0;
+int PageTop = 0;
+std::shared_ptr<Graphics> PrinterGraphics;
+WindowLayoutEditor* PrintWindow = nullptr;
+CCPersCheck* PrintPersCheck = nullptr;
+std::shared_ptr<Timer> PrintTimer;
+bool TestPrintFlag = false;
+bool PrintBorders = false;
+WinBlankChecks* BlankChecksWindow = nullptr;
+std::shared_ptr<Picture> LetterPicture;
+std::shared_ptr<Graphics> LetterGraphics;
+
+std::shared_ptr<Timer> QuitTimer;
+
+QString Tab()
+{
+    return QString(QChar('\t'));
+}
+
+namespace {
+
+Dictionary& RequirePrefs()
+{
+    if (!Prefs)
+        throw NilObjectException(QStringLiteral("The preferences are not loaded"));
+    return *Prefs;
+}
+
+} // namespace
+
+QString CurrentAccount()
+{
+    return RequirePrefs().Lookup(QStringLiteral("CurrentAccount"), QString());
+}
+
+void SetCurrentAccount(const QString& account)
+{
+    RequirePrefs().Value(QStringLiteral("CurrentAccount"), account);
+}
+
+void ReleaseGlobals()
+{
+    Prefs.reset();
+    AccountNames.clear();
+    SuggestionList.clear();
+    AccountMenu = nullptr;
+    AccountToolButton = nullptr;
+    BalanceTimer.reset();
+    RecordsHeader.clear();
+    PrintQueue.clear();
+    PageSetup.reset();
+    PageSetupString.clear();
+    PrinterGraphics.reset();
+    PrintWindow = nullptr;
+    PrintPersCheck = nullptr;
+    PrintTimer.reset();
+    BlankChecksWindow = nullptr;
+    LetterPicture.reset();
+    LetterGraphics.reset();
+    QuitTimer.reset();
+}
+
+} // namespace ModuleGlobals

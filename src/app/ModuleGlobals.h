@@ -1,0 +1,74 @@
+#pragma once
+// The program's shared state: settings, accounts, the current check, the
+// register, printing and the quit timer. Every subsystem reads and writes
+// these directly, on the one event loop. Object globals start out empty and
+// are made by the subsystem that owns them when it first needs them.
+#include "framework/core/Dictionary.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CCPersCheck;
+class Graphics;
+class MenuItem;
+class Picture;
+class PrinterSetup;
+class Timer;
+class ToolButton;
+class WindowLayoutEditor;
+class WinBlankChecks;
+
+namespace ModuleGlobals {
+
+// Settings, accounts and the current check.
+extern std::shared_ptr<Dictionary> Prefs;   // every preference and the check layout
+extern bool PersonalCheck;                  // the wallet check replaces the standard check
+extern QStringList AccountNames;            // accounts other than "Default"
+extern int CurrentCheckRow;                 // register row on the check face; row count for a new check
+extern int MICRCheckNumber;                 // check number at the end of the MICR line
+extern QStringList SuggestionList;          // entries offered while a payee or memo is typed
+extern MenuItem* AccountMenu;               // drop-down menu of the toolbar's account button
+extern ToolButton* AccountToolButton;       // the toolbar's account button
+
+// Register.
+extern std::shared_ptr<Timer> BalanceTimer; // running-balance timer of the register window
+extern int BalanceFromRow;                  // next row whose balance the timer computes
+extern bool ReplaceRecordsOnLoad;           // the comma-separated import empties the register first
+extern QString RecordsHeader;               // header line of the last comma-separated import
+
+// Printing and the print queue.
+extern QStringList PrintQueue;              // one seven-field record per waiting check
+extern std::shared_ptr<PrinterSetup> PageSetup;
+extern QString PageSetupString;
+extern double PrintScale;                   // printer dots per point
+extern double LayoutScale;                  // printer dots per layout pixel (PrintScale * 2/3)
+extern int PageLeft;                        // page offsets in points, from "LeftPage"/"TopPage"
+extern int PageTop;
+extern std::shared_ptr<Graphics> PrinterGraphics;
+extern WindowLayoutEditor* PrintWindow;     // hidden main window that prints queued checks
+extern CCPersCheck* PrintPersCheck;         // its personal check in personal mode
+extern std::shared_ptr<Timer> PrintTimer;
+extern bool TestPrintFlag;                  // the preferences window is printing its test page
+extern bool PrintBorders;
+extern WinBlankChecks* BlankChecksWindow;
+extern std::shared_ptr<Picture> LetterPicture;
+extern std::shared_ptr<Graphics> LetterGraphics;
+
+// Application.
+extern std::shared_ptr<Timer> QuitTimer;
+
+// A TAB: separates layout-key parts, register cells, print-queue fields,
+// account names and the key from the value in key-value files.
+QString Tab();
+
+// The preference "CurrentAccount" (empty when absent); it names the
+// account's files in the data folder. Needs Prefs.
+QString CurrentAccount();
+void SetCurrentAccount(const QString& account);
+
+// Releases every global once the event loop has ended.
+void ReleaseGlobals();
+
+} // namespace ModuleGlobals

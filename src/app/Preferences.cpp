@@ -1,0 +1,91 @@
+#include "app/Preferences.h"
+
+#include "app/Alerts.h"
+#include "app/DataFolder.h"
+#include "app/KeyValueFile.h"
+#include "app/ModuleGlobals.h"
+#include "framework/core/RuntimeException.h"
+
+namespace ModuleGlobals {
+
+namespace {
+
+// Set when "Vire.csv" could not be read: the file still holds the user's
+// settings and layout, which the next save must not silently destroy.
+bool preferencesReadFailed = false;
+
+FolderItem BackupFile()
+{
+    return DataFolder().Child(QStringLiteral("Vire.csv.bak"));
+}
+
+} // namespace
+
+FolderItem PreferencesFile()
+{
+    return DataFolder().Child(QStringLiteral("Vire.csv"));
+}
+
+void FillPreferenceDefaults(Dictionary& prefs)
+{
+    const QString tab = Tab();
+    const std::pair<QString, QString> defaults[] = {
+        {"PrintCutLine", "False"},
+        {"FTMarginLeft", "0.25"},
+        {"FTMarginRight", "0.25"},
+        {"FTMarginTop", "0.05"},
+        {"FTMarginBottom", "1"},
+        {"CurrentAccount", "Default"},
+        {"Routing", "123456789"},
+        {"Account", "123456789012"},
+        {"TopPage", "0"},
+        {"LeftPage", "0"},
+        {"StandardCheckHeight", "252"},
+        {"PersonalCheckHeight", "204"},
+        {"WindowLayoutEditor" + tab + "LblOrder" + tab + "invisible", "True"},
+        {"CCPersCheck" + tab + "LblOrder" + tab + "invisible", "True"},
+        {"DateFormat", "MDY"},
+        {"DateSeparators", "/"},
+        {"SuggestContent", "True"},
+    };
+    for (const auto& [key, value] : defaults)
+        prefs.Value(key, value);
+}
+
+void LoadPreferences()
+{
+    EnsureDataFolder();
+    if (!Prefs)
+        throw NilObjectException(QStringLiteral("The preferences are not made"));
+    Dictionary read;
+    try {
+        KeyValueFile::ReadInto(PreferencesFile(), read);
+    } catch (const IOException&) {
+        preferencesReadFailed = true;
+        Alerts::Show(QStringLiteral("Error accessing the registered fonts data."));
+        return;
+    }
+    preferencesReadFailed = false;
+    for (const auto& [key, value] : read)
+        Prefs->Value(key, value);
+}
+
+void SavePreferences()
+{
+    if (!Prefs || !EnsureDataFolder())
+        return;
+    const FolderItem file = PreferencesFile();
+    if (preferencesReadFailed && file.Exists()) {
+        // Renaming works even when the file cannot be read.
+        const FolderItem backup = BackupFile();
+        if (backup.Exists())
+            backup.Delete();
+        if (!file.MoveFileTo(backup))
+            throw IOException(QStringLiteral("Could not keep the unreadable preferences as ") +
+                              backup.ShellPath());
+    }
+    KeyValueFile::Write(file, *Prefs);
+    preferencesReadFailed = false;
+}
+
+} // namespace ModuleGlobals

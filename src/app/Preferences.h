@@ -1,0 +1,24 @@
+#pragma once
+// The preferences file "Vire.csv" in the data folder: the whole of
+// ModuleGlobals::Prefs, in the key-value file format.
+#include "framework/core/Dictionary.h"
+#include "framework/io/FolderItem.h"
+
+namespace ModuleGlobals {
+
+// "Vire.csv" in the data folder.
+FolderItem PreferencesFile();
+
+// Fills the defaults into the dictionary, in their fixed order.
+void FillPreferenceDefaults(Dictionary& prefs);
+
+// Reads "Vire.csv" over Prefs, creating the data folder when it is missing.
+// A file that exists but cannot be read leaves Prefs as it was, tells the
+// user, and is kept as "Vire.csv.bak" before the next save replaces it.
+void LoadPreferences();
+
+// Writes Prefs to "Vire.csv"; nothing when Prefs is not made or the data
+// folder cannot be made. A write error (IOException) reaches the caller.
+void SavePreferences();
+
+} // namespace ModuleGlobals
