@@ -2,6 +2,8 @@
 
 #include <QSet>
 #include <QStringDecoder>
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "framework/core/TextFunctions.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
