@@ -12,13 +12,8 @@ FolderItem DataFolder()
 bool EnsureDataFolder()
 {
     const FolderItem folder = DataFolder();
-    if (!folder.Exists()) {
-        // The user's application-data folder itself may be missing too.
-        const FolderItem parent = folder.Parent();
-        if (!parent.IsNull() && !parent.Exists())
-            parent.CreateAsFolder();
-        folder.CreateAsFolder();
-    }
+    if (!folder.Exists())
+        folder.CreateAsFolder();  // with the application-data folder when that is missing too
     return folder.Exists() && folder.Directory();
 }
 

@@ -1,0 +1,72 @@
+// The crash-report mail settings: their own owner-only file, never the preferences.
+#include "AppTestSupport.h"
+
+#include "app/CrashReportSettings.h"
+#include "app/Preferences.h"
+#include "framework/io/TextFile.h"
+
+#include <QFile>
+
+namespace {
+
+using CrashReportSettingsTest = DataFolderTest;
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QFileDevice::Permissions PermissionsOf(const FolderItem& file)
+{
+    // Only the bits Qt reports for owner, group and others.
+    return QFile::permissions(file.ShellPath()) &
+           ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+TEST_F(CrashReportSettingsTest, MissingFileIsCreatedOwnerOnlyWithTheDefaults)
+{
+    const CrashReportSettings settings = CrashReportSettings::Load();
+    EXPECT_EQ(settings.Port, 26);
+    EXPECT_TRUE(settings.Host.isEmpty());
+    EXPECT_TRUE(settings.Password.isEmpty());
+    ASSERT_TRUE(CrashReportSettings::File().Exists());
+    EXPECT_EQ(PermissionsOf(CrashReportSettings::File()), kOwnerOnly);
+}
+
+TEST_F(CrashReportSettingsTest, SavedSettingsReadBackAndStayOutOfThePreferences)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    CrashReportSettings settings;
+    settings.Host = "mail.example.org";
+    settings.Port = 587;
+    settings.UserName = "reports@example.org";
+    settings.Password = QStringLiteral("s3cr\u00e9t;\tpass");
+    settings.Sender = "quillmark@example.org";
+    settings.Save();
+    EXPECT_EQ(PermissionsOf(CrashReportSettings::File()), kOwnerOnly);
+
+    const CrashReportSettings back = CrashReportSettings::Load();
+    EXPECT_EQ(back.Host, settings.Host);
+    EXPECT_EQ(back.Port, 587);
+    EXPECT_EQ(back.UserName, settings.UserName);
+    EXPECT_EQ(back.Password, QStringLiteral("s3cr\u00e9t; pass"));
+    EXPECT_EQ(back.Sender, settings.Sender);
+
+    ModuleGlobals::Prefs = std::make_shared<Dictionary>();
+    ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
+    ModuleGlobals::LoadPreferences();
+    ModuleGlobals::SavePreferences();
+    EXPECT_FALSE(TextFile::ReadBytes(ModuleGlobals::PreferencesFile()).contains("s3cr"));
+}
+
+TEST_F(CrashReportSettingsTest, LooseFileIsTightenedAndBadPortKeepsTheDefault)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    const FolderItem file = CrashReportSettings::File();
+    TextFile::WriteBytes(file, "Host\t;\tsmtp.example.org\nPort\t;\tnone\n");
+    QFile::setPermissions(file.ShellPath(), kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+    const CrashReportSettings settings = CrashReportSettings::Load();
+    EXPECT_EQ(settings.Host, "smtp.example.org");
+    EXPECT_EQ(settings.Port, 26);
+    EXPECT_EQ(PermissionsOf(file), kOwnerOnly);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The key-value text file of the preferences, layout files and default positions.
+#include "app/KeyValueFile.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/io/TextFile.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParseCase
+{
+    const char* name;
+    const char* text;
+    std::vector<std::pair<QString, QString>> entries;
+};
+
+TEST(KeyValueFileTest, ParsesOnlyCompleteLinesWithTheSeparator)
+{
+    const ParseCase cases[] = {
+        {"plain entry", "DateFormat\t;\tDMY\n", {{"DateFormat", "DMY"}}},
+        {"empty value", "DateSeparators\t;\t\n", {{"DateSeparators", ""}}},
+        {"blank line and plain text skipped", "\nhello world\nA\t;\t1\n", {{"A", "1"}}},
+        {"semicolon without tabs is no separator", "A;B\nA\t;B\n", {}},
+        {"last line without line ending is not read", "A\t;\t1\nB\t;\t2", {{"A", "1"}}},
+        {"value between first and second separator",
+         "DateFormat\t;\tDMY\t;\tYMD\n", {{"DateFormat", "DMY"}}},
+        {"tabs inside the key belong to it",
+         "WindowLayoutEditor\tLblOrder\tinvisible\t;\tTrue\n",
+         {{"WindowLayoutEditor\tLblOrder\tinvisible", "True"}}},
+        {"later line wins, keys without regard to case",
+         "Records.Top\t;\t10\nrecords.top\t;\t20\n", {{"Records.Top", "20"}}},
+        {"CR and CRLF endings", "A\t;\t1\r\nB\t;\t2\rC\t;\t3\r", {{"A", "1"}, {"B", "2"}, {"C", "3"}}},
+        {"empty text", "", {}},
+    };
+    for (const ParseCase& c : cases) {
+        Dictionary target;
+        KeyValueFile::Parse(QString::fromUtf8(c.text), target);
+        ASSERT_EQ(target.Count(), int(c.entries.size())) << c.name;
+        int i = 0;
+        for (const auto& [key, value] : target) {
+            EXPECT_EQ(key, c.entries[size_t(i)].first) << c.name;
+            EXPECT_EQ(value, c.entries[size_t(i)].second) << c.name;
+            ++i;
+        }
+    }
+}
+
+TEST(KeyValueFileTest, ParseOverwritesExistingEntriesAndKeepsTheOthers)
+{
+    Dictionary target;
+    target.Value("DateFormat", "MDY");
+    target.Value("SuggestContent", "True");
+    KeyValueFile::Parse("dateformat\t;\tDMY\n", target);
+    EXPECT_EQ(target.Keys(), QStringList({"DateFormat", "SuggestContent"}));
+    EXPECT_EQ(target.Value("DateFormat"), "DMY");
+    EXPECT_EQ(target.Value("SuggestContent"), "True");
+}
+
+TEST(KeyValueFileTest, ComposeWritesOneLinePerKeyInTheDictionaryOrder)
+{
+    Dictionary source;
+    source.Value("B", "2");
+    source.Value("A", "");
+    source.Value("Accounts", "Home\tOffice");
+    EXPECT_EQ(KeyValueFile::Compose(source), "B\t;\t2\nA\t;\t\nAccounts\t;\tHome\tOffice\n");
+    EXPECT_EQ(KeyValueFile::Compose(Dictionary()), QString());
+}
+
+TEST(KeyValueFileTest, TypedTextCannotSplitALineOrForgeAnEntry)
+{
+    struct Case
+    {
+        QString key;
+        QString value;
+        QString cleanKey;
+        QString cleanValue;
+    };
+    const Case cases[] = {
+        {"Payee", "Smith\nCurrentAccount\t;\tEvil", "Payee", "Smith CurrentAccount ; Evil"},
+        {"Memo", "line\rbreak\r\n", "Memo", "line break  "},
+        {"Key\t;\tX", "v", "Key ; X", "v"},
+        {"Key\t;", "v", "Key ;", "v"},
+        {"Name", ";\tv", "Name", "; v"},
+        {"Layout\tTfPayee\tleft", "12\t34", "Layout\tTfPayee\tleft", "12\t34"},
+    };
+    for (const Case& c : cases) {
+        Dictionary source;
+        source.Value(c.key, c.value);
+        const QString text = KeyValueFile::Compose(source);
+        EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
+        Dictionary back;
+        KeyValueFile::Parse(text, back);
+        ASSERT_EQ(back.Count(), 1) << text.toStdString();
+        EXPECT_EQ(back.Key(0), c.cleanKey);
+        EXPECT_EQ(back.Value(c.cleanKey), c.cleanValue);
+    }
+}
+
+TEST(KeyValueFileTest, FileRoundTripsByteForByteInMacRoman)
+{
+    const FolderItem fixture(QStringLiteral(QM_FIXTURES_DIR "/app/Vire.csv"));
+    Dictionary prefs;
+    KeyValueFile::ReadInto(fixture, prefs);
+    EXPECT_EQ(prefs.Value("CurrentAccount"), QStringLiteral("Crédit Agricole"));
+    EXPECT_EQ(prefs.Value("Accounts"), QStringLiteral("Home\tCrédit Agricole\tÉpargne"));
+    EXPECT_EQ(prefs.Value("Quote"), QStringLiteral("\u201a and \u20ac and \uf8ff"));
+    EXPECT_EQ(prefs.Value("Empty"), QString());
+
+    QTemporaryDir dir;
+    const FolderItem copy(dir.filePath("Vire.csv"));
+    KeyValueFile::Write(copy, prefs);
+    EXPECT_EQ(TextFile::ReadBytes(copy), TextFile::ReadBytes(fixture));
+}
+
+TEST(KeyValueFileTest, MissingFileReadsNothingAndUnreadableFileThrows)
+{
+    QTemporaryDir dir;
+    Dictionary target;
+    target.Value("A", "1");
+    KeyValueFile::ReadInto(FolderItem(dir.filePath("absent.csv")), target);
+    KeyValueFile::ReadInto(FolderItem(), target);
+    EXPECT_EQ(target.Count(), 1);
+
+    // A folder where the file should be cannot be read as text.
+    const FolderItem folder(dir.filePath("Vire.csv"));
+    ASSERT_TRUE(folder.CreateAsFolder());
+    EXPECT_THROW(KeyValueFile::ReadInto(folder, target), IOException);
+    EXPECT_EQ(target.Count(), 1);
+}
+
+} // namespace

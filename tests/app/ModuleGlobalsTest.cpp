@@ -1,0 +1,40 @@
+// The shared globals and their initial values.
+#include "AppTestSupport.h"
+
+namespace {
+
+using ModuleGlobalsTest = DataFolderTest;
+
+TEST_F(ModuleGlobalsTest, StartValuesBeforeAnyEvent)
+{
+    EXPECT_EQ(ModuleGlobals::Prefs, nullptr);
+    EXPECT_FALSE(ModuleGlobals::PersonalCheck);
+    EXPECT_TRUE(ModuleGlobals::AccountNames.isEmpty());
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 0);
+    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 1);
+    EXPECT_DOUBLE_EQ(ModuleGlobals::PrintScale, 4.17);
+    EXPECT_DOUBLE_EQ(ModuleGlobals::LayoutScale, 2.78);
+    EXPECT_FALSE(ModuleGlobals::ReplaceRecordsOnLoad);
+    EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+    EXPECT_EQ(ModuleGlobals::QuitTimer, nullptr);
+    EXPECT_EQ(ModuleGlobals::PrintWindow, nullptr);
+}
+
+TEST_F(ModuleGlobalsTest, TabIsOneTabCharacter)
+{
+    EXPECT_EQ(ModuleGlobals::Tab(), QStringLiteral("\t"));
+    EXPECT_EQ(ModuleGlobals::Tab(), ModuleGlobals::Tab());
+}
+
+TEST_F(ModuleGlobalsTest, CurrentAccountIsAViewOfItsPreference)
+{
+    EXPECT_THROW(ModuleGlobals::CurrentAccount(), NilObjectException);
+    ModuleGlobals::Prefs = std::make_shared<Dictionary>();
+    EXPECT_EQ(ModuleGlobals::CurrentAccount(), QString());
+    ModuleGlobals::SetCurrentAccount("Office");
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("currentaccount"), "Office");
+    ModuleGlobals::Prefs->Value("CURRENTACCOUNT", "Home");
+    EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Home");
+}
+
+} // namespace
