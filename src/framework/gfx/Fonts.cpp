@@ -1,0 +1,141 @@
+#include "framework/gfx/Fonts.h"
+
+#include "framework/io/SpecialFolder.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace {
+
+const QString SymbolFamily = QStringLiteral("DejaVu Sans");
+
+struct Alias
+{
+    const char* name;
+    const char* family;
+};
+
+// Metric-compatible or look-alike families for the original platform's
+// fonts, used only when the named font itself is not installed.
+const Alias Aliases[] = {
+    {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Arial Narrow", "Liberation Sans Narrow"},
+    {"Times", "Liberation Serif"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier", "Liberation Mono"},
+    {"Courier New", "Liberation Mono"},
+    {"Lucida Grande", "DejaVu Sans"},
+    {"LucidaGrande", "DejaVu Sans"},
+};
+
+struct Symbol
+{
+    const char* font;
+    char16_t code; // the character's code in the symbol font
+    char16_t unicode;
+};
+
+// The symbols the program draws: the calendar mark, the check boxes of the
+// printed register and the date picker's arrows.
+const Symbol Symbols[] = {
+    {"Webdings", 0xA6, 0x25A6},   // calendar: a square with a grid
+    {"Wingdings", 0xA8, 0x2610},  // empty box
+    {"Wingdings", 0xFE, 0x2611},  // box with a check
+    {"Wingdings 3", 0x74, 0x25C0}, // arrow to the left
+    {"Wingdings 3", 0x75, 0x25B6}, // arrow to the right
+};
+
+bool IsSymbolFont(const QString& name)
+{
+    for (const Symbol& symbol : Symbols)
+        if (name.compare(QLatin1String(symbol.font), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool IsSystemName(const QString& name)
+{
+    return name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+namespace Fonts {
+
+void RegisterApplicationFonts()
+{
+    static bool registered = false;
+    if (registered || !QGuiApplication::instance())
+        return;
+    registered = true;
+    const QDir folder(SpecialFolder::Resources().Child(QStringLiteral("fonts")).ShellPath());
+    const QStringList files = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    for (const QString& file : files)
+        QFontDatabase::addApplicationFont(folder.filePath(file));
+}
+
+QStringList Families()
+{
+    RegisterApplicationFonts();
+    QStringList families = QFontDatabase::families();
+    families.removeDuplicates();
+    std::sort(families.begin(), families.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return families;
+}
+
+QString Family(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (IsSystemName(trimmed))
+        return QGuiApplication::font().family();
+    RegisterApplicationFonts();
+    if (QFontDatabase::hasFamily(trimmed))
+        return trimmed;
+    for (const Alias& alias : Aliases)
+        if (trimmed.compare(QLatin1String(alias.name), Qt::CaseInsensitive) == 0)
+            return QLatin1String(alias.family);
+    return trimmed;
+}
+
+double SystemTextSize()
+{
+    return QFontInfo(QGuiApplication::font()).pixelSize();
+}
+
+DrawnText ForDrawing(const QString& fontName, const QString& text)
+{
+    if (!IsSymbolFont(fontName.trimmed()))
+        return {fontName, text};
+    QString mapped;
+    mapped.reserve(text.size());
+    for (QChar c : text) {
+        // The symbol fonts answer both the private-use form and the plain code.
+        const char16_t code = (c.unicode() & 0xFF00) == 0xF000 ? char16_t(c.unicode() & 0xFF) : c.unicode();
+        char16_t out = c.unicode();
+        for (const Symbol& symbol : Symbols)
+            if (symbol.code == code && fontName.trimmed().compare(QLatin1String(symbol.font), Qt::CaseInsensitive) == 0)
+                out = symbol.unicode;
+        mapped.append(QChar(out));
+    }
+    return {SymbolFamily, mapped};
+}
+
+QFont MakeFont(const QString& fontName, double size, bool bold, bool italic, bool underline, double deviceDpi)
+{
+    QFont font(Family(fontName));
+    const double units = size > 0 ? size : SystemTextSize();
+    font.setPointSizeF(units * 72.0 / (deviceDpi > 0 ? deviceDpi : 72.0));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace Fonts

@@ -1,0 +1,44 @@
+#pragma once
+// Fonts as the program names them: "System" for the application font,
+// families of the original platform mapped to installed metric-compatible
+// ones, the symbol fonts "Webdings", "Wingdings" and "Wingdings 3" drawn
+// with Unicode symbols, and the program's own font files (the MICR font).
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace Fonts {
+
+// Registers every font file in the resources' "fonts" folder (the MICR font
+// "zZxkcq") with the application. Safe to call more than once; the drawing
+// code calls it before it resolves a font. Needs a QGuiApplication.
+void RegisterApplicationFonts();
+
+// The installed font families, sorted without regard to case, the
+// program's own fonts included.
+QStringList Families();
+
+// The family that draws a font name: "System", "SmallSystem" and an empty
+// name are the application font; "Arial", "Helvetica", "Arial Narrow",
+// "Times", "Times New Roman", "Courier", "Courier New" and "Lucida Grande"
+// map to an installed equivalent when they are not installed themselves.
+QString Family(const QString& name);
+
+// The system text size in points, which on screen are pixels.
+double SystemTextSize();
+
+// A text as drawn: the symbol fonts' private-use characters (U+F0xx, or
+// the plain character code) become Unicode symbols in an installed font.
+// Any other font and text come back unchanged.
+struct DrawnText
+{
+    QString family;
+    QString text;
+};
+DrawnText ForDrawing(const QString& fontName, const QString& text);
+
+// A font of `size` device units on a device of `deviceDpi` dots per inch;
+// size 0 (or less) is the system size.
+QFont MakeFont(const QString& fontName, double size, bool bold, bool italic, bool underline, double deviceDpi);
+
+} // namespace Fonts

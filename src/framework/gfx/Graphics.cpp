@@ -1,0 +1,417 @@
+#include "framework/gfx/Graphics.h"
+
+#include "framework/core/RuntimeException.h"
+#include "framework/gfx/Fonts.h"
+#include "framework/gfx/GraphicsTarget.h"
+#include "framework/gfx/Picture.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A painter that someone else owns and ends.
+class PainterTarget : public GraphicsTarget
+{
+public:
+    PainterTarget(QPainter& painter, int width, int height) : painter(painter), width(width), height(height) {}
+    QPainter* Painter() override { return painter.isActive() ? &painter : nullptr; }
+    QPaintDevice* Device() override { return painter.device(); }
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+
+private:
+    QPainter& painter;
+    int width;
+    int height;
+};
+
+// The convex hull of points (Andrew's monotone chain), counter-clockwise.
+QPolygonF ConvexHull(std::array<QPointF, 8> points)
+{
+    std::sort(points.begin(), points.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    auto cross = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::array<QPointF, 16> hull;
+    size_t k = 0;
+    for (const QPointF& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0)
+            --k;
+        hull[k++] = p;
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    QPolygonF polygon;
+    for (size_t i = 0; i + 1 < k; ++i)
+        polygon << hull[i];
+    return polygon;
+}
+
+// The picture's image with its pure white pixels made transparent.
+QImage WithoutWhite(const QImage& image)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if (line[x] == 0xFFFFFFFFu)
+                line[x] = 0;
+    }
+    return result;
+}
+
+QStringList Paragraphs(const QString& text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineEnd);
+}
+
+} // namespace
+
+Graphics::Graphics(QPainter& painter, int width, int height)
+    : Graphics(std::make_shared<PainterTarget>(painter, width, height))
+{
+}
+
+Graphics::Graphics(std::shared_ptr<GraphicsTarget> target)
+    : target(std::move(target)), width(this->target->Width()), height(this->target->Height())
+{
+}
+
+Graphics::Graphics(std::shared_ptr<GraphicsTarget> target, double originX, double originY, int width, int height)
+    : target(std::move(target)), originX(originX), originY(originY), width(width), height(height)
+{
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::SetTextFont(const QString& name)
+{
+    if (name != textFont)
+        metrics.reset();
+    textFont = name;
+}
+
+void Graphics::SetTextSize(double size)
+{
+    if (float(size) != textSize)
+        metrics.reset();
+    textSize = float(size);
+}
+
+void Graphics::SetBold(bool value)
+{
+    if (value != bold)
+        metrics.reset();
+    bold = value;
+}
+
+void Graphics::SetItalic(bool value)
+{
+    if (value != italic)
+        metrics.reset();
+    italic = value;
+}
+
+void Graphics::SetUnderline(bool value)
+{
+    if (value != underline)
+        metrics.reset();
+    underline = value;
+}
+
+double Graphics::DotsPerPoint() const
+{
+    return target->DotsPerPoint();
+}
+
+double Graphics::EffectiveTextSize() const
+{
+    return textSize > 0 ? double(textSize) : Fonts::SystemTextSize() * target->DotsPerPoint();
+}
+
+QFont Graphics::FontFor(const QString& family) const
+{
+    const QPaintDevice* device = target->Device();
+    QFont font = Fonts::MakeFont(family, EffectiveTextSize(), bold, italic, underline,
+                                 device ? device->logicalDpiY() : 72);
+    if (target->IsPrinter())
+        font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont Graphics::CurrentFont() const
+{
+    return FontFor(textFont);
+}
+
+const QFontMetricsF& Graphics::Metrics() const
+{
+    if (!metrics)
+        metrics = std::make_unique<QFontMetricsF>(CurrentFont(), target->Device());
+    return *metrics;
+}
+
+double Graphics::TextAscent() const
+{
+    return Metrics().ascent();
+}
+
+double Graphics::TextHeight() const
+{
+    return Metrics().ascent() + Metrics().descent();
+}
+
+double Graphics::StringWidth(const QString& text) const
+{
+    const Fonts::DrawnText drawn = Fonts::ForDrawing(textFont, text);
+    if (drawn.family == textFont)
+        return Metrics().horizontalAdvance(text);
+    return QFontMetricsF(FontFor(drawn.family), target->Device()).horizontalAdvance(drawn.text);
+}
+
+void Graphics::Paint(const std::function<void(QPainter&)>& paint)
+{
+    QPainter* painter = target->Painter();
+    if (!painter)
+        return;
+    painter->save();
+    if (clipped)
+        painter->setClipRect(QRectF(QPointF(clipLeft, clipTop), QPointF(clipRight, clipBottom)), Qt::IntersectClip);
+    painter->translate(originX, originY);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    paint(*painter);
+    painter->restore();
+}
+
+void Graphics::PaintNative(const std::function<void(QPainter&)>& paint)
+{
+    Paint(paint);
+}
+
+void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
+{
+    const Fonts::DrawnText drawn = Fonts::ForDrawing(textFont, text);
+    const QFont font = FontFor(drawn.family);
+    QPaintDevice* device = target->Device();
+    const QFontMetricsF fm(font, device);
+    const double lineHeight = fm.ascent() + fm.descent();
+
+    QStringList lines;
+    if (condense && wrapWidth > 0) {
+        lines << fm.elidedText(Paragraphs(drawn.text).join(QLatin1Char(' ')), Qt::ElideRight, wrapWidth);
+    } else {
+        for (const QString& paragraph : Paragraphs(drawn.text)) {
+            if (wrapWidth <= 0 || paragraph.isEmpty()) {
+                lines << paragraph;
+                continue;
+            }
+            QTextLayout layout(paragraph, font, device);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(wrapWidth);
+                lines << paragraph.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
+        }
+    }
+
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) {
+        painter.setFont(font);
+        painter.setPen(color);
+        for (int i = 0; i < lines.size(); ++i)
+            painter.drawText(QPointF(x, y + i * lineHeight), lines[i]);
+    });
+}
+
+void Graphics::DrawLine(double x1, double y1, double x2, double y2)
+{
+    if (penWidth <= 0 || penHeight <= 0)
+        return;
+    const QColor color = foreColor.ToQColor();
+    if (x1 == x2 || y1 == y2) {
+        const QRectF band(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + penWidth,
+                          std::abs(y2 - y1) + penHeight);
+        Paint([&](QPainter& painter) { painter.fillRect(band, color); });
+        return;
+    }
+    const double w = penWidth;
+    const double h = penHeight;
+    const QPolygonF swept = ConvexHull({QPointF(x1, y1), QPointF(x1 + w, y1), QPointF(x1, y1 + h),
+                                        QPointF(x1 + w, y1 + h), QPointF(x2, y2), QPointF(x2 + w, y2),
+                                        QPointF(x2, y2 + h), QPointF(x2 + w, y2 + h)});
+    Paint([&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPolygon(swept);
+    });
+}
+
+void Graphics::DrawRect(double x, double y, double w, double h)
+{
+    if (w <= 0 || h <= 0 || penWidth <= 0 || penHeight <= 0)
+        return;
+    QPainterPath frame;
+    frame.setFillRule(Qt::OddEvenFill);
+    frame.addRect(x, y, w, h);
+    if (w > 2 * penWidth && h > 2 * penHeight)
+        frame.addRect(x + penWidth, y + penHeight, w - 2 * penWidth, h - 2 * penHeight);
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) { painter.fillPath(frame, color); });
+}
+
+void Graphics::FillRect(double x, double y, double w, double h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) { painter.fillRect(QRectF(x, y, w, h), color); });
+}
+
+void Graphics::DrawOval(double x, double y, double w, double h)
+{
+    if (w <= 0 || h <= 0 || penWidth <= 0 || penHeight <= 0)
+        return;
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(QRectF(x, y, w, h));
+    if (w > 2 * penWidth && h > 2 * penHeight)
+        ring.addEllipse(QRectF(x + penWidth, y + penHeight, w - 2 * penWidth, h - 2 * penHeight));
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) { painter.fillPath(ring, color); });
+}
+
+void Graphics::FillOval(double x, double y, double w, double h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    QPainterPath oval;
+    oval.addEllipse(QRectF(x, y, w, h));
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) { painter.fillPath(oval, color); });
+}
+
+void Graphics::DrawRoundRect(double x, double y, double w, double h, double arcWidth, double arcHeight)
+{
+    if (w <= 0 || h <= 0 || penWidth <= 0 || penHeight <= 0)
+        return;
+    QPainterPath frame;
+    frame.setFillRule(Qt::OddEvenFill);
+    frame.addRoundedRect(QRectF(x, y, w, h), arcWidth / 2, arcHeight / 2);
+    if (w > 2 * penWidth && h > 2 * penHeight)
+        frame.addRoundedRect(QRectF(x + penWidth, y + penHeight, w - 2 * penWidth, h - 2 * penHeight),
+                             std::max(0.0, arcWidth / 2 - penWidth), std::max(0.0, arcHeight / 2 - penHeight));
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) { painter.fillPath(frame, color); });
+}
+
+void Graphics::FillRoundRect(double x, double y, double w, double h, double arcWidth, double arcHeight)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(x, y, w, h), arcWidth / 2, arcHeight / 2);
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) { painter.fillPath(shape, color); });
+}
+
+void Graphics::DrawPicture(const Picture& picture, double x, double y)
+{
+    DrawPicture(picture, x, y, picture.Width(), picture.Height(), 0, 0, picture.Width(), picture.Height());
+}
+
+void Graphics::DrawPicture(const Picture& picture, double x, double y, double destWidth, double destHeight)
+{
+    DrawPicture(picture, x, y, destWidth, destHeight, 0, 0, picture.Width(), picture.Height());
+}
+
+void Graphics::DrawPicture(const Picture& picture, double x, double y, double destWidth, double destHeight,
+                           double sourceX, double sourceY, double sourceWidth, double sourceHeight)
+{
+    if (destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return;
+    const QImage image = picture.Transparent() == 1 ? WithoutWhite(picture.Image()) : picture.Image();
+    Paint([&](QPainter& painter) {
+        painter.drawImage(QRectF(x, y, destWidth, destHeight), image,
+                          QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
+    });
+}
+
+void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, double x, double y)
+{
+    if (!picture)
+        throw NilObjectException();
+    DrawPicture(*picture, x, y);
+}
+
+void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, double x, double y, double destWidth,
+                           double destHeight, double sourceX, double sourceY, double sourceWidth,
+                           double sourceHeight)
+{
+    if (!picture)
+        throw NilObjectException();
+    DrawPicture(*picture, x, y, destWidth, destHeight, sourceX, sourceY, sourceWidth, sourceHeight);
+}
+
+std::unique_ptr<Graphics> Graphics::Clip(double x, double y, double w, double h)
+{
+    auto clip = std::unique_ptr<Graphics>(
+        new Graphics(target, originX + x, originY + y, int(std::max(0.0, w)), int(std::max(0.0, h))));
+    clip->clipped = true;
+    clip->clipLeft = originX + x;
+    clip->clipTop = originY + y;
+    clip->clipRight = clip->clipLeft + std::max(0.0, w);
+    clip->clipBottom = clip->clipTop + std::max(0.0, h);
+    if (clipped) {
+        clip->clipLeft = std::max(clip->clipLeft, clipLeft);
+        clip->clipTop = std::max(clip->clipTop, clipTop);
+        clip->clipRight = std::max(clip->clipLeft, std::min(clip->clipRight, clipRight));
+        clip->clipBottom = std::max(clip->clipTop, std::min(clip->clipBottom, clipBottom));
+    }
+    clip->foreColor = foreColor;
+    clip->penWidth = penWidth;
+    clip->penHeight = penHeight;
+    clip->textFont = textFont;
+    clip->textSize = textSize;
+    clip->bold = bold;
+    clip->italic = italic;
+    clip->underline = underline;
+    return clip;
+}
+
+bool Graphics::IsPrinter() const
+{
+    return target->IsPrinter();
+}
+
+void Graphics::NextPage()
+{
+    target->NextPage();
+}
+
+int Graphics::FirstPage() const
+{
+    return target->FirstPage();
+}
+
+int Graphics::LastPage() const
+{
+    return target->LastPage();
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The framework's drawing surface. The same Graphics draws on a canvas, into
+// a Picture and onto a printer page, so that what the screen shows is what
+// prints.
+//
+// Units: one unit is one pixel of a canvas or picture, or one dot of a
+// printer. Text sizes are in the same units: on screen one point is one
+// pixel; on a printer a size is in dots and may be fractional (18 points at
+// 200 dpi is 18 × 200 / 72 = 50). TextSize 0 stands for the system's text
+// size (the application font's size on screen, scaled to dots on a printer).
+// The font "System" (and "SmallSystem", and no name) is the application font.
+//
+// Rules that differ from QPainter's:
+// - DrawString(text, x, y [, wrap]): y is the baseline of the first line.
+//   Further lines (line endings in the text, or wrapping at `wrapWidth`)
+//   follow one TextHeight apart.
+// - TextHeight is TextAscent + the descent, without the font's extra
+//   leading. Labels, printing and the formatted text measure with this rule.
+// - The pen hangs right and down from the point: DrawLine covers every pen
+//   rectangle of PenWidth × PenHeight whose top-left corner lies on the
+//   line, so a level line from x1 to x2 covers x2 - x1 + PenWidth pixels.
+//   DrawRect(x, y, w, h) covers exactly w × h pixels, its frame PenWidth
+//   wide inside the rectangle; FillRect fills exactly w × h pixels.
+// - ForeColor's alpha is the framework's: 0 opaque, 255 transparent.
+// - A picture whose Transparent is 1 is drawn without its pure white pixels.
+#include "framework/core/Color.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QFont;
+class QFontMetricsF;
+class QPainter;
+class GraphicsTarget;
+class Picture;
+
+class Graphics
+{
+public:
+    // A surface over a painter someone else owns, for example a canvas's
+    // paint event; width and height are the surface's size in pixels.
+    Graphics(QPainter& painter, int width, int height);
+    // A surface over a drawing target of the framework (picture, print job).
+    explicit Graphics(std::shared_ptr<GraphicsTarget> target);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    Color ForeColor() const { return foreColor; }
+    void SetForeColor(Color color) { foreColor = color; }
+    int PenWidth() const { return penWidth; }
+    void SetPenWidth(int value) { penWidth = value; }
+    int PenHeight() const { return penHeight; }
+    void SetPenHeight(int value) { penHeight = value; }
+
+    QString TextFont() const { return textFont; }
+    void SetTextFont(const QString& name);
+    // A Single, as the framework stores it: the value read back is the
+    // nearest float to the value set.
+    double TextSize() const { return textSize; }
+    void SetTextSize(double size);
+    bool Bold() const { return bold; }
+    void SetBold(bool value);
+    bool Italic() const { return italic; }
+    void SetItalic(bool value);
+    bool Underline() const { return underline; }
+    void SetUnderline(bool value);
+
+    // Metrics of the current font on this surface.
+    double TextAscent() const;
+    double TextHeight() const;
+    double StringWidth(const QString& text) const;
+
+    // y is the baseline of the first line; a wrapWidth above 0 wraps at
+    // word boundaries (a word longer than the width is broken). With
+    // condense True and a wrap width, the text is kept on one line and cut
+    // with an ellipsis to fit.
+    void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false);
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void DrawRect(double x, double y, double width, double height);
+    void FillRect(double x, double y, double width, double height);
+    void DrawOval(double x, double y, double width, double height);
+    void FillOval(double x, double y, double width, double height);
+    void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);
+    void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);
+
+    // At the picture's own size.
+    void DrawPicture(const Picture& picture, double x, double y);
+    // The whole picture scaled into destWidth × destHeight.
+    void DrawPicture(const Picture& picture, double x, double y, double destWidth, double destHeight);
+    // The source rectangle of the picture scaled into the destination.
+    void DrawPicture(const Picture& picture, double x, double y, double destWidth, double destHeight,
+                     double sourceX, double sourceY, double sourceWidth, double sourceHeight);
+    // As above; a nil picture raises NilObjectException.
+    void DrawPicture(const std::shared_ptr<Picture>& picture, double x, double y);
+    void DrawPicture(const std::shared_ptr<Picture>& picture, double x, double y, double destWidth,
+                     double destHeight, double sourceX, double sourceY, double sourceWidth, double sourceHeight);
+
+    // A surface whose origin is (x, y) of this one and whose drawing is
+    // clipped to width × height. It shares this surface's target and must
+    // not outlive the paint event or print job it belongs to.
+    std::unique_ptr<Graphics> Clip(double x, double y, double width, double height);
+
+    // Print jobs: NextPage ends the page and starts the next one;
+    // FirstPage and LastPage are the page range the user asked for (1 and
+    // 9999 for all pages). On other surfaces NextPage does nothing and the
+    // range is 1 to 1.
+    bool IsPrinter() const;
+    void NextPage();
+    int FirstPage() const;
+    int LastPage() const;
+
+    // Framework use: native painting with this surface's origin and clip
+    // (a control drawing itself into a picture, a styled-text printer).
+    void PaintNative(const std::function<void(QPainter&)>& paint);
+    // Framework use: the current font as drawn on this surface.
+    QFont CurrentFont() const;
+    // Printer dots per point (1 on screen and in pictures).
+    double DotsPerPoint() const;
+
+private:
+    Graphics(std::shared_ptr<GraphicsTarget> target, double originX, double originY, int width, int height);
+    void Paint(const std::function<void(QPainter&)>& paint);
+    double EffectiveTextSize() const;
+    QFont FontFor(const QString& family) const;
+    const QFontMetricsF& Metrics() const;
+
+    std::shared_ptr<GraphicsTarget> target;
+    double originX = 0;
+    double originY = 0;
+    int width = 0;
+    int height = 0;
+    // The clip rectangle in the target's coordinates, when clipped.
+    bool clipped = false;
+    double clipLeft = 0;
+    double clipTop = 0;
+    double clipRight = 0;
+    double clipBottom = 0;
+
+    Color foreColor;
+    int penWidth = 1;
+    int penHeight = 1;
+    QString textFont = QStringLiteral("System");
+    float textSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    mutable std::unique_ptr<QFontMetricsF> metrics;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// What a Graphics draws on: a painter on a widget, a picture's image, or a
+// print job's page. One target is shared by a Graphics and the clipped
+// surfaces made from it; a print job ends when its target is released.
+class QPaintDevice;
+class QPainter;
+
+class GraphicsTarget
+{
+public:
+    virtual ~GraphicsTarget() = default;
+
+    // The painter to draw with; a target may begin painting on demand.
+    // Nullptr when nothing can be drawn (an empty picture).
+    virtual QPainter* Painter() = 0;
+    // The device whose resolution fonts are measured against.
+    virtual QPaintDevice* Device() = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Device units per point: 1 for screens and pictures, the resolution
+    // divided by 72 for a printer.
+    virtual double DotsPerPoint() const { return 1.0; }
+    virtual bool IsPrinter() const { return false; }
+    virtual void NextPage() {}
+    virtual int FirstPage() const { return 1; }
+    virtual int LastPage() const { return 1; }
+};

@@ -1,0 +1,162 @@
+#include "framework/gfx/Picture.h"
+
+#include "framework/core/RuntimeException.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/GraphicsTarget.h"
+#include "framework/gfx/RGBSurface.h"
+#include "framework/io/TextFile.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+// A picture's image, painted on demand. Painting stays open between
+// drawing calls and is flushed whenever the image is read.
+class PictureTarget : public GraphicsTarget
+{
+public:
+    explicit PictureTarget(QImage image) : image(std::move(image))
+    {
+        // 72 dots per inch: a font of n points is n pixels high.
+        const int dotsPerMeter = qRound(72 / 0.0254);
+        this->image.setDotsPerMeterX(dotsPerMeter);
+        this->image.setDotsPerMeterY(dotsPerMeter);
+    }
+
+    QPainter* Painter() override
+    {
+        if (image.isNull())
+            return nullptr;
+        if (!painter.isActive())
+            painter.begin(&image);
+        return &painter;
+    }
+    QPaintDevice* Device() override { return &image; }
+    int Width() const override { return image.width(); }
+    int Height() const override { return image.height(); }
+
+    QImage& Flushed()
+    {
+        if (painter.isActive())
+            painter.end();
+        return image;
+    }
+
+private:
+    QImage image;
+    QPainter painter;
+};
+
+namespace {
+
+QImage Blank(int width, int height, bool alpha)
+{
+    QImage image(std::max(width, 0), std::max(height, 0),
+                 alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(alpha ? Qt::transparent : Qt::white);
+    return image;
+}
+
+QImage Normalized(const QImage& image)
+{
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+const char* FormatName(const QString& format)
+{
+    if (format.compare(QLatin1String("public.png"), Qt::CaseInsensitive) == 0)
+        return "PNG";
+    if (format.compare(QLatin1String("public.jpeg"), Qt::CaseInsensitive) == 0)
+        return "JPEG";
+    throw UnsupportedFormatException(QStringLiteral("Unsupported picture format: ") + format);
+}
+
+} // namespace
+
+Picture::Picture(int width, int height) : target(std::make_shared<PictureTarget>(Blank(width, height, true))) {}
+
+Picture::Picture(int width, int height, int /*depth*/)
+    : target(std::make_shared<PictureTarget>(Blank(width, height, false)))
+{
+}
+
+Picture::Picture(const QImage& image) : target(std::make_shared<PictureTarget>(Normalized(image))) {}
+
+Picture::~Picture() = default;
+
+int Picture::Width() const
+{
+    return target->Width();
+}
+
+int Picture::Height() const
+{
+    return target->Height();
+}
+
+bool Picture::HasAlphaChannel() const
+{
+    return Image().hasAlphaChannel();
+}
+
+Graphics& Picture::Graphics()
+{
+    if (!graphics)
+        graphics = std::make_unique<class Graphics>(target);
+    return *graphics;
+}
+
+RGBSurface& Picture::RGBSurface()
+{
+    if (!surface)
+        surface = std::make_unique<class RGBSurface>(*this);
+    return *surface;
+}
+
+const QImage& Picture::Image() const
+{
+    return target->Flushed();
+}
+
+QImage& Picture::MutableImage()
+{
+    return target->Flushed();
+}
+
+std::shared_ptr<Picture> Picture::Open(const FolderItem& file)
+{
+    if (file.IsNull() || !file.Exists() || file.Directory())
+        return nullptr;
+    QImageReader reader(file.ShellPath());
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<Picture>(image);
+}
+
+std::shared_ptr<Picture> Picture::FromData(const QByteArray& data)
+{
+    QImage image;
+    if (data.isEmpty() || !image.loadFromData(data))
+        return nullptr;
+    return std::make_shared<Picture>(image);
+}
+
+QByteArray Picture::GetData(const QString& format, int quality) const
+{
+    const char* name = FormatName(format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Image().save(&buffer, name, quality))
+        throw UnsupportedFormatException(QStringLiteral("The picture could not be encoded."));
+    return bytes;
+}
+
+void Picture::Save(const FolderItem& file, const QString& format) const
+{
+    TextFile::WriteBytes(file, GetData(format));
+}

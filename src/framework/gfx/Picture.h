@@ -1,0 +1,72 @@
+#pragma once
+// The framework's Picture over a QImage. Pictures are shared by reference
+// (std::shared_ptr<Picture>); a picture function that finds nothing answers
+// a nil pointer.
+//
+// Picture(w, h) has an alpha channel and starts fully transparent;
+// Picture(w, h, depth) has none and starts opaque white. Setting
+// Transparent to 1 makes the picture's pure white pixels transparent when
+// the picture is drawn (the pixels themselves stay white).
+#include "framework/io/FolderItem.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class Graphics;
+class QImage;
+class PictureTarget;
+class RGBSurface;
+
+class Picture
+{
+public:
+    Picture(int width, int height);
+    Picture(int width, int height, int depth);
+    // Framework use: a picture holding a copy of the image.
+    explicit Picture(const QImage& image);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    int Width() const;
+    int Height() const;
+    bool HasAlphaChannel() const;
+
+    // The picture's drawing surface; it keeps its font, colour and pen
+    // between calls for the life of the picture.
+    class Graphics& Graphics();
+    // Single pixels, read and written.
+    class RGBSurface& RGBSurface();
+
+    int Transparent() const { return transparent; }
+    void SetTransparent(int value) { transparent = value; }
+
+    // The picture in a file (any format Qt reads); nil when the file is
+    // missing or not a picture.
+    static std::shared_ptr<Picture> Open(const FolderItem& file);
+    // The picture decoded from image data (PNG, JPEG, GIF, BMP ...); nil
+    // when the bytes do not decode.
+    static std::shared_ptr<Picture> FromData(const QByteArray& data);
+
+    // Image data in the format named by its type identifier ("public.png",
+    // "public.jpeg"); quality -1 is the format's default. Raises
+    // UnsupportedFormatException for another format.
+    QByteArray GetData(const QString& format = QStringLiteral("public.png"), int quality = -1) const;
+    // Writes the picture as a PNG file (or JPEG for the "public.jpeg"
+    // format), replacing the file only once it is complete. Raises
+    // IOException when the file cannot be written.
+    void Save(const FolderItem& file, const QString& format = QStringLiteral("public.png")) const;
+
+    // Framework use: the image as drawn so far. Painting in progress on the
+    // picture is flushed first.
+    const QImage& Image() const;
+    QImage& MutableImage();
+
+private:
+    std::shared_ptr<PictureTarget> target;
+    std::unique_ptr<class Graphics> graphics;
+    std::unique_ptr<class RGBSurface> surface;
+    int transparent = 0;
+};
