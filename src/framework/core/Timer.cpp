@@ -59,10 +59,13 @@ void Timer::Action()
     const std::shared_ptr<bool> stillAlive = alive;
     // A handler may add or remove handlers, or delete the timer.
     const auto current = handlers;
-    for (const auto& entry : current) {
+    for (const auto& [id, handler] : current) {
         if (!*stillAlive)
             return;
-        entry.second(*this);
+        const bool stillAdded = std::any_of(handlers.begin(), handlers.end(),
+                                            [id = id](const auto& entry) { return entry.first == id; });
+        if (stillAdded)
+            handler(*this);
     }
 }
 
