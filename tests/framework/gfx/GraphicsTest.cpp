@@ -1,0 +1,281 @@
+// The framework's drawing rules, checked on the pixels of a Picture.
+#include "framework/core/RuntimeException.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
+#include "framework/gfx/RGBSurface.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+const Color White = Color::RGB(255, 255, 255);
+const Color Black = Color::RGB(0, 0, 0);
+const Color Red = Color::RGB(255, 0, 0);
+
+// The bounding box of the pixels that are not white, as x, y, w, h.
+struct Box
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b)
+{
+    return out << "(" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ")";
+}
+
+Box Inked(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != 0xFFFFFFFFu) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+int InkedCount(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != 0xFFFFFFFFu;
+    return count;
+}
+
+struct ShapeCase
+{
+    std::string name;
+    int penWidth;
+    int penHeight;
+    std::function<void(Graphics&)> draw;
+    Box box;
+    int pixels; // -1: not checked
+};
+
+class ShapeCoverage : public testing::TestWithParam<ShapeCase>
+{
+};
+
+TEST_P(ShapeCoverage, CoversExactlyTheFrameworkPixels)
+{
+    const ShapeCase& c = GetParam();
+    Picture picture(40, 40, 32);
+    Graphics& g = picture.Graphics();
+    g.SetForeColor(Black);
+    g.SetPenWidth(c.penWidth);
+    g.SetPenHeight(c.penHeight);
+    c.draw(g);
+    EXPECT_EQ(Inked(picture.Image()), c.box);
+    if (c.pixels >= 0) {
+        EXPECT_EQ(InkedCount(picture.Image()), c.pixels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphics, ShapeCoverage,
+    testing::Values(
+        ShapeCase{"FillRectIsExactlyWByH", 1, 1, [](Graphics& g) { g.FillRect(5, 6, 10, 4); }, {5, 6, 10, 4}, 40},
+        ShapeCase{"DrawRectIsExactlyWByH", 1, 1, [](Graphics& g) { g.DrawRect(5, 6, 10, 4); }, {5, 6, 10, 4},
+                  2 * 10 + 2 * 2},
+        ShapeCase{"DrawRectThickPenStaysInside", 3, 2, [](Graphics& g) { g.DrawRect(2, 2, 20, 10); },
+                  {2, 2, 20, 10}, 20 * 10 - 14 * 6},
+        ShapeCase{"ThickPenOnSmallRectFillsIt", 5, 5, [](Graphics& g) { g.DrawRect(2, 2, 6, 6); }, {2, 2, 6, 6}, 36},
+        ShapeCase{"LevelLineHangsRightAndDown", 1, 1, [](Graphics& g) { g.DrawLine(3, 4, 13, 4); }, {3, 4, 11, 1}, 11},
+        ShapeCase{"LevelLineThickPen", 2, 3, [](Graphics& g) { g.DrawLine(3, 4, 13, 4); }, {3, 4, 12, 3}, 36},
+        ShapeCase{"UprightLineBackwards", 1, 1, [](Graphics& g) { g.DrawLine(7, 20, 7, 10); }, {7, 10, 1, 11}, 11},
+        ShapeCase{"PointLineIsOnePenRect", 2, 2, [](Graphics& g) { g.DrawLine(9, 9, 9, 9); }, {9, 9, 2, 2}, 4},
+        ShapeCase{"DiagonalStaysInItsPenBox", 1, 1, [](Graphics& g) { g.DrawLine(2, 2, 12, 12); }, {2, 2, 11, 11}, -1},
+        ShapeCase{"ZeroPenDrawsNothing", 0, 1, [](Graphics& g) { g.DrawLine(2, 2, 12, 2); }, {}, 0},
+        ShapeCase{"FillOvalStaysInItsRect", 1, 1, [](Graphics& g) { g.FillOval(4, 4, 20, 10); }, {4, 4, 20, 10}, -1},
+        ShapeCase{"ClipCutsAndMovesTheOrigin", 1, 1,
+                  [](Graphics& g) { g.Clip(10, 10, 5, 5)->FillRect(-3, -3, 30, 30); }, {10, 10, 5, 5}, 25},
+        ShapeCase{"NestedClipKeepsTheOuterClip", 1, 1,
+                  [](Graphics& g) { g.Clip(10, 10, 5, 5)->Clip(2, 2, 20, 20)->FillRect(0, 0, 30, 30); },
+                  {12, 12, 3, 3}, 9}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+TEST(Picture, ConstructorsChooseTheGround)
+{
+    Picture opaque(4, 3, 32);
+    Picture alpha(4, 3);
+    EXPECT_EQ(opaque.Width(), 4);
+    EXPECT_EQ(opaque.Height(), 3);
+    EXPECT_FALSE(opaque.HasAlphaChannel());
+    EXPECT_TRUE(alpha.HasAlphaChannel());
+    EXPECT_EQ(opaque.RGBSurface().Pixel(3, 2), White);
+    EXPECT_EQ(alpha.RGBSurface().Pixel(3, 2).Alpha, 255);
+}
+
+TEST(Graphics, ForeColorAlphaIsInverted)
+{
+    // &hA0FFFFFF over black: white at alpha 160 of 255 transparent covers 95/255.
+    Picture picture(4, 4, 32);
+    picture.Graphics().SetForeColor(Black);
+    picture.Graphics().FillRect(0, 0, 4, 4);
+    picture.Graphics().SetForeColor(Color::FromInteger(0xA0FFFFFF));
+    picture.Graphics().FillRect(0, 0, 4, 4);
+    const Color c = picture.RGBSurface().Pixel(1, 1);
+    EXPECT_NEAR(c.Red, 95, 2);
+    EXPECT_NEAR(c.Green, 95, 2);
+    EXPECT_EQ(c.Alpha, 0);
+
+    Picture veil(4, 4);
+    veil.Graphics().SetForeColor(Color::FromInteger(0xA0FFFFFF));
+    veil.Graphics().FillRect(0, 0, 4, 4);
+    EXPECT_EQ(veil.RGBSurface().Pixel(0, 0).Alpha, 160);
+}
+
+TEST(Graphics, DrawStringPutsTheBaselineAtY)
+{
+    Picture picture(120, 80, 32);
+    Graphics& g = picture.Graphics();
+    g.SetTextFont(QStringLiteral("DejaVu Sans"));
+    g.SetTextSize(30);
+    g.SetForeColor(Black);
+    g.DrawString(QStringLiteral("HH"), 10, 50);
+    const Box box = Inked(picture.Image());
+    // Capital letters sit on the baseline: the last inked row is just above y.
+    EXPECT_EQ(box.y + box.h, 50);
+    EXPECT_NEAR(box.y, 50 - 0.73 * 30, 2); // DejaVu's cap height is 0.73 em
+    EXPECT_NEAR(box.x, 10, 3);
+    EXPECT_NEAR(g.TextHeight(), g.TextAscent() + 0.236 * 30, 1);
+    EXPECT_GT(g.TextAscent(), 0.73 * 30);
+}
+
+TEST(Graphics, TextSizeIsInPixelsAndZeroIsTheSystemSize)
+{
+    Picture picture(1, 1, 32);
+    Graphics& g = picture.Graphics();
+    g.SetTextFont(QStringLiteral("DejaVu Sans"));
+    g.SetTextSize(20);
+    const double at20 = g.StringWidth(QStringLiteral("MMMMMMMMMM"));
+    g.SetTextSize(40);
+    EXPECT_NEAR(g.StringWidth(QStringLiteral("MMMMMMMMMM")), 2 * at20, 2);
+    EXPECT_NEAR(at20, 10 * 0.863 * 20, 3); // DejaVu Sans "M" advances 0.863 em
+
+    g.SetTextSize(0);
+    EXPECT_GT(g.TextHeight(), 5);
+    g.SetTextFont(QStringLiteral("System"));
+    EXPECT_GT(g.StringWidth(QStringLiteral("Pay ")), 0);
+}
+
+TEST(Graphics, TextSizeReadsBackAsASingle)
+{
+    Picture picture(1, 1, 32);
+    picture.Graphics().SetTextSize(18 * 2.78);
+    EXPECT_EQ(picture.Graphics().TextSize(), double(float(18 * 2.78)));
+}
+
+TEST(Graphics, DrawStringWrapsAndBreaksLinesOneTextHeightApart)
+{
+    Picture one(200, 200, 32);
+    Picture wrapped(200, 200, 32);
+    Picture broken(200, 200, 32);
+    for (Picture* p : {&one, &wrapped, &broken}) {
+        p->Graphics().SetTextFont(QStringLiteral("DejaVu Sans"));
+        p->Graphics().SetTextSize(20);
+    }
+    one.Graphics().DrawString(QStringLiteral("HHH HHH"), 5, 30);
+    wrapped.Graphics().DrawString(QStringLiteral("HHH HHH"), 5, 30, 60);
+    broken.Graphics().DrawString(QStringLiteral("HHH\nHHH"), 5, 30);
+    const double lineHeight = one.Graphics().TextHeight();
+    const Box single = Inked(one.Image());
+    EXPECT_EQ(single.y + single.h, 30);
+    for (Picture* p : {&wrapped, &broken}) {
+        const Box box = Inked(p->Image());
+        EXPECT_EQ(box.y, single.y);
+        EXPECT_NEAR(box.y + box.h, 30 + lineHeight, 1);
+        EXPECT_LT(box.w, single.w);
+    }
+}
+
+TEST(Graphics, SymbolFontsDrawUnicodeSymbols)
+{
+    Picture picture(60, 60, 32);
+    Graphics& g = picture.Graphics();
+    g.SetTextFont(QStringLiteral("Wingdings"));
+    g.SetTextSize(30);
+    EXPECT_GT(g.StringWidth(QString(QChar(0xF0FE))), 10);
+    g.DrawString(QString(QChar(0xF0FE)), 10, 40);
+    EXPECT_GT(InkedCount(picture.Image()), 50);
+}
+
+TEST(Graphics, DrawPictureAtOwnSizeAndScaled)
+{
+    Picture red(4, 2, 32);
+    red.Graphics().SetForeColor(Red);
+    red.Graphics().FillRect(0, 0, 4, 2);
+
+    Picture target(30, 30, 32);
+    target.Graphics().DrawPicture(red, 3, 5);
+    EXPECT_EQ(Inked(target.Image()), (Box{3, 5, 4, 2}));
+
+    Picture scaled(30, 30, 32);
+    scaled.Graphics().DrawPicture(red, 1, 1, 20, 10);
+    EXPECT_EQ(Inked(scaled.Image()), (Box{1, 1, 20, 10}));
+    EXPECT_EQ(scaled.RGBSurface().Pixel(10, 5), Red);
+
+    // A source rectangle: the right half of a red/black picture.
+    Picture halves(4, 2, 32);
+    halves.Graphics().SetForeColor(Black);
+    halves.Graphics().FillRect(2, 0, 2, 2);
+    Picture part(30, 30, 32);
+    part.Graphics().DrawPicture(halves, 0, 0, 10, 10, 2, 0, 2, 2);
+    EXPECT_EQ(part.RGBSurface().Pixel(5, 5), Black);
+    EXPECT_EQ(Inked(part.Image()), (Box{0, 0, 10, 10}));
+}
+
+TEST(Graphics, WhiteTransparentPicturesSkipPureWhite)
+{
+    Picture stamp(10, 10, 32); // white ground with a black square
+    stamp.Graphics().SetForeColor(Black);
+    stamp.Graphics().FillRect(3, 3, 4, 4);
+
+    for (int transparent : {0, 1}) {
+        Picture page(10, 10, 32);
+        page.Graphics().SetForeColor(Red);
+        page.Graphics().FillRect(0, 0, 10, 10);
+        stamp.SetTransparent(transparent);
+        page.Graphics().DrawPicture(stamp, 0, 0);
+        EXPECT_EQ(page.RGBSurface().Pixel(0, 0), transparent ? Red : White) << transparent;
+        EXPECT_EQ(page.RGBSurface().Pixel(4, 4), Black) << transparent;
+    }
+    EXPECT_EQ(stamp.RGBSurface().Pixel(0, 0), White); // the picture itself keeps its white
+}
+
+TEST(Graphics, NilPictureRaises)
+{
+    Picture page(4, 4, 32);
+    EXPECT_THROW(page.Graphics().DrawPicture(std::shared_ptr<Picture>(), 0, 0), NilObjectException);
+}
+
+TEST(Graphics, PicturesOfNoSizeDrawNothing)
+{
+    Picture empty(0, 0);
+    EXPECT_NO_THROW(empty.Graphics().FillRect(0, 0, 5, 5));
+    Picture page(4, 4, 32);
+    EXPECT_NO_THROW(page.Graphics().DrawPicture(empty, 0, 0));
+    EXPECT_EQ(InkedCount(page.Image()), 0);
+}
+
+TEST(Graphics, NonPrinterSurfacesHaveOnePage)
+{
+    Picture page(4, 4, 32);
+    EXPECT_FALSE(page.Graphics().IsPrinter());
+    page.Graphics().NextPage();
+    EXPECT_EQ(page.Graphics().FirstPage(), 1);
+    EXPECT_EQ(page.Graphics().LastPage(), 1);
+}
+
+} // namespace
