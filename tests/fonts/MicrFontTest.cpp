@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -253,48 +254,60 @@ TEST_F(MicrFont, EachDigitPutsADistinctWaveOfInkUnderTheReadHead)
 TEST_F(MicrFont, AmountBoxPiecesTileWithoutASeam)
 {
     // The check face draws one left end, six middle pieces and one right end
-    // at 55 points, baseline 49.5, into a box 58 high.
-    QFont f(kFamily);
-    f.setPixelSize(55);
-    QImage img(400, 70, QImage::Format_Grayscale8);
-    img.fill(255);
-    QPainter p(&img);
-    p.setFont(f);
-    p.setPen(Qt::black);
+    // at 55 points, baseline 0.9 x 55, into a dollar box 58 high and 244 wide,
+    // after the word "Pay "; the printer draws the same at 55 x 2.78 dots.
     const QString box = QString(QChar(0x00EF)) + QString(6, QChar(0x00F0)) + QChar(0x00F1);
-    p.drawText(QPointF(10.3, 49.5), box);
-    p.end();
+    for (double scale : {1.0, 2.78}) {
+        SCOPED_TRACE(scale);
+        QFont f(kFamily);
+        f.setPixelSize(int(55 * scale));
+        f.setHintingPreference(QFont::PreferNoHinting);
+        const double size = f.pixelSize();
+        QImage img(int(260 * scale), int(70 * scale), QImage::Format_Grayscale8);
+        img.fill(255);
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(3.3 * scale, 0.9 * size), box);
+        p.end();
 
-    const double width = QFontMetricsF(f).horizontalAdvance(box);
-    EXPECT_LE(width, 244 - 30) << "must fit the dollar box after \"Pay \"";
-    EXPECT_GE(width, 150);
+        const double width = QFontMetricsF(f).horizontalAdvance(box);
+        EXPECT_LE(width, (244 - 30) * scale) << "must fit the dollar box after \"Pay \"";
+        EXPECT_GE(width, 150 * scale);
 
-    // Find the frame: first and last inked rows and columns.
-    int top = -1, bottom = -1, left = -1, right = -1;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 128) {
-                if (top < 0) top = y;
-                bottom = y;
-                left = left < 0 ? x : std::min(left, x);
-                right = std::max(right, x);
-            }
-    ASSERT_GE(top, 0);
-    EXPECT_GE(top, 0);
-    EXPECT_LE(bottom, 57) << "stays inside the 58-pixel dollar box";
-    EXPECT_GE(bottom - top, 40) << "tall enough to frame the amount field";
+        // The frame's extent: first and last inked rows and columns.
+        int top = -1, bottom = -1, left = -1, right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    left = left < 0 ? x : std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(top, 0);
+        EXPECT_LE(bottom, 57 * scale) << "stays inside the dollar box";
+        EXPECT_GE(bottom - top, 40 * scale) << "tall enough to frame the amount field";
 
-    // The top and bottom bars are unbroken from end to end, and the inside
-    // is clear: a closed frame.
-    const int midY = (top + bottom) / 2;
-    for (int x = left + 4; x <= right - 4; ++x) {
-        EXPECT_LT(qGray(img.pixel(x, top + 1)), 100) << "gap in the top bar at x " << x;
-        EXPECT_LT(qGray(img.pixel(x, bottom - 1)), 100) << "gap in the bottom bar at x " << x;
+        // The top and bottom bars are unbroken from end to end: in every
+        // column some pixel of each bar is fully inked. The inside is clear.
+        auto darkest = [&](int x, int y0, int y1) {
+            int g = 255;
+            for (int y = y0; y <= y1; ++y)
+                g = std::min(g, qGray(img.pixel(x, y)));
+            return g;
+        };
+        const int bar = int(std::ceil(82.0 / kUnitsPerEm * size)) + 1;
+        for (int x = left + bar; x <= right - bar; ++x) {
+            EXPECT_LT(darkest(x, top, top + bar), 30) << "seam in the top bar at x " << x;
+            EXPECT_LT(darkest(x, bottom - bar, bottom), 30) << "seam in the bottom bar at x " << x;
+        }
+        const int midY = (top + bottom) / 2;
+        EXPECT_LT(qGray(img.pixel(left + 1, midY)), 128) << "closed at the left";
+        EXPECT_LT(qGray(img.pixel(right - 1, midY)), 128) << "closed at the right";
+        for (int x = left + 2 * bar; x <= right - 2 * bar; ++x)
+            EXPECT_EQ(qGray(img.pixel(x, midY)), 255) << "ink inside the box at x " << x;
     }
-    EXPECT_LT(qGray(img.pixel(left + 1, midY)), 128);
-    EXPECT_LT(qGray(img.pixel(right - 1, midY)), 128);
-    for (int x = left + 6; x <= right - 6; ++x)
-        EXPECT_EQ(qGray(img.pixel(x, midY)), 255) << "ink inside the box at x " << x;
 }
 
 TEST_F(MicrFont, CheckLineRendersAtPitchAndHeightAt600Dpi)
@@ -342,11 +355,14 @@ TEST_F(MicrFont, CheckLineRendersAtPitchAndHeightAt600Dpi)
     }
 }
 
-TEST_F(MicrFont, PrintingToPdfEmbedsTheFont)
+TEST_F(MicrFont, PrintingToPdfEmbedsTheFontAndKeepsThePitch)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath("micr.pdf");
+    // The routing number between its transit symbols, as the MICR line
+    // prints it: 11 characters at 12 points.
+    const QString routing = QStringLiteral(u"\u00F2") + micrDigits("123456789") + QStringLiteral(u"\u00F2");
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -355,7 +371,7 @@ TEST_F(MicrFont, PrintingToPdfEmbedsTheFont)
         ASSERT_TRUE(p.begin(&printer));
         QFont f(kFamily, 12);
         p.setFont(f);
-        p.drawText(QPointF(100, 300), QStringLiteral(u"\u00F2") + micrDigits("123456789") + QStringLiteral(u"\u00F2"));
+        p.drawText(QPointF(100, 300), routing);
         ASSERT_TRUE(p.end());
     }
     QFile file(pdf);
@@ -363,6 +379,17 @@ TEST_F(MicrFont, PrintingToPdfEmbedsTheFont)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.contains("/FontFile2")) << "the TrueType outlines are embedded";
     EXPECT_TRUE(bytes.contains("zZxkcq")) << "under the font's own name";
+
+    // The PDF's own widths put the 11 characters on 99 points: 0.125 inch each.
+    QProcess poppler;
+    poppler.start("pdftotext", {"-bbox", pdf, "-"});
+    ASSERT_TRUE(poppler.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
+    const QString html = QString::fromUtf8(poppler.readAllStandardOutput());
+    const QRegularExpression word(QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+    const QRegularExpressionMatch m = word.match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    EXPECT_EQ(m.captured(5), routing);
+    EXPECT_NEAR(m.captured(3).toDouble() - m.captured(1).toDouble(), 11 * 9.0, 0.05);
 }
 
 } // namespace
