@@ -3,6 +3,7 @@
 #include "framework/core/RuntimeException.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace TextFile {
@@ -25,6 +26,10 @@ QString ReadAll(const FolderItem& file, TextEncoding encoding)
 
 void WriteBytes(const FolderItem& file, const QByteArray& bytes)
 {
+    // Renaming over a folder or a device would replace it, not write to it.
+    const QFileInfo info(file.ShellPath());
+    if (info.exists() && !info.isFile())
+        throw IOException(QStringLiteral("Cannot write %1: not a regular file").arg(file.ShellPath()));
     QSaveFile out(file.ShellPath());
     if (file.IsNull() || !out.open(QIODevice::WriteOnly))
         throw IOException(QStringLiteral("Cannot write %1: %2").arg(file.ShellPath(), out.errorString()));

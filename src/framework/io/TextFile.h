@@ -2,6 +2,7 @@
 // Files read whole and written whole. A write goes to a temporary file in
 // the same folder that is renamed over the old file only once it is
 // complete, so that a crash or a full disk never leaves a half-written file.
+#include "framework/core/RuntimeException.h"
 #include "framework/core/TextCodec.h"
 #include "framework/io/FolderItem.h"
 

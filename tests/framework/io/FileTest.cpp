@@ -1,0 +1,174 @@
+#include "framework/io/FolderItem.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/io/TextFile.h"
+
+#include "framework/core/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct FileTest : ::testing::Test
+{
+    QTemporaryDir temp;
+    FolderItem root{temp.path()};
+};
+
+} // namespace
+
+TEST_F(FileTest, FolderItemsNameFilesAndFolders)
+{
+    const FolderItem folder = root.Child("data");
+    EXPECT_FALSE(folder.Exists());
+    EXPECT_TRUE(folder.CreateAsFolder());
+    EXPECT_TRUE(folder.Exists());
+    EXPECT_TRUE(folder.Directory());
+    EXPECT_EQ(folder.Name(), "data");
+    EXPECT_EQ(folder.Parent(), root);
+    EXPECT_EQ(folder.ShellPath(), QDir(temp.path()).absolutePath() + "/data");
+    EXPECT_TRUE(folder.ShellPath().startsWith('/'));
+
+    const FolderItem file = folder.Child("Vire.csv");
+    TextFile::WriteAll(file, "x", TextEncoding::UTF8);
+    EXPECT_TRUE(file.Exists());
+    EXPECT_FALSE(file.Directory());
+    EXPECT_EQ(file.Length(), 1);
+    EXPECT_EQ(folder.Children(), QList<FolderItem>({file}));
+    EXPECT_GE(file.ModificationDate().Year(), 2020);
+    EXPECT_FALSE(folder.Delete()); // not empty
+    EXPECT_TRUE(file.Delete());
+    EXPECT_TRUE(folder.Delete());
+    EXPECT_FALSE(folder.Exists());
+
+    EXPECT_TRUE(FolderItem("/").Parent().IsNull());
+    EXPECT_TRUE(FolderItem().Child("x").IsNull());
+    EXPECT_FALSE(FolderItem().Exists());
+    EXPECT_EQ(FolderItem(temp.path() + "/a/../b/").Name(), "b");
+}
+
+TEST_F(FileTest, CopyFileToReplacesOrCopiesIntoAFolder)
+{
+    const FolderItem source = root.Child("source.txt");
+    TextFile::WriteBytes(source, "new contents");
+    const FolderItem dest = root.Child("dest.txt");
+    TextFile::WriteBytes(dest, "old");
+    EXPECT_TRUE(source.CopyFileTo(dest));
+    EXPECT_EQ(TextFile::ReadBytes(dest), QByteArray("new contents"));
+
+    const FolderItem folder = root.Child("into");
+    ASSERT_TRUE(folder.CreateAsFolder());
+    EXPECT_TRUE(source.CopyFileTo(folder));
+    EXPECT_EQ(TextFile::ReadBytes(folder.Child("source.txt")), QByteArray("new contents"));
+    EXPECT_FALSE(root.Child("missing").CopyFileTo(dest));
+    EXPECT_EQ(TextFile::ReadBytes(dest), QByteArray("new contents"));
+
+    EXPECT_TRUE(dest.MoveFileTo(root.Child("moved.txt")));
+    EXPECT_FALSE(dest.Exists());
+    EXPECT_TRUE(root.Child("moved.txt").Exists());
+}
+
+TEST_F(FileTest, TextRoundTripsInTheGivenEncoding)
+{
+    const FolderItem file = root.Child("prefs.csv");
+    const QString text = QStringLiteral("Payee\t;\tCaf\u00E9 \u20AC\u201A\n");
+    TextFile::WriteAll(file, text, TextEncoding::MacRoman);
+    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("Payee\t;\tCaf\x8E \xDB\xE2\n"));
+    EXPECT_EQ(TextFile::ReadAll(file, TextEncoding::MacRoman), text);
+    EXPECT_THROW(TextFile::ReadAll(root.Child("absent"), TextEncoding::UTF8), IOException);
+    EXPECT_THROW(TextFile::ReadBytes(root), IOException);
+}
+
+TEST_F(FileTest, AFailedWriteLeavesTheOldFileIntact)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root ignores folder permissions";
+    const FolderItem folder = root.Child("locked");
+    ASSERT_TRUE(folder.CreateAsFolder());
+    const FolderItem file = folder.Child("register.csv");
+    TextFile::WriteBytes(file, "old register");
+    ASSERT_EQ(chmod(qPrintable(folder.ShellPath()), 0500), 0);
+    EXPECT_THROW(TextFile::WriteBytes(file, "new register"), IOException);
+    chmod(qPrintable(folder.ShellPath()), 0700);
+    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("old register"));
+    EXPECT_EQ(folder.Children().size(), 1); // no temporary file left behind
+}
+
+TEST_F(FileTest, AWriteThatCannotCompleteLeavesTheOldFileIntact)
+{
+    EXPECT_THROW(TextFile::WriteBytes(root.Child("no such folder").Child("f"), "x"), IOException);
+    EXPECT_THROW(TextFile::WriteBytes(root, "x"), IOException);
+    const FolderItem pipe = root.Child("pipe");
+    ASSERT_EQ(mkfifo(qPrintable(pipe.ShellPath()), 0600), 0);
+    EXPECT_THROW(TextFile::WriteBytes(pipe, "x"), IOException);
+    EXPECT_FALSE(QFileInfo(pipe.ShellPath()).isFile());
+    ASSERT_TRUE(pipe.Delete());
+
+    // A file-size limit makes every write past 4 KB fail, as a full disk does.
+    const FolderItem file = root.Child("layout.tsv");
+    TextFile::WriteBytes(file, "old layout");
+    const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(TextFile::WriteBytes(file, QByteArray(1 << 16, 'x')), IOException);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, savedSignal);
+    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("old layout"));
+    EXPECT_EQ(root.Children(), QList<FolderItem>({file})); // no temporary file left behind
+}
+
+TEST_F(FileTest, AWriteReplacesTheFileThroughARename)
+{
+    const FolderItem file = root.Child("Vire.csv");
+    TextFile::WriteBytes(file, "first");
+    struct stat before {};
+    ASSERT_EQ(stat(qPrintable(file.ShellPath()), &before), 0);
+    TextFile::WriteBytes(file, "second");
+    struct stat after {};
+    ASSERT_EQ(stat(qPrintable(file.ShellPath()), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("second"));
+    EXPECT_EQ(root.Children().size(), 1);
+}
+
+TEST(TextFile, SplitLinesAcceptsLfCrAndCrlf)
+{
+    struct Case { QString text; QStringList lines; bool complete; };
+    const Case cases[] = {
+        {"a\nb\nc", {"a", "b", "c"}, false},   {"a\rb\rc\r", {"a", "b", "c"}, true},
+        {"a\r\nb\r\n", {"a", "b"}, true},      {"a\n\nb", {"a", "", "b"}, false},
+        {"a\r\rb", {"a", "", "b"}, false},     {"a\n\r\nb\r", {"a", "", "b"}, true},
+        {"", {}, false},                       {"\n", {""}, true},
+        {"one", {"one"}, false},               {"x\r\n\r\n", {"x", ""}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextFile::SplitLines(c.text), c.lines) << c.text.toStdString();
+        EXPECT_EQ(TextFile::EndsWithLineEnding(c.text), c.complete) << c.text.toStdString();
+    }
+}
+
+TEST(SpecialFolder, ApplicationDataFollowsXdgDataHome)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    EXPECT_EQ(SpecialFolder::ApplicationData(), FolderItem(dir.path()));
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(SpecialFolder::ApplicationData(), FolderItem(QDir::homePath() + "/.local/share"));
+    qputenv("XDG_DATA_HOME", saved);
+    EXPECT_FALSE(SpecialFolder::Documents().IsNull());
+    EXPECT_FALSE(SpecialFolder::Desktop().IsNull());
+    EXPECT_TRUE(SpecialFolder::Resources().Directory()) << SpecialFolder::Resources().ShellPath().toStdString();
+}
