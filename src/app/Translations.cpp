@@ -2,7 +2,7 @@
 
 #include "framework/core/Dictionary.h"
 #include "framework/core/RuntimeException.h"
-#include "framework/io/SpecialFolder.h"
+#include "app/ResourcesFolder.h"
 #include "framework/io/TextFile.h"
 
 #include <QHash>
@@ -43,7 +43,7 @@ Dictionary ReadTable(const QString& language)
 {
     Dictionary table;
     const FolderItem file =
-        SpecialFolder::Resources().Child("translations").Child(language + ".tsv");
+        ResourcesFolder().Child("translations").Child(language + ".tsv");
     if (language.isEmpty() || !file.Exists())
         return table;
     try {

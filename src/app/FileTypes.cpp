@@ -1,0 +1,37 @@
+#include "app/FileTypes.h"
+
+namespace {
+
+FileType Make(const char* name, const char* extensions, const char* macType, const char* macCreator,
+              const char* uti)
+{
+    FileType type;
+    type.Name = QString::fromLatin1(name);
+    type.Extensions = QString::fromLatin1(extensions);
+    type.MacType = QString::fromLatin1(macType);
+    type.MacCreator = QString::fromLatin1(macCreator);
+    type.UTI = QString::fromLatin1(uti);
+    type.Imported = true;
+    return type;
+}
+
+} // namespace
+
+const QList<FileType>& ImageFileTypes::Types()
+{
+    static const QList<FileType> types = {
+        Make("special/any", "", "????", "????", ""),
+        Make("image/jpeg", ".jfif;.jpe;.jpeg;.jpg", "JPEG", "prvw", "public.jpeg"),
+        Make("image/png", ".png", "PNGf", "ogle", "public.png"),
+        Make("image/tiff", ".jfx;.tif;.tiff", "TIFF", "????", "public.tiff"),
+        Make("image/x-bmp", ".bmp;.dib", "BMPf", "ogle", "com.microsoft.bmp"),
+        Make("image/gif", ".gif", "GIFf", "prvw", "com.compuserve.gif"),
+    };
+    return types;
+}
+
+const FileType& TabSeparatedFileType()
+{
+    static const FileType type = Make("text/tab-separated-values", ".tsv", "TEXT", "XCEL", "");
+    return type;
+}
