@@ -12,7 +12,6 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -180,6 +179,11 @@ TEST_F(MicrFont, MicrCharactersAdvanceExactlyOneEighthInchAtTwelvePoints)
     QFontMetricsF fm(f);
     EXPECT_NEAR(fm.horizontalAdvance(line), 43 * 37.5, 0.01);
     EXPECT_NEAR(fm.horizontalAdvance(QString(QChar(0x00F7))), 37.5, 0.01);
+
+    // 12 points on a 72 dpi screen, hinted as the screen draws it: 9 pixels.
+    QFont screen(kFamily);
+    screen.setPixelSize(12);
+    EXPECT_EQ(QFontMetrics(screen).horizontalAdvance(QString(QChar(0x00FF)) + QChar(0x00F2)), 18);
 }
 
 TEST_F(MicrFont, CharactersStandOnTheGridRightAlignedInTheirCells)
