@@ -1,11 +1,49 @@
+// Quillmark: loads the settings, shows the check window, and saves the
+// settings when the program quits.
+#include "app/Alerts.h"
+#include "app/AppSettings.h"
+#include "app/CrashReportSettings.h"
+#include "app/DataFolder.h"
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "framework/core/RuntimeException.h"
+
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
+
+namespace {
+
+void ShowMessageBox(const QString& message)
+{
+    QMessageBox box(QMessageBox::NoIcon, ModuleGlobals::AppName, message, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(ModuleGlobals::AppName);
+    Alerts::SetPresenter(ShowMessageBox);
+
+    CrashReportSettings::Load();
+    AppSettings::LoadAtStart();
+
     QMainWindow window;
-    window.setWindowTitle("Quillmark");
+    window.setWindowTitle(Messages::StandardCheck());
+    window.resize(900, 420);
     window.show();
-    return app.exec();
+
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        try {
+            AppSettings::SaveAtQuit();
+        } catch (const RuntimeException& error) {
+            ShowMessageBox(error.Message);
+        }
+    });
+    const int exitCode = app.exec();
+    ModuleGlobals::ReleaseGlobals();
+    return exitCode;
 }

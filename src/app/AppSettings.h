@@ -1,0 +1,15 @@
+#pragma once
+// The settings part of the application's start and quit: the preferences
+// with their defaults and file, and the globals taken from them.
+namespace AppSettings {
+
+// Makes the preferences (defaults, then "Vire.csv" over them) and sets the
+// personal-check flag, the account list, the current account and the
+// next check number from them.
+void LoadAtStart();
+
+// Stores the account list into the preferences (an empty list leaves the
+// stored one) and writes "Vire.csv". IOException when it cannot be written.
+void SaveAtQuit();
+
+} // namespace AppSettings
