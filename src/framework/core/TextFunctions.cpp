@@ -182,6 +182,25 @@ QString EndOfLine()
     return QStringLiteral("\n");
 }
 
+QString ReplaceLineEndings(const QString& s, const QString& lineEnding)
+{
+    QString result;
+    result.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            result += lineEnding;
+        } else if (c == QLatin1Char('\n')) {
+            result += lineEnding;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 namespace {
 
 bool IsDigit(QChar c, int base)

@@ -45,6 +45,8 @@ QString Chr(uint32_t codePoint);
 int Asc(const QString& s);
 
 QString EndOfLine();
+// Every line ending (CR LF, CR or LF) replaced by the given one.
+QString ReplaceLineEndings(const QString& s, const QString& lineEnding);
 
 // The number at the start of the text (blanks skipped, an optional sign,
 // digits, a point and decimals, an exponent; "&h", "&o" and "&b" prefixes

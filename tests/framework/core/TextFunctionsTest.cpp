@@ -183,3 +183,10 @@ TEST(TextFunctions, HexAndBinaryText)
     EXPECT_EQ(Bin(5), "101");
     EXPECT_DOUBLE_EQ(Val("&h" + Hex(0x7A)), 0x7A);
 }
+
+TEST(TextFunctions, ReplaceLineEndingsTurnsEveryEndingIntoOne)
+{
+    EXPECT_EQ(ReplaceLineEndings("a\r\nb\rc\nd\n\re", EndOfLine()), "a\nb\nc\nd\n\ne");
+    EXPECT_EQ(ReplaceLineEndings("a\nb", "\r\n"), "a\r\nb");
+    EXPECT_EQ(ReplaceLineEndings("", "\n"), "");
+}
