@@ -101,7 +101,20 @@ public:
     typename std::vector<Entry>::const_iterator end() const { return entries.cend(); }
 
 private:
-    static QString Fold(const QString& key) { return key.toCaseFolded(); }
+    // Qt's full case folding is slow and keys are nearly always ASCII, whose
+    // folding is plain lower case.
+    static QString Fold(const QString& key)
+    {
+        QString folded(key.size(), Qt::Uninitialized);
+        QChar* out = folded.data();
+        for (const QChar c : key) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80)
+                return key.toCaseFolded();
+            *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        }
+        return folded;
+    }
 
     std::vector<Entry> entries;
     QHash<QString, qsizetype> index;
