@@ -143,10 +143,22 @@ double Graphics::EffectiveTextSize() const
     return textSize > 0 ? double(textSize) : Fonts::SystemTextSize() * target->DotsPerPoint();
 }
 
-QFont Graphics::FontFor(const QString& family) const
+// Qt rounds font sizes to whole device pixels. A printer's fractional
+// sizes (18 points at 2.78 dots per layout pixel) are kept exactly by
+// drawing and measuring a font of a whole number of pixels, about 16 times
+// larger, under the reducing scale that brings it back to the size asked.
+double Graphics::FontScale() const
+{
+    if (!target->IsPrinter())
+        return 1.0;
+    const double size = EffectiveTextSize();
+    return std::max(1.0, std::round(size * 16)) / size;
+}
+
+QFont Graphics::FontFor(const QString& family, double scale) const
 {
     const QPaintDevice* device = target->Device();
-    QFont font = Fonts::MakeFont(family, EffectiveTextSize(), bold, italic, underline,
+    QFont font = Fonts::MakeFont(family, EffectiveTextSize() * scale, bold, italic, underline,
                                  device ? device->logicalDpiY() : 72);
     if (target->IsPrinter())
         font.setHintingPreference(QFont::PreferNoHinting);
@@ -155,32 +167,33 @@ QFont Graphics::FontFor(const QString& family) const
 
 QFont Graphics::CurrentFont() const
 {
-    return FontFor(textFont);
+    return FontFor(textFont, 1.0);
 }
 
 const QFontMetricsF& Graphics::Metrics() const
 {
     if (!metrics)
-        metrics = std::make_unique<QFontMetricsF>(CurrentFont(), target->Device());
+        metrics = std::make_unique<QFontMetricsF>(FontFor(textFont, FontScale()), target->Device());
     return *metrics;
 }
 
 double Graphics::TextAscent() const
 {
-    return Metrics().ascent();
+    return Metrics().ascent() / FontScale();
 }
 
 double Graphics::TextHeight() const
 {
-    return Metrics().ascent() + Metrics().descent();
+    return (Metrics().ascent() + Metrics().descent()) / FontScale();
 }
 
 double Graphics::StringWidth(const QString& text) const
 {
     const Fonts::DrawnText drawn = Fonts::ForDrawing(textFont, text);
     if (drawn.family == textFont)
-        return Metrics().horizontalAdvance(text);
-    return QFontMetricsF(FontFor(drawn.family), target->Device()).horizontalAdvance(drawn.text);
+        return Metrics().horizontalAdvance(text) / FontScale();
+    return QFontMetricsF(FontFor(drawn.family, FontScale()), target->Device()).horizontalAdvance(drawn.text)
+        / FontScale();
 }
 
 void Graphics::Paint(const std::function<void(QPainter&)>& paint)
@@ -205,10 +218,13 @@ void Graphics::PaintNative(const std::function<void(QPainter&)>& paint)
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
     const Fonts::DrawnText drawn = Fonts::ForDrawing(textFont, text);
-    const QFont font = FontFor(drawn.family);
+    // Laid out in the units of the scaled font, drawn under the reducing scale.
+    const double scale = FontScale();
+    const QFont font = FontFor(drawn.family, scale);
     QPaintDevice* device = target->Device();
     const QFontMetricsF fm(font, device);
     const double lineHeight = fm.ascent() + fm.descent();
+    wrapWidth *= scale;
 
     QStringList lines;
     if (condense && wrapWidth > 0) {
@@ -236,8 +252,9 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     Paint([&](QPainter& painter) {
         painter.setFont(font);
         painter.setPen(color);
+        painter.scale(1 / scale, 1 / scale);
         for (int i = 0; i < lines.size(); ++i)
-            painter.drawText(QPointF(x, y + i * lineHeight), lines[i]);
+            painter.drawText(QPointF(x * scale, y * scale + i * lineHeight), lines[i]);
     });
 }
 

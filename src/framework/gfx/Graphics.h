@@ -127,7 +127,8 @@ private:
     Graphics(std::shared_ptr<GraphicsTarget> target, double originX, double originY, int width, int height);
     void Paint(const std::function<void(QPainter&)>& paint);
     double EffectiveTextSize() const;
-    QFont FontFor(const QString& family) const;
+    double FontScale() const;
+    QFont FontFor(const QString& family, double scale) const;
     const QFontMetricsF& Metrics() const;
 
     std::shared_ptr<GraphicsTarget> target;

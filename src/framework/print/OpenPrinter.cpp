@@ -1,0 +1,27 @@
+#include "framework/print/OpenPrinter.h"
+
+#include "framework/print/PrintBackend.h"
+#include "framework/print/PrintJob.h"
+
+namespace {
+
+std::shared_ptr<Graphics> Open(const std::shared_ptr<PrinterSetup>& setup, bool showDialog)
+{
+    const PrinterSetup& used = setup ? *setup : PrinterSetup();
+    std::shared_ptr<PrintJob> job = PrintBackend::Current().StartJob(used, showDialog);
+    if (!job)
+        return nullptr;
+    return std::make_shared<Graphics>(std::move(job));
+}
+
+} // namespace
+
+std::shared_ptr<Graphics> OpenPrinter(const std::shared_ptr<PrinterSetup>& setup)
+{
+    return Open(setup, false);
+}
+
+std::shared_ptr<Graphics> OpenPrinterDialog(const std::shared_ptr<PrinterSetup>& setup)
+{
+    return Open(setup, true);
+}

@@ -1,0 +1,89 @@
+#include "framework/print/SystemPrintBackend.h"
+
+#include "framework/print/PrintJob.h"
+#include "framework/print/PrinterSetup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace {
+
+// Without a printer the dialog's "print to file" writes a PDF at this
+// resolution.
+constexpr int FileResolution = 600;
+
+std::unique_ptr<QPrinter> MakePrinter(const QString& printerName)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printerName.isEmpty() && !QPrinterInfo::printerInfo(printerName).isNull())
+        printer->setPrinterName(printerName);
+    return printer;
+}
+
+} // namespace
+
+QString SystemPrintBackend::DefaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+QPageLayout SystemPrintBackend::DefaultPageLayout(const QString& printerName)
+{
+    return MakePrinter(printerName)->pageLayout();
+}
+
+int SystemPrintBackend::HighestResolution(const QString& printerName)
+{
+    const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                    : QPrinterInfo::printerInfo(printerName);
+    const QList<int> resolutions = info.isNull() ? QList<int>() : info.supportedResolutions();
+    if (resolutions.isEmpty())
+        return info.isNull() ? FileResolution : QPrinter(info, QPrinter::HighResolution).resolution();
+    return *std::max_element(resolutions.begin(), resolutions.end());
+}
+
+bool SystemPrintBackend::PageSetupDialog(PrinterSetup& setup)
+{
+    std::unique_ptr<QPrinter> printer = MakePrinter(setup.PrinterName());
+    printer->setPageLayout(setup.PageLayout());
+    QPageSetupDialog dialog(printer.get(), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setup.SetPrinterName(printer->printerName());
+    setup.SetPageLayout(printer->pageLayout());
+    return true;
+}
+
+std::shared_ptr<PrintJob> SystemPrintBackend::StartJob(const PrinterSetup& setup, bool showDialog)
+{
+    std::unique_ptr<QPrinter> printer = MakePrinter(setup.PrinterName());
+    printer->setPageLayout(setup.PageLayout());
+    int first = 1;
+    int last = 9999;
+    if (showDialog) {
+        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+            first = printer->fromPage();
+            last = std::max(first, printer->toPage());
+        }
+    }
+    // The program computed its scales from the setup's resolution: keep it
+    // whatever printer the dialog chose.
+    const int resolution = setup.HorizontalResolution();
+    printer->setResolution(resolution);
+    auto job = std::make_shared<PrintJob>(std::move(printer), resolution, first, last);
+    if (!job->IsOpen()) {
+        QMessageBox::warning(QApplication::activeWindow(), QString(),
+                             QApplication::translate("Printing", "The printer could not be opened."));
+        return nullptr;
+    }
+    return job;
+}

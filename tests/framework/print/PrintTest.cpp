@@ -1,0 +1,311 @@
+// Page setups and print jobs, printed to PDF and read back with poppler's
+// pdftotext and pdfinfo.
+#include "framework/core/Timer.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/print/OpenPrinter.h"
+#include "framework/print/PdfPrintBackend.h"
+#include "framework/print/PrinterSetup.h"
+
+#include <QPageLayout>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Dpi = 200;
+constexpr double PointsPerDot = 72.0 / Dpi;
+
+struct Word
+{
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+QString Run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a page of a PDF file with their boxes in points, from the
+// top-left corner of the paper.
+QList<Word> Words(const QString& pdf, int page = 1)
+{
+    const QString xhtml = Run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                               QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> words;
+    for (auto it = word.globalMatch(xhtml); it.hasNext();) {
+        const auto m = it.next();
+        words << Word{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()};
+    }
+    return words;
+}
+
+int PageCount(const QString& pdf)
+{
+    int exitCode = 0;
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf}, &exitCode);
+    if (exitCode != 0)
+        return -1;
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+class Printing : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto pdf = std::make_unique<PdfPrintBackend>(dir.filePath(QStringLiteral("job.pdf")), Dpi);
+        backend = pdf.get();
+        previous = PrintBackend::Install(std::move(pdf));
+    }
+    void TearDown() override { PrintBackend::Install(std::move(previous)); }
+
+    std::shared_ptr<PrinterSetup> FullResolution()
+    {
+        auto setup = std::make_shared<PrinterSetup>();
+        setup->SetMaxHorizontalResolution(-1);
+        setup->SetMaxVerticalResolution(-1);
+        return setup;
+    }
+
+    QTemporaryDir dir;
+    PdfPrintBackend* backend = nullptr;
+    std::unique_ptr<PrintBackend> previous;
+};
+
+TEST_F(Printing, ANewSetupPrintsAt72DotsPerInch)
+{
+    // Letter with quarter-inch margins at 72 dpi: the classic figures.
+    PrinterSetup setup;
+    EXPECT_EQ(setup.MaxHorizontalResolution(), 72);
+    EXPECT_EQ(setup.HorizontalResolution(), 72);
+    EXPECT_EQ(setup.VerticalResolution(), 72);
+    EXPECT_EQ(setup.PageLeft(), -18);
+    EXPECT_EQ(setup.PageTop(), -18);
+    EXPECT_EQ(setup.PageWidth(), 612);
+    EXPECT_EQ(setup.PageHeight(), 792);
+    EXPECT_EQ(setup.Width(), 576);
+    EXPECT_EQ(setup.Height(), 756);
+    EXPECT_FALSE(setup.Landscape());
+}
+
+TEST_F(Printing, MaximumResolutionsLimitThePrintersResolution)
+{
+    struct Case
+    {
+        int maxH, maxV, expected;
+    };
+    for (const Case& c : {Case{-1, -1, Dpi}, Case{100, -1, 100}, Case{-1, 150, 150}, Case{300, 300, Dpi},
+                          Case{120, 90, 90}}) {
+        PrinterSetup setup;
+        setup.SetMaxHorizontalResolution(c.maxH);
+        setup.SetMaxVerticalResolution(c.maxV);
+        EXPECT_EQ(setup.HorizontalResolution(), c.expected) << c.maxH << " " << c.maxV;
+        EXPECT_EQ(setup.VerticalResolution(), c.expected) << c.maxH << " " << c.maxV;
+    }
+    auto setup = FullResolution();
+    EXPECT_EQ(setup->PageLeft(), -50);
+    EXPECT_EQ(setup->PageWidth(), 1700);
+    EXPECT_EQ(setup->PageHeight(), 2200);
+    EXPECT_EQ(setup->Width(), 1600);
+    EXPECT_EQ(setup->Height(), 2100);
+}
+
+TEST_F(Printing, LandscapeSwapsThePage)
+{
+    PrinterSetup setup;
+    setup.SetLandscape(true);
+    EXPECT_TRUE(setup.Landscape());
+    EXPECT_EQ(setup.PageWidth(), 792);
+    EXPECT_EQ(setup.PageHeight(), 612);
+    EXPECT_LT(setup.PageHeight(), setup.PageWidth());
+}
+
+TEST_F(Printing, SetupStringRestoresPrinterLayoutAndResolution)
+{
+    PrinterSetup setup;
+    setup.SetPrinterName(QStringLiteral("Office & Co = 100% \"A4\""));
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 20, 30, 40.5));
+    setup.SetPageLayout(layout);
+    setup.SetMaxHorizontalResolution(-1);
+    setup.SetMaxVerticalResolution(150);
+    const QString text = setup.SetupString();
+    EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+
+    PrinterSetup restored;
+    restored.SetSetupString(text);
+    EXPECT_EQ(restored.PrinterName(), setup.PrinterName());
+    EXPECT_EQ(restored.SetupString(), text);
+    EXPECT_TRUE(restored.Landscape());
+    EXPECT_EQ(restored.MaxHorizontalResolution(), -1);
+    EXPECT_EQ(restored.MaxVerticalResolution(), 150);
+    EXPECT_EQ(restored.PageWidth(), setup.PageWidth());
+    EXPECT_EQ(restored.Height(), setup.Height());
+    EXPECT_EQ(restored.PageLeft(), -qRound(10 * 150 / 72.0));
+
+    // A custom paper size comes back too; nonsense changes nothing.
+    PrinterSetup custom;
+    custom.SetPageLayout(QPageLayout(QPageSize(QSizeF(300, 500), QPageSize::Point), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    PrinterSetup customBack;
+    customBack.SetSetupString(custom.SetupString());
+    EXPECT_EQ(customBack.PageWidth(), 300);
+    EXPECT_EQ(customBack.PageHeight(), 500);
+    const QString before = customBack.SetupString();
+    customBack.SetSetupString(QStringLiteral("paper=x&size=-4xq&margins=1,2&maxh=&orientation=sideways"));
+    EXPECT_EQ(customBack.SetupString(), before);
+}
+
+TEST_F(Printing, PageSetupDialogConfirmsOrCancels)
+{
+    PrinterSetup setup;
+    EXPECT_TRUE(setup.PageSetupDialog());
+    backend->SetPageSetupAction([](PrinterSetup& s) {
+        s.SetLandscape(true);
+        return false;
+    });
+    EXPECT_FALSE(setup.PageSetupDialog());
+    EXPECT_EQ(backend->PageSetupDialogCount(), 2);
+}
+
+TEST_F(Printing, TextLandsAtItsBaselineInDots)
+{
+    auto setup = FullResolution();
+    {
+        std::shared_ptr<Graphics> g = OpenPrinter(setup);
+        ASSERT_TRUE(g);
+        EXPECT_TRUE(g->IsPrinter());
+        EXPECT_EQ(g->Width(), 1600);
+        EXPECT_EQ(g->Height(), 2100);
+        EXPECT_DOUBLE_EQ(g->DotsPerPoint(), Dpi / 72.0);
+        g->SetTextFont(QStringLiteral("DejaVu Sans"));
+        g->SetTextSize(50);
+        g->DrawString(QStringLiteral("Quillmark"), 200, 400);
+    }
+    const QList<Word> words = Words(backend->Files().value(0));
+    ASSERT_EQ(words.size(), 1);
+    const Word& w = words[0];
+    EXPECT_EQ(w.text, QStringLiteral("Quillmark"));
+    const double left = 18 + 200 * PointsPerDot;     // the margin plus 200 dots
+    const double baseline = 18 + 400 * PointsPerDot; // the margin plus 400 dots
+    const double size = 50 * PointsPerDot;           // 18 points
+    EXPECT_NEAR(w.xMin, left, 0.5);
+    EXPECT_LT(w.yMin, baseline - 0.7 * size);
+    EXPECT_NEAR(w.yMax, baseline + 0.236 * size, 1.0); // DejaVu's descent below the baseline
+}
+
+TEST_F(Printing, FractionalTextSizesPrintExactly)
+{
+    {
+        std::shared_ptr<Graphics> g = OpenPrinter(FullResolution());
+        ASSERT_TRUE(g);
+        g->SetTextFont(QStringLiteral("DejaVu Sans"));
+        g->SetTextSize(100);
+        g->DrawString(QStringLiteral("MMMMMMMM"), 0, 200);
+        g->SetTextSize(18 * 2.78); // 50.04 dots
+        g->DrawString(QStringLiteral("MMMMMMMM"), 0, 400);
+    }
+    const QList<Word> words = Words(backend->Files().value(0));
+    ASSERT_EQ(words.size(), 2);
+    const double full = words[0].xMax - words[0].xMin;
+    const double fractional = words[1].xMax - words[1].xMin;
+    EXPECT_NEAR(full, 8 * 0.863 * 100 * PointsPerDot, 0.5);
+    // 50.04 / 100: a size rounded to whole dots would give 0.5 exactly.
+    EXPECT_NEAR(fractional / full, 0.5004, 0.0001);
+}
+
+TEST_F(Printing, JobStaysOpenAcrossTimerTicksUntilReleased)
+{
+    std::shared_ptr<Graphics> job = OpenPrinter(FullResolution());
+    ASSERT_TRUE(job);
+    const QString file = backend->Files().value(0);
+    int ticks = 0;
+    Timer timer;
+    timer.SetPeriod(1);
+    timer.AddActionHandler([&](Timer& t) {
+        ++ticks;
+        job->SetTextFont(QStringLiteral("DejaVu Sans"));
+        job->SetTextSize(40);
+        job->DrawString(QStringLiteral("Page%1").arg(ticks), 100, 200);
+        if (ticks < 3)
+            job->NextPage();
+        else
+            t.SetMode(Timer::ModeOff);
+    });
+    timer.SetMode(Timer::ModeMultiple);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks == 3; }, 5000));
+    EXPECT_EQ(PageCount(file), -1); // not finished while the job is open
+    job.reset();
+    EXPECT_EQ(PageCount(file), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const QList<Word> words = Words(file, page);
+        ASSERT_EQ(words.size(), 1);
+        EXPECT_EQ(words[0].text, QStringLiteral("Page%1").arg(page));
+    }
+}
+
+TEST_F(Printing, ClippedSurfacesKeepTheJobOpen)
+{
+    std::shared_ptr<Graphics> job = OpenPrinter(FullResolution());
+    ASSERT_TRUE(job);
+    std::unique_ptr<Graphics> clip = job->Clip(100, 100, 800, 800);
+    job.reset();
+    clip->SetTextFont(QStringLiteral("DejaVu Sans"));
+    clip->SetTextSize(40);
+    clip->DrawString(QStringLiteral("Clipped"), 10, 100);
+    clip.reset();
+    const QList<Word> words = Words(backend->Files().value(0));
+    ASSERT_EQ(words.size(), 1);
+    EXPECT_NEAR(words[0].xMin, 18 + 110 * PointsPerDot, 0.5);
+}
+
+TEST_F(Printing, PrintDialogCancelAndPageRange)
+{
+    backend->SetPrintDialogAnswer(false);
+    EXPECT_FALSE(OpenPrinterDialog(FullResolution()));
+    EXPECT_EQ(backend->PrintDialogCount(), 1);
+    EXPECT_TRUE(backend->Files().isEmpty());
+
+    backend->SetPrintDialogAnswer(true);
+    backend->SetPageRange(2, 3);
+    std::shared_ptr<Graphics> g = OpenPrinterDialog(FullResolution());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->FirstPage(), 2);
+    EXPECT_EQ(g->LastPage(), 3);
+    std::shared_ptr<Graphics> all = OpenPrinter(FullResolution());
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->FirstPage(), 1);
+    EXPECT_EQ(all->LastPage(), 9999);
+    EXPECT_EQ(backend->Files().size(), 2);
+    EXPECT_TRUE(backend->Files().value(1).endsWith(QStringLiteral("job-2.pdf")));
+}
+
+TEST_F(Printing, NilSetupPrintsWithTheDefaults)
+{
+    std::shared_ptr<Graphics> g = OpenPrinter();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Width(), 576);
+    EXPECT_EQ(g->Height(), 756);
+    EXPECT_DOUBLE_EQ(g->DotsPerPoint(), 1.0);
+}
+
+TEST_F(Printing, AnUnwritableFileGivesNoJob)
+{
+    PrintBackend::Install(std::make_unique<PdfPrintBackend>(dir.filePath(QStringLiteral("no/folder/job.pdf")), Dpi));
+    EXPECT_FALSE(OpenPrinter(FullResolution()));
+}
+
+} // namespace
