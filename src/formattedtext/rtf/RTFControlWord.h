@@ -1,0 +1,31 @@
+#pragma once
+// The control words the reader acts on, looked up once per token by name.
+// Names are the lower-case letters without the backslash; the lexer only
+// makes control words of lower-case letters.
+#include <string_view>
+
+enum class RTFControlWord {
+    Unknown,
+    // character set, encoding and destinations
+    Ansi, Mac, Pc, Pca, AnsiCpg, ColorTbl, Uc, U, FontTbl, StyleSheet, Math, Info,
+    // page settings
+    PaperW, PaperH, MargL, MargR, MargT, MargB,
+    // character formatting
+    F, Fs, B, I, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Cs, Cf, Cb, Plain,
+    // special characters
+    Tab, LQuote, RQuote, LDblQuote, RDblQuote, Bullet, EnDash, EmDash, EmSpace, EnSpace, QmSpace,
+    // paragraph formatting
+    Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB,
+    // destinations in the text
+    Pict, Field, ShpPict, NonShpPict,
+    // font and colour tables
+    FCharset, Red, Green, Blue,
+    // fields
+    FldInst, FldRslt, DataField,
+    // pictures
+    PngBlip, JpegBlip, MacPict, EmfBlip, PmMetafile, WMetafile, PicW, PicH, PicWGoal, PicHGoal,
+    BlipTag, Sn, Sp, Sv, Bin,
+};
+
+// The word for a name such as "par"; Unknown for names the reader ignores.
+RTFControlWord LookUpControlWord(std::string_view letters);

@@ -1,0 +1,220 @@
+#pragma once
+// The event-driven RTF reader. parse() runs one RTF text through the lexer
+// and tells a subclass what it finds by calling its Event_ handlers: text
+// segments, escaped and special characters, paragraph ends, pictures, and the
+// start and end of parsing. While a handler runs, getCurrentStyle() and
+// getCurrentParagraphAttributes() give the state that applies to what the
+// event delivers.
+//
+// The character state belongs to the group: it is saved at every "{" and
+// restored at the matching "}" (up to MaxSavedStates nested groups; content
+// nested deeper is dropped). The paragraph state and the page settings are
+// document-wide and change only when a control word changes them.
+//
+// Destinations (font table, colour table, stylesheet, fields, pictures and
+// ignorable "\*" groups) are tracked per group too, so every group is read
+// by the same loop. Malformed input never stops the reading and never throws.
+#include "formattedtext/rtf/RTFControlWord.h"
+#include "formattedtext/rtf/RTFDocumentAttributes.h"
+#include "formattedtext/rtf/RTFFont.h"
+#include "formattedtext/rtf/RTFLexer.h"
+#include "formattedtext/rtf/RTFParagraphAttributes.h"
+#include "formattedtext/rtf/RTFParagraphStyle.h"
+#include "formattedtext/rtf/RTFStyleAttributes.h"
+#include "formattedtext/rtf/RTFTextDecoder.h"
+#include "framework/core/Color.h"
+#include "framework/core/Dictionary.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RTFReader
+{
+public:
+    static constexpr int MaxSavedStates = 1000;
+
+    // applyStyles is kept for the document reader; the reader itself does not consult it.
+    explicit RTFReader(bool applyStyles = false);
+    virtual ~RTFReader() = default;
+    RTFReader(const RTFReader&) = delete;
+    RTFReader& operator=(const RTFReader&) = delete;
+
+    // Reads the whole text, raising the events synchronously. An exception
+    // thrown by a handler ends the parse and reaches the caller.
+    void parse(const QByteArray& rtf);
+
+    const RTFStyleAttributes& getCurrentStyle() const { return current.style; }
+    const RTFParagraphAttributes& getCurrentParagraphAttributes() const { return paragraph; }
+    const RTFDocumentAttributes& getDocumentAttributes() const { return documentAttributes; }
+    // Whether a \pard came after the last paragraph end: the last paragraph
+    // then has attributes of its own even when it holds nothing.
+    bool isParagraphDefinedSinceLastEnd() const { return paragraphDefinedSinceEnd; }
+    bool getApplyStyles() const { return applyStyles; }
+    // Group depth: +1 at every "{" read, -1 at every "}" (negative after stray ones).
+    int32_t getGroupLevel() const { return groupLevel; }
+
+    // The stylesheet's styles, in the order they were first declared.
+    std::vector<std::shared_ptr<RTFParagraphStyle>> getParagraphStyles() const;
+    std::vector<std::shared_ptr<RTFCharacterStyle>> getCharacterStyles() const;
+    // The colour at a 0-based index of the colour table (RTF colour number
+    // minus one); black outside the table.
+    Color LookUpColor(int64_t index) const;
+    // The font-table entry; an empty font for numbers the table lacks.
+    RTFFont LookUpFont(int32_t number) const;
+
+protected:
+    virtual void Event_StartOfParsing() {}
+    virtual void Event_TextSegment(const QString& text) { Q_UNUSED(text) }
+    virtual void Event_EscapedCharacter(const QString& text) { Q_UNUSED(text) }
+    virtual void Event_NewParagraph() {}
+    virtual void Event_NonbreakingSpace() {}
+    virtual void Event_NonbreakingHyphen() {}
+    virtual void Event_HyphenationPoint() {}
+    virtual void Event_AddPicture(const QImage& picture) { Q_UNUSED(picture) }
+    virtual void Event_EndOfParsing(const RTFDocumentAttributes& attributes) { Q_UNUSED(attributes) }
+
+private:
+    enum class Destination {
+        Text,             // document content
+        Skip,             // ignorable or unwanted group: nothing of it is read
+        FontTable,
+        ColorTable,
+        StyleSheet,
+        Field,            // a field group outside its instruction and result
+        FieldInstruction,
+        FieldResult,      // the result of a field that is not a link: hidden
+        LinkResult,       // the visible text of a hyperlink field
+        ShapePicture,     // \shppict: only its \pict is read
+        Picture,
+    };
+
+    struct GroupState
+    {
+        RTFStyleAttributes style;
+        Destination destination = Destination::Text;
+        bool destinationRoot = false; // the destination began in this group
+        int32_t field = -1;           // index into fields
+    };
+
+    struct FieldRecord
+    {
+        QString instruction;
+        bool pictureSeen = false;
+        bool resultSeen = false;
+        bool isLink = false;
+        QString target;
+        QString display;
+        std::optional<RTFStyleAttributes> displayStyle;
+    };
+
+    enum class PictureKind { None, PNG, JPEG, PICT, EMF, OS2Metafile, WindowsMetafile };
+
+    struct PictureRecord
+    {
+        PictureKind kind = PictureKind::None;
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t goalWidth = 0;
+        int32_t goalHeight = 0;
+        bool skipText = false; // a shape property's value comes next
+        QByteArray hex;
+    };
+
+    struct TableEntry // the entry of a font table or stylesheet being read
+    {
+        bool open = false;
+        int depth = 0; // group depth at which the entry began
+        QString name;
+    };
+
+    // RTFReader.cpp: the token loop, groups, text and characters
+    void handleToken(const RTFLexer::Token& token);
+    void openGroup();
+    void closeGroup(bool atEnd);
+    void setDestination(Destination destination);
+    void finishDestination(GroupState& state, bool atEnd);
+    void handleControlSymbol(const RTFLexer::Token& token);
+    void handleStar();
+    void handleTextRun(const char* bytes, int32_t length);
+    void handleHexRun(const RTFLexer::Token& first);
+    void handleUnicodeRun(const RTFLexer::Token& first);
+    void flushUnicode(std::u16string& units);
+    void deliverText(const QString& text, bool escaped = false);
+    void raiseNewParagraph();
+    bool isTextDestination() const;
+    QString decode(const char* bytes, int32_t length);
+    int32_t decodingCharacterSet() const;
+    static int32_t parameter(const RTFLexer& lexer, const RTFLexer::Token& token);
+    void reportUnknown(std::string_view word, const char* context) const;
+
+    // RTFReaderControlWords.cpp
+    void handleControlWord(const RTFLexer::Token& token);
+    bool applyCharacterWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void handleTextWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    static int32_t scriptValue(int32_t level, std::string_view parameterText);
+
+    // RTFReaderTables.cpp
+    void beginFontTable();
+    void handleFontTableWord(RTFControlWord word, int32_t n, std::string_view name);
+    void fontTableText(const char* bytes, int32_t length);
+    void finishFontEntry();
+    void finishColorTable();
+    void handleColorTableWord(RTFControlWord word, int32_t n, std::string_view name);
+    void colorTableText(const char* bytes, int32_t length);
+    void beginStyleEntry();
+    void handleStyleSheetWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void styleSheetText(const char* bytes, int32_t length);
+    void finishStyleEntry();
+    void appendEntryName(TableEntry& entry, const QString& text);
+
+    // RTFReaderFields.cpp
+    void beginField();
+    void handleFieldWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void beginFieldResult();
+    void decideLink(FieldRecord& field);
+    void finishField(const GroupState& fieldGroup);
+    static bool ParseHyperlinkInstruction(const QString& instruction, QString& target);
+    void handlePictureWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void pictureText(const char* bytes, int32_t length);
+    void finishPicture();
+    QImage openPicture(const QByteArray& bytes) const;
+
+    bool applyStyles;
+    RTFLexer* lexer = nullptr;
+
+    GroupState current;
+    std::vector<GroupState> saved;
+    int32_t overflowDepth = 0; // groups opened beyond MaxSavedStates
+    int32_t groupLevel = 0;
+    // The character state when the last run of "}" began, so that the end of
+    // parsing sees the state in which the last paragraph's content ended.
+    std::optional<RTFStyleAttributes> closingState;
+    bool lastWasGroupEnd = false;
+
+    RTFParagraphAttributes paragraph;
+    RTFDocumentAttributes documentAttributes;
+    bool paragraphDefinedSinceEnd = false;
+    RTFTextDecoder decoder;
+
+    QHash<int32_t, RTFFont> fonts;
+    int32_t fontEntryNumber = 0;
+    TableEntry fontEntry;
+    std::vector<Color> colors;
+    int32_t red = -1, green = -1, blue = -1;
+    DictionaryOf<std::shared_ptr<RTFParagraphStyle>> paragraphStyles;
+    DictionaryOf<std::shared_ptr<RTFCharacterStyle>> characterStyles;
+    int styleSheetDepth = 0;
+    TableEntry styleEntry;
+    std::shared_ptr<RTFParagraphStyle> styleParagraph; // the entry as a paragraph style
+    std::shared_ptr<RTFCharacterStyle> styleCharacter; // or, after \cs, as a character style
+
+    std::vector<FieldRecord> fields;
+    PictureRecord picture;
+};

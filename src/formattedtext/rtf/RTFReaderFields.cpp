@@ -1,0 +1,160 @@
+// Fields (hyperlinks) and pictures.
+#include "formattedtext/rtf/RTFReader.h"
+
+#include "formattedtext/rtf/RTFUtilities.h"
+
+void RTFReader::beginField()
+{
+    setDestination(Destination::Field);
+    current.field = int32_t(fields.size());
+    fields.emplace_back();
+}
+
+void RTFReader::handleFieldWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n)
+{
+    switch (word) {
+    case RTFControlWord::FldInst:
+        setDestination(Destination::FieldInstruction);
+        return;
+    case RTFControlWord::FldRslt:
+        beginFieldResult();
+        return;
+    case RTFControlWord::Pict:
+    case RTFControlWord::ShpPict:
+        fields[size_t(current.field)].pictureSeen = true;
+        return;
+    case RTFControlWord::DataField:
+        setDestination(Destination::Skip);
+        return;
+    default:
+        break;
+    }
+    if (!applyCharacterWord(word, token, n))
+        reportUnknown(lexer->View(token.Name), "RTFReader.ParseHyperlink");
+}
+
+void RTFReader::decideLink(FieldRecord& field)
+{
+    field.isLink = !field.pictureSeen && ParseHyperlinkInstruction(field.instruction, field.target)
+                   && !field.target.isEmpty();
+}
+
+// The instruction is complete once the result begins: a link shows its
+// result as its text; the result of any other field is not shown, except
+// for the picture of a \shppict in it.
+void RTFReader::beginFieldResult()
+{
+    FieldRecord& field = fields[size_t(current.field)];
+    field.resultSeen = true;
+    decideLink(field);
+    setDestination(field.isLink ? Destination::LinkResult : Destination::FieldResult);
+}
+
+// A link arrives as one text segment: its whole visible text, in the state
+// of the start of that text, carrying the target; "ERROR" when it shows nothing.
+void RTFReader::finishField(const GroupState& fieldGroup)
+{
+    if (fieldGroup.field < 0 || size_t(fieldGroup.field) >= fields.size())
+        return;
+    FieldRecord field = std::move(fields[size_t(fieldGroup.field)]);
+    fields.resize(size_t(fieldGroup.field));
+    if (!field.resultSeen)
+        decideLink(field);
+    if (!field.isLink)
+        return;
+    RTFStyleAttributes linkStyle = field.displayStyle ? *field.displayStyle : fieldGroup.style;
+    linkStyle.hyperlink = field.target;
+    std::swap(current.style, linkStyle);
+    deliverText(field.display.isEmpty() ? QStringLiteral("ERROR") : field.display);
+    std::swap(current.style, linkStyle);
+}
+
+// The target of a HYPERLINK instruction: its first quoted argument (a "\l"
+// switch before it makes it a place in the document, "#name"), else its
+// first word. Switches after the target (\o tooltip, \t frame) are no part
+// of it. False when the instruction is no HYPERLINK field.
+bool RTFReader::ParseHyperlinkInstruction(const QString& instruction, QString& target)
+{
+    static const QString keyword = QStringLiteral("HYPERLINK");
+    const qsizetype at = instruction.indexOf(keyword, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return false;
+    const QString rest = instruction.mid(at + keyword.size()).trimmed();
+    const qsizetype open = rest.indexOf(QLatin1Char('"'));
+    if (open >= 0) {
+        const qsizetype close = rest.indexOf(QLatin1Char('"'), open + 1);
+        const QString quoted = rest.mid(open + 1, close < 0 ? -1 : close - open - 1).trimmed();
+        const bool local = rest.left(open).trimmed().startsWith(QLatin1String("\\l"));
+        target = local && !quoted.isEmpty() ? QLatin1Char('#') + quoted : quoted;
+    } else
+        target = rest.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    return true;
+}
+
+void RTFReader::handlePictureWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n)
+{
+    switch (word) {
+    case RTFControlWord::PngBlip: picture.kind = PictureKind::PNG; break;
+    case RTFControlWord::JpegBlip: picture.kind = PictureKind::JPEG; break;
+    case RTFControlWord::MacPict: picture.kind = PictureKind::PICT; break;
+    case RTFControlWord::EmfBlip: picture.kind = PictureKind::EMF; break;
+    case RTFControlWord::PmMetafile: picture.kind = PictureKind::OS2Metafile; break;
+    case RTFControlWord::WMetafile: picture.kind = PictureKind::WindowsMetafile; break;
+    case RTFControlWord::PicW: picture.width = n; break;
+    case RTFControlWord::PicH: picture.height = n; break;
+    case RTFControlWord::PicWGoal: picture.goalWidth = n; break;
+    case RTFControlWord::PicHGoal: picture.goalHeight = n; break;
+    case RTFControlWord::Sn:
+    case RTFControlWord::Sp:
+    case RTFControlWord::Sv: picture.skipText = true; break;
+    case RTFControlWord::BlipTag:
+    case RTFControlWord::Bin: break; // binary picture data is not taken
+    default: reportUnknown(lexer->View(token.Name), "RTFReader.ParsePicture"); break;
+    }
+}
+
+void RTFReader::pictureText(const char* bytes, int32_t length)
+{
+    if (picture.skipText) {
+        picture.skipText = false;
+        return;
+    }
+    for (int32_t i = 0; i < length; ++i)
+        if (bytes[i] != ' ' && bytes[i] != '\t')
+            picture.hex += bytes[i];
+}
+
+// PNG and JPEG data give pictures at their own size; metafiles and PICT
+// give none, since nothing here draws them; data of no stated kind gives a
+// picture when it is in a format that decodes, scaled to its stated size.
+void RTFReader::finishPicture()
+{
+    if (picture.hex.isEmpty())
+        return;
+    const QByteArray bytes = RTFUtilities::hexToString(picture.hex);
+    picture.hex.clear();
+    QImage image;
+    switch (picture.kind) {
+    case PictureKind::PNG: image = RTFUtilities::pictureFromPNG(bytes); break;
+    case PictureKind::JPEG: image = RTFUtilities::pictureFromJPEG(bytes); break;
+    case PictureKind::None: image = openPicture(bytes); break;
+    default: break;
+    }
+    if (!image.isNull())
+        Event_AddPicture(image);
+}
+
+QImage RTFReader::openPicture(const QByteArray& bytes) const
+{
+    const QImage decoded = RTFUtilities::pictureFromData(bytes);
+    int32_t width = picture.width;
+    int32_t height = picture.height;
+    if (picture.goalWidth > 0 && picture.goalHeight > 0) {
+        width = picture.goalWidth / 20; // twips to points
+        height = picture.goalHeight / 20;
+    }
+    if (decoded.isNull() || !RTFUtilities::isAcceptablePictureSize(width, height))
+        return decoded;
+    return decoded.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Turns the bytes of RTF text into characters. The encoding comes from the
+// current font's character set (\fcharset) through a fixed table; a font
+// without one falls back to the document's \ansicpg code page when known,
+// then to the document's character set (\ansi, \mac, \pc, \pca), then to
+// Windows-1252. Bytes that are invalid in the encoding become U+FFFD.
+#include "framework/core/TextCodec.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class RTFTextDecoder
+{
+public:
+    // The encoding of an RTF character set number; none for a number that
+    // names no encoding of its own (0 ANSI, 1 default, 2 symbol ...).
+    static std::optional<TextEncoding> GetCharacterSetEncoding(int32_t characterSet);
+
+    void setDocumentEncoding(TextEncoding encoding) { documentEncoding = encoding; }
+    void setCodePage(int32_t codePage);
+
+    TextEncoding encodingFor(int32_t characterSet) const;
+    QString decode(const char* bytes, int32_t length, int32_t characterSet);
+
+private:
+    using ByteTable = std::array<char16_t, 256>;
+
+    std::optional<TextEncoding> documentEncoding;
+    std::optional<TextEncoding> codePageEncoding;
+    // The last single-byte table used, so that runs of one encoding do not
+    // look it up again.
+    TextEncoding cachedEncoding = TextEncoding::UTF8;
+    const ByteTable* cachedTable = nullptr;
+};

@@ -1,0 +1,211 @@
+#include "formattedtext/rtf/RTFUtilities.h"
+
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace RTFUtilities {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+void AppendHexByte(QByteArray& out, unsigned char byte)
+{
+    out += HexDigits[byte >> 4];
+    out += HexDigits[byte & 0x0F];
+}
+
+void AppendUnicodeUnit(QByteArray& out, char16_t unit)
+{
+    // RTF parameters are signed 16-bit: units above 32767 are written negative.
+    out += QByteArray::number(unit > 32767 ? int(unit) - 65536 : int(unit));
+    out += ' ';
+}
+
+} // namespace
+
+int32_t roundToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int32_t(std::llround(std::clamp(value, double(std::numeric_limits<int32_t>::min()),
+                                           double(std::numeric_limits<int32_t>::max()))));
+}
+
+int32_t inchesToTwips(double inches)
+{
+    // Rounded, not truncated: a length read from RTF (twips / 1440) must give
+    // back the same twips, or it would shrink by one twip on every save.
+    return roundToInt32(inches * TwipsPerInch);
+}
+
+double twipsToInches(int32_t twips)
+{
+    return double(twips) / TwipsPerInch;
+}
+
+int32_t parameterValue(std::string_view text)
+{
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        i = 1;
+    int64_t value = 0;
+    constexpr int64_t limit = int64_t(std::numeric_limits<int32_t>::max()) + 1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            value = limit;
+    }
+    if (negative)
+        return int32_t(-value);
+    return int32_t(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+}
+
+QString colorKey(const Color& c)
+{
+    return QStringLiteral("%1 %2 %3").arg(c.Red).arg(c.Green).arg(c.Blue);
+}
+
+QByteArray stringToHex(const QByteArray& data)
+{
+    QByteArray out;
+    out.reserve(data.size() * 2);
+    for (const char byte : data)
+        AppendHexByte(out, static_cast<unsigned char>(byte));
+    return out;
+}
+
+QByteArray hexToString(const QByteArray& hex)
+{
+    QByteArray out(hex.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
+        int value = 0;
+        const int high = HexDigitValue(hex[i]);
+        if (high >= 0) {
+            value = high;
+            const int low = HexDigitValue(hex[i + 1]);
+            if (low >= 0)
+                value = high * 16 + low;
+        }
+        out[i / 2] = char(value);
+    }
+    return out;
+}
+
+QByteArray escapeText(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 16);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += char(c);
+        } else if (c == '\t' || (c >= 0x20 && c < 0x7F)) {
+            out += char(c);
+        } else if (c >= 0xA0 && c <= 0xFF) {
+            out += "\\'";
+            AppendHexByte(out, static_cast<unsigned char>(c));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            // One run of two \u words, so that the reader joins the pair again.
+            out += "\\uc0\\u";
+            AppendUnicodeUnit(out, c);
+            out += "\\u";
+            AppendUnicodeUnit(out, text[++i].unicode());
+        } else {
+            // Control characters, U+0080 to U+009F (which \'hh would read back
+            // as Windows-1252 characters) and everything above U+00FF.
+            out += "\\uc0\\u";
+            AppendUnicodeUnit(out, c);
+        }
+    }
+    return out;
+}
+
+QByteArray escapeLinkTarget(const QString& target)
+{
+    const QByteArray utf8 = target.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size());
+    for (const char b : utf8) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\' || byte == '{' || byte == '}') {
+            out += '%';
+            AppendHexByte(out, byte);
+        } else
+            out += char(byte);
+    }
+    return out;
+}
+
+QByteArray pictureToPNG(const QImage& pic)
+{
+    if (pic.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!pic.save(&buffer, "PNG"))
+        return {};
+    return png;
+}
+
+QByteArray pictureToRTF(const QImage& pic)
+{
+    QByteArray out = "{\\pict \\pngblip \\picw" + QByteArray::number(pic.width()) + " \\pich"
+                     + QByteArray::number(pic.height()) + " ";
+    out += stringToHex(pictureToPNG(pic));
+    out += '}';
+    return out;
+}
+
+bool isAcceptablePictureSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide
+           && int64_t(width) * height <= MaxPicturePixels;
+}
+
+QImage pictureFromData(const QByteArray& data)
+{
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || !isAcceptablePictureSize(size.width(), size.height()))
+        return {};
+    return reader.read();
+}
+
+QImage pictureFromPNG(const QByteArray& data)
+{
+    return pictureFromData(data);
+}
+
+QImage pictureFromJPEG(const QByteArray& data)
+{
+    return pictureFromData(data);
+}
+
+} // namespace RTFUtilities

@@ -1,0 +1,68 @@
+#pragma once
+// Small conversions shared by the RTF reader and writer: alignment numbers,
+// inches and twips, hexadecimal text, colour-table keys, the escaping of
+// text and link targets, and embedded pictures.
+#include "framework/core/Color.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace RTFUtilities {
+
+// Paragraph alignment as the RTF records carry it; the formatted-text model
+// counts 1 left, 2 centre, 3 right.
+enum class RTFAlignment : int32_t { Left = 0, Center = 1, Right = 2, Full = 3, Undefined = 4 };
+
+constexpr int32_t TwipsPerInch = 1440;
+
+// The nearest whole number, saturating; NaN gives 0.
+int32_t roundToInt32(double value);
+// inches × 1440 rounded to the nearest twip, saturating.
+int32_t inchesToTwips(double inches);
+double twipsToInches(int32_t twips);
+
+// The decimal value of a control-word parameter ("-360", "12"), saturating at
+// the bounds of a 32-bit integer; an empty text or a lone "-" gives 0.
+int32_t parameterValue(std::string_view text);
+
+// "R G B" in decimal; alpha takes no part.
+QString colorKey(const Color& c);
+
+// Two upper-case hexadecimal digits per byte.
+QByteArray stringToHex(const QByteArray& data);
+// The inverse: each pair of characters is one byte, read as a hexadecimal
+// number that stops at the first character that is no hex digit ("g1" is
+// 0, "1g" is 1); a lone last character is dropped.
+QByteArray hexToString(const QByteArray& hex);
+
+// Text in RTF form: "\", "{" and "}" escaped, U+00A0 to U+00FF as \'hh,
+// everything else outside printable ASCII as \uc0\uN (a character above
+// U+FFFF as one \u run of its surrogate pair), so the result is one line of
+// ASCII that reads back to exactly the same characters.
+QByteArray escapeText(const QString& text);
+// A link target fit to stand between the quotation marks of a HYPERLINK
+// field: quotation marks, backslashes, braces, control characters and every
+// byte of the UTF-8 form at or above 128 are percent-encoded.
+QByteArray escapeLinkTarget(const QString& target);
+
+// The picture as a PNG file; empty for a null picture.
+QByteArray pictureToPNG(const QImage& pic);
+// "{\pict \pngblip \picwW \pichH " + the PNG in hexadecimal + "}".
+QByteArray pictureToRTF(const QImage& pic);
+
+// Largest picture the reader makes: 10,000 pixels a side, 50 megapixels.
+constexpr int MaxPictureSide = 10000;
+constexpr int64_t MaxPicturePixels = 50'000'000;
+bool isAcceptablePictureSize(int width, int height);
+
+// Decodes image data of any format Qt reads; a null picture when the data
+// does not decode or claims a size beyond the limits above.
+QImage pictureFromData(const QByteArray& data);
+QImage pictureFromPNG(const QByteArray& data);
+QImage pictureFromJPEG(const QByteArray& data);
+
+} // namespace RTFUtilities
