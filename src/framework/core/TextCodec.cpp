@@ -58,17 +58,18 @@ QString DecodeMacRoman(const QByteArray& bytes)
 template <typename Lookup>
 QByteArray EncodeSingleByte(const QString& text, Lookup lookup)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            bytes += '?';
+            *out++ = '?';
             ++i;
             continue;
         }
-        bytes += lookup(c.unicode());
+        *out++ = lookup(c.unicode());
     }
+    bytes.truncate(out - bytes.data());
     return bytes;
 }
 

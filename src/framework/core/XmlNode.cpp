@@ -1,0 +1,284 @@
+#include "framework/core/XmlNode.h"
+
+#include "framework/core/XmlDocument.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+XmlNode::~XmlNode()
+{
+    for (const auto& child : children)
+        child->parent = nullptr;
+}
+
+QString XmlNode::Value() const
+{
+    if (kind == Kind::Text)
+        return text;
+    QString all;
+    for (const auto& child : children)
+        all += child->Value();
+    return all;
+}
+
+void XmlNode::SetValue(const QString& value)
+{
+    if (kind == Kind::Text) {
+        text = value;
+        return;
+    }
+    for (const auto& child : children)
+        child->parent = nullptr;
+    children.clear();
+    AppendChild(std::make_shared<XmlTextNode>(value));
+}
+
+std::shared_ptr<XmlNode> XmlNode::Child(int index) const
+{
+    if (index < 0 || index >= ChildCount())
+        throw OutOfBoundsException(QStringLiteral("XML child %1 of %2").arg(index).arg(ChildCount()));
+    return children[size_t(index)];
+}
+
+std::shared_ptr<XmlNode> XmlNode::FirstChild() const
+{
+    return children.empty() ? nullptr : children.front();
+}
+
+std::shared_ptr<XmlNode> XmlNode::LastChild() const
+{
+    return children.empty() ? nullptr : children.back();
+}
+
+int XmlNode::IndexOf(const XmlNode* child) const
+{
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i].get() == child)
+            return int(i);
+    return -1;
+}
+
+std::shared_ptr<XmlNode> XmlNode::NextSibling() const
+{
+    if (!parent)
+        return nullptr;
+    const int at = parent->IndexOf(this);
+    return at + 1 < parent->ChildCount() ? parent->children[size_t(at + 1)] : nullptr;
+}
+
+std::shared_ptr<XmlNode> XmlNode::PreviousSibling() const
+{
+    if (!parent)
+        return nullptr;
+    const int at = parent->IndexOf(this);
+    return at > 0 ? parent->children[size_t(at - 1)] : nullptr;
+}
+
+void XmlNode::CheckInsertable(const std::shared_ptr<XmlNode>& child) const
+{
+    if (!child)
+        throw NilObjectException(QStringLiteral("No XML node to insert"));
+    if (child->kind == Kind::Document)
+        throw TypeMismatchException(QStringLiteral("A document cannot be a child"));
+    if (kind == Kind::Text)
+        throw TypeMismatchException(QStringLiteral("A text node has no children"));
+    for (const XmlNode* at = this; at; at = at->parent)
+        if (at == child.get())
+            throw TypeMismatchException(QStringLiteral("A node cannot contain itself"));
+}
+
+void XmlNode::Detach()
+{
+    if (!parent)
+        return;
+    auto& siblings = parent->children;
+    siblings.erase(siblings.begin() + parent->IndexOf(this));
+    parent = nullptr;
+}
+
+std::shared_ptr<XmlNode> XmlNode::AppendChild(const std::shared_ptr<XmlNode>& child)
+{
+    CheckInsertable(child);
+    const std::shared_ptr<XmlNode> keep = child; // Detach may drop the last owner
+    keep->Detach();
+    children.push_back(keep);
+    keep->parent = this;
+    return keep;
+}
+
+std::shared_ptr<XmlNode> XmlNode::InsertBefore(const std::shared_ptr<XmlNode>& child,
+                                               const std::shared_ptr<XmlNode>& reference)
+{
+    if (!reference)
+        return AppendChild(child);
+    CheckInsertable(child);
+    if (IndexOf(reference.get()) < 0)
+        throw KeyNotFoundException(QStringLiteral("The reference node is not a child"));
+    if (child == reference)
+        return child;
+    const std::shared_ptr<XmlNode> keep = child;
+    keep->Detach();
+    children.insert(children.begin() + IndexOf(reference.get()), keep);
+    keep->parent = this;
+    return keep;
+}
+
+void XmlNode::RemoveChild(const std::shared_ptr<XmlNode>& child)
+{
+    if (!child || child->parent != this)
+        throw KeyNotFoundException(QStringLiteral("Not a child of this node"));
+    child->Detach();
+}
+
+void XmlNode::WriteChildren(QXmlStreamWriter& writer) const
+{
+    for (const auto& child : children)
+        child->Write(writer);
+}
+
+void XmlNode::Write(QXmlStreamWriter& writer) const
+{
+    WriteChildren(writer);
+}
+
+QString XmlNode::ToString() const
+{
+    QString out;
+    QXmlStreamWriter writer(&out);
+    Write(writer);
+    return out;
+}
+
+void XmlTextNode::Write(QXmlStreamWriter& writer) const
+{
+    // A reader turns a raw CR into LF: write it as a character reference.
+    const QStringList parts = text.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        if (!parts.at(i).isEmpty())
+            writer.writeCharacters(parts.at(i));
+    }
+}
+
+std::shared_ptr<XmlElement> XmlElement::Cast(const std::shared_ptr<XmlNode>& node)
+{
+    if (!node)
+        throw NilObjectException(QStringLiteral("No XML node"));
+    auto element = std::dynamic_pointer_cast<XmlElement>(node);
+    if (!element)
+        throw TypeMismatchException(QStringLiteral("XML node %1 is not an element").arg(node->Name()));
+    return element;
+}
+
+void XmlElement::SetAttribute(const QString& name, const QString& value)
+{
+    for (auto& [key, existing] : attributes)
+        if (key == name) {
+            existing = value;
+            return;
+        }
+    attributes.emplace_back(name, value);
+}
+
+QString XmlElement::GetAttribute(const QString& name) const
+{
+    for (const auto& [key, value] : attributes)
+        if (key == name)
+            return value;
+    return QString();
+}
+
+bool XmlElement::HasAttribute(const QString& name) const
+{
+    return std::any_of(attributes.begin(), attributes.end(),
+                       [&name](const auto& attribute) { return attribute.first == name; });
+}
+
+void XmlElement::RemoveAttribute(const QString& name)
+{
+    std::erase_if(attributes, [&name](const auto& attribute) { return attribute.first == name; });
+}
+
+QString XmlElement::AttributeName(int index) const
+{
+    if (index < 0 || index >= AttributeCount())
+        throw OutOfBoundsException(QStringLiteral("XML attribute %1 of %2").arg(index).arg(AttributeCount()));
+    return attributes[size_t(index)].first;
+}
+
+void XmlElement::Write(QXmlStreamWriter& writer) const
+{
+    writer.writeStartElement(Name());
+    for (const auto& [key, value] : attributes)
+        writer.writeAttribute(key, value);
+    WriteChildren(writer);
+    writer.writeEndElement();
+}
+
+std::shared_ptr<XmlElement> XmlDocument::CreateElement(const QString& name) const
+{
+    return std::make_shared<XmlElement>(name);
+}
+
+std::shared_ptr<XmlTextNode> XmlDocument::CreateTextNode(const QString& value) const
+{
+    return std::make_shared<XmlTextNode>(value);
+}
+
+std::shared_ptr<XmlElement> XmlDocument::DocumentElement() const
+{
+    for (int i = 0; i < ChildCount(); ++i)
+        if (auto element = std::dynamic_pointer_cast<XmlElement>(Child(i)))
+            return element;
+    return nullptr;
+}
+
+QString XmlDocument::ToString() const
+{
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.writeStartDocument();
+    WriteChildren(writer);
+    writer.writeEndDocument();
+    return QString::fromUtf8(out).trimmed();
+}
+
+std::shared_ptr<XmlDocument> XmlDocument::LoadXml(const QString& xml)
+{
+    auto document = std::make_shared<XmlDocument>();
+    QXmlStreamReader reader(xml);
+    XmlNode* current = document.get();
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            auto element = std::make_shared<XmlElement>(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                element->SetAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            current->AppendChild(element);
+            current = element.get();
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            current = current->Parent();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!reader.isWhitespace() && current != document.get())
+                current->AppendChild(std::make_shared<XmlTextNode>(reader.text().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        throw XmlException(QStringLiteral("XML error at line %1, column %2: %3")
+                               .arg(reader.lineNumber())
+                               .arg(reader.columnNumber())
+                               .arg(reader.errorString()),
+                           int(reader.lineNumber()));
+    if (!document->DocumentElement())
+        throw XmlException(QStringLiteral("XML text without an element"));
+    return document;
+}
