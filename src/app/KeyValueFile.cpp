@@ -2,22 +2,41 @@
 
 #include "framework/io/TextFile.h"
 
+#include <QStringView>
+
 namespace KeyValueFile {
 
 namespace {
 
-QString Clean(const QString& text)
+bool IsUnsafeAt(QStringView text, qsizetype i)
 {
-    QString cleaned = text;
-    for (qsizetype i = 0; i < cleaned.size(); ++i) {
-        const QChar c = cleaned[i];
-        const bool lineEnd = c == '\r' || c == '\n';
-        const bool tabBySemicolon = c == '\t' && ((i > 0 && text[i - 1] == ';') ||
-                                                  (i + 1 < text.size() && text[i + 1] == ';'));
-        if (lineEnd || tabBySemicolon)
-            cleaned[i] = ' ';
+    const QChar c = text[i];
+    if (c == u'\r' || c == u'\n')
+        return true;
+    return c == u'\t' && ((i > 0 && text[i - 1] == u';') || (i + 1 < text.size() && text[i + 1] == u';'));
+}
+
+// Appends the text with its unsafe characters made blanks.
+void AppendClean(QString& out, QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsUnsafeAt(text, i))
+            continue;
+        out += text.mid(start, i - start);
+        out += u' ';
+        start = i + 1;
     }
-    return cleaned;
+    out += text.mid(start);
+}
+
+// Where the separator TAB ";" TAB starts in the text, from `from`; -1 when absent.
+qsizetype FindSeparator(QStringView text, qsizetype from)
+{
+    for (qsizetype i = from; i + 2 < text.size(); ++i)
+        if (text[i] == u'\t' && text[i + 1] == u';' && text[i + 2] == u'\t')
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -29,28 +48,43 @@ QString Separator()
 
 void Parse(const QString& text, Dictionary& target)
 {
-    QStringList lines = TextFile::SplitLines(text);
-    // The last line counts only when a line ending closes it.
-    if (!lines.isEmpty() && !TextFile::EndsWithLineEnding(text))
-        lines.removeLast();
-    const QString separator = Separator();
-    for (const QString& line : lines) {
-        const qsizetype first = line.indexOf(separator);
+    const QStringView all(text);
+    qsizetype lineStart = 0;
+    while (lineStart < all.size()) {
+        // A line ends at LF, CR or CRLF; the last line counts only when one closes it.
+        qsizetype lineEnd = lineStart;
+        while (lineEnd < all.size() && all[lineEnd] != u'\n' && all[lineEnd] != u'\r')
+            ++lineEnd;
+        if (lineEnd == all.size())
+            break;
+        const QStringView line = all.mid(lineStart, lineEnd - lineStart);
+        const bool crlf = all[lineEnd] == u'\r' && lineEnd + 1 < all.size() && all[lineEnd + 1] == u'\n';
+        lineStart = lineEnd + (crlf ? 2 : 1);
+
+        const qsizetype first = FindSeparator(line, 0);
         if (first < 0)
             continue;
-        const qsizetype valueStart = first + separator.size();
-        const qsizetype second = line.indexOf(separator, valueStart);
-        const qsizetype valueLength = second < 0 ? -1 : second - valueStart;
-        target.Value(line.left(first), line.mid(valueStart, valueLength));
+        const qsizetype valueStart = first + 3;
+        const qsizetype second = FindSeparator(line, valueStart);
+        const qsizetype valueEnd = second < 0 ? line.size() : second;
+        target.Value(line.left(first).toString(), line.mid(valueStart, valueEnd - valueStart).toString());
     }
 }
 
 QString Compose(const Dictionary& source)
 {
     QString text;
-    const QString separator = Separator();
+    qsizetype length = 0;
     for (const auto& [key, value] : source)
-        text += Clean(key) + separator + Clean(value) + '\n';
+        length += key.size() + value.size() + 4;
+    text.reserve(length);
+    const QString separator = Separator();
+    for (const auto& [key, value] : source) {
+        AppendClean(text, key);
+        text += separator;
+        AppendClean(text, value);
+        text += u'\n';
+    }
     return text;
 }
 
