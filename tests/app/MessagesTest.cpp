@@ -72,6 +72,16 @@ TEST_F(MessagesTest, FrenchTableTranslatesEveryTextAndNamesTheLanguage)
     }
 }
 
+TEST_F(MessagesTest, FrenchTableCarriesTheDatePickerTexts)
+{
+    Translations::SetLanguage("fr");
+    const QString weekDays = Translations::Lookup("ModuleDatePicker.WeekDays", QString());
+    EXPECT_EQ(weekDays.split('\t'), QStringList({"Di", "Lu", "Ma", "Me", "Je", "Ve", "Sa"}));
+    const QString months = Translations::Lookup("ModuleDatePicker.MonthNames", QString());
+    EXPECT_EQ(months.split(',').size(), 12);
+    EXPECT_EQ(months.split(',').at(7), QStringLiteral("Août"));
+}
+
 TEST_F(MessagesTest, KeyMissingFromATableReadsAsItsDefault)
 {
     Translations::SetLanguage("fr");
