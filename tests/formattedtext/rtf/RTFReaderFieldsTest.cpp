@@ -1,0 +1,158 @@
+#include "RecordingReader.h"
+
+#include "formattedtext/rtf/RTFUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+namespace {
+
+const QByteArray ColorTable = "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+
+QStringList Body(const QByteArray& rtf)
+{
+    QStringList log = RecordingReader::Read(rtf);
+    log.removeFirst();
+    log.removeLast();
+    return log;
+}
+
+QByteArray Hex(const QImage& image, const char* format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return RTFUtilities::stringToHex(data);
+}
+
+QImage Sample(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+struct FieldCase
+{
+    const char* name;
+    QByteArray rtf;
+    QStringList expected;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldCases : public testing::TestWithParam<FieldCase>
+{
+};
+
+TEST_P(FieldCases, GiveTheLinkText)
+{
+    EXPECT_EQ(Body(ColorTable + GetParam().rtf), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hyperlinks, FieldCases,
+    testing::Values(
+        FieldCase{"link with formatting, none after it",
+                  "{\\field{\\*\\fldinst{HYPERLINK \"a.html\"}}{\\fldrslt \\ul \\cf2 Site}}after",
+                  {"T:Site {ul cf=0,0,255 link=a.html}", "T:after"}},
+        FieldCase{"empty result", "{\\field{\\*\\fldinst{HYPERLINK \"a.html\"}}{\\fldrslt }}", {"T:ERROR {link=a.html}"}},
+        FieldCase{"no result", "{\\field{\\*\\fldinst{HYPERLINK \"a.html\"}}}", {"T:ERROR {link=a.html}"}},
+        FieldCase{"keyword alone", "{\\field{\\*\\fldinst{HYPERLINK}}{\\fldrslt \\b Shown}}x", {"T:x"}},
+        FieldCase{"spaces around target", "{\\field{\\*\\fldinst{ HYPERLINK \"b.html\" }}{\\fldrslt B}}",
+                  {"T:B {link=b.html}"}},
+        FieldCase{"whole result is the text", "{\\field{\\*\\fldinst{HYPERLINK \"c\"}}{\\fldrslt {A}{\\b B}}}",
+                  {"T:AB {link=c}"}},
+        FieldCase{"result decoded like text", "{\\field{\\*\\fldinst{HYPERLINK \"c\"}}{\\fldrslt caf\\'e9 \\{\\u8364?\\}\\tab}}",
+                  {QString::fromUtf8("T:café {€}\t {link=c}")}},
+        FieldCase{"switches after the target", "{\\field{\\*\\fldinst{HYPERLINK \"http://x/\" \\\\o \"tip\"}}{\\fldrslt X}}",
+                  {"T:X {link=http://x/}"}},
+        FieldCase{"place in the document", "{\\field{\\*\\fldinst{HYPERLINK \\\\l \"_Toc1\"}}{\\fldrslt X}}",
+                  {"T:X {link=#_Toc1}"}},
+        FieldCase{"unquoted target", "{\\field{\\*\\fldinst{HYPERLINK http://y/ }}{\\fldrslt Y}}", {"T:Y {link=http://y/}"}},
+        FieldCase{"datafield is dropped", "{\\field{\\*\\fldinst{HYPERLINK \"d\"}{\\*\\datafield 00ff}}{\\fldrslt D}}",
+                  {"T:D {link=d}"}},
+        FieldCase{"Word's form", "{\\field{\\*\\fldinst {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\insrsid1 HYPERLINK \"http://w/\" }}"
+                                 "{\\fldrslt {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\cs15\\ul\\cf2\\insrsid1 Word}}}",
+                  {"T:Word {ul cf=0,0,255 cs=15 link=http://w/}"}},
+        FieldCase{"other fields are hidden", "{\\field{\\*\\fldinst{ PAGE }}{\\fldrslt 3}}d", {"T:d"}},
+        FieldCase{"picture word first makes it no link",
+                  "{\\field{\\*\\fldinst{\\pict HYPERLINK \"e\"}}{\\fldrslt E}}z", {"T:z"}},
+        FieldCase{"picture in a link result is not read",
+                  "{\\field{\\*\\fldinst{HYPERLINK \"f\"}}{\\fldrslt F{\\pict\\pngblip 0011}}}", {"T:F {link=f}"}},
+        FieldCase{"unclosed link still shows its text", "{\\field{\\*\\fldinst{HYPERLINK \"g\"}}{\\fldrslt G",
+                  {"T:G {link=g}"}},
+        FieldCase{"link inside a group keeps the group's state", "{\\b {\\field{\\*\\fldinst{HYPERLINK \"h\"}}{\\fldrslt H}}b}",
+                  {"T:H {b link=h}", "T:b {b}"}}));
+
+TEST(RTFReaderPictures, PngAtItsOwnSize)
+{
+    RecordingReader r;
+    r.parse("{\\pict\\pngblip\\picw10\\pich10\\picwgoal2880\\pichgoal1440 " + Hex(Sample(3, 2), "PNG") + "}x");
+    EXPECT_EQ(r.log, (QStringList{"start", "pic:3x2", "T:x", "end"}));
+    EXPECT_EQ(r.pictures[0].pixelColor(1, 1), QColor(Qt::red));
+}
+
+TEST(RTFReaderPictures, JpegAndDataSplitOverLines)
+{
+    QByteArray hex = Hex(Sample(4, 4), "JPG");
+    hex.insert(hex.size() / 2, "\r\n");
+    EXPECT_EQ(Body("{\\pict\\jpegblip\r\n" + hex + "}"), QStringList{"pic:4x4"});
+}
+
+TEST(RTFReaderPictures, DataOfNoKindIsScaledToItsGoalSize)
+{
+    const QByteArray png = Hex(Sample(3, 2), "PNG");
+    EXPECT_EQ(Body("{\\pict\\picwgoal2880\\pichgoal1440 " + png + "}"), QStringList{"pic:144x72"});
+    EXPECT_EQ(Body("{\\pict\\picw20\\pich10\\picwgoal2880 " + png + "}"), QStringList{"pic:20x10"});
+    EXPECT_EQ(Body("{\\pict\\picwgoal19\\pichgoal1440 " + png + "}"), QStringList{"pic:3x2"});
+    // A target beyond the limits is not taken.
+    EXPECT_EQ(Body("{\\pict\\picw10001\\pich10 " + png + "}"), QStringList{"pic:3x2"});
+    EXPECT_EQ(Body("{\\pict\\picw8000\\pich8000 " + png + "}"), QStringList{"pic:3x2"});
+}
+
+TEST(RTFReaderPictures, MetafilesAndBrokenDataGiveNoPicture)
+{
+    const QByteArray png = Hex(Sample(3, 2), "PNG");
+    const QByteArray cases[] = {"{\\pict\\wmetafile8 " + png + "}", "{\\pict\\emfblip 0100000044}",
+                                "{\\pict\\macpict " + png + "}", "{\\pict\\pngblip 0badc0ffee}",
+                                "{\\pict\\pngblip " + png, "{\\pict\\pngblip}"};
+    for (const QByteArray& rtf : cases)
+        EXPECT_EQ(Body(rtf), QStringList{}) << rtf.left(40).constData();
+}
+
+TEST(RTFReaderPictures, PictureClaimingAHugeSizeIsRefused)
+{
+    // A PNG header announcing 20000 x 20000 pixels, followed by nothing.
+    const QByteArray header = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200004e2000004e200806000000");
+    EXPECT_EQ(Body("{\\pict\\pngblip " + RTFUtilities::stringToHex(header) + "}"), QStringList{});
+}
+
+TEST(RTFReaderPictures, WordShapePictureIsReadAndItsOldFormSkipped)
+{
+    const QByteArray png = Hex(Sample(5, 5), "PNG");
+    const QByteArray rtf = "{\\*\\shppict{\\pict{\\*\\picprop\\shplid1025{\\sp{\\sn shapeType}{\\sv 75}}}"
+                           "\\picscalex100\\picw5\\pich5\\pngblip\\bliptag-1{\\*\\blipuid 0123}" + png + "}}"
+                           "{\\nonshppict{\\pict\\wmetafile8 " + png + "}}after";
+    EXPECT_EQ(Body(rtf), (QStringList{"pic:5x5", "T:after"}));
+}
+
+TEST(RTFReaderPictures, FieldWithAShapePictureGivesThePicture)
+{
+    const QByteArray png = Hex(Sample(2, 2), "PNG");
+    const QByteArray rtf = "{\\field{\\*\\fldinst{ INCLUDEPICTURE \"x.png\" }}{\\fldrslt "
+                           "{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn a}{\\sv b}}}\\pngblip " + png + "}}"
+                           "{\\nonshppict{\\pict\\wmetafile8 " + png + "}}}}z";
+    EXPECT_EQ(Body(rtf), (QStringList{"pic:2x2", "T:z"}));
+}
+
+TEST(RTFReaderPictures, ShapePropertyValueIsNotData)
+{
+    const QByteArray png = Hex(Sample(2, 3), "PNG");
+    EXPECT_EQ(Body("{\\pict\\pngblip\\sn ab " + png + "}"), QStringList{});
+    EXPECT_EQ(Body("{\\pict\\pngblip{\\sp{\\sn ab}{\\sv cd}}" + png + "}"), QStringList{"pic:2x3"});
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "RecordingReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RecordingReader& Parse(RecordingReader& reader, const QByteArray& rtf)
+{
+    reader.parse(rtf);
+    return reader;
+}
+
+TEST(RTFReaderColorTable, KeepsOnlyCompleteEntries)
+{
+    RecordingReader r;
+    Parse(r, "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}");
+    EXPECT_EQ(r.LookUpColor(0), Color::RGB(255, 0, 0));
+    EXPECT_EQ(r.LookUpColor(1), Color::RGB(0, 0, 255));
+    EXPECT_EQ(r.LookUpColor(2), Color{});
+    EXPECT_EQ(r.LookUpColor(-1), Color{});
+}
+
+TEST(RTFReaderColorTable, EmptyTableGivesBlack)
+{
+    for (const char* rtf : {"{\\colortbl;}", "{\\colortbl}", "{\\colortbl;\\red5"}) {
+        RecordingReader r;
+        Parse(r, rtf);
+        EXPECT_EQ(r.LookUpColor(0), Color{}) << rtf;
+    }
+}
+
+TEST(RTFReaderColorTable, IncompleteEntryCarriesIntoTheNext)
+{
+    RecordingReader r;
+    Parse(r, "{\\colortbl;\\red255\\green128;\\blue64;\\red1\\green2\\blue3;}");
+    EXPECT_EQ(r.LookUpColor(0), Color::RGB(255, 128, 64));
+    EXPECT_EQ(r.LookUpColor(1), Color::RGB(1, 2, 3));
+}
+
+TEST(RTFReaderColorTable, SecondTableAppendsAndComponentsAreClamped)
+{
+    RecordingReader r;
+    Parse(r, "{\\colortbl;\\red1\\green1\\blue1;}{\\colortbl;\\red300\\green-5\\blue2;}");
+    EXPECT_EQ(r.LookUpColor(0), Color::RGB(1, 1, 1));
+    EXPECT_EQ(r.LookUpColor(1), Color::RGB(255, 0, 2));
+}
+
+TEST(RTFReaderFontTable, ReadsEntriesWithAndWithoutGroups)
+{
+    for (const char* rtf : {"{\\fonttbl{\\f0\\fswiss\\fcharset0 Helvetica;}{\\f1{\\*\\panose 02020603050405020304}Times New Roman;}}",
+                            "{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;\\f1{\\*\\panose 0202}Times New Roman;}"}) {
+        RecordingReader r;
+        Parse(r, rtf);
+        EXPECT_EQ(r.LookUpFont(0), (RTFFont{0, "Helvetica"})) << rtf;
+        EXPECT_EQ(r.LookUpFont(1), (RTFFont{-1, "Times New Roman"})) << rtf;
+        EXPECT_EQ(r.LookUpFont(2147483647), (RTFFont{77, "Symbol"}));
+        EXPECT_EQ(r.LookUpFont(2), RTFFont{});
+    }
+}
+
+TEST(RTFReaderFontTable, JoinsEveryPieceOfANameUpToItsSemicolon)
+{
+    RecordingReader r;
+    Parse(r, "{\\fonttbl{\\f0\\fnil Caf\\'e9 \\{X\\}\\'3B\\u8364?Y;}{\\f1\\fnil Plain{\\*\\falt Other};}{\\f2 NoSemicolon}}");
+    EXPECT_EQ(r.LookUpFont(0).font, QString::fromUtf8("Café {X};€Y"));
+    EXPECT_EQ(r.LookUpFont(1).font, "Plain");
+    EXPECT_EQ(r.LookUpFont(2).font, "NoSemicolon");
+}
+
+TEST(RTFReaderFontTable, LaterDeclarationWinsAndStrayCharsetChangesNothing)
+{
+    RecordingReader r;
+    Parse(r, "{\\fonttbl\\fcharset77 stray;{\\f3 First;}{\\f3\\fcharset128 Second;}}");
+    EXPECT_EQ(r.LookUpFont(3), (RTFFont{128, "Second"}));
+    EXPECT_EQ(r.LookUpFont(0), RTFFont{});
+}
+
+TEST(RTFReaderFontTable, FontTableEntryKeepsItsNameWhenTheStateLeavesIt)
+{
+    RecordingReader r;
+    Parse(r, "{\\fonttbl{\\f1\\fcharset0 Arial;}}{\\f1 a}{\\plain b}{\\f1 c}");
+    EXPECT_EQ(r.log, (QStringList{"start", "T:a {f=Arial}", "T:b", "T:c {f=Arial}", "end"}));
+    EXPECT_EQ(r.LookUpFont(1), (RTFFont{0, "Arial"}));
+}
+
+TEST(RTFReaderFontTable, CharacterSetsChooseTheDecoding)
+{
+    struct Case
+    {
+        QByteArray rtf;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"{\\fonttbl{\\f0\\fcharset77 M;}}\\f0 \\'8e", QString(QChar(0xE9))},          // Mac Roman
+        {"{\\fonttbl{\\f0\\fcharset128 J;}}\\f0 \\'82\\'a0", QString(QChar(0x3042))},  // Shift JIS
+        {"{\\fonttbl{\\f0\\fcharset204 R;}}\\f0 \\'c0", QString(QChar(0x0410))},       // Windows-1251
+        {"{\\fonttbl{\\f0\\fcharset238 E;}}\\f0 \\'b9", QString(QChar(0x0105))},       // Windows-1250
+        {"\\ansi\\ansicpg1251 \\'c0", QString(QChar(0x0410))},                          // code page fallback
+        {"\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 A;}}\\f0 \\'c0", QString(QChar(0x0410))},
+        {"\\mac \\'8e", QString(QChar(0xE9))},
+        {"\\pc \\'82", QString(QChar(0xE9))},
+        {"\\pca \\'d0", QString(QChar(0x00F0))},
+        {"\\'80", QString(QChar(0x20AC))},                                              // Windows-1252 by default
+        {"{\\fonttbl{\\f0\\fcharset2 S;}}\\f0 \\'e9", QString(QChar(0xE9))},           // symbol: fallback
+        {"{\\fonttbl{\\f0\\fcharset128 J;}}\\f0 \\'82", QString(QChar(0xFFFD))},       // cut multi-byte character
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordingReader::Read(c.rtf).value(1).section(' ', 0, 0), "T:" + c.expected)
+            << c.rtf.constData();
+}
+
+TEST(RTFReaderStyleSheet, ReadsParagraphAndCharacterStyles)
+{
+    RecordingReader r;
+    Parse(r, "{\\colortbl;\\red255\\green0\\blue0;}{\\fonttbl{\\f0 Helvetica;}}"
+             "{\\stylesheet{\\s0 Normal;}{\\s1\\qc\\b\\fs28\\f0 Heading;}{\\*\\cs2\\additive\\i\\cf1 Emphasis;}}");
+    const auto paragraphStyles = r.getParagraphStyles();
+    ASSERT_EQ(paragraphStyles.size(), 2u);
+    EXPECT_EQ(paragraphStyles[0]->getStyleName(), "Normal");
+    EXPECT_FALSE(paragraphStyles[0]->isAlignmentDefined() || paragraphStyles[0]->isBoldDefined());
+    const auto& heading = *paragraphStyles[1];
+    EXPECT_EQ(heading.getStyleName(), "Heading");
+    EXPECT_EQ(heading.getStyleNumber(), 1);
+    EXPECT_TRUE(heading.isAlignmentDefined() && heading.isBoldDefined() && heading.isFontSizeDefined());
+    EXPECT_EQ(heading.getAlignment(), 2);
+    EXPECT_TRUE(heading.getBold());
+    EXPECT_EQ(heading.getFontSize(), 14);
+    EXPECT_EQ(heading.getFontName(), "Helvetica");
+    const auto characterStyles = r.getCharacterStyles();
+    ASSERT_EQ(characterStyles.size(), 1u);
+    EXPECT_EQ(characterStyles[0]->getStyleName(), "Emphasis");
+    EXPECT_EQ(characterStyles[0]->getStyleNumber(), 2);
+    EXPECT_TRUE(characterStyles[0]->getItalic());
+    EXPECT_TRUE(characterStyles[0]->isTextColorDefined());
+    EXPECT_EQ(characterStyles[0]->getTextColor(), Color::RGB(255, 0, 0));
+}
+
+TEST(RTFReaderStyleSheet, StyleWordsAndTheirUnits)
+{
+    RecordingReader r;
+    Parse(r, "{\\stylesheet{\\s3\\b0\\li720\\fi-360\\sl360\\slmult1\\sb99999999 Body;}}");
+    const auto styles = r.getParagraphStyles();
+    ASSERT_EQ(styles.size(), 1u);
+    const auto& s = *styles[0];
+    EXPECT_TRUE(s.isBoldDefined());
+    EXPECT_FALSE(s.getBold());
+    EXPECT_DOUBLE_EQ(s.getLeftMargin(), 0.5);
+    EXPECT_DOUBLE_EQ(s.getFirstIndent(), -0.25);
+    EXPECT_DOUBLE_EQ(s.getLineSpacing(), 1.5);
+    EXPECT_DOUBLE_EQ(s.getBeforeSpace(), 22.0);
+}
+
+TEST(RTFReaderStyleSheet, NamesCompareWithoutCaseAndNamelessEntriesAreDropped)
+{
+    RecordingReader r;
+    Parse(r, "{\\stylesheet{\\s1\\b Heading;}{\\s2\\i heading;}{\\s3\\qc}{\\*\\ts11\\tsrowd Normal Table;}}");
+    const auto styles = r.getParagraphStyles();
+    ASSERT_EQ(styles.size(), 2u);
+    EXPECT_EQ(styles[0]->getStyleNumber(), 2);
+    EXPECT_TRUE(styles[0]->getItalic());
+    EXPECT_EQ(styles[1]->getStyleName(), "Normal Table");
+}
+
+TEST(RTFReaderStyleSheet, NoStylesheetGivesNoStyles)
+{
+    RecordingReader r;
+    Parse(r, "{\\rtf1 x}");
+    EXPECT_TRUE(r.getParagraphStyles().empty());
+    EXPECT_TRUE(r.getCharacterStyles().empty());
+    EXPECT_EQ(r.LookUpFont(0), RTFFont{});
+}
+
+TEST(RTFReaderTables, NothingOfATableReachesTheEvents)
+{
+    EXPECT_EQ(RecordingReader::Read("{\\fonttbl{\\f0 A;}}{\\colortbl;\\red1\\green1\\blue1;}{\\stylesheet{\\s0 N;}}x"),
+              (QStringList{"start", "T:x", "end"}));
+}
+
+} // namespace

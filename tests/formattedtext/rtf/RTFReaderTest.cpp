@@ -1,0 +1,209 @@
+#include "RecordingReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReadCase
+{
+    const char* name;
+    QByteArray rtf;
+    QStringList expected; // between "start" and "end"
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReaderCases : public testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ReaderCases, RaisesTheEvents)
+{
+    const ReadCase& c = GetParam();
+    QStringList expected = c.expected;
+    expected.prepend("start");
+    expected.append("end");
+    EXPECT_EQ(RecordingReader::Read(c.rtf), expected) << c.name;
+}
+
+const QString Eacute = QString(QChar(0xE9));
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, ReaderCases,
+    testing::Values(
+        ReadCase{"plain", "{\\rtf1\\ansi Hello}", {"T:Hello"}},
+        ReadCase{"empty", "", {}},
+        ReadCase{"hex splits runs, formatting kept by the group",
+                 "{\\rtf1\\ansi {\\b caf\\'e9 noir}}", {"T:caf {b}", "T:" + Eacute + " {b}", "T: noir {b}"}},
+        ReadCase{"hex run decoded together", "{\\ansi \\'e9\\'e8x}",
+                 {"T:" + Eacute + QChar(0xE8), "T:x"}},
+        ReadCase{"ignorable destination", "{\\ansi {\\*\\generator Writer 1.0;}Text}", {"T:Text"}},
+        ReadCase{"nothing of an ignorable destination is delivered", "{\\*\\foo {\\b x}\\~y\\\\z\\par}after",
+                 {"T:after"}},
+        ReadCase{"escaped characters", "\\\\\\{\\}", {"E:\\", "E:{", "E:}"}},
+        ReadCase{"backslash and line feed is a paragraph", "a\\\nb", {"T:a", "P", "T:b"}},
+        ReadCase{"backslash and carriage return too", "a\\\r\nb", {"T:a", "P", "T:b"}},
+        ReadCase{"special symbols", "\\~\\_\\-", {"~", "_", "-"}},
+        ReadCase{"stray group ends", "}}}", {}},
+        ReadCase{"text after the last group", "{a}b", {"T:a", "T:b"}},
+        ReadCase{"math group consumed", "{\\mmath a{b}c}d", {"T:d"}},
+        ReadCase{"info group skipped", "{\\info{\\title T}{\\author A}}x", {"T:x"}},
+        ReadCase{"unknown destination is read as text", "{\\header H}x", {"T:H", "T:x"}},
+        ReadCase{"error tokens passed over", "a\\'zz\\'9", {"T:a", "T:z"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterWords, ReaderCases,
+    testing::Values(
+        ReadCase{"bold forms", "{\\b a}{\\b1 b}{\\b2 c}{\\b\\b0 d}", {"T:a {b}", "T:b {b}", "T:c {b}", "T:d"}},
+        ReadCase{"ulnone", "{\\ul\\ulnone a}{\\ul0 b}{\\ul c}", {"T:a", "T:b", "T:c {ul}"}},
+        ReadCase{"font size in half points", "{\\fs24 a}{\\fs23 b}{\\fs0 c}{\\fs999999 d}",
+                 {"T:a {fs=12}", "T:b {fs=12}", "T:c {fs=1}", "T:d {fs=1638}"}},
+        ReadCase{"state lasts until the group ends", "{\\b bold\\tab more}plain",
+                 {"T:bold {b}", "T:\t {b}", "T:more {b}", "T:plain"}},
+        ReadCase{"superscript ends with its group", "{\\super x}y", {"T:x {super}", "T:y"}},
+        ReadCase{"script forms", "{\\super0 a}{\\sub b}{\\super\\nosupersub c}", {"T:a", "T:b {sub}", "T:c"}},
+        ReadCase{"plain resets", "{\\b\\i\\ul a\\plain b}", {"T:a {b i ul}", "T:b"}},
+        ReadCase{"cf0 is black and used", "{\\cf0 a}", {"T:a {cf=0,0,0}"}},
+        ReadCase{"colour numbers", "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}{\\cf1 a}{\\cf2 b}{\\cf3 c}{\\cb1 d}",
+                 {"T:a {cf=255,0,0}", "T:b {cf=0,0,255}", "T:c {cf=0,0,0}", "T:d {cb=255,0,0}"}},
+        ReadCase{"character style number", "{\\cs5 a}", {"T:a {cs=5}"}},
+        ReadCase{"special characters", "\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\endash\\emdash",
+                 {"T:'", "T:'", "T:\"", "T:\"", "T:" + QString(QChar(0x2022)), "T:" + QString(QChar(0x2013)),
+                  "T:" + QString(QChar(0x2014))}},
+        ReadCase{"unknown word changes nothing", "{\\b\\foo a}", {"T:a {b}"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Unicode, ReaderCases,
+    testing::Values(
+        ReadCase{"fallback dropped", "\\u8364?x", {"T:" + QString(QChar(0x20AC)), "T:x"}},
+        ReadCase{"uc0 drops nothing", "\\uc0\\u8364?", {"T:" + QString(QChar(0x20AC)), "T:?"}},
+        ReadCase{"surrogate pair", "\\uc0\\u-10179 \\u-8704 ", {"T:" + QString::fromUtf8("\xF0\x9F\x98\x80")}},
+        ReadCase{"text after two fallbacks comes after the characters", "\\u233?\\u232?abc",
+                 {"T:" + Eacute + QChar(0xE8), "T:abc"}},
+        ReadCase{"fallback hex counted", "\\u8364\\'80x", {"T:" + QString(QChar(0x20AC)), "T:x"}},
+        ReadCase{"group end stops the skip", "{\\u8364}x", {"T:" + QString(QChar(0x20AC)), "T:x"}},
+        ReadCase{"uc2", "\\uc2\\u8364??x", {"T:" + QString(QChar(0x20AC)), "T:x"}},
+        ReadCase{"uc is scoped by the group", "{\\uc0 \\u8364?}\\u8364?", {"T:" + QString(QChar(0x20AC)), "T:?",
+                                                                           "T:" + QString(QChar(0x20AC))}},
+        ReadCase{"lone surrogate becomes U+FFFD", "\\uc0\\u-10179 x", {"T:" + QString(QChar(0xFFFD)), "T:x"}},
+        ReadCase{"out of range value is dropped, its fallback too", "\\u70000?\\u-40000?x", {"T:x"}},
+        ReadCase{"negative unit", "\\uc0\\u-1 ", {"T:" + QString(QChar(0xFFFF))}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ParagraphWords, ReaderCases,
+    testing::Values(
+        ReadCase{"tab stops accumulate until pard", "\\tx720\\tx1440\\par\\tx2160\\par\\pard\\par",
+                 {"P {tx=720 tx=1440}", "P {tx=720 tx=1440 tx=2160}", "P {q?}"}},
+        ReadCase{"tqr and tqc add no stop", "\\tqr\\tx5000\\tqc\\par", {"P {tx=5000}"}},
+        ReadCase{"alignment", "\\qc\\par\\qr\\par\\ql\\par", {"P {qc}", "P {qr}", "P"}},
+        ReadCase{"indents and spacing", "\\li720\\ri1440\\fi-360\\sb240\\sa120\\sl-360\\par",
+                 {"P {li=720 ri=1440 fi=-360 sb=240 sa=120 sl=360}"}},
+        ReadCase{"lengths are clamped to 22 inches, spacing to 0", "\\li99999999\\fi-99999999\\sb-5\\sl-2147483648\\par",
+                 {"P {li=31680 fi=-31680 sl=31680}"}},
+        ReadCase{"line is a paragraph", "a\\line b", {"T:a", "P", "T:b"}},
+        ReadCase{"pagebb is a page break until the paragraph ends", "\\pard\\pagebb a\\par b\\par",
+                 {"T:a", "P {q? pb}", "T:b", "P {q?}"}},
+        ReadCase{"cbpat", "{\\colortbl;\\red1\\green2\\blue3;}\\cbpat1\\par", {"P {bg=1,2,3}"}},
+        ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}}));
+
+TEST(RTFReader, GroupLevelCountsEveryBrace)
+{
+    RecordingReader reader;
+    reader.parse("}}}");
+    EXPECT_EQ(reader.getGroupLevel(), -3);
+    reader.parse("{{a}");
+    EXPECT_EQ(reader.getGroupLevel(), -2);
+}
+
+TEST(RTFReader, PageSettingsAreTakenAsRead)
+{
+    RecordingReader reader;
+    reader.parse("{\\paperw11906\\paperh16838\\margl1000\\margr1001\\margt1002\\margb1003 x}");
+    const RTFDocumentAttributes& d = reader.getDocumentAttributes();
+    EXPECT_EQ(d, (RTFDocumentAttributes{1003, 1000, 16838, 11906, 1001, 1002}));
+    EXPECT_TRUE(d.isUsable());
+    EXPECT_EQ(RTFDocumentAttributes{}, (RTFDocumentAttributes{1440, 1440, 15840, 12240, 1440, 1440}));
+}
+
+TEST(RTFReader, UnusablePageSettingsAreRecognised)
+{
+    struct Case
+    {
+        RTFDocumentAttributes d;
+        bool usable;
+    };
+    const Case cases[] = {
+        {{1440, 1440, 15840, 12240, 1440, 1440}, true},
+        {{0, 0, 1440, 1440, 0, 0}, true},           // one inch, no margins
+        {{0, 0, 1439, 12240, 0, 0}, false},         // below one inch
+        {{0, 0, 31681, 12240, 0, 0}, false},        // above 22 inches
+        {{1440, -1, 15840, 12240, 1440, 1440}, false}, // negative margin
+        {{1440, 6000, 15840, 12240, 5521, 1440}, false}, // text area below half an inch
+        {{1440, 6000, 15840, 12240, 5520, 1440}, true},
+        {{7560, 1440, 15840, 12240, 1440, 7561}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.d.isUsable(), c.usable) << c.d.pageWidth << "x" << c.d.pageHeight;
+}
+
+TEST(RTFReader, CharacterStateIsRestoredAtEveryGroupEnd)
+{
+    RecordingReader reader;
+    reader.parse("{\\b a{\\i b{\\ul c}d}e}f");
+    EXPECT_EQ(reader.log, (QStringList{"start", "T:a {b}", "T:b {b i}", "T:c {b i ul}", "T:d {b i}", "T:e {b}", "T:f", "end"}));
+}
+
+TEST(RTFReader, NestingBeyondTheCapIsDroppedAndTheStateComesBack)
+{
+    QByteArray rtf = "{\\b a";
+    for (int i = 0; i < 5000; ++i)
+        rtf += "{\\i ";
+    rtf += "deep";
+    for (int i = 0; i < 5000; ++i)
+        rtf += "}";
+    rtf += "b}c";
+    RecordingReader reader;
+    reader.parse(rtf);
+    // Groups up to the cap are read; the text inside the deepest ones is not.
+    EXPECT_EQ(reader.log, (QStringList{"start", "T:a {b}", "T:b {b}", "T:c", "end"}));
+    EXPECT_EQ(reader.getGroupLevel(), 0);
+}
+
+TEST(RTFReader, EndOfParsingSeesTheStateInWhichTheLastParagraphEnded)
+{
+    struct Probe : RTFReader
+    {
+        RTFStyleAttributes atEnd;
+        bool defined = false;
+        void Event_EndOfParsing(const RTFDocumentAttributes&) override
+        {
+            atEnd = getCurrentStyle();
+            defined = isParagraphDefinedSinceLastEnd();
+        }
+    };
+    Probe probe;
+    probe.parse("{\\rtf1{\\fonttbl{\\f1\\fnil Arial;}}{\\pard a\\par}{\\pard\\qc \\f1 \\fs28 }}");
+    EXPECT_EQ(probe.atEnd.font.font, "Arial");
+    EXPECT_EQ(probe.atEnd.fontSize, 14);
+    EXPECT_TRUE(probe.defined);
+    EXPECT_EQ(probe.getCurrentParagraphAttributes().alignment, RTFUtilities::RTFAlignment::Center);
+
+    Probe ended;
+    ended.parse("{\\pard a\\par}");
+    EXPECT_FALSE(ended.defined);
+}
+
+TEST(RTFReader, HandlerExceptionsReachTheCaller)
+{
+    struct Throwing : RTFReader
+    {
+        bool ended = false;
+        void Event_TextSegment(const QString&) override { throw std::runtime_error("handler"); }
+        void Event_EndOfParsing(const RTFDocumentAttributes&) override { ended = true; }
+    };
+    Throwing reader;
+    EXPECT_THROW(reader.parse("x"), std::runtime_error);
+    EXPECT_FALSE(reader.ended);
+}
+
+} // namespace
