@@ -108,6 +108,10 @@ constexpr Info Encodings[] = {
     {TextEncoding::ASCII, "US-ASCII", 20127},
     {TextEncoding::Latin1, "ISO-8859-1", 28591},
     {TextEncoding::MacRoman, "macintosh", 10000},
+    {TextEncoding::MacGreek, "x-mac-greek", 10006},
+    {TextEncoding::MacCyrillic, "x-mac-cyrillic", 10007},
+    {TextEncoding::MacCentralEurRoman, "x-mac-centraleurroman", 10029},
+    {TextEncoding::MacTurkish, "x-mac-turkish", 10081},
     {TextEncoding::Windows1250, "windows-1250", 1250},
     {TextEncoding::Windows1251, "windows-1251", 1251},
     {TextEncoding::Windows1252, "windows-1252", 1252},
@@ -214,6 +218,22 @@ std::optional<TextEncoding> TextCodec::ForCodePage(int codePage)
         if (info.codePage == codePage)
             return info.encoding;
     return std::nullopt;
+}
+
+std::optional<TextEncoding> TextCodec::ForMacBase(int base)
+{
+    switch (base) {
+    case 0: return TextEncoding::MacRoman;
+    case 1: return TextEncoding::ShiftJIS;
+    case 2: return TextEncoding::Big5;
+    case 3: return TextEncoding::Korean;
+    case 6: return TextEncoding::MacGreek;
+    case 7: return TextEncoding::MacCyrillic;
+    case 25: return TextEncoding::GBK;
+    case 29: return TextEncoding::MacCentralEurRoman;
+    case 35: return TextEncoding::MacTurkish;
+    default: return std::nullopt;
+    }
 }
 
 QString TextCodec::Name(TextEncoding encoding)

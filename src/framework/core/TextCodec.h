@@ -14,6 +14,10 @@ enum class TextEncoding {
     ASCII,
     Latin1,
     MacRoman,
+    MacGreek,
+    MacCyrillic,
+    MacCentralEurRoman,
+    MacTurkish,
     Windows1250,
     Windows1251,
     Windows1252,
@@ -40,6 +44,11 @@ public:
 
     // Windows, IBM and Mac code page numbers (1252, 437, 10000 ...).
     static std::optional<TextEncoding> ForCodePage(int codePage);
+    // The Mac text encoding of a base number (0 Mac Roman, 1 Japanese,
+    // 2 traditional Chinese, 3 Korean, 6 Greek, 7 Cyrillic, 25 simplified
+    // Chinese, 29 Central European, 35 Turkish); the Asian ones are read
+    // with their Windows counterparts, which they extend.
+    static std::optional<TextEncoding> ForMacBase(int base);
     // The encoding's standard (IANA / ICU) name, e.g. "windows-1252".
     static QString Name(TextEncoding encoding);
     // The encoding of a name as Name gives it (compared without regard to case).

@@ -66,7 +66,8 @@ TEST(TextCodec, EveryNamedEncodingIsAvailable)
         TextEncoding::Windows1256, TextEncoding::Windows1257, TextEncoding::Windows1258,
         TextEncoding::Windows874,  TextEncoding::ShiftJIS,    TextEncoding::GBK,
         TextEncoding::Korean,      TextEncoding::Big5,        TextEncoding::IBM437,
-        TextEncoding::IBM850,
+        TextEncoding::IBM850,      TextEncoding::MacGreek,    TextEncoding::MacCyrillic,
+        TextEncoding::MacCentralEurRoman, TextEncoding::MacTurkish,
     };
     for (TextEncoding encoding : viaIcu) {
         const QString name = TextCodec::Name(encoding);
@@ -90,6 +91,8 @@ TEST(TextCodec, DecodesEachEncodingsCharacteristicBytes)
         {TextEncoding::GBK, Bytes({0xD6, 0xD0}), QStringLiteral("\u4E2D")},
         {TextEncoding::Big5, Bytes({0xA4, 0xA4}), QStringLiteral("\u4E2D")},
         {TextEncoding::Windows874, Bytes({0xA1}), QStringLiteral("\u0E01")},
+        {TextEncoding::MacCyrillic, Bytes({0x80, 0xDF}), QStringLiteral("\u0410\u044F")},
+        {TextEncoding::MacCentralEurRoman, Bytes({0x81}), QStringLiteral("\u0100")},
         {TextEncoding::Latin1, Bytes({0xE9, 0xFF}), QStringLiteral("\u00E9\u00FF")},
         {TextEncoding::UTF16LE, Bytes({0x41, 0x00, 0xAC, 0x20}), QStringLiteral("A\u20AC")},
         {TextEncoding::UTF16BE, Bytes({0x00, 0x41, 0x20, 0xAC}), QStringLiteral("A\u20AC")},
@@ -125,4 +128,8 @@ TEST(TextCodec, CodePagesNameTheirEncodings)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextCodec::ForCodePage(c.codePage), c.encoding) << c.codePage;
+    EXPECT_EQ(TextCodec::ForMacBase(0), TextEncoding::MacRoman);
+    EXPECT_EQ(TextCodec::ForMacBase(1), TextEncoding::ShiftJIS);
+    EXPECT_EQ(TextCodec::ForMacBase(29), TextEncoding::MacCentralEurRoman);
+    EXPECT_EQ(TextCodec::ForMacBase(50), std::nullopt);
 }
