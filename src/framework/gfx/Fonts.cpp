@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 
 #include <algorithm>
 
@@ -96,12 +97,18 @@ QString Family(const QString& name)
     if (IsSystemName(trimmed))
         return QGuiApplication::font().family();
     RegisterApplicationFonts();
-    if (QFontDatabase::hasFamily(trimmed))
-        return trimmed;
-    for (const Alias& alias : Aliases)
-        if (trimmed.compare(QLatin1String(alias.name), Qt::CaseInsensitive) == 0)
-            return QLatin1String(alias.family);
-    return trimmed;
+    // Drawing asks for the same few names over and over; the font database
+    // does not change once the program's own fonts are registered.
+    static QHash<QString, QString> resolved;
+    if (const auto found = resolved.constFind(trimmed); found != resolved.constEnd())
+        return found.value();
+    QString family = trimmed;
+    if (!QFontDatabase::hasFamily(trimmed))
+        for (const Alias& alias : Aliases)
+            if (trimmed.compare(QLatin1String(alias.name), Qt::CaseInsensitive) == 0)
+                family = QLatin1String(alias.family);
+    resolved.insert(trimmed, family);
+    return family;
 }
 
 double SystemTextSize()

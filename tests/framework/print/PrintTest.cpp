@@ -5,6 +5,7 @@
 #include "framework/print/OpenPrinter.h"
 #include "framework/print/PdfPrintBackend.h"
 #include "framework/print/PrinterSetup.h"
+#include "framework/print/SystemPrintBackend.h"
 
 #include <QPageLayout>
 #include <QProcess>
@@ -306,6 +307,17 @@ TEST_F(Printing, AnUnwritableFileGivesNoJob)
 {
     PrintBackend::Install(std::make_unique<PdfPrintBackend>(dir.filePath(QStringLiteral("no/folder/job.pdf")), Dpi));
     EXPECT_FALSE(OpenPrinter(FullResolution()));
+}
+
+TEST(SystemPrintBackend, AnswersAUsableDefaultSetupWithoutPrinters)
+{
+    // The machine may have no printer at all: the dialog's "print to file"
+    // still needs a page and a resolution.
+    SystemPrintBackend backend;
+    const QPageLayout layout = backend.DefaultPageLayout(backend.DefaultPrinterName());
+    EXPECT_TRUE(layout.isValid());
+    EXPECT_GT(layout.fullRect(QPageLayout::Point).width(), 100);
+    EXPECT_GE(backend.HighestResolution(backend.DefaultPrinterName()), 300);
 }
 
 } // namespace
