@@ -1,0 +1,275 @@
+#include "framework/app/Application.h"
+
+#include "framework/app/MenuItem.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Window.h"
+#include "framework/ui/WindowWidgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+Application*& CurrentApplication()
+{
+    static Application* current = nullptr;
+    return current;
+}
+
+// The item of a bar whose shortcut matches a key press, depth first.
+MenuItem* ShortcutItem(MenuItem* item, const QKeyCombination& pressed)
+{
+    for (int i = 0; i < item->Count(); ++i) {
+        MenuItem* child = item->Item(i);
+        if (!child->Visible())
+            continue;
+        if (!child->KeyboardShortcut().isEmpty()) {
+            const QKeySequence sequence(child->QtShortcut());
+            if (sequence.count() == 1 && sequence[0] == pressed)
+                return child;
+        }
+        if (MenuItem* found = ShortcutItem(child, pressed))
+            return found;
+    }
+    return nullptr;
+}
+
+MenuBar* RootBar(MenuItem* item)
+{
+    MenuItem* at = item;
+    while (at->Parent())
+        at = at->Parent();
+    return dynamic_cast<MenuBar*>(at);
+}
+
+} // namespace
+
+// Menu shortcuts are the application's: they are matched against the bar of
+// the window that has the key, after auto-enable, before any control sees
+// the key.
+class ApplicationEvents final : public QObject
+{
+public:
+    explicit ApplicationEvents(Application& app) : app(app) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        Window* window = Window::FromWidget(static_cast<QWidget*>(watched)->window());
+        MenuBar* bar = window ? window->EffectiveMenuBar() : app.MenuBar();
+        if (!bar)
+            return false;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        MenuItem* item = ShortcutItem(bar, QKeyCombination(modifiers, Qt::Key(key->key())));
+        if (!item)
+            return false;
+        // A disabled item leaves the key to the widgets.
+        return app.ChooseMenuItem(item) || item->Enabled();
+    }
+
+private:
+    Application& app;
+};
+
+Application::Application()
+{
+    if (CurrentApplication())
+        throw RuntimeException(QStringLiteral("An application object exists already"));
+    CurrentApplication() = this;
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    ExceptionGuard::SetHandler([this](const RuntimeException& error) { return Event_UnhandledException(error); });
+    events = std::make_unique<ApplicationEvents>(*this);
+}
+
+Application::~Application()
+{
+    ExceptionGuard::SetHandler(nullptr);
+    CurrentApplication() = nullptr;
+}
+
+Application* Application::Current()
+{
+    return CurrentApplication();
+}
+
+bool Application::ShuttingDown()
+{
+    const Application* app = Current();
+    return app && app->quitting;
+}
+
+int Application::Run()
+{
+    QTimer::singleShot(0, [this] { ExceptionGuard::Run([this] { Event_Open(); }); });
+    return QApplication::exec();
+}
+
+bool Application::Quit()
+{
+    if (quitting)
+        return true;
+    // From here on no implicit instance may be made again.
+    quitting = true;
+    if (ExceptionGuard::RunBool([this] { return Event_CancelClose(); })) {
+        quitting = false;
+        return false;
+    }
+    // Back to front, as the framework closes what is left.
+    const std::vector<::Window*> remaining(windows.rbegin(), windows.rend());
+    for (::Window* window : remaining) {
+        if (std::find(windows.begin(), windows.end(), window) == windows.end())
+            continue;
+        if (!window->Close()) {
+            quitting = false;
+            return false;
+        }
+    }
+    ExceptionGuard::Run([this] { Event_Close(); });
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void Application::SetMenuBar(::MenuBar* value)
+{
+    menuBar = value;
+    for (::Window* window : windows)
+        if (auto* frame = static_cast<WindowFrame*>(window->FrameWidget()))
+            frame->UpdateMenuBar();
+}
+
+::Window* Application::Window(int i) const
+{
+    if (i < 0 || i >= WindowCount())
+        throw OutOfBoundsException(QStringLiteral("Window index %1 out of bounds").arg(i));
+    return windows[size_t(i)];
+}
+
+::Window* Application::FrontWindow() const
+{
+    for (::Window* window : windows)
+        if (window->Visible())
+            return window;
+    return nullptr;
+}
+
+void Application::WindowCreated(::Window* window)
+{
+    windows.insert(windows.begin(), window);
+}
+
+void Application::WindowActivated(::Window* window)
+{
+    auto found = std::find(windows.begin(), windows.end(), window);
+    if (found == windows.end() || found == windows.begin())
+        return;
+    windows.erase(found);
+    windows.insert(windows.begin(), window);
+}
+
+void Application::WindowClosed(::Window* window)
+{
+    auto found = std::find(windows.begin(), windows.end(), window);
+    if (found == windows.end())
+        return;
+    windows.erase(found);
+    if (windows.empty() && AutoQuit)
+        QuitWhenEmpty();
+}
+
+void Application::QuitWhenEmpty()
+{
+    if (quitPending || quitting)
+        return;
+    quitPending = true;
+    // Once the closing window's handlers are done.
+    QTimer::singleShot(0, [this] {
+        quitPending = false;
+        if (windows.empty() && AutoQuit)
+            Quit();
+    });
+}
+
+// Menus ---------------------------------------------------------------------
+
+void Application::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers[itemName.toLower()] = std::move(handler);
+}
+
+bool Application::HasMenuHandler(const QString& itemName) const
+{
+    return menuHandlers.count(itemName.toLower()) > 0;
+}
+
+bool Application::RunMenuHandler(const QString& itemName)
+{
+    const auto found = menuHandlers.find(itemName.toLower());
+    if (found == menuHandlers.end())
+        return false;
+    const auto handler = found->second;
+    return ExceptionGuard::RunBool(handler);
+}
+
+bool Application::ChooseMenuItem(MenuItem* item)
+{
+    if (!item)
+        return false;
+    if (::MenuBar* bar = RootBar(item))
+        EnableMenuItems(bar);
+    if (!item->Enabled())
+        return false;
+    const QString name = item->Name();
+    if (::Window* front = FrontWindow()) {
+        if (RectControl* focus = front->Focus())
+            if (focus->RunMenuHandler(name))
+                return true;
+        if (front->RunMenuHandler(name))
+            return true;
+    }
+    return RunMenuHandler(name);
+}
+
+namespace {
+
+void AutoEnable(MenuItem* item, const std::function<bool(const QString&)>& reachable)
+{
+    for (int i = 0; i < item->Count(); ++i) {
+        MenuItem* child = item->Item(i);
+        if (child->Count() > 0) {
+            AutoEnable(child, reachable);
+            continue;
+        }
+        if (child->IsSeparator())
+            continue;
+        child->SetEnabled(child->AutoEnable() && reachable(child->Name()));
+    }
+}
+
+} // namespace
+
+void Application::EnableMenuItems(::MenuBar* bar)
+{
+    if (!bar)
+        return;
+    ::Window* front = FrontWindow();
+    RectControl* focus = front ? front->Focus() : nullptr;
+    AutoEnable(bar, [&](const QString& name) {
+        return (focus && focus->HasMenuHandler(name)) || (front && front->HasMenuHandler(name))
+               || HasMenuHandler(name);
+    });
+    if (focus)
+        ExceptionGuard::Run([focus] { focus->Event_EnableMenuItems(); });
+    if (front)
+        ExceptionGuard::Run([front] { front->Event_EnableMenuItems(); });
+    ExceptionGuard::Run([this] { Event_EnableMenuItems(); });
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The asynchronous input state: which keys (by the original platform's
+// virtual key codes) and modifiers are down, where the pointer is and
+// whether a mouse button is down. The default state is tracked by an
+// application-wide event filter; tests install their own state instead.
+#include <QPoint>
+
+#include <memory>
+#include <vector>
+
+class InputState
+{
+public:
+    virtual ~InputState() = default;
+
+    // The original platform's virtual key code: Tab 48, Escape 53, arrows
+    // 123 to 126, Shift 56, Option 58, Command 55 ...
+    virtual bool KeyDown(int keyCode) const = 0;
+    virtual bool OptionKey() const = 0;
+    virtual bool CommandKey() const = 0;
+    virtual bool ShiftKey() const = 0;
+    virtual bool ControlKey() const = 0;
+    // Pointer position in screen coordinates.
+    virtual QPoint MousePosition() const = 0;
+    virtual bool MouseButtonDown() const = 0;
+
+    // The state in use: the tracked one unless a test installed another.
+    static InputState& Current();
+    // Installs a state (nullptr goes back to the tracked one).
+    static void Install(std::shared_ptr<InputState> state);
+};
+
+// A state that tests set by hand.
+class ScriptedInputState : public InputState
+{
+public:
+    bool KeyDown(int keyCode) const override;
+    bool OptionKey() const override { return option; }
+    bool CommandKey() const override { return command; }
+    bool ShiftKey() const override { return shift; }
+    bool ControlKey() const override { return control; }
+    QPoint MousePosition() const override { return mouse; }
+    bool MouseButtonDown() const override { return button; }
+
+    void SetKey(int keyCode, bool down);
+
+    bool option = false;
+    bool command = false;
+    bool shift = false;
+    bool control = false;
+    QPoint mouse;
+    bool button = false;
+
+private:
+    std::vector<int> keys;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The framework's keyboard queries. The Async forms ask the input state at
+// this moment; the others the state of the event being handled (both read
+// the same tracked state here). Option is Alt, Command is Ctrl.
+namespace Keyboard {
+
+bool AsyncKeyDown(int keyCode);
+bool AsyncOptionKey();
+bool AsyncCommandKey();
+bool AsyncShiftKey();
+bool AsyncControlKey();
+bool OptionKey();
+bool CommandKey();
+bool ShiftKey();
+bool ControlKey();
+
+} // namespace Keyboard

@@ -1,0 +1,356 @@
+#include "framework/ui/Control.h"
+
+#include "framework/app/KeyCodes.h"
+#include "framework/app/MenuBarView.h"
+#include "framework/app/MenuItem.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/gfx/Fonts.h"
+#include "framework/ui/ControlEvents.h"
+#include "framework/ui/InputTranslation.h"
+#include "framework/ui/Window.h"
+
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+Control*& Sender()
+{
+    static Control* sender = nullptr;
+    return sender;
+}
+
+const char* const ControlProperty = "qm_control";
+
+} // namespace
+
+// Control -------------------------------------------------------------------
+
+Control::Control(::Window* host, const QString& name, int index) : host(host), name(name), index(index)
+{
+    if (!host)
+        throw NilObjectException(QStringLiteral("A control needs a window"));
+    host->AddControl(this);
+}
+
+Control::~Control() = default;
+
+::Window* Control::TrueWindow() const
+{
+    ::Window* at = host;
+    while (at && !at->FrameWidget()) {
+        ::Window* outer = ::Window::FromWidget(at->ContentWidget()->parentWidget());
+        if (!outer || outer == at)
+            break;
+        at = outer;
+    }
+    return at;
+}
+
+void Control::Event_Open()
+{
+    if (OnOpen)
+        OnOpen();
+}
+
+void Control::Event_Close()
+{
+    if (OnClose)
+        OnClose();
+}
+
+Control* Control::EventSender()
+{
+    return Sender();
+}
+
+void Control::Dispatch(const std::function<void()>& event)
+{
+    DispatchBool([&] { event(); return true; });
+}
+
+bool Control::DispatchBool(const std::function<bool()>& event, bool onException)
+{
+    Control* const previous = Sender();
+    Sender() = this;
+    const bool result = ExceptionGuard::RunBool(event, onException);
+    Sender() = previous;
+    return result;
+}
+
+// RectControl -------------------------------------------------------------
+
+RectControl::RectControl(::Window* host, const QString& name, int index, QWidget* widget)
+    : Control(host, name, index), widget(widget), events(std::make_unique<ControlEvents>(*this))
+{
+    widget->setParent(host->ContentWidget());
+    widget->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
+    widget->installEventFilter(events.get());
+    widget->setMouseTracking(true);
+    widget->show();
+    ApplyFont();
+}
+
+RectControl::~RectControl()
+{
+    if (::Window* host = Window())
+        host->FocusMoved(this, false);
+    widget->removeEventFilter(events.get());
+    delete widget;
+}
+
+RectControl* RectControl::FromWidget(const QWidget* widget)
+{
+    for (const QWidget* at = widget; at; at = at->parentWidget()) {
+        const QVariant held = at->property(ControlProperty);
+        if (held.isValid())
+            return static_cast<RectControl*>(held.value<void*>());
+    }
+    return nullptr;
+}
+
+void RectControl::AddEventSource(QWidget* source, int kinds)
+{
+    source->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
+    source->installEventFilter(events.get());
+    source->setMouseTracking(true);
+    events->AddSource(source, kinds);
+}
+
+int RectControl::Left() const { return widget->x(); }
+int RectControl::Top() const { return widget->y(); }
+int RectControl::Width() const { return widget->width(); }
+int RectControl::Height() const { return widget->height(); }
+void RectControl::SetLeft(int value) { widget->move(value, widget->y()); }
+void RectControl::SetTop(int value) { widget->move(widget->x(), value); }
+void RectControl::SetWidth(int value) { widget->resize(std::max(0, value), widget->height()); }
+void RectControl::SetHeight(int value) { widget->resize(widget->width(), std::max(0, value)); }
+
+void RectControl::SetBounds(int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+void RectControl::SetVisible(bool value)
+{
+    visible = value;
+    widget->setVisible(value);
+}
+
+void RectControl::SetEnabled(bool value)
+{
+    enabled = value;
+    widget->setEnabled(value);
+}
+
+void RectControl::SetTextFont(const QString& value)
+{
+    textFont = value;
+    ApplyFont();
+}
+
+void RectControl::SetTextSize(double value)
+{
+    textSize = value;
+    ApplyFont();
+}
+
+void RectControl::SetBold(bool value)
+{
+    bold = value;
+    ApplyFont();
+}
+
+void RectControl::SetItalic(bool value)
+{
+    italic = value;
+    ApplyFont();
+}
+
+void RectControl::SetUnderline(bool value)
+{
+    underline = value;
+    ApplyFont();
+}
+
+QFont RectControl::Font() const
+{
+    // On screen one point is one pixel.
+    return Fonts::MakeFont(textFont, textSize, bold, italic, underline, 72.0);
+}
+
+void RectControl::ApplyFont()
+{
+    widget->setFont(Font());
+    widget->update();
+}
+
+void RectControl::SetParent(RectControl* value)
+{
+    parent = value;
+    if (parent)
+        widget->raise();
+}
+
+QString RectControl::HelpTag() const
+{
+    return widget->toolTip();
+}
+
+void RectControl::SetHelpTag(const QString& value)
+{
+    widget->setToolTip(value);
+}
+
+void RectControl::SetMouseCursor(int cursorShape)
+{
+    mouseCursor = cursorShape;
+    if (cursorShape == 0)
+        widget->unsetCursor();
+    else
+        widget->setCursor(QCursor(Qt::CursorShape(cursorShape)));
+}
+
+void RectControl::SetFocus()
+{
+    widget->setFocus(Qt::OtherFocusReason);
+    // A window that is not active moves no real focus; the control is
+    // still the one that gets it when the window comes forward.
+    if (!widget->hasFocus())
+        Window()->FocusMoved(this, true);
+}
+
+bool RectControl::HasFocus() const
+{
+    return widget->hasFocus() || (widget->focusProxy() && widget->focusProxy()->hasFocus());
+}
+
+void RectControl::Invalidate(bool)
+{
+    widget->update();
+}
+
+void RectControl::Refresh(bool)
+{
+    widget->repaint();
+}
+
+void RectControl::RefreshRect(int x, int y, int width, int height, bool)
+{
+    widget->update(x, y, width, height);
+}
+
+void RectControl::LoseFocusNow(QWidget* newFocus)
+{
+    events->suppressFocus = true;
+    newFocus->setFocus(Qt::OtherFocusReason);
+    events->suppressFocus = false;
+    events->focused = false;
+    Window()->FocusMoved(this, false);
+    Dispatch([this] { Event_LostFocus(); });
+}
+
+// Menu handlers -------------------------------------------------------------
+
+void RectControl::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers[itemName.toLower()] = std::move(handler);
+}
+
+bool RectControl::HasMenuHandler(const QString& itemName) const
+{
+    return menuHandlers.count(itemName.toLower()) > 0;
+}
+
+bool RectControl::RunMenuHandler(const QString& itemName)
+{
+    const auto found = menuHandlers.find(itemName.toLower());
+    if (found == menuHandlers.end())
+        return false;
+    const auto handler = found->second;
+    return DispatchBool(handler);
+}
+
+// Array members -------------------------------------------------------------
+
+void RectControl::CopyFrom(const RectControl& design)
+{
+    SetBounds(design.Left(), design.Top(), design.Width(), design.Height());
+    textFont = design.textFont;
+    textSize = design.textSize;
+    bold = design.bold;
+    italic = design.italic;
+    underline = design.underline;
+    ApplyFont();
+    SetVisible(design.visible);
+    SetEnabled(design.enabled);
+    SetHelpTag(design.HelpTag());
+    tabIndex = design.tabIndex;
+    LockLeft = design.LockLeft;
+    LockTop = design.LockTop;
+    LockRight = design.LockRight;
+    LockBottom = design.LockBottom;
+    SetMouseCursor(design.mouseCursor);
+    acceptedTypes = design.acceptedTypes;
+    menuHandlers = design.menuHandlers;
+    OnOpen = design.OnOpen;
+    OnClose = design.OnClose;
+    OnMouseDown = design.OnMouseDown;
+    OnMouseDrag = design.OnMouseDrag;
+    OnMouseUp = design.OnMouseUp;
+    OnMouseMove = design.OnMouseMove;
+    OnMouseEnter = design.OnMouseEnter;
+    OnMouseExit = design.OnMouseExit;
+    OnMouseWheel = design.OnMouseWheel;
+    OnDoubleClick = design.OnDoubleClick;
+    OnKeyDown = design.OnKeyDown;
+    OnKeyUp = design.OnKeyUp;
+    OnGotFocus = design.OnGotFocus;
+    OnLostFocus = design.OnLostFocus;
+    OnConstructContextualMenu = design.OnConstructContextualMenu;
+    OnContextualMenuAction = design.OnContextualMenuAction;
+    OnEnableMenuItems = design.OnEnableMenuItems;
+    OnDragEnter = design.OnDragEnter;
+    OnDragExit = design.OnDragExit;
+    OnDragOver = design.OnDragOver;
+    OnDropObject = design.OnDropObject;
+    if (!acceptedTypes.empty())
+        widget->setAcceptDrops(true);
+}
+
+// Default event handling: the per-instance handlers ----------------------------
+
+bool RectControl::Event_MouseDown(int x, int y) { return OnMouseDown ? OnMouseDown(x, y) : false; }
+void RectControl::Event_MouseDrag(int x, int y) { if (OnMouseDrag) OnMouseDrag(x, y); }
+void RectControl::Event_MouseUp(int x, int y) { if (OnMouseUp) OnMouseUp(x, y); }
+void RectControl::Event_MouseMove(int x, int y) { if (OnMouseMove) OnMouseMove(x, y); }
+void RectControl::Event_MouseEnter() { if (OnMouseEnter) OnMouseEnter(); }
+void RectControl::Event_MouseExit() { if (OnMouseExit) OnMouseExit(); }
+bool RectControl::Event_MouseWheel(int x, int y, int deltaX, int deltaY)
+{
+    return OnMouseWheel ? OnMouseWheel(x, y, deltaX, deltaY) : false;
+}
+void RectControl::Event_DoubleClick(int x, int y) { if (OnDoubleClick) OnDoubleClick(x, y); }
+bool RectControl::Event_KeyDown(const QString& key) { return OnKeyDown ? OnKeyDown(key) : false; }
+bool RectControl::Event_KeyUp(const QString& key) { return OnKeyUp ? OnKeyUp(key) : false; }
+void RectControl::Event_GotFocus() { if (OnGotFocus) OnGotFocus(); }
+void RectControl::Event_LostFocus() { if (OnLostFocus) OnLostFocus(); }
+bool RectControl::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
+{
+    return OnConstructContextualMenu ? OnConstructContextualMenu(base, x, y) : false;
+}
+bool RectControl::Event_ContextualMenuAction(MenuItem* hitItem)
+{
+    return OnContextualMenuAction ? OnContextualMenuAction(hitItem) : false;
+}
+void RectControl::Event_EnableMenuItems() { if (OnEnableMenuItems) OnEnableMenuItems(); }
+bool RectControl::Event_DragEnter(DragItem& item, int action)
+{
+    return OnDragEnter ? OnDragEnter(item, action) : false;
+}
+void RectControl::Event_DragExit(DragItem& item, int action) { if (OnDragExit) OnDragExit(item, action); }
+bool RectControl::Event_DragOver(int x, int y, DragItem& item, int action)
+{
+    return OnDragOver ? OnDragOver(x, y, item, action) : false;
+}
+void RectControl::Event_DropObject(DragItem& item, int action) { if (OnDropObject) OnDropObject(item, action); }

@@ -1,0 +1,209 @@
+#include "framework/ui/ControlEvents.h"
+
+#include "framework/app/DragItem.h"
+#include "framework/app/KeyCodes.h"
+#include "framework/app/MenuBarView.h"
+#include "framework/app/MenuItem.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/InputTranslation.h"
+#include "framework/ui/Window.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+bool PopupOrWindowSwitch(const QFocusEvent& event)
+{
+    return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+void ControlEvents::AddSource(QWidget* source, int kinds)
+{
+    sources[source] = kinds;
+    mainKinds &= ~kinds;
+}
+
+bool ControlEvents::Handles(QWidget* source, int kind) const
+{
+    if (source == owner.Widget())
+        return mainKinds & kind;
+    const auto found = sources.find(source);
+    return found != sources.end() && (found->second & kind);
+}
+
+bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* source = static_cast<QWidget*>(watched);
+    QWidget* main = owner.Widget();
+    const auto local = [&](QPointF at) { return source == main ? at.toPoint() : source->mapTo(main, at.toPoint()); };
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (!Handles(source, Mouse))
+            return false;
+        const QPoint at = local(static_cast<QMouseEvent*>(event)->position());
+        const bool claimed = owner.DispatchBool([&] { return owner.Event_MouseDown(at.x(), at.y()); });
+        if (!claimed && event->type() == QEvent::MouseButtonDblClick)
+            owner.Dispatch([&] { owner.Event_DoubleClick(at.x(), at.y()); });
+        tracking = claimed;
+        return claimed;
+    }
+    case QEvent::MouseMove: {
+        if (!Handles(source, Mouse))
+            return false;
+        const QPoint at = local(static_cast<QMouseEvent*>(event)->position());
+        if (tracking) {
+            owner.Dispatch([&] { owner.Event_MouseDrag(at.x(), at.y()); });
+            return true;
+        }
+        owner.Dispatch([&] { owner.Event_MouseMove(at.x(), at.y()); });
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!Handles(source, Mouse) || !tracking)
+            return false;
+        tracking = false;
+        const QPoint at = local(static_cast<QMouseEvent*>(event)->position());
+        owner.Dispatch([&] { owner.Event_MouseUp(at.x(), at.y()); });
+        return true;
+    }
+    case QEvent::Enter:
+        if (source == main)
+            owner.Dispatch([this] { owner.Event_MouseEnter(); });
+        return false;
+    case QEvent::Leave:
+        if (source == main)
+            owner.Dispatch([this] { owner.Event_MouseExit(); });
+        return false;
+    case QEvent::Wheel: {
+        if (!Handles(source, Mouse))
+            return false;
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint at = local(wheel->position());
+        const QPoint delta = InputTranslation::WheelDelta(*wheel);
+        return owner.DispatchBool([&] { return owner.Event_MouseWheel(at.x(), at.y(), delta.x(), delta.y()); });
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        if (!Handles(source, Keys))
+            return false;
+        const QString key = KeyCodes::FrameworkKey(*static_cast<QKeyEvent*>(event));
+        if (key.isEmpty())
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            return owner.DispatchBool([&] { return owner.Event_KeyDown(key); });
+        return owner.DispatchBool([&] { return owner.Event_KeyUp(key); });
+    }
+    case QEvent::FocusIn:
+        // Coming back with its window is no focus move; the first focus a
+        // window gives when it opens is.
+        if (suppressFocus || focused || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+            return false;
+        focused = true;
+        owner.Window()->FocusMoved(&owner, true);
+        owner.Dispatch([this] { owner.Event_GotFocus(); });
+        return false;
+    case QEvent::FocusOut:
+        if (suppressFocus || PopupOrWindowSwitch(*static_cast<QFocusEvent*>(event)) || !focused)
+            return false;
+        // Focus moving between the control's own widgets is no move.
+        if (RectControl::FromWidget(QApplication::focusWidget()) == &owner)
+            return false;
+        focused = false;
+        owner.Window()->FocusMoved(&owner, false);
+        owner.Dispatch([this] { owner.Event_LostFocus(); });
+        return false;
+    case QEvent::ContextMenu:
+        if (!Handles(source, Mouse))
+            return false;
+        return ContextMenu(source, event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        if (!Handles(source, Mouse))
+            return false;
+        return Drag(source, event);
+    default:
+        return false;
+    }
+}
+
+bool ControlEvents::ContextMenu(QWidget* source, QEvent* event)
+{
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    const QPoint at = source == owner.Widget() ? request->pos() : source->mapTo(owner.Widget(), request->pos());
+    MenuItem base;
+    if (!owner.DispatchBool([&] { return owner.Event_ConstructContextualMenu(base, at.x(), at.y()); }))
+        return false;
+    if (base.Count() == 0)
+        return true;
+    QMenu menu;
+    MenuItem* hit = nullptr;
+    MenuBarView::Fill(&menu, &base, [&hit](MenuItem* chosen) { hit = chosen; });
+    menu.exec(request->globalPos());
+    if (hit)
+        owner.DispatchBool([&] { return owner.Event_ContextualMenuAction(hit); });
+    return true;
+}
+
+namespace {
+
+int DropAction(Qt::DropAction action)
+{
+    switch (action) {
+    case Qt::CopyAction: return 1;
+    case Qt::MoveAction: return 2;
+    case Qt::LinkAction: return 3;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+bool ControlEvents::Drag(QWidget* source, QEvent* event)
+{
+    if (event->type() == QEvent::DragLeave) {
+        DragItem none;
+        owner.Dispatch([&] { owner.Event_DragExit(none, 0); });
+        return false;
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const std::unique_ptr<DragItem> item = DragItem::FromMimeData(*drop->mimeData());
+    if (!owner.AcceptsDrop(*item))
+        return false;
+    const QPoint at = source == owner.Widget() ? drop->position().toPoint()
+                                               : source->mapTo(owner.Widget(), drop->position().toPoint());
+    const int action = DropAction(drop->proposedAction());
+    bool rejected = false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+        rejected = owner.DispatchBool([&] { return owner.Event_DragEnter(*item, action); });
+        break;
+    case QEvent::DragMove:
+        rejected = owner.DispatchBool([&] { return owner.Event_DragOver(at.x(), at.y(), *item, action); });
+        break;
+    default:
+        item->DropLeft = at.x();
+        item->DropTop = at.y();
+        owner.Dispatch([&] { owner.Event_DropObject(*item, action); });
+        break;
+    }
+    if (rejected)
+        drop->ignore();
+    else
+        drop->acceptProposedAction();
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Turns the Qt events of a control's widgets into the framework's events,
+// with the framework's results: KeyDown True consumes the key, MouseDown
+// True claims the press (MouseDrag and MouseUp follow and the widget sees
+// none of it), DoubleClick on a second press that MouseDown did not claim,
+// focus events only for real focus moves.
+#include <QObject>
+
+#include <map>
+
+class QEvent;
+class QWidget;
+class RectControl;
+
+class ControlEvents final : public QObject
+{
+public:
+    explicit ControlEvents(RectControl& owner) : owner(owner) {}
+
+    enum Kinds { Mouse = 1, Keys = 2 };
+    // A widget inside the control that receives the control's mouse or key
+    // events in place of the control's own widget (a viewport, an editor).
+    void AddSource(QWidget* source, int kinds);
+
+    bool suppressFocus = false;
+    // Whether the control holds the focus as far as its events went.
+    bool focused = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool ContextMenu(QWidget* source, QEvent* event);
+    bool Drag(QWidget* source, QEvent* event);
+
+    bool Handles(QWidget* source, int kind) const;
+
+    RectControl& owner;
+    bool tracking = false;
+    int mainKinds = Mouse | Keys;
+    std::map<QWidget*, int> sources;
+};

@@ -1,0 +1,97 @@
+#include "framework/ui/Label.h"
+
+#include <QLabel>
+
+Label::Label(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QLabel)
+{
+    label()->setMargin(0);
+    label()->setIndent(0);
+    label()->setContentsMargins(0, 0, 0, 0);
+    label()->setTextFormat(Qt::PlainText);
+    SetTextAlign(AlignDefault);
+    ApplyColors();
+}
+
+QLabel* Label::label() const
+{
+    return static_cast<QLabel*>(Widget());
+}
+
+QString Label::Text() const
+{
+    return label()->text();
+}
+
+void Label::SetText(const QString& value)
+{
+    label()->setText(value);
+}
+
+void Label::SetTextColor(const Color& value)
+{
+    textColor = value;
+    ApplyColors();
+}
+
+void Label::SetTextAlign(int value)
+{
+    textAlign = value;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (value == AlignCenter)
+        horizontal = Qt::AlignHCenter;
+    else if (value == AlignRight)
+        horizontal = Qt::AlignRight;
+    label()->setAlignment(horizontal | Qt::AlignTop);
+}
+
+bool Label::Multiline() const
+{
+    return label()->wordWrap();
+}
+
+void Label::SetMultiline(bool value)
+{
+    label()->setWordWrap(value);
+}
+
+void Label::SetTransparent(bool value)
+{
+    transparent = value;
+    ApplyColors();
+}
+
+void Label::SetBackColor(const Color& value)
+{
+    backColor = value;
+    ApplyColors();
+}
+
+void Label::SetHasBackColor(bool value)
+{
+    hasBackColor = value;
+    ApplyColors();
+}
+
+void Label::ApplyColors()
+{
+    QPalette palette = label()->palette();
+    palette.setColor(QPalette::WindowText, textColor.ToQColor());
+    palette.setColor(QPalette::Window, backColor.ToQColor());
+    label()->setPalette(palette);
+    label()->setAutoFillBackground(hasBackColor && !transparent);
+}
+
+void Label::CopyFrom(const RectControl& design)
+{
+    RectControl::CopyFrom(design);
+    if (auto* other = dynamic_cast<const Label*>(&design)) {
+        SetText(other->Text());
+        textColor = other->textColor;
+        backColor = other->backColor;
+        transparent = other->transparent;
+        hasBackColor = other->hasBackColor;
+        SetTextAlign(other->textAlign);
+        SetMultiline(other->Multiline());
+        ApplyColors();
+    }
+}

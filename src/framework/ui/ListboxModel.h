@@ -1,0 +1,124 @@
+#pragma once
+// The rows and column settings of a Listbox, apart from any widget, so that
+// code that fills or reads a list (register files, suggestion lists) works
+// the same with or without a window.
+//
+// Rows and columns count from 0. Cell(row, -1) is the whole row joined by
+// TAB; Cell(-1, column) is the whole column joined by line endings. An index
+// out of range raises OutOfBoundsException. A check-box cell's state is kept
+// apart from its text. LastIndex is the row most recently added or inserted,
+// not the last row.
+//
+// Every change that alters what the list shows is reported to the observer;
+// writing a cell's own text back into it is no change.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class ListboxModel
+{
+public:
+    enum ColumnTypes {
+        TypeDefault = 0,
+        TypeNormal = 1,
+        TypeCheckbox = 2,
+        TypeEditableTextField = 3,
+        TypeEditableTextArea = 4,
+    };
+    static constexpr int TypeEditable = TypeEditableTextField;
+
+    enum Alignments { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3, AlignDecimal = 4 };
+    enum CheckedStates { Unchecked = 0, Checked = 1, Indeterminate = 2 };
+    enum SortDirections { SortDescending = -1, SortNone = 0, SortAscending = 1 };
+
+    // What changed: one cell (row, column), the rows as a whole, the
+    // selection, or the column settings.
+    enum class Change { Cell, Rows, Selection, Columns };
+    std::function<void(Change, int row, int column)> Changed;
+
+    explicit ListboxModel(int columnCount = 1);
+
+    int ColumnCount() const { return columnCount; }
+    void SetColumnCount(int value);
+    int ListCount() const { return int(rows.size()); }
+    int LastIndex() const { return lastIndex; }
+
+    QString Cell(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+    bool CellCheck(int row, int column) const;
+    void SetCellCheck(int row, int column, bool value);
+    CheckedStates CellState(int row, int column) const;
+    void SetCellState(int row, int column, CheckedStates value);
+    // A cell's own type; TypeDefault follows the column.
+    int CellType(int row, int column) const;
+    void SetCellType(int row, int column, int type);
+    // The type that applies to a cell: its own, else its column's.
+    int EffectiveType(int row, int column) const;
+    QVariant RowTag(int row) const;
+    void SetRowTag(int row, const QVariant& tag);
+
+    int ColumnType(int column) const;
+    void SetColumnType(int column, int type);
+    Alignments ColumnAlignment(int column) const;
+    void SetColumnAlignment(int column, Alignments value);
+    // Decimal alignment puts the point at the column's right edge plus
+    // this offset (negative values lie left of the edge); other alignments
+    // shift the text by it.
+    int ColumnAlignmentOffset(int column) const;
+    void SetColumnAlignmentOffset(int column, int value);
+
+    // A new last row whose cell 0 holds the text.
+    void AddRow(const QString& text = QString());
+    // A new last row with one cell per text; texts past the last column are dropped.
+    void AddRow(const QStringList& cells);
+    // A new row at the index (appended when the index is at or past the end).
+    void InsertRow(int row, const QString& text = QString());
+    void RemoveRow(int row);
+    void DeleteAllRows();
+
+    // Selection: ListIndex is the first selected row, -1 when none.
+    int ListIndex() const;
+    void SetListIndex(int row);
+    bool Selected(int row) const;
+    void SetSelected(int row, bool value);
+    int SelectedCount() const;
+    bool MultipleSelection = false;
+
+    // Sorting by the texts of one column, without regard to case; rows
+    // that compare equal keep their order.
+    int SortedColumn() const { return sortedColumn; }
+    void SetSortedColumn(int column) { sortedColumn = column; }
+    SortDirections ColumnSortDirection(int column) const;
+    void SetColumnSortDirection(int column, SortDirections value);
+    void Sort();
+
+private:
+    struct Row {
+        std::vector<QString> cells;
+        std::vector<unsigned char> states;
+        std::vector<unsigned char> types;
+        QVariant tag;
+        bool selected = false;
+    };
+    struct ColumnSettings {
+        int type = TypeDefault;
+        Alignments alignment = AlignDefault;
+        int alignmentOffset = 0;
+        SortDirections sortDirection = SortAscending;
+    };
+
+    Row MakeRow() const;
+    void CheckRow(int row) const;
+    void CheckColumn(int column) const;
+    void CheckCell(int row, int column) const;
+    void Notify(Change change, int row = -1, int column = -1);
+
+    int columnCount;
+    std::vector<Row> rows;
+    std::vector<ColumnSettings> columns;
+    int lastIndex = -1;
+    int sortedColumn = -1;
+};

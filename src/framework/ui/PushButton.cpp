@@ -1,0 +1,53 @@
+#include "framework/ui/PushButton.h"
+
+#include <QPushButton>
+
+PushButton::PushButton(::Window* host, const QString& name, int index)
+    : RectControl(host, name, index, new QPushButton)
+{
+    QObject::connect(button(), &QPushButton::clicked, button(), [this] { Dispatch([this] { Event_Action(); }); });
+}
+
+QPushButton* PushButton::button() const
+{
+    return static_cast<QPushButton*>(Widget());
+}
+
+QString PushButton::Caption() const
+{
+    return button()->text();
+}
+
+void PushButton::SetCaption(const QString& value)
+{
+    button()->setText(value);
+}
+
+void PushButton::SetDefault(bool value)
+{
+    isDefault = value;
+    button()->setDefault(value);
+}
+
+void PushButton::Push()
+{
+    if (Enabled())
+        button()->click();
+}
+
+void PushButton::Event_Action()
+{
+    if (OnAction)
+        OnAction();
+}
+
+void PushButton::CopyFrom(const RectControl& design)
+{
+    RectControl::CopyFrom(design);
+    if (auto* other = dynamic_cast<const PushButton*>(&design)) {
+        SetCaption(other->Caption());
+        SetDefault(other->isDefault);
+        isCancel = other->isCancel;
+        OnAction = other->OnAction;
+    }
+}

@@ -1,0 +1,178 @@
+#include "framework/ui/TextField.h"
+
+#include "framework/ui/StandardEditItems.h"
+
+#include <QLineEdit>
+
+TextField::TextField(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QLineEdit)
+{
+    edit()->setTextMargins(0, 0, 0, 0);
+    QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] { Dispatch([this] { Event_TextChange(); }); });
+    QObject::connect(edit(), &QLineEdit::selectionChanged, edit(), [this] { Dispatch([this] { Event_SelChange(); }); });
+    QLineEdit* line = edit();
+    AddStandardEditHandlers(*this, {[line] { line->undo(); }, [line] { line->cut(); }, [line] { line->copy(); },
+                                    [line] { line->paste(); }, [line] { line->del(); }, [line] { line->selectAll(); }});
+}
+
+QLineEdit* TextField::edit() const
+{
+    return static_cast<QLineEdit*>(Widget());
+}
+
+QString TextField::Text() const
+{
+    return edit()->text();
+}
+
+void TextField::SetText(const QString& value)
+{
+    if (edit()->text() == value)
+        return;
+    edit()->setText(value);
+}
+
+int TextField::SelStart() const
+{
+    return edit()->hasSelectedText() ? edit()->selectionStart() : edit()->cursorPosition();
+}
+
+void TextField::SetSelStart(int value)
+{
+    edit()->setCursorPosition(std::clamp(value, 0, int(edit()->text().size())));
+}
+
+int TextField::SelLength() const
+{
+    return edit()->selectionLength();
+}
+
+void TextField::SetSelLength(int value)
+{
+    const int start = SelStart();
+    edit()->setSelection(start, std::clamp(value, 0, int(edit()->text().size()) - start));
+}
+
+QString TextField::SelText() const
+{
+    return edit()->selectedText();
+}
+
+void TextField::SetSelText(const QString& value)
+{
+    edit()->insert(value);
+}
+
+void TextField::SelectAll()
+{
+    edit()->selectAll();
+}
+
+bool TextField::ReadOnly() const
+{
+    return edit()->isReadOnly();
+}
+
+void TextField::SetReadOnly(bool value)
+{
+    edit()->setReadOnly(value);
+}
+
+QString TextField::CueText() const
+{
+    return edit()->placeholderText();
+}
+
+void TextField::SetCueText(const QString& value)
+{
+    edit()->setPlaceholderText(value);
+}
+
+void TextField::SetLimitText(int value)
+{
+    limitText = value;
+    edit()->setMaxLength(value > 0 ? value : 32767);
+}
+
+bool TextField::Password() const
+{
+    return edit()->echoMode() == QLineEdit::Password;
+}
+
+void TextField::SetPassword(bool value)
+{
+    edit()->setEchoMode(value ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::SetAlignment(int value)
+{
+    alignment = value;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (value == AlignCenter)
+        horizontal = Qt::AlignHCenter;
+    else if (value == AlignRight)
+        horizontal = Qt::AlignRight;
+    edit()->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void TextField::SetTextColor(const Color& value)
+{
+    textColor = value;
+    ApplyColors();
+}
+
+void TextField::SetBackColor(const Color& value)
+{
+    backColor = value;
+    ApplyColors();
+}
+
+void TextField::ApplyColors()
+{
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Text, textColor.ToQColor());
+    palette.setColor(QPalette::Base, backColor.ToQColor());
+    edit()->setPalette(palette);
+}
+
+bool TextField::HasBorder() const
+{
+    return edit()->hasFrame();
+}
+
+void TextField::SetHasBorder(bool value)
+{
+    edit()->setFrame(value);
+}
+
+void TextField::Event_TextChange()
+{
+    if (OnTextChange)
+        OnTextChange();
+}
+
+void TextField::Event_SelChange()
+{
+    if (OnSelChange)
+        OnSelChange();
+}
+
+void TextField::CopyFrom(const RectControl& design)
+{
+    RectControl::CopyFrom(design);
+    if (auto* other = dynamic_cast<const TextField*>(&design)) {
+        SetReadOnly(other->ReadOnly());
+        SetCueText(other->CueText());
+        SetLimitText(other->limitText);
+        SetPassword(other->Password());
+        SetAlignment(other->alignment);
+        textColor = other->textColor;
+        backColor = other->backColor;
+        ApplyColors();
+        SetHasBorder(other->HasBorder());
+        UseFocusRing = other->UseFocusRing;
+        Mask = other->Mask;
+        OnTextChange = other->OnTextChange;
+        OnSelChange = other->OnSelChange;
+        SetText(other->Text());
+    }
+}

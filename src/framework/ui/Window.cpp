@@ -1,0 +1,571 @@
+#include "framework/ui/Window.h"
+
+#include "framework/app/Application.h"
+#include "framework/app/MenuItem.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/WindowWidgets.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QTimer>
+
+#include <algorithm>
+
+Window::Window()
+{
+    Init(true);
+}
+
+Window::Window(NoFrame)
+{
+    Init(false);
+}
+
+void Window::Init(bool withFrame)
+{
+    content = new WindowContent(*this);
+    if (withFrame) {
+        frame = std::make_unique<WindowFrame>(*this);
+        frame->setCentralWidget(content);
+        ApplyFrameFlags();
+        SetWidth(600);
+        SetHeight(400);
+        if (Application* app = Application::Current())
+            app->WindowCreated(this);
+    } else {
+        content->resize(300, 300);
+    }
+}
+
+Window::~Window()
+{
+    *alive = false;
+    if (!closed && frame)
+        if (Application* app = Application::Current())
+            app->WindowClosed(this);
+    // Controls first: they may still reach their window while they go.
+    while (!controls.empty())
+        controls.pop_back();
+    if (frame)
+        frame.reset();
+    else
+        delete content.data();
+}
+
+void Window::EnsureOpen()
+{
+    if (opened)
+        return;
+    opened = true;
+    // The bound is read again each pass: an Open handler may add controls.
+    for (size_t i = 0; i < controls.size(); ++i)
+        OpenLateControl(controls[i].get());
+    Dispatch([this] { Event_Open(); });
+}
+
+void Window::OpenLateControl(::Control* control)
+{
+    if (!opened || control->opened)
+        return;
+    control->opened = true;
+    control->Dispatch([control] { control->Event_Open(); });
+}
+
+void Window::AddControl(::Control* control)
+{
+    controls.emplace_back(control);
+}
+
+void Window::RemoveControl(::Control* control)
+{
+    auto found = std::find_if(controls.begin(), controls.end(),
+                              [control](const auto& held) { return held.get() == control; });
+    if (found == controls.end())
+        return;
+    if (focusControl == control)
+        focusControl = nullptr;
+    std::unique_ptr<::Control> removed = std::move(*found);
+    controls.erase(found);
+}
+
+::Control* Window::Control(int i) const
+{
+    if (i < 0 || i >= ControlCount())
+        throw OutOfBoundsException(QStringLiteral("Control index %1 out of bounds").arg(i));
+    return controls[size_t(i)].get();
+}
+
+QWidget* Window::ContentWidget() const
+{
+    return content;
+}
+
+QMainWindow* Window::FrameWidget() const
+{
+    return frame.get();
+}
+
+Window* Window::FromWidget(const QWidget* widget)
+{
+    for (const QWidget* at = widget; at; at = at->parentWidget()) {
+        if (auto* held = dynamic_cast<const WindowContent*>(at))
+            return &held->Owner();
+        if (auto* framed = dynamic_cast<const WindowFrame*>(at))
+            return &framed->Owner();
+    }
+    return nullptr;
+}
+
+void Window::Dispatch(const std::function<void()>& event)
+{
+    ExceptionGuard::Run(event);
+}
+
+bool Window::DispatchBool(const std::function<bool()>& event, bool onException)
+{
+    return ExceptionGuard::RunBool(event, onException);
+}
+
+// Title and geometry ----------------------------------------------------
+
+QString Window::Title() const
+{
+    return frame ? frame->windowTitle() : QString();
+}
+
+void Window::SetTitle(const QString& value)
+{
+    if (frame)
+        frame->setWindowTitle(value);
+}
+
+QSize Window::Chrome() const
+{
+    if (!frame)
+        return QSize(0, 0);
+    // A hidden window lays itself out only when asked.
+    if (QLayout* layout = frame->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+    return frame->size() - content->size();
+}
+
+int Window::Left() const
+{
+    return frame ? content->mapToGlobal(QPoint(0, 0)).x() : content->x();
+}
+
+void Window::SetLeft(int value)
+{
+    if (frame) {
+        frame->move(frame->pos() + QPoint(value - Left(), 0));
+        if (!everShown)
+            placeWhenShown = QPoint(value, Top());
+    } else
+        content->move(value, content->y());
+}
+
+int Window::Top() const
+{
+    return frame ? content->mapToGlobal(QPoint(0, 0)).y() : content->y();
+}
+
+void Window::SetTop(int value)
+{
+    if (frame) {
+        frame->move(frame->pos() + QPoint(0, value - Top()));
+        if (!everShown)
+            placeWhenShown = QPoint(Left(), value);
+    } else
+        content->move(content->x(), value);
+}
+
+int Window::Width() const
+{
+    Chrome();
+    return content->width();
+}
+
+void Window::SetWidth(int value)
+{
+    if (frame) {
+        const QSize chrome = Chrome();
+        frame->resize(value + chrome.width(), frame->height());
+        Chrome();
+    } else {
+        content->resize(value, content->height());
+    }
+}
+
+int Window::Height() const
+{
+    Chrome();
+    return content->height();
+}
+
+void Window::SetHeight(int value)
+{
+    if (frame) {
+        const QSize chrome = Chrome();
+        frame->resize(frame->width(), value + chrome.height());
+        Chrome();
+    } else {
+        content->resize(content->width(), value);
+    }
+}
+
+QRect Window::Bounds() const
+{
+    if (!frame)
+        return QRect(content->pos(), content->size());
+    return frame->frameGeometry();
+}
+
+void Window::SetBounds(const QRect& bounds)
+{
+    if (!frame) {
+        content->setGeometry(bounds);
+        return;
+    }
+    const QRect current = frame->frameGeometry();
+    const QSize decoration = current.size() - frame->size();
+    frame->move(bounds.topLeft());
+    frame->resize(bounds.size() - decoration);
+}
+
+void Window::SetMinWidth(int value)
+{
+    minWidth = value;
+    ApplySizeLimits();
+}
+
+void Window::SetMinHeight(int value)
+{
+    minHeight = value;
+    ApplySizeLimits();
+}
+
+void Window::SetMaxWidth(int value)
+{
+    maxWidth = value;
+    ApplySizeLimits();
+}
+
+void Window::SetMaxHeight(int value)
+{
+    maxHeight = value;
+    ApplySizeLimits();
+}
+
+void Window::ApplySizeLimits()
+{
+    if (!frame)
+        return;
+    const QSize chrome = Chrome();
+    if (!resizeable) {
+        frame->setFixedSize(frame->size());
+        return;
+    }
+    frame->setMinimumSize(QSize(minWidth, minHeight) + chrome);
+    frame->setMaximumSize(QSize(std::min(maxWidth, QWIDGETSIZE_MAX - chrome.width()),
+                                std::min(maxHeight, QWIDGETSIZE_MAX - chrome.height()))
+                          + chrome);
+}
+
+// Frame kinds -----------------------------------------------------------
+
+void Window::SetFrame(Frames value)
+{
+    frameKind = value;
+    ApplyFrameFlags();
+}
+
+void Window::SetCloseButton(bool value)
+{
+    closeButton = value;
+    ApplyFrameFlags();
+}
+
+void Window::SetMinimizeButton(bool value)
+{
+    minimizeButton = value;
+    ApplyFrameFlags();
+}
+
+void Window::SetMaximizeButton(bool value)
+{
+    maximizeButton = value;
+    ApplyFrameFlags();
+}
+
+void Window::SetResizeable(bool value)
+{
+    resizeable = value;
+    if (frame && value) {
+        frame->setMinimumSize(0, 0);
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    ApplySizeLimits();
+}
+
+void Window::ApplyFrameFlags()
+{
+    if (!frame)
+        return;
+    Qt::WindowFlags flags;
+    bool titled = true;
+    switch (frameKind) {
+    case FrameMovableModal:
+    case FrameModal:
+    case FrameSheet:
+        flags = Qt::Dialog;
+        break;
+    case FrameFloating:
+    case FrameGlobalFloating:
+        flags = Qt::Tool;
+        break;
+    case FramePlainBox:
+    case FrameShadowedBox:
+    case FrameRounded:
+        flags = Qt::Window | Qt::FramelessWindowHint;
+        titled = false;
+        break;
+    default:
+        flags = Qt::Window;
+        break;
+    }
+    if (titled) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        if (closeButton)
+            flags |= Qt::WindowCloseButtonHint;
+        if (minimizeButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (maximizeButton && resizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool wasVisible = frame->isVisible();
+    frame->setWindowFlags(flags);
+    const bool modal = frameKind == FrameMovableModal || frameKind == FrameModal || frameKind == FrameSheet;
+    frame->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    frame->UpdateMenuBar();
+    if (wasVisible)
+        frame->show();
+}
+
+// Visibility, showing, closing --------------------------------------------
+
+bool Window::Visible() const
+{
+    return frame ? !frame->isHidden() : !content->isHidden();
+}
+
+void Window::SetVisible(bool value)
+{
+    if (value)
+        Show();
+    else
+        Hide();
+}
+
+void Window::Show()
+{
+    if (closed)
+        return;
+    EnsureOpen();
+    if (!frame) {
+        content->show();
+        return;
+    }
+    frame->show();
+    if (!everShown) {
+        everShown = true;
+        // The frame's decoration is known only now: put the content where
+        // it was asked to be.
+        if (placeWhenShown) {
+            frame->move(frame->pos() + *placeWhenShown - QPoint(Left(), Top()));
+            placeWhenShown.reset();
+        }
+    }
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        frame->raise();
+    frame->activateWindow();
+    if (Application* app = Application::Current())
+        app->WindowActivated(this);
+}
+
+void Window::ShowModal()
+{
+    if (closed || !frame)
+        return;
+    EnsureOpen();
+    const Qt::WindowModality before = frame->windowModality();
+    if (!frame->isVisible())
+        frame->setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop = &loop;
+    const std::shared_ptr<bool> stillAlive = alive;
+    loop.exec();
+    if (!*stillAlive)
+        return;
+    modalLoop = nullptr;
+    if (frame && !frame->isVisible())
+        frame->setWindowModality(before);
+}
+
+void Window::Hide()
+{
+    if (frame)
+        frame->hide();
+    else
+        content->hide();
+    if (modalLoop)
+        modalLoop->quit();
+}
+
+void Window::Activate()
+{
+    Show();
+}
+
+bool Window::Close()
+{
+    if (closed)
+        return true;
+    const bool quitting = Application::ShuttingDown();
+    if (DispatchBool([&] { return Event_CancelClose(quitting); }))
+        return false;
+    CloseNow();
+    return true;
+}
+
+void Window::CloseNow()
+{
+    if (closed)
+        return;
+    closed = true;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        ::Control* control = controls[i].get();
+        control->Dispatch([control] { control->Event_Close(); });
+    }
+    Dispatch([this] { Event_Close(); });
+    if (modalLoop)
+        modalLoop->quit();
+    if (!frame)
+        return;
+    frame->hide();
+    if (forgetOnClose)
+        forgetOnClose();
+    if (Application* app = Application::Current())
+        app->WindowClosed(this);
+    // Deleted on the next pass of the event loop, once the caller is done.
+    QTimer::singleShot(0, [this, stillAlive = alive] {
+        if (*stillAlive)
+            delete this;
+    });
+}
+
+// Appearance ------------------------------------------------------------
+
+void Window::SetBackColor(const Color& value)
+{
+    backColor = value;
+    content->update();
+}
+
+void Window::SetHasBackColor(bool value)
+{
+    hasBackColor = value;
+    content->update();
+}
+
+void Window::SetBackdrop(std::shared_ptr<Picture> value)
+{
+    backdrop = std::move(value);
+    content->update();
+}
+
+void Window::Invalidate()
+{
+    content->update();
+}
+
+void Window::Refresh()
+{
+    content->repaint();
+}
+
+qintptr Window::Handle() const
+{
+    return reinterpret_cast<qintptr>(this);
+}
+
+// Menus -------------------------------------------------------------------
+
+void Window::SetMenuBar(::MenuBar* value)
+{
+    menuBar = value;
+    if (frame)
+        frame->UpdateMenuBar();
+}
+
+::MenuBar* Window::EffectiveMenuBar() const
+{
+    if (menuBar)
+        return menuBar;
+    Application* app = Application::Current();
+    return app ? app->MenuBar() : nullptr;
+}
+
+void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers[itemName.toLower()] = std::move(handler);
+}
+
+bool Window::HasMenuHandler(const QString& itemName) const
+{
+    return menuHandlers.count(itemName.toLower()) > 0;
+}
+
+bool Window::RunMenuHandler(const QString& itemName)
+{
+    const auto found = menuHandlers.find(itemName.toLower());
+    if (found == menuHandlers.end())
+        return false;
+    const auto handler = found->second;
+    return DispatchBool(handler);
+}
+
+// Focus -------------------------------------------------------------------
+
+RectControl* Window::Focus() const
+{
+    if (frame) {
+        if (RectControl* control = RectControl::FromWidget(frame->focusWidget()))
+            return control;
+        return nullptr;
+    }
+    return focusControl;
+}
+
+void Window::FocusMoved(RectControl* control, bool gained)
+{
+    if (gained)
+        focusControl = control;
+    else if (focusControl == control)
+        focusControl = nullptr;
+}
+
+void Window::ClearFocus()
+{
+    RectControl* control = Focus();
+    focusControl = nullptr;
+    if (control)
+        control->LoseFocusNow(content);
+    else
+        content->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The Qt widgets behind a Window: the frame (a QMainWindow) and the content
+// area (its central widget, or the embedded widget of a container).
+#include <QMainWindow>
+#include <QWidget>
+
+class Window;
+class MenuBarView;
+
+class WindowFrame final : public QMainWindow
+{
+public:
+    explicit WindowFrame(Window& owner);
+    ~WindowFrame() override;
+
+    Window& Owner() const { return owner; }
+    // Shows the bar the window uses (its own, or the application's).
+    void UpdateMenuBar();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    Window& owner;
+    MenuBarView* menuView = nullptr;
+};
+
+class WindowContent final : public QWidget
+{
+public:
+    explicit WindowContent(Window& owner);
+
+    Window& Owner() const { return owner; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Window& owner;
+    bool tracking = false;
+};

@@ -1,0 +1,265 @@
+#include "framework/app/Application.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/TextField.h"
+#include "framework/ui/Window.h"
+#include "framework/app/TestApplication.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+
+namespace {
+
+// A window that logs its own events and those of its controls.
+class LoggingWindow : public Window
+{
+public:
+    LoggingWindow()
+    {
+        Field = new TextField(this, QStringLiteral("TfName"));
+        Field->SetBounds(10, 10, 120, 22);
+        Button = new PushButton(this, QStringLiteral("PbOK"));
+        Button->SetBounds(10, 40, 80, 22);
+        Field->OnOpen = [this] { log << QStringLiteral("TfName.Open"); };
+        Button->OnOpen = [this] { log << QStringLiteral("PbOK.Open"); };
+        Button->OnAction = [this] { log << QStringLiteral("PbOK.Action"); };
+        Field->OnTextChange = [this] { log << QStringLiteral("TfName.TextChange:") + Field->Text(); };
+    }
+    void Event_Open() override { log << QStringLiteral("Window.Open"); }
+    void Event_Close() override { log << QStringLiteral("Window.Close"); }
+    bool Event_CancelClose(bool) override
+    {
+        log << QStringLiteral("Window.CancelClose");
+        return refuseClose;
+    }
+
+    TextField* Field;
+    PushButton* Button;
+    QStringList log;
+    bool refuseClose = false;
+};
+
+class WindowTest : public ApplicationTest
+{
+protected:
+    // Shows the window and waits until it has the keyboard.
+    static void ShowActive(Window* window)
+    {
+        window->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    }
+};
+
+TEST_F(WindowTest, ControlsOpenBeforeTheWindowInCreationOrder)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    EXPECT_EQ(window->log, (QStringList{"TfName.Open", "PbOK.Open", "Window.Open"}));
+    EXPECT_FALSE(window->Visible()) << "a created window stays hidden until shown";
+    window->EnsureOpen();
+    EXPECT_EQ(window->log.size(), 3) << "Open runs once";
+}
+
+TEST_F(WindowTest, ControlListKeepsCreationOrderAndChecksBounds)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    ASSERT_EQ(window->ControlCount(), 2);
+    EXPECT_EQ(window->Control(0), window->Field);
+    EXPECT_EQ(window->Control(1), window->Button);
+    EXPECT_EQ(window->Control(1)->typeName(), "PushButton");
+    EXPECT_EQ(window->Control(0)->Index(), Control::NoIndex);
+    EXPECT_THROW(window->Control(2), OutOfBoundsException);
+}
+
+TEST_F(WindowTest, ContentGeometryExcludesTheMenuBarAndFrame)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    window->SetWidth(500);
+    window->SetHeight(300);
+    window->SetLeft(100);
+    window->SetTop(120);
+    window->Show();
+    EXPECT_EQ(window->Width(), 500);
+    EXPECT_EQ(window->Height(), 300);
+    EXPECT_EQ(window->Left(), 100);
+    EXPECT_EQ(window->Top(), 120);
+    EXPECT_EQ(window->ContentWidget()->size(), QSize(500, 300));
+    // Control coordinates are the content's.
+    EXPECT_EQ(window->Field->Widget()->mapTo(window->ContentWidget(), QPoint(0, 0)), QPoint(10, 10));
+}
+
+TEST_F(WindowTest, TextChangeFiresForCodeChangesButNotForTheSameText)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    window->log.clear();
+    window->Field->SetText(QStringLiteral("abc"));
+    window->Field->SetText(QStringLiteral("abc"));
+    window->Field->SetText(QString());
+    EXPECT_EQ(window->log, (QStringList{"TfName.TextChange:abc", "TfName.TextChange:"}));
+}
+
+TEST_F(WindowTest, PushFiresActionOnlyWhenEnabled)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    window->log.clear();
+    window->Button->Push();
+    window->Button->SetEnabled(false);
+    window->Button->Push();
+    EXPECT_EQ(window->log, QStringList{"PbOK.Action"});
+}
+
+TEST_F(WindowTest, ClickingAButtonFiresAction)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    ShowActive(window);
+    window->log.clear();
+    QTest::mouseClick(window->Button->Widget(), Qt::LeftButton);
+    EXPECT_EQ(window->log, QStringList{"PbOK.Action"});
+}
+
+TEST_F(WindowTest, KeysReachKeyDownWithTheFrameworkCodes)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    ShowActive(window);
+    window->Field->SetFocus();
+    QStringList keys;
+    window->Field->OnKeyDown = [&keys](const QString& key) {
+        keys << QString::number(key.at(0).unicode());
+        return true; // consumed: the field types nothing
+    };
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses = {
+        {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Escape, Qt::NoModifier},    {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},     {Qt::Key_Up, Qt::NoModifier},
+        {Qt::Key_Down, Qt::NoModifier},      {Qt::Key_Home, Qt::NoModifier},
+        {Qt::Key_End, Qt::NoModifier},       {Qt::Key_PageUp, Qt::NoModifier},
+        {Qt::Key_PageDown, Qt::NoModifier},  {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_A, Qt::NoModifier},
+    };
+    for (const auto& [key, modifiers] : presses)
+        QTest::keyClick(window->Field->Widget(), key, modifiers);
+    EXPECT_EQ(keys, (QStringList{"8", "9", "13", "3", "27", "28", "29", "30", "31", "1", "4", "11", "12", "127", "97"}));
+    EXPECT_EQ(window->Field->Text(), QString()) << "consumed keys type nothing";
+    EXPECT_TRUE(window->Field->HasFocus()) << "a consumed tab moves no focus";
+}
+
+TEST_F(WindowTest, KeyDownFalseLetsTheFieldType)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    ShowActive(window);
+    window->Field->SetFocus();
+    window->Field->OnKeyDown = [](const QString&) { return false; };
+    QTest::keyClicks(window->Field->Widget(), QStringLiteral("hi"));
+    EXPECT_EQ(window->Field->Text(), "hi");
+}
+
+// A canvas whose MouseDown answer the test chooses.
+struct MouseLog
+{
+    QStringList events;
+    bool claim = false;
+};
+
+Canvas* MakeCanvas(Window* window, MouseLog& log)
+{
+    auto* canvas = new Canvas(window, QStringLiteral("Cvs"));
+    canvas->SetBounds(50, 60, 100, 100);
+    canvas->OnMouseDown = [&log](int x, int y) {
+        log.events << QStringLiteral("Down %1,%2").arg(x).arg(y);
+        return log.claim;
+    };
+    canvas->OnMouseDrag = [&log](int x, int y) { log.events << QStringLiteral("Drag %1,%2").arg(x).arg(y); };
+    canvas->OnMouseUp = [&log](int x, int y) { log.events << QStringLiteral("Up %1,%2").arg(x).arg(y); };
+    canvas->OnDoubleClick = [&log](int x, int y) { log.events << QStringLiteral("Double %1,%2").arg(x).arg(y); };
+    return canvas;
+}
+
+TEST_F(WindowTest, MouseDownTrueClaimsThePressForDragAndUp)
+{
+    auto* window = Window::Create<Window>();
+    MouseLog log;
+    log.claim = true;
+    Canvas* canvas = MakeCanvas(window, log);
+    ShowActive(window);
+    QWidget* widget = canvas->Widget();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 6));
+    QTest::mouseMove(widget, QPoint(20, 25));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 25));
+    EXPECT_EQ(log.events, (QStringList{"Down 5,6", "Drag 20,25", "Up 20,25"}));
+}
+
+TEST_F(WindowTest, UnclaimedPressGetsNoUpButADoubleClick)
+{
+    auto* window = Window::Create<Window>();
+    MouseLog log;
+    Canvas* canvas = MakeCanvas(window, log);
+    ShowActive(window);
+    QTest::mouseDClick(canvas->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
+    EXPECT_TRUE(log.events.contains("Double 7,8"));
+    EXPECT_FALSE(log.events.filter("Up").size());
+
+    log.events.clear();
+    log.claim = true;
+    QTest::mouseDClick(canvas->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
+    EXPECT_FALSE(log.events.contains("Double 7,8")) << "a claimed second press is no double click";
+}
+
+TEST_F(WindowTest, CancelCloseKeepsTheWindowOpen)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    window->Show();
+    window->refuseClose = true;
+    window->log.clear();
+    EXPECT_FALSE(window->Close());
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(app->WindowCount(), 1);
+    window->refuseClose = false;
+    EXPECT_TRUE(window->Close());
+    EXPECT_EQ(window->log, (QStringList{"Window.CancelClose", "Window.CancelClose", "Window.Close"}));
+    EXPECT_EQ(app->WindowCount(), 0);
+    Flush();
+}
+
+TEST_F(WindowTest, ExceptionInAHandlerReachesTheApplication)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    window->Button->OnAction = [] { throw NilObjectException(QStringLiteral("boom")); };
+    window->Button->Push();
+    EXPECT_EQ(app->log, QStringList{"Unhandled:boom"});
+    window->Button->Push();
+    EXPECT_EQ(app->log.size(), 2) << "the program goes on running";
+}
+
+TEST_F(WindowTest, ClearFocusRaisesLostFocusAtOnce)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    QStringList focus;
+    window->Field->OnGotFocus = [&focus] { focus << QStringLiteral("Got"); };
+    window->Field->OnLostFocus = [&focus] { focus << QStringLiteral("Lost"); };
+    ShowActive(window);
+    window->Field->SetFocus();
+    EXPECT_EQ(window->Focus(), window->Field);
+    window->ClearFocus();
+    EXPECT_EQ(focus, (QStringList{"Got", "Lost"}));
+    EXPECT_EQ(window->Focus(), nullptr);
+}
+
+TEST_F(WindowTest, WheelUpIsNegativeDeltaY)
+{
+    auto* window = Window::Create<Window>();
+    auto* canvas = new Canvas(window, QStringLiteral("Cvs"));
+    canvas->SetBounds(0, 0, 50, 50);
+    int seen = 0;
+    canvas->OnMouseWheel = [&seen](int, int, int, int deltaY) {
+        seen = deltaY;
+        return true;
+    };
+    QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas->Widget(), &up);
+    EXPECT_EQ(seen, -1);
+}
+
+} // namespace
