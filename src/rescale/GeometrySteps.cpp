@@ -1,0 +1,30 @@
+#include "rescale/GeometrySteps.h"
+
+#include "framework/ui/Control.h"
+
+namespace Springlay {
+
+int32_t CommonWidth(const RescaleContext& ctx, const orgLTWH& record)
+{
+    return ctx.keepRatio ? ctx.ScaledShorter(record.Width) : ctx.ScaledWidth(record.Width);
+}
+
+int32_t CommonHeight(const RescaleContext& ctx, const orgLTWH& record)
+{
+    return ctx.keepRatio ? ctx.ScaledShorter(record.Height) : ctx.ScaledHeight(record.Height);
+}
+
+void ApplyPlace(const RescaleContext& ctx, RectControl& control, const orgLTWH& record)
+{
+    control.SetLeft(ctx.ScaledWidth(record.Left));
+    control.SetTop(ctx.ScaledHeight(record.Top));
+}
+
+void ApplyCommonRule(const RescaleContext& ctx, RectControl& control, const orgLTWH& record)
+{
+    control.SetWidth(CommonWidth(ctx, record));
+    control.SetHeight(CommonHeight(ctx, record));
+    ApplyPlace(ctx, control, record);
+}
+
+} // namespace Springlay

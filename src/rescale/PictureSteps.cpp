@@ -1,0 +1,54 @@
+#include "rescale/PictureSteps.h"
+
+#include "framework/core/RuntimeException.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
+
+namespace Springlay {
+
+std::shared_ptr<Picture> ScaledCopy(const Picture& recorded, int32_t width, int32_t height)
+{
+    if (width < 1 || height < 1)
+        return nullptr;
+    try {
+        auto copy = std::make_shared<Picture>(width, height);
+        copy->Graphics().DrawPicture(recorded, 0, 0, copy->Width(), copy->Height(),
+                                     0, 0, recorded.Width(), recorded.Height());
+        return copy;
+    } catch (const OutOfBoundsException&) {
+        // A picture the framework refuses to make leaves the control as it is.
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Picture> ScaledRecordedPicture(const RescaleContext& ctx)
+{
+    const GeometryRecords::PictureRef recorded = ctx.RecordedPicture();
+    if (!recorded || ctx.noContentResize || !ctx.PicturesFollow())
+        return nullptr;
+    return ScaledCopy(*recorded, ctx.ScaledShorter(recorded->Width()),
+                      ctx.ScaledShorter(recorded->Height()));
+}
+
+void RescaleWindowBackdrop(const RescaleContext& ctx, bool stretch, bool noContentResize)
+{
+    const GeometryRecords::PictureRef recorded =
+        ctx.records.PictureAt(QString::number(ctx.win.Handle()) + BackdropSuffix);
+    if (!recorded || noContentResize)
+        return;
+    std::shared_ptr<Picture> backdrop;
+    if (stretch) {
+        if (ctx.win.Width() > 1)
+            backdrop = ScaledCopy(*recorded, ctx.win.Width(), ctx.win.Height());
+    } else {
+        const double ratio = BackdropRatio(ctx.win.Width(), ctx.win.Height(),
+                                           ctx.design.Width, ctx.design.Height);
+        backdrop = ScaledCopy(*recorded, ToInt32(recorded->Width() * ratio),
+                              ToInt32(recorded->Height() * ratio));
+    }
+    if (backdrop)
+        ctx.win.SetBackdrop(backdrop);
+}
+
+} // namespace Springlay

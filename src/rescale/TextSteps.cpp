@@ -1,0 +1,31 @@
+#include "rescale/TextSteps.h"
+
+#include "rescale/GeometrySteps.h"
+
+#include "framework/ui/Control.h"
+
+#include <algorithm>
+
+namespace Springlay {
+
+void WriteScaledTextSize(const RescaleContext& ctx, RectControl& control,
+                         const orgLTWH& record, double cap)
+{
+    if (ctx.noContentResize)
+        return;
+    double size = ctx.ScaledText(record.TextSize);
+    if (cap > 0)
+        size = std::min(size, cap);
+    control.SetTextSize(double(float(size)));
+}
+
+void RescaleCaptioned(const RescaleContext& ctx, RectControl& control, double cap)
+{
+    const std::optional<orgLTWH> record = ctx.Record();
+    if (!record)
+        return;
+    ApplyCommonRule(ctx, control, *record);
+    WriteScaledTextSize(ctx, control, *record, cap);
+}
+
+} // namespace Springlay

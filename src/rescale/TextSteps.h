@@ -1,0 +1,20 @@
+#pragma once
+// Captioned and list controls: the common geometry, then their text size
+// in proportion to the window's width plus height against the design's.
+#include "rescale/RescaleContext.h"
+
+class RectControl;
+
+namespace Springlay {
+
+// Group boxes, labels, check boxes, radio buttons and text fields: no cap.
+// Pop-up menus and combo boxes are capped at PopupMenuTextCap.
+void RescaleCaptioned(const RescaleContext& ctx, RectControl& control, double cap);
+
+// Writes the scaled text size, capped, as a float; not under noContentResize.
+void WriteScaledTextSize(const RescaleContext& ctx, RectControl& control,
+                         const orgLTWH& record, double cap);
+
+constexpr double NoTextCap = 0;
+
+} // namespace Springlay
