@@ -1,0 +1,299 @@
+#pragma once
+// The content of one formatted-text control: the ordered paragraphs, the
+// character and paragraph style registries, default tab stops, page size and
+// margins, the composed pages, the selection and the caret, and two
+// background timers. Edits mark paragraphs dirty; compose() lays out only
+// those (and re-paginates from the first of them).
+#include "formattedtext/model/FTBase.h"
+#include "formattedtext/model/FTBaseTimer.h"
+#include "formattedtext/model/FTCharacterStyle.h"
+#include "formattedtext/model/FTInsertionOffset.h"
+#include "formattedtext/model/FTInsertionPoint.h"
+#include "formattedtext/model/FTPage.h"
+#include "formattedtext/model/FTParagraph.h"
+#include "formattedtext/model/FTParagraphStyle.h"
+#include "formattedtext/model/FTSegment.h"
+#include "formattedtext/model/FTTabStop.h"
+#include "formattedtext/model/FTUtilities.h"
+
+#include <QImage>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class FTPicture;
+class FTStyleRun;
+
+class FTDocument : public FTBase
+{
+public:
+    enum AnchorTag { AnchorLeft = 0, AnchorRight = 1, AnchorNone = 2 };
+
+    FTDocument(FTHost* parent, const Color& shadowBase);
+    ~FTDocument() override;
+
+    // A new document for the control holding copies of the paragraphs,
+    // renumbered and bound to that control.
+    std::shared_ptr<FTDocument> clone(FTHost* parent);
+    void dispose();
+    void startThreads();
+    void releaseThreads();
+    void restartUpdateData();
+    FTBaseTimer* getSpellCheckTimer() const { return spellCheckTimer.get(); }
+    FTBaseTimer* getUpdateDataTimer() const { return updateDataTimer.get(); }
+    void setParentControl(FTHost* parent) { parentControl = parent; }
+    void audit() override;
+    QString dump() const;
+    int compare(FTDocument* other);
+    bool HasContent();
+    int getLength();
+    int getLineCount() const;
+    int getWordCount();
+    QString getCharacter(const FTInsertionOffset& position);
+
+    // Paragraph list.
+    FTParagraph* addNewParagraph(FTParagraph* after);
+    void checkFirstParagraph();
+    void clearParagraphs();
+    void removeParagraph(int index);
+    void updateParagraphIndexes(int from);
+    FTParagraph* getParagraph(int index) const;
+    FTParagraphPtr getParagraphPtr(int index) const;
+    int getParagraphCount() const { return int(paragraphs.size()); }
+    int getNextAbsoluteIndex() const { return int(paragraphs.size()); }
+    FTParagraph* getNextParagraph(int index) const { return getParagraph(index + 1); }
+    FTParagraph* getPreviousParagraph(int index) const { return getParagraph(index - 1); }
+    int getParagraphStart(const FTParagraph* paragraph);
+    int getParagraphStart(int index);
+    void optimizeAllParagraphs();
+
+    // Dirty tracking.
+    void setDirtyParagraph(int index);
+    void setCleanParagraph(int index) { dirtyIndexes.erase(index); }
+    void clearDirtyParagraphs() { dirtyIndexes.clear(); }
+    std::vector<int> getDirtyIndexes() const { return {dirtyIndexes.begin(), dirtyIndexes.end()}; }
+    bool hasDirtyParagraphs() const { return !dirtyIndexes.empty(); }
+    void scanForDirtyParagraphs();
+    void markAllPagesDirty() { allPagesDirty = true; }
+    bool areAllPagesDirty() const { return allPagesDirty; }
+    void markAllParagraphsDirty();
+    void markAllVisibleParagraphsDirty(int pagesBefore, int pagesAfter);
+    void markDirtySelectedParagraphs();
+    void checkSpelling(bool background);
+    void markDirtyParagraphsForSpellCheck();
+    void clearMisspelledIndicators();
+
+    // Styles and default tab stops.
+    void addCharacterStyle(const std::shared_ptr<FTCharacterStyle>& style);
+    void addParagraphStyle(const std::shared_ptr<FTParagraphStyle>& style);
+    void clearCharacterStyles() { characterStyles.clear(); }
+    void clearParagraphStyles() { paragraphStyles.clear(); }
+    std::shared_ptr<FTCharacterStyle> getCharacterStyle(int id) const;
+    std::shared_ptr<FTCharacterStyle> getCharacterStyle(const QString& name) const;
+    bool hasCharacterStyle(const QString& name) const { return getCharacterStyle(name) != nullptr; }
+    std::shared_ptr<FTParagraphStyle> getParagraphStyle(int id) const;
+    std::shared_ptr<FTParagraphStyle> getParagraphStyle(const QString& name) const;
+    bool hasParagraphStyle(const QString& name) const;
+    std::shared_ptr<FTParagraphStyle> getDefaultParagraphStyle() const { return defaultParagraphStyle; }
+    void setDefaultParagraphStyle(const std::shared_ptr<FTParagraphStyle>& style) { defaultParagraphStyle = style; }
+    std::shared_ptr<FTParagraphStyle> createDefaultParagraphStyle();
+    void setParagraphStyle(int styleId);
+    void updateWithStyle(const FTInsertionOffset& start, const FTInsertionOffset& end, const FTCharacterStyle* style);
+    void insertStyleAtInsertion(FTParagraph* paragraph, int offset, const FTCharacterStyle* style);
+    void copyStyleAtInsertion(FTStyleRun& run);
+    void addDefaultTabStop(int type, double position);
+    void addDefaultTabStops(int type, double interval);
+    const std::vector<std::shared_ptr<FTTabStop>>& getDefaultTabStops() const { return defaultTabStops; }
+
+    // Insertion (at the caret unless a position is given).
+    void insertString(const QString& text, const FTCharacterStyle* style);
+    void insertTabCharacter(const FTInsertionOffset& position);
+    FTParagraph* insertNewParagraph();
+    FTParagraph* insertNewParagraph(const FTInsertionOffset& position);
+    FTParagraph* insertNewParagraph(FTParagraph* paragraph, int offset);
+    void insertPageBreak(const FTInsertionOffset& position);
+    void insertObject(const FTObjectPtr& item);
+    void insertPicture(const std::shared_ptr<FTPicture>& picture);
+    void insertPicture(const QImage& picture);
+    FTParagraph* insertParagraph(FTParagraph& paragraph, int index);
+    // Fits a picture into the margin box unless the host takes it as it is.
+    void checkPicture(FTPicture& picture);
+    // The text cut at CR and tab into pieces, each CR and tab a piece of its own.
+    static QStringList segmentString(const QString& text);
+    static QStringList splitString(const QString& text, const QString& delimiter);
+
+    // Deletion.
+    void deleteAll();
+    bool deleteCharacter(bool forward, FTParagraphPtr& joined);
+    void deleteParagraph(int id);
+    void deleteSegment(FTInsertionOffset start, FTInsertionOffset end);
+    void deleteSelected();
+    void combineParagraphs(int index);
+
+    // Segments.
+    FTSegment getSegment(FTInsertionOffset start, FTInsertionOffset end);
+
+    // Formatting commands over a range.
+    void changeBackgroundColor(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeBackgroundColor(const FTInsertionOffset& start, const FTInsertionOffset& end, const Color& color);
+    void changeMark(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeMark(const FTInsertionOffset& start, const FTInsertionOffset& end, const Color& color);
+    void changeTextColor(const FTInsertionOffset& start, const FTInsertionOffset& end, const Color& color);
+    void changeFont(const QString& name, const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeSize(int size, const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void makeFontBigger(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void makeFontSmaller(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeCharacterStyle(const FTInsertionOffset& start, const FTInsertionOffset& end, int styleId);
+    void changeStyle(const FTInsertionOffset& start, const FTInsertionOffset& end, int which, bool on);
+    void changePlainStyle(const FTInsertionOffset& s, const FTInsertionOffset& e, bool on) { changeStyle(s, e, 0, on); }
+    void changeBoldStyle(const FTInsertionOffset& s, const FTInsertionOffset& e, bool on) { changeStyle(s, e, 1, on); }
+    void changeItalicStyle(const FTInsertionOffset& s, const FTInsertionOffset& e, bool on) { changeStyle(s, e, 2, on); }
+    void changeUnderlineStyle(const FTInsertionOffset& s, const FTInsertionOffset& e, bool on) { changeStyle(s, e, 3, on); }
+    void changeStrikeThrough(const FTInsertionOffset& s, const FTInsertionOffset& e, bool on) { changeStyle(s, e, 4, on); }
+    void changeSuperscript(const FTInsertionOffset& s, const FTInsertionOffset& e, bool on) { changeStyle(s, e, 5, on); }
+    void changeSubscript(const FTInsertionOffset& s, const FTInsertionOffset& e, bool on) { changeStyle(s, e, 6, on); }
+    void ChangeHyperLink(const FTInsertionOffset& start, const FTInsertionOffset& end, const QString& url, bool newWindow);
+    void removeHyperLink(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void ChangeHyperLinkColor(const FTInsertionOffset& start, const FTInsertionOffset& end, const Color& n,
+                              const Color& r, const Color& v, const Color& d, bool un, bool ur, bool uv, bool ud);
+    void changeOpacity(double opacity, const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void ChangeShadow(bool on, const Color& color, double offset, double blur, double opacity, double angle,
+                      const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeToLowerCase(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeToUpperCase(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeToTitleCase(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeParagraphBackgroundColor(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void changeParagraphBackgroundColor(const FTInsertionOffset& start, const FTInsertionOffset& end, const Color& color);
+    void setLineSpacing(double multiple);
+    void setParagraphAlignment(int alignment);
+
+    // Composition and pages.
+    void compose();
+    void composePartial();
+    void setNormalViewLength(double length) { normalViewPageHeight = length; }
+    FTPage* addNewPage(int page, bool force);
+    void clearPages();
+    void clearParagraphProxies();
+    int getNumberOfPages() const { return int(pages.size()); }
+    // The page at index; a negative index is page 0; nil past the last page
+    // unless `clampToLast`.
+    FTPage* getPage(int index, bool clampToLast = true) const;
+    int findVisiblePage(int y) const;
+    bool isPageVisible(int page, int y, int height) const;
+    int getPageTop(int page, double scale) const;
+    int getStartOfPageDistance(int page) const;
+    double getTotalPageLength() const;
+    FTPage* findPageContainingPicture(const FTPicture* picture) const;
+    FTParagraph* findParagraphContainingPicture(const FTPicture* picture) const;
+    int findParagraphIndex(int id) const;
+    int findParagraphOffset(int id);
+    int findParagraphHeightOffset(int id) const;
+    int findParagraphPage(FTParagraph* paragraph, int offset, bool bias, int hintPage) const;
+    // The position under a point of a page (x from the text area's left
+    // edge, y from its top, at scale 1); unset when the page is empty.
+    FTInsertionOffset findPageOffset(int page, double x, double y) const;
+
+    // Page geometry (inches unless stated).
+    void setPageSize(double width, double height);
+    double getPageWidth() const { return docMargins.pageWidth; }
+    double getPageHeight() const { return docMargins.pageHeight; }
+    double getLeftMargin() const { return margins.left; }
+    double getRightMargin() const { return margins.right; }
+    double getTopMargin() const { return margins.top; }
+    double getBottomMargin() const { return margins.bottom; }
+    void setLeftMargin(double v) { margins.left = v; }
+    void setRightMargin(double v) { margins.right = v; }
+    void setTopMargin(double v) { margins.top = v; }
+    void setBottomMargin(double v) { margins.bottom = v; }
+    void setMargins(double left, double right, double top, double bottom);
+    void setMargins(const FTUtilities::DisplayMargins& m) { setMargins(m.left, m.right, m.top, m.bottom); }
+    void setDisplayMargins(const FTUtilities::DisplayMargins& m) { margins = m; }
+    void setDocumentMargins(const FTUtilities::DocumentMargins& d) { docMargins = d; }
+    FTUtilities::DisplayMargins getDisplayMargins() const { return margins; }
+    FTUtilities::DocumentMargins getDocumentMargins() const { return docMargins; }
+    // The text area; a page whose margins leave no room gets a small
+    // positive width and height so that no content is ever dropped.
+    double getMarginWidth() const;
+    double getMarginHeight() const;
+    double getPageWidthLength() const;
+    int getPageHeightLength() const;
+    int getPageSpace() const { return pageSpace; }
+    void setPageSpace(int space) { pageSpace = space; }
+    double getResolution() const { return resolution; }
+    void setResolution(int value) { resolution = value; }
+    Color getPageBackgroundColor() const { return pageBackgroundColor; }
+    void setPageBackgroundColor(const Color& c) { pageBackgroundColor = c; }
+    Color getPageBorderColor(int index) const;
+    void computeBorderColors(const Color& base);
+
+    // Caret and selection.
+    FTInsertionPoint& getInsertionPoint() { return *insertionPoint; }
+    FTInsertionOffset getInsertionOffset() const { return insertionPoint->getOffset(); }
+    FTInsertionOffset newInsertionOffset(int paragraph, int offset) { return FTInsertionOffset(this, paragraph, offset, false); }
+    void setInsertionPoint(const FTInsertionOffset& position, bool calcCaret);
+    void setInsertionPoint(FTParagraph* paragraph, int offset, bool calcCaret);
+    void setInsertionPoint(int paragraph, int offset, bool calcCaret);
+    void resetInsertionCaret();
+    bool isSelected() const;
+    void getSelectionRange(FTInsertionOffset& start, FTInsertionOffset& end) const;
+    void setSelectionRange();
+    void setSelectionRange(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void setSelectionRange(int startParagraph, int startOffset, int endParagraph, int endOffset);
+    void selectSegment(FTInsertionOffset start, FTInsertionOffset end);
+    void selectAll();
+    void deselectAll();
+    void reselect();
+    void getSelectedParagraphIndexes(int& first, int& last) const;
+    std::vector<FTParagraph*> getSelectedParagraphs() const;
+    AnchorTag getAnchor() const { return anchor; }
+    void setAnchor(AnchorTag value) { anchor = value; }
+    FTPicture* getResizePicture() const { return resizePicture; }
+    bool isInResizeMode() const { return resizePicture != nullptr; }
+    void setResizePicture();
+    void setResizePicture(FTPicture* picture, FTParagraph* paragraph);
+    void clearResizePicture();
+
+    bool isTyping = false;
+
+private:
+    // Applies a character command to every paragraph piece of a range.
+    template <typename Whole, typename Range>
+    void forRange(FTInsertionOffset start, FTInsertionOffset end, Whole whole, Range range);
+    void composeParagraphs(int& first, int& last, bool& heightChanged);
+    void composePageViewPages();
+    void composePageProxies(int first, int last, bool toEnd);
+    void composePagePages(int firstPage, int lastPage, bool force);
+    int findStartParagraph(int page) const;
+    void composeNormalViewPages();
+    double computeNormalPagePositions();
+    double pageStep() const;
+    FTPage* newPageAt(int index);
+
+    bool allPagesDirty = false;
+    AnchorTag anchor = AnchorNone;
+    Color borderColors[7];
+    std::map<int, std::shared_ptr<FTCharacterStyle>> characterStyles;
+    std::shared_ptr<FTParagraphStyle> defaultParagraphStyle;
+    std::vector<std::shared_ptr<FTTabStop>> defaultTabStops;
+    std::set<int> dirtyIndexes;
+    FTUtilities::DocumentMargins docMargins{8.5, 11.0};
+    std::unique_ptr<FTInsertionPoint> insertionPoint;
+    FTUtilities::DisplayMargins margins{1.0, 1.0, 1.0, 1.0};
+    double normalViewPageHeight = 0;
+    Color pageBackgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
+    std::vector<FTPagePtr> pages;
+    int pageSpace = 10;
+    std::vector<FTParagraphPtr> paragraphs;
+    std::vector<std::shared_ptr<FTParagraphStyle>> paragraphStyles;
+    FTUtilities::PrintMarginOffset printOffset;
+    int resizeHandle = 0;
+    FTParagraph* resizeParagraph = nullptr;
+    FTPicture* resizePicture = nullptr;
+    double resolution = 72;
+    FTInsertionOffset selectEnd;
+    FTInsertionOffset selectStart;
+    std::unique_ptr<FTSpellCheckTimer> spellCheckTimer;
+    std::unique_ptr<FTUpdateDataTimer> updateDataTimer;
+    int composedParagraphCount = -1;
+};

@@ -1,0 +1,509 @@
+// Composition, pagination and page geometry of FTDocument.
+#include "formattedtext/model/FTDocument.h"
+
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+// The smallest text area, in inches, that margins can leave: content is
+// then laid out very narrow rather than dropped.
+constexpr double minimumTextExtent = 1.0 / 72.0;
+} // namespace
+
+void FTDocument::compose()
+{
+    if (composedParagraphCount != getParagraphCount())
+        allPagesDirty = true;
+    if (!parentControl || parentControl->isPageViewMode())
+        composePageViewPages();
+    else
+        composeNormalViewPages();
+    composedParagraphCount = getParagraphCount();
+    if (!insertionPoint->getCurrentParagraph() && !paragraphs.empty())
+        insertionPoint->setInsertionPoint(paragraphs.front().get(), 0, true, false);
+    insertionPoint->findProxy();
+}
+
+void FTDocument::composePartial()
+{
+    int first = 0, last = 0;
+    bool heightChanged = false;
+    composeParagraphs(first, last, heightChanged);
+    if (paragraphs.empty())
+        return;
+    composePageProxies(0, getParagraphCount() - 1, true);
+    composePagePages(0, paragraphs.back()->getLastProxyPage(), true);
+    composedParagraphCount = getParagraphCount();
+}
+
+void FTDocument::composeParagraphs(int& first, int& last, bool& heightChanged)
+{
+    heightChanged = false;
+    checkFirstParagraph();
+    first = std::numeric_limits<int>::max();
+    last = -1;
+    auto keys = dirtyIndexes;
+    for (int k : keys) {
+        FTParagraph* p = getParagraph(k);
+        if (!p)
+            continue;
+        int lineCount = p->getLineCount();
+        double height = p->getHeight(true);
+        p->composeLines();
+        if (p->getLineCount() != lineCount || p->getHeight(true) != height)
+            heightChanged = true;
+        first = std::min(first, p->getAbsoluteIndex());
+        last = std::max(last, p->getAbsoluteIndex());
+    }
+    dirtyIndexes.clear();
+    if (first == std::numeric_limits<int>::max())
+        first = 0;
+    if (last == -1)
+        last = first;
+}
+
+void FTDocument::composePageViewPages()
+{
+    if (paragraphs.empty())
+        return;
+    int first = 0, last = 0;
+    bool heightChanged = false;
+    int lastIndex = getParagraphCount() - 1;
+    if (allPagesDirty) {
+        allPagesDirty = false;
+        if (!dirtyIndexes.empty())
+            composeParagraphs(first, last, heightChanged);
+        first = 0;
+        composePageProxies(first, getParagraphCount() - 1, true);
+        composePagePages(0, paragraphs.back()->getLastProxyPage() + 2, true);
+        return;
+    }
+    if (dirtyIndexes.empty())
+        return;
+    composeParagraphs(first, last, heightChanged);
+    lastIndex = getParagraphCount() - 1;
+    first = std::min(first, lastIndex);
+    last = std::min(last, lastIndex);
+    composePageProxies(first, last, heightChanged);
+    int lastParagraph = heightChanged ? lastIndex : last;
+    composePagePages(std::max(paragraphs[size_t(first)]->getFirstProxyPage() - 2, 0),
+                     paragraphs[size_t(lastParagraph)]->getLastProxyPage() + 2, heightChanged);
+}
+
+void FTDocument::composePageProxies(int first, int last, bool toEnd)
+{
+    if (paragraphs.empty())
+        return;
+    double limit = getMarginHeight() * 72;
+    if (toEnd)
+        last = getParagraphCount() - 1;
+    first = std::clamp(first, 0, getParagraphCount() - 1);
+    int page = 0;
+    double position = 0;
+    bool pageHasContent = false;
+    if (first > 0) {
+        FTParagraph* previous = paragraphs[size_t(first) - 1].get();
+        if (previous->getProxyItemCount() > 0) {
+            auto slice = previous->getProxyItem(previous->getProxyItemCount() - 1);
+            page = slice->getPage();
+            position = slice->getBottom();
+            pageHasContent = true;
+        } else {
+            // No earlier layout to continue from: lay out from the start.
+            first = 0;
+        }
+    }
+    for (int i = first; i <= last && i < getParagraphCount(); ++i) {
+        FTParagraph* p = paragraphs[size_t(i)].get();
+        p->clearProxies(-1);
+        bool withBefore = true;
+        if (p->getPageBreak()) {
+            withBefore = false;
+            // A break never leaves an empty page behind.
+            if (pageHasContent) {
+                ++page;
+                position = 0;
+                pageHasContent = false;
+            }
+        }
+        int lastLine = p->getLineCount() - 1;
+        double whole = p->getHeight(withBefore, 0, lastLine, 1.0);
+        if (position + whole <= limit) {
+            p->addFullProxy(page, position);
+            p->getProxyItem(0)->setIncludesBeforeSpace(withBefore);
+            position += whole;
+            pageHasContent = true;
+            continue;
+        }
+        int lineStart = 0;
+        while (lineStart <= lastLine) {
+            double space = limit - position;
+            double sum = 0;
+            int fitting = 0;
+            for (int l = lineStart; l <= lastLine; ++l) {
+                sum += p->getHeight(withBefore && l == 0, l, l, 1.0);
+                if (sum >= space)
+                    break;
+                ++fitting;
+            }
+            if (fitting == 0) {
+                if (pageHasContent) {
+                    ++page;
+                    position = 0;
+                    pageHasContent = false;
+                    continue;
+                }
+                // A line taller than the text area stands alone on its page.
+                fitting = 1;
+            }
+            int lineEnd = lineStart + fitting - 1;
+            p->addPartialProxy(page, lineStart, lineEnd, position);
+            auto slice = p->getProxyItem(p->getProxyItemCount() - 1);
+            slice->setIncludesBeforeSpace(withBefore);
+            position = slice->getBottom();
+            pageHasContent = true;
+            lineStart = lineEnd + 1;
+            if (lineStart <= lastLine) {
+                ++page;
+                position = 0;
+                pageHasContent = false;
+            }
+        }
+    }
+}
+
+FTPage* FTDocument::newPageAt(int index)
+{
+    auto page = std::make_shared<FTPage>(parentControl, this);
+    page->setAbsolutePage(index);
+    pages.push_back(page);
+    return page.get();
+}
+
+void FTDocument::composePagePages(int firstPage, int lastPage, bool force)
+{
+    if (paragraphs.empty())
+        return;
+    firstPage = std::max(firstPage, 0);
+    int i = findStartParagraph(firstPage);
+    while (int(pages.size()) <= firstPage)
+        newPageAt(int(pages.size()));
+    int cur = firstPage;
+    pages[size_t(cur)]->clear();
+    bool stop = false;
+    for (int n = i; n < getParagraphCount() && !stop; ++n) {
+        FTParagraph* p = paragraphs[size_t(n)].get();
+        for (int k = 0; k < p->getProxyItemCount(); ++k) {
+            auto slice = p->getProxyItem(k);
+            int e = slice->getAbsolutePage();
+            if (e < cur)
+                continue;
+            if (e > cur) {
+                if (e > lastPage && !force) {
+                    stop = true;
+                    break;
+                }
+                while (int(pages.size()) <= e)
+                    newPageAt(int(pages.size()));
+                cur = e;
+                pages[size_t(cur)]->clear();
+            }
+            pages[size_t(cur)]->addParagraph(slice);
+        }
+    }
+    if (paragraphs.back()->getProxyItemCount() > 0) {
+        int lastUsed = paragraphs.back()->getLastProxyPage();
+        while (int(pages.size()) - 1 > std::max(lastUsed, 0)) {
+            pages.back()->clear();
+            pages.pop_back();
+        }
+    }
+}
+
+int FTDocument::findStartParagraph(int page) const
+{
+    int hi = getParagraphCount() - 1, lo = 0;
+    int n = hi / 2;
+    while (lo <= hi) {
+        if (paragraphs[size_t(n)]->hasPageProxy(page))
+            break;
+        if (page < paragraphs[size_t(n)]->getFirstProxyPage())
+            hi = n - 1;
+        else
+            lo = n + 1;
+        n = (hi - lo) / 2 + lo;
+    }
+    n = std::clamp(n, 0, std::max(getParagraphCount() - 1, 0));
+    while (n >= 0 && paragraphs[size_t(n)]->hasPageProxy(page))
+        --n;
+    return std::max(n, 0);
+}
+
+void FTDocument::composeNormalViewPages()
+{
+    if (dirtyIndexes.empty() && !allPagesDirty)
+        return;
+    int first = 0, last = 0;
+    bool heightChanged = false;
+    composeParagraphs(first, last, heightChanged);
+    if (paragraphs.empty())
+        return;
+    if (allPagesDirty) {
+        first = 0;
+        last = getParagraphCount() - 1;
+    }
+    for (int i = first; i <= last && i < getParagraphCount(); ++i)
+        paragraphs[size_t(i)]->addFullProxy(0, -1.0);
+    for (const auto& p : paragraphs)
+        if (p->getProxyItemCount() == 0)
+            p->addFullProxy(0, -1.0);
+    pages.clear();
+    FTPage* page = newPageAt(0);
+    for (const auto& p : paragraphs)
+        page->addParagraph(p->getProxyItem(0));
+    setNormalViewLength(computeNormalPagePositions() / resolution);
+}
+
+double FTDocument::computeNormalPagePositions()
+{
+    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    double y = 0;
+    if (pages.empty())
+        return 0;
+    for (int i = 0; i < pages.front()->getParagraphCount(); ++i) {
+        auto slice = pages.front()->getParagraph(i);
+        slice->setYPosition(y);
+        y += slice->getHeight(true, scale);
+    }
+    return y;
+}
+
+FTPage* FTDocument::addNewPage(int page, bool)
+{
+    if (page >= 0 && page < int(pages.size())) {
+        pages[size_t(page)]->clear();
+        return pages[size_t(page)].get();
+    }
+    return newPageAt(int(pages.size()));
+}
+
+void FTDocument::clearPages()
+{
+    for (const auto& page : pages)
+        page->clear();
+    pages.clear();
+}
+
+void FTDocument::clearParagraphProxies()
+{
+    for (const auto& p : paragraphs)
+        p->clearProxies(-1);
+}
+
+FTPage* FTDocument::getPage(int index, bool clampToLast) const
+{
+    if (pages.empty())
+        return nullptr;
+    if (index < 0)
+        index = 0;
+    if (index >= int(pages.size())) {
+        if (!clampToLast)
+            return nullptr;
+        index = int(pages.size()) - 1;
+    }
+    return pages[size_t(index)].get();
+}
+
+double FTDocument::pageStep() const
+{
+    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    return s * getPageHeightLength() + pageSpace;
+}
+
+int FTDocument::findVisiblePage(int y) const
+{
+    if (parentControl && !parentControl->isPageViewMode())
+        return 0;
+    int d = FTNumeric::toInt32(pageStep());
+    return d == 0 ? 0 : y / d;
+}
+
+bool FTDocument::isPageVisible(int page, int y, int height) const
+{
+    int top = std::abs(y);
+    if (page < findVisiblePage(top))
+        return false;
+    return page <= findVisiblePage(top + height);
+}
+
+int FTDocument::getPageTop(int page, double scale) const
+{
+    return FTNumeric::toInt32(page * (scale * getPageHeightLength() + pageSpace));
+}
+
+int FTDocument::getStartOfPageDistance(int page) const
+{
+    return FTNumeric::toInt32(page * pageStep());
+}
+
+double FTDocument::getTotalPageLength() const
+{
+    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    if (!parentControl || parentControl->isPageViewMode())
+        return getNumberOfPages() * pageStep();
+    return getPageHeightLength() * std::min(s, 1.0) + FTUtilities::scaleInches(margins.top + margins.bottom, s, 72);
+}
+
+FTPage* FTDocument::findPageContainingPicture(const FTPicture* picture) const
+{
+    if (!picture)
+        return nullptr;
+    for (const auto& page : pages)
+        if (page->containsPicture(picture->getId()))
+            return page.get();
+    return nullptr;
+}
+
+FTParagraph* FTDocument::findParagraphContainingPicture(const FTPicture* picture) const
+{
+    for (const auto& p : paragraphs)
+        if (p->containsPicture(picture))
+            return p.get();
+    return nullptr;
+}
+
+int FTDocument::findParagraphIndex(int id) const
+{
+    for (int i = 0; i < getParagraphCount(); ++i)
+        if (paragraphs[size_t(i)]->getId() == id)
+            return i;
+    return -1;
+}
+
+int FTDocument::findParagraphOffset(int id)
+{
+    int sum = 0;
+    for (const auto& p : paragraphs) {
+        if (p->getId() == id)
+            return sum;
+        sum += p->getLength();
+    }
+    return -1;
+}
+
+int FTDocument::findParagraphHeightOffset(int id) const
+{
+    if (paragraphs.empty())
+        return -1;
+    if (paragraphs.front()->getId() == id)
+        return 0;
+    int h = FTNumeric::toInt32(paragraphs.front()->getHeight(false));
+    for (int i = 1; i < getParagraphCount(); ++i) {
+        if (paragraphs[size_t(i)]->getId() == id)
+            return h;
+        h = FTNumeric::toInt32(h + paragraphs[size_t(i)]->getHeight(true));
+    }
+    return -1;
+}
+
+int FTDocument::findParagraphPage(FTParagraph* paragraph, int offset, bool bias, int hintPage) const
+{
+    if (!paragraph || pages.empty())
+        return 0;
+    int line = 0, inLine = 0;
+    paragraph->findLine(0, offset, bias, line, inLine);
+    auto search = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            const auto& page = pages[size_t(i)];
+            for (int k = 0; k < page->getParagraphCount(); ++k) {
+                auto slice = page->getParagraph(k);
+                FTParagraph* parent = slice->getParent();
+                if (parent && parent->getId() == paragraph->getId() && slice->getLineStart() <= line
+                    && line <= slice->getLineEnd())
+                    return i;
+            }
+        }
+        return -1;
+    };
+    int last = getNumberOfPages() - 1;
+    int found = -1;
+    if (hintPage != -1)
+        found = search(std::max(hintPage - 1, 0), std::min(hintPage + 1, last));
+    if (found < 0)
+        found = search(0, last);
+    return std::max(found, 0);
+}
+
+FTInsertionOffset FTDocument::findPageOffset(int pageIndex, double x, double y) const
+{
+    FTInsertionOffset result(const_cast<FTDocument*>(this));
+    result.clear();
+    FTPage* page = getPage(pageIndex, false);
+    if (!page || page->getParagraphCount() == 0)
+        return result;
+    auto slice = page->findParagraph(y);
+    FTParagraph* p = slice->getParent();
+    if (!p)
+        return result;
+    double top = std::max(slice->getComposePosition(), 0.0);
+    int offset = slice->findOffset(x - p->getLeftMarginWidth(), y - top, 1.0, slice->includesBeforeSpace());
+    return FTInsertionOffset(const_cast<FTDocument*>(this), p->getAbsoluteIndex(), offset, false);
+}
+
+void FTDocument::setPageSize(double width, double height)
+{
+    docMargins.pageWidth = width;
+    docMargins.pageHeight = height;
+}
+
+void FTDocument::setMargins(double left, double right, double top, double bottom)
+{
+    setLeftMargin(left);
+    setRightMargin(right);
+    setTopMargin(top);
+    setBottomMargin(bottom);
+    markAllParagraphsDirty();
+}
+
+double FTDocument::getMarginWidth() const
+{
+    return std::max(docMargins.pageWidth - margins.right - margins.left, minimumTextExtent);
+}
+
+double FTDocument::getMarginHeight() const
+{
+    return std::max(docMargins.pageHeight - margins.bottom - margins.top, minimumTextExtent);
+}
+
+double FTDocument::getPageWidthLength() const
+{
+    return docMargins.pageWidth * (parentControl ? parentControl->GetResolution() : 72.0);
+}
+
+int FTDocument::getPageHeightLength() const
+{
+    double r = parentControl ? parentControl->GetResolution() : 72.0;
+    if (!parentControl || parentControl->isPageViewMode())
+        return FTNumeric::toInt32(docMargins.pageHeight * r);
+    return FTNumeric::toInt32(normalViewPageHeight * r);
+}
+
+Color FTDocument::getPageBorderColor(int index) const
+{
+    return borderColors[std::clamp(index, 0, 6)];
+}
+
+void FTDocument::computeBorderColors(const Color& base)
+{
+    // Seven shades from the base towards black, darkest first.
+    for (int i = 0; i < 7; ++i) {
+        double f = 0.55 + 0.06 * i;
+        borderColors[i] = Color::RGB(FTNumeric::toInt32(base.Red * f), FTNumeric::toInt32(base.Green * f),
+                                     FTNumeric::toInt32(base.Blue * f));
+    }
+}

@@ -1,0 +1,18 @@
+#include "formattedtext/model/FTFixedPitchMeasurer.h"
+
+#include "formattedtext/model/FTCodePoints.h"
+
+double FTFixedPitchMeasurer::ascent(const FTFontSpec& font)
+{
+    return font.size;
+}
+
+double FTFixedPitchMeasurer::height(const FTFontSpec& font)
+{
+    return font.size * 1.25;
+}
+
+double FTFixedPitchMeasurer::width(const FTFontSpec& font, const QString& text)
+{
+    return FTCodePoints::length(text) * font.size / 2.0;
+}

@@ -1,0 +1,238 @@
+#include "formattedtext/model/FTLine.h"
+
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTStyleRun.h"
+#include "formattedtext/model/FTUtilities.h"
+#include "framework/core/RuntimeException.h"
+
+#include <algorithm>
+#include <cmath>
+
+FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset, double spacing)
+    : FTBase(parent), id(FTUtilities::getNewId()), paragraph(p), paragraphOffset(offset)
+{
+    addObject(std::make_shared<FTStyleRun>(parent, true));
+    setLineSpacing(spacing);
+}
+
+void FTLine::addObject(const FTObjectPtr& item)
+{
+    if (items.size() == 1 && items[0]->isEmpty(true)) {
+        items.clear();
+        length = 0;
+    }
+    item->setParagraph(paragraph);
+    item->setPosition(paragraphOffset + length);
+    items.push_back(item);
+    length += item->getLength();
+}
+
+void FTLine::setLineType(int type, double before, double after)
+{
+    lineType = type;
+    beforeSpace = before;
+    afterSpace = after;
+}
+
+void FTLine::computeDecent()
+{
+    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    double runDescent = 0, tallest = 0;
+    for (const auto& item : items) {
+        if (item->kind() == FTObject::Kind::StyleRun)
+            runDescent = std::max(runDescent, item->getDescent(scale));
+        else if (item->kind() == FTObject::Kind::Picture)
+            tallest = std::max(tallest, double(static_cast<FTPicture&>(*item).getPictureHeight()));
+    }
+    for (const auto& item : items)
+        if (item->kind() == FTObject::Kind::Picture)
+            static_cast<FTPicture&>(*item).setDescent(runDescent != 0 ? runDescent : tallest * 0.05);
+}
+
+void FTLine::trim(int value)
+{
+    alignment = value;
+    // A continuation line keeps the blanks it starts with (lines tile their
+    // paragraph); except under right alignment they are not shown.
+    hiddenLeadingBlanks = 0;
+    if (lineType != 1 && lineType != 4 && alignment != 3) {
+        QString text = getText();
+        while (hiddenLeadingBlanks < text.size() && text.at(hiddenLeadingBlanks) == QLatin1Char(' '))
+            ++hiddenLeadingBlanks;
+        if (hiddenLeadingBlanks == text.size())
+            hiddenLeadingBlanks = 0;
+    }
+    updateLinePositions();
+}
+
+void FTLine::updateLinePositions()
+{
+    int p = paragraphOffset;
+    for (const auto& item : items) {
+        item->setPosition(p);
+        p += item->getLength();
+    }
+}
+
+double FTLine::getAscent(double scale)
+{
+    if (ascent < 0 || scale != ascentScale) {
+        ascentScale = scale;
+        ascent = 0;
+        for (const auto& item : items)
+            ascent = std::max(ascent, item->getAscent(scale));
+    }
+    return ascent;
+}
+
+double FTLine::getHeight(double scale)
+{
+    if (height < 0 || scale != heightScale) {
+        heightScale = scale;
+        height = 0;
+        for (const auto& item : items)
+            height = std::max(height, item->getHeight(scale));
+    }
+    return height * lineSpacing;
+}
+
+double FTLine::getDescent(double scale)
+{
+    return std::max(getHeight(scale) - getAscent(scale), 0.0);
+}
+
+double FTLine::getLineHeight(bool withBeforeSpace, double scale)
+{
+    double h = getHeight(scale);
+    if (withBeforeSpace)
+        h += FTUtilities::scaleInches(beforeSpace, scale, 72);
+    return h + FTUtilities::scaleInches(afterSpace, scale, 72);
+}
+
+double FTLine::getWidth(double scale)
+{
+    if (scale == 1.0 && width >= 0)
+        return width;
+    double w = 0;
+    for (const auto& item : items)
+        w += item->getWidth(scale, w);
+    if (scale == 1.0)
+        width = w;
+    return w;
+}
+
+double FTLine::getOffsetWidth(int offset, double scale)
+{
+    if (offset <= 0)
+        return 0;
+    offset = std::min(offset, length);
+    double w = 0;
+    int before = 0;
+    for (const auto& item : items) {
+        int end = before + item->getLength();
+        if (end >= offset) {
+            w += item->getWidth(1, offset - before, scale, w);
+            break;
+        }
+        w += item->getWidth(scale, w);
+        before = end;
+    }
+    return w;
+}
+
+double FTLine::getOffsetAscent(int offset, double scale)
+{
+    if (items.empty())
+        throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
+    int sum = 0;
+    for (const auto& item : items) {
+        sum += item->getLength();
+        if (sum >= offset)
+            return item->getAscent(scale);
+    }
+    return items[0]->getAscent(scale);
+}
+
+double FTLine::getOffsetDecent(int offset, double scale)
+{
+    if (items.empty())
+        throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
+    int sum = 0;
+    for (const auto& item : items) {
+        sum += item->getLength();
+        if (sum >= offset)
+            return item->getDescent(scale);
+    }
+    return items[0]->getDescent(scale);
+}
+
+int FTLine::findOffset(double x, double scale)
+{
+    int n = length;
+    int high = n, low = 0;
+    int mid = FTNumeric::roundToInt32(n / 2.0);
+    while (high >= low) {
+        double w = std::floor(getOffsetWidth(mid, scale));
+        if (x < w)
+            high = mid - 1;
+        else if (x == w)
+            break;
+        else
+            low = mid + 1;
+        mid = FTNumeric::roundToInt32((high + low) / 2.0);
+    }
+    if (high < mid)
+        mid = high;
+    if (mid >= 0) {
+        double w0 = getOffsetWidth(mid, scale), w1 = getOffsetWidth(mid + 1, scale);
+        if (x - w0 >= (w1 - w0) / 2)
+            ++mid;
+    } else if (x >= 0) {
+        mid = 0;
+    }
+    if (mid > n)
+        mid = (lineType == 3 || lineType == 4) ? n + 1 : n;
+    return mid;
+}
+
+FTObjectPtr FTLine::getItem(int index) const
+{
+    if (index < 0 || index >= int(items.size()))
+        throw OutOfBoundsException(QStringLiteral("FTLine.getItem: %1").arg(index));
+    return items[size_t(index)];
+}
+
+FTObject* FTLine::getItemFromOffset(int position) const
+{
+    for (const auto& item : items)
+        if (item->getStartPosition() <= position && position <= item->getEndPosition())
+            return item.get();
+    return nullptr;
+}
+
+QString FTLine::getText() const
+{
+    QString text;
+    for (const auto& item : items)
+        text += item->getText(false);
+    return text;
+}
+
+bool FTLine::hasTabs() const
+{
+    return std::any_of(items.begin(), items.end(), [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Tab; });
+}
+
+bool FTLine::isEmpty(bool flag) const
+{
+    if (length == 0)
+        return true;
+    return std::all_of(items.begin(), items.end(), [flag](const FTObjectPtr& i) { return i->isEmpty(flag); });
+}
+
+bool FTLine::containsPicture(int pictureId) const
+{
+    return std::any_of(items.begin(), items.end(), [pictureId](const FTObjectPtr& i) { return i->getId() == pictureId; });
+}

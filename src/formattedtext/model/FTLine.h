@@ -1,0 +1,83 @@
+#pragma once
+// One composed line of a paragraph: copies of the paragraph's items cut to
+// the line's stretch (pictures shared), its type and the measurements that
+// page layout and hit-testing use. Lines tile their paragraph: a line's
+// paragraph offset is one more than the sum of the earlier lines' lengths.
+#include "formattedtext/model/FTBase.h"
+#include "formattedtext/model/FTObject.h"
+
+#include <vector>
+
+class FTParagraph;
+
+class FTLine : public FTBase
+{
+public:
+    FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset, double lineSpacing);
+
+    void addObject(const FTObjectPtr& item);
+    void setLineSpacing(double spacing) { lineSpacing = spacing; }
+    // 1 first, 2 middle, 3 last, 4 only line; the spaces are inches.
+    void setLineType(int type, double before, double after);
+    // Gives the pictures of the line their descent (from the text beside them).
+    void computeDecent();
+    // Stores the alignment, hides the blanks at the line's edges and
+    // renumbers the items from the paragraph offset.
+    void trim(int alignment);
+    void updateLinePositions();
+
+    double getAscent(double scale);
+    double getHeight(double scale);
+    double getDescent(double scale);
+    double getLineHeight(bool withBeforeSpace, double scale);
+    double getWidth(double scale);
+    double getOffsetWidth(int offset, double scale);
+    double getOffsetAscent(int offset, double scale);
+    double getOffsetDecent(int offset, double scale);
+    // Characters of the line left of x (measured from the line's start):
+    // -1 left of the line, up to the length (or length + 1 at the end of a
+    // last line).
+    int findOffset(double x, double scale);
+
+    FTObjectPtr getItem(int index) const;
+    int getItemCount() const { return int(items.size()); }
+    FTObject* getItemFromOffset(int position) const;
+    QString getText() const;
+    bool hasTabs() const;
+    bool isEmpty(bool flag) const;
+    bool containsPicture(int pictureId) const;
+    int getId() const { return id; }
+    int getLength() const { return length; }
+    int getLineType() const { return lineType; }
+    int getParagraphOffset() const { return paragraphOffset; }
+    int getAlignment() const { return alignment; }
+    // Blanks at the start of a continuation line that drawing does not show.
+    int getHiddenLeadingBlanks() const { return hiddenLeadingBlanks; }
+    double getBeforeSpace() const { return beforeSpace; }
+    double getAfterSpace() const { return afterSpace; }
+    FTParagraph* getParagraph() const { return paragraph; }
+    int getYPos() const { return yPos; }
+    void setDrawnPosition(int x, int y) { xPos = x; yPos = y; }
+
+private:
+    double afterSpace = 0;
+    int alignment = 0;
+    double ascent = -1;
+    double ascentScale = 0;
+    double beforeSpace = 0;
+    double height = -1;
+    double heightScale = 0;
+    int hiddenLeadingBlanks = 0;
+    int id = 0;
+    std::vector<FTObjectPtr> items;
+    int length = 0;
+    double lineSpacing = 1.0;
+    int lineType = 2;
+    FTParagraph* paragraph = nullptr;
+    int paragraphOffset = 0;
+    double width = -1;
+    int xPos = 0;
+    int yPos = 0;
+};
+
+using FTLinePtr = std::shared_ptr<FTLine>;

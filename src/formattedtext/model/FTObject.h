@@ -1,0 +1,135 @@
+#pragma once
+// The base of every inline item of a paragraph: style runs, tabs, markers
+// and pictures. It holds the character attributes that every kind carries,
+// the item's place in its paragraph (1-based first and last positions), and
+// the defaults of an indivisible one-character item.
+#include "formattedtext/model/FTBase.h"
+#include "framework/core/Color.h"
+
+#include <QString>
+#include <memory>
+
+class FTCharacterStyle;
+class FTParagraph;
+
+class FTObject : public FTBase
+{
+public:
+    enum class Kind { StyleRun, Tab, Marker, Picture, Custom };
+
+    FTObject() = default;
+    FTObject(FTHost* parent, bool assignId);
+
+    virtual Kind kind() const = 0;
+    // A copy carrying this item's id; the base copies the common attributes.
+    virtual std::shared_ptr<FTObject> clone() const = 0;
+    void copy(FTObject& target) const;
+
+    // Measuring hooks, at a scale (points × scale). x is the item's distance
+    // from the start of its line (a tab's width depends on it).
+    double getAscent(double scale) { return Ascent(scale); }
+    double getHeight(double scale) { return Height(scale); }
+    double getDescent(double scale) { return getHeight(scale) - getAscent(scale); }
+    double getWidth(double scale, double x) { return Width(scale, x); }
+    double getWidth(int first, int last, double scale, double x) { return PartialWidth(first, last, scale, x); }
+
+    virtual int32_t getLength() const { return 1; }
+    virtual QString getText(bool withPictures) const;
+    virtual QString getText(int first, int last) const;
+    virtual QString getCharacter(int position) const;
+    virtual bool isEmpty(bool lengthOnly) const;
+    virtual bool isMonolithic() const { return true; }
+    virtual bool isResizable() const { return false; }
+    virtual bool isSame(const FTObject& other) const;
+    // The last index from `start` that fits into `width` points.
+    virtual int32_t seekEndPosition(int32_t start, int32_t width);
+    // Empties measurement caches.
+    virtual void reset() {}
+
+    virtual void insertText(int32_t, const QString&) {}
+    virtual void deleteLeft(int32_t) {}
+    virtual void deleteMid(int32_t, int32_t) {}
+    virtual void deleteRight(int32_t) {}
+    virtual void deleteText(int32_t) {}
+
+    // Attribute changes of the range formatting commands.
+    void changeBackgroundColor();
+    void changeBackgroundColor(const Color& color);
+    void changeColor(const Color& color) { textColor = color; }
+    void ChangeHyperLink(const QString& link, bool newWindow);
+    void ChangeHyperLinkColor(const Color& normal, const Color& rollover, const Color& visited,
+                              const Color& disabled, bool ulNormal, bool ulRollover, bool ulVisited,
+                              bool ulDisabled);
+    void changeMark() { marked = false; }
+    void changeMark(const Color& color);
+    void ChangeOpacity(double value) { colorOpacity = value; }
+    void ChangeShadow(bool on, const Color& color, double offset, double blur, double opacity, double angle);
+    // 0 plain, 1 bold, 2 italic, 3 underline, 4 strike-through, 5 superscript, 6 subscript.
+    virtual void changeStyle(int which, bool on);
+    virtual void updateWithStyle(const FTCharacterStyle* style);
+    void clearLines();
+    bool hasLines() const { return underline || strikeThrough || marked; }
+    void removeHyperlinks();
+    Color getHyperLinkColor(int state) const;
+
+    Color getBackgroundColor() const { return backgroundColor; }
+    bool useBackgroundColor() const { return useBackgroundColorFlag; }
+    int32_t getId() const { return id; }
+    int32_t getStartPosition() const { return startPosition; }
+    int32_t getEndPosition() const { return endPosition; }
+    void setPosition(int32_t start);
+    FTParagraph* getParagraph() const { return paragraph; }
+    void setParagraph(FTParagraph* p) { paragraph = p; }
+    void getLastDrawnCoordinates(int& page, int& x, int& y) const;
+
+    // Which of the item's characters the document's selection covers.
+    bool isSelected() const;
+    void getSelection(int& first, int& last);
+    bool isFirstPositionSelected();
+    bool isLastPositionSelected();
+
+    double colorOpacity = 0;
+    bool hasShadow = false;
+    QString HyperLink;
+    Color hyperLinkColor = Color::RGB(0, 0, 0xFF);
+    Color hyperLinkColorDisabled = Color::RGB(0xC0, 0xC0, 0xC0);
+    Color hyperLinkColorRollover = Color::RGB(0xFF, 0, 0);
+    Color hyperLinkColorVisited = Color::RGB(0x80, 0, 0x80);
+    bool inNewWindow = false;
+    Color markColor;
+    bool marked = false;
+    double shadowAngle = 0;
+    double shadowBlur = 0;
+    Color shadowColor;
+    double shadowOffset = 0;
+    double shadowOpacity = 0;
+    bool strikeThrough = false;
+    Color textColor;
+    bool underline = false;
+    bool useCustomHyperLinkColor = false;
+
+protected:
+    virtual double Ascent(double) { return 0; }
+    virtual double Height(double) { return 0; }
+    virtual double Width(double, double) { return 0; }
+    virtual double PartialWidth(int, int, double, double) { return 0; }
+
+    bool noHyperlinkUlDisabled = false;
+    bool noHyperlinkUlNormal = false;
+    bool noHyperlinkUlRollover = false;
+    bool noHyperlinkUlVisited = false;
+    FTParagraph* paragraph = nullptr;
+
+private:
+    Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
+    bool emptySelect = false;
+    int32_t endPosition = 0;
+    int32_t id = 0;
+    int lastDrawnPage = 0;
+    int lastDrawnX = -11;
+    int lastDrawnY = 0;
+    int32_t startPosition = 0;
+    bool useBackgroundColorFlag = false;
+};
+
+using FTObjectPtr = std::shared_ptr<FTObject>;

@@ -1,0 +1,1148 @@
+#include "formattedtext/model/FTParagraph.h"
+
+#include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTMarker.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTParagraphStyle.h"
+#include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTStyleRun.h"
+#include "formattedtext/model/FTTab.h"
+#include "framework/core/RuntimeException.h"
+
+#include <algorithm>
+
+namespace {
+const Color white = Color::RGB(0xFF, 0xFF, 0xFF);
+
+bool isRun(const FTObjectPtr& item)
+{
+    return item && item->kind() == FTObject::Kind::StyleRun;
+}
+
+FTStyleRun& asRun(const FTObjectPtr& item)
+{
+    return static_cast<FTStyleRun&>(*item);
+}
+
+bool isPicture(const FTObjectPtr& item)
+{
+    return item && item->kind() == FTObject::Kind::Picture;
+}
+
+bool isTab(const FTObjectPtr& item)
+{
+    return item && item->kind() == FTObject::Kind::Tab;
+}
+} // namespace
+
+FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document) : FTBase(parent)
+{
+    if (document)
+        doc = document;
+    pa.alignment = 1;
+    pa.lineSpacing = 1.0;
+    pa.backgroundColor = white;
+    setAbsoluteIndex(index);
+    id = FTUtilities::getNewId();
+    items.push_back(std::make_shared<FTStyleRun>(parent, true));
+}
+
+FTParagraph::FTParagraph(FTHost* parent, int index, int paragraphStyle, FTDocument* document)
+    : FTParagraph(parent, index, document)
+{
+    setParagraphStyle(paragraphStyle, true);
+    makeDirty();
+}
+
+FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document)
+    : FTParagraph(parent, index, document ? document : source.doc)
+{
+    setParagraphStyle(source.getParagraphStyle(), true);
+    copyParagraphStyle(source, true);
+    makeDirty();
+}
+
+std::shared_ptr<FTParagraph> FTParagraph::clone()
+{
+    auto copy = std::make_shared<FTParagraph>(parentControl, -1, *this, doc);
+    copy->clearItems(-1);
+    FTBase::copy(*copy);
+    for (const auto& item : items)
+        copy->items.push_back(item->clone());
+    copy->makeDirty();
+    return copy;
+}
+
+std::shared_ptr<FTParagraph> FTParagraph::clone(int start, int end)
+{
+    auto copy = clone();
+    int n = getLength();
+    if (end < n)
+        copy->deleteSegment(end + 1, n);
+    if (start > 1)
+        copy->deleteSegment(0, start - 1);
+    copy->optimizeParagraph();
+    copy->makeDirty();
+    return copy;
+}
+
+void FTParagraph::clear()
+{
+    clearItems(-1);
+    clearProxies(-1);
+    clearLines(-1);
+}
+
+void FTParagraph::clearItems(int lastKept)
+{
+    textCacheValid = text32Valid = textWithPicturesValid = false;
+    if (lastKept < int(items.size()) - 1)
+        items.resize(size_t(std::max(lastKept + 1, 0)));
+}
+
+void FTParagraph::clearLines(int lastKept)
+{
+    lastKept = std::max(lastKept, -1);
+    if (lastKept < int(lines.size()) - 1)
+        lines.resize(size_t(lastKept + 1));
+}
+
+void FTParagraph::clearTabStops()
+{
+    if (tabStops.empty())
+        return;
+    tabStops.clear();
+    addDefaultTabStops = true;
+    makeDirty();
+}
+
+void FTParagraph::clearMisspelledIndicators()
+{
+    forAllRuns([](FTStyleRun& r) { r.changeMisspelledWord(false); });
+    makeDirty();
+}
+
+void FTParagraph::changeParent(FTHost* parent)
+{
+    if (!parent)
+        throw NilObjectException(QStringLiteral("FTParagraph.changeParent: no control"));
+    parentControl = parent;
+    doc = parent->getDoc();
+    for (const auto& item : items) {
+        item->parentControl = parent;
+        item->doc = doc;
+    }
+}
+
+void FTParagraph::setParent(FTHost* parent)
+{
+    FTBase::setParent(parent);
+    for (const auto& item : items)
+        item->setParent(parent);
+}
+
+void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes& value)
+{
+    pa = value;
+    wrapWidthCache = -1;
+    makeDirty();
+}
+
+void FTParagraph::setAfterSpace(double inches)
+{
+    afterParagraphSpaceCache = -1;
+    pa.afterSpace = inches;
+    makeDirty();
+}
+
+void FTParagraph::setBeforeSpace(double inches)
+{
+    pa.beforeSpace = inches;
+    makeDirty();
+}
+
+void FTParagraph::setAlignment(int alignment)
+{
+    pa.alignment = (alignment >= 1 && alignment <= 3) ? alignment : 1;
+    makeDirty();
+}
+
+void FTParagraph::setBackgroundColor()
+{
+    pa.backgroundColor = white;
+}
+
+void FTParagraph::setBackgroundColor(const Color& color)
+{
+    pa.backgroundColor = color;
+}
+
+void FTParagraph::setFirstIndent(double inches)
+{
+    wrapWidthCache = -1;
+    pa.firstIndent = inches;
+    makeDirty();
+}
+
+void FTParagraph::setLeftMargin(double inches)
+{
+    wrapWidthCache = -1;
+    pa.leftMargin = std::max(inches, 0.0);
+    makeDirty();
+}
+
+void FTParagraph::setRightMargin(double inches)
+{
+    wrapWidthCache = -1;
+    pa.rightMargin = std::max(inches, 0.0);
+    makeDirty();
+}
+
+void FTParagraph::setLineSpacing(double multiple)
+{
+    pa.lineSpacing = multiple <= 0 ? 1.0 : multiple;
+    makeDirty();
+}
+
+void FTParagraph::setParagraphStyle(int styleId, bool applyToItems)
+{
+    pa.paragraphStyle = styleId;
+    FTDocument* d = doc;
+    std::shared_ptr<FTParagraphStyle> style = d ? d->getParagraphStyle(styleId) : nullptr;
+    if (!style)
+        return;
+    if (applyToItems)
+        for (const auto& item : items)
+            item->updateWithStyle(style.get());
+    setBeforeSpace(style->getBeforeSpace());
+    setAfterSpace(style->getAfterSpace());
+    setLineSpacing(style->getLineSpacing());
+    setAlignment(style->isAlignmentDefined() ? style->getAlignment() : 1);
+    setFirstIndent(style->isFirstIndentDefined() ? style->getFirstIndent() : 0);
+    setLeftMargin(style->isLeftMarginDefined() ? style->getLeftMargin() : 0);
+    setRightMargin(style->isRightMarginDefined() ? style->getRightMargin() : 0);
+    makeDirty();
+}
+
+void FTParagraph::copyParagraphStyle(FTParagraph& source, bool applyStyle)
+{
+    if (applyStyle)
+        setParagraphStyle(source.getParagraphStyle(), false);
+    pa = source.pa;
+    wrapWidthCache = -1;
+    afterParagraphSpaceCache = beforeParagraphSpaceCache = -1;
+    tabStops.clear();
+    for (const auto& stop : source.tabStops)
+        tabStops.push_back(stop->clone());
+}
+
+void FTParagraph::copyStyleAtOffset(int offset, FTStyleRun& run)
+{
+    int index = 0, inItem = 0;
+    if (offset <= 0)
+        index = 0;
+    else
+        findRunItem(offset, index, inItem);
+    if (index < 0 || index >= int(items.size()))
+        return;
+    if (isRun(items[size_t(index)]))
+        asRun(items[size_t(index)]).copyStyleData(run);
+}
+
+void FTParagraph::makeDirty()
+{
+    if (!dirty) {
+        characterInsertionPoint = -1;
+        hintUsable = true;
+        changePending = false;
+    }
+    if (changePending)
+        hintUsable = false;
+    changePending = true;
+    if (doc)
+        doc->setDirtyParagraph(absoluteIndex);
+    reset();
+    dirty = true;
+    positionsChanged = true;
+}
+
+void FTParagraph::reset()
+{
+    for (const auto& item : items)
+        item->reset();
+    wrapWidthCache = -1;
+    beforeParagraphSpaceCache = -1;
+    afterParagraphSpaceCache = -1;
+    singleLineWidth = -1;
+    wordCountCache = -1;
+    length = -1;
+    textCacheValid = text32Valid = textWithPicturesValid = false;
+}
+
+void FTParagraph::makeSpellingDirty()
+{
+    if (parentControl && parentControl->SpellCheckWhileTyping)
+        spellingDirty = getLength() > 0;
+}
+
+void FTParagraph::spellCheckParagraph(bool)
+{
+    if (getLength() <= 0)
+        return;
+    spellingDirty = false;
+    if (parentControl)
+        parentControl->spellCheckParagraph(this);
+}
+
+void FTParagraph::updateData()
+{
+    if (!parentControl || !parentControl->AllowBackgroundUpdates)
+        return;
+    for (const auto& item : items)
+        if (isPicture(item))
+            static_cast<FTPicture&>(*item).updateData(false);
+}
+
+FTObjectPtr FTParagraph::getItem(int index) const
+{
+    if (index < 0 || index >= int(items.size()))
+        return nullptr;
+    return items[size_t(index)];
+}
+
+int FTParagraph::getLength()
+{
+    if (length == -1) {
+        length = 0;
+        for (const auto& item : items)
+            length += item->getLength();
+    }
+    return length;
+}
+
+void FTParagraph::addObject(const FTObjectPtr& item)
+{
+    if (!item)
+        throw NilObjectException(QStringLiteral("FTParagraph.addObject: no item"));
+    if (items.size() >= 2 && item->getLength() < 1 && item->kind() != FTObject::Kind::Marker)
+        return;
+    if (isPicture(item) && parentControl && !parentControl->AllowPictures)
+        return;
+    length = -1;
+    textCacheValid = text32Valid = textWithPicturesValid = false;
+    if (isRun(item))
+        asRun(item).removeLineEndings();
+    if (!items.empty() && isRun(items.back()) && isRun(item) && asRun(items.back()).isSameStyle(asRun(item))) {
+        asRun(items.back()).appendText(item->getText(false));
+        return;
+    }
+    addObjectFast(item);
+    makeDirty();
+    makeSpellingDirty();
+}
+
+void FTParagraph::addObjectFast(const FTObjectPtr& item)
+{
+    item->setParagraph(this);
+    items.push_back(item);
+}
+
+void FTParagraph::addObjects(const std::vector<FTObjectPtr>& newItems)
+{
+    length = -1;
+    for (const auto& item : newItems)
+        addObject(item);
+    makeDirty();
+    updatePositions(false);
+}
+
+void FTParagraph::addParagraph(FTParagraph& other)
+{
+    auto moved = other.items;
+    for (const auto& item : moved)
+        addObject(item);
+    updatePositions(false);
+    makeDirty();
+}
+
+void FTParagraph::addText(const QString& text, int len)
+{
+    QString cleaned = text;
+    cleaned.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    auto run = std::make_shared<FTStyleRun>(parentControl, cleaned, true, len < 0 ? -1 : len);
+    if (doc)
+        run->updateWithStyle(doc->getParagraphStyle(pa.paragraphStyle).get());
+    for (const auto& piece : run->splitOnTabs())
+        addObject(piece);
+}
+
+int FTParagraph::findItem(int position, bool includeEmpty) const
+{
+    if (items.empty())
+        return -1;
+    if (items.back()->getEndPosition() < position)
+        return int(items.size());
+    for (int i = int(items.size()) - 1; i >= 0; --i) {
+        const auto& item = items[size_t(i)];
+        if (includeEmpty && item->getLength() == 0 && item->getEndPosition() == position)
+            return i;
+        if (item->getStartPosition() <= position && item->getEndPosition() >= position)
+            return i;
+    }
+    return 0;
+}
+
+int FTParagraph::findItemReverse(int position, bool includeEmpty) const
+{
+    if (items.empty())
+        return -1;
+    if (position < items.front()->getStartPosition())
+        return 0;
+    for (int i = int(items.size()) - 1; i >= 0; --i) {
+        const auto& item = items[size_t(i)];
+        if (includeEmpty && item->getLength() == 0 && item->getEndPosition() == position)
+            return i;
+        if (item->getStartPosition() <= position && item->getEndPosition() >= position)
+            return i;
+    }
+    return 0;
+}
+
+void FTParagraph::findRunItem(int position, int& index, int& offset) const
+{
+    if (position <= 0) {
+        index = 0;
+        offset = 0;
+        return;
+    }
+    index = -1;
+    offset = -1;
+    if (items.size() == 1 && items[0]->getLength() == 0)
+        return;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const auto& item = items[size_t(i)];
+        if (item->getStartPosition() <= position && item->getEndPosition() >= position) {
+            index = i;
+            offset = position - item->getStartPosition() + 1;
+            return;
+        }
+    }
+}
+
+void FTParagraph::getIndexOffsetFromPosition(int position, int& index, int& offset) const
+{
+    index = findItem(position, false);
+    if (items.empty() || index >= int(items.size())) {
+        index = -1;
+        offset = -1;
+        return;
+    }
+    offset = position - items[size_t(index)]->getStartPosition() + 1;
+}
+
+int FTParagraph::findAndSplitSegment(int position)
+{
+    updatePositions(false);
+    int index = 0, offset = 0;
+    findRunItem(position, index, offset);
+    if (index < 0)
+        return int(items.size());
+    if (offset > 1 && isRun(items[size_t(index)])) {
+        splitItem(index, offset);
+        return index + 1;
+    }
+    return index;
+}
+
+int FTParagraph::findPictureItem(int position) const
+{
+    for (int i = 0; i < int(items.size()); ++i)
+        if (items[size_t(i)]->getEndPosition() >= position)
+            return i;
+    return int(items.size());
+}
+
+int FTParagraph::findOffsetOfPicture(const FTPicture* picture) const
+{
+    for (const auto& item : items)
+        if (item.get() == picture)
+            return item->getStartPosition();
+    return -1;
+}
+
+bool FTParagraph::containsPicture(const FTPicture* picture) const
+{
+    if (!picture)
+        return false;
+    return std::any_of(items.begin(), items.end(), [picture](const FTObjectPtr& i) { return i->getId() == picture->getId(); });
+}
+
+void FTParagraph::checkPictureSizes()
+{
+    if (!doc)
+        return;
+    int maxWidth = FTNumeric::toInt32(FTUtilities::scaleInches(doc->getMarginWidth(), 1, 72));
+    int maxHeight = FTNumeric::toInt32(FTUtilities::scaleInches(doc->getMarginHeight(), 1, 72));
+    for (const auto& item : items) {
+        if (!isPicture(item))
+            continue;
+        auto& picture = static_cast<FTPicture&>(*item);
+        int w = 0, h = 0;
+        picture.getCurrentSize(w, h);
+        if (w > maxWidth || h > maxHeight) {
+            picture.checkDimensions(w, h, maxWidth, maxHeight, true);
+            picture.setPictureSize(w, h);
+        }
+    }
+}
+
+void FTParagraph::deselectResizePictures()
+{
+    for (const auto& item : items)
+        if (isPicture(item) && static_cast<FTPicture&>(*item).isResizeMode())
+            static_cast<FTPicture&>(*item).setResizeMode(false);
+}
+
+FTPicture* FTParagraph::hasResizeModePicture() const
+{
+    for (const auto& item : items)
+        if (isPicture(item) && static_cast<FTPicture&>(*item).isResizeMode())
+            return static_cast<FTPicture*>(item.get());
+    return nullptr;
+}
+
+bool FTParagraph::isOffsetPicture(int position) const
+{
+    int i = findItem(position, false);
+    if (i < 0 || i >= int(items.size()))
+        return false;
+    return isPicture(items[size_t(i)]);
+}
+
+void FTParagraph::updatePositions(bool force)
+{
+    if (!force && !positionsChanged)
+        return;
+    int p = 1;
+    for (const auto& item : items) {
+        item->setPosition(p);
+        p += item->getLength();
+    }
+    positionsChanged = false;
+}
+
+int FTParagraph::getPosition(int itemIndex, int offset) const
+{
+    auto item = getItem(itemIndex);
+    if (!item)
+        throw NilObjectException(QStringLiteral("FTParagraph.getPosition: no item %1").arg(itemIndex));
+    return offset + item->getStartPosition() - 1;
+}
+
+bool FTParagraph::HasContent() const
+{
+    if (items.empty())
+        return false;
+    if (items.size() > 1)
+        return true;
+    const auto& item = items[0];
+    if (isRun(item))
+        return item->getLength() > 0;
+    return isTab(item) || isPicture(item);
+}
+
+void FTParagraph::addTabStop(int type, double position)
+{
+    for (int i = int(tabStops.size()) - 1; i >= 0; --i)
+        if (tabStops[size_t(i)]->isDefault())
+            tabStops.erase(tabStops.begin() + i);
+    addDefaultTabStops = true;
+    auto stop = std::make_shared<FTTabStop>(parentControl, type, position, false);
+    if (tabStops.empty() || position < tabStops.front()->getTabStop()) {
+        tabStops.insert(tabStops.begin(), stop);
+        return;
+    }
+    for (size_t i = 1; i < tabStops.size(); ++i) {
+        if (tabStops[i]->getTabStop() >= position && tabStops[i - 1]->getTabStop() <= position) {
+            tabStops.insert(tabStops.begin() + long(i), stop);
+            return;
+        }
+    }
+    tabStops.push_back(stop);
+}
+
+const std::vector<std::shared_ptr<FTTabStop>>& FTParagraph::getTabStops()
+{
+    if (addDefaultTabStops) {
+        tabStops.erase(std::remove_if(tabStops.begin(), tabStops.end(),
+                                      [](const std::shared_ptr<FTTabStop>& s) { return s->isDefault(); }),
+                       tabStops.end());
+        double last = tabStops.empty() ? -1e300 : tabStops.back()->getTabStop();
+        if (doc)
+            for (const auto& stop : doc->getDefaultTabStops())
+                if (stop->getTabStop() > last)
+                    tabStops.push_back(stop);
+        addDefaultTabStops = false;
+    }
+    return tabStops;
+}
+
+double FTParagraph::findTabStop(double x)
+{
+    for (const auto& stop : getTabStops())
+        if (stop->getTabStop() * 72 > x)
+            return stop->getTabStop();
+    return doc ? doc->getMarginWidth() : 0;
+}
+
+std::shared_ptr<FTStyleRun> FTParagraph::newParagraphStyleRun()
+{
+    auto run = std::make_shared<FTStyleRun>(parentControl, true);
+    if (doc)
+        run->updateWithStyle(doc->getParagraphStyle(pa.paragraphStyle).get());
+    return run;
+}
+
+void FTParagraph::insertString(int offset, const QString& text)
+{
+    length = -1;
+    if (items.empty())
+        items.push_back(std::make_shared<FTStyleRun>(parentControl, true));
+    int i = findItem(offset, true);
+    int ubound = int(items.size()) - 1;
+    FTObjectPtr target;
+    FTObjectPtr following;
+    if (i > ubound) {
+        target = items.back();
+        i = ubound;
+    } else {
+        if (i < 0)
+            i = 0;
+        if (items[size_t(i)]->isMonolithic()) {
+            ++i;
+            if (i > ubound) {
+                items.push_back(std::make_shared<FTStyleRun>(parentControl, QString(), true, -1));
+                ubound = int(items.size()) - 1;
+            }
+        }
+        target = items[size_t(i)];
+        if (i < ubound)
+            following = items[size_t(i) + 1];
+    }
+    if (isPicture(target) || isTab(target)) {
+        auto run = std::make_shared<FTStyleRun>(parentControl, text, true, -1);
+        items.insert(items.begin() + i, run);
+        makeDirty();
+        return;
+    }
+    if (isRun(target)) {
+        auto& run = asRun(target);
+        if (run.isHyperlink()) {
+            int start = run.getStartPosition(), end = run.getEndPosition();
+            bool before = offset < start; // typed directly in front of the link
+            bool inside = start <= offset && offset < end;
+            if (before) {
+                // Text typed directly before a link goes before it, without the link.
+                auto plain = run.cloneRun();
+                plain->HyperLink.clear();
+                plain->setText(text, -1);
+                items.insert(items.begin() + i, plain);
+                makeDirty();
+                return;
+            }
+            if (!inside) {
+                std::shared_ptr<FTStyleRun> follower;
+                if (isRun(following)) {
+                    follower = std::static_pointer_cast<FTStyleRun>(following);
+                } else {
+                    follower = run.cloneRun();
+                    follower->HyperLink.clear();
+                }
+                if (!follower->isHyperlink()) {
+                    auto piece = follower->cloneRun();
+                    piece->setText(text, -1);
+                    items.insert(items.begin() + i + 1, piece);
+                    makeDirty();
+                    return;
+                }
+            }
+        }
+    }
+    target->insertText(offset, text);
+    makeDirty();
+}
+
+void FTParagraph::insertTabCharacter(int offset)
+{
+    length = -1;
+    int i = findItem(offset, false);
+    int ubound = int(items.size()) - 1;
+    int a;
+    FTObjectPtr neighbour;
+    if (i > ubound) {
+        neighbour = items.back();
+        a = ubound + 1;
+    } else {
+        a = std::max(i, 0);
+        if (items[size_t(a)]->isMonolithic())
+            ++a;
+        if (a > ubound) {
+            neighbour = items.back();
+            a = ubound + 1;
+        } else {
+            neighbour = items[size_t(a)];
+        }
+    }
+    if (a <= ubound) {
+        if (isPicture(neighbour)) {
+            items.insert(items.begin() + a, newParagraphStyleRun());
+        } else if (isRun(neighbour)) {
+            splitItem(a, offset - neighbour->getStartPosition() + 2);
+            ++a;
+        }
+    }
+    auto tab = std::make_shared<FTTab>(parentControl, true);
+    a = std::min(a, int(items.size()));
+    items.insert(items.begin() + a, tab);
+    auto run = newParagraphStyleRun();
+    for (int k = a; k >= 0; --k) {
+        if (isRun(items[size_t(k)])) {
+            asRun(items[size_t(k)]).copyStyleData(*run);
+            break;
+        }
+    }
+    items.insert(items.begin() + a + 1, run);
+    makeDirty();
+    makeSpellingDirty();
+}
+
+void FTParagraph::insertObject(int index, const FTObjectPtr& item, bool refresh)
+{
+    if (isPicture(item) && parentControl && !parentControl->AllowPictures)
+        return;
+    index = std::clamp(index, 0, int(items.size()));
+    items.insert(items.begin() + index, item);
+    item->setParagraph(this);
+    if (refresh)
+        updatePositions(false);
+    makeDirty();
+    makeSpellingDirty();
+}
+
+void FTParagraph::insertObjects(int offset, const std::vector<FTObjectPtr>& newItems)
+{
+    length = -1;
+    int i = findItem(offset, true);
+    int k = 0;
+    if (i >= 0) {
+        int ubound = int(items.size()) - 1;
+        FTObjectPtr neighbour;
+        if (i > ubound) {
+            neighbour = items.back();
+            k = ubound + 1;
+        } else {
+            k = i;
+            if (items[size_t(i)]->isMonolithic())
+                ++k;
+            if (k > ubound) {
+                neighbour = items.back();
+                k = ubound + 1;
+            } else {
+                neighbour = items[size_t(k)];
+            }
+        }
+        if (isPicture(neighbour) || isTab(neighbour)) {
+            items.insert(items.begin() + std::min(k, int(items.size())), newParagraphStyleRun());
+        } else if (k <= ubound) {
+            splitItem(k, offset - neighbour->getStartPosition() + 2);
+            ++k;
+        }
+    }
+    bool allowPictures = !parentControl || parentControl->AllowPictures;
+    for (auto it = newItems.rbegin(); it != newItems.rend(); ++it) {
+        if (isPicture(*it) && !allowPictures)
+            continue;
+        (*it)->setParagraph(this);
+        items.insert(items.begin() + std::min(k, int(items.size())), *it);
+    }
+    if (items.empty())
+        items.push_back(std::make_shared<FTStyleRun>(parentControl, true));
+    makeDirty();
+}
+
+void FTParagraph::insertPicture(int offset, const std::shared_ptr<FTPicture>& picture)
+{
+    if (!picture || (parentControl && !parentControl->AllowPictures))
+        return;
+    length = -1;
+    int ubound = int(items.size()) - 1;
+    int k;
+    FTObjectPtr neighbour;
+    if (offset < 1) {
+        neighbour = items.empty() ? nullptr : items.front();
+        k = 0;
+    } else if (offset > getLength()) {
+        neighbour = items.back();
+        k = ubound + 1;
+    } else {
+        int i = findItem(offset, false);
+        if (i > ubound) {
+            neighbour = items.back();
+            k = ubound + 1;
+        } else {
+            k = i;
+            if (items[size_t(i)]->isMonolithic())
+                ++k;
+            if (k > ubound) {
+                neighbour = items.back();
+                k = ubound + 1;
+            } else {
+                neighbour = items[size_t(k)];
+            }
+        }
+    }
+    if (isPicture(neighbour) || isTab(neighbour)) {
+        items.insert(items.begin() + std::min(k, int(items.size())), newParagraphStyleRun());
+    } else if (neighbour && k <= ubound) {
+        splitItem(k, offset - neighbour->getStartPosition() + 2);
+        ++k;
+    }
+    picture->setParagraph(this);
+    items.insert(items.begin() + std::min(k, int(items.size())), picture);
+    updatePositions(false);
+    makeDirty();
+}
+
+void FTParagraph::splitItem(int index, int at)
+{
+    if (index < 0 || index >= int(items.size()))
+        return;
+    auto item = items[size_t(index)];
+    auto copy = item->clone();
+    copy->deleteLeft(at);
+    if (copy->getLength() > 0 && !item->isMonolithic()) {
+        item->deleteRight(std::max(at - 1, 0));
+        copy->setParagraph(this);
+        items.insert(items.begin() + index + 1, copy);
+    }
+    length = -1;
+    updatePositions(true);
+}
+
+std::vector<FTObjectPtr> FTParagraph::getLeftOvers(int position)
+{
+    updatePositions(false);
+    std::vector<FTObjectPtr> result;
+    int i = 0, k = 0;
+    findRunItem(position, i, k);
+    if (i < 0 || position > getLength()) {
+        if (!items.empty() && isRun(items.back())) {
+            auto run = asRun(items.back()).cloneRun();
+            run->setText(QString(), 0);
+            result.push_back(run);
+        } else {
+            result.push_back(std::make_shared<FTStyleRun>(parentControl, true));
+        }
+        return result;
+    }
+    if (position <= 0)
+        i = 0, k = 1;
+    auto item = items[size_t(i)];
+    if (isRun(item)) {
+        if (k == 1 && i > 0 && isRun(items[size_t(i) - 1])) {
+            auto lead = asRun(items[size_t(i) - 1]).cloneRun();
+            lead->setText(QString(), 0);
+            result.push_back(lead);
+        }
+        auto tail = asRun(item).cloneRun();
+        tail->deleteLeft(k);
+        result.push_back(tail);
+        asRun(item).deleteRight(k - 1);
+        for (size_t j = size_t(i) + 1; j < items.size(); ++j)
+            result.push_back(items[j]);
+        clearItems(i);
+    } else {
+        for (size_t j = size_t(i); j < items.size(); ++j)
+            result.push_back(items[j]);
+        clearItems(i - 1);
+    }
+    makeDirty();
+    return result;
+}
+
+void FTParagraph::deleteCharacter(int position)
+{
+    updatePositions(false);
+    position = std::min(position, getLength());
+    length = -1;
+    int i = findItem(position, false);
+    if (items.empty())
+        return;
+    i = std::clamp(i, 0, int(items.size()) - 1);
+    auto item = items[size_t(i)];
+    if (isRun(item))
+        item->deleteText(position);
+    else
+        items.erase(items.begin() + i);
+    makeDirty();
+    makeSpellingDirty();
+}
+
+void FTParagraph::deleteSegment(int first, int last)
+{
+    updatePositions(false);
+    last = std::min(last, getLength());
+    if (first < 1)
+        first = 1;
+    if (last < first)
+        return;
+    int i = 0, fo = 0, j = 0, lo = 0;
+    findRunItem(first, i, fo);
+    findRunItem(last, j, lo);
+    if (i < 0 || j < 0)
+        return;
+    if (i == j) {
+        if (isRun(items[size_t(i)]))
+            items[size_t(i)]->deleteMid(fo, lo);
+        else
+            items.erase(items.begin() + i);
+    } else {
+        if (isRun(items[size_t(i)]))
+            items[size_t(i)]->deleteRight(fo - 1);
+        else
+            items[size_t(i)] = std::make_shared<FTStyleRun>(parentControl, true);
+        if (isRun(items[size_t(j)]))
+            items[size_t(j)]->deleteLeft(lo + 1);
+        else
+            items[size_t(j)] = std::make_shared<FTStyleRun>(parentControl, true);
+        items.erase(items.begin() + i + 1, items.begin() + j);
+    }
+    if (items.empty())
+        items.push_back(std::make_shared<FTStyleRun>(parentControl, true));
+    reset();
+    positionsChanged = true;
+    if (getLength() == 0)
+        spellingDirty = false;
+    else
+        makeSpellingDirty();
+}
+
+void FTParagraph::optimizeParagraph()
+{
+    try {
+        auto sameStyle = [](const FTObjectPtr& a, const FTObjectPtr& b) {
+            return isRun(a) && isRun(b) && asRun(a).isSameStyle(asRun(b));
+        };
+        auto emptyUnsaved = [](const FTObjectPtr& x) { return isRun(x) && x->getLength() == 0 && !asRun(x).isSaved(); };
+        std::shared_ptr<FTStyleRun> templ;
+        for (const auto& item : items)
+            if (isRun(item)) {
+                templ = std::static_pointer_cast<FTStyleRun>(item);
+                break;
+            }
+        if (!templ)
+            templ = newParagraphStyleRun();
+
+        int u = int(items.size()) - 1;
+        for (int n = u; n >= 0; --n) {
+            if (n >= int(items.size()) || !emptyUnsaved(items[size_t(n)]))
+                continue;
+            const FTObjectPtr& self = items[size_t(n)];
+            FTObjectPtr l = n > 0 ? items[size_t(n) - 1] : nullptr;
+            FTObjectPtr r = n + 1 < int(items.size()) ? items[size_t(n) + 1] : nullptr;
+            bool remove = (isRun(l) && isRun(r)) || sameStyle(l, self) || sameStyle(r, self)
+                || (isPicture(l) && isRun(r)) || (isRun(l) && isPicture(r)) || (n == 0 && isRun(r))
+                || (n == u && isRun(l));
+            if (remove)
+                items.erase(items.begin() + n);
+        }
+        for (int n = int(items.size()) - 1; n >= 1; --n) {
+            if (sameStyle(items[size_t(n)], items[size_t(n) - 1])) {
+                asRun(items[size_t(n) - 1]).appendText(items[size_t(n)]->getText(false));
+                items.erase(items.begin() + n);
+            }
+        }
+        if (items.empty()) {
+            templ->setText(QString(), 0);
+            templ->setParagraph(this);
+            items.push_back(templ);
+        } else {
+            if (isPicture(items.front()))
+                items.insert(items.begin(), newParagraphStyleRun());
+            if (isPicture(items.back()))
+                items.push_back(newParagraphStyleRun());
+        }
+        if (items.size() > 1 && emptyUnsaved(items.back()) && isRun(items[items.size() - 2]))
+            items.pop_back();
+        if (items.size() > 1 && emptyUnsaved(items.front()) && isRun(items[1]))
+            items.erase(items.begin());
+        for (const auto& item : items)
+            item->setParagraph(this);
+        length = -1;
+        textCacheValid = text32Valid = textWithPicturesValid = false;
+        updatePositions(true);
+        getLength();
+    } catch (const std::exception&) {
+        // A failed tidy-up leaves the list as the pass left it.
+    }
+}
+
+void FTParagraph::removeEmptyStyleRuns()
+{
+    for (int i = int(items.size()) - 1; i >= 0; --i)
+        if (isRun(items[size_t(i)]) && items[size_t(i)]->getLength() == 0 && !asRun(items[size_t(i)]).isSaved())
+            items.erase(items.begin() + i);
+    optimizeParagraph();
+}
+
+void FTParagraph::removeMarkers()
+{
+    for (int i = int(items.size()) - 1; i >= 0; --i)
+        if (items[size_t(i)]->kind() == FTObject::Kind::Marker)
+            items.erase(items.begin() + i);
+    optimizeParagraph();
+}
+
+bool FTParagraph::setupChange(int start, int end, int& firstIndex, int& lastIndex)
+{
+    updatePositions(false);
+    if (getLength() < 1) {
+        firstIndex = lastIndex = 0;
+        makeDirty();
+        return true;
+    }
+    start = std::max(start, 0);
+    end = std::min(end, getLength());
+    if (start == 0 && end == 0)
+        return false;
+    if (start == 0)
+        start = 1;
+    if (end < start)
+        return false;
+    int si = 0, so = 0, ei = 0, eo = 0;
+    findRunItem(start, si, so);
+    findRunItem(end, ei, eo);
+    if (si < 0 || ei < 0)
+        return false;
+    if (si == ei) {
+        auto item = items[size_t(si)];
+        int f = item->getLength();
+        if (isRun(item) && f > 0 && f != eo - so + 1) {
+            splitItem(ei, eo + 1);
+            splitItem(si, so);
+            firstIndex = lastIndex = si + 1;
+        } else {
+            firstIndex = si;
+            lastIndex = ei;
+        }
+    } else {
+        if (isRun(items[size_t(ei)]) && eo < items[size_t(ei)]->getLength())
+            splitItem(ei, eo + 1);
+        lastIndex = ei;
+        if (isRun(items[size_t(si)]) && !(si == 0 && so == 1)) {
+            splitItem(si, so);
+            firstIndex = si + 1;
+            lastIndex = ei + 1;
+        } else {
+            firstIndex = si;
+        }
+    }
+    makeDirty();
+    return true;
+}
+
+const FTText& FTParagraph::textWithPictures()
+{
+    if (!text32Valid) {
+        currentText32.clear();
+        for (const auto& item : items) {
+            if (isRun(item))
+                currentText32 += asRun(item).text();
+            else if (isTab(item))
+                currentText32.push_back(U'\t');
+            else if (item->getLength() > 0)
+                currentText32.push_back(U'\0');
+        }
+        text32Valid = true;
+    }
+    return currentText32;
+}
+
+QString FTParagraph::getText(bool withPictures)
+{
+    if (withPictures) {
+        if (!textWithPicturesValid) {
+            currentTextWithPictures = FTCodePoints::toQString(textWithPictures());
+            textWithPicturesValid = true;
+        }
+        return currentTextWithPictures;
+    }
+    if (!textCacheValid) {
+        currentText.clear();
+        for (const auto& item : items)
+            currentText += item->getText(false);
+        textCacheValid = true;
+    }
+    return currentText;
+}
+
+QString FTParagraph::getText(int first, int last)
+{
+    FTText t = FTCodePoints::fromQString(getText(false));
+    return FTCodePoints::mid(t, first, last);
+}
+
+int FTParagraph::getWordCount()
+{
+    if (wordCountCache == -1) {
+        FTText t = FTCodePoints::fromQString(getText(false));
+        wordCountCache = 0;
+        bool previousDelimiter = true;
+        for (char32_t c : t) {
+            bool delimiter = FTUtilities::isWordDelimiter(FTCodePoints::toQString(&c, 1));
+            if (!delimiter && previousDelimiter)
+                ++wordCountCache;
+            previousDelimiter = delimiter;
+        }
+    }
+    return wordCountCache;
+}
+
+int FTParagraph::compare(FTParagraph& other)
+{
+    optimizeParagraph();
+    other.optimizeParagraph();
+    if (getLength() != other.getLength() || getText(true) != other.getText(true) || items.size() != other.items.size())
+        return -1;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i]->kind() != other.items[i]->kind() || !items[i]->isSame(*other.items[i]))
+            return -1;
+    return 0;
+}
+
+QString FTParagraph::dump() const
+{
+    QStringList out;
+    QString rule(39, QLatin1Char('-'));
+    out << rule << QStringLiteral("Paragraph index: %1").arg(absoluteIndex) << rule << QString();
+    for (const auto& item : items)
+        out << QStringLiteral("%1 %2..%3 \"%4\"")
+                   .arg(int(item->kind()))
+                   .arg(item->getStartPosition())
+                   .arg(item->getEndPosition())
+                   .arg(item->getText(false));
+    out << QString();
+    return out.join(QLatin1Char('\n'));
+}
+
+void FTParagraph::audit()
+{
+    for (const auto& proxy : proxies)
+        proxy->audit();
+}
+
+FTObjectPtr FTParagraph::cloneItem(const FTObjectPtr& item) const
+{
+    return isPicture(item) ? item : item->clone();
+}

@@ -1,0 +1,285 @@
+#pragma once
+// One paragraph of a formatted-text document: its attributes, its inline
+// items (style runs, tabs, markers, pictures), its explicit tab stops, its
+// composed lines and its page slices.
+//
+// Positions: items number the paragraph's characters from 1; a caret offset
+// counts from 0, so the character right of caret offset o is position o + 1.
+// Every count is in Unicode code points.
+#include "formattedtext/model/FTBase.h"
+#include "formattedtext/model/FTCodePoints.h"
+#include "formattedtext/model/FTLine.h"
+#include "formattedtext/model/FTObject.h"
+#include "formattedtext/model/FTParagraphProxy.h"
+#include "formattedtext/model/FTTabStop.h"
+#include "formattedtext/model/FTUtilities.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FTCharacterStyle;
+class FTInsertionPoint;
+class FTParagraphStyle;
+class FTPicture;
+class FTStyleRun;
+
+class FTParagraph : public FTBase
+{
+public:
+    // A paragraph of the given paragraph style holding one empty style run.
+    // The document defaults to the control's current one.
+    FTParagraph(FTHost* parent, int absoluteIndex, int paragraphStyle, FTDocument* document = nullptr);
+    // A paragraph taking the source's style, attributes and tab stops.
+    FTParagraph(FTHost* parent, int absoluteIndex, FTParagraph& source, FTDocument* document = nullptr);
+
+    // A full copy: items cloned (ids kept), a new paragraph id, index -1.
+    std::shared_ptr<FTParagraph> clone();
+    // A copy cut to the characters start through end (from 1).
+    std::shared_ptr<FTParagraph> clone(int start, int end);
+
+    void clear();
+    void clearItems(int lastKept);
+    void clearTabStops();
+    void clearMisspelledIndicators();
+    // Moves the paragraph and its items to another control and its document.
+    void changeParent(FTHost* parent);
+    void setParent(FTHost* parent) override;
+
+    // Attributes (lengths in inches).
+    int getAbsoluteIndex() const { return absoluteIndex; }
+    void setAbsoluteIndex(int index) { absoluteIndex = index; }
+    int getId() const { return id; }
+    double getAfterParagraphSpace() const { return pa.afterSpace; }
+    double getBeforeParagraphSpace() const { return pa.beforeSpace; }
+    int getAlignment() const { return pa.alignment; }
+    Color getBackgroundColor() const { return pa.backgroundColor; }
+    double getFirstIndent() const { return pa.firstIndent; }
+    double getLeftMargin() const { return pa.leftMargin; }
+    double getRightMargin() const { return pa.rightMargin; }
+    double getLineSpacing() const { return pa.lineSpacing; }
+    bool getPageBreak() const { return pa.pageBreak; }
+    int getParagraphStyle() const { return pa.paragraphStyle; }
+    FTUtilities::ParagraphAttributes getParagraphAttributes() const { return pa; }
+    void setParagraphAttributes(const FTUtilities::ParagraphAttributes& value);
+    void setAfterSpace(double inches);
+    void setBeforeSpace(double inches);
+    void setAlignment(int alignment);
+    void setBackgroundColor();
+    void setBackgroundColor(const Color& color);
+    void setFirstIndent(double inches);
+    void setLeftMargin(double inches);
+    void setRightMargin(double inches);
+    void setLineSpacing(double multiple);
+    void setPageBreak(bool value) { pa.pageBreak = value; }
+    void setParagraphStyle(int styleId, bool applyToItems);
+    void copyParagraphStyle(FTParagraph& source, bool applyStyle);
+    void copyStyleAtOffset(int offset, FTStyleRun& run);
+    // The place near which the next composition restarts (a caret offset).
+    void setComposeLinesHint(int offset);
+    int getComposeLinesHint() const { return characterInsertionPoint; }
+
+    // Dirty tracking and background work.
+    void makeDirty();
+    void reset();
+    bool isDirty() const { return dirty; }
+    void makeSpellingDirty();
+    bool isSpellingDirty() const { return spellingDirty; }
+    void spellCheckParagraph(bool update);
+    void updateData();
+
+    // Items.
+    int getItemCount() const { return int(items.size()); }
+    FTObjectPtr getItem(int index) const;
+    int getLength();
+    void addObject(const FTObjectPtr& item);
+    void addObjectFast(const FTObjectPtr& item);
+    void addObjects(const std::vector<FTObjectPtr>& newItems);
+    void addParagraph(FTParagraph& other);
+    void addText(const QString& text, int length = -1);
+    int findItem(int position, bool includeEmpty) const;
+    int findItemReverse(int position, bool includeEmpty) const;
+    void findRunItem(int position, int& index, int& offset) const;
+    void getIndexOffsetFromPosition(int position, int& index, int& offset) const;
+    int findAndSplitSegment(int position);
+    int findPictureItem(int position) const;
+    int findOffsetOfPicture(const FTPicture* picture) const;
+    bool containsPicture(const FTPicture* picture) const;
+    void checkPictureSizes();
+    void deselectResizePictures();
+    FTPicture* hasResizeModePicture() const;
+    bool isOffsetPicture(int position) const;
+    void updatePositions(bool force);
+    int getPosition(int itemIndex, int offset) const;
+    bool HasContent() const;
+
+    // Tab stops (inches).
+    void addTabStop(int type, double position);
+    const std::vector<std::shared_ptr<FTTabStop>>& getTabStops();
+    double findTabStop(double x);
+
+    // Content insertion at a caret offset.
+    void insertString(int offset, const QString& text);
+    void insertTabCharacter(int offset);
+    void insertObject(int index, const FTObjectPtr& item, bool refresh);
+    void insertObjects(int offset, const std::vector<FTObjectPtr>& newItems);
+    void insertPicture(int offset, const std::shared_ptr<FTPicture>& picture);
+    void splitItem(int index, int at);
+    // Removes everything from the position (from 1) on and returns it.
+    std::vector<FTObjectPtr> getLeftOvers(int position);
+
+    // Deletion (positions from 1).
+    void deleteCharacter(int position);
+    void deleteSegment(int first, int last);
+
+    // Normal form of the item list.
+    void optimizeParagraph();
+    void removeEmptyStyleRuns();
+    void removeMarkers();
+    // Splits runs at both ends of the range so that whole items cover it.
+    bool setupChange(int start, int end, int& firstIndex, int& lastIndex);
+
+    // Formatting: whole-paragraph and range (positions from 1) variants.
+    void changeBackgroundColor();
+    void changeBackgroundColor(const Color& color);
+    void changeBackgroundColor(int start, int end);
+    void changeBackgroundColor(int start, int end, const Color& color);
+    void changeCharacterStyle(int styleId);
+    void changeCharacterStyle(int start, int end, int styleId);
+    void changeColor(const Color& color);
+    void changeColor(int start, int end, const Color& color);
+    void changeFont(const QString& name);
+    void changeFont(int start, int end, const QString& name);
+    void ChangeHyperLink(const QString& link, bool newWindow);
+    void ChangeHyperLink(int start, int end, const QString& link, bool newWindow);
+    void ChangeHyperLinkColor(const Color& n, const Color& r, const Color& v, const Color& d, bool un, bool ur,
+                              bool uv, bool ud);
+    void ChangeHyperLinkColor(int start, int end, const Color& n, const Color& r, const Color& v, const Color& d,
+                              bool un, bool ur, bool uv, bool ud);
+    void changeMark();
+    void changeMark(const Color& color);
+    void changeMark(int start, int end);
+    void changeMark(int start, int end, const Color& color);
+    void changeMisspelledWord(int start, int end, bool on);
+    void ChangeOpacity(double value);
+    void ChangeOpacity(int start, int end, double value);
+    void ChangeShadow(bool on, const Color& c, double offset, double blur, double opacity, double angle);
+    void ChangeShadow(int start, int end, bool on, const Color& c, double offset, double blur, double opacity,
+                      double angle);
+    void changeSize(int size);
+    void changeSize(int start, int end, int size);
+    void changeStyle(int which, bool on);
+    void changeStyle(int start, int end, int which, bool on);
+    void changeToLowerCase();
+    void changeToLowerCase(int start, int end);
+    void changeToTitleCase();
+    void changeToTitleCase(int start, int end);
+    void changeToUpperCase();
+    void changeToUpperCase(int start, int end);
+    void makeFontBigger();
+    void makeFontBigger(int start, int end);
+    void makeFontSmaller();
+    void makeFontSmaller(int start, int end);
+    void removeHyperlinks();
+    void removeHyperlinks(int start, int end);
+    void updateWithStyle(const FTCharacterStyle* style);
+    void updateWithStyle(int start, int end, const FTCharacterStyle* style);
+
+    // Text.
+    QString getText(bool withPictures);
+    QString getText(int first, int last);
+    int getWordCount();
+    int compare(FTParagraph& other);
+    double getSingleLineWidth();
+
+    // Composition and geometry (points at scale 1 unless a scale is given).
+    void composeLines();
+    void computeHeight();
+    double getHeight(bool withBeforeSpace) const;
+    double getHeight(bool withBeforeSpace, int firstLine, int lastLine, double scale);
+    double getBeforeParagraphSpaceLength();
+    double getAfterParagraphSpaceLength();
+    double getWrapWidth();
+    double getFirstLineWidth(double scale);
+    double getFirstIndentWidth(double scale) const;
+    double getLeftMarginWidth() const;
+    double getRightMarginWidth() const;
+    int getLineCount() const { return int(lines.size()); }
+    FTLinePtr getLine(int index) const;
+    int getLineLength(int first, int last) const;
+    void findLine(int startLine, int offset, bool bias, int& line, int& offsetInLine) const;
+    int getInsertionLine(int offset, bool bias, int& offsetInLine) const;
+    int findOffsetInLine(int line, double x, double scale);
+    // The x of a line's start relative to the paragraph's left margin
+    // (first indent and alignment), at `scale`.
+    double getLineLeft(int line, double scale);
+    void getInsertionPoint(int startLine, const FTInsertionPoint& caret, double& x, double& y, double& ascent,
+                           double& descent);
+
+    // Page slices.
+    void addFullProxy(int page, double composePosition);
+    void addPartialProxy(int page, int firstLine, int lastLine, double composePosition);
+    void clearProxies(int page);
+    FTParagraphProxyPtr getProxyItem(int index) const;
+    int getProxyItemCount() const { return int(proxies.size()); }
+    FTParagraphProxyPtr getProxyById(int proxyId) const;
+    bool hasPageProxy(int page) const;
+    void removeProxy(int proxyId);
+    int getFirstProxyPage() const;
+    int getLastProxyPage() const;
+    bool getProxyLines(int space, int& lineStart, int& lineEnd, bool reset);
+
+    QString dump() const;
+    void audit() override;
+
+private:
+    FTParagraph(FTHost* parent, int absoluteIndex, FTDocument* document);
+    std::shared_ptr<FTStyleRun> newParagraphStyleRun();
+    FTObjectPtr cloneItem(const FTObjectPtr& item) const;
+    void clearLines(int lastKept);
+    const FTText& textWithPictures();
+    FTLinePtr parseLine(int& position, double width, bool isFirst);
+    FTLinePtr singleLine();
+    void findEndPosition(int startItem, int startOffset, int& endItem, int& endOffset, double width);
+    void populateTabs(int startItem, int startOffset);
+    int trimEndPosition(int start, int end);
+    FTLinePtr getSubRun(int paragraphOffset, int startItem, int startOffset, int endItem, int endOffset);
+    void trimLines();
+    void forRange(int start, int end, const std::function<void(FTObject&)>& change);
+    void forAll(const std::function<void(FTObject&)>& change);
+    void forRangeRuns(int start, int end, const std::function<void(FTStyleRun&)>& change);
+    void forAllRuns(const std::function<void(FTStyleRun&)>& change);
+    void changeToTitleCaseItems(int first, int last);
+
+    int absoluteIndex = 0;
+    bool addDefaultTabStops = true;
+    double afterParagraphSpaceCache = -1;
+    double beforeParagraphSpaceCache = -1;
+    int characterInsertionPoint = -1;
+    QString currentText;
+    QString currentTextWithPictures;
+    FTText currentText32;
+    bool dirty = false;
+    double height = -1;
+    int id = 0;
+    std::vector<FTObjectPtr> items;
+    int length = -1;
+    std::vector<FTLinePtr> lines;
+    FTUtilities::ParagraphAttributes pa;
+    bool positionsChanged = false;
+    std::vector<FTParagraphProxyPtr> proxies;
+    double singleLineWidth = -1;
+    bool spellingDirty = false;
+    std::vector<std::shared_ptr<FTTabStop>> tabStops;
+    int wordCountCache = -1;
+    double wrapWidthCache = -1;
+    // The compose hint is trusted only when every change since the last
+    // composition left one.
+    bool hintUsable = true;
+    bool changePending = false;
+    bool textCacheValid = false;
+    bool text32Valid = false;
+    bool textWithPicturesValid = false;
+};
+
+using FTParagraphPtr = std::shared_ptr<FTParagraph>;

@@ -1,0 +1,522 @@
+// Line composition, paragraph geometry and page slices of FTParagraph.
+#include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTInsertionPoint.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTParagraph.h"
+#include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTStyleRun.h"
+#include "formattedtext/model/FTTab.h"
+#include "framework/core/RuntimeException.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool isSpace(char32_t c)
+{
+    return c <= 32;
+}
+} // namespace
+
+void FTParagraph::setComposeLinesHint(int offset)
+{
+    // Only a hint that covers every change since the last composition is
+    // trusted; the earliest of several hinted changes wins.
+    characterInsertionPoint = characterInsertionPoint < 0 ? offset : std::min(characterInsertionPoint, offset);
+    changePending = false;
+}
+
+void FTParagraph::composeLines()
+{
+    if (!dirty)
+        return;
+    optimizeParagraph();
+    int hint = (hintUsable && !changePending) ? characterInsertionPoint : -1;
+    dirty = false;
+    if (spellingDirty)
+        spellCheckParagraph(false);
+    clearProxies(-1);
+
+    int s = 0;
+    int p = 1;
+    if (hint >= 0 && !lines.empty()) {
+        int lineIndex = 0, offsetInLine = 0;
+        findLine(0, hint, true, lineIndex, offsetInLine);
+        s = std::max(lineIndex - 1, 0);
+        p = 1 + getLineLength(0, s - 1);
+    }
+    clearLines(s - 1);
+    updatePositions(false);
+
+    double w1 = getFirstLineWidth(1.0);
+    double ww = getWrapWidth();
+    bool singleView = parentControl && parentControl->isSingleViewMode();
+    if (singleView || w1 <= 0 || ww <= 0) {
+        // One unwrapped line: single view, or indents that leave no room
+        // (nothing is ever dropped).
+        lines.clear();
+        lines.push_back(singleLine());
+    } else {
+        FTLinePtr line = s == 0 ? parseLine(p, w1, true) : parseLine(p, ww, false);
+        if (!line && s == 0) {
+            auto empty = std::make_shared<FTLine>(parentControl, this, 1, getLineSpacing());
+            if (!items.empty())
+                empty->addObject(items.front()->clone());
+            empty->computeDecent();
+            lines.push_back(empty);
+        }
+        while (line) {
+            if (s < int(lines.size()))
+                lines[size_t(s)] = line;
+            else
+                lines.push_back(line);
+            ++s;
+            line = parseLine(p, ww, false);
+        }
+        clearLines(s - 1);
+    }
+
+    int n = int(lines.size());
+    for (int i = 0; i < n; ++i) {
+        if (n == 1)
+            lines[0]->setLineType(4, getBeforeParagraphSpace(), getAfterParagraphSpace());
+        else if (i == 0)
+            lines[0]->setLineType(1, getBeforeParagraphSpace(), 0);
+        else if (i == n - 1)
+            lines[size_t(i)]->setLineType(3, 0, getAfterParagraphSpace());
+        else
+            lines[size_t(i)]->setLineType(2, 0, 0);
+    }
+    trimLines();
+    computeHeight();
+    characterInsertionPoint = -1;
+    hintUsable = true;
+    changePending = false;
+}
+
+FTLinePtr FTParagraph::singleLine()
+{
+    updatePositions(false);
+    if (!items.empty())
+        populateTabs(0, 1);
+    auto line = std::make_shared<FTLine>(parentControl, this, 1, getLineSpacing());
+    for (const auto& item : items)
+        line->addObject(cloneItem(item));
+    line->computeDecent();
+    return line;
+}
+
+FTLinePtr FTParagraph::parseLine(int& position, double width, bool)
+{
+    if (width <= 0)
+        return nullptr;
+    int a = 0, b = 0;
+    findRunItem(position, a, b);
+    if (a < 0 || b < 1 || position > getLength())
+        return nullptr;
+    populateTabs(a, b);
+    int endItem = a, endOffset = b;
+    findEndPosition(a, b, endItem, endOffset, width);
+    int e = getPosition(endItem, endOffset);
+    if (e < position)
+        e = position; // every line advances
+    int trimmed = trimEndPosition(position, e);
+    if (trimmed != e) {
+        int ti = 0, to = 0;
+        getIndexOffsetFromPosition(trimmed, ti, to);
+        if (ti >= 0) {
+            e = trimmed;
+            endItem = ti;
+            endOffset = to;
+        }
+    }
+    auto line = getSubRun(position, a, b, endItem, endOffset);
+    position = e + 1;
+    return line;
+}
+
+void FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, double x)
+{
+    const auto& start = items[size_t(a)];
+    double w = start->getWidth(b, start->getLength(), 1.0, 0);
+    int n = int(items.size());
+    if (w < x) {
+        for (int i = a + 1; i < n; ++i) {
+            const auto& item = items[size_t(i)];
+            double wi = w + item->getWidth(1.0, w);
+            if (wi < x) {
+                w = wi;
+                continue;
+            }
+            endItem = i;
+            if (wi == x) {
+                endOffset = item->getLength();
+            } else {
+                endOffset = item->seekEndPosition(1, FTNumeric::toInt32(x - w));
+                if (endOffset == 0) {
+                    endItem = i - 1;
+                    endOffset = items[size_t(i) - 1]->getLength();
+                }
+            }
+            return;
+        }
+        endItem = n - 1;
+        endOffset = items.back()->getLength();
+        return;
+    }
+    endItem = a;
+    if (start->kind() == FTObject::Kind::Picture)
+        endOffset = start->getLength();
+    else
+        endOffset = std::max(start->seekEndPosition(b, FTNumeric::toInt32(x)), b);
+}
+
+void FTParagraph::populateTabs(int a, int b)
+{
+    int lastTab = -1;
+    for (int i = int(items.size()) - 1; i >= a; --i)
+        if (items[size_t(i)]->kind() == FTObject::Kind::Tab) {
+            lastTab = i;
+            break;
+        }
+    if (lastTab < 0)
+        return;
+    double x;
+    const auto& start = items[size_t(a)];
+    if (start->kind() == FTObject::Kind::Tab) {
+        double stop = findTabStop(0);
+        static_cast<FTTab&>(*start).setTabPosition(stop);
+        x = stop * 72;
+    } else {
+        x = start->getWidth(b, start->getLength(), 1.0, 0);
+    }
+    for (int i = a + 1; i <= lastTab; ++i) {
+        const auto& item = items[size_t(i)];
+        if (item->kind() == FTObject::Kind::Tab) {
+            double stop = findTabStop(x);
+            static_cast<FTTab&>(*item).setTabPosition(stop);
+            x = std::max(x, stop * 72);
+        } else {
+            x += item->getWidth(1.0, 0);
+        }
+    }
+}
+
+int FTParagraph::trimEndPosition(int start, int e)
+{
+    const FTText& t = textWithPictures();
+    int n = int(t.size());
+    if (e >= n || e < 1)
+        return e;
+    if (t[size_t(e)] == U'\0')
+        return e;
+    char32_t atEnd = t[size_t(e) - 1];
+    if (pa.alignment == 1 && isSpace(atEnd)) {
+        if (atEnd == U'\t')
+            return e;
+        int k = e;
+        while (k < n && isSpace(t[size_t(k)]))
+            ++k;
+        return k >= n ? e : k;
+    }
+    for (int k = e; k >= start; --k) {
+        if (!isSpace(t[size_t(k) - 1]))
+            continue;
+        if (pa.alignment == 3) {
+            int m = k - 1;
+            while (m >= start && isSpace(t[size_t(m) - 1]))
+                --m;
+            return m >= start ? m : k;
+        }
+        return k;
+    }
+    return e;
+}
+
+FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem, int endOffset)
+{
+    auto line = std::make_shared<FTLine>(parentControl, this, paragraphOffset, getLineSpacing());
+    bool hasPicture = false;
+    for (int i = a; i <= endItem; ++i) {
+        const auto& source = items[size_t(i)];
+        if (i == endItem && i != a && endOffset == 0)
+            break;
+        auto item = cloneItem(source);
+        if (!item->isMonolithic()) {
+            if (i == endItem)
+                item->deleteRight(endOffset);
+            if (i == a && b >= 1)
+                item->deleteLeft(b);
+        }
+        hasPicture = hasPicture || item->kind() == FTObject::Kind::Picture;
+        line->addObject(item);
+    }
+    if (hasPicture)
+        line->computeDecent();
+    return line;
+}
+
+void FTParagraph::trimLines()
+{
+    for (const auto& line : lines)
+        line->trim(pa.alignment);
+}
+
+void FTParagraph::computeHeight()
+{
+    height = getBeforeParagraphSpaceLength() + getAfterParagraphSpaceLength();
+    for (const auto& line : lines)
+        height += line->getHeight(1.0);
+}
+
+double FTParagraph::getHeight(bool withBeforeSpace) const
+{
+    if (withBeforeSpace)
+        return height;
+    return height - pa.beforeSpace * 72;
+}
+
+double FTParagraph::getHeight(bool withBeforeSpace, int firstLine, int lastLine, double scale)
+{
+    if (lastLine < firstLine)
+        return 0;
+    double h = withBeforeSpace ? getBeforeParagraphSpaceLength() : 0;
+    for (int i = std::max(firstLine, 0); i <= lastLine && i < int(lines.size()); ++i)
+        h += lines[size_t(i)]->getHeight(1.0);
+    if (lastLine == int(lines.size()) - 1)
+        h += getAfterParagraphSpaceLength();
+    return h * scale;
+}
+
+double FTParagraph::getBeforeParagraphSpaceLength()
+{
+    if (beforeParagraphSpaceCache == -1)
+        beforeParagraphSpaceCache = pa.beforeSpace * 72;
+    return beforeParagraphSpaceCache;
+}
+
+double FTParagraph::getAfterParagraphSpaceLength()
+{
+    if (afterParagraphSpaceCache == -1)
+        afterParagraphSpaceCache = pa.afterSpace * 72;
+    return afterParagraphSpaceCache;
+}
+
+double FTParagraph::getWrapWidth()
+{
+    if (wrapWidthCache == -1)
+        wrapWidthCache = ((doc ? doc->getMarginWidth() : 6.5) - pa.leftMargin - pa.rightMargin) * 72;
+    return wrapWidthCache;
+}
+
+double FTParagraph::getFirstLineWidth(double scale)
+{
+    return ((doc ? doc->getMarginWidth() : 6.5) - pa.leftMargin - pa.rightMargin - pa.firstIndent) * scale * 72;
+}
+
+double FTParagraph::getFirstIndentWidth(double scale) const
+{
+    return pa.firstIndent * scale * 72;
+}
+
+double FTParagraph::getLeftMarginWidth() const
+{
+    return pa.leftMargin * 72;
+}
+
+double FTParagraph::getRightMarginWidth() const
+{
+    return pa.rightMargin * 72;
+}
+
+FTLinePtr FTParagraph::getLine(int index) const
+{
+    if (index < 0 || index >= int(lines.size()))
+        return nullptr;
+    return lines[size_t(index)];
+}
+
+int FTParagraph::getLineLength(int first, int last) const
+{
+    int sum = 0;
+    for (int i = std::max(first, 0); i <= last && i < int(lines.size()); ++i)
+        sum += lines[size_t(i)]->getLength();
+    return sum;
+}
+
+void FTParagraph::findLine(int startLine, int offset, bool bias, int& line, int& offsetInLine) const
+{
+    int n = int(lines.size());
+    for (int i = std::max(startLine, 0); i < n; ++i) {
+        int l = lines[size_t(i)]->getParagraphOffset();
+        int t = lines[size_t(i)]->getLength();
+        if (l - 1 <= offset && offset <= l - 1 + t) {
+            line = i;
+            if (offset == l - 1 + t && bias && i + 1 < n)
+                line = i + 1;
+            offsetInLine = offset - (l - 1);
+            return;
+        }
+    }
+    if (n == 0) {
+        line = 0;
+        offsetInLine = 0;
+        return;
+    }
+    line = n - 1;
+    offsetInLine = lines.back()->getLength();
+}
+
+int FTParagraph::getInsertionLine(int offset, bool bias, int& offsetInLine) const
+{
+    int line = 0;
+    findLine(0, offset, bias, line, offsetInLine);
+    return line;
+}
+
+int FTParagraph::findOffsetInLine(int line, double x, double scale)
+{
+    auto l = getLine(line);
+    return l ? l->findOffset(x, scale) : 0;
+}
+
+double FTParagraph::getLineLeft(int lineIndex, double scale)
+{
+    auto line = getLine(lineIndex);
+    if (!line)
+        return 0;
+    double wl = line->getWidth(scale);
+    double wrap = getWrapWidth() * scale;
+    switch (pa.alignment) {
+    case 1:
+        if (lineIndex == 0)
+            return getFirstIndentWidth(scale);
+        return -line->getOffsetWidth(line->getHiddenLeadingBlanks(), scale);
+    case 2:
+        if (lineIndex == 0)
+            return getFirstIndentWidth(scale) + FTNumeric::round((getFirstLineWidth(scale) - wl) / 2);
+        return FTNumeric::round((wrap - wl) / 2);
+    case 3:
+        return FTNumeric::round(wrap) - wl;
+    default:
+        return 0;
+    }
+}
+
+void FTParagraph::getInsertionPoint(int startLine, const FTInsertionPoint& caret, double& x, double& y,
+                                    double& ascent, double& descent)
+{
+    if (lines.empty())
+        return;
+    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    FTInsertionOffset position = caret.getOffset();
+    int lineIndex = 0, offsetInLine = 0;
+    findLine(startLine, position.offset, position.bias, lineIndex, offsetInLine);
+    auto line = lines[size_t(lineIndex)];
+    // Counted from the start of the line the caret is shown on: 0 on a soft
+    // break shown at the start of the next line.
+    int inLine = std::clamp(position.offset - (line->getParagraphOffset() - 1), 0, line->getLength());
+    x = line->getOffsetWidth(inLine, s);
+    y = double(line->getYPos() - (getLine(startLine) ? getLine(startLine)->getYPos() : 0));
+    FTDocument* d = doc;
+    FTParagraph* first = d ? d->getParagraph(0) : nullptr;
+    if (!first || first->getId() != id)
+        y += getBeforeParagraphSpaceLength();
+    x += getLineLeft(lineIndex, s);
+    ascent = line->getOffsetAscent(inLine, s);
+    descent = line->getOffsetDecent(inLine, s);
+}
+
+void FTParagraph::addFullProxy(int page, double composePosition)
+{
+    clearProxies(-1);
+    proxies.push_back(std::make_shared<FTParagraphProxy>(parentControl, this, page, 0, int(lines.size()) - 1,
+                                                         composePosition));
+}
+
+void FTParagraph::addPartialProxy(int page, int firstLine, int lastLine, double composePosition)
+{
+    proxies.push_back(std::make_shared<FTParagraphProxy>(parentControl, this, page, firstLine, lastLine,
+                                                         composePosition));
+}
+
+void FTParagraph::clearProxies(int page)
+{
+    if (proxies.empty())
+        return;
+    auto copy = proxies;
+    for (const auto& slice : copy)
+        if (page < 0 || slice->getAbsolutePage() >= page)
+            slice->clear();
+}
+
+FTParagraphProxyPtr FTParagraph::getProxyItem(int index) const
+{
+    if (index < 0 || index >= int(proxies.size()))
+        throw OutOfBoundsException(QStringLiteral("FTParagraph.getProxyItem: %1").arg(index));
+    return proxies[size_t(index)];
+}
+
+FTParagraphProxyPtr FTParagraph::getProxyById(int proxyId) const
+{
+    for (const auto& slice : proxies)
+        if (slice->getProxyId() == proxyId)
+            return slice;
+    return nullptr;
+}
+
+bool FTParagraph::hasPageProxy(int page) const
+{
+    return std::any_of(proxies.begin(), proxies.end(), [page](const FTParagraphProxyPtr& s) { return s->getPage() == page; });
+}
+
+void FTParagraph::removeProxy(int proxyId)
+{
+    auto it = std::find_if(proxies.begin(), proxies.end(),
+                           [proxyId](const FTParagraphProxyPtr& s) { return s->getProxyId() == proxyId; });
+    if (it != proxies.end())
+        proxies.erase(it);
+}
+
+int FTParagraph::getFirstProxyPage() const
+{
+    return proxies.empty() ? 0 : proxies.front()->getPage();
+}
+
+int FTParagraph::getLastProxyPage() const
+{
+    return proxies.empty() ? 0 : proxies.back()->getPage();
+}
+
+bool FTParagraph::getProxyLines(int space, int& lineStart, int& lineEnd, bool resetSlices)
+{
+    if (resetSlices)
+        clearProxies(-1);
+    int last = int(lines.size()) - 1;
+    lineStart = proxies.empty() ? 0 : proxies.back()->getLineEnd() + 1;
+    if (lineStart > last)
+        return false;
+    lineEnd = last;
+    double sum = 0;
+    for (int i = lineStart; i <= last; ++i) {
+        sum += lines[size_t(i)]->getLineHeight(true, 1.0);
+        if (sum >= space) {
+            if (i == lineStart)
+                return false;
+            lineEnd = i - 1;
+            return true;
+        }
+    }
+    return true;
+}
+
+double FTParagraph::getSingleLineWidth()
+{
+    if (singleLineWidth == -1) {
+        singleLineWidth = 0;
+        for (const auto& item : items)
+            singleLineWidth += item->getWidth(1.0, singleLineWidth);
+    }
+    return singleLineWidth;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Copies of the paragraph pieces of a document range.
+#include "formattedtext/model/FTParagraph.h"
+
+#include <vector>
+
+class FTSegment
+{
+public:
+    // Appends a clone of the paragraph; a segment never shares a paragraph.
+    void addParagraph(FTParagraph& paragraph) { items.push_back(paragraph.clone()); }
+    int getNumberOfParagraphs() const { return int(items.size()); }
+    FTParagraphPtr getParagraph(int index) const
+    {
+        return index >= 0 && index < int(items.size()) ? items[size_t(index)] : nullptr;
+    }
+    void setParent(FTHost* parent)
+    {
+        for (const auto& p : items)
+            p->setParent(parent);
+    }
+
+private:
+    std::vector<FTParagraphPtr> items;
+};

@@ -1,0 +1,561 @@
+#include "formattedtext/model/FTStyleRun.h"
+
+#include "formattedtext/model/FTCharacterStyle.h"
+#include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTTab.h"
+#include "formattedtext/model/FTUtilities.h"
+#include "framework/core/RuntimeException.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+bool isLineEnding(char32_t c)
+{
+    return c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029;
+}
+
+char32_t mapCase(char32_t c, bool upper)
+{
+    // Per code point, so that the length (and every position) is kept.
+    if (QChar::requiresSurrogates(c))
+        return upper ? QChar::toUpper(c) : QChar::toLower(c);
+    return upper ? QChar::toUpper(c) : QChar::toLower(c);
+}
+
+bool isTitleSeparator(char32_t c)
+{
+    return !(QChar::isLetterOrNumber(c) || c == U'\'');
+}
+} // namespace
+
+FTStyleRun::FTStyleRun(FTHost* parent, bool assignId) : FTObject(parent, assignId)
+{
+    reset();
+}
+
+FTStyleRun::FTStyleRun(FTHost* parent, const QString& text, bool assignId, int32_t len)
+    : FTObject(parent, assignId)
+{
+    setText(text, len >= 0 ? len : -1);
+}
+
+std::shared_ptr<FTStyleRun> FTStyleRun::cloneRun() const
+{
+    auto c = std::make_shared<FTStyleRun>(parentControl, false);
+    copy(*c);
+    auto* self = const_cast<FTStyleRun*>(this);
+    c->bold = bold;
+    c->setFont(self->font());
+    c->mfontSize = self->getFontSize();
+    c->italic = italic;
+    c->originalFontSize = originalFontSize;
+    c->scriptLevel = scriptLevel;
+    c->misspelled = misspelled;
+    c->characterStyle = characterStyle;
+    c->runText = runText;
+    c->length = length;
+    c->textCacheScale = textCacheScale;
+    c->textHeight = textHeight;
+    c->textAscent = textAscent;
+    if (defaultCharacterStyle)
+        c->defaultCharacterStyle = defaultCharacterStyle->clone();
+    return c;
+}
+
+std::shared_ptr<FTObject> FTStyleRun::clone() const
+{
+    return cloneRun();
+}
+
+std::vector<FTObjectPtr> FTStyleRun::splitOnTabs() const
+{
+    std::vector<FTObjectPtr> out;
+    size_t start = 0;
+    for (;;) {
+        size_t tab = runText.find(U'\t', start);
+        auto piece = cloneRun();
+        piece->setText(runText.substr(start, tab == FTText::npos ? FTText::npos : tab - start));
+        out.push_back(piece);
+        if (tab == FTText::npos)
+            break;
+        out.push_back(std::make_shared<FTTab>(parentControl, true));
+        start = tab + 1;
+    }
+    return out;
+}
+
+QString FTStyleRun::font()
+{
+    if (mfont.isEmpty())
+        mfont = FTHost::checkFontName(QString());
+    return mfont;
+}
+
+void FTStyleRun::setFont(const QString& name)
+{
+    mfont = FTHost::checkFontName(name);
+}
+
+int32_t FTStyleRun::getFontSize()
+{
+    if (mfontSize <= 0) {
+        if (!parentControl)
+            throw NilObjectException(QStringLiteral("FTStyleRun: no control for the default size"));
+        mfontSize = parentControl->DefaultFontSize > 0 ? parentControl->DefaultFontSize : 12;
+    }
+    return mfontSize;
+}
+
+void FTStyleRun::setFontSize(int32_t size)
+{
+    if (size < 1) {
+        if (!parentControl)
+            throw NilObjectException(QStringLiteral("FTStyleRun: no control for the default size"));
+        size = parentControl->DefaultFontSize > 0 ? parentControl->DefaultFontSize : 12;
+    }
+    mfontSize = size;
+    reset();
+}
+
+QString FTStyleRun::getText(bool) const
+{
+    return FTCodePoints::toQString(runText);
+}
+
+QString FTStyleRun::getText(int first, int last) const
+{
+    return FTCodePoints::mid(runText, first, last);
+}
+
+QString FTStyleRun::getCharacter(int index) const
+{
+    return FTCodePoints::mid(runText, index, index);
+}
+
+void FTStyleRun::setText(const QString& text, int32_t len)
+{
+    runText = FTCodePoints::fromQString(text);
+    length = len >= 0 ? len : int32_t(runText.size());
+    reset();
+    saveRun = false;
+}
+
+void FTStyleRun::setText(FTText text)
+{
+    runText = std::move(text);
+    length = int32_t(runText.size());
+    reset();
+    saveRun = false;
+}
+
+void FTStyleRun::appendText(const QString& s)
+{
+    FTText t = runText + FTCodePoints::fromQString(s);
+    setText(std::move(t));
+}
+
+void FTStyleRun::insertText(int32_t offset, const QString& s)
+{
+    int k = std::clamp(offset - getStartPosition() + 1, 0, int(runText.size()));
+    FTText add = FTCodePoints::fromQString(s);
+    runText.insert(size_t(k), add);
+    length = int32_t(runText.size());
+}
+
+void FTStyleRun::deleteLeft(int32_t first)
+{
+    if (first > 0 && length > 0)
+        setText(first - 1 < int(runText.size()) ? runText.substr(size_t(first - 1)) : FTText());
+}
+
+void FTStyleRun::deleteRight(int32_t count)
+{
+    if (length > 0 && length >= count && count >= 0)
+        setText(runText.substr(0, size_t(count)));
+}
+
+void FTStyleRun::deleteMid(int32_t first, int32_t last)
+{
+    int n = int(runText.size());
+    first = std::clamp(first, 1, n + 1);
+    last = std::clamp(last, first - 1, n);
+    FTText t = runText.substr(0, size_t(first - 1)) + runText.substr(size_t(last));
+    setText(std::move(t));
+}
+
+void FTStyleRun::deleteText(int32_t position)
+{
+    int k = position - getStartPosition();
+    if (k < 0 || k >= int(runText.size()))
+        return;
+    FTText t = runText;
+    t.erase(size_t(k), 1);
+    setText(std::move(t));
+}
+
+void FTStyleRun::removeLineEndings()
+{
+    FTText t;
+    t.reserve(runText.size());
+    for (char32_t c : runText)
+        if (!isLineEnding(c))
+            t.push_back(c);
+    if (t.size() != runText.size() || int(t.size()) != length)
+        setText(std::move(t));
+}
+
+bool FTStyleRun::isEmpty(bool lengthOnly) const
+{
+    if (length == 0)
+        return true;
+    if (lengthOnly)
+        return false;
+    return getText(false).trimmed().isEmpty();
+}
+
+bool FTStyleRun::isSame(const FTObject& other) const
+{
+    if (other.kind() != Kind::StyleRun)
+        return false;
+    auto& o = const_cast<FTStyleRun&>(static_cast<const FTStyleRun&>(other));
+    return const_cast<FTStyleRun*>(this)->isSameStyle(o)
+        && getText(false).compare(o.getText(false), Qt::CaseInsensitive) == 0;
+}
+
+void FTStyleRun::reset()
+{
+    textHeight = -1;
+    textAscent = -1;
+    widthCache.clear();
+    if (length == 0)
+        misspelled = false;
+}
+
+void FTStyleRun::checkScale(double scale)
+{
+    if (textCacheScale != scale)
+        reset();
+    textCacheScale = scale;
+}
+
+double FTStyleRun::Ascent(double scale)
+{
+    checkScale(scale);
+    if (textAscent <= -1)
+        textAscent = FTUtilities::getRunAscent(*this, scale);
+    return textAscent;
+}
+
+double FTStyleRun::Height(double scale)
+{
+    checkScale(scale);
+    if (textHeight <= -1)
+        textHeight = FTUtilities::getRunHeight(*this, scale);
+    return textHeight;
+}
+
+double FTStyleRun::Width(double scale, double)
+{
+    return lookupWidth(1, length, scale);
+}
+
+double FTStyleRun::PartialWidth(int first, int last, double scale, double)
+{
+    return lookupWidth(first, last, scale);
+}
+
+double FTStyleRun::lookupWidth(int first, int last, double scale)
+{
+    // Widths are kept for one scale at a time: a new scale empties the cache.
+    if (textCacheScale != scale) {
+        widthCache.clear();
+        textHeight = textAscent = -1;
+        textCacheScale = scale;
+    }
+    int64_t key = (int64_t(first) << 32) + int64_t(uint32_t(last));
+    for (const auto& [k, w] : widthCache)
+        if (k == key)
+            return w;
+    double w = FTUtilities::getRunWidth(*this, first, last, scale);
+    if (widthCache.size() <= 20)
+        widthCache.emplace_back(key, w);
+    return w;
+}
+
+int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)
+{
+    if (width <= 0)
+        return start;
+    int n = length;
+    auto w = [&](int last) { return getWidth(start, last, 1.0, 0); };
+    double total = w(n);
+    int i = start;
+    if (total > 0)
+        i = start + FTNumeric::roundToInt32(double(width) / total * (n - start));
+    i = std::clamp(i, start, std::max(n, start));
+    double wi = w(i);
+    if (wi < width) {
+        ++i;
+        while (i <= n) {
+            if (w(i) >= width) {
+                --i;
+                break;
+            }
+            ++i;
+        }
+        if (i > n)
+            i = n;
+    } else if (wi > width) {
+        --i;
+        while (i >= start) {
+            if (w(i) <= width)
+                break;
+            --i;
+        }
+    }
+    while (i + 1 <= n && i + 1 >= 1 && runText[size_t(i)] == U' ')
+        ++i;
+    return std::max(i, start);
+}
+
+void FTStyleRun::changeFont(const QString& name)
+{
+    setFont(name);
+    reset();
+}
+
+void FTStyleRun::makeFontBigger()
+{
+    setFontSize(std::min(1000, getFontSize() + 1));
+}
+
+void FTStyleRun::makeFontSmaller()
+{
+    setFontSize(std::max(1, getFontSize() - 1));
+}
+
+void FTStyleRun::applyScriptLevel(int level, bool on)
+{
+    if (scriptLevel == 0)
+        originalFontSize = mfontSize;
+    if (on) {
+        scriptLevel = level;
+        mfontSize = FTNumeric::toInt32(originalFontSize * 0.66);
+    } else {
+        scriptLevel = 0;
+        mfontSize = FTNumeric::toInt32(originalFontSize);
+    }
+}
+
+void FTStyleRun::changeStyle(int which, bool on)
+{
+    FTObject::changeStyle(which, on);
+    switch (which) {
+    case 0:
+        bold = false;
+        italic = false;
+        scriptLevel = 0;
+        break;
+    case 1:
+        bold = on;
+        break;
+    case 2:
+        italic = on;
+        break;
+    case 5:
+        getFontSize();
+        applyScriptLevel(1, on);
+        break;
+    case 6:
+        getFontSize();
+        applyScriptLevel(-1, on);
+        break;
+    default:
+        break;
+    }
+    reset();
+}
+
+void FTStyleRun::changeCharacterStyle(int32_t styleId)
+{
+    std::shared_ptr<FTCharacterStyle> style;
+    if (styleId != 0) {
+        saveDefaultCharacterStyle();
+        FTDocument* d = parentControl ? parentControl->getDoc() : doc;
+        if (d)
+            style = d->getCharacterStyle(styleId);
+    } else {
+        style = defaultCharacterStyle;
+        defaultCharacterStyle.reset();
+    }
+    characterStyle = styleId;
+    updateWithStyle(style.get());
+}
+
+void FTStyleRun::saveDefaultCharacterStyle()
+{
+    if (!parentControl)
+        throw NilObjectException(QStringLiteral("FTStyleRun: no control"));
+    defaultCharacterStyle = std::make_shared<FTCharacterStyle>(parentControl, QString());
+    copyStyleData(*defaultCharacterStyle);
+}
+
+void FTStyleRun::updateWithStyle(const FTCharacterStyle* style)
+{
+    if (!style)
+        return;
+    FTObject::updateWithStyle(style);
+    if (style->isBoldDefined())
+        bold = style->getBold();
+    if (style->isItalicDefined())
+        italic = style->getItalic();
+    if (style->isUnderlineDefined())
+        underline = style->getUnderline();
+    if (style->isStrikeThroughDefined())
+        strikeThrough = style->getStrikeThrough();
+    if (style->isScriptLevelDefined())
+        scriptLevel = style->getScriptLevel();
+    if (style->isFontNameDefined())
+        setFont(style->getFontName());
+    if (style->isFontSizeDefined())
+        setFontSize(style->getFontSize());
+    textColor = style->isTextColorDefined() ? style->getTextColor() : Color::RGB(0, 0, 0);
+    bool on = false;
+    if (style->isMarkDefined(on)) {
+        marked = on;
+        markColor = style->getMarkColor();
+    }
+    reset();
+}
+
+void FTStyleRun::copyStyleData(FTCharacterStyle& style)
+{
+    style.setBold(bold);
+    style.setFontName(font());
+    style.setFontSize(getFontSize());
+    style.setItalic(italic);
+    style.setTextColor(textColor);
+    style.setUnderline(underline);
+    style.setStrikeThrough(strikeThrough);
+    style.setScriptLevel(scriptLevel);
+}
+
+void FTStyleRun::copyStyleData(FTStyleRun& t)
+{
+    t.bold = bold;
+    t.setFont(font());
+    t.setFontSize(getFontSize());
+    t.originalFontSize = originalFontSize;
+    t.italic = italic;
+    t.textColor = textColor;
+    t.underline = underline;
+    t.strikeThrough = strikeThrough;
+    t.scriptLevel = scriptLevel;
+    t.misspelled = misspelled;
+    t.HyperLink = HyperLink;
+    t.hyperLinkColor = hyperLinkColor;
+    t.hyperLinkColorDisabled = hyperLinkColorDisabled;
+    t.hyperLinkColorRollover = hyperLinkColorRollover;
+    t.hyperLinkColorVisited = hyperLinkColorVisited;
+    t.useCustomHyperLinkColor = useCustomHyperLinkColor;
+    t.noHyperlinkUlNormal = noHyperlinkUlNormal;
+    t.noHyperlinkUlRollover = noHyperlinkUlRollover;
+    t.noHyperlinkUlVisited = noHyperlinkUlVisited;
+    t.noHyperlinkUlDisabled = noHyperlinkUlDisabled;
+    t.hasShadow = hasShadow;
+    t.shadowColor = shadowColor;
+    t.shadowBlur = shadowBlur;
+    t.shadowOffset = shadowOffset;
+    t.shadowOpacity = shadowOpacity;
+    t.shadowAngle = shadowAngle;
+    t.colorOpacity = colorOpacity;
+    t.reset();
+}
+
+void FTStyleRun::changeToLowerCase()
+{
+    FTText t = runText;
+    for (char32_t& c : t)
+        c = mapCase(c, false);
+    setText(std::move(t));
+}
+
+void FTStyleRun::changeToUpperCase()
+{
+    FTText t = runText;
+    for (char32_t& c : t)
+        c = mapCase(c, true);
+    setText(std::move(t));
+}
+
+void FTStyleRun::changeToTitleCase(const QString& textBefore)
+{
+    FTText before = FTCodePoints::fromQString(textBefore);
+    bool startOfWord = before.empty() || isTitleSeparator(before.back());
+    FTText t = runText;
+    for (char32_t& c : t) {
+        if (isTitleSeparator(c)) {
+            startOfWord = true;
+            continue;
+        }
+        c = mapCase(c, startOfWord);
+        startOfWord = false;
+    }
+    setText(std::move(t));
+}
+
+bool FTStyleRun::isSameStyle(FTStyleRun& o)
+{
+    if (marked != o.marked)
+        return false;
+    if (marked && markColor != o.markColor)
+        return false;
+    if (bold != o.bold)
+        return false;
+    if (font().compare(o.font(), Qt::CaseInsensitive) != 0)
+        return false;
+    if (italic != o.italic || getFontSize() != o.getFontSize() || textColor != o.textColor
+        || underline != o.underline || scriptLevel != o.scriptLevel || misspelled != o.misspelled
+        || strikeThrough != o.strikeThrough)
+        return false;
+    // A highlight switched off on part of a run must not be merged away:
+    // the flag counts, and the colours only when both are in use.
+    if (useBackgroundColor() != o.useBackgroundColor())
+        return false;
+    if (useBackgroundColor() && getBackgroundColor() != o.getBackgroundColor())
+        return false;
+    if (HyperLink.compare(o.HyperLink, Qt::CaseInsensitive) != 0)
+        return false;
+    return hasShadow == o.hasShadow && shadowBlur == o.shadowBlur && shadowColor == o.shadowColor
+        && shadowOffset == o.shadowOffset && shadowOpacity == o.shadowOpacity
+        && shadowAngle == o.shadowAngle && colorOpacity == o.colorOpacity;
+}
+
+bool FTStyleRun::isSameCharacterStyle(const FTCharacterStyle& s)
+{
+    if (s.isBackgroundColorDefined() && getBackgroundColor() != s.getBackgroundColor())
+        return false;
+    if (s.isBoldDefined() && bold != s.getBold())
+        return false;
+    if (s.isFontNameDefined() && font().compare(s.getFontName(), Qt::CaseInsensitive) != 0)
+        return false;
+    if (s.isFontSizeDefined() && getFontSize() != s.getFontSize())
+        return false;
+    if (s.isItalicDefined() && italic != s.getItalic())
+        return false;
+    bool on = false;
+    if (s.isMarkDefined(on) && markColor != s.getMarkColor())
+        return false;
+    if (s.isScriptLevelDefined() && scriptLevel != s.getScriptLevel())
+        return false;
+    if (s.isStrikeThroughDefined() && strikeThrough != s.getStrikeThrough())
+        return false;
+    if (s.isTextColorDefined() && textColor != s.getTextColor())
+        return false;
+    if (s.isUnderlineDefined() && underline != s.getUnderline())
+        return false;
+    return true;
+}

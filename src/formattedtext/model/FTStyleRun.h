@@ -1,0 +1,104 @@
+#pragma once
+// The inline item that carries text: characters sharing one set of
+// character attributes. Text is kept as code points.
+#include "formattedtext/model/FTCodePoints.h"
+#include "formattedtext/model/FTObject.h"
+
+#include <vector>
+
+class FTCharacterStyle;
+class FTParagraphStyle;
+
+class FTStyleRun : public FTObject
+{
+public:
+    FTStyleRun(FTHost* parent, bool assignId);
+    FTStyleRun(FTHost* parent, const QString& text, bool assignId, int32_t length = -1);
+
+    Kind kind() const override { return Kind::StyleRun; }
+    std::shared_ptr<FTObject> clone() const override;
+    std::shared_ptr<FTStyleRun> cloneRun() const;
+    // The run cut at its tab characters into runs and tabs, in text order.
+    std::vector<FTObjectPtr> splitOnTabs() const;
+
+    // The effective font and size: the control's fallbacks, resolved once.
+    QString font();
+    void setFont(const QString& name);
+    int32_t getFontSize();
+    void setFontSize(int32_t size);
+
+    int32_t getLength() const override { return length; }
+    QString getText(bool withPictures = false) const override;
+    QString getText(int first, int last) const override;
+    QString getCharacter(int index) const override;
+    const FTText& text() const { return runText; }
+    void setText(const QString& text, int32_t length = -1);
+    void setText(FTText text);
+    void appendText(const QString& s);
+    // Inserts at a paragraph offset (0-based, within this run's span).
+    void insertText(int32_t offset, const QString& s) override;
+    void deleteLeft(int32_t first) override;
+    void deleteRight(int32_t count) override;
+    void deleteMid(int32_t first, int32_t last) override;
+    void deleteText(int32_t position) override;
+    void removeLineEndings();
+    bool isEmpty(bool lengthOnly) const override;
+    bool isMonolithic() const override { return false; }
+    bool isSame(const FTObject& other) const override;
+    int32_t seekEndPosition(int32_t start, int32_t width) override;
+    void reset() override;
+
+    void changeFont(const QString& name);
+    void changeSize(int32_t size) { setFontSize(size); }
+    void makeFontBigger();
+    void makeFontSmaller();
+    void changeStyle(int which, bool on) override;
+    void changeMisspelledWord(bool on) { misspelled = on; }
+    void changeCharacterStyle(int32_t styleId);
+    void saveDefaultCharacterStyle();
+    int32_t getCharacterStyle() const { return characterStyle; }
+    void updateWithStyle(const FTCharacterStyle* style) override;
+    // Writes this run's look into a style (each attribute marked defined).
+    void copyStyleData(FTCharacterStyle& style);
+    // Gives another run this run's look.
+    void copyStyleData(FTStyleRun& target);
+    // Case changes map per code point and keep the length.
+    void changeToLowerCase();
+    void changeToUpperCase();
+    void changeToTitleCase(const QString& textBefore);
+
+    bool isSameStyle(FTStyleRun& other);
+    bool isSameCharacterStyle(const FTCharacterStyle& style);
+    bool isHyperlink() const { return !HyperLink.isEmpty(); }
+    bool isSaved() const { return saveRun; }
+    void setSaveState(bool on) { saveRun = on; }
+
+    bool bold = false;
+    bool italic = false;
+    int32_t scriptLevel = 0;
+    bool misspelled = false;
+    double textCacheScale = 0;
+
+protected:
+    double Ascent(double scale) override;
+    double Height(double scale) override;
+    double Width(double scale, double x) override;
+    double PartialWidth(int first, int last, double scale, double x) override;
+
+private:
+    void checkScale(double scale);
+    double lookupWidth(int first, int last, double scale);
+    void applyScriptLevel(int level, bool on);
+
+    FTText runText;
+    int32_t length = 0;
+    QString mfont;
+    int32_t mfontSize = 0;
+    double originalFontSize = 0;
+    int32_t characterStyle = 0;
+    std::shared_ptr<FTCharacterStyle> defaultCharacterStyle;
+    bool saveRun = false;
+    double textAscent = -1;
+    double textHeight = -1;
+    std::vector<std::pair<int64_t, double>> widthCache;
+};

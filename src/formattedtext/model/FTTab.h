@@ -1,0 +1,29 @@
+#pragma once
+// One tab character: as wide as it takes to reach its tab stop.
+#include "formattedtext/model/FTObject.h"
+
+class FTTab : public FTObject
+{
+public:
+    FTTab(FTHost* parent, bool assignId) : FTObject(parent, assignId) {}
+
+    Kind kind() const override { return Kind::Tab; }
+    std::shared_ptr<FTObject> clone() const override;
+    int32_t getLength() const override { return 1; }
+    QString getText(bool) const override { return QStringLiteral("\t"); }
+    using FTObject::getText;
+    // A tab always stays on the line it starts.
+    int32_t seekEndPosition(int32_t, int32_t) override { return 1; }
+    // The stop the tab reaches, inches from the start of its line's text.
+    void setTabPosition(double position) { tabPosition = position; }
+    double getTabPosition() const { return tabPosition; }
+
+protected:
+    double Ascent(double scale) override;
+    double Height(double scale) override;
+    double Width(double scale, double x) override;
+    double PartialWidth(int, int, double scale, double x) override { return Width(scale, x); }
+
+private:
+    double tabPosition = 0;
+};

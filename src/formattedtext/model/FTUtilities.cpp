@@ -1,0 +1,235 @@
+#include "formattedtext/model/FTUtilities.h"
+
+#include "formattedtext/model/FTCodePoints.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTQtTextMeasurer.h"
+#include "formattedtext/model/FTStyleRun.h"
+#include "framework/core/RuntimeException.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <cmath>
+#include <limits>
+
+namespace FTUtilities {
+
+namespace {
+std::shared_ptr<FTTextMeasurer>& measurerSlot()
+{
+    static std::shared_ptr<FTTextMeasurer> slot;
+    return slot;
+}
+int32_t lastId = 0;
+
+FTFontSpec runFont(FTStyleRun& run, double size)
+{
+    return FTFontSpec{run.font(), size, run.bold, run.italic};
+}
+} // namespace
+
+FTTextMeasurer& measurer()
+{
+    auto& slot = measurerSlot();
+    if (!slot)
+        slot = std::make_shared<FTQtTextMeasurer>();
+    return *slot;
+}
+
+void setMeasurer(std::shared_ptr<FTTextMeasurer> value)
+{
+    measurerSlot() = std::move(value);
+}
+
+QString cleanText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            out.append(QLatin1Char('\r'));
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            out.append(QLatin1Char('\r'));
+        } else if (c.unicode() < 0x20 && c != QLatin1Char('\t')) {
+            continue;
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+bool isWordDelimiter(const QString& character)
+{
+    if (character.isEmpty())
+        return false;
+    uint code = character.at(0).unicode();
+    if (character.at(0).isHighSurrogate())
+        return false;
+    if (code == 39)
+        return false;
+    return code <= 47 || (code >= 58 && code <= 64) || (code >= 91 && code <= 96)
+        || (code >= 123 && code <= 127);
+}
+
+int findWordBoundary(const QString& text, int position, bool forward)
+{
+    FTText t = FTCodePoints::fromQString(text);
+    int n = int(t.size());
+    int step = forward ? 1 : -1;
+    int p = position;
+    while (p >= 1 && p <= n) {
+        if (isWordDelimiter(FTCodePoints::mid(t, p, p)))
+            return p - step;
+        p += step;
+    }
+    return forward ? n : 1;
+}
+
+int32_t getNewId()
+{
+    if (lastId == std::numeric_limits<int32_t>::max())
+        lastId = 0;
+    return ++lastId;
+}
+
+void setLastId(int32_t id)
+{
+    lastId = id;
+}
+
+int32_t toggleScriptLevel(int32_t level, bool subscript)
+{
+    if (subscript)
+        return level < 0 ? 0 : -1;
+    return level > 0 ? 0 : 1;
+}
+
+double scaleInches(double value, double scale, double resolution)
+{
+    return (value * resolution) * scale;
+}
+
+int32_t getRunAscent(FTStyleRun& run, double scale)
+{
+    return FTNumeric::toInt32(scale * measurer().ascent(runFont(run, run.getFontSize())));
+}
+
+double getRunHeight(FTStyleRun& run, double scale)
+{
+    return scale * measurer().height(runFont(run, run.getFontSize()));
+}
+
+double getRunWidth(FTStyleRun& run, int first, int last, double scale)
+{
+    double size = FTNumeric::round(scale * run.getFontSize());
+    return std::floor(measurer().width(runFont(run, size), run.getText(first, last)));
+}
+
+int32_t getFontAscent(const QString& fontName, int32_t size, double scale)
+{
+    double scaled = FTNumeric::round(scale * size);
+    return FTNumeric::toInt32(measurer().ascent(FTFontSpec{fontName, scaled, false, false}));
+}
+
+int32_t getFontHeight(const QString& fontName, int32_t size, double scale)
+{
+    return FTNumeric::toInt32(scale * measurer().height(FTFontSpec{fontName, double(size), false, false}));
+}
+
+QString booleanToString(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+bool stringToBoolean(const QString& text)
+{
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+QString colorToString(const Color& color)
+{
+    return QStringLiteral("%1 %2 %3").arg(color.Red).arg(color.Green).arg(color.Blue);
+}
+
+namespace {
+int leadingNumber(const QString& field)
+{
+    int i = 0;
+    if (i < field.size() && (field.at(i) == QLatin1Char('-') || field.at(i) == QLatin1Char('+')))
+        ++i;
+    while (i < field.size() && (field.at(i).isDigit() || field.at(i) == QLatin1Char('.')))
+        ++i;
+    bool ok = false;
+    double v = field.left(i).toDouble(&ok);
+    return ok ? FTNumeric::toInt32(v) : 0;
+}
+} // namespace
+
+Color stringToColor(const QString& text, const Color& defaultColor)
+{
+    QStringList fields = text.split(QLatin1Char(' '));
+    if (fields.isEmpty() || fields.at(0).isEmpty())
+        return defaultColor;
+    int c[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && i < fields.size(); ++i)
+        c[i] = std::clamp(leadingNumber(fields.at(i)), 0, 255);
+    return Color::RGB(c[0], c[1], c[2]);
+}
+
+QString getExtension(const QString& fileName)
+{
+    int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QString();
+    return fileName.mid(dot + 1);
+}
+
+namespace {
+bool hasExtension(const QString& path, std::initializer_list<const char*> extensions)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    QString ext = getExtension(QFileInfo(path).fileName());
+    if (ext.isEmpty())
+        return false;
+    for (const char* e : extensions)
+        if (ext.compare(QLatin1String(e), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
+bool isImageFile(const QString& path)
+{
+    return hasExtension(path, {"png", "jpeg", "jpg", "gif", "tiff", "tif"});
+}
+
+bool isTextFile(const QString& path)
+{
+    return hasExtension(path, {"txt", "text", "rtf", "html", "htm"});
+}
+
+bool readTextFile(const QString& path, QString& text)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IOException(QStringLiteral("Cannot read %1").arg(path));
+    QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        text = decoded;
+        return true;
+    }
+    QStringDecoder cp1252("windows-1252");
+    text = cp1252.isValid() ? QString(cp1252.decode(bytes)) : QString::fromLatin1(bytes);
+    return true;
+}
+
+} // namespace FTUtilities

@@ -1,0 +1,109 @@
+#pragma once
+// Shared value structures and free functions of the formatted-text model.
+#include "formattedtext/model/FTTextMeasurer.h"
+#include "framework/core/Color.h"
+
+#include <QString>
+#include <memory>
+
+class FTStyleRun;
+
+namespace FTUtilities {
+
+struct ParagraphAttributes
+{
+    int32_t alignment = 0; // 1 left, 2 centre, 3 right
+    double lineSpacing = 0;
+    int32_t paragraphStyle = 0;
+    double afterSpace = 0;
+    double beforeSpace = 0;
+    double firstIndent = 0;
+    double leftMargin = 0;
+    double rightMargin = 0;
+    Color backgroundColor;
+    bool pageBreak = false;
+
+    friend bool operator==(const ParagraphAttributes&, const ParagraphAttributes&) = default;
+};
+
+struct DisplayMargins
+{
+    double top = 0;
+    double bottom = 0;
+    double left = 0;
+    double right = 0;
+};
+
+struct DocumentMargins
+{
+    double pageWidth = 0;
+    double pageHeight = 0;
+};
+
+struct PrintMarginOffset
+{
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+// A one-entry cache: key is the scale the value was computed at, 0 empty.
+struct DoubleCache
+{
+    float key = 0;
+    double value = 0;
+};
+
+struct AutoEnableData
+{
+    bool undo = false;
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+    bool clear = false;
+};
+
+// The measurer every text metric of the model is taken with. Qt's font
+// metrics unless a test or a printer installs another.
+FTTextMeasurer& measurer();
+void setMeasurer(std::shared_ptr<FTTextMeasurer> measurer);
+
+// Text entering a document: every line ending one CR, control characters
+// other than tab and CR removed.
+QString cleanText(const QString& text);
+
+bool isWordDelimiter(const QString& character);
+int findWordBoundary(const QString& text, int position, bool forward);
+
+// 1 ... 2147483647, then 1 again.
+int32_t getNewId();
+// For tests: the next id handed out follows the given one.
+void setLastId(int32_t id);
+
+int32_t toggleScriptLevel(int32_t level, bool subscript);
+
+// value × resolution × scale.
+double scaleInches(double value, double scale, double resolution);
+
+int32_t getRunAscent(FTStyleRun& run, double scale);
+double getRunHeight(FTStyleRun& run, double scale);
+double getRunWidth(FTStyleRun& run, int first, int last, double scale);
+int32_t getFontAscent(const QString& fontName, int32_t size, double scale);
+int32_t getFontHeight(const QString& fontName, int32_t size, double scale);
+
+QString booleanToString(bool value);
+bool stringToBoolean(const QString& text);
+QString colorToString(const Color& color);
+Color stringToColor(const QString& text, const Color& defaultColor);
+
+// The characters after the last "." of a file name; empty without one.
+QString getExtension(const QString& fileName);
+// Whole-extension checks without regard to case; an empty extension matches nothing.
+bool isImageFile(const QString& path);
+bool isTextFile(const QString& path);
+// Reads the file as UTF-8 when its bytes are valid UTF-8, else as
+// Windows-1252. False when the path is empty; an unreadable file throws.
+bool readTextFile(const QString& path, QString& text);
+
+} // namespace FTUtilities
