@@ -32,13 +32,14 @@ public:
     // Sets the value; a key already present keeps its first spelling and place.
     void Value(const QString& key, const V& value)
     {
-        const QString folded = Fold(key);
-        const auto found = index.constFind(folded);
-        if (found != index.cend()) {
-            entries[*found].second = value;
+        // One hash lookup: operator[] adds the key when it is new.
+        const qsizetype before = index.size();
+        qsizetype& position = index[Fold(key)];
+        if (index.size() == before) {
+            entries[position].second = value;
             return;
         }
-        index.insert(folded, qsizetype(entries.size()));
+        position = qsizetype(entries.size());
         entries.emplace_back(key, value);
     }
 
