@@ -1,6 +1,7 @@
 #include "framework/core/ExceptionGuard.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +14,11 @@ ExceptionGuard::Handler& InstalledHandler()
     return handler;
 }
 
+// Ends the event loop with exit code 1; before the loop runs (at start-up)
+// ends the process, since QCoreApplication::exit would then do nothing.
 void DefaultFatalAction(const RuntimeException&)
 {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(1);
     else
         std::exit(1);

@@ -24,7 +24,7 @@ public:
     static void SetHandler(Handler handler);
 
     // What the guard does for an unhandled exception: by default quit the
-    // event loop with exit code 1 (or exit the process when there is none).
+    // event loop with exit code 1 (or exit the process when no loop runs).
     // Tests replace it.
     static void SetFatalAction(std::function<void(const RuntimeException&)> action);
 

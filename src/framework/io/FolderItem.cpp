@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
 
 FolderItem::FolderItem(const QString& path)
     : path(path.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(path)))
@@ -34,6 +35,14 @@ QList<FolderItem> FolderItem::Children() const
     for (const QString& name : names)
         children.append(Child(name));
     return children;
+}
+
+QString FolderItem::URLPath() const
+{
+    if (IsNull())
+        return QString();
+    const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    return Directory() && !url.endsWith(QLatin1Char('/')) ? url + QLatin1Char('/') : url;
 }
 
 bool FolderItem::Exists() const
@@ -104,4 +113,9 @@ bool FolderItem::MoveFileTo(const FolderItem& dest) const
         return false;
     const FolderItem target = dest.Directory() ? dest.Child(Name()) : dest;
     return QDir().rename(path, target.path);
+}
+
+FolderItem GetFolderItem(const QString& path)
+{
+    return FolderItem(path);
 }

@@ -25,8 +25,11 @@ public:
     bool Exists() const;
     bool Directory() const;
     QString Name() const;
-    // The absolute POSIX path.
+    // The absolute POSIX path (also the native path on this system).
     QString ShellPath() const { return path; }
+    QString NativePath() const { return path; }
+    // The file URL ("file:///..."), ending in "/" for a folder.
+    QString URLPath() const;
     int64_t Length() const;
     Date ModificationDate() const;
 
@@ -46,3 +49,6 @@ public:
 private:
     QString path;
 };
+
+// The item of a shell or native path; Nil for an empty path.
+FolderItem GetFolderItem(const QString& path);

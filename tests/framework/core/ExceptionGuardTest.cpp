@@ -2,6 +2,8 @@
 
 #include "QtPrinters.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -96,4 +98,21 @@ TEST(RuntimeException, CarriesMessageNumberAndTheStackWhereItWasMade)
     const IOException io("disk full", 28);
     EXPECT_EQ(io.ErrorNumber, 28);
     EXPECT_EQ(io.TypeName(), "IOException");
+}
+
+TEST(ExceptionGuardDeathTest, WithoutAHandlerTheProgramEndsWithExitCodeOne)
+{
+    EXPECT_EXIT(ExceptionGuard::Run([] { throw IOException("fatal"); }), ::testing::ExitedWithCode(1),
+                "IOException: fatal");
+}
+
+TEST(ExceptionGuard, InsideTheEventLoopTheLoopEndsWithExitCodeOne)
+{
+    testing::internal::CaptureStderr();
+    QTimer::singleShot(0, [] { ExceptionGuard::Run([] { throw IOException("in loop"); }); });
+    QEventLoop loop;
+    const int exitCode = loop.exec();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(logged.find("IOException: in loop"), std::string::npos);
 }

@@ -54,6 +54,10 @@ TEST_F(FileTest, FolderItemsNameFilesAndFolders)
     EXPECT_TRUE(FolderItem().Child("x").IsNull());
     EXPECT_FALSE(FolderItem().Exists());
     EXPECT_EQ(FolderItem(temp.path() + "/a/../b/").Name(), "b");
+    EXPECT_EQ(GetFolderItem(file.ShellPath()), file);
+    EXPECT_TRUE(GetFolderItem("").IsNull());
+    EXPECT_EQ(FolderItem("/tmp/a b#.png").URLPath(), "file:///tmp/a%20b%23.png");
+    EXPECT_TRUE(root.URLPath().endsWith('/'));
 }
 
 TEST_F(FileTest, CopyFileToReplacesOrCopiesIntoAFolder)
