@@ -38,7 +38,8 @@ struct DrawnText
 DrawnText ForDrawing(const QString& fontName, const QString& text);
 
 // A font of `size` device units on a device of `deviceDpi` dots per inch;
-// size 0 (or less) is the system size.
+// size 0 (or less) is the system size. For a widget pass its logicalDpiY,
+// so that on screen one point is one pixel, as Graphics draws it.
 QFont MakeFont(const QString& fontName, double size, bool bold, bool italic, bool underline, double deviceDpi);
 
 } // namespace Fonts

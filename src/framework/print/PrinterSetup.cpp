@@ -15,6 +15,10 @@ struct PrinterSetup::State
     QPageLayout layout;
     int maxHorizontal = 72;
     int maxVertical = 72;
+    // Asking a printer for its resolutions can take a round trip to the
+    // print server: keep the answer for the printer it was asked of.
+    mutable int highest = 0;
+    mutable QString highestOf;
 };
 
 namespace {
@@ -142,8 +146,11 @@ void PrinterSetup::SetMaxVerticalResolution(int dotsPerInch)
 
 int PrinterSetup::HorizontalResolution() const
 {
-    const int highest = PrintBackend::Current().HighestResolution(state->printerName);
-    return Limited(Limited(highest, state->maxHorizontal), state->maxVertical);
+    if (state->highest <= 0 || state->highestOf != state->printerName) {
+        state->highest = PrintBackend::Current().HighestResolution(state->printerName);
+        state->highestOf = state->printerName;
+    }
+    return Limited(Limited(state->highest, state->maxHorizontal), state->maxVertical);
 }
 
 int PrinterSetup::VerticalResolution() const
