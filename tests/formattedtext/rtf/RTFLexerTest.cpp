@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "formattedtext/rtf/RTFLexer.h"
 #include "framework/core/RuntimeException.h"
 

@@ -5,6 +5,7 @@
 //   P {paragraph}    a paragraph end     ~ _ -           the special symbols
 //   pic:WxH          a picture           start / end     parsing begins / ends
 // A state lists only what differs from plain text.
+#include "QtPrinters.h"
 #include "formattedtext/rtf/RTFReader.h"
 
 #include <QStringList>
