@@ -1,0 +1,28 @@
+#pragma once
+// The candidates of the suggestion list and the filter that picks the
+// ones a typed text may continue into.
+#include <QString>
+#include <QStringList>
+
+class ListboxModel;
+
+namespace ModuleGlobals {
+
+// The distinct texts of one column: every line of every cell, sorted
+// without regard to case; empty texts and repeats that differ only in case
+// are dropped (the first in sorted order stays).
+QStringList ColumnSuggestions(const ListboxModel& table, int column);
+
+} // namespace ModuleGlobals
+
+namespace Suggestions {
+
+// The candidates that begin with the text (without regard to case) and are
+// not the text itself, in candidate order. The candidates are sorted, so
+// the scan stops at the first miss after the matches.
+QStringList Matching(const QStringList& candidates, const QString& text);
+
+// The list's height for a number of rows: between 43 and 90 pixels.
+int ListHeight(int rowHeight, int rows);
+
+} // namespace Suggestions

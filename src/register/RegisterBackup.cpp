@@ -1,0 +1,79 @@
+#include "register/RegisterBackup.h"
+
+#include "app/Alerts.h"
+#include "app/ModuleGlobals.h"
+#include "framework/io/TextFile.h"
+#include "framework/io/TextOutputStream.h"
+#include "framework/ui/ListboxModel.h"
+#include "register/RegisterRow.h"
+
+namespace RegisterBackup {
+
+namespace {
+
+constexpr int FieldCount = 13;
+
+QString Field(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char(' '));
+    return RegisterRow::CleanCellText(text);
+}
+
+} // namespace
+
+void Write(const ListboxModel& table, const FolderItem& file)
+{
+    using namespace RegisterRow;
+    TextOutputStream out = TextOutputStream::Create(file, TextEncoding::UTF8);
+    QString text = ModuleGlobals::RecordsHeader + out.Delimiter();
+    for (int r = 0; r < table.ListCount(); ++r) {
+        QStringList fields;
+        fields.reserve(FieldCount);
+        for (int c : {CellDate, CellNumber, CellPayee, CellMemo})
+            fields << Field(table.Cell(r, c));
+        fields << (table.CellCheck(r, CellCleared) ? QStringLiteral("checked") : QString());
+        for (int c : {CellAmount, CellBalance, CellComments})
+            fields << Field(table.Cell(r, c));
+        while (fields.size() < FieldCount)
+            fields << QString();
+        text += fields.join(QLatin1Char(','));
+        text += out.Delimiter();
+    }
+    out.Write(text);
+    out.Close();
+}
+
+bool Read(ListboxModel& table, const FolderItem& file)
+{
+    using namespace RegisterRow;
+    if (ModuleGlobals::ReplaceRecordsOnLoad)
+        table.DeleteAllRows();
+    ModuleGlobals::ReplaceRecordsOnLoad = false;
+    bool ok = true;
+    if (!file.IsNull() && file.Exists()) {
+        try {
+            const QStringList lines = TextFile::SplitLines(QString::fromUtf8(TextFile::ReadBytes(file)));
+            if (!lines.isEmpty())
+                ModuleGlobals::RecordsHeader = lines.first();
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                QStringList fields = lines[i].split(QLatin1Char(','));
+                while (fields.size() < 8)
+                    fields << QString();
+                table.AddRow(QStringList{fields[0], fields[1], fields[2], fields[3], QString(), fields[5], fields[6],
+                                         fields[7]});
+                if (fields[4].compare(QLatin1String("checked"), Qt::CaseInsensitive) == 0)
+                    table.SetCellCheck(table.ListCount() - 1, CellCleared, true);
+            }
+        } catch (const IOException&) {
+            ok = false;
+            Alerts::Show(QStringLiteral("Error accessing file."));
+        }
+    }
+    if (table.ListCount() == 0)
+        AppendOpeningRow(table, Opening::Bare);
+    SetRegisterColumns(table, 20);
+    ModuleGlobals::CurrentCheckRow = table.ListCount();
+    return ok;
+}
+
+} // namespace RegisterBackup

@@ -1,0 +1,24 @@
+#pragma once
+// The comma-separated backup of the register: a header line (the first
+// line of the last file imported in this run, empty when none was), then
+// one line of thirteen comma-separated fields per row: date, number, payee,
+// memo, "checked" for a cleared row, amount, balance, comments and five
+// empty fields. A "," inside a cell is written as a blank. UTF-8 text, no
+// conversion either way.
+#include "framework/io/FolderItem.h"
+
+class ListboxModel;
+
+namespace RegisterBackup {
+
+// IOException when the file cannot be written.
+void Write(const ListboxModel& table, const FolderItem& file);
+
+// Imports the file's rows (after emptying the register when
+// ModuleGlobals::ReplaceRecordsOnLoad is set, which it then clears); the
+// first line becomes ModuleGlobals::RecordsHeader. An empty register gets
+// the bare opening row. Sets the column kinds and CurrentCheckRow. A read
+// failure shows "Error accessing file."; returns false then.
+bool Read(ListboxModel& table, const FolderItem& file);
+
+} // namespace RegisterBackup

@@ -1,0 +1,122 @@
+#include "register/RegisterFile.h"
+
+#include "app/Alerts.h"
+#include "app/ModuleGlobals.h"
+#include "framework/core/TextCodec.h"
+#include "framework/io/TextFile.h"
+#include "framework/io/TextOutputStream.h"
+#include "framework/ui/ListboxModel.h"
+#include "register/RegisterRow.h"
+
+#include <QSet>
+
+namespace RegisterFile {
+
+namespace {
+
+QSet<QString>& FailedReads()
+{
+    static QSet<QString> failed;
+    return failed;
+}
+
+std::function<QByteArray(const FolderItem&)>& ByteReader()
+{
+    static std::function<QByteArray(const FolderItem&)> reader;
+    return reader;
+}
+
+QByteArray ReadBytes(const FolderItem& file)
+{
+    return ByteReader() ? ByteReader()(file) : TextFile::ReadBytes(file);
+}
+
+void KeepBackupOfUnreadFile(const FolderItem& file)
+{
+    if (!FailedReads().contains(file.ShellPath()))
+        return;
+    if (file.Exists()) {
+        const FolderItem backup(file.ShellPath() + QStringLiteral(".bak"));
+        if (!file.CopyFileTo(backup))
+            throw IOException(QStringLiteral("Cannot keep a copy of the unread register file ") + file.ShellPath());
+    }
+    FailedReads().remove(file.ShellPath());
+}
+
+} // namespace
+
+QString RowLine(const ListboxModel& table, int row)
+{
+    QStringList cells;
+    cells.reserve(RegisterRow::CellCount);
+    for (int c = 0; c < RegisterRow::CellCount; ++c) {
+        if (c == RegisterRow::CellCleared)
+            cells << QString::number(int(table.CellState(row, c)));
+        else
+            cells << RegisterRow::CleanCellText(table.Cell(row, c));
+    }
+    QString line = cells.join(QLatin1Char('\t'));
+    line.replace(QLatin1Char(','), QChar(0x201A));
+    return line;
+}
+
+void AppendRowFromLine(ListboxModel& table, const QString& line)
+{
+    QStringList cells = line.split(QLatin1Char('\t'));
+    const bool cleared = cells.size() > RegisterRow::CellCleared && cells[RegisterRow::CellCleared] == QLatin1String("1");
+    if (cells.size() > RegisterRow::CellCleared)
+        cells[RegisterRow::CellCleared].clear();
+    table.AddRow(cells);
+    if (cleared)
+        table.SetCellCheck(table.ListCount() - 1, RegisterRow::CellCleared, true);
+}
+
+void Save(ListboxModel& table, const FolderItem& file)
+{
+    if (file.IsNull())
+        return;
+    KeepBackupOfUnreadFile(file);
+    TextOutputStream out = TextOutputStream::Create(file, TextEncoding::MacRoman);
+    QString text;
+    for (int r = 0; r < table.ListCount(); ++r) {
+        text += RowLine(table, r);
+        text += out.Delimiter();
+    }
+    out.Write(text);
+    out.Close();
+}
+
+bool Load(ListboxModel& table, const FolderItem& file)
+{
+    table.DeleteAllRows();
+    bool ok = true;
+    if (!file.IsNull() && file.Exists()) {
+        try {
+            const QString text = TextCodec::Decode(ReadBytes(file), TextEncoding::MacRoman);
+            for (const QString& line : TextFile::SplitLines(text))
+                AppendRowFromLine(table, line);
+            FailedReads().remove(file.ShellPath());
+        } catch (const IOException&) {
+            ok = false;
+            FailedReads().insert(file.ShellPath());
+            Alerts::Show(QStringLiteral("Error accessing file."));
+        }
+    }
+    if (table.ListCount() == 0)
+        RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::Loader);
+    RegisterRow::SetRegisterColumns(table, 40);
+    ModuleGlobals::CurrentCheckRow = table.ListCount();
+    return ok;
+}
+
+bool ReadFailed(const FolderItem& file)
+{
+    return FailedReads().contains(file.ShellPath());
+}
+
+void SetByteReader(std::function<QByteArray(const FolderItem&)> reader)
+{
+    ByteReader() = std::move(reader);
+}
+
+} // namespace RegisterFile

@@ -1,0 +1,65 @@
+#include "register/RegisterRow.h"
+
+#include "framework/ui/ListboxModel.h"
+#include "text/FormatDate.h"
+
+namespace RegisterRow {
+
+QString CleanCellText(const QString& text)
+{
+    QString clean = text;
+    for (QChar& ch : clean) {
+        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            ch = QLatin1Char(' ');
+    }
+    return clean;
+}
+
+void AppendCheck(ListboxModel& table, const CheckFields& check)
+{
+    table.AddRow(QStringList{CleanCellText(check.date), CleanCellText(check.number), CleanCellText(check.payee),
+                             CleanCellText(check.memo), QString(), QLatin1Char('-') + CleanCellText(check.amount),
+                             QString(), CleanCellText(check.commentsRTF)});
+}
+
+QStringList OpeningRow(Opening kind)
+{
+    QStringList cells(CellCount);
+    cells[CellMemo] = QStringLiteral("Beginning balance");
+    switch (kind) {
+    case Opening::Loader:
+        cells[CellDate] = ModuleGlobals::FormatDate();
+        cells[CellAmount] = cells[CellBalance] = QStringLiteral("0.00");
+        break;
+    case Opening::StartUp:
+        cells[CellDate] = ModuleGlobals::TodayShortDate();
+        cells[CellMemo] = QStringLiteral("Beginning Balance");
+        break;
+    case Opening::RemoveButton:
+        cells[CellDate] = ModuleGlobals::TodayShortDate();
+        cells[CellAmount] = cells[CellBalance] = QStringLiteral("0.00");
+        break;
+    case Opening::Bare:
+        cells[CellDate] = ModuleGlobals::TodayShortDate();
+        break;
+    }
+    return cells;
+}
+
+void AppendOpeningRow(ListboxModel& table, Opening kind)
+{
+    table.AddRow(OpeningRow(kind));
+}
+
+void SetRegisterColumns(ListboxModel& table, int pointInset)
+{
+    for (int c : {CellDate, CellNumber, CellPayee, CellMemo, CellAmount, CellBalance})
+        table.SetColumnType(c, ListboxModel::TypeEditableTextField);
+    table.SetColumnType(CellCleared, ListboxModel::TypeCheckbox);
+    for (int c : {CellAmount, CellBalance}) {
+        table.SetColumnAlignment(c, ListboxModel::AlignDecimal);
+        table.SetColumnAlignmentOffset(c, -pointInset);
+    }
+}
+
+} // namespace RegisterRow

@@ -1,0 +1,151 @@
+#include "RegisterTestSupport.h"
+
+#include "register/RegisterFile.h"
+
+#include "framework/core/RuntimeException.h"
+
+using namespace RegisterRow;
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+
+} // namespace
+
+TEST_F(RegisterTest, SaveWritesTabJoinedMacRomanLinesWithClearedStateAndLowCommas)
+{
+    Row(table, "03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t");
+    Row(table, "03/02/17\t101\tSmith, John\tRent\t\t-1,234.56\t\t", true);
+    Row(table, "03/03/17\t\tDeposit\t\t\t+50.00\t\t{\\rtf1 x}");
+    const FolderItem file = File("Default.csv");
+    RegisterFile::Save(table, file);
+
+    const QByteArray bytes = Bytes(file);
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 4); // three lines, each ended
+    EXPECT_TRUE(lines[3].isEmpty());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[i].count('\t'), 7) << i;
+    EXPECT_EQ(lines[0], QByteArray("03/01/17\t\t\tBeginning balance\t0\t0.00\t+1000.00\t"));
+    // U+201A is 0xE2 in MacRoman; the cleared row writes "1".
+    EXPECT_EQ(lines[1], QByteArray("03/02/17\t101\tSmith\xE2 John\tRent\t1\t-1\xE2" "234.56\t\t"));
+    EXPECT_EQ(lines[2], QByteArray("03/03/17\t\tDeposit\t\t0\t+50.00\t\t{\\rtf1 x}"));
+}
+
+TEST_F(RegisterTest, SaveTurnsTabsAndLineBreaksInsideCellsIntoBlanks)
+{
+    Row(table, "d\t\tpayee\tmemo\t\t1\t\t");
+    table.SetCell(0, CellPayee, "two\tpieces");
+    table.SetCell(0, CellMemo, "line\r\nbreak");
+    const FolderItem file = File("r.csv");
+    RegisterFile::Save(table, file);
+    EXPECT_EQ(Bytes(file), QByteArray("d\t\ttwo pieces\tline  break\t0\t1\t\t\n"));
+}
+
+TEST_F(RegisterTest, LoadReadsRowsChecksOnlyOneAndKeepsLowCommas)
+{
+    const FolderItem file = File("Default.csv");
+    WriteBytes(file, "03/01/17\t\t\tBeginning balance\t0\t0.00\t+1000.00\t\r\n"
+                     "03/02/17\t101\tSmith\xE2 John\tRent\t1\t-1\xE2" "234.56\t\t\r"
+                     "\r\n"
+                     "03/04/17\t102\tX\t\tyes\t-5\n"
+                     "03/05/17\t7\t\t\t\t\t\t\textra\tpieces");
+    ASSERT_TRUE(RegisterFile::Load(table, file));
+    ASSERT_EQ(table.ListCount(), 5);
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 5);
+    EXPECT_EQ(table.Cell(0, CellMemo), "Beginning balance"); // the first line is row 0, no opening row added
+    EXPECT_EQ(table.Cell(1, CellPayee), QString::fromUtf8("Smith\u201A John"));
+    EXPECT_EQ(table.Cell(1, CellAmount), QString::fromUtf8("-1\u201A234.56"));
+    EXPECT_TRUE(table.CellCheck(1, CellCleared));
+    EXPECT_EQ(table.Cell(2, -1), QString(7, QLatin1Char('\t'))); // a blank line is a row of empty cells
+    EXPECT_FALSE(table.CellCheck(3, CellCleared));                // "yes" is not "1"
+    EXPECT_TRUE(table.Cell(3, CellCleared).isEmpty());
+    EXPECT_EQ(table.Cell(4, CellNumber), "7");                     // a last line without an ending is read
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(RegisterTest, LoadSetsTheRegisterColumnKinds)
+{
+    RegisterFile::Load(table, File("none.csv"));
+    for (int c : {0, 1, 2, 3, 5, 6})
+        EXPECT_EQ(table.ColumnType(c), ListboxModel::TypeEditableTextField) << c;
+    EXPECT_EQ(table.ColumnType(CellCleared), ListboxModel::TypeCheckbox);
+    EXPECT_EQ(table.ColumnAlignment(CellAmount), ListboxModel::AlignDecimal);
+    EXPECT_EQ(table.ColumnAlignmentOffset(CellBalance), -40);
+}
+
+TEST_F(RegisterTest, MissingEmptyOrNoFileGiveTheLoadersOpeningRow)
+{
+    WriteBytes(File("empty.csv"), "");
+    for (const FolderItem& file : {File("missing.csv"), File("empty.csv"), FolderItem()}) {
+        table.AddRow(QStringLiteral("old"));
+        RegisterFile::Load(table, file);
+        ASSERT_EQ(table.ListCount(), 1);
+        EXPECT_EQ(table.Cell(0, -1), QStringLiteral("03/05/2017\t\t\tBeginning balance\t\t0.00\t0.00\t"));
+        EXPECT_FALSE(table.CellCheck(0, CellCleared));
+        EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 1);
+    }
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(RegisterTest, SaveAndLoadKeepEveryRowAndMark)
+{
+    Row(table, "03/01/17\t\t\tBeginning balance\t\t0.00\t+100.00\t");
+    Row(table, QString::fromUtf8("03/02/17\t1\tCafé Noël\tÉté\t\t-2.50\t+97.50\t{\\rtf1 \\'e9}"), true);
+    Row(table, "\t\t\t\t\t\t\t");
+    const FolderItem file = File("a.csv");
+    RegisterFile::Save(table, file);
+    ListboxModel loaded(CellCount);
+    RegisterFile::Load(loaded, file);
+    ASSERT_EQ(loaded.ListCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(loaded.Cell(r, -1), table.Cell(r, -1)) << r;
+        EXPECT_EQ(loaded.CellCheck(r, CellCleared), table.CellCheck(r, CellCleared)) << r;
+    }
+}
+
+TEST_F(RegisterTest, AFailedReadIsReportedAndTheUnreadFileIsKeptBeforeItIsWrittenOver)
+{
+    const FolderItem file = File("Default.csv");
+    WriteBytes(file, "row the program could not read\n");
+    RegisterFile::SetByteReader([](const FolderItem&) -> QByteArray { throw IOException("read error"); });
+    EXPECT_FALSE(RegisterFile::Load(table, file));
+    RegisterFile::SetByteReader({});
+    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_EQ(table.ListCount(), 1); // the opening row
+    EXPECT_TRUE(RegisterFile::ReadFailed(file));
+
+    RegisterFile::Save(table, file);
+    EXPECT_EQ(Bytes(FolderItem(file.ShellPath() + ".bak")), QByteArray("row the program could not read\n"));
+    EXPECT_FALSE(RegisterFile::ReadFailed(file));
+    // A later save has nothing more to keep: the .bak stays the unread file.
+    table.AddRow(QStringLiteral("new"));
+    RegisterFile::Save(table, file);
+    EXPECT_EQ(Bytes(FolderItem(file.ShellPath() + ".bak")), QByteArray("row the program could not read\n"));
+}
+
+TEST_F(RegisterTest, AddedCheckCarriesTheSignedAmountTextAndNoBalance)
+{
+    AppendCheck(table, {"03/05/2017", "101", "Smith, John", "Rent", "1,234.56", ""});
+    AppendCheck(table, {"03/06/2017", "102", "Tab\there", "line\nbreak", "", "{\\rtf1 a}"});
+    EXPECT_EQ(table.Cell(0, -1), QStringLiteral("03/05/2017\t101\tSmith, John\tRent\t\t-1,234.56\t\t"));
+    EXPECT_EQ(table.Cell(1, -1), QStringLiteral("03/06/2017\t102\tTab here\tline break\t\t-\t\t{\\rtf1 a}"));
+    EXPECT_FALSE(table.CellCheck(0, CellCleared));
+
+    const FolderItem file = File("c.csv");
+    RegisterFile::Save(table, file);
+    RegisterFile::Load(table, file);
+    EXPECT_EQ(table.Cell(0, CellAmount), QString::fromUtf8("-1\u201A234.56"));
+}
+
+TEST_F(RegisterTest, OpeningRowVariants)
+{
+    const struct { Opening kind; const char* cells; } cases[] = {
+        {Opening::Loader, "03/05/2017\t\t\tBeginning balance\t\t0.00\t0.00\t"},
+        {Opening::StartUp, "03/05/17\t\t\tBeginning Balance\t\t\t\t"},
+        {Opening::RemoveButton, "03/05/17\t\t\tBeginning balance\t\t0.00\t0.00\t"},
+        {Opening::Bare, "03/05/17\t\t\tBeginning balance\t\t\t\t"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpeningRow(c.kind).join('\t'), QString::fromLatin1(c.cells));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A register table of eight columns, a temporary folder for register files,
+// a fixed clock and captured alerts.
+#include "app/Alerts.h"
+#include "app/ModuleGlobals.h"
+#include "framework/core/Date.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/ListboxModel.h"
+#include "register/RegisterRow.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class RegisterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Date::SetClock([] { return QDateTime(QDate(2017, 3, 5), QTime(10, 0)); });
+        Alerts::SetPresenter([this](const QString& message) { alerts.append(message); });
+        ModuleGlobals::Prefs.reset();
+        ModuleGlobals::CurrentCheckRow = 0;
+        ModuleGlobals::RecordsHeader.clear();
+        ModuleGlobals::ReplaceRecordsOnLoad = false;
+    }
+    void TearDown() override
+    {
+        Alerts::SetPresenter({});
+        Date::SetClock({});
+    }
+
+    FolderItem File(const QString& name) const { return FolderItem(folder.path()).Child(name); }
+
+    static QByteArray Bytes(const FolderItem& file)
+    {
+        QFile f(file.ShellPath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    static void WriteBytes(const FolderItem& file, const QByteArray& bytes)
+    {
+        QFile f(file.ShellPath());
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    // Appends a row of eight cells given as one TAB-joined text.
+    static void Row(ListboxModel& table, const QString& cells, bool cleared = false)
+    {
+        table.AddRow(cells.split(QLatin1Char('\t')));
+        table.SetCellCheck(table.ListCount() - 1, RegisterRow::CellCleared, cleared);
+    }
+
+    ListboxModel table{RegisterRow::CellCount};
+    QTemporaryDir folder;
+    QStringList alerts;
+};
