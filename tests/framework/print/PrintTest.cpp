@@ -7,7 +7,10 @@
 #include "framework/print/PrinterSetup.h"
 #include "framework/print/SystemPrintBackend.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPageLayout>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -318,6 +321,34 @@ TEST(SystemPrintBackend, AnswersAUsableDefaultSetupWithoutPrinters)
     EXPECT_TRUE(layout.isValid());
     EXPECT_GT(layout.fullRect(QPageLayout::Point).width(), 100);
     EXPECT_GE(backend.HighestResolution(backend.DefaultPrinterName()), 300);
+}
+
+// Cancels the modal dialog that the next call opens.
+void CancelNextDialog(bool& seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen = true;
+            dialog->reject();
+        }
+    });
+}
+
+TEST(SystemPrintBackend, CancelledDialogsChangeNothingAndPrintNothing)
+{
+    SystemPrintBackend backend;
+    PrinterSetup setup; // from the default backend, which is the system's
+    const QString before = setup.SetupString();
+    bool seen = false;
+    CancelNextDialog(seen);
+    EXPECT_FALSE(backend.PageSetupDialog(setup));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(setup.SetupString(), before);
+
+    seen = false;
+    CancelNextDialog(seen);
+    EXPECT_FALSE(backend.StartJob(setup, true));
+    EXPECT_TRUE(seen);
 }
 
 } // namespace
