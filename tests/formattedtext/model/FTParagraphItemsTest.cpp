@@ -1,0 +1,208 @@
+#include "FTTestSupport.h"
+
+#include "formattedtext/model/FTMarker.h"
+#include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTTab.h"
+
+#include <QImage>
+
+class FTParagraphItemsTest : public FTModelTest
+{
+protected:
+    // A paragraph built from pieces: text runs (alternating bold when asked),
+    // "\t" tabs, "#" pictures and "|" markers.
+    FTParagraph& build(const QStringList& pieces, bool alternate = false)
+    {
+        FTParagraph& p = *doc->getParagraph(0);
+        p.clearItems(-1);
+        bool bold = false;
+        for (const QString& piece : pieces) {
+            if (piece == QLatin1String("\t")) {
+                p.addObjectFast(std::make_shared<FTTab>(&host, true));
+            } else if (piece == QLatin1String("#")) {
+                QImage image(10, 10, QImage::Format_ARGB32);
+                image.fill(Qt::red);
+                p.addObjectFast(std::make_shared<FTPicture>(&host, image, true));
+            } else if (piece == QLatin1String("|")) {
+                p.addObjectFast(std::make_shared<FTMarker>(&host, 1));
+            } else {
+                auto run = std::make_shared<FTStyleRun>(&host, piece, true, -1);
+                run->bold = bold;
+                bold = alternate ? !bold : bold;
+                p.addObjectFast(run);
+            }
+        }
+        p.makeDirty();
+        p.updatePositions(true);
+        return p;
+    }
+
+    static QStringList pieces(FTParagraph& p)
+    {
+        QStringList out;
+        for (int i = 0; i < p.getItemCount(); ++i) {
+            auto item = p.getItem(i);
+            switch (item->kind()) {
+            case FTObject::Kind::Tab: out << QStringLiteral("\\t"); break;
+            case FTObject::Kind::Picture: out << QStringLiteral("#"); break;
+            case FTObject::Kind::Marker: out << QStringLiteral("|"); break;
+            default: out << item->getText(false);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(FTParagraphItemsTest, FindItemPrefersEmptyItemsEndingAtThePosition)
+{
+    FTParagraph& p = build({"ab", "|", "cd"});
+    struct Case { int position; bool empty; int item; };
+    const Case cases[] = {{0, false, 0}, {1, false, 0}, {2, false, 0}, {2, true, 1}, {3, true, 2}, {4, false, 2}, {5, false, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(p.findItem(c.position, c.empty), c.item) << c.position << " " << c.empty;
+    int index = 0, offset = 0;
+    p.findRunItem(3, index, offset);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(offset, 1);
+    p.findRunItem(9, index, offset);
+    EXPECT_EQ(index, -1);
+}
+
+TEST_F(FTParagraphItemsTest, TypedTextGoesWhereTheCaretIs)
+{
+    struct Case { QStringList before; int offset; QStringList after; };
+    const Case cases[] = {
+        {{"ab", "cd"}, 2, {"abx", "cd"}},
+        {{"ab", "\t", "cd"}, 3, {"ab", "\\t", "xcd"}},
+        {{"ab", "\t", "#"}, 3, {"ab", "\\t", "x", "#"}},
+        {{"ab", "\t"}, 3, {"ab", "\\t", "x"}},
+        {{"ab"}, 0, {"xab"}},
+    };
+    for (const auto& c : cases) {
+        FTParagraph& p = build(c.before, true);
+        p.insertString(c.offset, QStringLiteral("x"));
+        EXPECT_EQ(pieces(p), c.after) << c.before.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST_F(FTParagraphItemsTest, TextTypedBeforeALinkStaysOutOfIt)
+{
+    FTParagraph& p = build({"link"});
+    run(0, 0).HyperLink = QStringLiteral("https://example.org");
+    p.insertString(0, QStringLiteral("x"));
+    p.updatePositions(true);
+    ASSERT_EQ(pieces(p), (QStringList{"x", "link"}));
+    EXPECT_FALSE(run(0, 0).isHyperlink());
+    EXPECT_TRUE(run(0, 1).isHyperlink());
+    // At the link's end the text goes into a run without the link, inside it joins it.
+    p.insertString(5, QStringLiteral("y"));
+    p.updatePositions(true);
+    p.insertString(2, QStringLiteral("z"));
+    p.updatePositions(true);
+    EXPECT_EQ(pieces(p), (QStringList{"x", "lzink", "y"}));
+}
+
+TEST_F(FTParagraphItemsTest, TabsSplitTheRunAndCarryItsStyleOn)
+{
+    FTParagraph& p = build({"abcd"});
+    run(0, 0).bold = true;
+    p.insertTabCharacter(2);
+    EXPECT_EQ(pieces(p), (QStringList{"ab", "\\t", "", "cd"}));
+    EXPECT_TRUE(run(0, 2).bold);
+    p.optimizeParagraph();
+    EXPECT_EQ(pieces(p), (QStringList{"ab", "\\t", "cd"}));
+}
+
+TEST_F(FTParagraphItemsTest, Normalisation)
+{
+    struct Case { QStringList items; bool alternate; QStringList after; };
+    const Case cases[] = {
+        {{"ab", "cd", "ef"}, false, {"abcdef"}},
+        {{"ab", "", "cd"}, true, {"abcd"}},
+        {{""}, false, {""}},
+        {{"#"}, false, {"", "#", ""}},
+        {{"\t", "", "x"}, true, {"\\t", "", "x"}},
+        {{"#", "", "x"}, false, {"", "#", "x"}},
+        {{"#", "", "\t"}, false, {"", "#", "", "\\t"}},
+    };
+    for (const auto& c : cases) {
+        FTParagraph& p = build(c.items, c.alternate);
+        p.optimizeParagraph();
+        EXPECT_EQ(pieces(p), c.after) << c.items.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST_F(FTParagraphItemsTest, SetupChangeSplitsRunsAtTheRangeEnds)
+{
+    FTParagraph& p = build({"abcdefg"});
+    int first = 0, last = 0;
+    ASSERT_TRUE(p.setupChange(3, 5, first, last));
+    p.updatePositions(true);
+    EXPECT_EQ(pieces(p), (QStringList{"ab", "cde", "fg"}));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    EXPECT_FALSE(p.setupChange(0, 0, first, last));
+    EXPECT_FALSE(p.setupChange(20, 30, first, last));
+}
+
+TEST_F(FTParagraphItemsTest, DeleteSegmentAcrossItems)
+{
+    FTParagraph& p = build({"ab", "\t", "cd", "#", "ef"});
+    p.deleteSegment(2, 6);
+    p.optimizeParagraph();
+    EXPECT_EQ(p.getText(false), QStringLiteral("aef"));
+    FTParagraph& q = build({"abcdef"});
+    q.deleteSegment(2, 4);
+    EXPECT_EQ(q.getText(false), QStringLiteral("aef"));
+}
+
+TEST_F(FTParagraphItemsTest, LeftOversCarryTheStyleAcrossTheBreak)
+{
+    FTParagraph& p = build({"ab", "cd"}, true);
+    auto rest = p.getLeftOvers(3);
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_EQ(rest[0]->getText(false), QString()); // empty copy of the run before the caret
+    EXPECT_FALSE(static_cast<FTStyleRun&>(*rest[0]).bold);
+    EXPECT_EQ(rest[1]->getText(false), QStringLiteral("cd"));
+    EXPECT_EQ(p.getText(false), QStringLiteral("ab"));
+}
+
+TEST_F(FTParagraphItemsTest, RefusedPicturesAndEmptyItems)
+{
+    FTParagraph& p = build({"ab", "cd"}, true);
+    int before = p.getItemCount();
+    p.addObject(std::make_shared<FTStyleRun>(&host, true));
+    EXPECT_EQ(p.getItemCount(), before);
+    host.AllowPictures = false;
+    QImage image(4, 4, QImage::Format_ARGB32);
+    p.addObject(std::make_shared<FTPicture>(&host, image, true));
+    EXPECT_EQ(p.getItemCount(), before);
+    p.addObject(std::make_shared<FTMarker>(&host, 1));
+    EXPECT_EQ(p.getItemCount(), before + 1);
+}
+
+TEST_F(FTParagraphItemsTest, CloneCutsToARange)
+{
+    FTParagraph& p = build({"abcdefg"});
+    auto copy = p.clone(3, 5);
+    EXPECT_EQ(copy->getText(false), QStringLiteral("cde"));
+    EXPECT_EQ(copy->getAbsoluteIndex(), -1);
+    EXPECT_NE(copy->getId(), p.getId());
+    EXPECT_EQ(p.clone()->getItem(0)->getId(), p.getItem(0)->getId());
+}
+
+TEST_F(FTParagraphItemsTest, ExplicitTabStopsStayOrderedAndDefaultsFollow)
+{
+    FTParagraph& p = build({"x"});
+    p.addTabStop(1, 2.0);
+    p.addTabStop(1, 1.0);
+    p.addTabStop(1, 1.5);
+    const auto& stops = p.getTabStops();
+    ASSERT_GE(stops.size(), 4u);
+    EXPECT_EQ(stops[0]->getTabStop(), 1.0);
+    EXPECT_EQ(stops[1]->getTabStop(), 1.5);
+    EXPECT_EQ(stops[2]->getTabStop(), 2.0);
+    EXPECT_EQ(stops[3]->getTabStop(), 2.5); // first default beyond the last explicit stop
+    EXPECT_EQ(p.findTabStop(72), 1.5);
+    EXPECT_EQ(p.findTabStop(108), 2.0);
+}

@@ -1,0 +1,171 @@
+#include "FTTestSupport.h"
+
+#include "formattedtext/model/FTCharacterStyle.h"
+#include "formattedtext/model/FTTab.h"
+
+class FTStyleRunTest : public FTModelTest
+{
+protected:
+    std::shared_ptr<FTStyleRun> make(const QString& text)
+    {
+        return std::make_shared<FTStyleRun>(&host, text, true, -1);
+    }
+};
+
+TEST_F(FTStyleRunTest, FallbackFontAndSizeAreResolvedOnce)
+{
+    auto r = make(QStringLiteral("x"));
+    EXPECT_EQ(r->font(), QStringLiteral("Arial"));
+    EXPECT_EQ(r->getFontSize(), 12);
+    host.DefaultFontSize = 20;
+    EXPECT_EQ(r->getFontSize(), 12);
+    r->setFontSize(0);
+    EXPECT_EQ(r->getFontSize(), 20);
+}
+
+TEST_F(FTStyleRunTest, ScriptLevelKeepsTheFullSize)
+{
+    auto r = make(QStringLiteral("x"));
+    r->setFontSize(12);
+    r->changeStyle(5, true);
+    EXPECT_EQ(r->getFontSize(), 7);
+    EXPECT_EQ(r->scriptLevel, 1);
+    r->changeStyle(6, true);
+    EXPECT_EQ(r->getFontSize(), 7);
+    EXPECT_EQ(r->scriptLevel, -1);
+    r->changeStyle(6, false);
+    EXPECT_EQ(r->getFontSize(), 12);
+    EXPECT_EQ(r->scriptLevel, 0);
+}
+
+TEST_F(FTStyleRunTest, SplitOnTabs)
+{
+    struct Case { const char* text; QStringList pieces; };
+    const Case cases[] = {
+        {"a\tb", {"a", "\t", "b"}},
+        {"\ta", {"", "\t", "a"}},
+        {"a\t", {"a", "\t", ""}},
+        {"a\t\tb", {"a", "\t", "", "\t", "b"}},
+        {"", {""}},
+    };
+    for (const auto& c : cases) {
+        auto r = make(QString::fromLatin1(c.text));
+        r->bold = true;
+        QStringList got;
+        for (const auto& piece : r->splitOnTabs()) {
+            got << piece->getText(false);
+            if (piece->kind() == FTObject::Kind::StyleRun) {
+                EXPECT_EQ(piece->getId(), r->getId());
+                EXPECT_TRUE(static_cast<FTStyleRun&>(*piece).bold);
+            }
+        }
+        EXPECT_EQ(got, c.pieces) << c.text;
+    }
+}
+
+TEST_F(FTStyleRunTest, Deletions)
+{
+    auto r = make(QStringLiteral("abcd"));
+    r->deleteMid(2, 3);
+    EXPECT_EQ(r->getText(false), QStringLiteral("ad"));
+    r->deleteRight(5);
+    EXPECT_EQ(r->getText(false), QStringLiteral("ad"));
+    r->setSaveState(true);
+    r->deleteLeft(1);
+    EXPECT_EQ(r->getText(false), QStringLiteral("ad"));
+    EXPECT_FALSE(r->isSaved());
+    r->deleteRight(0);
+    EXPECT_EQ(r->getLength(), 0);
+}
+
+TEST_F(FTStyleRunTest, PositionsCountCodePoints)
+{
+    auto r = make(QStringLiteral("a😀b"));
+    EXPECT_EQ(r->getLength(), 3);
+    EXPECT_EQ(r->getText(2, 2), QStringLiteral("😀"));
+    r->setPosition(1);
+    r->deleteText(2);
+    EXPECT_EQ(r->getText(false), QStringLiteral("ab"));
+}
+
+TEST_F(FTStyleRunTest, CaseChangesKeepTheLength)
+{
+    auto r = make(QStringLiteral("straße ǆ"));
+    int before = r->getLength();
+    r->changeToUpperCase();
+    EXPECT_EQ(r->getLength(), before);
+    EXPECT_TRUE(r->getText(false).startsWith(QStringLiteral("STRAßE")));
+    auto t = make(QStringLiteral("ample text"));
+    t->changeToTitleCase(QStringLiteral("x"));
+    EXPECT_EQ(t->getText(false), QStringLiteral("ample Text"));
+    auto u = make(QStringLiteral("ample text"));
+    u->changeToTitleCase(QString());
+    EXPECT_EQ(u->getText(false), QStringLiteral("Ample Text"));
+}
+
+TEST_F(FTStyleRunTest, SeekEndPositionBreaksAfterTheLastFittingCharacterAndHangsBlanks)
+{
+    auto r = make(QStringLiteral("abc def"));
+    // 6 units a character: "abc d" is 30 wide, "abc de" 36.
+    EXPECT_EQ(r->seekEndPosition(1, 33), 5);
+    EXPECT_EQ(r->seekEndPosition(1, 20), 4); // the blank hangs beyond the width
+    EXPECT_EQ(r->seekEndPosition(1, 0), 1);
+    EXPECT_EQ(r->seekEndPosition(3, 2), 3); // the first character always goes
+}
+
+TEST_F(FTStyleRunTest, BackgroundInUseIsPartOfTheStyle)
+{
+    auto a = make(QStringLiteral("a"));
+    auto b = make(QStringLiteral("b"));
+    EXPECT_TRUE(a->isSameStyle(*b));
+    a->changeBackgroundColor(Color::RGB(255, 255, 0));
+    EXPECT_FALSE(a->isSameStyle(*b));
+    a->changeBackgroundColor();
+    EXPECT_TRUE(a->isSameStyle(*b)); // both off: the stored colours do not matter
+    b->changeBackgroundColor(Color::RGB(0, 255, 0));
+    a->changeBackgroundColor(Color::RGB(255, 255, 0));
+    EXPECT_FALSE(a->isSameStyle(*b));
+}
+
+TEST_F(FTStyleRunTest, CharacterStylesApplyOnlyWhatTheyDefine)
+{
+    auto r = make(QStringLiteral("x"));
+    r->italic = true;
+    r->textColor = Color::RGB(255, 0, 0);
+    FTCharacterStyle bold(&host, QStringLiteral("B"));
+    bold.setBold(true);
+    EXPECT_TRUE(FTCharacterStyle(&host, QString()).getId() != bold.getId());
+    r->updateWithStyle(&bold);
+    EXPECT_TRUE(r->bold);
+    EXPECT_TRUE(r->italic);
+    EXPECT_EQ(r->textColor, Color::RGB(0, 0, 0));
+    EXPECT_TRUE(r->isSameCharacterStyle(bold));
+    EXPECT_TRUE(r->isSameCharacterStyle(FTCharacterStyle(&host, QStringLiteral("nothing"))));
+}
+
+TEST_F(FTStyleRunTest, CharacterStyleIdsRestoreTheSavedLook)
+{
+    auto a = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("A"));
+    a->setItalic(true);
+    auto b = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("B"));
+    b->setBold(true);
+    doc->addCharacterStyle(a);
+    doc->addCharacterStyle(b);
+    auto r = make(QStringLiteral("x"));
+    r->changeCharacterStyle(a->getId());
+    r->changeCharacterStyle(b->getId());
+    r->changeCharacterStyle(0);
+    EXPECT_TRUE(r->italic);
+    EXPECT_FALSE(r->bold);
+}
+
+TEST_F(FTStyleRunTest, TabWidthReachesItsStopAndIsNeverNegative)
+{
+    FTTab tab(&host, true);
+    tab.setTabPosition(1.5);
+    EXPECT_EQ(tab.getWidth(1.0, 40), 68);
+    EXPECT_EQ(tab.getWidth(2.0, 0), 216);
+    EXPECT_EQ(tab.getWidth(1.0, 200), 0);
+    EXPECT_EQ(tab.getText(true), QStringLiteral("\t"));
+    EXPECT_EQ(tab.getText(1, 1), QStringLiteral(" "));
+}
