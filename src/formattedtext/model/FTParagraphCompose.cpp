@@ -65,6 +65,7 @@ void FTParagraph::composeLines()
                 empty->addObject(items.front()->clone());
             empty->computeDecent();
             lines.push_back(empty);
+            s = 1;
         }
         while (line) {
             if (s < int(lines.size()))

@@ -1,0 +1,225 @@
+#include "FTTestSupport.h"
+
+#include "formattedtext/model/FTPicture.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+
+// The text area is 6.5 inches: 468 units, 78 characters of a 12-point run.
+class FTCompositionTest : public FTModelTest
+{
+protected:
+    FTParagraph& composed(const QString& text, int alignment = 1)
+    {
+        setText(text);
+        FTParagraph& p = *doc->getParagraph(0);
+        p.setAlignment(alignment);
+        doc->compose();
+        return p;
+    }
+
+    static QStringList lineTexts(FTParagraph& p)
+    {
+        QStringList out;
+        for (int i = 0; i < p.getLineCount(); ++i)
+            out << p.getLine(i)->getText();
+        return out;
+    }
+};
+
+TEST_F(FTCompositionTest, AnEmptyParagraphHasOneLineWithItsRunsHeight)
+{
+    FTParagraph& p = composed(QString());
+    ASSERT_EQ(p.getLineCount(), 1);
+    EXPECT_EQ(p.getLine(0)->getLineType(), 4);
+    EXPECT_EQ(p.getLine(0)->getLength(), 0);
+    EXPECT_EQ(p.getLine(0)->getHeight(1.0), 15);
+    EXPECT_DOUBLE_EQ(p.getHeight(true), 15 + 0.15 * 72);
+    expectTiled(p);
+}
+
+TEST_F(FTCompositionTest, LineTypesFollowTheLineCount)
+{
+    struct Case { int words; std::vector<int> types; };
+    const Case cases[] = {{3, {4}}, {20, {1, 3}}, {40, {1, 2, 3}}};
+    for (const auto& c : cases) {
+        FTParagraph& p = composed(QStringLiteral("word ").repeated(c.words).trimmed());
+        std::vector<int> types;
+        for (int i = 0; i < p.getLineCount(); ++i)
+            types.push_back(p.getLine(i)->getLineType());
+        EXPECT_EQ(types, c.types) << c.words;
+        expectTiled(p);
+    }
+}
+
+TEST_F(FTCompositionTest, BlanksAtABreakHangByAlignment)
+{
+    // 76 letters, three blanks, then a word: the break falls in the blanks.
+    const QString text = QString(76, QLatin1Char('a')) + QStringLiteral("   next");
+    FTParagraph& left = composed(text, 1);
+    EXPECT_EQ(lineTexts(left), (QStringList{QString(76, QLatin1Char('a')) + QStringLiteral("   "), QStringLiteral("next")}));
+    FTParagraph& right = composed(text, 3);
+    EXPECT_EQ(lineTexts(right), (QStringList{QString(76, QLatin1Char('a')), QStringLiteral("   next")}));
+    FTParagraph& centre = composed(text, 2);
+    EXPECT_EQ(lineTexts(centre).first(), QString(76, QLatin1Char('a')) + QStringLiteral("   "));
+    expectTiled(centre);
+}
+
+TEST_F(FTCompositionTest, AWordLongerThanALineIsBrokenInside)
+{
+    FTParagraph& p = composed(QString(200, QLatin1Char('x')));
+    ASSERT_EQ(p.getLineCount(), 3);
+    EXPECT_EQ(p.getLine(0)->getLength(), 78);
+    EXPECT_EQ(p.getLine(2)->getLength(), 200 - 156);
+    expectTiled(p);
+}
+
+TEST_F(FTCompositionTest, FirstIndentNarrowsTheFirstLineOnly)
+{
+    setText(QStringLiteral("word ").repeated(40).trimmed());
+    FTParagraph& p = *doc->getParagraph(0);
+    p.setFirstIndent(1.0); // 72 units: 12 characters fewer on line 0
+    doc->compose();
+    EXPECT_LE(p.getLine(0)->getLength(), 66);
+    EXPECT_GT(p.getLine(1)->getLength(), 66);
+    expectTiled(p);
+}
+
+TEST_F(FTCompositionTest, IndentsThatLeaveNoRoomLayTheParagraphOutAsOneLine)
+{
+    setText(QStringLiteral("some words that must not be lost"));
+    FTParagraph& p = *doc->getParagraph(0);
+    p.setLeftMargin(4.0);
+    p.setRightMargin(3.0);
+    doc->compose();
+    ASSERT_EQ(p.getLineCount(), 1);
+    EXPECT_EQ(p.getLine(0)->getLength(), p.getLength());
+    EXPECT_EQ(p.getLine(0)->getLineType(), 4);
+    EXPECT_GT(p.getHeight(true), 0);
+    EXPECT_FALSE(p.isDirty());
+    EXPECT_EQ(p.getComposeLinesHint(), -1);
+}
+
+TEST_F(FTCompositionTest, APictureWiderThanTheRestOfALineStartsTheNext)
+{
+    setText(QStringLiteral("text before "));
+    QImage image(300, 40, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    doc->setInsertionPoint(0, doc->getParagraph(0)->getLength(), false);
+    doc->insertPicture(image);
+    doc->insertPicture(image);
+    doc->compose();
+    FTParagraph& p = *doc->getParagraph(0);
+    ASSERT_EQ(p.getLineCount(), 2);
+    EXPECT_EQ(p.getLine(1)->getLength(), 1);
+    // A picture line takes the picture's height plus its descent.
+    EXPECT_GT(p.getLine(1)->getHeight(1.0), 40);
+    expectTiled(p);
+}
+
+TEST_F(FTCompositionTest, TabsReachTheirStops)
+{
+    setText(QStringLiteral("ab\tc"));
+    FTParagraph& p = *doc->getParagraph(0);
+    // "ab" is 12 wide; the first default stop is at 0.5 inch (36).
+    EXPECT_EQ(p.getLine(0)->getOffsetWidth(3, 1.0), 36);
+    setText(QString(70, QLatin1Char('a')) + QStringLiteral("\tz"));
+    FTParagraph& q = *doc->getParagraph(0);
+    q.clearTabStops();
+    doc->addDefaultTabStops(1, 0); // no default stops: a tab reaches the margin width
+    doc->compose();
+    EXPECT_EQ(q.getLine(0)->getOffsetWidth(71, 1.0), 468);
+}
+
+TEST_F(FTCompositionTest, LineHeightsCarrySpacingAndParagraphSpaces)
+{
+    setText(QStringLiteral("x"));
+    FTParagraph& p = *doc->getParagraph(0);
+    p.setLineSpacing(1.5);
+    p.setBeforeSpace(0.25);
+    p.setAfterSpace(0.125);
+    doc->compose();
+    auto line = p.getLine(0);
+    EXPECT_DOUBLE_EQ(line->getHeight(1.0), 22.5);
+    EXPECT_DOUBLE_EQ(line->getLineHeight(true, 1.0), 22.5 + 18 + 9);
+    EXPECT_DOUBLE_EQ(line->getLineHeight(false, 1.0), 22.5 + 9);
+    EXPECT_DOUBLE_EQ(line->getDescent(1.0), 22.5 - 12);
+    EXPECT_DOUBLE_EQ(p.getHeight(false, 0, 0, 2.0), (22.5 + 9) * 2);
+}
+
+TEST_F(FTCompositionTest, FindLineBiasOnASoftBreak)
+{
+    FTParagraph& p = composed(QStringLiteral("word ").repeated(20).trimmed());
+    int l0 = p.getLine(0)->getLength();
+    int line = 0, inLine = 0;
+    p.findLine(0, l0, false, line, inLine);
+    EXPECT_EQ(line, 0);
+    EXPECT_EQ(inLine, l0);
+    p.findLine(0, l0, true, line, inLine);
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(inLine, l0);
+    p.findLine(0, l0 + 1, false, line, inLine);
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(inLine, 1);
+    p.findLine(0, p.getLength(), true, line, inLine);
+    EXPECT_EQ(line, p.getLineCount() - 1);
+    p.findLine(0, p.getLength() + 10, false, line, inLine);
+    EXPECT_EQ(line, p.getLineCount() - 1);
+    EXPECT_EQ(inLine, p.getLine(line)->getLength());
+}
+
+TEST_F(FTCompositionTest, HitTestingOnALineAndASlice)
+{
+    FTParagraph& p = composed(QStringLiteral("abcdef"));
+    auto line = p.getLine(0);
+    EXPECT_EQ(line->findOffset(-5, 1.0), -1);
+    EXPECT_EQ(line->findOffset(8, 1.0), 1);
+    EXPECT_EQ(line->findOffset(9, 1.0), 2); // halfway belongs to the boundary after
+    EXPECT_EQ(line->findOffset(500, 1.0), 7); // past the end of a last line
+    // The slice answers offsets inside the paragraph only.
+    auto slice = p.getProxyItem(0);
+    EXPECT_EQ(slice->findOffset(500, 5, 1.0, true), 6);
+    EXPECT_EQ(slice->findOffset(-50, 5, 1.0, true), 0);
+    FTInsertionOffset hit = doc->findPageOffset(0, 14, 5);
+    EXPECT_EQ(hit.paragraph, 0);
+    EXPECT_EQ(hit.offset, 2);
+}
+
+// Random typing, deleting and formatting: the lines always tile their
+// paragraph, and composing from the hint gives what composing from scratch gives.
+TEST_F(FTCompositionTest, PropertyRandomEditsKeepLinesTiledAndHintsExact)
+{
+    QRandomGenerator random(20261217);
+    const QStringList words = {"a", "to", "the", "letter", "  ", "\t", "enormouslylongwordwithoutanybreakatall", " ", "x"};
+    int mostLines = 0;
+    for (int round = 0; round < 30; ++round) {
+        setText(QString());
+        FTParagraph* p = doc->getParagraph(0);
+        p->setAlignment(1 + int(random.bounded(3)));
+        for (int step = 0; step < 60; ++step) {
+            p = doc->getParagraph(0);
+            int length = p->getLength();
+            int choice = int(random.bounded(10));
+            if (choice < 7 || length == 0) {
+                doc->setInsertionPoint(0, int(random.bounded(length + 1)), false);
+                doc->insertString(words.at(int(random.bounded(words.size()))) + QLatin1Char(' '), nullptr);
+            } else if (choice < 9) {
+                int a = int(random.bounded(length + 1)), b = int(random.bounded(length + 1));
+                doc->deleteSegment(at(0, a), at(0, b));
+            } else {
+                int a = int(random.bounded(length + 1)), b = int(random.bounded(length + 1));
+                doc->changeBoldStyle(at(0, a), at(0, b), true);
+                doc->changeSize(10 + int(random.bounded(10)), at(0, std::min(a, b)), at(0, std::max(a, b)));
+            }
+            doc->compose();
+            p = doc->getParagraph(0);
+            expectTiled(*p);
+            auto incremental = lineShape(*p);
+            p->makeDirty();
+            doc->compose();
+            ASSERT_EQ(lineShape(*p), incremental) << "round " << round << " step " << step;
+            mostLines = std::max(mostLines, p->getLineCount());
+        }
+    }
+    EXPECT_GT(mostLines, 4); // the edits did reach multi-line paragraphs
+}
