@@ -282,11 +282,6 @@ double CDbl(const QString& s)
     return Val(s);
 }
 
-QString Str(int64_t value)
-{
-    return QString::number(value);
-}
-
 QString Str(double value)
 {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)

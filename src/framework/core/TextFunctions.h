@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <type_traits>
 
 // Position (from 1) of `find` in `s`, searching from `start`; 0 when absent.
 int InStr(const QString& s, const QString& find);
@@ -59,8 +60,12 @@ double CDbl(const QString& s);
 // Decimal text of a number: whole values without a decimal point, others
 // with up to seven significant digits, no grouping, point as separator.
 QString Str(double value);
-QString Str(int64_t value);
-inline QString Str(int value) { return Str(int64_t(value)); }
+template <typename T>
+    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
+QString Str(T value)
+{
+    return QString::number(value);
+}
 
 // A number written with a pattern: "#" a digit only where the value has one,
 // "0" a digit always, "," groups the integer digits by three, "." the decimal

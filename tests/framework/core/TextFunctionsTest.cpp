@@ -118,6 +118,10 @@ TEST(TextFunctions, StrWritesWholeValuesWithoutPointAndOthersWithSevenDigits)
         EXPECT_EQ(Str(c.value), c.expected) << c.value;
     EXPECT_EQ(Str(-42), "-42");
     EXPECT_EQ(Str(int64_t(9007199254740993)), "9007199254740993");
+    EXPECT_EQ(Str(4000000000u), "4000000000");
+    EXPECT_EQ(Str(qsizetype(-7)), "-7");
+    EXPECT_EQ(Str(short(12)), "12");
+    EXPECT_EQ(Str(2.5f), "2.5");
 }
 
 TEST(TextFunctions, FormatFollowsThePatterns)
