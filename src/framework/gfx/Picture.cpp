@@ -125,6 +125,11 @@ QImage& Picture::MutableImage()
     return target->Flushed();
 }
 
+std::shared_ptr<GraphicsTarget> Picture::Target() const
+{
+    return target;
+}
+
 std::shared_ptr<Picture> Picture::Open(const FolderItem& file)
 {
     if (file.IsNull() || !file.Exists() || file.Directory())

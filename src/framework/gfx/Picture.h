@@ -15,6 +15,7 @@
 #include <memory>
 
 class Graphics;
+class GraphicsTarget;
 class QImage;
 class PictureTarget;
 class RGBSurface;
@@ -63,6 +64,9 @@ public:
     // picture is flushed first.
     const QImage& Image() const;
     QImage& MutableImage();
+    // Framework use: what the picture's Graphics draws on, for surfaces
+    // that draw into pictures (printed pages in tests).
+    std::shared_ptr<GraphicsTarget> Target() const;
 
 private:
     std::shared_ptr<PictureTarget> target;

@@ -7,7 +7,7 @@
 #include <memory>
 
 class PrinterSetup;
-class PrintJob;
+class GraphicsTarget;
 class QPageLayout;
 
 class PrintBackend
@@ -26,7 +26,7 @@ public:
     // Starts a print job at the setup's resolution, after the print dialog
     // when `showDialog` is true. Nullptr when the user cancelled or the job
     // could not start (the backend has told the user why).
-    virtual std::shared_ptr<PrintJob> StartJob(const PrinterSetup& setup, bool showDialog) = 0;
+    virtual std::shared_ptr<GraphicsTarget> StartJob(const PrinterSetup& setup, bool showDialog) = 0;
 
     static PrintBackend& Current();
     // Installs a backend (tests install a PdfPrintBackend) and answers the

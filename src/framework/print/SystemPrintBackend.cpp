@@ -60,7 +60,7 @@ bool SystemPrintBackend::PageSetupDialog(PrinterSetup& setup)
     return true;
 }
 
-std::shared_ptr<PrintJob> SystemPrintBackend::StartJob(const PrinterSetup& setup, bool showDialog)
+std::shared_ptr<GraphicsTarget> SystemPrintBackend::StartJob(const PrinterSetup& setup, bool showDialog)
 {
     std::unique_ptr<QPrinter> printer = MakePrinter(setup.PrinterName());
     printer->setPageLayout(setup.PageLayout());

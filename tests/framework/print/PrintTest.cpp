@@ -4,6 +4,9 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/print/OpenPrinter.h"
 #include "framework/print/PdfPrintBackend.h"
+#include "framework/print/PicturePrintBackend.h"
+#include "framework/gfx/Picture.h"
+#include "framework/gfx/RGBSurface.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/print/SystemPrintBackend.h"
 
@@ -349,6 +352,55 @@ TEST(SystemPrintBackend, CancelledDialogsChangeNothingAndPrintNothing)
     CancelNextDialog(seen);
     EXPECT_FALSE(backend.StartJob(setup, true));
     EXPECT_TRUE(seen);
+}
+
+TEST(PicturePrintBackend, PagesArePicturesOfThePrintableArea)
+{
+    auto installed = std::make_unique<PicturePrintBackend>(144);
+    PicturePrintBackend* backend = installed.get();
+    auto previous = PrintBackend::Install(std::move(installed));
+    auto setup = std::make_shared<PrinterSetup>();
+    setup->SetMaxHorizontalResolution(-1);
+    setup->SetMaxVerticalResolution(-1);
+    {
+        std::shared_ptr<Graphics> g = OpenPrinterDialog(setup);
+        ASSERT_TRUE(g);
+        EXPECT_TRUE(g->IsPrinter());
+        EXPECT_DOUBLE_EQ(g->DotsPerPoint(), 2.0);
+        g->SetForeColor(Color::RGB(255, 0, 0));
+        g->FillRect(10, 20, 30, 40);
+        g->NextPage();
+        g->SetForeColor(Color::RGB(0, 0, 0));
+        g->SetTextFont(QStringLiteral("DejaVu Sans"));
+        g->SetTextSize(18 * 2.0);
+        g->DrawString(QStringLiteral("HH"), 100, 200);
+        // The first page can be read while the job goes on.
+        EXPECT_EQ(backend->JobPages(0).front()->RGBSurface().Pixel(10, 20), Color::RGB(255, 0, 0));
+    }
+    const auto done = PrintBackend::Install(std::move(previous)); // keeps the pages
+
+    ASSERT_EQ(backend->JobCount(), 1);
+    const PicturePrintBackend::Pages& pages = backend->JobPages(0);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0]->Width(), 1152); // 8 inches at 144 dpi
+    EXPECT_EQ(pages[0]->Height(), 1512);
+    RGBSurface& first = pages[0]->RGBSurface();
+    EXPECT_EQ(first.Pixel(39, 59), Color::RGB(255, 0, 0));
+    EXPECT_EQ(first.Pixel(40, 59), Color::RGB(255, 255, 255));
+    EXPECT_EQ(first.Pixel(9, 20), Color::RGB(255, 255, 255));
+
+    // The capitals of page 2 stand on the baseline at 200 dots.
+    const QImage& second = pages[1]->Image();
+    int lowest = -1;
+    int highest = second.height();
+    for (int y = 0; y < second.height(); ++y)
+        for (int x = 90; x < 200; ++x)
+            if (qGray(second.pixel(x, y)) < 128) {
+                lowest = std::max(lowest, y);
+                highest = std::min(highest, y);
+            }
+    EXPECT_EQ(lowest, 199);
+    EXPECT_NEAR(highest, 200 - 0.73 * 36, 1.5);
 }
 
 } // namespace
