@@ -1,9 +1,11 @@
 // The framework's drawing rules, checked on the pixels of a Picture.
 #include "framework/core/RuntimeException.h"
+#include "framework/gfx/Fonts.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -164,10 +166,15 @@ TEST(Graphics, TextSizeIsInPixelsAndZeroIsTheSystemSize)
     EXPECT_NEAR(g.StringWidth(QStringLiteral("MMMMMMMMMM")), 2 * at20, 2);
     EXPECT_NEAR(at20, 10 * 0.863 * 20, 3); // DejaVu Sans "M" advances 0.863 em
 
+    g.SetTextSize(Fonts::SystemTextSize());
+    const double systemWidth = g.StringWidth(QStringLiteral("Pay to the order of"));
     g.SetTextSize(0);
-    EXPECT_GT(g.TextHeight(), 5);
+    EXPECT_DOUBLE_EQ(g.StringWidth(QStringLiteral("Pay to the order of")), systemWidth);
+    EXPECT_GT(systemWidth, 0);
+
+    // "System" draws in the application font.
     g.SetTextFont(QStringLiteral("System"));
-    EXPECT_GT(g.StringWidth(QStringLiteral("Pay ")), 0);
+    EXPECT_EQ(g.CurrentFont().family(), QGuiApplication::font().family());
 }
 
 TEST(Graphics, TextSizeReadsBackAsASingle)
