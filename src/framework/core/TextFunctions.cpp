@@ -431,8 +431,8 @@ QString FormatSection(double value, const Section& section, bool showMinus)
 
 QString Format(double value, const QString& pattern)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
+    if (!std::isfinite(value))
+        return Str(value);
     const QList<Section> sections = SplitSections(pattern);
     if (value < 0 && sections.size() > 1)
         return FormatSection(-value, sections.at(1), false);

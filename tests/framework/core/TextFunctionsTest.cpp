@@ -154,6 +154,11 @@ TEST(TextFunctions, FormatFollowsThePatterns)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " with " << qPrintable(c.pattern);
+    EXPECT_EQ(Format(std::numeric_limits<double>::infinity(), "###.00"), "inf");
+    EXPECT_EQ(Format(-std::numeric_limits<double>::infinity(), "###.00"), "-inf");
+    EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN(), "###.00"), "NaN");
+    EXPECT_EQ(Format(1e300, "#").size(), 301);
+    EXPECT_TRUE(Format(std::numeric_limits<double>::max(), "###,###.00").endsWith(".00"));
 }
 
 TEST(TextFunctions, ComparisonsIgnoreCaseUnlessAskedNotTo)
@@ -193,4 +198,18 @@ TEST(TextFunctions, ReplaceLineEndingsTurnsEveryEndingIntoOne)
     EXPECT_EQ(ReplaceLineEndings("a\r\nb\rc\nd\n\re", EndOfLine()), "a\nb\nc\nd\n\ne");
     EXPECT_EQ(ReplaceLineEndings("a\nb", "\r\n"), "a\r\nb");
     EXPECT_EQ(ReplaceLineEndings("", "\n"), "");
+}
+
+TEST(TextFunctions, AmountsFormattedWithGroupingReadBackAsTheRoundedValue)
+{
+    // Whole cents over a wide range: the text read back is the same amount.
+    uint64_t state = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int64_t cents = int64_t(state >> 20) % 100000000000LL - 50000000000LL;
+        const double amount = double(cents) / 100;
+        const QString text = Format(amount, "###,###.00");
+        EXPECT_EQ(std::llround(Val(ReplaceAll(text, ",", "")) * 100), cents) << qPrintable(text);
+        EXPECT_EQ(Format(amount, "+###.00").mid(1), ReplaceAll(text, ",", "").remove('-'));
+    }
 }
