@@ -61,7 +61,6 @@ private:
     // Brings every field into range, carrying overflow into the larger ones.
     void Normalize(int64_t years, int64_t months, int64_t days, int64_t hours, int64_t minutes,
                    int64_t seconds);
-    void Renormalize() { Normalize(year, month, day, hour, minute, second); }
 
     int year = 1904;
     int month = 1;

@@ -214,8 +214,10 @@ bool IsDigit(QChar c, int base)
 double ValOfPrefixed(const QString& s, qsizetype i, int base, bool negative)
 {
     uint64_t value = 0;
-    for (; i < s.size() && IsDigit(s.at(i), base); ++i)
-        value = value * uint64_t(base) + uint64_t(QString(s.at(i)).toUInt(nullptr, 16));
+    for (; i < s.size() && IsDigit(s.at(i), base); ++i) {
+        const char16_t c = s.at(i).toLower().unicode();
+        value = value * uint64_t(base) + uint64_t(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
     // The framework reads &h literals as 64-bit two's complement patterns.
     const double result = double(int64_t(value));
     return negative ? -result : result;
@@ -270,10 +272,10 @@ double Val(const QString& s)
     }
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = number.find('e') != std::string::npos && number.find("e-") != std::string::npos
-                    ? 0.0
-                    : std::numeric_limits<double>::infinity();
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool tiny = number.find("e-") != std::string::npos;
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
     return negative ? -value : value;
 }
 

@@ -100,6 +100,7 @@ TEST(TextFunctions, ValReadsTheLeadingNumber)
         {"2E-2x", 0.02}, {"1.2.3", 1.2},   {"&hFF", 255},   {"&Hff", 255},   {"&b101", 5},
         {"&o17", 15},    {"12.50 $", 12.5}, {"-", 0},       {"$12", 0},      {".", 0},
         {"007", 7},      {"\t42", 42},     {"1 000", 1},    {"1234567.891", 1234567.891},
+        {"1e-999", 0},   {"-&h10", -16},   {"&hz", 0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.s), c.expected) << qPrintable(c.s);
