@@ -83,7 +83,7 @@ TEST(SMTPSocket, QueuedMessagesGoOutInOrder)
 {
     SmtpTestServer server;
     SMTPSocket socket;
-    socket.Address = QStringLiteral("localhost");
+    socket.Address = QStringLiteral("127.0.0.1");
     socket.Port = server.Port();
     Outcome outcome;
     Observe(socket, outcome);
