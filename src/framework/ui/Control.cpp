@@ -59,6 +59,11 @@ void Control::Event_Close()
         OnClose();
 }
 
+void Control::OpenWhenWindowIsOpen(Control* control)
+{
+    control->host->OpenLateControl(control);
+}
+
 Control* Control::EventSender()
 {
     return Sender();
@@ -175,8 +180,8 @@ void RectControl::SetUnderline(bool value)
 
 QFont RectControl::Font() const
 {
-    // On screen one point is one pixel.
-    return Fonts::MakeFont(textFont, textSize, bold, italic, underline, 72.0);
+    // On screen one point is one pixel, whatever the screen's resolution.
+    return Fonts::MakeFont(textFont, textSize, bold, italic, underline, widget->logicalDpiY());
 }
 
 void RectControl::ApplyFont()

@@ -58,6 +58,9 @@ public:
     // The control whose event is being dispatched (control-array handlers
     // read their member's Index from it).
     static Control* EventSender();
+    // Opens a control made after its window opened (at once, as the
+    // framework does for controls added at run time).
+    static void OpenWhenWindowIsOpen(Control* control);
 
 protected:
     Control(::Window* host, const QString& name, int index);
@@ -201,7 +204,7 @@ protected:
     // A widget inside the control that receives its mouse events (a
     // viewport) or key events (an editor) in place of the control's widget.
     enum EventKinds { MouseEvents = 1, KeyEvents = 2 };
-    void AddEventSource(QWidget* source, int kinds);
+    void AddEventSource(QWidget* source, int kinds = MouseEvents);
     // Applies the font properties to the widget; controls that draw
     // themselves read Font() instead.
     virtual void ApplyFont();
@@ -236,6 +239,6 @@ T* NewArrayMember(T* design, int index)
 {
     T* member = new T(design->Window(), design->Name(), index);
     member->CopyFrom(*design);
-    member->Event_Open();
+    Control::OpenWhenWindowIsOpen(member);
     return member;
 }

@@ -1,0 +1,89 @@
+#include "framework/ui/BevelButton.h"
+
+#include "framework/gfx/Picture.h"
+
+#include <QPixmap>
+#include <QToolButton>
+
+BevelButton::BevelButton(::Window* host, const QString& name, int index)
+    : RectControl(host, name, index, new QToolButton)
+{
+    button()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QObject::connect(button(), &QToolButton::clicked, button(), [this] { Dispatch([this] { Event_Action(); }); });
+}
+
+QToolButton* BevelButton::button() const
+{
+    return static_cast<QToolButton*>(Widget());
+}
+
+QString BevelButton::Caption() const
+{
+    return button()->text();
+}
+
+void BevelButton::SetCaption(const QString& value)
+{
+    button()->setText(value);
+}
+
+void BevelButton::SetIcon(std::shared_ptr<Picture> value)
+{
+    icon = std::move(value);
+    if (icon) {
+        const QPixmap pixmap = QPixmap::fromImage(icon->Image());
+        button()->setIcon(QIcon(pixmap));
+        button()->setIconSize(pixmap.size());
+    } else {
+        button()->setIcon(QIcon());
+    }
+}
+
+void BevelButton::SetButtonType(int value)
+{
+    buttonType = value;
+    button()->setCheckable(value != TypeNormal);
+}
+
+bool BevelButton::Value() const
+{
+    return button()->isChecked();
+}
+
+void BevelButton::SetValue(bool value)
+{
+    button()->setChecked(value);
+}
+
+void BevelButton::SetTextColor(const Color& value)
+{
+    textColor = value;
+    QPalette palette = button()->palette();
+    palette.setColor(QPalette::ButtonText, value.ToQColor());
+    button()->setPalette(palette);
+}
+
+void BevelButton::Push()
+{
+    if (Enabled())
+        button()->click();
+}
+
+void BevelButton::Event_Action()
+{
+    if (OnAction)
+        OnAction();
+}
+
+void BevelButton::CopyFrom(const RectControl& design)
+{
+    RectControl::CopyFrom(design);
+    if (auto* other = dynamic_cast<const BevelButton*>(&design)) {
+        SetCaption(other->Caption());
+        SetIcon(other->icon);
+        SetButtonType(other->buttonType);
+        captionAlign = other->captionAlign;
+        SetTextColor(other->textColor);
+        OnAction = other->OnAction;
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The widget behind a Listbox: a scroll area whose viewport paints only
+// the rows in view, with the framework's Graphics, and hosts the editor of
+// the cell being edited. The vertical scroll bar counts rows.
+#include <QAbstractScrollArea>
+
+#include <memory>
+#include <vector>
+
+class Listbox;
+class ListboxActiveCell;
+class QLineEdit;
+
+class ListboxWidget final : public QAbstractScrollArea
+{
+public:
+    explicit ListboxWidget(Listbox& owner);
+    ~ListboxWidget() override;
+
+    int RowHeight() const;
+    int HeaderHeight() const;
+    std::vector<int> ColumnWidths() const;
+    int ColumnLeft(int column) const;
+    int VisibleRows() const;
+    int FirstRow() const;
+    int ScrollX() const { return scrollX; }
+    void SetScrollX(int pixels);
+    // Row and column under a point of the viewport; -1 for none.
+    int RowAt(int viewportY) const;
+    int ColumnAt(int viewportX) const;
+    QRect CellRect(int row, int column) const;
+
+    void UpdateScrollBars();
+    // A cell's text, check state or type changed (column -1: the whole row).
+    void CellChanged(int row, int column);
+
+    // Editing.
+    void EditCell(int row, int column);
+    void EndEdit(bool store);
+    bool Editing() const { return editor != nullptr; }
+    int EditRow() const { return editRow; }
+    int EditColumn() const { return editColumn; }
+    ListboxActiveCell* Active() const { return active.get(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void PaintCell(class Graphics& g, int row, int column, int x, int y, int width, int height);
+    void PaintHeading(class Graphics& g, const std::vector<int>& widths);
+    void PaintGrid(class QPainter& painter, const std::vector<int>& widths);
+    void PlaceEditor();
+    bool EditorKey(class QKeyEvent* event);
+    void EditNextCell(int row, int column);
+
+    Listbox& owner;
+    int scrollX = 0;
+
+    QLineEdit* editor = nullptr;
+    std::unique_ptr<ListboxActiveCell> active;
+    int editRow = -1;
+    int editColumn = -1;
+    QString textBeforeEdit;
+
+    // While painting: the cell being painted, and whether a cell painted
+    // earlier in this pass changed (then one more pass follows).
+    bool painting = false;
+    int paintRow = -1;
+    int paintColumn = -1;
+    bool repaintAfter = false;
+};

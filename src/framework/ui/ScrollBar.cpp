@@ -1,0 +1,79 @@
+#include "framework/ui/ScrollBar.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace {
+
+// Turns the bar upright or level as its size changes.
+class ShapeWatcher final : public QObject
+{
+public:
+    explicit ShapeWatcher(QAbstractSlider* slider) : QObject(slider) { slider->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto* slider = static_cast<QAbstractSlider*>(watched);
+            slider->setOrientation(slider->height() > slider->width() ? Qt::Vertical : Qt::Horizontal);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+ScrollBar::ScrollBar(::Window* host, const QString& name, int index)
+    : ScrollBar(host, name, index, new QScrollBar(Qt::Vertical))
+{
+}
+
+ScrollBar::ScrollBar(::Window* host, const QString& name, int index, QAbstractSlider* slider)
+    : RectControl(host, name, index, slider)
+{
+    new ShapeWatcher(slider);
+    slider->setRange(0, 100);
+    QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
+                     [this] { Dispatch([this] { Event_ValueChanged(); }); });
+}
+
+QAbstractSlider* ScrollBar::slider() const
+{
+    return static_cast<QAbstractSlider*>(Widget());
+}
+
+int ScrollBar::Minimum() const { return slider()->minimum(); }
+void ScrollBar::SetMinimum(int value) { slider()->setMinimum(value); }
+int ScrollBar::Maximum() const { return slider()->maximum(); }
+void ScrollBar::SetMaximum(int value) { slider()->setMaximum(value); }
+int ScrollBar::Value() const { return slider()->value(); }
+void ScrollBar::SetValue(int value) { slider()->setValue(value); }
+int ScrollBar::LineStep() const { return slider()->singleStep(); }
+void ScrollBar::SetLineStep(int value) { slider()->setSingleStep(value); }
+int ScrollBar::PageStep() const { return slider()->pageStep(); }
+void ScrollBar::SetPageStep(int value) { slider()->setPageStep(value); }
+
+void ScrollBar::Event_ValueChanged()
+{
+    if (OnValueChanged)
+        OnValueChanged();
+}
+
+void ScrollBar::CopyFrom(const RectControl& design)
+{
+    RectControl::CopyFrom(design);
+    if (auto* other = dynamic_cast<const ScrollBar*>(&design)) {
+        SetMinimum(other->Minimum());
+        SetMaximum(other->Maximum());
+        SetLineStep(other->LineStep());
+        SetPageStep(other->PageStep());
+        SetValue(other->Value());
+        OnValueChanged = other->OnValueChanged;
+    }
+}
+
+Slider::Slider(::Window* host, const QString& name, int index) : ScrollBar(host, name, index, new QSlider(Qt::Horizontal))
+{
+}

@@ -1,0 +1,397 @@
+#include "framework/ui/TextArea.h"
+
+#include "framework/core/TextFunctions.h"
+#include "framework/gfx/Fonts.h"
+#include "framework/ui/StandardEditItems.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace {
+
+Qt::Alignment ToQt(int alignment)
+{
+    switch (alignment) {
+    case TextArea::AlignCenter: return Qt::AlignHCenter;
+    case TextArea::AlignRight: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+int FromQt(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return TextArea::AlignCenter;
+    if (alignment & Qt::AlignRight)
+        return TextArea::AlignRight;
+    return TextArea::AlignLeft;
+}
+
+} // namespace
+
+TextArea::TextArea(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QTextEdit)
+{
+    edit()->setAcceptRichText(false);
+    edit()->setTabChangesFocus(true);
+    edit()->document()->setDocumentMargin(2);
+    AddEventSource(edit()->viewport(), MouseEvents);
+    QObject::connect(edit(), &QTextEdit::textChanged, edit(), [this] { TextMaybeChanged(); });
+    QObject::connect(edit(), &QTextEdit::selectionChanged, edit(), [this] { Dispatch([this] { Event_SelChange(); }); });
+    QTextEdit* text = edit();
+    AddStandardEditHandlers(*this, {[text] { text->undo(); }, [text] { text->cut(); }, [text] { text->copy(); },
+                                    [text] { text->paste(); }, [text] { text->textCursor().removeSelectedText(); },
+                                    [text] { text->selectAll(); }});
+    ApplyFont();
+}
+
+QTextEdit* TextArea::edit() const
+{
+    return static_cast<QTextEdit*>(Widget());
+}
+
+QTextDocument* TextArea::Document() const
+{
+    return edit()->document();
+}
+
+void TextArea::TextMaybeChanged()
+{
+    const QString now = edit()->toPlainText();
+    if (now == lastText)
+        return; // a change of formatting only
+    lastText = now;
+    Dispatch([this] { Event_TextChange(); });
+}
+
+QString TextArea::Text() const
+{
+    return edit()->toPlainText();
+}
+
+void TextArea::SetText(const QString& value)
+{
+    const QString text = ReplaceLineEndings(value, QStringLiteral("\n"));
+    if (text == edit()->toPlainText())
+        return;
+    edit()->setPlainText(text);
+    ApplyFont();
+}
+
+void TextArea::AppendText(const QString& value)
+{
+    QTextCursor cursor(edit()->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ReplaceLineEndings(value, QStringLiteral("\n")));
+}
+
+int TextArea::SelStart() const
+{
+    return edit()->textCursor().selectionStart();
+}
+
+void TextArea::SetSelStart(int value)
+{
+    QTextCursor cursor = edit()->textCursor();
+    cursor.setPosition(std::clamp(value, 0, int(edit()->document()->characterCount()) - 1));
+    edit()->setTextCursor(cursor);
+}
+
+int TextArea::SelLength() const
+{
+    const QTextCursor cursor = edit()->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TextArea::SetSelLength(int value)
+{
+    QTextCursor cursor = edit()->textCursor();
+    const int start = cursor.selectionStart();
+    const int last = int(edit()->document()->characterCount()) - 1;
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + value, start, last), QTextCursor::KeepAnchor);
+    edit()->setTextCursor(cursor);
+}
+
+QString TextArea::SelText() const
+{
+    return edit()->textCursor().selection().toPlainText();
+}
+
+void TextArea::SetSelText(const QString& value)
+{
+    edit()->textCursor().insertText(ReplaceLineEndings(value, QStringLiteral("\n")));
+}
+
+void TextArea::SelectAll()
+{
+    edit()->selectAll();
+}
+
+bool TextArea::ReadOnly() const
+{
+    return edit()->isReadOnly();
+}
+
+void TextArea::SetReadOnly(bool value)
+{
+    edit()->setReadOnly(value);
+}
+
+void TextArea::SetStyled(bool value)
+{
+    styled = value;
+    edit()->setAcceptRichText(value);
+}
+
+bool TextArea::ScrollbarVertical() const
+{
+    return edit()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
+void TextArea::SetScrollbarVertical(bool value)
+{
+    edit()->setVerticalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool TextArea::ScrollbarHorizontal() const
+{
+    return edit()->lineWrapMode() == QTextEdit::NoWrap;
+}
+
+void TextArea::SetScrollbarHorizontal(bool value)
+{
+    edit()->setLineWrapMode(value ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    edit()->setHorizontalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool TextArea::AcceptTabs() const
+{
+    return !edit()->tabChangesFocus();
+}
+
+void TextArea::SetAcceptTabs(bool value)
+{
+    edit()->setTabChangesFocus(!value);
+}
+
+void TextArea::SetAlignment(int value)
+{
+    alignment = value;
+    QTextCursor cursor(edit()->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(ToQt(value));
+    cursor.mergeBlockFormat(format);
+}
+
+void TextArea::SetTextColor(const Color& value)
+{
+    textColor = value;
+    ApplyColors();
+}
+
+void TextArea::SetBackColor(const Color& value)
+{
+    backColor = value;
+    ApplyColors();
+}
+
+void TextArea::ApplyColors()
+{
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Text, textColor.ToQColor());
+    palette.setColor(QPalette::Base, backColor.ToQColor());
+    edit()->setPalette(palette);
+}
+
+bool TextArea::HasBorder() const
+{
+    return edit()->frameShape() != QFrame::NoFrame;
+}
+
+void TextArea::SetHasBorder(bool value)
+{
+    edit()->setFrameShape(value ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+int TextArea::ScrollPosition() const
+{
+    return edit()->verticalScrollBar()->value();
+}
+
+void TextArea::SetScrollPosition(int value)
+{
+    edit()->verticalScrollBar()->setValue(value);
+}
+
+int TextArea::LineNumAtCharPos(int position) const
+{
+    QTextDocument* document = edit()->document();
+    document->documentLayout(); // lays the document out when needed
+    int line = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const int lines = layout ? std::max(1, layout->lineCount()) : 1;
+        if (position < block.position() + block.length()) {
+            if (layout && layout->lineCount() > 0)
+                return line + std::max(0, layout->lineForTextPosition(position - block.position()).lineNumber());
+            return line;
+        }
+        line += lines;
+    }
+    return std::max(0, line - 1);
+}
+
+void TextArea::ApplyFont()
+{
+    // A plain text area shows one font; a styled one keeps its runs and
+    // takes the control's font as the default of new text.
+    edit()->document()->setDefaultFont(Font());
+    RectControl::ApplyFont();
+    if (!styled) {
+        QTextCursor cursor(edit()->document());
+        cursor.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setFont(Font());
+        cursor.setCharFormat(format);
+        edit()->setCurrentCharFormat(format);
+    }
+}
+
+bool TextArea::SelBold() const
+{
+    return edit()->textCursor().charFormat().fontWeight() >= QFont::Bold;
+}
+
+void TextArea::SetSelBold(bool value)
+{
+    QTextCharFormat format;
+    format.setFontWeight(value ? QFont::Bold : QFont::Normal);
+    edit()->textCursor().mergeCharFormat(format);
+    edit()->mergeCurrentCharFormat(format);
+}
+
+bool TextArea::SelItalic() const
+{
+    return edit()->textCursor().charFormat().fontItalic();
+}
+
+void TextArea::SetSelItalic(bool value)
+{
+    QTextCharFormat format;
+    format.setFontItalic(value);
+    edit()->textCursor().mergeCharFormat(format);
+    edit()->mergeCurrentCharFormat(format);
+}
+
+bool TextArea::SelUnderline() const
+{
+    return edit()->textCursor().charFormat().fontUnderline();
+}
+
+void TextArea::SetSelUnderline(bool value)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(value);
+    edit()->textCursor().mergeCharFormat(format);
+    edit()->mergeCurrentCharFormat(format);
+}
+
+QString TextArea::SelTextFont() const
+{
+    const QStringList families = edit()->textCursor().charFormat().fontFamilies().toStringList();
+    return families.isEmpty() ? TextFont() : families.first();
+}
+
+void TextArea::SetSelTextFont(const QString& value)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({Fonts::Family(value)});
+    edit()->textCursor().mergeCharFormat(format);
+    edit()->mergeCurrentCharFormat(format);
+}
+
+double TextArea::SelTextSize() const
+{
+    // Points are pixels on screen: the document's point sizes are scaled
+    // by the screen's resolution, which keeps fractional sizes exact.
+    const QFont font = edit()->textCursor().charFormat().font();
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * edit()->logicalDpiY() / 72.0;
+}
+
+void TextArea::SetSelTextSize(double value)
+{
+    const double size = value > 0 ? value : Fonts::SystemTextSize();
+    QTextCharFormat format;
+    format.setFontPointSize(size * 72.0 / edit()->logicalDpiY());
+    edit()->textCursor().mergeCharFormat(format);
+    edit()->mergeCurrentCharFormat(format);
+}
+
+Color TextArea::SelTextColor() const
+{
+    const QTextCharFormat format = edit()->textCursor().charFormat();
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? Color::FromQColor(format.foreground().color()) : textColor;
+}
+
+void TextArea::SetSelTextColor(const Color& value)
+{
+    QTextCharFormat format;
+    format.setForeground(value.ToQColor());
+    edit()->textCursor().mergeCharFormat(format);
+    edit()->mergeCurrentCharFormat(format);
+}
+
+int TextArea::SelAlignment() const
+{
+    return FromQt(edit()->textCursor().blockFormat().alignment());
+}
+
+void TextArea::SetSelAlignment(int value)
+{
+    QTextBlockFormat format;
+    format.setAlignment(ToQt(value));
+    edit()->textCursor().mergeBlockFormat(format);
+}
+
+void TextArea::Event_TextChange()
+{
+    if (OnTextChange)
+        OnTextChange();
+}
+
+void TextArea::Event_SelChange()
+{
+    if (OnSelChange)
+        OnSelChange();
+}
+
+void TextArea::CopyFrom(const RectControl& design)
+{
+    RectControl::CopyFrom(design);
+    if (auto* other = dynamic_cast<const TextArea*>(&design)) {
+        SetStyled(other->styled);
+        SetReadOnly(other->ReadOnly());
+        SetScrollbarVertical(other->ScrollbarVertical());
+        SetScrollbarHorizontal(other->ScrollbarHorizontal());
+        SetAcceptTabs(other->AcceptTabs());
+        limitText = other->limitText;
+        textColor = other->textColor;
+        backColor = other->backColor;
+        ApplyColors();
+        SetHasBorder(other->HasBorder());
+        UseFocusRing = other->UseFocusRing;
+        OnTextChange = other->OnTextChange;
+        OnSelChange = other->OnSelChange;
+        SetText(other->Text());
+        SetAlignment(other->alignment);
+    }
+}

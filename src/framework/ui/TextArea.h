@@ -1,0 +1,100 @@
+#pragma once
+// A multi-line text entry, plain or styled. In styled mode the control
+// keeps its text with character and paragraph formats in a QTextDocument,
+// which the RTF bridge reads and writes. TextChange fires when the text
+// changes (typed or set by code), not for formatting alone. Line endings
+// are the framework's EndOfLine. The control answers the standard Edit
+// items while it has the focus.
+#include "framework/ui/Control.h"
+
+class QTextDocument;
+class QTextEdit;
+
+class TextArea : public RectControl
+{
+public:
+    enum Alignments { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
+
+    TextArea(::Window* host, const QString& name, int index = NoIndex);
+    QString typeName() const override { return QStringLiteral("TextArea"); }
+
+    QString Text() const;
+    void SetText(const QString& value);
+    void AppendText(const QString& value);
+    int SelStart() const;
+    void SetSelStart(int value);
+    int SelLength() const;
+    void SetSelLength(int value);
+    QString SelText() const;
+    void SetSelText(const QString& value);
+    void SelectAll();
+    bool ReadOnly() const;
+    void SetReadOnly(bool value);
+    bool Styled() const { return styled; }
+    void SetStyled(bool value);
+    bool Multiline() const { return true; }
+    void SetMultiline(bool) {}
+    bool ScrollbarVertical() const;
+    void SetScrollbarVertical(bool value);
+    bool ScrollbarHorizontal() const;
+    void SetScrollbarHorizontal(bool value);
+    bool AcceptTabs() const;
+    void SetAcceptTabs(bool value);
+    int LimitText() const { return limitText; }
+    void SetLimitText(int value) { limitText = value; }
+    int Alignment() const { return alignment; }
+    void SetAlignment(int value);
+    Color TextColor() const { return textColor; }
+    void SetTextColor(const Color& value);
+    Color BackColor() const { return backColor; }
+    void SetBackColor(const Color& value);
+    bool HasBorder() const;
+    void SetHasBorder(bool value);
+    int ScrollPosition() const;
+    void SetScrollPosition(int value);
+    // The line (from 0) holding a character position, counting wrapped lines.
+    int LineNumAtCharPos(int position) const;
+    bool UseFocusRing = true;
+
+    // Formats of the selection (styled mode): reading gives the format at
+    // the selection's start, writing applies to the selection.
+    bool SelBold() const;
+    void SetSelBold(bool value);
+    bool SelItalic() const;
+    void SetSelItalic(bool value);
+    bool SelUnderline() const;
+    void SetSelUnderline(bool value);
+    QString SelTextFont() const;
+    void SetSelTextFont(const QString& value);
+    double SelTextSize() const;
+    void SetSelTextSize(double value);
+    Color SelTextColor() const;
+    void SetSelTextColor(const Color& value);
+    int SelAlignment() const;
+    void SetSelAlignment(int value);
+
+    // The document behind a styled text area (the RTF bridge attaches here).
+    QTextDocument* Document() const;
+
+    virtual void Event_TextChange();
+    virtual void Event_SelChange();
+    std::function<void()> OnTextChange;
+    std::function<void()> OnSelChange;
+
+    void CopyFrom(const RectControl& design) override;
+
+protected:
+    void ApplyFont() override;
+
+private:
+    QTextEdit* edit() const;
+    void ApplyColors();
+    void TextMaybeChanged();
+
+    QString lastText;
+    bool styled = false;
+    int limitText = 0;
+    int alignment = AlignDefault;
+    Color textColor = Color::RGB(0, 0, 0);
+    Color backColor = Color::RGB(255, 255, 255);
+};

@@ -1,0 +1,225 @@
+#include "framework/app/TestApplication.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/GroupBox.h"
+#include "framework/ui/HTMLViewer.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/PagePanel.h"
+#include "framework/ui/PopupMenu.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/ScrollBar.h"
+#include "framework/ui/SegmentedControl.h"
+#include "framework/ui/Shapes.h"
+#include "framework/ui/TextArea.h"
+#include "framework/ui/TextField.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+using ControlsTest = ApplicationTest;
+
+TEST_F(ControlsTest, ValueChangesByCodeFireTheirEventOnce)
+{
+    auto* window = Window::Create<Window>();
+    QStringList log;
+    auto* check = new CheckBox(window, QStringLiteral("CkbxPersonal"));
+    check->OnAction = [&] { log << QStringLiteral("check %1").arg(check->Value()); };
+    auto* popup = new PopupMenu(window, QStringLiteral("PopAccounts"));
+    popup->OnChange = [&] { log << QStringLiteral("popup %1").arg(popup->ListIndex()); };
+    auto* scroll = new ScrollBar(window, QStringLiteral("SbV"));
+    scroll->OnValueChanged = [&] { log << QStringLiteral("scroll %1").arg(scroll->Value()); };
+    auto* area = new TextArea(window, QStringLiteral("TAComments"));
+    area->OnTextChange = [&] { log << QStringLiteral("area ") + area->Text(); };
+    auto* panel = new PagePanel(window, QStringLiteral("PpPages"));
+    panel->OnChange = [&] { log << QStringLiteral("page %1").arg(panel->Value()); };
+    panel->Append();
+    panel->Append();
+    log.clear();
+
+    check->SetValue(true);
+    check->SetValue(true);
+    popup->AddRows({QStringLiteral("Home"), QStringLiteral("Office")});
+    popup->SetListIndex(1);
+    popup->SetListIndex(1);
+    scroll->SetValue(40);
+    scroll->SetValue(40);
+    area->SetText(QStringLiteral("one\rtwo"));
+    area->SetText(QStringLiteral("one\ntwo"));
+    area->SelectAll();
+    area->SetSelBold(true); // formatting alone is no text change
+    panel->SetValue(1);
+    panel->SetValue(1);
+    EXPECT_EQ(log, (QStringList{"check 1", "popup 1", "scroll 40", "area one\ntwo", "page 1"}));
+    EXPECT_EQ(popup->Text(), "Office");
+    EXPECT_THROW(popup->List(2), OutOfBoundsException);
+    EXPECT_THROW(popup->SetListIndex(5), OutOfBoundsException);
+}
+
+TEST_F(ControlsTest, RadioButtonsGroupByParent)
+{
+    auto* window = Window::Create<Window>();
+    auto* group = new GroupBox(window, QStringLiteral("GbPosition"));
+    std::vector<RadioButton*> inGroup;
+    QList<int> actions;
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new RadioButton(window, QStringLiteral("RbPosition"), i);
+        button->SetParent(group);
+        button->OnAction = [&actions] { actions << Control::EventSender()->Index(); };
+        inGroup.push_back(button);
+    }
+    auto* outside = new RadioButton(window, QStringLiteral("RbOther"));
+    outside->SetValue(true);
+    inGroup[0]->SetValue(true);
+    inGroup[2]->SetValue(true);
+    EXPECT_FALSE(inGroup[0]->Value());
+    EXPECT_TRUE(inGroup[2]->Value());
+    EXPECT_TRUE(outside->Value()) << "another parent is another group";
+    EXPECT_EQ(actions, (QList<int>{0, 2})) << "array members report their own index";
+}
+
+TEST_F(ControlsTest, ArrayMembersCopyTheDesignMember)
+{
+    auto* window = Window::Create<Window>();
+    auto* design = new Label(window, QStringLiteral("LblLine"), 0);
+    design->SetBounds(10, 20, 80, 16);
+    design->SetText(QStringLiteral("Pay"));
+    design->SetTextSize(14);
+    QList<int> opened;
+    design->OnOpen = [&opened] { opened << Control::EventSender()->Index(); };
+    Label* member = NewArrayMember(design, 1);
+    EXPECT_EQ(member->Index(), 1);
+    EXPECT_EQ(member->Name(), "LblLine");
+    EXPECT_EQ(member->Text(), "Pay");
+    EXPECT_EQ(QRect(member->Left(), member->Top(), member->Width(), member->Height()), QRect(10, 20, 80, 16));
+    EXPECT_EQ(member->TextSize(), 14);
+    EXPECT_EQ(opened, QList<int>{1}) << "a member made after the window opened opens at once";
+    EXPECT_EQ(window->ControlCount(), 2);
+}
+
+TEST_F(ControlsTest, TextSizeIsInPixelsOnScreen)
+{
+    auto* window = Window::Create<Window>();
+    auto* label = new Label(window, QStringLiteral("LblPayTo"));
+    label->SetTextFont(QStringLiteral("DejaVu Sans"));
+    label->SetTextSize(20);
+    const QFontMetricsF metrics(label->Widget()->font(), label->Widget());
+    QFont pixelFont(QStringLiteral("DejaVu Sans"));
+    pixelFont.setPixelSize(20);
+    EXPECT_NEAR(metrics.ascent(), QFontMetricsF(pixelFont).ascent(), 0.5);
+}
+
+TEST_F(ControlsTest, LabelTextStartsAtTheTopWithoutMargin)
+{
+    auto* window = Window::Create<Window>();
+    auto* label = new Label(window, QStringLiteral("LblOrder"));
+    label->SetBounds(0, 0, 60, 30);
+    label->SetTextSize(20);
+    label->SetText(QStringLiteral("H"));
+    QImage image(60, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    label->Widget()->render(&image);
+    int firstInk = -1;
+    for (int y = 0; y < image.height() && firstInk < 0; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                firstInk = y;
+                break;
+            }
+    const QFontMetrics metrics(label->Widget()->font());
+    // The cap of an "H" lies one ascent minus the cap height below the top.
+    EXPECT_NEAR(firstInk, metrics.ascent() - metrics.capHeight(), 1.5);
+}
+
+TEST_F(ControlsTest, PagePanelShowsOnlyTheControlsOfItsPage)
+{
+    auto* window = Window::Create<Window>();
+    auto* tabs = new TabPanel(window, QStringLiteral("TpPrefs"));
+    tabs->Append(QStringLiteral("General"));
+    tabs->Append(QStringLiteral("Print"));
+    auto* first = new TextField(window, QStringLiteral("TfA"));
+    auto* second = new TextField(window, QStringLiteral("TfB"));
+    tabs->AddToPage(first, 0);
+    tabs->AddToPage(second, 1);
+    window->Show();
+    EXPECT_TRUE(first->Widget()->isVisible());
+    EXPECT_FALSE(second->Widget()->isVisible());
+    tabs->SetValue(1);
+    EXPECT_FALSE(first->Widget()->isVisible());
+    EXPECT_TRUE(second->Widget()->isVisible());
+    EXPECT_EQ(tabs->Caption(1), "Print");
+    EXPECT_EQ(tabs->typeName(), "TabPanel");
+    EXPECT_NE(dynamic_cast<PagePanel*>(tabs), nullptr) << "a tab panel is a page panel";
+}
+
+TEST_F(ControlsTest, SegmentsSizeToFitTheirWidths)
+{
+    auto* window = Window::Create<Window>();
+    auto* segments = new SegmentedControl(window, QStringLiteral("SegView"));
+    segments->SetHeight(24);
+    segments->Items() = {{QStringLiteral("A"), nullptr, true, true, 40, {}}, {QStringLiteral("B"), nullptr, false, true, 60, {}}};
+    segments->SizeToFit();
+    EXPECT_EQ(segments->Width(), 100);
+    int pressed = -1;
+    segments->OnAction = [&pressed](int item) { pressed = item; };
+    window->Show();
+    QTest::mouseClick(segments->Widget()->childAt(70, 10), Qt::LeftButton);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(segments->Items()[0].Selected);
+    EXPECT_TRUE(segments->Items()[1].Selected);
+}
+
+TEST_F(ControlsTest, LineCoversItsPointsAndPen)
+{
+    auto* window = Window::Create<Window>();
+    auto* line = new Line(window, QStringLiteral("MovLineSignature"));
+    line->SetBorderWidth(2);
+    line->SetPoints(30, 40, 130, 40);
+    EXPECT_EQ(QRect(line->Left(), line->Top(), line->Width(), line->Height()), QRect(30, 40, 102, 2));
+    EXPECT_EQ(line->X2(), 130);
+}
+
+TEST_F(ControlsTest, HTMLViewerLoadsLocalPagesAndTakesTheZoomScript)
+{
+    auto* window = Window::Create<Window>();
+    auto* viewer = new HTMLViewer(window, QStringLiteral("Webviewer"));
+    QTemporaryDir folder;
+    QFile page(folder.filePath(QStringLiteral("manual.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>Manual</p></body></html>");
+    page.close();
+    EXPECT_TRUE(viewer->LoadURL(QUrl::fromLocalFile(page.fileName()).toString()));
+    EXPECT_FALSE(viewer->LoadURL(QStringLiteral("http://example.com/")));
+    viewer->ExecuteJavaScript(QStringLiteral("document.body.style.zoom=\"150%\""));
+    EXPECT_EQ(viewer->ZoomPercent(), 150);
+    viewer->ExecuteJavaScript(QStringLiteral("alert(1)"));
+    EXPECT_EQ(viewer->ZoomPercent(), 150);
+}
+
+TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
+{
+    auto* window = Window::Create<Window>();
+    auto* area = new TextArea(window, QStringLiteral("TextArea1"));
+    area->SetStyled(true);
+    area->SetText(QStringLiteral("bold plain"));
+    area->SetSelStart(0);
+    area->SetSelLength(4);
+    area->SetSelBold(true);
+    area->SetSelTextSize(18);
+    EXPECT_EQ(area->SelText(), "bold");
+    area->SetSelStart(6);
+    area->SetSelLength(0);
+    EXPECT_FALSE(area->SelBold());
+    area->SetSelStart(1);
+    EXPECT_TRUE(area->SelBold());
+    EXPECT_NEAR(area->SelTextSize(), 18, 0.01);
+    EXPECT_EQ(area->Document()->toPlainText(), "bold plain");
+}
+
+} // namespace

@@ -1,0 +1,339 @@
+#include "framework/app/TestApplication.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/ListboxColumnWidths.h"
+
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The model ----------------------------------------------------------------
+
+TEST(ListboxModel, WholeRowAndWholeColumnForms)
+{
+    ListboxModel list(3);
+    list.AddRow(QStringLiteral("a"));
+    list.SetCell(0, -1, QStringLiteral("x\ty\tz\textra\tpieces"));
+    EXPECT_EQ(list.Cell(0, -1), "x\ty\tz");
+    list.AddRow(QStringList{"1", "2"});
+    list.SetCell(1, -1, QStringLiteral("only"));
+    EXPECT_EQ(list.Cell(1, -1), "only\t2\t");
+    EXPECT_EQ(list.Cell(-1, 1), "y\n2");
+}
+
+TEST(ListboxModel, CheckStateIsApartFromTheText)
+{
+    ListboxModel list(2);
+    list.AddRow(QStringList{"a", "text"});
+    list.SetCellCheck(0, 1, true);
+    EXPECT_EQ(list.Cell(0, 1), "text");
+    EXPECT_TRUE(list.CellCheck(0, 1));
+    list.SetCellState(0, 1, ListboxModel::Indeterminate);
+    EXPECT_FALSE(list.CellCheck(0, 1));
+    EXPECT_EQ(list.CellState(0, 1), ListboxModel::Indeterminate);
+}
+
+TEST(ListboxModel, LastIndexIsTheRowLastAddedOrInserted)
+{
+    ListboxModel list(1);
+    for (const char* text : {"a", "b", "c", "d"})
+        list.AddRow(QString::fromLatin1(text));
+    EXPECT_EQ(list.LastIndex(), 3);
+    list.InsertRow(1, QStringLiteral("new"));
+    EXPECT_EQ(list.LastIndex(), 1);
+    EXPECT_EQ(list.Cell(-1, 0), "a\nnew\nb\nc\nd");
+    list.RemoveRow(0);
+    EXPECT_EQ(list.LastIndex(), 0); // still the inserted row
+    list.InsertRow(99, QStringLiteral("end"));
+    EXPECT_EQ(list.LastIndex(), 4);
+    list.RemoveRow(4);
+    EXPECT_EQ(list.LastIndex(), 3);
+    list.DeleteAllRows();
+    EXPECT_EQ(list.LastIndex(), -1);
+}
+
+TEST(ListboxModel, IndexesOutOfRangeRaise)
+{
+    ListboxModel list(2);
+    list.AddRow(QStringLiteral("a"));
+    EXPECT_THROW(list.Cell(1, 0), OutOfBoundsException);
+    EXPECT_THROW(list.Cell(0, 2), OutOfBoundsException);
+    EXPECT_THROW(list.SetCell(-2, 0, "x"), OutOfBoundsException);
+    EXPECT_THROW(list.RemoveRow(1), OutOfBoundsException);
+    EXPECT_THROW(list.SetListIndex(1), OutOfBoundsException);
+}
+
+TEST(ListboxModel, WritingACellsOwnTextIsNoChange)
+{
+    ListboxModel list(2);
+    list.AddRow(QStringList{"a", "b"});
+    int changes = 0;
+    list.Changed = [&](ListboxModel::Change, int, int) { ++changes; };
+    list.SetCell(0, 1, QStringLiteral("b"));
+    list.SetCell(0, -1, QStringLiteral("a\tb"));
+    list.SetCellCheck(0, 0, false);
+    EXPECT_EQ(changes, 0);
+    list.SetCell(0, 1, QStringLiteral("c"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ListboxModel, SelectionAndSort)
+{
+    ListboxModel list(2);
+    for (const char* text : {"pear", "Apple", "banana"})
+        list.AddRow(QStringList{text, QString::number(list.ListCount())});
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.SetSelected(2, true);
+    list.SetSelected(1, true); // single selection: the new row replaces the old
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    list.SetSortedColumn(0);
+    list.Sort();
+    EXPECT_EQ(list.Cell(-1, 0), "Apple\nbanana\npear");
+    EXPECT_TRUE(list.Selected(0)); // the selection moves with its row
+}
+
+TEST(ListboxColumnWidths, PercentPixelsAndShares)
+{
+    using ListboxColumnWidths::Actual;
+    EXPECT_EQ(Actual("10%,8%,28%,29%,3%,11%,12%,0,0,0,0,0,0", 8, 896),
+              (std::vector<int>{89, 71, 250, 259, 26, 98, 107, 0}));
+    EXPECT_EQ(Actual("100,*,2*", 3, 400), (std::vector<int>{100, 100, 200}));
+    EXPECT_EQ(Actual("", 4, 100), (std::vector<int>{25, 25, 25, 25}));
+    EXPECT_EQ(Actual("50", 2, 100), (std::vector<int>{50, 50}));
+}
+
+// The control ----------------------------------------------------------------
+
+class ListboxTest : public ApplicationTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        window = Window::Create<Window>();
+        window->SetWidth(500);
+        window->SetHeight(300);
+        list = new Listbox(window, QStringLiteral("Record"));
+        list->SetBounds(10, 10, 400, 200);
+        list->SetColumnCount(3);
+        list->SetColumnWidths(QStringLiteral("40%,20%,40%"));
+        list->SetDefaultRowHeight(20);
+        list->SetHasBorder(false);
+        list->SetTextSize(12);
+    }
+    QWidget* Viewport() const { return static_cast<QAbstractScrollArea*>(list->Widget())->viewport(); }
+    QPoint CellCenter(int row, int column) const
+    {
+        int x = list->ColumnLeft(column) + list->Column(column).WidthActual / 2;
+        return QPoint(x, (row - list->ScrollPosition()) * list->RowHeight() + list->RowHeight() / 2);
+    }
+    void Paint() { Viewport()->grab(); }
+    void ShowAndSettle()
+    {
+        window->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->FrameWidget()));
+        Flush();
+    }
+    QLineEdit* Editor() const { return Viewport()->findChild<QLineEdit*>(); }
+
+    Window* window = nullptr;
+    Listbox* list = nullptr;
+};
+
+TEST_F(ListboxTest, PaintsOnlyTheRowPositionsInView)
+{
+    for (int r = 0; r < 20000; ++r)
+        list->AddRow(QStringList{QString::number(r), "x", "y"});
+    std::set<int> backgroundRows;
+    std::set<int> textRows;
+    list->OnCellBackgroundPaint = [&](Graphics&, int row, int) { backgroundRows.insert(row); return false; };
+    list->OnCellTextPaint = [&](Graphics&, int row, int, int, int) { textRows.insert(row); return false; };
+    list->SetScrollPosition(15000);
+    Paint();
+    EXPECT_EQ(*backgroundRows.begin(), 15000);
+    EXPECT_EQ(backgroundRows.size(), 10u); // 200 pixels of 20-pixel rows
+    EXPECT_EQ(textRows, backgroundRows);
+    EXPECT_EQ(list->ScrollPosition(), 15000);
+}
+
+TEST_F(ListboxTest, EmptyPositionsBelowTheLastRowGetABackgroundButNoText)
+{
+    list->AddRow(QStringLiteral("only"));
+    std::set<int> backgroundRows;
+    std::set<int> textRows;
+    list->OnCellBackgroundPaint = [&](Graphics&, int row, int) { backgroundRows.insert(row); return true; };
+    list->OnCellTextPaint = [&](Graphics&, int row, int, int, int) { textRows.insert(row); return false; };
+    Paint();
+    EXPECT_EQ(backgroundRows, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(textRows, std::set<int>{0});
+}
+
+TEST_F(ListboxTest, CellsWrittenWhilePaintingStartNoRepaintLoop)
+{
+    for (int r = 0; r < 5; ++r)
+        list->AddRow(QStringList{QString::number(r), "", ""});
+    int paints = 0;
+    list->OnCellBackgroundPaint = [&](Graphics&, int row, int column) {
+        if (row == 0 && column == 0)
+            ++paints;
+        return false;
+    };
+    // Like the register's balances: painting column 1 writes column 2 of
+    // its row, and column 0 rewrites itself.
+    list->OnCellTextPaint = [&](Graphics&, int row, int column, int, int) {
+        if (row < list->ListCount() && column == 1)
+            list->SetCell(row, 2, QStringLiteral("balance %1").arg(row));
+        if (row < list->ListCount() && column == 0)
+            list->SetCell(row, 0, QStringLiteral("row %1").arg(row));
+        return false;
+    };
+    ShowAndSettle();
+    const int afterShow = paints;
+    ASSERT_GE(afterShow, 1);
+    for (int i = 0; i < 10; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(paints, afterShow);
+    EXPECT_EQ(list->Cell(4, 2), "balance 4");
+}
+
+TEST_F(ListboxTest, DecimalAlignmentPutsThePointAtTheOffsetFromTheRightEdge)
+{
+    list->AddRow(QStringList{"", "", "+123.45"});
+    list->SetColumnAlignment(2, ListboxModel::AlignDecimal);
+    list->SetColumnAlignmentOffset(2, -40);
+    int textX = -1;
+    double intWidth = 0;
+    list->OnCellTextPaint = [&](Graphics& g, int row, int column, int x, int) {
+        if (row == 0 && column == 2) {
+            textX = x;
+            intWidth = g.StringWidth(QStringLiteral("+123"));
+        }
+        return false;
+    };
+    Paint();
+    EXPECT_NEAR(textX + intWidth, list->Column(2).WidthActual - 40, 1.0);
+}
+
+TEST_F(ListboxTest, HitTestingAndScrolling)
+{
+    for (int r = 0; r < 30; ++r)
+        list->AddRow(QString::number(r));
+    EXPECT_EQ(list->RowFromXY(5, 45), 2);
+    EXPECT_EQ(list->ColumnFromXY(5, 45), 0);
+    EXPECT_EQ(list->ColumnFromXY(170, 45), 1);
+    EXPECT_EQ(list->ColumnFromXY(250, 45), 2);
+    list->SetScrollPosition(25); // clamped: 30 rows, 10 in view
+    EXPECT_EQ(list->ScrollPosition(), 20);
+    EXPECT_EQ(list->RowFromXY(5, 5), 20);
+    list->DeleteAllRows();
+    list->AddRow(QStringLiteral("one"));
+    EXPECT_EQ(list->RowFromXY(5, 25), -1); // below the last row
+}
+
+TEST_F(ListboxTest, EditingAClickedCellStoresTheTextOnReturn)
+{
+    list->AddRow(QStringList{"a", "b", "c"});
+    list->SetColumnType(1, ListboxModel::TypeEditableTextField);
+    QStringList log;
+    list->OnCellGotFocus = [&](int r, int c) { log << QStringLiteral("focus %1,%2").arg(r).arg(c); };
+    list->OnCellTextChange = [&](int, int) { log << "change " + list->ActiveCell()->Text(); };
+    list->OnCellAction = [&](int r, int c) { log << QStringLiteral("action %1,%2 ").arg(r).arg(c) + list->Cell(r, c); };
+    ShowAndSettle();
+
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellCenter(0, 1));
+    EXPECT_TRUE(list->Selected(0));
+    EXPECT_FALSE(list->IsEditing()); // the first click selects the row
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellCenter(0, 1));
+    ASSERT_TRUE(list->IsEditing());
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClicks(Editor(), QStringLiteral("xy"));
+    EXPECT_EQ(list->Cell(0, 1), "b"); // stored only when the editing ends
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    EXPECT_FALSE(list->IsEditing());
+    EXPECT_EQ(list->Cell(0, 1), "xy");
+    EXPECT_EQ(log, (QStringList{"focus 0,1", "change x", "change xy", "action 0,1 xy"}));
+}
+
+TEST_F(ListboxTest, EscapeKeepsTheOldTextAndCellKeyDownCanConsumeKeys)
+{
+    list->AddRow(QStringList{"a", "b", "c"});
+    list->SetColumnType(0, ListboxModel::TypeEditableTextField);
+    QStringList keys;
+    list->OnCellKeyDown = [&](int, int, const QString& key) {
+        keys << QString::number(key.at(0).unicode());
+        return key == QStringLiteral("z");
+    };
+    int actions = 0;
+    list->OnCellAction = [&](int, int) { ++actions; };
+    ShowAndSettle();
+    list->EditCell(0, 0);
+    QTest::keyClicks(Editor(), QStringLiteral("qz"));
+    EXPECT_EQ(list->ActiveCell()->Text(), "q");
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(list->IsEditing());
+    EXPECT_EQ(list->Cell(0, 0), "a");
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(keys, (QStringList{"113", "122", "27"}));
+}
+
+TEST_F(ListboxTest, TabStoresAndMovesToTheNextEditableCell)
+{
+    list->AddRow(QStringList{"a", "b", "c"});
+    list->SetColumnType(0, ListboxModel::TypeEditableTextField);
+    list->SetColumnType(2, ListboxModel::TypeEditableTextField);
+    ShowAndSettle();
+    list->EditCell(0, 0);
+    QTest::keyClicks(Editor(), QStringLiteral("new"));
+    QTest::keyClick(Editor(), Qt::Key_Tab);
+    EXPECT_EQ(list->Cell(0, 0), "new");
+    EXPECT_TRUE(list->IsEditing());
+    EXPECT_EQ(list->EditColumn(), 2);
+}
+
+TEST_F(ListboxTest, ClickingACheckBoxTogglesItsStateOnly)
+{
+    list->AddRow(QStringList{"a", "", "c"});
+    list->SetColumnType(1, ListboxModel::TypeCheckbox);
+    int actions = 0;
+    list->OnCellAction = [&](int row, int column) { actions += row == 0 && column == 1; };
+    ShowAndSettle();
+    const QPoint box(list->ColumnLeft(1) + 8, 10);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_TRUE(list->CellCheck(0, 1));
+    EXPECT_TRUE(list->Cell(0, 1).isEmpty());
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_FALSE(list->CellCheck(0, 1));
+    EXPECT_EQ(actions, 2);
+}
+
+TEST_F(ListboxTest, CellClickReturningTrueStopsTheDefaultHandling)
+{
+    list->AddRow(QStringList{"a", "b", "c"});
+    list->SetColumnType(0, ListboxModel::TypeEditableTextField);
+    list->OnCellClick = [](int, int, int, int) { return true; };
+    ShowAndSettle();
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellCenter(0, 0));
+    EXPECT_EQ(list->ListIndex(), -1);
+}
+
+TEST_F(ListboxTest, ArrowKeysMoveTheSelectionAndRaiseChange)
+{
+    for (int r = 0; r < 3; ++r)
+        list->AddRow(QString::number(r));
+    int changes = 0;
+    list->OnChange = [&] { ++changes; };
+    ShowAndSettle();
+    list->SetFocus();
+    QTest::keyClick(list->Widget(), Qt::Key_Down);
+    QTest::keyClick(list->Widget(), Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), 1);
+    QTest::keyClick(list->Widget(), Qt::Key_Up);
+    EXPECT_EQ(list->ListIndex(), 0);
+    EXPECT_EQ(changes, 3);
+}
+
+} // namespace
