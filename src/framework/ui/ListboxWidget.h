@@ -17,6 +17,7 @@ public:
     explicit ListboxWidget(Listbox& owner);
     ~ListboxWidget() override;
 
+    void Layout() const;
     int RowHeight() const;
     int HeaderHeight() const;
     std::vector<int> ColumnWidths() const;

@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 
 namespace {
