@@ -29,7 +29,7 @@ void RTFReader::parse(const QByteArray& rtf)
     // Groups the text left open end here: a link still shows its text, a
     // picture whose data was cut off gives none.
     const RTFStyleAttributes finalStyle = closingState ? *closingState : current.style;
-    while (!saved.empty() || overflowDepth > 0 || current.destinationRoot)
+    while (!saved.empty() || overflowDepth > 0 || current.destinationRoot || current.fieldRoot)
         closeGroup(true);
     current.style = finalStyle;
     lexer = nullptr;
@@ -83,6 +83,7 @@ void RTFReader::openGroup()
     }
     saved.push_back(current);
     current.destinationRoot = false;
+    current.fieldRoot = false;
     if (current.destination == Destination::StyleSheet && int(saved.size()) == styleSheetDepth + 1)
         beginStyleEntry();
 }
@@ -102,6 +103,7 @@ void RTFReader::closeGroup(bool atEnd)
         current = closed;
         current.destination = Destination::Text;
         current.destinationRoot = false;
+        current.fieldRoot = false;
         current.field = -1;
     }
     const int depth = int(saved.size());
@@ -111,6 +113,8 @@ void RTFReader::closeGroup(bool atEnd)
         finishStyleEntry();
     if (closed.destinationRoot)
         finishDestination(closed, atEnd);
+    if (closed.fieldRoot)
+        finishField(closed);
 }
 
 void RTFReader::setDestination(Destination destination)
@@ -132,9 +136,6 @@ void RTFReader::finishDestination(GroupState& state, bool atEnd)
         break;
     case Destination::StyleSheet:
         finishStyleEntry();
-        break;
-    case Destination::Field:
-        finishField(state);
         break;
     case Destination::Picture:
         if (!atEnd)
@@ -341,15 +342,16 @@ void RTFReader::deliverText(const QString& text, bool escaped)
         else
             Event_TextSegment(text);
         break;
-    case Destination::LinkResult: {
-        FieldRecord& field = fields[size_t(current.field)];
-        if (!field.displayStyle)
-            field.displayStyle = current.style;
-        field.display += text;
+    case Destination::LinkResult:
+        if (FieldRecord* field = currentField()) {
+            if (!field->displayStyle)
+                field->displayStyle = current.style;
+            field->display += text;
+        }
         break;
-    }
     case Destination::FieldInstruction:
-        fields[size_t(current.field)].instruction += text;
+        if (FieldRecord* field = currentField())
+            field->instruction += text;
         break;
     case Destination::FontTable:
         appendEntryName(fontEntry, text);

@@ -100,6 +100,7 @@ private:
         RTFStyleAttributes style;
         Destination destination = Destination::Text;
         bool destinationRoot = false; // the destination began in this group
+        bool fieldRoot = false;       // the field began in this group
         int32_t field = -1;           // index into fields
     };
 
@@ -180,6 +181,7 @@ private:
     void beginFieldResult();
     void decideLink(FieldRecord& field);
     void finishField(const GroupState& fieldGroup);
+    FieldRecord* currentField();
     static bool ParseHyperlinkInstruction(const QString& instruction, QString& target);
     void handlePictureWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
     void pictureText(const char* bytes, int32_t length);

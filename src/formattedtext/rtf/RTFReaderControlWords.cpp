@@ -58,11 +58,14 @@ void RTFReader::handleControlWord(const RTFLexer::Token& token)
     case Destination::FieldInstruction:
         if (word == RTFControlWord::Field && current.destination == Destination::LinkResult)
             beginField();
+        else if (word == RTFControlWord::FldRslt && current.destination == Destination::FieldInstruction)
+            beginFieldResult(); // an instruction that is no group of its own ends at its result
         else if (word == RTFControlWord::Field || word == RTFControlWord::Pict
                  || word == RTFControlWord::ShpPict || word == RTFControlWord::DataField) {
-            if (word != RTFControlWord::Field && word != RTFControlWord::DataField
+            FieldRecord* field = currentField();
+            if (field && word != RTFControlWord::Field && word != RTFControlWord::DataField
                 && current.destination == Destination::FieldInstruction)
-                fields[size_t(current.field)].pictureSeen = true;
+                field->pictureSeen = true;
             setDestination(Destination::Skip);
         } else if (const char16_t c = SpecialCharacter(word))
             deliverText(QString(QChar(c)));

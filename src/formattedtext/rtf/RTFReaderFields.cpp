@@ -5,9 +5,19 @@
 
 void RTFReader::beginField()
 {
+    if (current.fieldRoot)
+        finishField(current);
     setDestination(Destination::Field);
+    current.fieldRoot = true;
     current.field = int32_t(fields.size());
     fields.emplace_back();
+}
+
+RTFReader::FieldRecord* RTFReader::currentField()
+{
+    if (current.field < 0 || size_t(current.field) >= fields.size())
+        return nullptr;
+    return &fields[size_t(current.field)];
 }
 
 void RTFReader::handleFieldWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n)
@@ -21,7 +31,8 @@ void RTFReader::handleFieldWord(RTFControlWord word, const RTFLexer::Token& toke
         return;
     case RTFControlWord::Pict:
     case RTFControlWord::ShpPict:
-        fields[size_t(current.field)].pictureSeen = true;
+        if (FieldRecord* field = currentField())
+            field->pictureSeen = true;
         return;
     case RTFControlWord::DataField:
         setDestination(Destination::Skip);
@@ -44,10 +55,12 @@ void RTFReader::decideLink(FieldRecord& field)
 // for the picture of a \shppict in it.
 void RTFReader::beginFieldResult()
 {
-    FieldRecord& field = fields[size_t(current.field)];
-    field.resultSeen = true;
-    decideLink(field);
-    setDestination(field.isLink ? Destination::LinkResult : Destination::FieldResult);
+    FieldRecord* field = currentField();
+    if (!field)
+        return;
+    field->resultSeen = true;
+    decideLink(*field);
+    setDestination(field->isLink ? Destination::LinkResult : Destination::FieldResult);
 }
 
 // A link arrives as one text segment: its whole visible text, in the state

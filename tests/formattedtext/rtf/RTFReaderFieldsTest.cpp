@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "{\\field{\\*\\fldinst{HYPERLINK \"f\"}}{\\fldrslt F{\\pict\\pngblip 0011}}}", {"T:F {link=f}"}},
         FieldCase{"unclosed link still shows its text", "{\\field{\\*\\fldinst{HYPERLINK \"g\"}}{\\fldrslt G",
                   {"T:G {link=g}"}},
+        FieldCase{"field parts without groups of their own", "{\\field\\fldinst HYPERLINK \"x\" \\fldrslt shown}z",
+                  {"T:shown {link=x}", "T:z"}},
+        FieldCase{"field word twice in one group", "{\\field\\fldinst HYPERLINK \"x\" \\field\\fldrslt y}z", {"T:ERROR {link=x}", "T:z"}},
         FieldCase{"link inside a group keeps the group's state", "{\\b {\\field{\\*\\fldinst{HYPERLINK \"h\"}}{\\fldrslt H}}b}",
                   {"T:H {b link=h}", "T:b {b}"}}));
 
