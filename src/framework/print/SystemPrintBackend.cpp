@@ -40,8 +40,11 @@ QPageLayout SystemPrintBackend::DefaultPageLayout(const QString& printerName)
 
 int SystemPrintBackend::HighestResolution(const QString& printerName)
 {
-    const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                    : QPrinterInfo::printerInfo(printerName);
+    // A printer that is gone (named in an old setup string) prints on the
+    // default printer, as MakePrinter does.
+    QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    if (info.isNull())
+        info = QPrinterInfo::defaultPrinter();
     const QList<int> resolutions = info.isNull() ? QList<int>() : info.supportedResolutions();
     if (resolutions.isEmpty())
         return info.isNull() ? FileResolution : QPrinter(info, QPrinter::HighResolution).resolution();
