@@ -2,10 +2,19 @@
 
 #include <QFont>
 
-const QFontMetricsF& FTQtTextMeasurer::metrics(const FTFontSpec& spec)
+namespace {
+// Beyond this many remembered widths the memory starts over.
+constexpr int widthMemory = 50000;
+} // namespace
+
+QString FTQtTextMeasurer::fontKey(const FTFontSpec& spec)
 {
-    QString key = spec.family + QLatin1Char('/') + QString::number(spec.size) + QLatin1Char('/')
+    return spec.family + QLatin1Char('/') + QString::number(spec.size) + QLatin1Char('/')
         + QLatin1Char(spec.bold ? 'b' : '-') + QLatin1Char(spec.italic ? 'i' : '-');
+}
+
+const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTFontSpec& spec)
+{
     auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return **found;
@@ -21,16 +30,27 @@ const QFontMetricsF& FTQtTextMeasurer::metrics(const FTFontSpec& spec)
 
 double FTQtTextMeasurer::ascent(const FTFontSpec& font)
 {
-    return metrics(font).ascent();
+    return metrics(fontKey(font), font).ascent();
 }
 
 double FTQtTextMeasurer::height(const FTFontSpec& font)
 {
-    const QFontMetricsF& fm = metrics(font);
+    const QFontMetricsF& fm = metrics(fontKey(font), font);
     return fm.ascent() + fm.descent();
 }
 
 double FTQtTextMeasurer::width(const FTFontSpec& font, const QString& text)
 {
-    return metrics(font).horizontalAdvance(text);
+    QString key = fontKey(font);
+    const QFontMetricsF& fm = metrics(key, font);
+    key += QChar(0x1F);
+    key += text;
+    auto found = widths.constFind(key);
+    if (found != widths.constEnd())
+        return *found;
+    if (widths.size() >= widthMemory)
+        widths.clear();
+    double w = fm.horizontalAdvance(text);
+    widths.insert(key, w);
+    return w;
 }

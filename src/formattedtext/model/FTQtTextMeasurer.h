@@ -1,5 +1,7 @@
 #pragma once
-// Measures with Qt's font metrics; one QFontMetricsF is kept per font.
+// Measures with Qt's font metrics; one QFontMetricsF is kept per font, and
+// recent widths are remembered: recomposing a paragraph after a keystroke
+// measures mostly the same stretches of text again.
 #include "formattedtext/model/FTTextMeasurer.h"
 
 #include <QFontMetricsF>
@@ -14,6 +16,8 @@ public:
     double width(const FTFontSpec& font, const QString& text) override;
 
 private:
-    const QFontMetricsF& metrics(const FTFontSpec& font);
+    static QString fontKey(const FTFontSpec& font);
+    const QFontMetricsF& metrics(const QString& key, const FTFontSpec& font);
     QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    QHash<QString, double> widths;
 };
