@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -283,6 +284,28 @@ TEST(Graphics, NonPrinterSurfacesHaveOnePage)
     page.Graphics().NextPage();
     EXPECT_EQ(page.Graphics().FirstPage(), 1);
     EXPECT_EQ(page.Graphics().LastPage(), 1);
+}
+
+TEST(Graphics, OverSomeoneElsesPainterKeepsItsState)
+{
+    // What a canvas's paint event does: the painter belongs to the widget.
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(2, 3);
+    painter.setPen(Qt::green);
+    {
+        Graphics g(painter, 18, 17);
+        EXPECT_EQ(g.Width(), 18);
+        g.SetForeColor(Red);
+        g.FillRect(0, 0, 4, 4);
+        g.SetTextSize(12);
+        EXPECT_GT(g.StringWidth(QStringLiteral("abc")), 10);
+    }
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::green));
+    EXPECT_EQ(painter.transform().dx(), 2);
+    painter.end();
+    EXPECT_EQ(Inked(image), (Box{2, 3, 4, 4}));
 }
 
 } // namespace
