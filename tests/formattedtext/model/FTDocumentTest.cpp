@@ -1,0 +1,253 @@
+#include "FTTestSupport.h"
+
+#include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTTab.h"
+
+#include <QImage>
+
+namespace {
+class StyleHost : public FTStandardHost
+{
+public:
+    std::shared_ptr<FTParagraphStyle> callDefaultParagraphStyle() override
+    {
+        auto style = std::make_shared<FTParagraphStyle>(this, QStringLiteral("host"));
+        style->setId(7);
+        style->setAlignment(2);
+        return style;
+    }
+};
+
+class RecordingHost : public FTStandardHost
+{
+public:
+    void insertionPointChanged(const FTInsertionOffset&, const FTInsertionOffset& now) override { moves << now.dump(); }
+    void selectionChanged() override { ++selectionChanges; }
+    QStringList moves;
+    int selectionChanges = 0;
+};
+} // namespace
+
+class FTDocumentTest : public FTModelTest
+{
+};
+
+TEST_F(FTDocumentTest, ANewDocumentIsEmptyWithDefaultGeometry)
+{
+    FTDocument fresh(&host, Color::RGB(200, 200, 200));
+    EXPECT_EQ(fresh.getParagraphCount(), 0);
+    EXPECT_EQ(fresh.getNumberOfPages(), 0);
+    EXPECT_EQ(fresh.getLength(), 0);
+    EXPECT_FALSE(fresh.HasContent());
+    EXPECT_FALSE(fresh.isSelected());
+    EXPECT_EQ(fresh.getPageWidth(), 8.5);
+    EXPECT_EQ(fresh.getPageHeight(), 11.0);
+    EXPECT_EQ(fresh.getLeftMargin(), 1.0);
+    EXPECT_EQ(fresh.getPageSpace(), 10);
+    EXPECT_EQ(fresh.getAnchor(), FTDocument::AnchorNone);
+    EXPECT_EQ(fresh.getSpellCheckTimer()->mode(), FTBaseTimer::ModeOff);
+}
+
+TEST_F(FTDocumentTest, TheDefaultParagraphStyle)
+{
+    auto style = doc->getDefaultParagraphStyle();
+    EXPECT_EQ(style->getId(), 0);
+    EXPECT_EQ(style->getStyleName(), QString());
+    EXPECT_EQ(style->getFontName(), host.DefaultFont);
+    EXPECT_EQ(style->getAfterSpace(), 0.15);
+    EXPECT_FALSE(style->isAlignmentDefined());
+    EXPECT_EQ(doc->getParagraph(0)->getAlignment(), 1);
+    EXPECT_EQ(doc->getParagraph(0)->getAfterParagraphSpace(), 0.15);
+
+    StyleHost styled;
+    FTDocument& other = styled.open();
+    EXPECT_EQ(other.getDefaultParagraphStyle()->getId(), 0);
+    EXPECT_EQ(other.getParagraph(0)->getAlignment(), 2);
+}
+
+TEST_F(FTDocumentTest, StyleRegistries)
+{
+    auto a = std::make_shared<FTParagraphStyle>(&host, QStringLiteral("Heading"));
+    auto b = std::make_shared<FTParagraphStyle>(&host, QStringLiteral("HEADING"));
+    doc->addParagraphStyle(a);
+    doc->addParagraphStyle(b);
+    EXPECT_EQ(doc->getParagraphStyle(QStringLiteral("heading")), b);
+    EXPECT_EQ(doc->getParagraphStyle(a->getId()), doc->getDefaultParagraphStyle());
+    EXPECT_EQ(doc->getParagraphStyle(QStringLiteral("none")), doc->getDefaultParagraphStyle());
+    EXPECT_EQ(doc->getParagraphStyle(0), doc->getDefaultParagraphStyle());
+
+    auto c1 = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("Same"));
+    auto c2 = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("Same"));
+    doc->addCharacterStyle(c1);
+    doc->addCharacterStyle(c2);
+    EXPECT_EQ(doc->getCharacterStyle(c1->getId()), c1);
+    EXPECT_EQ(doc->getCharacterStyle(c2->getId()), c2);
+    EXPECT_TRUE(doc->hasCharacterStyle(QStringLiteral("same")));
+    EXPECT_EQ(doc->getCharacterStyle(-1), nullptr);
+}
+
+TEST_F(FTDocumentTest, ParagraphStylesApplyToTheSelectedParagraphs)
+{
+    setText(QStringLiteral("a\rb\rc"));
+    auto centred = std::make_shared<FTParagraphStyle>(&host, QStringLiteral("Centred"));
+    centred->setAlignment(2);
+    centred->setBold(true);
+    doc->addParagraphStyle(centred);
+    doc->selectSegment(at(0, 0), at(1, 1));
+    doc->setParagraphStyle(centred->getId());
+    EXPECT_EQ(doc->getParagraph(0)->getAlignment(), 2);
+    EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 2);
+    EXPECT_EQ(doc->getParagraph(2)->getAlignment(), 1);
+    EXPECT_TRUE(run(1, 0).bold);
+    EXPECT_TRUE(doc->isSelected());
+}
+
+TEST_F(FTDocumentTest, DefaultTabStops)
+{
+    doc->addDefaultTabStops(1, 0.5);
+    const auto& stops = doc->getDefaultTabStops();
+    ASSERT_EQ(stops.size(), 200u);
+    EXPECT_EQ(stops.front()->getTabStop(), 0.5);
+    EXPECT_DOUBLE_EQ(stops.back()->getTabStop(), 100.0);
+    doc->addDefaultTabStops(1, 0.025);
+    EXPECT_EQ(doc->getDefaultTabStops().size(), 345u);
+    doc->compose();
+    doc->addDefaultTabStops(1, 0.025); // unchanged: nothing is marked dirty
+    EXPECT_FALSE(doc->hasDirtyParagraphs());
+    doc->addDefaultTabStops(1, 0);
+    EXPECT_TRUE(doc->getDefaultTabStops().empty());
+    doc->addDefaultTabStop(1, 2.0);
+    doc->addDefaultTabStop(1, 1.0);
+    doc->addDefaultTabStop(1, 3.0);
+    doc->addDefaultTabStop(1, 2.5);
+    QList<double> positions;
+    for (const auto& s : doc->getDefaultTabStops())
+        positions << s->getTabStop();
+    EXPECT_EQ(positions, (QList<double>{1.0, 2.0, 2.5, 3.0}));
+}
+
+TEST_F(FTDocumentTest, ParagraphListAndDirtyTracking)
+{
+    setText(QStringLiteral("a\rb\rc\rd"));
+    doc->compose();
+    FTParagraph* added = doc->addNewParagraph(doc->getParagraph(1));
+    EXPECT_EQ(added->getAbsoluteIndex(), 2);
+    EXPECT_EQ(doc->getParagraph(3)->getText(false), QStringLiteral("c"));
+    EXPECT_EQ(doc->getParagraph(4)->getAbsoluteIndex(), 4);
+    EXPECT_EQ(doc->getDirtyIndexes(), (std::vector<int>{2}));
+    doc->setDirtyParagraph(-1);
+    doc->setDirtyParagraph(doc->getParagraphCount());
+    EXPECT_EQ(doc->getDirtyIndexes().size(), 1u);
+    doc->markAllParagraphsDirty();
+    EXPECT_EQ(doc->getDirtyIndexes().size(), 5u);
+    EXPECT_EQ(doc->getParagraphStart(3), 2);
+    FTParagraph stranger(&host, 0, 0, doc);
+    EXPECT_EQ(doc->getParagraphStart(&stranger), doc->getLength());
+    doc->removeParagraph(1);
+    EXPECT_EQ(doc->getParagraph(1)->getAbsoluteIndex(), 2); // until renumbered
+    doc->combineParagraphs(doc->getParagraphCount() - 1);
+    EXPECT_EQ(doc->getParagraphCount(), 4);
+}
+
+TEST_F(FTDocumentTest, CloneRenumbersTheCopiesAndBindsThemToTheNewControl)
+{
+    setText(QStringLiteral("one\rtwo\rthree"));
+    doc->addCharacterStyle(std::make_shared<FTCharacterStyle>(&host, QStringLiteral("x")));
+    doc->setPageSize(5, 5);
+    FTStandardHost other;
+    other.doc = doc->clone(&other);
+    FTDocument& copy = *other.doc;
+    ASSERT_EQ(copy.getParagraphCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(copy.getParagraph(i)->getAbsoluteIndex(), i);
+        EXPECT_EQ(copy.getParagraph(i)->parentControl, &other);
+        EXPECT_EQ(copy.getParagraph(i)->doc, &copy);
+        EXPECT_EQ(copy.getParagraph(i)->getText(false), doc->getParagraph(i)->getText(false));
+    }
+    EXPECT_EQ(copy.getCharacterStyle(QStringLiteral("x")), nullptr);
+    EXPECT_EQ(copy.getPageWidth(), 8.5);
+    copy.compose();
+    EXPECT_EQ(copy.getNumberOfPages(), 1);
+    EXPECT_EQ(doc->compare(&copy), 0);
+    EXPECT_EQ(doc->compare(nullptr), -1);
+}
+
+TEST_F(FTDocumentTest, CharactersAndWordCounts)
+{
+    setText(QStringLiteral("ab\rhello big world"));
+    EXPECT_EQ(doc->getCharacter(at(0, 0)), QStringLiteral("a"));
+    EXPECT_EQ(doc->getCharacter(at(0, 1)), QStringLiteral("b"));
+    EXPECT_EQ(doc->getCharacter(at(0, 2)), QString());
+    EXPECT_EQ(doc->getWordCount(), 4);
+    EXPECT_TRUE(doc->HasContent());
+}
+
+TEST_F(FTDocumentTest, CaretMovesAreClampedAndReported)
+{
+    RecordingHost recording;
+    FTDocument& d = recording.open();
+    d.insertString(QStringLiteral("abc\rde\rfghi"), nullptr);
+    recording.moves.clear();
+    d.setInsertionPoint(1, 2, false);
+    EXPECT_EQ(recording.moves, (QStringList{"(1, 2, False)"}));
+    d.setInsertionPoint(9, 0, false);
+    EXPECT_EQ(d.getInsertionOffset().paragraph, 2);
+    EXPECT_EQ(d.getInsertionOffset().offset, 4);
+    d.setInsertionPoint(0, -3, false);
+    EXPECT_EQ(d.getInsertionOffset().offset, 0);
+    d.setInsertionPoint(0, 99, false);
+    EXPECT_EQ(d.getInsertionOffset().offset, 3);
+    int before = int(recording.moves.size());
+    d.setInsertionPoint(0, 3, false);
+    EXPECT_EQ(int(recording.moves.size()), before); // no move, no report
+}
+
+TEST_F(FTDocumentTest, SelectionSetters)
+{
+    RecordingHost recording;
+    FTDocument& d = recording.open();
+    d.insertString(QStringLiteral("abc\rde\rfghi"), nullptr);
+    FTInsertionOffset s(&d, 1, 0, false), e(&d, 1, 2, true);
+    d.setSelectionRange(s, e);
+    FTInsertionOffset gotStart, gotEnd;
+    d.getSelectionRange(gotStart, gotEnd);
+    EXPECT_TRUE(gotStart.bias);
+    EXPECT_FALSE(gotEnd.bias);
+    s.offset = 1; // the document keeps its own copies
+    d.getSelectionRange(gotStart, gotEnd);
+    EXPECT_EQ(gotStart.offset, 0);
+    int changes = recording.selectionChanges;
+    d.setSelectionRange(FTInsertionOffset(&d, 2, 2, false), FTInsertionOffset(&d, 0, 1, false));
+    EXPECT_FALSE(d.isSelected());
+    EXPECT_EQ(recording.selectionChanges, changes + 1);
+    d.setSelectionRange(0, 0, 2, 9);
+    d.getSelectionRange(gotStart, gotEnd);
+    EXPECT_EQ(gotEnd.offset, 5);
+    EXPECT_FALSE(gotEnd.bias);
+    d.selectSegment(FTInsertionOffset(&d, 2, 1, false), FTInsertionOffset(&d, 0, 1, false));
+    d.getSelectionRange(gotStart, gotEnd);
+    EXPECT_EQ(gotStart.paragraph, 0);
+    EXPECT_EQ(gotEnd.paragraph, 2);
+    int first = 0, last = 0;
+    d.getSelectedParagraphIndexes(first, last);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 2);
+    d.deselectAll();
+    EXPECT_FALSE(d.isSelected());
+}
+
+TEST_F(FTDocumentTest, ALinesDescentComesFromItsTextAndPicturesOnly)
+{
+    setText(QStringLiteral("ab"));
+    QImage image(20, 200, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    auto picture = std::make_shared<FTPicture>(&host, image, true);
+    FTLine line(&host, doc->getParagraph(0), 1, 1.0);
+    line.addObject(std::make_shared<FTTab>(&host, true));
+    line.addObject(picture);
+    line.computeDecent();
+    EXPECT_DOUBLE_EQ(picture->getDescent(), 10.0); // 5 % of the picture: the tab has no say
+    line.addObject(std::make_shared<FTStyleRun>(&host, QStringLiteral("x"), true, -1));
+    line.computeDecent();
+    EXPECT_DOUBLE_EQ(picture->getDescent(), 15 - 12);
+}
