@@ -125,8 +125,15 @@ ICONS = {
     "chequePositionMiddle": page_positions({1}),
     "chequePositionBottom": page_positions({2}),
     "chequePositionThree1x": page_positions({0, 1, 2}),
-    "chequeBorder1x": svg(32, 32, check(1.5, 8.5, 29, 15, edge=FAINT)),
-    "chequeBorderChecked": svg(32, 32, check(1.5, 8.5, 29, 15, frame=True, edge=INK)),
+    # Borders off: the border's place is only a dashed guide; on: a bold frame.
+    "chequeBorder1x": svg(32, 32,
+                          check(3.5, 10.5, 25, 11, edge=CHECK_LINE)
+                          + f'<rect x="1" y="8" width="30" height="16" fill="none" stroke="{FAINT}" '
+                          f'stroke-width="1" stroke-dasharray="2,2"/>\n'),
+    "chequeBorderChecked": svg(32, 32,
+                               check(3.5, 10.5, 25, 11, edge=CHECK_LINE)
+                               + f'<rect x="1.5" y="8.5" width="29" height="15" fill="none" stroke="{INK}" '
+                               f'stroke-width="2.2"/>\n'),
     "chequeTypeStandard": svg(32, 32, check(0.5, 9.5, 31, 13)),
     "chequeTypeWallet": svg(32, 32, check(4.5, 9.5, 23, 13, stub=True)),
     "RegisterIcon": svg(32, 32,
