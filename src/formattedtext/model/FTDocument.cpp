@@ -539,7 +539,7 @@ void FTDocument::setSelectionRange(int startParagraph, int startOffset, int endP
 
 void FTDocument::selectSegment(FTInsertionOffset start, FTInsertionOffset end)
 {
-    if (!start.isSet() || !end.isSet())
+    if (!start.isSet() || !end.isSet() || (parentControl && parentControl->InhibitSelections))
         return;
     if (start.compare(end) > 0)
         std::swap(start, end);
@@ -548,10 +548,52 @@ void FTDocument::selectSegment(FTInsertionOffset start, FTInsertionOffset end)
     setSelectionRange(start, end);
 }
 
+void FTDocument::selectSegment(int startParagraph, int startOffset, int endParagraph, int endOffset)
+{
+    selectSegment(FTInsertionOffset(this, startParagraph, startOffset, false),
+                  FTInsertionOffset(this, endParagraph, endOffset, false));
+}
+
+int FTDocument::getSelectionLength() const
+{
+    if (!isSelected())
+        return 0;
+    FTInsertionOffset start, end;
+    getSelectionRange(start, end);
+    if (start.compare(end) == 0)
+        return start.bias && !end.bias ? 1 : 0;
+    int length = end - start;
+    FTParagraph* last = end.getParagraph();
+    if (last && last->getLength() == 0 && !end.bias)
+        ++length;
+    return length;
+}
+
+bool FTDocument::isPositionSelected(const FTInsertionOffset& position) const
+{
+    if (!isSelected())
+        return false;
+    FTInsertionOffset start, end;
+    getSelectionRange(start, end);
+    return start.compare(position) <= 0 && position.compare(end) <= 0;
+}
+
+void FTDocument::setAnchor()
+{
+    if (!isSelected()) {
+        anchor = AnchorNone;
+        return;
+    }
+    FTInsertionOffset start, end;
+    getSelectionRange(start, end);
+    anchor = insertionPoint->getOffset().compare(start) <= 0 ? AnchorLeft : AnchorRight;
+}
+
 void FTDocument::selectAll()
 {
-    if (paragraphs.empty())
+    if (paragraphs.empty() || (parentControl && parentControl->InhibitSelections))
         return;
+    setResizePicture();
     int last = getParagraphCount() - 1;
     setSelectionRange(0, 0, last, paragraphs.back()->getLength());
 }

@@ -241,6 +241,13 @@ public:
     void setSelectionRange(const FTInsertionOffset& start, const FTInsertionOffset& end);
     void setSelectionRange(int startParagraph, int startOffset, int endParagraph, int endOffset);
     void selectSegment(FTInsertionOffset start, FTInsertionOffset end);
+    void selectSegment(int startParagraph, int startOffset, int endParagraph, int endOffset);
+    // Characters in the selection; an empty paragraph's mark counts one.
+    int getSelectionLength() const;
+    // True inside the selection, both ends included.
+    bool isPositionSelected(const FTInsertionOffset& position) const;
+    // Which end stays put when the selection is extended, from the caret.
+    void setAnchor();
     void selectAll();
     void deselectAll();
     void reselect();

@@ -42,6 +42,8 @@ public:
     bool AllowBackgroundUpdates = true;
     bool SpellCheckWhileTyping = false;
     bool ReadOnly = false;
+    // While set, code and keyboard cannot make a selection.
+    bool InhibitSelections = false;
 
     // The display scale (zoom). The model lays out at 72 units per inch;
     // a high-resolution screen is served by the device pixel ratio.

@@ -251,3 +251,25 @@ TEST_F(FTDocumentTest, ALinesDescentComesFromItsTextAndPicturesOnly)
     line.computeDecent();
     EXPECT_DOUBLE_EQ(picture->getDescent(), 15 - 12);
 }
+
+TEST_F(FTDocumentTest, SelectionLengthAndMembership)
+{
+    setText(QStringLiteral("abc\r\rfghi"));
+    EXPECT_EQ(doc->getSelectionLength(), 0);
+    doc->selectSegment(2, 1, 0, 1);
+    EXPECT_EQ(doc->getSelectionLength(), 2 + 1 + 1);
+    EXPECT_TRUE(doc->isPositionSelected(at(0, 1)));
+    EXPECT_TRUE(doc->isPositionSelected(at(2, 1)));
+    EXPECT_FALSE(doc->isPositionSelected(at(2, 2)));
+    doc->setInsertionPoint(0, 1, false);
+    doc->setAnchor();
+    EXPECT_EQ(doc->getAnchor(), FTDocument::AnchorLeft);
+    doc->selectSegment(1, 0, 1, 0);
+    EXPECT_TRUE(doc->isSelected());
+    doc->deselectAll();
+    doc->setAnchor();
+    EXPECT_EQ(doc->getAnchor(), FTDocument::AnchorNone);
+    host.InhibitSelections = true;
+    doc->selectAll();
+    EXPECT_FALSE(doc->isSelected());
+}
