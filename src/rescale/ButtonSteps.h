@@ -3,7 +3,10 @@
 // whose rescale departs from, or adds to, the common geometry.
 #include "rescale/RescaleContext.h"
 
+class BevelButton;
 class PushButton;
+class SegmentedControl;
+class TabPanel;
 
 namespace Springlay {
 
@@ -13,5 +16,16 @@ namespace Springlay {
 // height. Under keepRatio the size follows the shorter-side factor. The
 // text follows the window with no cap.
 void RescalePushButton(const RescaleContext& ctx, PushButton& button);
+
+// The common geometry, the text with no cap, and the recorded icon redrawn
+// at the shorter-side factor.
+void RescaleBevelButton(const RescaleContext& ctx, BevelButton& button);
+
+// Every recorded segment width scaled, then the control fitted to its
+// segments; its text is left alone.
+void RescaleSegmentedControl(const RescaleContext& ctx, SegmentedControl& control);
+
+// The common geometry and the caption text capped at TabPanelTextCap.
+void RescaleTabPanel(const RescaleContext& ctx, TabPanel& panel);
 
 } // namespace Springlay

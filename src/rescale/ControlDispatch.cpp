@@ -5,9 +5,21 @@
 #include "rescale/PictureSteps.h"
 #include "rescale/TextSteps.h"
 
+#include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/GroupBox.h"
+#include "framework/ui/HTMLViewer.h"
 #include "framework/ui/Label.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/PagePanel.h"
+#include "framework/ui/PopupMenu.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/ScrollBar.h"
+#include "framework/ui/SegmentedControl.h"
+#include "framework/ui/Shapes.h"
+#include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 
 namespace Springlay {
@@ -44,10 +56,28 @@ void RescaleControl(const RescaleContext& ctx, ::Control& control)
 {
     const auto common = [&](RectControl& c) { CommonRule(ctx, c); };
     const auto captioned = [&](RectControl& c) { RescaleCaptioned(ctx, c, NoTextCap); };
-    (void)(Take<PushButton>(control, [&](PushButton& c) { RescalePushButton(ctx, c); })
+    // The order decides where one kind derives from another: a TabPanel is
+    // a PagePanel, a ComboBox a PopupMenu, a Slider a ScrollBar.
+    (void)(Take<Rectangle>(control, common)
+           || Take<TabPanel>(control, [&](TabPanel& c) { RescaleTabPanel(ctx, c); })
+           || Take<PushButton>(control, [&](PushButton& c) { RescalePushButton(ctx, c); })
+           || Take<RoundRectangle>(control, common)
+           || Take<Oval>(control, common)
+           || Take<Line>(control, [&](Line& c) { RescaleLine(ctx, c); })
+           || Take<ScrollBar>(control, common)
+           || Take<HTMLViewer>(control, [&](HTMLViewer& c) { RescaleHTMLViewer(ctx, c); })
+           || Take<GroupBox>(control, captioned)
+           || Take<PagePanel>(control, common)
            || Take<Canvas>(control, [&](Canvas& c) { RescaleCanvas(ctx, c); })
+           || Take<SegmentedControl>(control, [&](SegmentedControl& c) { RescaleSegmentedControl(ctx, c); })
+           || Take<BevelButton>(control, [&](BevelButton& c) { RescaleBevelButton(ctx, c); })
            || Take<Label>(control, captioned)
+           || Take<CheckBox>(control, captioned)
+           || Take<RadioButton>(control, captioned)
            || Take<TextField>(control, captioned)
+           || Take<PopupMenu>(control, [&](PopupMenu& c) { RescaleCaptioned(ctx, c, PopupMenuTextCap); })
+           || Take<Listbox>(control, [&](Listbox& c) { RescaleListbox(ctx, c); })
+           || Take<TextArea>(control, common)
            || Take<RectControl>(control, common));
 }
 

@@ -1,6 +1,7 @@
 #include "rescale/GeometrySteps.h"
 
 #include "framework/ui/Control.h"
+#include "framework/ui/Shapes.h"
 
 namespace Springlay {
 
@@ -25,6 +26,17 @@ void ApplyCommonRule(const RescaleContext& ctx, RectControl& control, const orgL
     control.SetWidth(CommonWidth(ctx, record));
     control.SetHeight(CommonHeight(ctx, record));
     ApplyPlace(ctx, control, record);
+}
+
+void RescaleLine(const RescaleContext& ctx, Line& line)
+{
+    const std::optional<orgLTWH> record = ctx.Record();
+    if (!record)
+        return;
+    line.SetX2(ctx.ScaledWidth(record->Width));
+    line.SetY2(ctx.ScaledHeight(record->Height));
+    line.SetX1(ctx.ScaledWidth(record->Left));
+    line.SetY1(ctx.ScaledHeight(record->Top));
 }
 
 } // namespace Springlay

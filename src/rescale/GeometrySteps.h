@@ -4,6 +4,7 @@
 // by the two ratios. Sizes are written before places.
 #include "rescale/RescaleContext.h"
 
+class Line;
 class RectControl;
 
 namespace Springlay {
@@ -15,5 +16,9 @@ void ApplyPlace(const RescaleContext& ctx, RectControl& control, const orgLTWH& 
 // The width of the common rule alone (either variant).
 int32_t CommonWidth(const RescaleContext& ctx, const orgLTWH& record);
 int32_t CommonHeight(const RescaleContext& ctx, const orgLTWH& record);
+
+// A line's end point follows the two ratios, whatever keepRatio, and then
+// its start point, which is what a line's Left and Top name.
+void RescaleLine(const RescaleContext& ctx, Line& line);
 
 } // namespace Springlay

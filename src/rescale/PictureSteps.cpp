@@ -1,9 +1,12 @@
 #include "rescale/PictureSteps.h"
 
+#include "rescale/GeometrySteps.h"
+
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
+#include "framework/ui/HTMLViewer.h"
 
 namespace Springlay {
 
@@ -29,6 +32,18 @@ std::shared_ptr<Picture> ScaledRecordedPicture(const RescaleContext& ctx)
         return nullptr;
     return ScaledCopy(*recorded, ctx.ScaledShorter(recorded->Width()),
                       ctx.ScaledShorter(recorded->Height()));
+}
+
+void RescaleHTMLViewer(const RescaleContext& ctx, HTMLViewer& viewer)
+{
+    const std::optional<orgLTWH> record = ctx.Record();
+    if (!record)
+        return;
+    ApplyCommonRule(ctx, viewer, *record);
+    if (ctx.noContentResize)
+        return;
+    viewer.ExecuteJavaScript(ZoomScript(ZoomPercentage(ctx.win.Width(), ctx.win.Height(),
+                                                       ctx.design.Width, ctx.design.Height)));
 }
 
 void RescaleWindowBackdrop(const RescaleContext& ctx, bool stretch, bool noContentResize)

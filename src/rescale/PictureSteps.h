@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class HTMLViewer;
 class Picture;
 
 namespace Springlay {
@@ -20,6 +21,9 @@ std::shared_ptr<Picture> ScaledCopy(const Picture& recorded, int32_t width, int3
 // picture, noContentResize, the holding window 150 wide or less, a side
 // below 1).
 std::shared_ptr<Picture> ScaledRecordedPicture(const RescaleContext& ctx);
+
+// The page zoom of a web view follows the window sum.
+void RescaleHTMLViewer(const RescaleContext& ctx, HTMLViewer& viewer);
 
 // After the control loop: the window's recorded backdrop, scaled evenly by
 // the backdrop ratio, or stretched to the window.

@@ -3,6 +3,7 @@
 #include "rescale/GeometrySteps.h"
 
 #include "framework/ui/Control.h"
+#include "framework/ui/Listbox.h"
 
 #include <algorithm>
 
@@ -26,6 +27,16 @@ void RescaleCaptioned(const RescaleContext& ctx, RectControl& control, double ca
         return;
     ApplyCommonRule(ctx, control, *record);
     WriteScaledTextSize(ctx, control, *record, cap);
+}
+
+void RescaleListbox(const RescaleContext& ctx, Listbox& list)
+{
+    const std::optional<orgLTWH> record = ctx.Record();
+    if (!record)
+        return;
+    ApplyCommonRule(ctx, list, *record);
+    WriteScaledTextSize(ctx, list, *record, NoTextCap);
+    list.SetDefaultRowHeight(ListRowHeight(ctx.ScaledText(record->TextSize)));
 }
 
 } // namespace Springlay

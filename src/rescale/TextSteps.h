@@ -3,6 +3,7 @@
 // in proportion to the window's width plus height against the design's.
 #include "rescale/RescaleContext.h"
 
+class Listbox;
 class RectControl;
 
 namespace Springlay {
@@ -14,6 +15,10 @@ void RescaleCaptioned(const RescaleContext& ctx, RectControl& control, double ca
 // Writes the scaled text size, capped, as a float; not under noContentResize.
 void WriteScaledTextSize(const RescaleContext& ctx, RectControl& control,
                          const orgLTWH& record, double cap);
+
+// A list's text as a captioned control's, and its rows twice the scaled
+// text size high, also under noContentResize.
+void RescaleListbox(const RescaleContext& ctx, Listbox& list);
 
 constexpr double NoTextCap = 0;
 
