@@ -51,9 +51,71 @@ void FTLine::computeDecent()
             static_cast<FTPicture&>(*item).setDescent(runDescent != 0 ? runDescent : tallest * 0.05);
 }
 
+bool FTLine::handleLeadingSpaces(size_t index)
+{
+    auto item = items[index];
+    if (item->kind() == FTObject::Kind::Tab) {
+        item->clearLines();
+        return false;
+    }
+    if (item->kind() != FTObject::Kind::StyleRun || !item->hasLines())
+        return false;
+    auto& run = static_cast<FTStyleRun&>(*item);
+    const FTText& text = run.text();
+    if (text.empty() || text.front() != U' ')
+        return !text.empty();
+    size_t k = text.find_first_not_of(U' ');
+    if (k == FTText::npos) {
+        run.clearLines();
+        return false;
+    }
+    auto blanks = run.cloneRun();
+    blanks->deleteRight(int(k));
+    blanks->clearLines();
+    blanks->setParagraph(paragraph);
+    run.deleteLeft(int(k) + 1);
+    items.insert(items.begin() + long(index), blanks);
+    return true;
+}
+
+bool FTLine::handleTrailingSpaces(size_t index)
+{
+    auto item = items[index];
+    if (item->kind() == FTObject::Kind::Picture)
+        return false;
+    if (item->kind() != FTObject::Kind::StyleRun) {
+        item->clearLines();
+        return false;
+    }
+    if (!item->hasLines())
+        return true;
+    auto& run = static_cast<FTStyleRun&>(*item);
+    const FTText& text = run.text();
+    if (text.empty() || text.back() != U' ')
+        return true;
+    size_t k = text.find_last_not_of(U' ');
+    if (k == FTText::npos) {
+        run.clearLines();
+        return false;
+    }
+    auto blanks = run.cloneRun();
+    blanks->deleteLeft(int(k) + 2);
+    blanks->clearLines();
+    blanks->setParagraph(paragraph);
+    run.deleteRight(int(k) + 1);
+    items.insert(items.begin() + long(index) + 1, blanks);
+    return true;
+}
+
 void FTLine::trim(int value)
 {
     alignment = value;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (handleLeadingSpaces(i))
+            break;
+    for (size_t i = items.size(); i-- > 0;)
+        if (handleTrailingSpaces(i))
+            break;
     // A continuation line keeps the blanks it starts with (lines tile their
     // paragraph); except under right alignment they are not shown.
     hiddenLeadingBlanks = 0;

@@ -60,6 +60,11 @@ public:
     void setDrawnPosition(int x, int y) { xPos = x; yPos = y; }
 
 private:
+    // Underline, strike-through and mark stop short of the blanks that open
+    // and close a line; true ends the pass.
+    bool handleLeadingSpaces(size_t index);
+    bool handleTrailingSpaces(size_t index);
+
     double afterSpace = 0;
     int alignment = 0;
     double ascent = -1;

@@ -223,3 +223,19 @@ TEST_F(FTCompositionTest, PropertyRandomEditsKeepLinesTiledAndHintsExact)
     }
     EXPECT_GT(mostLines, 4); // the edits did reach multi-line paragraphs
 }
+
+TEST_F(FTCompositionTest, UnderlinesStopShortOfTheBlanksAtALinesEdges)
+{
+    setText(QString(76, QLatin1Char('a')) + QStringLiteral("   next word"));
+    doc->changeUnderlineStyle(at(0, 0), at(0, doc->getParagraph(0)->getLength()), true);
+    doc->compose();
+    FTParagraph& p = *doc->getParagraph(0);
+    auto first = p.getLine(0);
+    ASSERT_EQ(first->getItemCount(), 2);
+    EXPECT_TRUE(first->getItem(0)->underline);
+    EXPECT_EQ(first->getItem(1)->getText(false), QStringLiteral("   "));
+    EXPECT_FALSE(first->getItem(1)->underline);
+    EXPECT_EQ(first->getLength(), 79); // the blanks stay in the line
+    EXPECT_TRUE(p.getItem(0)->underline); // the paragraph's own items keep their lines
+    expectTiled(p);
+}
