@@ -100,8 +100,10 @@ RectControl::~RectControl()
 {
     if (::Window* host = Window())
         host->FocusMoved(this, false);
-    widget->removeEventFilter(events.get());
-    delete widget;
+    if (widget) {
+        widget->removeEventFilter(events.get());
+        delete widget.data();
+    }
 }
 
 RectControl* RectControl::FromWidget(const QWidget* widget)

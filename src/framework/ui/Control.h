@@ -14,6 +14,8 @@
 #include "framework/core/Color.h"
 
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 
 #include <climits>
@@ -22,7 +24,6 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
 class QObject;
 class Window;
 class Graphics;
@@ -192,7 +193,7 @@ public:
     std::function<void(DragItem&, int)> OnDropObject;
 
     // The Qt widget behind the control (framework code only).
-    QWidget* Widget() const { return widget; }
+    QWidget* Widget() const { return widget.data(); }
     static RectControl* FromWidget(const QWidget* widget);
 
     // Copies the design member's properties and handlers into a new member
@@ -216,7 +217,8 @@ private:
     friend class Window;
     void LoseFocusNow(QWidget* newFocus);
 
-    QWidget* widget;
+    // Guarded: an embedded container's widget may go before the control.
+    QPointer<QWidget> widget;
     std::unique_ptr<ControlEvents> events;
     bool visible = true;
     bool enabled = true;

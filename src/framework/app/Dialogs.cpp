@@ -1,0 +1,204 @@
+#include "framework/app/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QString NameFilters(const QList<FileType>& filter)
+{
+    QStringList filters;
+    for (const FileType& type : filter) {
+        QStringList patterns;
+        for (const QString& extension : type.Extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString trimmed = extension.trimmed();
+            patterns << QStringLiteral("*") + (trimmed.startsWith(QLatin1Char('.')) ? trimmed : QStringLiteral(".") + trimmed);
+        }
+        if (!patterns.isEmpty())
+            filters << QStringLiteral("%1 (%2)").arg(type.Name, patterns.join(QLatin1Char(' ')));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+// The system's own dialogs.
+class SystemDialogs final : public DialogService
+{
+public:
+    int ShowMessage(const MessageRequest& request) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                   QMessageBox::Critical, QMessageBox::Question};
+        box.setIcon(icons[std::clamp(request.icon, 0, 3)]);
+        box.setWindowTitle(request.title);
+        box.setText(request.message);
+        box.setInformativeText(request.explanation);
+        QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+        QPushButton* cancel = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole) : nullptr;
+        QPushButton* alternate =
+            request.alternateVisible ? box.addButton(request.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
+        box.setDefaultButton(action);
+        if (cancel)
+            box.setEscapeButton(cancel);
+        box.exec();
+        if (cancel && box.clickedButton() == cancel)
+            return CancelButton;
+        if (alternate && box.clickedButton() == alternate)
+            return AlternateButton;
+        return ActionButton;
+    }
+
+    FolderItem OpenFile(const QString& title, const QList<FileType>& filter, const FolderItem& initialFolder) override
+    {
+        const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
+                                                          initialFolder.ShellPath(), NameFilters(filter));
+        return path.isEmpty() ? FolderItem() : FolderItem(path);
+    }
+
+    FolderItem SaveFile(const QString& title, const QList<FileType>& filter, const QString& suggestedName,
+                        const FolderItem& initialFolder) override
+    {
+        const QString start = initialFolder.IsNull() ? suggestedName : initialFolder.Child(suggestedName).ShellPath();
+        const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, NameFilters(filter));
+        return path.isEmpty() ? FolderItem() : FolderItem(path);
+    }
+
+    FolderItem SelectFolder(const QString& title, const FolderItem& initialFolder) override
+    {
+        const QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder.ShellPath());
+        return path.isEmpty() ? FolderItem() : FolderItem(path);
+    }
+
+    std::optional<Color> ChooseColor(const Color& initial, const QString& prompt) override
+    {
+        const QColor chosen = QColorDialog::getColor(initial.ToQColor(), QApplication::activeWindow(), prompt);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return Color::FromQColor(chosen);
+    }
+
+    bool OpenAddress(const QString& url) override
+    {
+        return QDesktopServices::openUrl(QUrl(url));
+    }
+
+    void Beep() override { QApplication::beep(); }
+};
+
+std::shared_ptr<DialogService>& Installed()
+{
+    static std::shared_ptr<DialogService> service;
+    return service;
+}
+
+} // namespace
+
+DialogService& DialogService::Current()
+{
+    if (Installed())
+        return *Installed();
+    static SystemDialogs system;
+    return system;
+}
+
+void DialogService::Install(std::shared_ptr<DialogService> service)
+{
+    Installed() = std::move(service);
+}
+
+// Scripted -------------------------------------------------------------------
+
+int ScriptedDialogs::ShowMessage(const MessageRequest& request)
+{
+    messages << request;
+    return buttons.isEmpty() ? ActionButton : buttons.takeFirst();
+}
+
+FolderItem ScriptedDialogs::OpenFile(const QString&, const QList<FileType>& filter, const FolderItem&)
+{
+    filters << filter;
+    return files.isEmpty() ? FolderItem() : files.takeFirst();
+}
+
+FolderItem ScriptedDialogs::SaveFile(const QString&, const QList<FileType>& filter, const QString& suggestedName,
+                                     const FolderItem&)
+{
+    filters << filter;
+    suggestedNames << suggestedName;
+    return files.isEmpty() ? FolderItem() : files.takeFirst();
+}
+
+FolderItem ScriptedDialogs::SelectFolder(const QString&, const FolderItem&)
+{
+    return files.isEmpty() ? FolderItem() : files.takeFirst();
+}
+
+std::optional<Color> ScriptedDialogs::ChooseColor(const Color&, const QString&)
+{
+    return colors.isEmpty() ? std::nullopt : colors.takeFirst();
+}
+
+bool ScriptedDialogs::OpenAddress(const QString& url)
+{
+    addresses << url;
+    return true;
+}
+
+// Global calls -------------------------------------------------------------------
+
+void MsgBox(const QString& message)
+{
+    MessageRequest request;
+    request.message = message;
+    DialogService::Current().ShowMessage(request);
+}
+
+FolderItem GetOpenFolderItem(const QList<FileType>& filter)
+{
+    return DialogService::Current().OpenFile(QString(), filter, FolderItem());
+}
+
+FolderItem GetSaveFolderItem(const QList<FileType>& filter, const QString& suggestedName)
+{
+    return DialogService::Current().SaveFile(QString(), filter, suggestedName, FolderItem());
+}
+
+FolderItem SelectFolder()
+{
+    return DialogService::Current().SelectFolder(QString(), FolderItem());
+}
+
+bool SelectColor(Color& color, const QString& prompt)
+{
+    const std::optional<Color> chosen = DialogService::Current().ChooseColor(color, prompt);
+    if (!chosen)
+        return false;
+    color = *chosen;
+    return true;
+}
+
+bool ShowURL(const QString& url)
+{
+    // Only what a browser, a mail program or a viewer of a local file opens:
+    // no other scheme may start a program through this call.
+    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    if (!address.isValid())
+        return false;
+    const QString scheme = address.scheme().toLower();
+    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !address.host().isEmpty();
+    const bool mail = scheme == QLatin1String("mailto") && !address.path().isEmpty();
+    const bool file = scheme == QLatin1String("file") && address.isLocalFile() && !address.toLocalFile().isEmpty();
+    if (!web && !mail && !file)
+        return false;
+    return DialogService::Current().OpenAddress(address.toString(QUrl::FullyEncoded));
+}
+
+void Beep()
+{
+    DialogService::Current().Beep();
+}

@@ -1,0 +1,159 @@
+#include "framework/app/MenuItem.h"
+#include "framework/app/TestApplication.h"
+#include "framework/ui/ContainerControl.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/TextField.h"
+#include "framework/ui/TextInputCanvas.h"
+#include "framework/ui/Toolbar.h"
+
+#include <QInputMethodEvent>
+#include <QMainWindow>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QStringList openOrder;
+
+class TextBlock : public ContainerControl
+{
+public:
+    TextBlock()
+    {
+        Caption = new Label(this, QStringLiteral("LblText"));
+        Caption->SetBounds(2, 3, 50, 14);
+        Caption->OnOpen = [] { openOrder << QStringLiteral("LblText.Open"); };
+        ContentWidget()->resize(120, 40);
+    }
+    QString typeName() const override { return QStringLiteral("TextBlock"); }
+    void Event_Open() override { openOrder << QStringLiteral("TextBlock.Open"); }
+    void Event_Close() override { openOrder << QStringLiteral("TextBlock.Close"); }
+    Label* Caption;
+};
+
+using EmbeddingTest = ApplicationTest;
+
+TEST_F(EmbeddingTest, HostEntryResolvesToTheContainer)
+{
+    openOrder.clear();
+    auto* face = Window::Create<Window>();
+    new TextField(face, QStringLiteral("TfDate"));
+    auto* block = new TextBlock;
+    block->SetName(QStringLiteral("TextBox1"));
+    EmbeddedWindowControl* host = block->EmbedWithin(face, 30, 40);
+    EXPECT_EQ(openOrder, (QStringList{"LblText.Open", "TextBlock.Open"})) << "a container opens when embedded";
+    ASSERT_EQ(face->ControlCount(), 2);
+    EXPECT_EQ(face->Control(1), host);
+    EXPECT_EQ(host->typeName(), "EmbeddedWindowControl");
+    EXPECT_EQ(host->Name(), "TextBox1");
+    EXPECT_EQ(host->Container(), block);
+    EXPECT_EQ(QRect(host->Left(), host->Top(), host->Width(), host->Height()), QRect(30, 40, 120, 40));
+    EXPECT_EQ(QRect(block->Left(), block->Top(), block->Width(), block->Height()), QRect(30, 40, 120, 40));
+    // Inside the container, coordinates are the container's.
+    EXPECT_EQ(block->Caption->Left(), 2);
+    EXPECT_EQ(block->Caption->Widget()->mapTo(face->ContentWidget(), QPoint(0, 0)), QPoint(32, 43));
+    EXPECT_EQ(block->Caption->TrueWindow(), face);
+    EXPECT_EQ(block->Caption->Window(), block);
+
+    face->Close();
+    EXPECT_TRUE(openOrder.contains("TextBlock.Close")) << "the container closes with its window";
+    Flush();
+}
+
+TEST_F(EmbeddingTest, ToolbarItemsByPositionAndNameOutsideTheContent)
+{
+    auto* window = Window::Create<Window>();
+    auto* toolbar = new Toolbar(window, QStringLiteral("ToolbarLayoutEditor1"));
+    for (const QString& name : {QStringLiteral("ToolItemFirst"), QStringLiteral("ToolItem1"), QStringLiteral("ToolItemBank")}) {
+        auto* item = new ToolButton;
+        item->Name = name;
+        toolbar->Append(item);
+    }
+    toolbar->Item(1)->SetStyle(ToolButton::StyleFlexibleSpace);
+    toolbar->Item(1)->SetCaption(QStringLiteral("Untitled"));
+    toolbar->Item(2)->SetStyle(ToolButton::StyleDropDown);
+    toolbar->Item(0)->SetCaption(QStringLiteral("First"));
+    EXPECT_EQ(toolbar->Item(QStringLiteral("toolitembank")), toolbar->Item(2));
+    EXPECT_EQ(toolbar->Item(QStringLiteral("nothing")), nullptr);
+    EXPECT_THROW(toolbar->Item(3), OutOfBoundsException);
+    EXPECT_EQ(window->ControlCount(), 1) << "the toolbar is one of the window's controls";
+
+    window->SetHeight(300);
+    window->Show();
+    EXPECT_EQ(window->Height(), 300) << "the toolbar stands outside the content";
+    EXPECT_GT(window->FrameWidget()->height(), 300);
+
+    QStringList pressed;
+    toolbar->OnAction = [&pressed](ToolButton* item) { pressed << item->Name; };
+    QToolButton* first = nullptr;
+    for (QToolButton* button : toolbar->Widget()->findChildren<QToolButton*>())
+        if (button->text() == QLatin1String("First"))
+            first = button;
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(pressed, QStringList{"ToolItemFirst"});
+}
+
+// A text-input client that logs what the text system tells it.
+class InputLog : public TextInputCanvas
+{
+public:
+    using TextInputCanvas::TextInputCanvas;
+    void Event_InsertText(const QString& text, std::shared_ptr<TextRange> range) override
+    {
+        log << QStringLiteral("insert ") + text + (range ? QStringLiteral(" @%1").arg(range->Location) : QString());
+        marked.reset();
+    }
+    void Event_SetIncompleteText(const QString& text, std::shared_ptr<TextRange>, std::shared_ptr<TextRange>) override
+    {
+        log << QStringLiteral("marked ") + text;
+        marked = std::make_shared<TextRange>(0, int(text.size()));
+    }
+    void Event_DiscardIncompleteText() override
+    {
+        log << QStringLiteral("discard");
+        marked.reset();
+    }
+    bool Event_DoCommand(const QString& command) override
+    {
+        log << command;
+        return true;
+    }
+    std::shared_ptr<TextRange> Event_IncompleteTextRange() override { return marked; }
+    QStringList log;
+    std::shared_ptr<TextRange> marked;
+};
+
+TEST_F(EmbeddingTest, TextInputCanvasTurnsKeysIntoTextAndCommands)
+{
+    auto* window = Window::Create<Window>();
+    auto* input = new InputLog(window, QStringLiteral("ft1"));
+    input->SetBounds(0, 0, 200, 100);
+    input->OnKeyDown = [](const QString& key) { return key == QStringLiteral("z"); };
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    input->SetFocus();
+    QTest::keyClicks(input->Widget(), QStringLiteral("az"));
+    QTest::keyClick(input->Widget(), Qt::Key_Return);
+    QTest::keyClick(input->Widget(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(input->Widget(), Qt::Key_Backspace, Qt::AltModifier);
+    QTest::keyClick(input->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(input->log, (QStringList{"insert a", "insertNewline:", "moveLeftAndModifySelection:",
+                                       "deleteWordBackward:", "insertTab:"}));
+    EXPECT_TRUE(input->HasFocus()) << "Tab is a command, not a focus move";
+
+    input->log.clear();
+    QInputMethodEvent compose(QStringLiteral("ni"), {});
+    QCoreApplication::sendEvent(input->Widget(), &compose);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("你"));
+    QCoreApplication::sendEvent(input->Widget(), &commit);
+    QInputMethodEvent start(QStringLiteral("x"), {});
+    QCoreApplication::sendEvent(input->Widget(), &start);
+    QInputMethodEvent cancel;
+    QCoreApplication::sendEvent(input->Widget(), &cancel);
+    EXPECT_EQ(input->log, (QStringList{"marked ni", "insert 你", "marked x", "discard"}));
+}
+
+} // namespace
