@@ -10,23 +10,11 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMessageBox>
-
-namespace {
-
-void ShowMessageBox(const QString& message)
-{
-    QMessageBox box(QMessageBox::NoIcon, ModuleGlobals::AppName, message, QMessageBox::Ok);
-    box.exec();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ModuleGlobals::AppName);
-    Alerts::SetPresenter(ShowMessageBox);
 
     CrashReportSettings::Load();
     AppSettings::LoadAtStart();
@@ -40,7 +28,7 @@ int main(int argc, char** argv)
         try {
             AppSettings::SaveAtQuit();
         } catch (const RuntimeException& error) {
-            ShowMessageBox(error.Message);
+            Alerts::Show(error.Message);
         }
     });
     const int exitCode = app.exec();

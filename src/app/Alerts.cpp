@@ -1,6 +1,6 @@
 #include "app/Alerts.h"
 
-#include <QDebug>
+#include "framework/app/Dialogs.h"
 
 namespace Alerts {
 
@@ -19,7 +19,7 @@ void Show(const QString& message)
     if (Presenter())
         Presenter()(message);
     else
-        qWarning().noquote() << message;
+        MsgBox(message);
 }
 
 void SetPresenter(std::function<void(const QString&)> presenter)

@@ -1,7 +1,7 @@
 #pragma once
-// Ordinary failures the user must see: a modal message box with one OK
-// button. The box itself is installed by the application at start-up (and
-// replaced by tests); until then a message goes to the standard error.
+// Ordinary failures the user must see: the framework's message box with
+// one OK button. Tests may install a presenter that collects the messages
+// instead.
 #include <QString>
 
 #include <functional>
@@ -10,7 +10,7 @@ namespace Alerts {
 
 void Show(const QString& message);
 
-// Replaces the presenter; an empty function restores the standard error.
+// Replaces the presenter; an empty function restores the message box.
 void SetPresenter(std::function<void(const QString&)> presenter);
 
 } // namespace Alerts
