@@ -233,7 +233,7 @@ bool FTObject::isSelected() const
     return getLength() == 0 || startPosition <= e;
 }
 
-void FTObject::getSelection(int& first, int& last)
+void FTObject::getSelection(int& first, int& last) const
 {
     first = -1;
     last = -1;
@@ -270,14 +270,14 @@ void FTObject::getSelection(int& first, int& last)
     }
 }
 
-bool FTObject::isFirstPositionSelected()
+bool FTObject::isFirstPositionSelected() const
 {
     int first, last;
     getSelection(first, last);
     return first == 1;
 }
 
-bool FTObject::isLastPositionSelected()
+bool FTObject::isLastPositionSelected() const
 {
     int first, last;
     getSelection(first, last);

@@ -84,9 +84,9 @@ public:
 
     // Which of the item's characters the document's selection covers.
     bool isSelected() const;
-    void getSelection(int& first, int& last);
-    bool isFirstPositionSelected();
-    bool isLastPositionSelected();
+    void getSelection(int& first, int& last) const;
+    bool isFirstPositionSelected() const;
+    bool isLastPositionSelected() const;
 
     double colorOpacity = 0;
     bool hasShadow = false;
@@ -122,7 +122,7 @@ protected:
 
 private:
     Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
-    bool emptySelect = false;
+    mutable bool emptySelect = false;
     int32_t endPosition = 0;
     int32_t id = 0;
     int lastDrawnPage = 0;

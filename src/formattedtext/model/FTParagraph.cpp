@@ -1089,8 +1089,22 @@ QString FTParagraph::getText(bool withPictures)
 
 QString FTParagraph::getText(int first, int last)
 {
-    FTText t = FTCodePoints::fromQString(getText(false));
-    return FTCodePoints::mid(t, first, last);
+    updatePositions(false);
+    int i1 = 0, o1 = 0, i2 = 0, o2 = 0;
+    findRunItem(first, i1, o1);
+    findRunItem(last, i2, o2);
+    if (i2 < 0 && !items.empty()) {
+        i2 = int(items.size()) - 1;
+        o2 = items.back()->getEndPosition();
+    }
+    if (i1 < 0 || i2 < 0)
+        return QString();
+    if (i1 == i2)
+        return items[size_t(i1)]->getText(o1, o2);
+    QString text = items[size_t(i1)]->getText(o1, items[size_t(i1)]->getLength());
+    for (int i = i1 + 1; i < i2; ++i)
+        text += items[size_t(i)]->getText(false);
+    return text + items[size_t(i2)]->getText(1, o2);
 }
 
 int FTParagraph::getWordCount()
@@ -1113,12 +1127,72 @@ int FTParagraph::compare(FTParagraph& other)
 {
     optimizeParagraph();
     other.optimizeParagraph();
-    if (getLength() != other.getLength() || getText(true) != other.getText(true) || items.size() != other.items.size())
+    if (getLength() != other.getLength() || getText(true).compare(other.getText(true), Qt::CaseInsensitive) != 0
+        || items.size() != other.items.size())
         return -1;
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i]->kind() != other.items[i]->kind() || !items[i]->isSame(*other.items[i]))
             return -1;
     return 0;
+}
+
+bool FTParagraph::hasSelection() const
+{
+    FTDocument* d = parentControl ? parentControl->getDoc() : doc;
+    if (!d)
+        return false;
+    FTInsertionOffset start, end;
+    d->getSelectionRange(start, end);
+    return start.paragraph <= absoluteIndex && absoluteIndex <= end.paragraph;
+}
+
+bool FTParagraph::isAllSelected() const
+{
+    return !items.empty() && items.front()->isFirstPositionSelected() && items.back()->isLastPositionSelected();
+}
+
+bool FTParagraph::isFirstPositionSelected() const
+{
+    for (const auto& item : items)
+        if (item->getLength() > 0)
+            return item->isFirstPositionSelected();
+    return false;
+}
+
+bool FTParagraph::isLastPositionSelected() const
+{
+    return !items.empty() && items.back()->isLastPositionSelected();
+}
+
+int FTParagraph::getSelectionStartOffset()
+{
+    updatePositions(false);
+    int sum = 0;
+    for (const auto& item : items) {
+        if (item->isSelected()) {
+            int s = 0, e = 0;
+            item->getSelection(s, e);
+            return sum + s - 1;
+        }
+        sum += item->getLength();
+    }
+    return sum;
+}
+
+int FTParagraph::getSelectionEndOffset()
+{
+    updatePositions(false);
+    int sum = 0;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if ((*it)->isSelected()) {
+            int s = 0, e = 0;
+            (*it)->getSelection(s, e);
+            sum += (*it)->getLength() - e;
+            break;
+        }
+        sum += (*it)->getLength();
+    }
+    return getLength() - sum;
 }
 
 QString FTParagraph::dump() const

@@ -190,6 +190,13 @@ public:
     QString getText(int first, int last);
     int getWordCount();
     int compare(FTParagraph& other);
+    // Where the document's selection touches the paragraph.
+    bool hasSelection() const;
+    bool isAllSelected() const;
+    bool isFirstPositionSelected() const;
+    bool isLastPositionSelected() const;
+    int getSelectionStartOffset();
+    int getSelectionEndOffset();
     double getSingleLineWidth();
 
     // Composition and geometry (points at scale 1 unless a scale is given).

@@ -206,3 +206,21 @@ TEST_F(FTParagraphItemsTest, ExplicitTabStopsStayOrderedAndDefaultsFollow)
     EXPECT_EQ(p.findTabStop(72), 1.5);
     EXPECT_EQ(p.findTabStop(108), 2.0);
 }
+
+TEST_F(FTParagraphItemsTest, RangedTextAndSelectionQueries)
+{
+    FTParagraph& p = build({"ab", "\t", "cd", "#", "ef"});
+    EXPECT_EQ(p.getText(2, 6), QStringLiteral("b\tcd "));
+    EXPECT_EQ(p.getText(2, 99), QStringLiteral("b\tcd ef"));
+    EXPECT_EQ(p.getText(true), QStringLiteral("ab\tcd") + QChar(0) + QStringLiteral("ef"));
+    EXPECT_EQ(p.getWordCount(), 3);
+    doc->selectSegment(at(0, 3), at(0, 6));
+    EXPECT_TRUE(p.hasSelection());
+    EXPECT_EQ(p.getSelectionStartOffset(), 3);
+    EXPECT_EQ(p.getSelectionEndOffset(), 6);
+    EXPECT_FALSE(p.isAllSelected());
+    doc->selectSegment(at(0, 0), at(0, 8));
+    EXPECT_TRUE(p.isAllSelected());
+    doc->deselectAll();
+    EXPECT_GT(p.getSelectionStartOffset(), p.getSelectionEndOffset()); // nothing selected
+}
