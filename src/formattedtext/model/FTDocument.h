@@ -231,6 +231,10 @@ public:
     FTInsertionPoint& getInsertionPoint() { return *insertionPoint; }
     FTInsertionOffset getInsertionOffset() const { return insertionPoint->getOffset(); }
     FTInsertionOffset newInsertionOffset(int paragraph, int offset) { return FTInsertionOffset(this, paragraph, offset, false); }
+    FTInsertionOffset newInsertionOffset(const FTInsertionOffset& position)
+    {
+        return FTInsertionOffset(this, position.paragraph, position.offset, false);
+    }
     void setInsertionPoint(const FTInsertionOffset& position, bool calcCaret);
     void setInsertionPoint(FTParagraph* paragraph, int offset, bool calcCaret);
     void setInsertionPoint(int paragraph, int offset, bool calcCaret);

@@ -144,9 +144,45 @@ void FTParagraph::setParent(FTHost* parent)
 
 void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes& value)
 {
+    // No limits and no dirty mark (undo restores attributes and marks
+    // itself); the measurements derived from them must not go stale.
     pa = value;
     wrapWidthCache = -1;
-    makeDirty();
+    beforeParagraphSpaceCache = afterParagraphSpaceCache = -1;
+}
+
+void FTParagraph::updateSettings(const FTParagraphStyle& style)
+{
+    setAfterSpace(style.getAfterSpace());
+    setFirstIndent(style.getFirstIndent());
+    setAlignment(style.getAlignment());
+    setBeforeSpace(style.getBeforeSpace());
+    setLeftMargin(style.getLeftMargin());
+    setLineSpacing(style.getLineSpacing());
+    setRightMargin(style.getRightMargin());
+    if (style.isBackgroundColorDefined())
+        setBackgroundColor(style.getBackgroundColor());
+}
+
+void FTParagraph::verifyAttibutes()
+{
+    double w = doc ? doc->getMarginWidth() : 6.5;
+    if (pa.leftMargin + pa.rightMargin < w)
+        return;
+    if (pa.alignment == 1)
+        pa.rightMargin = 0;
+    else if (pa.alignment == 2)
+        pa.leftMargin = pa.rightMargin = 0;
+    else if (pa.alignment == 3)
+        pa.leftMargin = 0;
+    if (pa.leftMargin + pa.rightMargin >= w)
+        pa.leftMargin = pa.rightMargin = 0;
+    reset();
+}
+
+bool FTParagraph::hasTabs() const
+{
+    return std::any_of(items.begin(), items.end(), [](const FTObjectPtr& i) { return isTab(i); });
 }
 
 void FTParagraph::setAfterSpace(double inches)
@@ -189,14 +225,16 @@ void FTParagraph::setLeftMargin(double inches)
 {
     wrapWidthCache = -1;
     pa.leftMargin = std::max(inches, 0.0);
-    makeDirty();
+    if (!parentControl || !parentControl->isSingleViewMode())
+        makeDirty();
 }
 
 void FTParagraph::setRightMargin(double inches)
 {
     wrapWidthCache = -1;
     pa.rightMargin = std::max(inches, 0.0);
-    makeDirty();
+    if (!parentControl || !parentControl->isSingleViewMode())
+        makeDirty();
 }
 
 void FTParagraph::setLineSpacing(double multiple)

@@ -74,6 +74,11 @@ public:
     void setPageBreak(bool value) { pa.pageBreak = value; }
     void setParagraphStyle(int styleId, bool applyToItems);
     void copyParagraphStyle(FTParagraph& source, bool applyStyle);
+    // A style's paragraph settings, defined or not (the background only when defined).
+    void updateSettings(const FTParagraphStyle& style);
+    // Clears indents that together fill the text width.
+    void verifyAttibutes();
+    bool hasTabs() const;
     void copyStyleAtOffset(int offset, FTStyleRun& run);
     // The place near which the next composition restarts (a caret offset).
     void setComposeLinesHint(int offset);

@@ -20,6 +20,7 @@ public:
     }
 
     int32_t getType() const { return tabType; }
+    int32_t getTabType() const { return tabType; }
     double getTabStop() const { return tabStop; }
     bool isDefault() const { return defaultStop; }
 

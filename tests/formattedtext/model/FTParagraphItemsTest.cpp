@@ -224,3 +224,29 @@ TEST_F(FTParagraphItemsTest, RangedTextAndSelectionQueries)
     doc->deselectAll();
     EXPECT_GT(p.getSelectionStartOffset(), p.getSelectionEndOffset()); // nothing selected
 }
+
+TEST_F(FTParagraphItemsTest, AttributeSettersCorrectValues)
+{
+    FTParagraph& p = build({"x"});
+    p.setAlignment(9);
+    p.setLineSpacing(-1);
+    p.setLeftMargin(-2);
+    EXPECT_EQ(p.getAlignment(), 1);
+    EXPECT_EQ(p.getLineSpacing(), 1.0);
+    EXPECT_EQ(p.getLeftMargin(), 0.0);
+    p.setAlignment(2);
+    p.setLeftMargin(4);
+    p.setRightMargin(3);
+    p.verifyAttibutes();
+    EXPECT_EQ(p.getLeftMargin(), 0.0);
+    EXPECT_EQ(p.getRightMargin(), 0.0);
+    p.setAlignment(1);
+    p.setLeftMargin(4);
+    p.setRightMargin(3);
+    p.verifyAttibutes();
+    EXPECT_EQ(p.getLeftMargin(), 4.0);
+    EXPECT_EQ(p.getRightMargin(), 0.0);
+    auto copy = p.getParagraphAttributes();
+    copy.alignment = 3;
+    EXPECT_NE(copy.alignment, p.getAlignment()); // a copy: the paragraph is unchanged
+}
