@@ -1,6 +1,6 @@
 #include "formattedtext/rtf/RTFCharacterStyle.h"
 
-#include "formattedtext/rtf/RTFUtilities.h"
+#include "formattedtext/rtf/RTFColorList.h"
 #include "formattedtext/rtf/RTFWriter.h"
 
 RTFCharacterStyle::RTFCharacterStyle(const RTFStyleAttributes& attributes)
@@ -23,12 +23,12 @@ RTFCharacterStyle::RTFCharacterStyle(const QString& name)
 {
 }
 
-void RTFCharacterStyle::findColors(Dictionary& colors) const
+void RTFCharacterStyle::findColors(RTFColorList& colors) const
 {
     if (backgroundColorDefined)
-        colors.Value(RTFUtilities::colorKey(backgroundColor), QString());
+        colors.add(backgroundColor);
     if (textColorDefined)
-        colors.Value(RTFUtilities::colorKey(textColor), QString());
+        colors.add(textColor);
 }
 
 // Font, size and the four flags by value; the colours by their Defined flags.

@@ -5,12 +5,12 @@
 // writing; the writer turns it into stylesheet text (getAttributes).
 #include "formattedtext/rtf/RTFStyleAttributes.h"
 #include "framework/core/Color.h"
-#include "framework/core/Dictionary.h"
 
 #include <QString>
 
 #include <cstdint>
 
+class RTFColorList;
 class RTFWriter;
 
 class RTFCharacterStyle
@@ -22,8 +22,8 @@ public:
     explicit RTFCharacterStyle(const QString& name);
     virtual ~RTFCharacterStyle() = default;
 
-    // Registers the defined background and text colours under their keys.
-    void findColors(Dictionary& colors) const;
+    // Registers the defined background and text colours.
+    void findColors(RTFColorList& colors) const;
     // The control words of the style's attributes, as a stylesheet entry and
     // a style reference carry them.
     virtual QByteArray getAttributes(const RTFWriter& writer) const;

@@ -1,12 +1,34 @@
 #include "formattedtext/rtf/RTFContext.h"
 
+#include "formattedtext/rtf/RTFColorList.h"
+#include "formattedtext/rtf/RTFFontList.h"
 #include "formattedtext/rtf/RTFWriter.h"
+
+#include <charconv>
 
 namespace {
 
-QByteArray Twips(double inches)
+// A control word with its parameter and the blank that ends it, appended
+// without building temporary pieces.
+void AppendWord(QByteArray& out, const char* word, int64_t parameter)
 {
-    return QByteArray::number(RTFUtilities::inchesToTwips(inches));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, parameter).ptr;
+    out += word;
+    out.append(digits, end - digits);
+    out += ' ';
+}
+
+void AppendWord(QByteArray& out, const char* word, const QByteArray& parameter)
+{
+    out += word;
+    out += parameter;
+    out += ' ';
+}
+
+void AppendTwips(QByteArray& out, const char* word, double inches)
+{
+    AppendWord(out, word, RTFUtilities::inchesToTwips(inches));
 }
 
 } // namespace
@@ -29,22 +51,22 @@ void RTFContext::setSuperscript(int32_t size)
     fontSize = size;
 }
 
-void RTFContext::findFontNames(Dictionary& fonts) const
+void RTFContext::findFontNames(RTFFontList& fonts) const
 {
     if (!font.isEmpty())
-        fonts.Value(font, QString());
+        fonts.add(font);
     for (const auto& child : contextList)
         child->findFontNames(fonts);
 }
 
-void RTFContext::findColors(Dictionary& colors) const
+void RTFContext::findColors(RTFColorList& colors) const
 {
     if (useBackgroundColor)
-        colors.Value(RTFUtilities::colorKey(backgroundColor), QString());
+        colors.add(backgroundColor);
     if (useForegroundColor)
-        colors.Value(RTFUtilities::colorKey(foregroundColor), QString());
+        colors.add(foregroundColor);
     if (useParagraphBackgroundColor)
-        colors.Value(RTFUtilities::colorKey(paragraphBackgroundColor), QString());
+        colors.add(paragraphBackgroundColor);
     for (const auto& child : contextList)
         child->findColors(colors);
 }
@@ -59,9 +81,9 @@ QByteArray RTFContext::getRTF(const RTFWriter& writer) const
 void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) const
 {
     if (!font.isEmpty())
-        out += writer.getFontNumber(font) + ' ';
+        AppendWord(out, "", writer.getFontNumber(font));
     if (fontSize > 0)
-        out += "\\fs" + QByteArray::number(int64_t(fontSize) * 2) + ' ';
+        AppendWord(out, "\\fs", int64_t(fontSize) * 2);
     if (bold)
         out += "\\b ";
     if (italic)
@@ -72,7 +94,8 @@ void RTFContext::appendBackgroundAndScript(QByteArray& out, const RTFWriter& wri
 {
     if (useBackgroundColor) {
         const QByteArray n = writer.getColorNumber(backgroundColor);
-        out += "\\chshdng0\\chcbpat" + n + " \\cb" + n + ' ';
+        AppendWord(out, "\\chshdng0\\chcbpat", n);
+        AppendWord(out, "\\cb", n);
     }
     if (scriptLevel > 0)
         out += "\\super ";
@@ -96,32 +119,35 @@ void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer) const
     default: break;
     }
     if (beforeSpace > 0)
-        out += "\\sb" + Twips(beforeSpace) + ' ';
+        AppendTwips(out, "\\sb", beforeSpace);
     if (afterSpace > 0)
-        out += "\\sa" + Twips(afterSpace) + ' ';
-    if (lineSpacing > 0)
-        out += "\\sl" + QByteArray::number(RTFUtilities::roundToInt32(lineSpacing * 240))
-               + " \\slmult1 ";
+        AppendTwips(out, "\\sa", afterSpace);
+    if (lineSpacing > 0) {
+        AppendWord(out, "\\sl", RTFUtilities::roundToInt32(lineSpacing * 240));
+        out += "\\slmult1 ";
+    }
     if (leftMargin != 0)
-        out += "\\li" + Twips(leftMargin) + ' ';
+        AppendTwips(out, "\\li", leftMargin);
     if (rightMargin != 0)
-        out += "\\ri" + Twips(rightMargin) + ' ';
+        AppendTwips(out, "\\ri", rightMargin);
     if (firstIndent != 0)
-        out += "\\fi" + Twips(firstIndent) + ' ';
+        AppendTwips(out, "\\fi", firstIndent);
     if (useParagraphBackgroundColor)
-        out += "\\cbpat" + writer.getColorNumber(paragraphBackgroundColor) + ' ';
+        AppendWord(out, "\\cbpat", writer.getColorNumber(paragraphBackgroundColor));
 
     if (!HyperLink.isEmpty()) {
         // The link's own character words go into its result, so that they
         // come back with its text; underline and the link colour mark it as a link.
-        out += "{\\field{\\*\\fldinst{HYPERLINK \"" + RTFUtilities::escapeLinkTarget(HyperLink)
-               + "\"}}{\\fldrslt ";
+        out += "{\\field{\\*\\fldinst{HYPERLINK \"";
+        out += RTFUtilities::escapeLinkTarget(HyperLink);
+        out += "\"}}{\\fldrslt ";
         appendCharacterWords(out, writer);
         if (strikeThrough)
             out += "\\strike ";
-        out += "\\ul \\cf" + writer.GetHyperLinkColorNumber() + ' ';
+        AppendWord(out, "\\ul \\cf", writer.GetHyperLinkColorNumber());
         appendBackgroundAndScript(out, writer);
-        out += text + "}}";
+        out += text;
+        out += "}}";
     } else {
         appendCharacterWords(out, writer);
         if (underline)
@@ -129,11 +155,11 @@ void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer) const
         if (strikeThrough)
             out += "\\strike ";
         if (useForegroundColor)
-            out += "\\cf" + writer.getColorNumber(foregroundColor) + ' ';
+            AppendWord(out, "\\cf", writer.getColorNumber(foregroundColor));
         appendBackgroundAndScript(out, writer);
     }
     for (const double stop : tabstops)
-        out += "\\tx" + Twips(stop) + ' ';
+        AppendTwips(out, "\\tx", stop);
     if (!pictData.isEmpty())
         out += pictData;
     else if (!text.isEmpty() && HyperLink.isEmpty()) {

@@ -6,7 +6,6 @@
 // written: a context never turns anything off, it leaves it out.
 #include "formattedtext/rtf/RTFUtilities.h"
 #include "framework/core/Color.h"
-#include "framework/core/Dictionary.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class RTFColorList;
+class RTFFontList;
 class RTFWriter;
 
 class RTFContext
@@ -32,13 +33,14 @@ public:
     int32_t getScriptLevel() const { return scriptLevel; }
     const std::vector<std::unique_ptr<RTFContext>>& getContextList() const { return contextList; }
 
-    // Registers the font names and colour keys this context and its
+    // Registers the font names and colours this context and its
     // descendants will ask the writer to number.
-    void findFontNames(Dictionary& fonts) const;
-    void findColors(Dictionary& colors) const;
+    void findFontNames(RTFFontList& fonts) const;
+    void findColors(RTFColorList& colors) const;
     // The RTF of this context and its descendants, without braces around
     // the context itself.
     QByteArray getRTF(const RTFWriter& writer) const;
+    void appendRTF(QByteArray& out, const RTFWriter& writer) const;
 
     double afterSpace = 0;
     RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
@@ -69,7 +71,6 @@ public:
     bool useParagraphBackgroundColor = false;
 
 private:
-    void appendRTF(QByteArray& out, const RTFWriter& writer) const;
     void appendCharacterWords(QByteArray& out, const RTFWriter& writer) const;
     void appendBackgroundAndScript(QByteArray& out, const RTFWriter& writer) const;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <limits>
 
 namespace RTFUtilities {
@@ -29,13 +30,6 @@ void AppendHexByte(QByteArray& out, unsigned char byte)
 {
     out += HexDigits[byte >> 4];
     out += HexDigits[byte & 0x0F];
-}
-
-void AppendUnicodeUnit(QByteArray& out, char16_t unit)
-{
-    // RTF parameters are signed 16-bit: units above 32767 are written negative.
-    out += QByteArray::number(unit > 32767 ? int(unit) - 65536 : int(unit));
-    out += ' ';
 }
 
 } // namespace
@@ -81,11 +75,6 @@ int32_t parameterValue(std::string_view text)
     return int32_t(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
 }
 
-QString colorKey(const Color& c)
-{
-    return QStringLiteral("%1 %2 %3").arg(c.Red).arg(c.Green).arg(c.Blue);
-}
-
 QByteArray stringToHex(const QByteArray& data)
 {
     QByteArray out;
@@ -114,33 +103,45 @@ QByteArray hexToString(const QByteArray& hex)
 
 QByteArray escapeText(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size() + 16);
+    const auto plain = [](char16_t c) {
+        return (c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}') || c == '\t';
+    };
+    // Most text is plain ASCII and goes over as it is.
+    if (std::all_of(text.cbegin(), text.cend(), [&plain](QChar c) { return plain(c.unicode()); }))
+        return text.toLatin1();
+    std::string out;
+    out.reserve(size_t(text.size()) + 16);
+    const auto appendUnit = [&out](char16_t unit) {
+        // RTF parameters are signed 16-bit: units above 32767 are written negative.
+        out += std::to_string(unit > 32767 ? int(unit) - 65536 : int(unit));
+        out += ' ';
+    };
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        if (c == '\\' || c == '{' || c == '}') {
-            out += '\\';
+        if (plain(c)) {
             out += char(c);
-        } else if (c == '\t' || (c >= 0x20 && c < 0x7F)) {
+        } else if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
             out += char(c);
         } else if (c >= 0xA0 && c <= 0xFF) {
             out += "\\'";
-            AppendHexByte(out, static_cast<unsigned char>(c));
+            out += HexDigits[c >> 4];
+            out += HexDigits[c & 0x0F];
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
             // One run of two \u words, so that the reader joins the pair again.
             out += "\\uc0\\u";
-            AppendUnicodeUnit(out, c);
+            appendUnit(c);
             out += "\\u";
-            AppendUnicodeUnit(out, text[++i].unicode());
+            appendUnit(text[++i].unicode());
         } else {
             // Control characters, U+0080 to U+009F (which \'hh would read back
             // as Windows-1252 characters) and everything above U+00FF.
             out += "\\uc0\\u";
-            AppendUnicodeUnit(out, c);
+            appendUnit(c);
         }
     }
-    return out;
+    return QByteArray::fromStdString(out);
 }
 
 QByteArray escapeLinkTarget(const QString& target)

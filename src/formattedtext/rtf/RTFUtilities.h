@@ -29,9 +29,6 @@ double twipsToInches(int32_t twips);
 // the bounds of a 32-bit integer; an empty text or a lone "-" gives 0.
 int32_t parameterValue(std::string_view text);
 
-// "R G B" in decimal; alpha takes no part.
-QString colorKey(const Color& c);
-
 // Two upper-case hexadecimal digits per byte.
 QByteArray stringToHex(const QByteArray& data);
 // The inverse: each pair of characters is one byte, read as a hexadecimal

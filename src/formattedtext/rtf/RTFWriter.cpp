@@ -109,25 +109,25 @@ QString RTFWriter::getRTF()
 
 void RTFWriter::findFontNames()
 {
-    fontList.Clear();
+    fontList.clear();
     defaultContext.findFontNames(fontList);
     for (const auto& context : contextList)
         context->findFontNames(fontList);
     for (const auto& style : characterStyles)
         if (!style->getFontName().isEmpty())
-            fontList.Value(style->getFontName(), QString());
+            fontList.add(style->getFontName());
     for (const auto& style : paragraphStyles)
         if (!style->getFontName().isEmpty())
-            fontList.Value(style->getFontName(), QString());
+            fontList.add(style->getFontName());
     // The default font is entry 0 by itself.
     if (!defaultContext.font.isEmpty())
-        fontList.Remove(defaultContext.font);
+        fontList.remove(defaultContext.font);
 }
 
 void RTFWriter::findColors()
 {
-    colorList.Clear();
-    colorList.Value(RTFUtilities::colorKey(Color{}), QString()); // black is always there
+    colorList.clear();
+    colorList.add(Color{}); // black is always there
     defaultContext.findColors(colorList);
     for (const auto& context : contextList)
         context->findColors(colorList);
@@ -145,10 +145,9 @@ void RTFWriter::writeFontTable(QByteArray& out)
         out += "{\\f0\\fnil " + EscapeTableName(defaultContext.font) + ";}";
         number = 1;
     }
-    for (int i = 0; i < fontList.Count(); ++i, ++number) {
-        const QString& name = fontList.Key(i);
-        out += "{\\f" + QByteArray::number(number) + "\\fnil " + EscapeTableName(name) + ";}";
-        fontList.Value(name, QStringLiteral("\\f") + QString::number(number));
+    for (int i = 0; i < fontList.count(); ++i, ++number) {
+        out += "{\\f" + QByteArray::number(number) + "\\fnil " + EscapeTableName(fontList.name(i)) + ";}";
+        fontList.setNumber(i, number);
     }
     out += '}';
 }
@@ -157,17 +156,17 @@ void RTFWriter::writeColorTable(QByteArray& out)
 {
     out += "{\\colortbl ;";
     iHyperlinkColor = -1;
-    for (int i = 0; i < colorList.Count(); ++i) {
-        const QString& key = colorList.Key(i);
-        const QStringList rgb = key.split(QLatin1Char(' '));
-        out += "\\red" + rgb[0].toLatin1() + "\\green" + rgb[1].toLatin1() + "\\blue" + rgb[2].toLatin1() + ';';
-        colorList.Value(key, QString::number(i + 1));
-        if (key == QLatin1String("0 0 255"))
+    for (int i = 0; i < colorList.count(); ++i) {
+        const Color& c = colorList.color(i);
+        out += "\\red" + QByteArray::number(c.Red) + "\\green" + QByteArray::number(c.Green) + "\\blue"
+               + QByteArray::number(c.Blue) + ';';
+        colorList.setNumber(i, i + 1);
+        if (c == Color::RGB(0, 0, 255))
             iHyperlinkColor = i + 1;
     }
     if (iHyperlinkColor == -1) {
         out += "\\red0\\green0\\blue255;";
-        iHyperlinkColor = colorList.Count() + 1;
+        iHyperlinkColor = colorList.count() + 1;
     }
     out += '}';
 }
@@ -208,15 +207,16 @@ void RTFWriter::writeContent(QByteArray& out) const
 {
     for (size_t i = 0; i < contextList.size(); ++i) {
         out += "{\\pard ";
-        out += contextList[i]->getRTF(*this);
+        contextList[i]->appendRTF(out, *this);
         out += i + 1 < contextList.size() ? "\\par}" : "}";
     }
 }
 
 QByteArray RTFWriter::getFontNumber(const QString& name) const
 {
-    if (fontList.HasKey(name))
-        return fontList.Value(name).toLatin1();
+    const QByteArray reference = fontList.reference(name);
+    if (!reference.isEmpty())
+        return reference;
     if (!defaultContext.font.isEmpty() && defaultContext.font.compare(name, Qt::CaseInsensitive) == 0)
         return "\\f0";
     return {};
@@ -224,7 +224,7 @@ QByteArray RTFWriter::getFontNumber(const QString& name) const
 
 QByteArray RTFWriter::getColorNumber(const Color& color) const
 {
-    return colorList.Lookup(RTFUtilities::colorKey(color), QString()).toLatin1();
+    return colorList.number(color);
 }
 
 QByteArray RTFWriter::GetHyperLinkColorNumber() const

@@ -7,12 +7,13 @@
 // Attribute calls act on the open group, or on the paragraph when no group
 // is open. The output is one line of ASCII.
 #include "formattedtext/rtf/RTFCharacterStyle.h"
+#include "formattedtext/rtf/RTFColorList.h"
 #include "formattedtext/rtf/RTFContext.h"
 #include "formattedtext/rtf/RTFDocumentAttributes.h"
+#include "formattedtext/rtf/RTFFontList.h"
 #include "formattedtext/rtf/RTFParagraphStyle.h"
 #include "formattedtext/rtf/RTFUtilities.h"
 #include "framework/core/Color.h"
-#include "framework/core/Dictionary.h"
 
 #include <QByteArray>
 #include <QString>
@@ -95,8 +96,8 @@ private:
 
     std::vector<std::shared_ptr<RTFCharacterStyle>> characterStyles;
     std::vector<std::shared_ptr<RTFParagraphStyle>> paragraphStyles;
-    Dictionary fontList;  // name -> "\fN"
-    Dictionary colorList; // colour key -> number
+    RTFFontList fontList;
+    RTFColorList colorList;
     int32_t iHyperlinkColor = -1;
     RTFContext defaultContext;
     std::vector<std::unique_ptr<RTFContext>> contextList;

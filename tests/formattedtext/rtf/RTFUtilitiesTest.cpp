@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "formattedtext/rtf/RTFCharacterStyle.h"
+#include "formattedtext/rtf/RTFColorList.h"
 #include "formattedtext/rtf/RTFParagraphStyle.h"
 #include "formattedtext/rtf/RTFStyleAttributes.h"
 #include "formattedtext/rtf/RTFParagraphAttributes.h"
@@ -41,13 +42,6 @@ TEST(RTFUtilities, ParameterValueSaturates)
         {"-2147483648", -2147483648}, {"-99999999999999999999", -2147483648}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(parameterValue(text), value) << text;
-}
-
-TEST(RTFUtilities, ColorKeyIgnoresAlpha)
-{
-    EXPECT_EQ(colorKey(Color{}), "0 0 0");
-    EXPECT_EQ(colorKey(Color::RGB(0, 0, 255)), "0 0 255");
-    EXPECT_EQ(colorKey(Color::RGB(255, 128, 0, 200)), "255 128 0");
 }
 
 TEST(RTFUtilities, HexBothWays)
@@ -173,16 +167,17 @@ TEST(RTFStyleRecords, StyleFromAttributesDefinesColoursOnlyWhenUsed)
 
 TEST(RTFStyleRecords, FindColorsRegistersDefinedColoursOnce)
 {
-    Dictionary colors;
+    RTFColorList colors;
     RTFParagraphStyle s("P");
     s.findColors(colors);
     s.setParagraphBackgroundColor(Color::RGB(9, 9, 9));
     s.findColors(colors);
-    EXPECT_EQ(colors.Count(), 0);
+    EXPECT_EQ(colors.count(), 0);
     s.setTextColor(Color::RGB(1, 1, 1));
     s.setBackgroundColor(Color::RGB(1, 1, 1));
     s.findColors(colors);
-    EXPECT_EQ(colors.Keys(), QStringList{"1 1 1"});
+    ASSERT_EQ(colors.count(), 1);
+    EXPECT_EQ(colors.color(0), Color::RGB(1, 1, 1));
 }
 
 } // namespace

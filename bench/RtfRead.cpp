@@ -1,0 +1,54 @@
+// Reading an RTF letter into events: the reader must keep up with at least
+// 30 MB/s and stay linear in the size of its input.
+#include "RtfLetter.h"
+#include "formattedtext/rtf/RTFReader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+namespace {
+
+class CountingReader : public RTFReader
+{
+public:
+    int64_t characters = 0;
+    int64_t events = 0;
+
+protected:
+    void Event_TextSegment(const QString& text) override
+    {
+        characters += text.size();
+        ++events;
+    }
+    void Event_EscapedCharacter(const QString&) override { ++events; }
+    void Event_NewParagraph() override { ++events; }
+    void Event_AddPicture(const QImage&) override { ++events; }
+};
+
+void BM_RtfRead(benchmark::State& state)
+{
+    const QByteArray letter = RtfLetter::Generate(state.range(0) * 1024 * 1024);
+    int64_t events = 0;
+    for (auto _ : state) {
+        CountingReader reader;
+        reader.parse(letter);
+        events = reader.events;
+        benchmark::DoNotOptimize(reader.characters);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * letter.size());
+    state.counters["events"] = double(events);
+}
+
+BENCHMARK(BM_RtfRead)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv); // picture decoding
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The colours a document being written uses, in the order they were first
+// met; colours are told apart by red, green and blue only. Each gets its
+// number in the colour table when the table is written.
+#include "framework/core/Color.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <cstdint>
+#include <vector>
+
+class RTFColorList
+{
+public:
+    void add(const Color& color);
+    void clear();
+
+    int count() const { return int(colors.size()); }
+    const Color& color(int position) const { return colors[size_t(position)]; }
+    void setNumber(int position, int number);
+    // The colour's number as decimal text; empty for a colour not registered.
+    QByteArray number(const Color& color) const;
+
+private:
+    static uint32_t Key(const Color& c) { return (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue; }
+
+    std::vector<Color> colors;
+    std::vector<QByteArray> numbers;
+    QHash<uint32_t, int> positions;
+};
