@@ -1,5 +1,6 @@
 #include "framework/app/Application.h"
 
+#include "framework/app/InputState.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/ui/Control.h"
@@ -89,6 +90,8 @@ Application::Application()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     ExceptionGuard::SetHandler([this](const RuntimeException& error) { return Event_UnhandledException(error); });
     events = std::make_unique<ApplicationEvents>(*this);
+    // The key and pointer tracker sees every event from the start.
+    InputState::Current();
 }
 
 Application::~Application()

@@ -1,6 +1,6 @@
 #include "framework/app/Beep.h"
 
-#include <QApplication>
+#include "framework/app/Dialogs.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void Beep()
     if (Handler())
         Handler()();
     else
-        QApplication::beep();
+        DialogService::Current().Beep();
 }
 
 void SetBeepHandler(std::function<void()> handler)

@@ -1,5 +1,6 @@
 #pragma once
-// The system alert sound. Tests replace the sound with a counter.
+// The system alert sound, through the dialog service (which tests replace)
+// unless a handler of its own is set.
 #include <functional>
 
 void Beep();

@@ -192,13 +192,10 @@ bool ShowURL(const QString& url)
     const QString scheme = address.scheme().toLower();
     const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !address.host().isEmpty();
     const bool mail = scheme == QLatin1String("mailto") && !address.path().isEmpty();
-    const bool file = scheme == QLatin1String("file") && address.isLocalFile() && !address.toLocalFile().isEmpty();
+    const QString host = address.host().toLower();
+    const bool file = scheme == QLatin1String("file") && (host.isEmpty() || host == QLatin1String("localhost"))
+                      && !address.path().isEmpty();
     if (!web && !mail && !file)
         return false;
     return DialogService::Current().OpenAddress(address.toString(QUrl::FullyEncoded));
-}
-
-void Beep()
-{
-    DialogService::Current().Beep();
 }

@@ -3,6 +3,7 @@
 // sees: message boxes, open and save dialogs, the colour picker, opening
 // an address, and the alert sound. They all go through one DialogService,
 // which tests replace with a scripted one.
+#include "framework/app/Beep.h"
 #include "framework/core/Color.h"
 #include "framework/io/FileType.h"
 #include "framework/io/FolderItem.h"
@@ -88,4 +89,3 @@ bool SelectColor(Color& color, const QString& prompt);
 // Opens http, https and mailto addresses and local files with the system;
 // any other address is refused (false) without reaching the system.
 bool ShowURL(const QString& url);
-void Beep();

@@ -36,6 +36,16 @@ protected:
             if (key->isAutoRepeat())
                 break;
             modifiers = key->modifiers();
+            // A modifier key's own event may carry the state before it.
+            const bool press = event->type() == QEvent::KeyPress;
+            const auto follow = [&](Qt::KeyboardModifier modifier) { modifiers.setFlag(modifier, press); };
+            switch (key->key()) {
+            case Qt::Key_Alt: follow(Qt::AltModifier); break;
+            case Qt::Key_Control: follow(Qt::ControlModifier); break;
+            case Qt::Key_Shift: follow(Qt::ShiftModifier); break;
+            case Qt::Key_Meta: follow(Qt::MetaModifier); break;
+            default: break;
+            }
             const int code = KeyCodes::VirtualKeyCode(key->key(), key->modifiers() & Qt::KeypadModifier);
             if (code >= 0) {
                 if (event->type() == QEvent::KeyPress)

@@ -8,6 +8,7 @@
 #include "framework/gfx/Picture.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/InputTranslation.h"
+#include "framework/ui/PushButton.h"
 #include "framework/ui/Window.h"
 
 #include <QCloseEvent>
@@ -138,8 +139,21 @@ void WindowContent::wheelEvent(QWheelEvent* event)
 void WindowContent::keyPressEvent(QKeyEvent* event)
 {
     const QString key = KeyCodes::FrameworkKey(*event);
-    if (key.isEmpty() || !owner.DispatchBool([&] { return owner.Event_KeyDown(key); }))
-        event->ignore();
+    if (!key.isEmpty() && owner.DispatchBool([&] { return owner.Event_KeyDown(key); }))
+        return;
+    // Return presses the default button and Escape the cancel button.
+    const bool accept = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool cancel = event->key() == Qt::Key_Escape;
+    if ((accept || cancel) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        for (int i = 0; i < owner.ControlCount(); ++i) {
+            auto* button = dynamic_cast<PushButton*>(owner.Control(i));
+            if (button && button->Visible() && button->Enabled() && (accept ? button->Default() : button->Cancel())) {
+                button->Push();
+                return;
+            }
+        }
+    }
+    event->ignore();
 }
 
 void WindowContent::keyReleaseEvent(QKeyEvent* event)

@@ -1,0 +1,193 @@
+#include "framework/app/Clipboard.h"
+#include "framework/app/Dialogs.h"
+#include "framework/app/DragItem.h"
+#include "framework/app/InputState.h"
+#include "framework/app/Keyboard.h"
+#include "framework/app/MessageDialog.h"
+#include "framework/app/MimeTypes.h"
+#include "framework/app/Screen.h"
+#include "framework/app/System.h"
+#include "framework/app/TestApplication.h"
+#include "framework/ui/TextField.h"
+
+#include <QMainWindow>
+#include <QMimeData>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+class ServicesTest : public ApplicationTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        DialogService::Install(dialogs);
+    }
+    void TearDown() override
+    {
+        DialogService::Install(nullptr);
+        ApplicationTest::TearDown();
+    }
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+};
+
+TEST_F(ServicesTest, ShowURLOpensOnlyWebMailAndLocalFiles)
+{
+    const std::vector<std::pair<QString, bool>> cases = {
+        {"https://example.com/manual", true},
+        {"http://example.com", true},
+        {"mailto:support@example.com", true},
+        {"file:///tmp/manual.html", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com/file", false},
+        {"smb://server/share", false},
+        {"file://remote-host/share/file", false},
+        {"/tmp/manual.html", false},
+        {"", false},
+        {"http://", false},
+    };
+    for (const auto& [url, opens] : cases) {
+        dialogs->addresses.clear();
+        EXPECT_EQ(ShowURL(url), opens) << url.toStdString();
+        EXPECT_EQ(dialogs->addresses.size(), opens ? 1 : 0) << url.toStdString();
+    }
+}
+
+TEST_F(ServicesTest, MessageDialogReportsTheButtonPressed)
+{
+    MessageDialog dialog;
+    dialog.Message = QStringLiteral("Quillmark III Version 3.12");
+    dialog.AlternateActionButton.Visible = false;
+    dialog.AlternateActionButton.Caption = QString();
+    EXPECT_EQ(dialog.ShowModal(), &dialog.ActionButton);
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_EQ(dialogs->messages[0].actionCaption, "OK");
+    EXPECT_FALSE(dialogs->messages[0].cancelVisible);
+    EXPECT_FALSE(dialogs->messages[0].alternateVisible);
+
+    dialog.CancelButton.Visible = true;
+    dialogs->buttons << DialogService::CancelButton;
+    EXPECT_EQ(dialog.ShowModal(), &dialog.CancelButton);
+
+    MsgBox(QStringLiteral("Error accessing file."));
+    EXPECT_EQ(dialogs->messages.last().message, "Error accessing file.");
+    Beep();
+    Beep();
+    EXPECT_EQ(dialogs->beeps, 2);
+}
+
+TEST_F(ServicesTest, SaveDialogGetsTheFilterAndSuggestedName)
+{
+    FileType layout;
+    layout.Name = QStringLiteral("Layout");
+    layout.Extensions = QStringLiteral(".tsv");
+    dialogs->files << FolderItem(QStringLiteral("/tmp/Check_Layout_1-2-2024.tsv"));
+    const FolderItem chosen = GetSaveFolderItem({layout}, QStringLiteral("Check_Layout_1-2-2024.tsv"));
+    EXPECT_EQ(chosen.ShellPath(), "/tmp/Check_Layout_1-2-2024.tsv");
+    EXPECT_EQ(dialogs->suggestedNames, QStringList{"Check_Layout_1-2-2024.tsv"});
+    EXPECT_EQ(dialogs->filters.last().first().Name, "Layout");
+    EXPECT_TRUE(GetOpenFolderItem({layout}).IsNull()) << "a cancelled dialog gives Nil";
+
+    Color color = Color::RGB(1, 2, 3);
+    EXPECT_FALSE(SelectColor(color, QString()));
+    EXPECT_EQ(color, Color::RGB(1, 2, 3));
+    dialogs->colors << Color::RGB(200, 0, 0);
+    EXPECT_TRUE(SelectColor(color, QString()));
+    EXPECT_EQ(color, Color::RGB(200, 0, 0));
+}
+
+TEST_F(ServicesTest, ClipboardTypesRoundTripAndPrivateDataStaysInTheProcess)
+{
+    {
+        Clipboard clipboard;
+        clipboard.SetRawData(QStringLiteral("FTDx"), QStringLiteral("<root/>"));
+        clipboard.SetRawData(QStringLiteral("RTF "), QStringLiteral("{\\rtf1 x}"));
+        clipboard.SetText(QStringLiteral("x"));
+        clipboard.SetPrivateRawData(QStringLiteral("FTDp"), QStringLiteral("42"));
+    } // closing puts it on the clipboard
+    Clipboard clipboard;
+    EXPECT_TRUE(clipboard.RawDataAvailable(QStringLiteral("ftdx")));
+    EXPECT_EQ(clipboard.RawData(QStringLiteral("FTDx")), "<root/>");
+    EXPECT_EQ(clipboard.RawData(QStringLiteral("RTF ")), "{\\rtf1 x}");
+    EXPECT_EQ(clipboard.Text(), "x");
+    EXPECT_EQ(clipboard.PrivateRawData(QStringLiteral("FTDp")), "42");
+    EXPECT_EQ(MimeTypes::ForType(QStringLiteral("RTF ")), "text/rtf");
+    EXPECT_EQ(MimeTypes::ForType(QStringLiteral("FTDx")), "application/x-ftdx");
+}
+
+TEST_F(ServicesTest, DropsReadPrivateDataOnlyFromThisProcess)
+{
+    DragItem source;
+    source.Text = QStringLiteral("plain");
+    source.SetRawData(QStringLiteral("FTDx"), QStringLiteral("<root/>"));
+    source.SetPrivateRawData(QStringLiteral("FTDp"), QStringLiteral("7"));
+    const std::unique_ptr<QMimeData> data = source.ToMimeData();
+    const std::unique_ptr<DragItem> own = DragItem::FromMimeData(*data);
+    EXPECT_EQ(own->Text, "plain");
+    EXPECT_TRUE(own->RawDataAvailable(QStringLiteral("ftdx")));
+    EXPECT_EQ(own->PrivateRawData(QStringLiteral("FTDP")), "7");
+    EXPECT_FALSE(own->NextItem());
+
+    QMimeData foreign;
+    for (const QString& format : data->formats())
+        if (!format.contains(QLatin1String("process")))
+            foreign.setData(format, data->data(format));
+    const std::unique_ptr<DragItem> other = DragItem::FromMimeData(foreign);
+    EXPECT_EQ(other->PrivateRawData(QStringLiteral("FTDp")), QString());
+    EXPECT_EQ(other->RawData(QStringLiteral("FTDx")), "<root/>") << "public data comes from anywhere";
+    EXPECT_TRUE(other->Offers(QStringLiteral("raw:ftdx")));
+    EXPECT_FALSE(other->Offers(QStringLiteral("picture")));
+}
+
+TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)
+{
+    auto* window = Window::Create<Window>();
+    auto* field = new TextField(window, QStringLiteral("TfPayee"));
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    field->SetFocus();
+    QTest::keyPress(field->Widget(), Qt::Key_Left);
+    EXPECT_TRUE(Keyboard::AsyncKeyDown(123));
+    EXPECT_FALSE(Keyboard::AsyncKeyDown(124));
+    QTest::keyRelease(field->Widget(), Qt::Key_Left);
+    EXPECT_FALSE(Keyboard::AsyncKeyDown(123));
+    QTest::keyPress(field->Widget(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(Keyboard::AsyncOptionKey()) << "Option is Alt";
+    EXPECT_FALSE(Keyboard::AsyncCommandKey());
+    QTest::keyRelease(field->Widget(), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_FALSE(Keyboard::AsyncOptionKey());
+
+    auto scripted = std::make_shared<ScriptedInputState>();
+    scripted->command = true;
+    scripted->mouse = QPoint(12, 34);
+    scripted->SetKey(53, true);
+    InputState::Install(scripted);
+    EXPECT_TRUE(Keyboard::CommandKey());
+    EXPECT_TRUE(Keyboard::AsyncKeyDown(53));
+    EXPECT_EQ(System::MouseX(), 12);
+    EXPECT_EQ(System::MouseY(), 34);
+    InputState::Install(nullptr);
+}
+
+TEST_F(ServicesTest, TicksCountSixtiethsOfASecond)
+{
+    const int64_t before = System::Ticks();
+    QThread::msleep(100);
+    const int64_t elapsed = System::Ticks() - before;
+    EXPECT_GE(elapsed, 5);
+    EXPECT_LE(elapsed, 30);
+}
+
+TEST_F(ServicesTest, MainScreenHasAnAvailableArea)
+{
+    const ScreenInfo main = Screen(0);
+    EXPECT_GT(main.Width, 0);
+    EXPECT_GT(main.AvailableHeight, 0);
+    EXPECT_LE(main.AvailableWidth, main.Width);
+    EXPECT_EQ(Screen(99).Width, main.Width);
+}
+
+} // namespace
