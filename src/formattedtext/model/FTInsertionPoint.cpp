@@ -7,58 +7,85 @@
 #include <algorithm>
 
 FTInsertionPoint::FTInsertionPoint(FTHost* parent, FTDocument* document, bool track)
-    : FTBase(parent, document), position(document, 0, 0, true), previous(document, 0, 0, true), trackChanges(track)
+    : FTBase(parent, document), io(document, 0, 0, false), previousInsertionOffset(document, 0, 0, false),
+      trackChanges(track)
 {
 }
 
 FTParagraph* FTInsertionPoint::getCurrentParagraph() const
 {
-    if (!position.isSet() || !doc)
+    if (!io.isSet() || !doc)
         return nullptr;
-    return doc->getParagraph(position.paragraph);
+    return doc->getParagraph(io.paragraph);
 }
 
-void FTInsertionPoint::setInsertionPoint(const FTInsertionOffset& offset, bool recompute)
+void FTInsertionPoint::setInsertionPoint(int p, int o, bool calcCaret, bool b)
 {
     if (!doc)
         return;
-    FTInsertionOffset next(doc, offset.paragraph, offset.offset, offset.bias);
-    int count = doc->getParagraphCount();
-    if (count > 0) {
-        if (offset.paragraph > count - 1) {
-            next.paragraph = count - 1;
-            next.offset = doc->getParagraph(count - 1)->getLength();
-            next.bias = false;
-        }
-        next.offset = std::min(next.offset, doc->getParagraph(next.paragraph)->getLength());
-    }
-    bool moved = next.paragraph != position.paragraph || next.offset != position.offset || next.bias != position.bias;
-    previous = position;
-    position = next;
-    if (recompute)
-        calculateCaretOffset();
-    if (moved && trackChanges && parentControl)
-        parentControl->insertionPointChanged(previous, position);
-}
-
-void FTInsertionPoint::setInsertionPoint(FTParagraph* paragraph, int offset, bool recompute, bool bias)
-{
-    if (!paragraph)
+    if (io.isSet() && p == previousInsertionOffset.paragraph && o == previousInsertionOffset.offset
+        && b == previousInsertionOffset.bias) {
+        if (calcCaret)
+            calculateCaretOffset();
         return;
-    setInsertionPoint(paragraph->getAbsoluteIndex(), offset, recompute, bias);
+    }
+    int last = doc->getParagraphCount() - 1;
+    int h = p, m = o;
+    bool l = b;
+    if (p < 0) {
+        h = 0;
+        m = 0;
+        l = true;
+    } else if (p > last) {
+        h = std::max(last, 0);
+        m = last >= 0 ? doc->getParagraph(last)->getLength() : 0;
+        l = false;
+    }
+    m = std::max(m, 0);
+    if (FTParagraph* target = doc->getParagraph(h))
+        m = std::min(m, target->getLength());
+    io = FTInsertionOffset(doc);
+    io.set(h, m);
+    io.bias = (h == 0 && m == 0) ? true : l;
+    findProxy();
+    if (calcCaret)
+        calculateCaretOffset();
+    if (trackChanges && parentControl && previousInsertionOffset.compare(io) != 0)
+        parentControl->insertionPointChanged(previousInsertionOffset, io);
+    previousInsertionOffset = io.clone();
 }
 
-void FTInsertionPoint::setInsertionPoint(int paragraph, int offset, bool recompute, bool bias)
+void FTInsertionPoint::setInsertionPoint(const FTInsertionOffset& position, bool calcCaret)
 {
-    setInsertionPoint(FTInsertionOffset(doc, paragraph, offset, bias), recompute);
+    if (position.isSet())
+        setInsertionPoint(position.paragraph, position.offset, calcCaret, position.bias);
+    else
+        setInsertionPoint(0, 0, calcCaret, true);
+}
+
+void FTInsertionPoint::setInsertionPoint(FTParagraph* paragraph, int offset, bool calcCaret, bool bias)
+{
+    if (paragraph)
+        setInsertionPoint(paragraph->getAbsoluteIndex(), offset, calcCaret, bias);
+}
+
+void FTInsertionPoint::setInsertionPoint(FTParagraphProxy& proxy, int offset, bool calcCaret, bool bias)
+{
+    FTParagraph* parent = proxy.getParent();
+    if (!parent)
+        return;
+    currentProxyParagraph = proxy.getProxyId();
+    int paragraphOffset = parent->getLineLength(0, proxy.getLineStart() - 1) + offset;
+    setProxy = false;
+    setInsertionPoint(parent->getAbsoluteIndex(), paragraphOffset, calcCaret, bias);
 }
 
 void FTInsertionPoint::reset()
 {
-    position = FTInsertionOffset(doc, 0, 0, true);
-    previous = position;
+    caretState = false;
+    io.clear();
     caretOffset = 0;
-    proxyId = -1;
+    currentProxyParagraph = -1;
 }
 
 void FTInsertionPoint::calculateCaretOffset()
@@ -72,19 +99,55 @@ void FTInsertionPoint::calculateCaretOffset()
     caretOffset = x;
 }
 
+double FTInsertionPoint::getCaretOffset(bool recalculate)
+{
+    if (recalculate)
+        calculateCaretOffset();
+    return caretOffset;
+}
+
+bool FTInsertionPoint::isAtEndOfParagraph() const
+{
+    FTParagraph* p = getCurrentParagraph();
+    return p && io.offset == p->getLength() + 1;
+}
+
 void FTInsertionPoint::findProxy()
 {
-    proxyId = -1;
+    if (currentProxyParagraph != -1 && !setProxy) {
+        setProxy = true;
+        return;
+    }
     FTParagraph* p = getCurrentParagraph();
     if (!p)
         return;
+    if (p->getProxyItemCount() == 1) {
+        currentProxyParagraph = p->getProxyItem(0)->getProxyId();
+        return;
+    }
     int line = 0, inLine = 0;
-    p->findLine(0, position.offset, position.bias, line, inLine);
+    p->findLine(0, io.offset, io.bias, line, inLine);
     for (int i = 0; i < p->getProxyItemCount(); ++i) {
         auto slice = p->getProxyItem(i);
         if (slice->getLineStart() <= line && line <= slice->getLineEnd()) {
-            proxyId = slice->getProxyId();
+            currentProxyParagraph = slice->getProxyId();
             return;
         }
     }
+}
+
+FTParagraphProxyPtr FTInsertionPoint::getCurrentProxyParagraph()
+{
+    if (currentProxyParagraph < 0)
+        return nullptr;
+    FTParagraph* p = getCurrentParagraph();
+    if (!p)
+        return nullptr;
+    if (auto slice = p->getProxyById(currentProxyParagraph))
+        return slice;
+    if (doc)
+        doc->compose();
+    findProxy();
+    p = getCurrentParagraph();
+    return p ? p->getProxyById(currentProxyParagraph) : nullptr;
 }

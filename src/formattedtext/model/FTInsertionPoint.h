@@ -1,9 +1,10 @@
 #pragma once
 // The caret of a document: its position, the position it had after its last
-// move, its horizontal offset inside its line and the page slice showing it.
-// Moves are clamped to the document and reported to the control.
+// change, its horizontal offset inside its line and the page slice showing
+// it. Moves are clamped to the document and reported to the control.
 #include "formattedtext/model/FTBase.h"
 #include "formattedtext/model/FTInsertionOffset.h"
+#include "formattedtext/model/FTParagraphProxy.h"
 
 class FTParagraph;
 
@@ -12,25 +13,36 @@ class FTInsertionPoint : public FTBase
 public:
     FTInsertionPoint(FTHost* parent, FTDocument* document, bool trackChanges);
 
-    const FTInsertionOffset& getOffset() const { return position; }
-    const FTInsertionOffset& getPreviousOffset() const { return previous; }
-    bool getBias() const { return position.bias || position.offset == 0; }
+    FTInsertionOffset getOffset() const { return io.clone(); }
+    bool getBias() const { return io.bias; }
+    void setBias(bool bias) { io.bias = bias; }
     FTParagraph* getCurrentParagraph() const;
-    void setInsertionPoint(const FTInsertionOffset& offset, bool recompute);
-    void setInsertionPoint(FTParagraph* paragraph, int offset, bool recompute, bool bias);
-    void setInsertionPoint(int paragraph, int offset, bool recompute, bool bias);
-    // Back to the start of the document without reporting a move.
+    // The paragraph index is clamped to the document, the offset to the
+    // paragraph (a caret never stands past a paragraph's end).
+    void setInsertionPoint(int paragraph, int offset, bool calcCaret, bool bias);
+    void setInsertionPoint(const FTInsertionOffset& position, bool calcCaret);
+    void setInsertionPoint(FTParagraph* paragraph, int offset, bool calcCaret, bool bias);
+    // `offset` counts from the first line the slice shows.
+    void setInsertionPoint(FTParagraphProxy& proxy, int offset, bool calcCaret, bool bias);
+    // Unset position, caret hidden; the previous position stays.
     void reset();
     void calculateCaretOffset();
-    double getCaretOffset() const { return caretOffset; }
+    double getCaretOffset(bool recalculate = false);
+    bool getCaretState() const { return caretState; }
+    void setCaretState(bool visible) { caretState = visible; }
+    bool isAtEndOfParagraph() const;
     // The id of the page slice that shows the caret; -1 when unknown.
-    int getProxyId() const { return proxyId; }
+    int getProxyId() const { return currentProxyParagraph; }
     void findProxy();
+    // The slice showing the caret, recomposing once when its pages were rebuilt.
+    FTParagraphProxyPtr getCurrentProxyParagraph();
 
 private:
-    FTInsertionOffset position;
-    FTInsertionOffset previous;
+    FTInsertionOffset io;
+    FTInsertionOffset previousInsertionOffset;
     double caretOffset = 0;
-    int proxyId = -1;
+    bool caretState = false;
+    int currentProxyParagraph = -1;
+    bool setProxy = true;
     bool trackChanges;
 };

@@ -7,6 +7,9 @@
 #include "framework/core/RuntimeException.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QOperatingSystemVersion>
+#include <QStyleHints>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
@@ -230,6 +233,35 @@ bool readTextFile(const QString& path, QString& text)
     QStringDecoder cp1252("windows-1252");
     text = cp1252.isValid() ? QString(cp1252.decode(bytes)) : QString::fromLatin1(bytes);
     return true;
+}
+
+int getDoubleClickTime()
+{
+    int milliseconds = qGuiApp ? QGuiApplication::styleHints()->mouseDoubleClickInterval() : 400;
+    return milliseconds * 60 / 1000;
+}
+
+void getOSVersion(int& major, int& minor, int& patch)
+{
+    QOperatingSystemVersion v = QOperatingSystemVersion::current();
+    major = std::max(v.majorVersion(), 0);
+    minor = std::max(v.minorVersion(), 0);
+    patch = std::max(v.microVersion(), 0);
+}
+
+bool isHiDPICapableOS()
+{
+    return true;
+}
+
+double getGraphicsScale()
+{
+    return 1.0;
+}
+
+double getBackingScaleFactor()
+{
+    return 1.0;
 }
 
 } // namespace FTUtilities

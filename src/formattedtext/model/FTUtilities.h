@@ -106,4 +106,17 @@ bool isTextFile(const QString& path);
 // Windows-1252. False when the path is empty; an unreadable file throws.
 bool readTextFile(const QString& path, QString& text);
 
+// The system's double-click interval in ticks (sixtieths of a second).
+int getDoubleClickTime();
+// The running system's version; zeros where it is unknown.
+void getOSVersion(int& major, int& minor, int& patch);
+
+// Display scale. The model always lays out and draws at 72 units per inch
+// with its high-resolution flag off: Qt's device pixel ratio makes drawing
+// sharp on high-resolution screens, so every drawing surface and window
+// answers the logical scale 1.
+bool isHiDPICapableOS();
+double getGraphicsScale();
+double getBackingScaleFactor();
+
 } // namespace FTUtilities

@@ -96,3 +96,15 @@ TEST(FTUtilities, ReadTextFileTakesUtf8ElseWindows1252)
     EXPECT_EQ(text, QStringLiteral("café €"));
     EXPECT_FALSE(readTextFile(QString(), text));
 }
+
+TEST(FTUtilities, SystemQueries)
+{
+    EXPECT_GT(getDoubleClickTime(), 0);
+    int major = -1, minor = -1, patch = -1;
+    getOSVersion(major, minor, patch);
+    EXPECT_GE(major, 0);
+    EXPECT_GE(minor, 0);
+    EXPECT_GE(patch, 0);
+    EXPECT_EQ(getGraphicsScale(), 1.0);
+    EXPECT_EQ(getBackingScaleFactor(), 1.0);
+}
