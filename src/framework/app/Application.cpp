@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -138,7 +139,10 @@ bool Application::Quit()
         }
     }
     ExceptionGuard::Run([this] { Event_Close(); });
-    QCoreApplication::exit(0);
+    // Asking a loop that is not running to end would end every later one
+    // at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
     return true;
 }
 

@@ -134,6 +134,8 @@ public:
     void Invalidate(bool eraseBackground = true);
     void Refresh(bool eraseBackground = true);
     void RefreshRect(int x, int y, int width, int height, bool eraseBackground = true);
+    // Draws the control, as it shows on screen, into g at x, y.
+    void DrawInto(Graphics& g, int x, int y);
 
     // Drag and drop acceptance by framework type ("FTDx", "RTF ", file types).
     void AcceptTextDrop();

@@ -48,6 +48,7 @@ void PushButton::CopyFrom(const RectControl& design)
         SetCaption(other->Caption());
         SetDefault(other->isDefault);
         isCancel = other->isCancel;
+        ButtonStyle = other->ButtonStyle;
         OnAction = other->OnAction;
     }
 }

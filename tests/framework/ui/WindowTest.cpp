@@ -1,4 +1,7 @@
 #include "framework/app/Application.h"
+#include "framework/core/Timer.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
@@ -260,6 +263,84 @@ TEST_F(WindowTest, WheelUpIsNegativeDeltaY)
                    Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(canvas->Widget(), &up);
     EXPECT_EQ(seen, -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, ShowModalKeepsTimersFiringAndReturnsWhenHidden)
+{
+    auto* dialog = Window::Create<LoggingWindow>();
+    dialog->SetFrame(Window::FrameMovableModal);
+    Timer timer;
+    int ticks = 0;
+    timer.SetPeriod(5);
+    timer.AddActionHandler([&](Timer&) {
+        if (++ticks == 3)
+            dialog->Hide();
+    });
+    timer.SetMode(Timer::ModeMultiple);
+    dialog->ShowModal();
+    timer.SetMode(Timer::ModeOff);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(dialog->Visible());
+}
+
+TEST_F(WindowTest, ReturnAndEscapePressTheDefaultAndCancelButtons)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    auto* cancel = new PushButton(window, QStringLiteral("PbClear"));
+    cancel->SetCancel(true);
+    cancel->OnAction = [window] { window->log << QStringLiteral("PbClear.Action"); };
+    window->Button->SetDefault(true);
+    ShowActive(window);
+    window->Field->SetFocus();
+    window->log.clear();
+    QTest::keyClick(window->Field->Widget(), Qt::Key_Return);
+    QTest::keyClick(window->Field->Widget(), Qt::Key_Escape);
+    EXPECT_EQ(window->log, (QStringList{"PbOK.Action", "PbClear.Action"}));
+}
+
+TEST_F(WindowTest, CanvasDrawsIntoAPictureThroughItsPaintEvent)
+{
+    auto* window = Window::Create<Window>();
+    auto* canvas = new Canvas(window, QStringLiteral("BackBox1"));
+    canvas->SetBounds(0, 0, 20, 10);
+    canvas->OnPaint = [](Graphics& g) {
+        g.SetForeColor(Color::RGB(255, 0, 0));
+        g.FillRect(2, 3, 4, 5);
+    };
+    Picture picture(30, 20, 32);
+    canvas->DrawInto(picture.Graphics(), 5, 5);
+    const QImage& image = picture.Image();
+    EXPECT_EQ(QColor(image.pixel(7, 8)), QColor(255, 0, 0)) << "the canvas's 2,3 lands at 7,8";
+    EXPECT_EQ(QColor(image.pixel(10, 12)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(11, 8)), QColor(255, 255, 255)) << "FillRect covers exactly its width";
+    EXPECT_EQ(QColor(image.pixel(6, 8)), QColor(255, 255, 255));
+}
+
+TEST_F(WindowTest, LockedControlsFollowTheWindowSize)
+{
+    auto* window = Window::Create<Window>();
+    window->SetWidth(400);
+    window->SetHeight(300);
+    auto* stretched = new TextField(window, QStringLiteral("TfWide"));
+    stretched->SetBounds(10, 10, 100, 20);
+    stretched->LockRight = true;
+    auto* pinned = new PushButton(window, QStringLiteral("PbOK"));
+    pinned->SetBounds(300, 250, 80, 20);
+    pinned->LockLeft = false;
+    pinned->LockTop = false;
+    pinned->LockRight = true;
+    pinned->LockBottom = true;
+    window->Show();
+    window->SetWidth(500);
+    window->SetHeight(360);
+    EXPECT_EQ(stretched->Width(), 200);
+    EXPECT_EQ(stretched->Left(), 10);
+    EXPECT_EQ(pinned->Left(), 400);
+    EXPECT_EQ(pinned->Top(), 310);
 }
 
 } // namespace
