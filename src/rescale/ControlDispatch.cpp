@@ -3,6 +3,7 @@
 #include "rescale/ButtonSteps.h"
 #include "rescale/GeometrySteps.h"
 #include "rescale/PictureSteps.h"
+#include "rescale/StyledTextStep.h"
 #include "rescale/TextSteps.h"
 
 #include "framework/ui/BevelButton.h"
@@ -77,7 +78,7 @@ void RescaleControl(const RescaleContext& ctx, ::Control& control)
            || Take<TextField>(control, captioned)
            || Take<PopupMenu>(control, [&](PopupMenu& c) { RescaleCaptioned(ctx, c, PopupMenuTextCap); })
            || Take<Listbox>(control, [&](Listbox& c) { RescaleListbox(ctx, c); })
-           || Take<TextArea>(control, common)
+           || Take<TextArea>(control, [&](TextArea& c) { RescaleTextArea(ctx, c); })
            || Take<RectControl>(control, common));
 }
 
