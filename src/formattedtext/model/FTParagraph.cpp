@@ -714,6 +714,8 @@ void FTParagraph::insertString(int offset, const QString& text)
 void FTParagraph::insertTabCharacter(int offset)
 {
     length = -1;
+    if (items.empty())
+        items.push_back(newParagraphStyleRun());
     int i = findItem(offset, false);
     int ubound = int(items.size()) - 1;
     int a;
@@ -874,7 +876,7 @@ std::vector<FTObjectPtr> FTParagraph::getLeftOvers(int position)
     std::vector<FTObjectPtr> result;
     int i = 0, k = 0;
     findRunItem(position, i, k);
-    if (i < 0 || position > getLength()) {
+    if (i < 0 || position > getLength() || items.empty()) {
         if (!items.empty() && isRun(items.back())) {
             auto run = asRun(items.back()).cloneRun();
             run->setText(QString(), 0);
