@@ -11,6 +11,7 @@
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/HTMLViewer.h"
+#include "framework/ui/ImageWell.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/PagePanel.h"
@@ -22,6 +23,7 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
+#include "framework/ui/TextInputCanvas.h"
 
 namespace Springlay {
 
@@ -51,6 +53,13 @@ void RescaleCanvas(const RescaleContext& ctx, Canvas& canvas)
         canvas.SetBackdrop(std::move(picture));
 }
 
+void RescaleImageWell(const RescaleContext& ctx, ImageWell& well)
+{
+    CommonRule(ctx, well);
+    if (std::shared_ptr<Picture> picture = ScaledRecordedPicture(ctx))
+        well.SetImage(std::move(picture));
+}
+
 } // namespace
 
 void RescaleControl(const RescaleContext& ctx, ::Control& control)
@@ -58,17 +67,21 @@ void RescaleControl(const RescaleContext& ctx, ::Control& control)
     const auto common = [&](RectControl& c) { CommonRule(ctx, c); };
     const auto captioned = [&](RectControl& c) { RescaleCaptioned(ctx, c, NoTextCap); };
     // The order decides where one kind derives from another: a TabPanel is
-    // a PagePanel, a ComboBox a PopupMenu, a Slider a ScrollBar.
+    // a PagePanel, a ComboBox a PopupMenu, a Slider a ScrollBar. A text
+    // input canvas is a Canvas here but no picture-holding one: it takes
+    // the geometry alone, as any other rectangular control.
     (void)(Take<Rectangle>(control, common)
            || Take<TabPanel>(control, [&](TabPanel& c) { RescaleTabPanel(ctx, c); })
            || Take<PushButton>(control, [&](PushButton& c) { RescalePushButton(ctx, c); })
            || Take<RoundRectangle>(control, common)
            || Take<Oval>(control, common)
+           || Take<ImageWell>(control, [&](ImageWell& c) { RescaleImageWell(ctx, c); })
            || Take<Line>(control, [&](Line& c) { RescaleLine(ctx, c); })
            || Take<ScrollBar>(control, common)
            || Take<HTMLViewer>(control, [&](HTMLViewer& c) { RescaleHTMLViewer(ctx, c); })
            || Take<GroupBox>(control, captioned)
            || Take<PagePanel>(control, common)
+           || Take<TextInputCanvas>(control, common)
            || Take<Canvas>(control, [&](Canvas& c) { RescaleCanvas(ctx, c); })
            || Take<SegmentedControl>(control, [&](SegmentedControl& c) { RescaleSegmentedControl(ctx, c); })
            || Take<BevelButton>(control, [&](BevelButton& c) { RescaleBevelButton(ctx, c); })

@@ -6,6 +6,7 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/GroupBox.h"
+#include "framework/ui/ImageWell.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/PagePanel.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
+#include "framework/ui/TextInputCanvas.h"
 #include "framework/ui/Window.h"
 
 namespace Springlay {
@@ -57,14 +59,19 @@ KindRecording DescribeKind(const RectControl& control)
     const auto plain = [](const RectControl&) { return KindRecording{}; };
     KindRecording kind;
     // The first kind the control is an instance of decides: a TabPanel (a
-    // PagePanel) records its text size, a PagePanel does not.
+    // PagePanel) records its text size, a PagePanel does not; a text input
+    // canvas holds no picture.
     (void)(Match<Rectangle>(control, kind, plain)
            || Match<TabPanel>(control, kind, withText)
            || Match<RoundRectangle>(control, kind, plain)
            || Match<Oval>(control, kind, plain)
            || Match<Line>(control, kind, [](const Line& c) { return KindRecording{.line = &c}; })
+           || Match<ImageWell>(control, kind, [](const ImageWell& c) {
+                  return KindRecording{.hasPicture = true, .picture = c.Image()};
+              })
            || Match<GroupBox>(control, kind, withText)
            || Match<PagePanel>(control, kind, plain)
+           || Match<TextInputCanvas>(control, kind, plain)
            || Match<Canvas>(control, kind, [](const Canvas& c) {
                   return KindRecording{.hasPicture = true, .picture = c.Backdrop()};
               })

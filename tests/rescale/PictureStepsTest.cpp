@@ -7,6 +7,8 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/ImageWell.h"
+#include "framework/ui/TextInputCanvas.h"
 #include "framework/ui/Label.h"
 
 #include <QImage>
@@ -140,6 +142,39 @@ TEST_F(PictureStepsTest, WindowBackdropScaledEvenlyOrStretched)
     Pass();
     EXPECT_EQ(win->Backdrop()->Width(), 1000);
     EXPECT_EQ(win->Backdrop()->Height(), 500);
+}
+
+TEST_F(PictureStepsTest, ImageWellPictureFollowsAndALaterPictureIsLeftAlone)
+{
+    auto* well = Add<ImageWell>("ImgLogo", 0, 0, 100, 50);
+    well->SetImage(RedPicture(80, 40));
+    auto* empty = Add<ImageWell>("ImgEmpty", 0, 100, 100, 50);
+    Record();
+    const auto later = RedPicture(10, 10);
+    empty->SetImage(later);
+
+    ResizeTo(1872, DesignHeight); // twice as wide, not higher
+    Pass();
+    EXPECT_EQ(well->Width(), 200);
+    EXPECT_EQ(well->Image()->Width(), 80);
+    ResizeTo(1872, 864);
+    Pass();
+    EXPECT_EQ(well->Image()->Width(), 160);
+    EXPECT_EQ(well->Image()->Height(), 80);
+    EXPECT_EQ(empty->Image(), later);
+}
+
+TEST_F(PictureStepsTest, TextInputCanvasTakesTheGeometryAlone)
+{
+    auto* input = Add<TextInputCanvas>("FTEditor", 10, 10, 100, 100);
+    Record();
+    EXPECT_FALSE(records->HasKey("FTEditor-2147483648backdrop"));
+    const auto drawn = RedPicture(100, 100);
+    input->SetBackdrop(drawn);
+    ResizeTo(1872, 864);
+    Pass();
+    ExpectBounds(*input, 20, 20, 200, 200);
+    EXPECT_EQ(input->Backdrop(), drawn);
 }
 
 } // namespace
