@@ -8,6 +8,7 @@
 #include "framework/ui/WindowWidgets.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QThread>
@@ -97,6 +98,7 @@ Application::Application()
 
 Application::~Application()
 {
+    SetMouseCursor(-1);
     ExceptionGuard::SetHandler(nullptr);
     CurrentApplication() = nullptr;
 }
@@ -144,6 +146,17 @@ bool Application::Quit()
     if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
     return true;
+}
+
+void Application::SetMouseCursor(int cursor)
+{
+    if (cursor == mouseCursor)
+        return;
+    if (mouseCursor >= 0)
+        QGuiApplication::restoreOverrideCursor();
+    mouseCursor = cursor;
+    if (cursor >= 0)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::CursorShape(cursor)));
 }
 
 void Application::SetMenuBar(::MenuBar* value)

@@ -48,6 +48,11 @@ public:
     int MinorVersion = 0;
     int BugVersion = 0;
 
+    // The pointer over every window of the application (Cursors::Wait while
+    // busy); Cursors::NoCursor lets each control show its own.
+    int MouseCursor() const { return mouseCursor; }
+    void SetMouseCursor(int cursor);
+
     ::MenuBar* MenuBar() const { return menuBar; }
     void SetMenuBar(::MenuBar* value);
 
@@ -96,6 +101,7 @@ private:
     ::MenuBar* menuBar = nullptr;
     std::unique_ptr<ApplicationEvents> events;
     bool quitting = false;
+    int mouseCursor = -1;
     bool quitPending = false;
 };
 

@@ -209,13 +209,13 @@ void RectControl::SetHelpTag(const QString& value)
     widget->setToolTip(value);
 }
 
-void RectControl::SetMouseCursor(int cursorShape)
+void RectControl::SetMouseCursor(int cursor)
 {
-    mouseCursor = cursorShape;
-    if (cursorShape == 0)
+    mouseCursor = cursor;
+    if (cursor < 0)
         widget->unsetCursor();
     else
-        widget->setCursor(QCursor(Qt::CursorShape(cursorShape)));
+        widget->setCursor(QCursor(Qt::CursorShape(cursor)));
 }
 
 void RectControl::SetFocus()

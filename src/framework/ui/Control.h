@@ -125,9 +125,10 @@ public:
     bool LockBottom = false;
     bool AutoDeactivate = true;
 
-    // The pointer shown over the control; Qt::ArrowCursor is the default.
+    // The pointer shown over the control (framework/app/MouseCursors.h);
+    // Cursors::NoCursor, the default, shows the standard arrow.
     int MouseCursor() const { return mouseCursor; }
-    void SetMouseCursor(int cursorShape);
+    void SetMouseCursor(int cursor);
 
     void SetFocus();
     bool HasFocus() const;
@@ -231,7 +232,7 @@ private:
     bool underline = false;
     RectControl* parent = nullptr;
     int tabIndex = 0;
-    int mouseCursor = 0;
+    int mouseCursor = -1;
     std::vector<QString> acceptedTypes;
     std::map<QString, std::function<bool()>> menuHandlers; // keys lower-cased
 };

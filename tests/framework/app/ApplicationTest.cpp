@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -229,6 +230,36 @@ TEST_F(MenuTest, DocumentWindowsShowTheApplicationBar)
     auto* dialog = Window::Create<Window>();
     dialog->SetFrame(Window::FrameMovableModal);
     EXPECT_EQ(dialog->FrameWidget()->menuWidget(), nullptr) << "dialogs carry no menu bar";
+}
+
+TEST_F(MenuTest, AMenuIsEnabledAndFilledAsItOpens)
+{
+    auto* window = Window::Create<MenuWindow>();
+    window->Show();
+    QMenu* edit = window->FrameWidget()->menuBar()->actions().at(1)->menu();
+    ASSERT_NE(edit, nullptr);
+    bar->Child(QStringLiteral("EditMenu"))->Append(new MenuItem(QStringLiteral("Added"), QStringLiteral("EditAdded")));
+    insertRow->SetEnabled(true);
+    emit edit->aboutToShow();
+    QStringList shown;
+    for (QAction* action : edit->actions())
+        shown << (action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isEnabled() ? "" : " (off)"));
+    // No text field has the focus, so nothing serves Copy; no handler
+    // anywhere serves Insert Row or the added item.
+    EXPECT_EQ(shown, (QStringList{"&Copy (off)", "-", "Insert Row (off)", "Lighter", "Added (off)"}));
+}
+
+TEST_F(MenuTest, AWindowCanShowABarOfItsOwn)
+{
+    auto* window = Window::Create<MenuWindow>();
+    MenuBar own;
+    own.Append(new MenuItem(QStringLiteral("Other"), QStringLiteral("OtherMenu")));
+    window->SetMenuBar(&own);
+    window->Show();
+    EXPECT_EQ(window->EffectiveMenuBar(), &own);
+    EXPECT_EQ(window->FrameWidget()->menuBar()->actions().at(0)->text(), "Other");
+    window->SetMenuBar(nullptr);
+    EXPECT_EQ(window->FrameWidget()->menuBar()->actions().at(0)->text(), "&File");
 }
 
 TEST_F(MenuTest, ExceptionInAMenuHandlerReachesTheApplication)
