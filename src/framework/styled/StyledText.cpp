@@ -1,0 +1,372 @@
+#include "framework/styled/StyledText.h"
+
+#include "formattedtext/rtf/RTFReader.h"
+#include "formattedtext/rtf/RTFUtilities.h"
+#include "formattedtext/rtf/RTFWriter.h"
+#include "framework/core/RuntimeException.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace {
+
+// Screen dots per inch: a text area turns its points (pixels) into the
+// document's point sizes at this rate.
+double ScreenDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 72.0;
+}
+
+QString FamilyOf(const QTextCharFormat& format, const QTextDocument& document)
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? document.defaultFont().family() : families.first();
+}
+
+bool IsBold(const QTextCharFormat& format, const QTextDocument& document)
+{
+    const int weight = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : document.defaultFont().weight();
+    return weight >= QFont::Bold;
+}
+
+Qt::Alignment ToQt(int alignment)
+{
+    switch (alignment) {
+    case 2: return Qt::AlignHCenter;
+    case 3: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+int FromQt(const QTextBlockFormat& format)
+{
+    if (!format.hasProperty(QTextFormat::BlockAlignment))
+        return 0;
+    const Qt::Alignment a = format.alignment();
+    if (a & Qt::AlignHCenter)
+        return 2;
+    if (a & Qt::AlignRight)
+        return 3;
+    return 1;
+}
+
+// Builds the document from the reader's events at a cursor.
+class DocumentReader : public RTFReader
+{
+public:
+    explicit DocumentReader(QTextDocument& document) : document(document), cursor(&document) {}
+
+protected:
+    void Event_TextSegment(const QString& text) override { insert(text); }
+    void Event_EscapedCharacter(const QString& text) override { insert(text); }
+    void Event_NonbreakingSpace() override { insert(QString(QChar(QChar::Nbsp))); }
+    void Event_NonbreakingHyphen() override { insert(QString(QChar(0x2011))); }
+    void Event_NewParagraph() override
+    {
+        endParagraph();
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        blockHasText = false;
+    }
+    void Event_EndOfParsing(const RTFDocumentAttributes&) override
+    {
+        if (blockHasText || isParagraphDefinedSinceLastEnd())
+            endParagraph();
+    }
+
+private:
+    QTextCharFormat currentFormat() const
+    {
+        const RTFStyleAttributes& s = getCurrentStyle();
+        QTextCharFormat format;
+        if (!s.font.font.isEmpty())
+            format.setFontFamilies({s.font.font});
+        if (s.fontSize > 0)
+            StyledText::SetSizeOf(format, s.fontSize);
+        format.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(s.italic);
+        format.setFontUnderline(s.underline);
+        format.setFontStrikeOut(s.strikeThrough);
+        if (s.scriptLevel != 0)
+            format.setVerticalAlignment(s.scriptLevel > 0 ? QTextCharFormat::AlignSuperScript
+                                                          : QTextCharFormat::AlignSubScript);
+        if (s.useForegroundColor)
+            format.setForeground(s.textColor.ToQColor());
+        if (s.useBackgroundColor)
+            format.setBackground(s.backgroundColor.ToQColor());
+        return format;
+    }
+
+    void insert(const QString& text)
+    {
+        cursor.insertText(text, currentFormat());
+        blockHasText = true;
+    }
+
+    // The paragraph takes the alignment in force at its end; an empty one
+    // keeps the character format, so that typing into it continues in it.
+    void endParagraph()
+    {
+        QTextBlockFormat block = cursor.blockFormat();
+        const RTFUtilities::RTFAlignment a = getCurrentParagraphAttributes().alignment;
+        if (a == RTFUtilities::RTFAlignment::Center)
+            block.setAlignment(Qt::AlignHCenter);
+        else if (a == RTFUtilities::RTFAlignment::Right)
+            block.setAlignment(Qt::AlignRight);
+        else if (a == RTFUtilities::RTFAlignment::Left)
+            block.setAlignment(Qt::AlignLeft);
+        cursor.setBlockFormat(block);
+        if (!blockHasText) {
+            cursor.setBlockCharFormat(currentFormat());
+            cursor.setCharFormat(currentFormat());
+        }
+    }
+
+    QTextDocument& document;
+    QTextCursor cursor;
+    bool blockHasText = false;
+};
+
+void WriteCharacterFormat(RTFWriter& writer, const QTextCharFormat& format, const QTextDocument& document)
+{
+    const int size = RTFUtilities::roundToInt32(StyledText::SizeOf(format, document));
+    writer.setFont(FamilyOf(format, document));
+    writer.setFontSize(size);
+    if (IsBold(format, document))
+        writer.setBold();
+    if (format.fontItalic())
+        writer.setItalic();
+    if (format.fontUnderline())
+        writer.setUnderline();
+    if (format.fontStrikeOut())
+        writer.setStrikeThrough();
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        writer.setForegroundColor(Color::FromQColor(format.foreground().color()));
+    if (format.hasProperty(QTextFormat::BackgroundBrush))
+        writer.setBackgroundColor(Color::FromQColor(format.background().color()));
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        writer.setSuperscript(size);
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        writer.setSubscript(size);
+}
+
+} // namespace
+
+StyledText::StyledText(QTextDocument* document)
+    : document(document)
+{
+    if (!document)
+        throw NilObjectException(QStringLiteral("StyledText needs a document"));
+}
+
+double StyledText::SizeOf(const QTextCharFormat& format, const QTextDocument& document)
+{
+    const QFont font = format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize)
+                           ? format.font()
+                           : document.defaultFont();
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * ScreenDpi() / 72.0;
+}
+
+void StyledText::SetSizeOf(QTextCharFormat& format, double points)
+{
+    format.setFontPointSize(points * 72.0 / ScreenDpi());
+}
+
+QString StyledText::RTFData() const
+{
+    RTFWriter writer;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        writer.newParagraph();
+        if (const int alignment = FromQt(block.blockFormat()))
+            writer.setAlignment(RTFUtilities::RTFAlignment(alignment - 1));
+        if (block.length() <= 1) {
+            WriteCharacterFormat(writer, block.charFormat(), *document);
+            continue;
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            writer.startGroup();
+            WriteCharacterFormat(writer, fragment.charFormat(), *document);
+            writer.setText(fragment.text());
+            writer.endGroup();
+        }
+    }
+    return writer.getRTF();
+}
+
+void StyledText::SetRTFData(const QString& rtf)
+{
+    document->clear();
+    DocumentReader reader(*document);
+    reader.parse(rtf.toLatin1());
+}
+
+QString StyledText::Text() const
+{
+    return document->toPlainText();
+}
+
+int StyledText::ParagraphCount() const
+{
+    return document->blockCount();
+}
+
+int StyledText::Alignment(int paragraph) const
+{
+    const QTextBlock block = document->findBlockByNumber(paragraph);
+    if (!block.isValid())
+        throw OutOfBoundsException(QStringLiteral("No paragraph %1").arg(paragraph));
+    return FromQt(block.blockFormat());
+}
+
+void StyledText::SetAlignment(int paragraph, int alignment)
+{
+    const QTextBlock block = document->findBlockByNumber(paragraph);
+    if (!block.isValid())
+        throw OutOfBoundsException(QStringLiteral("No paragraph %1").arg(paragraph));
+    QTextCursor cursor(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setAlignment(ToQt(alignment));
+    cursor.setBlockFormat(format);
+}
+
+int StyledText::StyleRunCount() const
+{
+    int count = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        int runs = 0;
+        QTextCharFormat previous;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (runs == 0 || format != previous)
+                ++runs;
+            previous = format;
+        }
+        // An empty paragraph's end is a run of its own (the last paragraph has none).
+        count += runs > 0 ? runs : (block.next().isValid() ? 1 : 0);
+    }
+    return count;
+}
+
+StyledText::Range StyledText::StyleRunRange(int index) const
+{
+    int count = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const bool hasEnd = block.next().isValid();
+        std::vector<Range> runs;
+        QTextCharFormat previous;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!runs.empty() && fragment.charFormat() == previous)
+                runs.back().Length += fragment.length();
+            else
+                runs.push_back({fragment.position(), fragment.length()});
+            previous = fragment.charFormat();
+        }
+        if (runs.empty() && hasEnd)
+            runs.push_back({block.position(), 0});
+        if (!runs.empty() && hasEnd)
+            ++runs.back().Length;
+        if (index < count + int(runs.size()))
+            return runs[size_t(index - count)];
+        count += int(runs.size());
+    }
+    throw OutOfBoundsException(QStringLiteral("No style run %1").arg(index));
+}
+
+QTextCharFormat StyledText::FormatAt(int position) const
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(std::clamp(position + 1, 0, document->characterCount() - 1));
+    return cursor.charFormat();
+}
+
+void StyledText::Apply(int start, int length, const QTextCharFormat& format)
+{
+    QTextCursor cursor(document);
+    const int last = document->characterCount() - 1;
+    cursor.setPosition(std::clamp(start, 0, last));
+    cursor.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+}
+
+bool StyledText::Bold(int start, int) const
+{
+    return IsBold(FormatAt(start), *document);
+}
+
+void StyledText::SetBold(int start, int length, bool value)
+{
+    QTextCharFormat format;
+    format.setFontWeight(value ? QFont::Bold : QFont::Normal);
+    Apply(start, length, format);
+}
+
+bool StyledText::Italic(int start, int) const
+{
+    return FormatAt(start).fontItalic();
+}
+
+void StyledText::SetItalic(int start, int length, bool value)
+{
+    QTextCharFormat format;
+    format.setFontItalic(value);
+    Apply(start, length, format);
+}
+
+bool StyledText::Underline(int start, int) const
+{
+    return FormatAt(start).fontUnderline();
+}
+
+void StyledText::SetUnderline(int start, int length, bool value)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(value);
+    Apply(start, length, format);
+}
+
+QString StyledText::Font(int start, int) const
+{
+    return FamilyOf(FormatAt(start), *document);
+}
+
+void StyledText::SetFont(int start, int length, const QString& name)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({name});
+    Apply(start, length, format);
+}
+
+double StyledText::Size(int start, int) const
+{
+    return SizeOf(FormatAt(start), *document);
+}
+
+void StyledText::SetSize(int start, int length, double points)
+{
+    QTextCharFormat format;
+    SetSizeOf(format, points);
+    Apply(start, length, format);
+}
+
+Color StyledText::TextColor(int start, int) const
+{
+    const QTextCharFormat format = FormatAt(start);
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? Color::FromQColor(format.foreground().color())
+                                                            : Color::RGB(0, 0, 0);
+}
+
+void StyledText::SetTextColor(int start, int length, const Color& color)
+{
+    QTextCharFormat format;
+    format.setForeground(color.ToQColor());
+    Apply(start, length, format);
+}
