@@ -287,7 +287,7 @@ void FTDocument::markAllVisibleParagraphsDirty(int pagesBefore, int pagesAfter)
         for (int i = first; i <= last; ++i)
             pages[size_t(i)]->markAllParagraphsDirty();
     } else {
-        pages.front()->markAllParagraphsDirty();
+        pages.front()->markVisibleNormalModeParagraphsDirty();
     }
 }
 

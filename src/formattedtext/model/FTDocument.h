@@ -277,7 +277,6 @@ private:
     void composePagePages(int firstPage, int lastPage, bool force);
     int findStartParagraph(int page) const;
     void composeNormalViewPages();
-    double computeNormalPagePositions();
     double pageStep() const;
     FTPage* newPageAt(int index);
 

@@ -266,21 +266,7 @@ void FTDocument::composeNormalViewPages()
     FTPage* page = newPageAt(0);
     for (const auto& p : paragraphs)
         page->addParagraph(p->getProxyItem(0));
-    setNormalViewLength(computeNormalPagePositions() / resolution);
-}
-
-double FTDocument::computeNormalPagePositions()
-{
-    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
-    double y = 0;
-    if (pages.empty())
-        return 0;
-    for (int i = 0; i < pages.front()->getParagraphCount(); ++i) {
-        auto slice = pages.front()->getParagraph(i);
-        slice->setYPosition(y);
-        y += slice->getHeight(true, scale);
-    }
-    return y;
+    setNormalViewLength(page->computePositions() / resolution);
 }
 
 FTPage* FTDocument::addNewPage(int page, bool)
@@ -446,7 +432,7 @@ FTInsertionOffset FTDocument::findPageOffset(int pageIndex, double x, double y) 
     FTPage* page = getPage(pageIndex, false);
     if (!page || page->getParagraphCount() == 0)
         return result;
-    auto slice = page->findParagraph(y);
+    auto slice = page->findSliceAt(y);
     FTParagraph* p = slice->getParent();
     if (!p)
         return result;

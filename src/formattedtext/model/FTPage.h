@@ -29,13 +29,35 @@ public:
     // a page without slices.
     FTInsertionOffset getBeginOffset() const;
     FTInsertionOffset getEndOffset() const;
-    // The slice under y (from the top of the page's text area, scale 1).
-    FTParagraphProxyPtr findParagraph(double y) const;
+    // The slice whose laid-out place (its compose position, points at
+    // scale 1 from the top of the text area) holds y; the last one below.
+    FTParagraphProxyPtr findSliceAt(double y) const;
+    // The slice under a point of the drawn page (display pixels), or nil.
+    FTParagraphProxyPtr findParagraph(int x, int y, double scale, bool verticalOnly) const;
+    bool isPointBeforeParagraphs(int y) const;
+    bool isPointAfterParagraphs(int y) const;
+    void setInsertionPointToEnd(bool atBeginning);
+    // The id of the line that opens the page; -1 when there is none.
+    int getFirstLineId() const;
+
+    // Normal view: every slice's vertical place, one stored height per block
+    // of 25 slices; the summed height is returned.
+    double computePositions();
+    int findPositionSlot(int y, double& position) const;
+    int findParagraphIndex(int y) const;
+    int findParagraphPosition(int index) const;
+    void setNormalModeRange(int first, int last) { startParagraphNormalMode = first; endParagraphNormalMode = last; }
+    void markVisibleNormalModeParagraphsDirty();
     bool containsPicture(int pictureId) const;
     void audit() override;
 
 private:
+    double displayScale() const;
+
     int absolutePage = 0;
+    int startParagraphNormalMode = 0;
+    int endParagraphNormalMode = 0;
+    std::vector<int> positions{0};
     std::vector<FTParagraphProxyPtr> paragraphs;
 };
 

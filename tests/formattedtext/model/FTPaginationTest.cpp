@@ -198,3 +198,27 @@ TEST_F(FTPaginationTest, SingleViewMakesEveryParagraphOneLine)
     doc->compose();
     EXPECT_EQ(doc->getParagraph(0)->getLineCount(), 1);
 }
+
+TEST_F(FTPaginationTest, NormalViewPositionsFindSlicesByHeight)
+{
+    host.Mode = 1;
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("paragraph %1").arg(i);
+    setText(lines.join(QLatin1Char('\r')));
+    doc->markAllParagraphsDirty();
+    doc->compose();
+    FTPage& page = *doc->getPage(0);
+    ASSERT_EQ(page.getParagraphCount(), 60);
+    for (int index : {0, 1, 24, 25, 26, 59}) {
+        int top = page.findParagraphPosition(index);
+        EXPECT_EQ(page.findParagraphIndex(top + 1), index) << index;
+    }
+    EXPECT_EQ(page.findParagraphIndex(-10), 0);
+    EXPECT_EQ(page.findParagraphIndex(1000000), 59);
+    FTPage empty(&host, doc);
+    EXPECT_EQ(empty.computePositions(), 0);
+    EXPECT_EQ(empty.getFirstLineId(), -1);
+    EXPECT_FALSE(empty.isPointBeforeParagraphs(0));
+    EXPECT_EQ(empty.findParagraph(0, 0, 1.0, true), nullptr);
+}
