@@ -146,8 +146,9 @@ QSize Window::Chrome() const
 {
     if (!frame)
         return QSize(0, 0);
-    // A hidden window lays itself out only when asked.
-    if (QLayout* layout = frame->layout()) {
+    // A hidden window lays itself out only when asked; a shown one follows
+    // each resize at once.
+    if (QLayout* layout = frame->layout(); layout && !frame->isVisible()) {
         layout->invalidate();
         layout->activate();
     }
