@@ -20,6 +20,7 @@
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/ScrollBar.h"
 #include "framework/ui/SegmentedControl.h"
+#include "framework/ui/SmallControls.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
@@ -65,11 +66,14 @@ void RescaleImageWell(const RescaleContext& ctx, ImageWell& well)
 void RescaleControl(const RescaleContext& ctx, ::Control& control)
 {
     const auto common = [&](RectControl& c) { CommonRule(ctx, c); };
+    const auto placeOnly = [&](RectControl& c) { RescalePlaceOnly(ctx, c); };
     const auto captioned = [&](RectControl& c) { RescaleCaptioned(ctx, c, NoTextCap); };
     // The order decides where one kind derives from another: a TabPanel is
     // a PagePanel, a ComboBox a PopupMenu, a Slider a ScrollBar. A text
     // input canvas is a Canvas here but no picture-holding one: it takes
-    // the geometry alone, as any other rectangular control.
+    // the geometry alone, as any other rectangular control. Movie players,
+    // progress bars and placards take the geometry alone too, which the
+    // last test gives them.
     (void)(Take<Rectangle>(control, common)
            || Take<TabPanel>(control, [&](TabPanel& c) { RescaleTabPanel(ctx, c); })
            || Take<PushButton>(control, [&](PushButton& c) { RescalePushButton(ctx, c); })
@@ -78,6 +82,11 @@ void RescaleControl(const RescaleContext& ctx, ::Control& control)
            || Take<ImageWell>(control, [&](ImageWell& c) { RescaleImageWell(ctx, c); })
            || Take<Line>(control, [&](Line& c) { RescaleLine(ctx, c); })
            || Take<ScrollBar>(control, common)
+           || Take<DisclosureTriangle>(control, placeOnly)
+           || Take<PopupArrow>(control, placeOnly)
+           || Take<UpDownArrows>(control, placeOnly)
+           || Take<Separator>(control, [&](Separator& c) { RescaleSeparator(ctx, c); })
+           || Take<ProgressWheel>(control, [&](ProgressWheel& c) { RescaleProgressWheel(ctx, c); })
            || Take<HTMLViewer>(control, [&](HTMLViewer& c) { RescaleHTMLViewer(ctx, c); })
            || Take<GroupBox>(control, captioned)
            || Take<PagePanel>(control, common)

@@ -2,6 +2,7 @@
 
 #include "framework/ui/Control.h"
 #include "framework/ui/Shapes.h"
+#include "framework/ui/SmallControls.h"
 
 namespace Springlay {
 
@@ -37,6 +38,33 @@ void RescaleLine(const RescaleContext& ctx, Line& line)
     line.SetY2(ctx.ScaledHeight(record->Height));
     line.SetX1(ctx.ScaledWidth(record->Left));
     line.SetY1(ctx.ScaledHeight(record->Top));
+}
+
+void RescaleSeparator(const RescaleContext& ctx, Separator& separator)
+{
+    const std::optional<orgLTWH> record = ctx.Record();
+    if (!record)
+        return;
+    separator.SetWidth(CommonWidth(ctx, *record));
+    ApplyPlace(ctx, separator, *record);
+}
+
+void RescaleProgressWheel(const RescaleContext& ctx, ProgressWheel& wheel)
+{
+    const std::optional<orgLTWH> record = ctx.Record();
+    if (!record)
+        return;
+    if (ctx.design.Width < ctx.win.Width()) {
+        wheel.SetWidth(ctx.ScaledWidth(record->Width));
+        wheel.SetHeight(ctx.ScaledHeight(record->Height));
+    }
+    ApplyPlace(ctx, wheel, *record);
+}
+
+void RescalePlaceOnly(const RescaleContext& ctx, RectControl& control)
+{
+    if (const std::optional<orgLTWH> record = ctx.Record())
+        ApplyPlace(ctx, control, *record);
 }
 
 } // namespace Springlay

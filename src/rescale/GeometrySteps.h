@@ -5,7 +5,9 @@
 #include "rescale/RescaleContext.h"
 
 class Line;
+class ProgressWheel;
 class RectControl;
+class Separator;
 
 namespace Springlay {
 
@@ -20,5 +22,15 @@ int32_t CommonHeight(const RescaleContext& ctx, const orgLTWH& record);
 // A line's end point follows the two ratios, whatever keepRatio, and then
 // its start point, which is what a line's Left and Top name.
 void RescaleLine(const RescaleContext& ctx, Line& line);
+
+// A separator's width follows (either variant), its height never.
+void RescaleSeparator(const RescaleContext& ctx, Separator& separator);
+
+// A progress wheel grows with a window wider than designed and keeps the
+// size it last had otherwise; its place always follows.
+void RescaleProgressWheel(const RescaleContext& ctx, ProgressWheel& wheel);
+
+// The arrow controls only move.
+void RescalePlaceOnly(const RescaleContext& ctx, RectControl& control);
 
 } // namespace Springlay

@@ -18,6 +18,7 @@
 #include "framework/ui/ScrollBar.h"
 #include "framework/ui/SegmentedControl.h"
 #include "framework/ui/Shapes.h"
+#include "framework/ui/SmallControls.h"
 #include "framework/ui/TextField.h"
 
 #include <functional>
@@ -213,6 +214,45 @@ TEST_F(KindStepsTest, WebViewZoomFollowsTheWindowSum)
     EXPECT_EQ(viewer->ZoomPercent(), 150);
     Pass();
     EXPECT_EQ(viewer->ZoomPercent(), 100);
+}
+
+} // namespace
+
+namespace {
+
+using SmallControlsStepsTest = RescaleFixture;
+
+TEST_F(SmallControlsStepsTest, ArrowsOnlyMoveAndSeparatorsKeepTheirHeight)
+{
+    auto* triangle = Add<DisclosureTriangle>("DtMore", 100, 100, 16, 16);
+    auto* arrow = Add<PopupArrow>("PaMenu", 200, 100, 12, 12);
+    auto* arrows = Add<UpDownArrows>("UdCount", 300, 100, 15, 24);
+    auto* separator = Add<Separator>("SepTop", 100, 200, 400, 4);
+    Record();
+    ResizeTo(1872, 864);
+    Pass();
+    ExpectBounds(*triangle, 200, 200, 16, 16);
+    ExpectBounds(*arrow, 400, 200, 12, 12);
+    ExpectBounds(*arrows, 600, 200, 15, 24);
+    ExpectBounds(*separator, 200, 400, 800, 4);
+    ResizeTo(936, 200);
+    Pass(false, true);
+    EXPECT_EQ(separator->Width(), 185); // 400 by the shorter-side factor 200 / 432
+    EXPECT_EQ(separator->Height(), 4);
+}
+
+TEST_F(SmallControlsStepsTest, ProgressWheelGrowsOnlyInAWiderWindow)
+{
+    auto* wheel = Add<ProgressWheel>("PwBusy", 100, 100, 16, 16);
+    Record();
+    Pass();
+    ExpectBounds(*wheel, 100, 100, 16, 16);
+    ResizeTo(1872, 864);
+    Pass();
+    ExpectBounds(*wheel, 200, 200, 32, 32);
+    ResizeTo(468, 216);
+    Pass();
+    ExpectBounds(*wheel, 50, 50, 32, 32); // keeps the size of the wider window
 }
 
 } // namespace
