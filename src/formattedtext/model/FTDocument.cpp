@@ -598,6 +598,17 @@ void FTDocument::selectAll()
     setSelectionRange(0, 0, last, paragraphs.back()->getLength());
 }
 
+void FTDocument::updateSelectionAndAnchor(bool select, const FTInsertionOffset& start, const FTInsertionOffset& end)
+{
+    deselectAll();
+    if (!select) {
+        anchor = AnchorNone;
+        return;
+    }
+    selectSegment(start, end);
+    setInsertionPoint(anchor == AnchorRight ? end : start, false);
+}
+
 void FTDocument::deselectAll()
 {
     if (!isSelected())

@@ -9,6 +9,7 @@
 #include "formattedtext/model/FTCharacterStyle.h"
 #include "formattedtext/model/FTInsertionOffset.h"
 #include "formattedtext/model/FTInsertionPoint.h"
+#include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTPage.h"
 #include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTParagraphStyle.h"
@@ -215,6 +216,12 @@ public:
     // The text area; a page whose margins leave no room gets a small
     // positive width and height so that no content is ever dropped.
     double getMarginWidth() const;
+    // The margins in points.
+    double getLeftMarginWidth() const { return margins.left * 72; }
+    double getRightMarginWidth() const { return margins.right * 72; }
+    double getTopMarginWidth() const { return margins.top * 72; }
+    double getBottomMarginWidth() const { return margins.bottom * 72; }
+    int getDocumentWidth() const { return FTNumeric::toInt32(docMargins.pageWidth - margins.right - margins.left); }
     double getMarginHeight() const;
     double getPageWidthLength() const;
     int getPageHeightLength() const;
@@ -253,6 +260,9 @@ public:
     // Which end stays put when the selection is extended, from the caret.
     void setAnchor();
     void selectAll();
+    // Replaces the selection while the keyboard extends it: the caret goes
+    // to the moving end; without `select` the selection ends.
+    void updateSelectionAndAnchor(bool select, const FTInsertionOffset& start, const FTInsertionOffset& end);
     void deselectAll();
     void reselect();
     void getSelectedParagraphIndexes(int& first, int& last) const;

@@ -273,3 +273,24 @@ TEST_F(FTDocumentTest, SelectionLengthAndMembership)
     doc->selectAll();
     EXPECT_FALSE(doc->isSelected());
 }
+
+TEST_F(FTDocumentTest, KeyboardSelectionPutsTheCaretOnTheMovingEnd)
+{
+    setText(QStringLiteral("abc\rde\rfghi"));
+    doc->setAnchor(FTDocument::AnchorRight);
+    doc->updateSelectionAndAnchor(true, at(0, 1), at(2, 2));
+    EXPECT_TRUE(doc->isSelected());
+    EXPECT_EQ(doc->getInsertionOffset().paragraph, 2);
+    EXPECT_EQ(doc->getInsertionOffset().offset, 2);
+    doc->setAnchor(FTDocument::AnchorLeft);
+    doc->updateSelectionAndAnchor(true, at(0, 1), at(2, 2));
+    EXPECT_EQ(doc->getInsertionOffset().paragraph, 0);
+    doc->updateSelectionAndAnchor(false, at(0, 1), at(2, 2));
+    EXPECT_FALSE(doc->isSelected());
+    EXPECT_EQ(doc->getAnchor(), FTDocument::AnchorNone);
+    host.InhibitSelections = true;
+    doc->setAnchor(FTDocument::AnchorRight);
+    doc->updateSelectionAndAnchor(true, at(0, 1), at(1, 1));
+    EXPECT_FALSE(doc->isSelected());
+    EXPECT_EQ(doc->getInsertionOffset().paragraph, 1);
+}
