@@ -197,6 +197,14 @@ public:
 
     // Page geometry (inches unless stated).
     void setPageSize(double width, double height);
+    void setPageWidth(double width) { docMargins.pageWidth = width; }
+    void setPageHeight(double height) { docMargins.pageHeight = height; }
+    // Fits every picture into the text area.
+    void checkPictureSizes();
+    // After a change of the display scale: everything is laid out again and
+    // every item hears of the new scale.
+    void scale();
+    void notifyChangeScale();
     double getPageWidth() const { return docMargins.pageWidth; }
     double getPageHeight() const { return docMargins.pageHeight; }
     double getLeftMargin() const { return margins.left; }

@@ -447,6 +447,24 @@ void FTDocument::setPageSize(double width, double height)
     docMargins.pageHeight = height;
 }
 
+void FTDocument::checkPictureSizes()
+{
+    for (const auto& p : paragraphs)
+        p->checkPictureSizes();
+}
+
+void FTDocument::scale()
+{
+    markAllParagraphsDirty();
+    notifyChangeScale();
+}
+
+void FTDocument::notifyChangeScale()
+{
+    for (const auto& p : paragraphs)
+        p->notifyChangeScale();
+}
+
 void FTDocument::setMargins(double left, double right, double top, double bottom)
 {
     setLeftMargin(left);
@@ -486,9 +504,9 @@ Color FTDocument::getPageBorderColor(int index) const
 
 void FTDocument::computeBorderColors(const Color& base)
 {
-    // Seven shades from the base towards black, darkest first.
+    // Seven shades of the base colour, darkest first.
     for (int i = 0; i < 7; ++i) {
-        double f = 0.55 + 0.06 * i;
+        double f = (i + 1) * 0.125;
         borderColors[i] = Color::RGB(FTNumeric::toInt32(base.Red * f), FTNumeric::toInt32(base.Green * f),
                                      FTNumeric::toInt32(base.Blue * f));
     }

@@ -45,6 +45,8 @@ public:
     virtual int32_t seekEndPosition(int32_t start, int32_t width);
     // Empties measurement caches.
     virtual void reset() {}
+    // The display scale changed.
+    void callScaleChanged() { ScaleChanged(); }
 
     virtual void insertText(int32_t, const QString&) {}
     virtual void deleteLeft(int32_t) {}
@@ -113,6 +115,7 @@ protected:
     virtual double Height(double) { return 0; }
     virtual double Width(double, double) { return 0; }
     virtual double PartialWidth(int, int, double, double) { return 0; }
+    virtual void ScaleChanged() {}
 
     bool noHyperlinkUlDisabled = false;
     bool noHyperlinkUlNormal = false;

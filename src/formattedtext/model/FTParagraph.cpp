@@ -342,6 +342,12 @@ void FTParagraph::updateData()
             static_cast<FTPicture&>(*item).updateData(false);
 }
 
+void FTParagraph::notifyChangeScale()
+{
+    for (const auto& item : items)
+        item->callScaleChanged();
+}
+
 FTObjectPtr FTParagraph::getItem(int index) const
 {
     if (index < 0 || index >= int(items.size()))

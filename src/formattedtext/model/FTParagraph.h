@@ -92,6 +92,8 @@ public:
     bool isSpellingDirty() const { return spellingDirty; }
     void spellCheckParagraph(bool update);
     void updateData();
+    // Tells every item that the display scale changed.
+    void notifyChangeScale();
 
     // Items.
     int getItemCount() const { return int(items.size()); }

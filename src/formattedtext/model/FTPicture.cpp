@@ -197,6 +197,19 @@ void FTPicture::updateData(bool force)
         needsUpdate = false;
 }
 
+void FTPicture::ScaleChanged()
+{
+    if (!hasDisplay)
+        return;
+    double s = displayScale();
+    displayW = std::max(3, truncProduct(s * currentWidth));
+    displayH = std::max(3, truncProduct(s * currentHeight));
+    if (hasScaled) {
+        scaledW = std::max(3, truncProduct(s * currentWidth * scaledWidthFactor));
+        scaledH = std::max(3, truncProduct(s * currentHeight * scaledHeightFactor));
+    }
+}
+
 double FTPicture::Ascent(double scale)
 {
     return scale * shownHeight() + descent;

@@ -51,6 +51,8 @@ protected:
     double Height(double scale) override;
     double Width(double scale, double x) override;
     double PartialWidth(int, int, double scale, double x) override { return Width(scale, x); }
+    // The display copies follow the new scale; the size in points stays.
+    void ScaleChanged() override;
 
 private:
     double displayScale() const;

@@ -84,6 +84,7 @@ protected:
     double Height(double scale) override;
     double Width(double scale, double x) override;
     double PartialWidth(int first, int last, double scale, double x) override;
+    void ScaleChanged() override { reset(); }
 
 private:
     void checkScale(double scale);

@@ -272,3 +272,28 @@ TEST_F(FTDocumentEditTest, PendingStyleAppliesToTypedText)
     EXPECT_TRUE(run(0, 1).bold);
     EXPECT_EQ(run(0, 1).getText(false), QStringLiteral("cd"));
 }
+
+TEST_F(FTDocumentEditTest, AScaleChangeKeepsPictureSizesInPoints)
+{
+    setText(QStringLiteral("x"));
+    doc->setInsertionPoint(0, 1, false);
+    doc->insertPicture(image(40, 30));
+    auto picture = std::static_pointer_cast<FTPicture>(doc->getParagraph(0)->getItem(1));
+    host.displayScale = 2.0;
+    doc->scale();
+    doc->compose();
+    int w = 0, h = 0;
+    picture->getCurrentSize(w, h);
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 30);
+    EXPECT_EQ(picture->displayWidth(), 80);
+    EXPECT_EQ(picture->getPictureHeight(), 60);
+    // Pictures that outgrow a smaller page are fitted again.
+    host.displayScale = 1.0;
+    doc->scale();
+    picture->setPictureSize(600, 450);
+    doc->checkPictureSizes();
+    picture->getCurrentSize(w, h);
+    EXPECT_EQ(w, 468);
+    EXPECT_EQ(h, 351);
+}
