@@ -98,8 +98,20 @@ void WindowContent::paintEvent(QPaintEvent*)
     owner.Dispatch([&] { owner.Event_Paint(g); });
 }
 
+bool WindowContent::OverControl(const QPointF& at) const
+{
+    // A press a control left alone comes up to the content; it was the
+    // control's, not the window's.
+    QWidget* child = childAt(at.toPoint());
+    return child && RectControl::FromWidget(child);
+}
+
 void WindowContent::mousePressEvent(QMouseEvent* event)
 {
+    if (OverControl(event->position())) {
+        event->ignore();
+        return;
+    }
     const QPoint at = event->position().toPoint();
     tracking = owner.DispatchBool([&] { return owner.Event_MouseDown(at.x(), at.y()); });
     event->accept();
@@ -113,6 +125,8 @@ void WindowContent::mouseDoubleClickEvent(QMouseEvent* event)
 void WindowContent::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    if (!tracking && OverControl(event->position()))
+        return;
     if (tracking)
         owner.Dispatch([&] { owner.Event_MouseDrag(at.x(), at.y()); });
     else
@@ -130,6 +144,10 @@ void WindowContent::mouseReleaseEvent(QMouseEvent* event)
 
 void WindowContent::wheelEvent(QWheelEvent* event)
 {
+    if (OverControl(event->position())) {
+        event->ignore();
+        return;
+    }
     const QPoint at = event->position().toPoint();
     const QPoint delta = InputTranslation::WheelDelta(*event);
     if (!owner.DispatchBool([&] { return owner.Event_MouseWheel(at.x(), at.y(), delta.x(), delta.y()); }))

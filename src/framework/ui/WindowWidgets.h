@@ -47,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool OverControl(const QPointF& at) const;
+
     Window& owner;
     bool tracking = false;
 };

@@ -344,3 +344,31 @@ TEST_F(WindowTest, LockedControlsFollowTheWindowSize)
 }
 
 } // namespace
+
+namespace {
+
+class ClickWindow : public Window
+{
+public:
+    bool Event_MouseDown(int x, int y) override
+    {
+        clicks << QPoint(x, y);
+        return false;
+    }
+    QList<QPoint> clicks;
+};
+
+TEST_F(WindowTest, TheWindowGetsOnlyThePressesOnItsOwnContent)
+{
+    auto* window = Window::Create<ClickWindow>();
+    auto* label = new Label(window, QStringLiteral("LblFor"));
+    label->SetBounds(10, 10, 60, 20);
+    label->SetText(QStringLiteral("For"));
+    ShowActive(window);
+    QTest::mouseClick(label->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(window->clicks.isEmpty()) << "a press on a label is the label's";
+    QTest::mouseClick(window->ContentWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_EQ(window->clicks, QList<QPoint>{QPoint(200, 150)});
+}
+
+} // namespace
