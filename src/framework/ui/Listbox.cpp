@@ -174,6 +174,16 @@ void Listbox::SetHasBorder(bool value)
     view()->setFrameShape(value ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+bool Listbox::AcceptFocus() const
+{
+    return view()->focusPolicy() != Qt::NoFocus;
+}
+
+void Listbox::SetAcceptFocus(bool value)
+{
+    view()->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void Listbox::SetScrollBarVertical(bool value)
 {
     scrollBarVertical = value;

@@ -130,6 +130,10 @@ public:
     bool ScrollBarHorizontal() const { return scrollBarHorizontal; }
     void SetScrollBarHorizontal(bool value);
     bool UseFocusRing = true;
+    // A list that takes no focus leaves it where it is when clicked (a
+    // suggestion list under an entry).
+    bool AcceptFocus() const;
+    void SetAcceptFocus(bool value);
     bool ColumnsResizable = false;
     bool EnableDrag = false;
 

@@ -462,6 +462,8 @@ void ListboxWidget::EndEdit(bool store)
     ended->removeEventFilter(this);
     const QString text = ended->text();
     ended->hide();
+    // Out of the list at once: only the live editor is a child of the viewport.
+    ended->setParent(nullptr);
     ended->deleteLater();
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);

@@ -1,0 +1,107 @@
+#include "register/MiniMenu.h"
+
+#include "app/ModuleGlobals.h"
+#include "framework/ui/TextField.h"
+#include "framework/ui/Window.h"
+#include "register/ColumnSuggestions.h"
+
+#include <optional>
+
+namespace {
+
+// The monitor's memory, one for every suggestion list of the program.
+struct MonitorMemory {
+    std::optional<bool> visible;
+    QString fieldName;
+};
+
+MonitorMemory& Memory()
+{
+    static MonitorMemory memory;
+    return memory;
+}
+
+} // namespace
+
+MiniMenu::MiniMenu(::Window* host, const QString& name, int index) : Listbox(host, name, index)
+{
+    SetVisible(false);
+    SetAcceptFocus(false);
+    SetHasBorder(true);
+    SetHasHeading(false);
+    SetScrollBarHorizontal(false);
+    SetGridLinesHorizontal(GridNone);
+    SetGridLinesVertical(GridNone);
+}
+
+void MiniMenu::ResetMonitorMemory()
+{
+    Memory() = MonitorMemory();
+}
+
+void MiniMenu::Event_Open()
+{
+    TimerAutoComplete.SetPeriod(500);
+    autoCompleteHandler = TimerAutoComplete.AddActionHandler([this](Timer& t) { TimerAutoComplete_Action(t); });
+    TimerMonitorVisible.SetPeriod(100);
+    monitorHandler = TimerMonitorVisible.AddActionHandler([this](Timer& t) { TimerMonitorVisible_Action(t); });
+    TimerMonitorVisible.SetMode(Timer::ModeMultiple);
+    Listbox::Event_Open();
+}
+
+void MiniMenu::Event_Close()
+{
+    TimerAutoComplete.RemoveActionHandler(autoCompleteHandler);
+    TimerMonitorVisible.RemoveActionHandler(monitorHandler);
+    TimerAutoComplete.SetMode(Timer::ModeOff);
+    TimerMonitorVisible.SetMode(Timer::ModeOff);
+    Listbox::Event_Close();
+}
+
+void MiniMenu::AutoComplete(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    SearchString = text;
+    TimerAutoComplete.SetMode(Timer::ModeSingle);
+    TimerAutoComplete.Reset();
+}
+
+void MiniMenu::TimerAutoComplete_Action(Timer&)
+{
+    if (!SearchString.isEmpty())
+        AutoComplete1(SearchString);
+}
+
+void MiniMenu::AutoComplete1(const QString& text)
+{
+    DeleteAllRows();
+    if (text.isEmpty())
+        return;
+    for (const QString& entry : Suggestions::Matching(ModuleGlobals::SuggestionList, text))
+        AddRow(entry);
+    int height = Suggestions::ListHeight(RowHeight(), ListCount());
+    if (::Window* host = Window(); host && host->Height() < Top() + height)
+        height = host->Height() - Top();
+    SetHeight(height);
+    SetVisible(ListCount() > 0);
+    SearchString.clear();
+}
+
+void MiniMenu::TimerMonitorVisible_Action(Timer&)
+{
+    MonitorMemory& memory = Memory();
+    if (!memory.visible)
+        memory.visible = Visible();
+    if (Visible() != *memory.visible && !Visible()) {
+        DeleteAllRows();
+        SearchString.clear();
+    }
+    if (TF && (TF->Name().compare(memory.fieldName, Qt::CaseInsensitive) != 0 || TF->Text().isEmpty())) {
+        SetVisible(false);
+        DeleteAllRows();
+        memory.fieldName = TF->Name();
+        SearchString.clear();
+    }
+    memory.visible = Visible();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The suggestion list that drops down under a payee or memo entry and
+// offers the earlier entries of the same register column that begin with
+// what has been typed (ModuleGlobals::SuggestionList). A request to refill
+// waits for a 500 ms pause in the typing; a monitor hides the list when
+// its entry field changes or empties.
+#include "framework/core/Timer.h"
+#include "framework/ui/Listbox.h"
+
+class TextField;
+
+class MiniMenu : public Listbox
+{
+public:
+    MiniMenu(::Window* host, const QString& name, int index = NoIndex);
+    QString typeName() const override { return QStringLiteral("MiniMenu"); }
+
+    // The entry field the list serves (the check faces set it).
+    TextField* TF = nullptr;
+    Timer TimerAutoComplete;
+    QString SearchString;
+    Timer TimerMonitorVisible;
+
+    void Event_Open() override;
+    void Event_Close() override;
+    // Refills the list with the suggestions for the text after the pause.
+    void AutoComplete(const QString& text);
+    void TimerAutoComplete_Action(Timer& sender);
+    // Refills, sizes and shows or hides the list at once.
+    void AutoComplete1(const QString& text);
+    void TimerMonitorVisible_Action(Timer& sender);
+
+    // Forgets what the monitor remembers of all lists (tests).
+    static void ResetMonitorMemory();
+
+private:
+    int autoCompleteHandler = 0;
+    int monitorHandler = 0;
+};

@@ -1,0 +1,116 @@
+#pragma once
+// The register window: the current account's register as the table
+// `Record`, with the heading canvas, the insert and remove buttons, the
+// suggestion list for payees and memos, the date picker's hot spot at the
+// right end of every date cell, and the register's print commands.
+//
+// One instance lives for the life of the process (Instance()); a close
+// request hides it until the application quits, and only then does the
+// table close and save the register.
+#include "framework/core/Timer.h"
+#include "framework/ui/Window.h"
+
+class BevelButton;
+class Canvas;
+class DatePicker;
+class Graphics;
+class Listbox;
+class MiniMenu;
+class PushButton;
+
+class Records : public Window
+{
+public:
+    Records();
+    ~Records() override;
+    QString typeName() const override { return QStringLiteral("Records"); }
+
+    // The window's single instance, created hidden on first use; nullptr
+    // once the application is quitting and the window is gone.
+    static Records* Instance();
+    // Whether the single instance exists now.
+    static bool Exists();
+
+    // Controls.
+    Listbox* Record = nullptr;
+    PushButton* PbOK = nullptr;
+    Canvas* CvsHeading = nullptr;
+    BevelButton* BvlRemoveRow = nullptr;
+    BevelButton* BvlInsertRow = nullptr;
+    Timer TimerKeyUp;
+    MiniMenu* MiniMenu1 = nullptr;
+    Timer TimerEditCell;
+    Canvas* CvsPrint = nullptr;
+
+    // Fields.
+    int RecordRow = 0;
+    int RecordColumn = 0;
+    int MiniLeft = 0;
+    int Minitop = 0;
+    QString CellContent;
+    // The date picker opened last from the table (nullptr once it is gone).
+    DatePicker* DatePick = nullptr;
+    int EditRow = 0;
+    int EditCol = 0;
+
+    // The first selected row, -1 when none is.
+    int findselect() const;
+    void InsertRow();
+    // The two register prints.
+    void Printe();
+    void Print();
+
+    // Table handlers.
+    bool Record_CellBackgroundPaint(Graphics& g, int row, int column);
+    bool Record_CellKeyDown(int row, int column, const QString& key);
+    void Record_Close();
+    void Record_CellTextChange(int row, int column);
+    void Record_CellAction(int row, int column);
+    void Record_Open();
+    bool Record_CellTextPaint(Graphics& g, int row, int column, int x, int y);
+    bool Record_MouseDown(int x, int y);
+    bool Record_CellClick(int row, int column, int x, int y);
+    void Record_CellGotFocus(int row, int column);
+    bool MiniMenu1_CellClick(int row, int column, int x, int y);
+    bool MiniMenu1_CellBackgroundPaint(Graphics& g, int row, int column);
+    void TimerEditCell_Action(Timer& sender);
+
+    // Other controls.
+    void PbOK_Action();
+    void CvsHeading_Paint(Graphics& g);
+    void BvlInsertRow_Action();
+    void BvlRemoveRow_Action();
+    void TimerKeyUp_Action(Timer& sender);
+    bool CvsPrint_MouseDown(int x, int y);
+    void CvsPrint_MouseUp(int x, int y);
+
+    // Window events.
+    void Event_Open() override;
+    bool Event_CancelClose(bool appQuitting) override;
+    void Event_Close() override;
+    void Event_Resizing() override;
+    void Event_Resized() override;
+    void Event_Paint(Graphics& g) override;
+    bool Event_KeyDown(const QString& key) override;
+    void Event_Activate() override;
+
+    // Menu handlers.
+    bool _EditInsertRow_Action();
+    bool _EditRemoveRow_Action();
+    bool _FileBackupRecords_Action();
+    bool _FileLoadRecords_Action();
+    bool _FilePrinte_Action();
+    bool _FilePageSetup_Action();
+
+private:
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers();
+    void StoreGeometry();
+    void ApplyGeometry();
+    void RemoveRowAndSelectNext(int row);
+    // Restarts the running balance from a row (never below row 1).
+    void WalkBalancesFrom(int row);
+
+    int balanceHandler = 0;
+};

@@ -1,0 +1,322 @@
+// The register window's own events, buttons, Tab handling and menu commands.
+#include "register/Records.h"
+
+#include "app/ModuleGlobals.h"
+#include "framework/app/Keyboard.h"
+#include "framework/core/Timer.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/print/PrinterSetup.h"
+#include "framework/ui/BevelButton.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/PushButton.h"
+#include "register/MiniMenu.h"
+#include "register/QueueRecordMatch.h"
+#include "register/RegisterModule.h"
+#include "register/RegisterRow.h"
+#include "register/RegisterServices.h"
+#include "text/FormatDate.h"
+
+using namespace RegisterRow;
+
+namespace {
+
+constexpr int TabKeyCode = 48;
+
+const char* const GeometryKeys[] = {"Records.Left", "Records.top", "Records.width", "Records.height"};
+
+} // namespace
+
+int Records::findselect() const
+{
+    return Record->ListIndex();
+}
+
+void Records::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("EditInsertRow"), [this] { return _EditInsertRow_Action(); });
+    AddMenuHandler(QStringLiteral("EditRemoveRow"), [this] { return _EditRemoveRow_Action(); });
+    AddMenuHandler(QStringLiteral("FileBackupRecords"), [this] { return _FileBackupRecords_Action(); });
+    AddMenuHandler(QStringLiteral("FileLoadRecords"), [this] { return _FileLoadRecords_Action(); });
+    AddMenuHandler(QStringLiteral("FilePrinte"), [this] { return _FilePrinte_Action(); });
+    AddMenuHandler(QStringLiteral("FilePageSetup"), [this] { return _FilePageSetup_Action(); });
+}
+
+// Geometry -------------------------------------------------------------------
+
+void Records::ApplyGeometry()
+{
+    const auto& prefs = ModuleGlobals::Prefs;
+    if (!prefs)
+        return;
+    const auto value = [&](const char* key) { return int(prefs->Value(QString::fromLatin1(key)).toDouble()); };
+    if (prefs->HasKey(QString::fromLatin1(GeometryKeys[0])))
+        SetLeft(value(GeometryKeys[0]));
+    if (prefs->HasKey(QString::fromLatin1(GeometryKeys[1])))
+        SetTop(value(GeometryKeys[1]));
+    if (prefs->HasKey(QString::fromLatin1(GeometryKeys[2])))
+        SetWidth(value(GeometryKeys[2]));
+    if (prefs->HasKey(QString::fromLatin1(GeometryKeys[3])))
+        SetHeight(value(GeometryKeys[3]));
+}
+
+void Records::StoreGeometry()
+{
+    const auto& prefs = ModuleGlobals::Prefs;
+    if (!prefs)
+        return;
+    const int values[] = {Left(), Top(), Width(), Height()};
+    for (int i = 0; i < 4; ++i)
+        prefs->Value(QString::fromLatin1(GeometryKeys[i]), QString::number(values[i]));
+}
+
+// Window events --------------------------------------------------------------
+
+void Records::Event_Open()
+{
+    ApplyGeometry();
+    if (!ModuleGlobals::BalanceTimer)
+        ModuleGlobals::BalanceTimer = std::make_shared<Timer>();
+    ModuleGlobals::BalanceTimer->SetPeriod(5);
+    balanceHandler = ModuleGlobals::BalanceTimer->AddActionHandler(ModuleGlobals::BalanceTimerAction);
+}
+
+bool Records::Event_CancelClose(bool)
+{
+    StoreGeometry();
+    Record->Invalidate(false);
+    MiniMenu1->SetVisible(false);
+    if (RegisterServices::QuitForGood())
+        return false;
+    // Until the application quits the window only hides: the table is the
+    // register's one copy in memory.
+    if (Visible())
+        Hide();
+    return true;
+}
+
+void Records::Event_Close()
+{
+    if (ModuleGlobals::BalanceTimer) {
+        ModuleGlobals::BalanceTimer->RemoveActionHandler(balanceHandler);
+        ModuleGlobals::BalanceTimer->SetMode(Timer::ModeOff);
+    }
+}
+
+void Records::Event_Resizing()
+{
+    PbOK->SetWidth(BvlRemoveRow->Width());
+}
+
+void Records::Event_Resized()
+{
+    PbOK->SetWidth(BvlRemoveRow->Width());
+}
+
+void Records::Event_Paint(Graphics&)
+{
+    PbOK->SetWidth(BvlRemoveRow->Width());
+}
+
+bool Records::Event_KeyDown(const QString& key)
+{
+    if (key.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0 && Keyboard::AsyncCommandKey()) {
+        Close();
+        return true;
+    }
+    return false;
+}
+
+void Records::Event_Activate()
+{
+    const int fit = Record->Height() / Record->RowHeight();
+    if (fit < Record->ListCount() - 1)
+        Record->SetScrollPosition(Record->ListCount() - fit);
+}
+
+// Controls -------------------------------------------------------------------
+
+void Records::PbOK_Action()
+{
+    Hide();
+}
+
+void Records::CvsHeading_Paint(Graphics& g)
+{
+    g.SetForeColor(Color::FromInteger(0x66CCFF));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.SetForeColor(Color());
+    g.SetTextSize(18);
+    g.SetBold(true);
+    const int baseline = int(0.75 * g.Height());
+    int x = 4;
+    g.DrawString(QStringLiteral("Date"), x, baseline);
+    const QString headings[] = {QStringLiteral("No."),
+                                QStringLiteral("To"),
+                                QStringLiteral("For"),
+                                QString::fromUtf8("\u2714\uFE0E"),
+                                QString::fromUtf8("Amount\uFE0E"),
+                                QStringLiteral("Balance")};
+    for (int c = 0; c <= 5; ++c) {
+        x += Record->Column(c).WidthActual;
+        g.DrawLine(x, 0, x, g.Height());
+        g.DrawString(headings[c], c == CellCleared - 1 ? x + 9 : x + 4, baseline);
+    }
+}
+
+void Records::BvlInsertRow_Action()
+{
+    InsertRow();
+}
+
+void Records::InsertRow()
+{
+    int s = findselect();
+    const int n = Record->ListCount();
+    if (s == -1 && n == 1) {
+        Record->SetListIndex(0);
+        s = 0;
+    }
+    if (s == -1 || s == n - 1) {
+        Record->AddRow(QStringList(CellCount));
+        Record->SetListIndex(Record->ListCount() - 1);
+        Record->SetScrollPosition(Record->ScrollPosition() + 1);
+        Record->SetCell(findselect(), CellDate, ModuleGlobals::TodayShortDate());
+        return;
+    }
+    Record->InsertRow(s, QString());
+    Record->SetListIndex(s);
+    if (s > 0)
+        Record->SetCell(s, CellDate, Record->Cell(s - 1, CellDate));
+}
+
+void Records::RemoveRowAndSelectNext(int row)
+{
+    Record->RemoveRow(row);
+    if (Record->ListCount() > 0)
+        Record->SetListIndex(row < Record->ListCount() ? row : Record->ListCount() - 1);
+}
+
+void Records::BvlRemoveRow_Action()
+{
+    const int r = findselect();
+    const int n = Record->ListCount();
+    if (r < 0 || r > n - 1)
+        return;
+    // Only the removed row's own queued check leaves the print queue.
+    const int record = QueueRecordMatch::RecordOfRow(ModuleGlobals::PrintQueue, Record->Model(), r);
+    if (record >= 0)
+        ModuleGlobals::PrintQueue.removeAt(record);
+    RegisterServices::PrintQueueChanged();
+    RemoveRowAndSelectNext(r);
+    if (Record->ListCount() == 0)
+        AppendOpeningRow(Record->Model(), Opening::RemoveButton);
+    WalkBalancesFrom(r);
+}
+
+void Records::TimerKeyUp_Action(Timer& sender)
+{
+    if (Keyboard::AsyncKeyDown(TabKeyCode))
+        return;
+    const int c = RecordColumn;
+    const int r = RecordRow;
+    const int count = Record->ListCount();
+    sender.SetMode(Timer::ModeOff);
+    if (r < 0 || r >= count)
+        return;
+    switch (c) {
+    case CellDate:
+    case CellNumber:
+    case CellPayee:
+    case CellAmount:
+        Record->EditCell(r, c + 1);
+        break;
+    case CellMemo:
+        Record->EditCell(r, CellAmount);
+        break;
+    case CellBalance:
+        if (r < count - 1)
+            Record->EditCell(r + 1, CellDate);
+        break;
+    default:
+        break;
+    }
+}
+
+bool Records::CvsPrint_MouseDown(int, int)
+{
+    return true;
+}
+
+void Records::CvsPrint_MouseUp(int x, int y)
+{
+    if (x >= 0 && x <= CvsPrint->Width() && y >= 0 && y <= CvsPrint->Height())
+        Print();
+}
+
+// Menu commands --------------------------------------------------------------
+
+bool Records::_EditInsertRow_Action()
+{
+    InsertRow();
+    return true;
+}
+
+bool Records::_EditRemoveRow_Action()
+{
+    const int r = findselect();
+    const int n = Record->ListCount();
+    if (r == -1 || r > n - 1)
+        return false;
+    RemoveRowAndSelectNext(r);
+    if (Record->ListCount() == 0)
+        AppendOpeningRow(Record->Model(), Opening::Bare);
+    WalkBalancesFrom(r);
+    return true;
+}
+
+bool Records::_FileBackupRecords_Action()
+{
+    const FolderItem file = RegisterServices::AskSaveFile(
+        {{QStringLiteral("Register files"), {QStringLiteral("*.csv"), QStringLiteral("*.tsv")}}},
+        QStringLiteral("VellumarFile.csv"));
+    if (!file.IsNull())
+        ModuleGlobals::SaveRecords(file);
+    return true;
+}
+
+bool Records::_FileLoadRecords_Action()
+{
+    const FolderItem file = RegisterServices::AskOpenFile(
+        {{QStringLiteral("Register files"), {QStringLiteral("*.tsv"), QStringLiteral("*.csv")}},
+         {QStringLiteral("All files"), {QStringLiteral("*")}}});
+    if (file.IsNull())
+        return false;
+    ModuleGlobals::ReplaceRecordsOnLoad = true;
+    ModuleGlobals::LoadRecords(file);
+    return true;
+}
+
+bool Records::_FilePrinte_Action()
+{
+    Printe();
+    return true;
+}
+
+bool Records::_FilePageSetup_Action()
+{
+    // A cancelled dialog keeps the page setup the user had.
+    auto setup = ModuleGlobals::PageSetup ? std::make_shared<PrinterSetup>(*ModuleGlobals::PageSetup)
+                                          : std::make_shared<PrinterSetup>();
+    if (!setup->PageSetupDialog())
+        return true;
+    ModuleGlobals::PageSetup = setup;
+    ModuleGlobals::PageSetupString = setup->SetupString();
+    setup->SetMaxHorizontalResolution(300);
+    setup->SetMaxVerticalResolution(300);
+    if (setup->HorizontalResolution() != 300) {
+        ModuleGlobals::PrintScale = setup->HorizontalResolution() / 72.0;
+        ModuleGlobals::LayoutScale = ModuleGlobals::PrintScale * 0.6666666666;
+    }
+    return true;
+}

@@ -1,0 +1,342 @@
+#include "RecordsTestSupport.h"
+
+#include "register/DatePicker.h"
+#include "app/DataFolder.h"
+#include "framework/io/TextFile.h"
+#include "register/RegisterModule.h"
+#include "register/RunningBalance.h"
+
+#include <QTemporaryDir>
+
+using namespace RegisterRow;
+
+namespace {
+
+const QStringList FiveRows{
+    "03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t",
+    "03/02/17\t101\tACME\tRent\t\t-250.00\t\t",
+    "03/03/17\t102\tAcme Corp\tFood\t\t+100.00\t\t",
+    "03/04/17\t103\tBank\tFees\t\t-5.00\t\t",
+    "03/05/17\t104\tZed\tMisc\t\t-1.00\t\t",
+};
+
+TEST_F(RecordsTest, TheWindowOpensWithItsTableSetUp)
+{
+    EXPECT_EQ(records->Title(), "Register");
+    EXPECT_FALSE(records->Visible());
+    EXPECT_EQ(table->ColumnCount(), 8);
+    EXPECT_EQ(table->Column(CellCleared).WidthActual, table->Column(CellCleared).WidthActual);
+    EXPECT_EQ(table->Column(CellComments).WidthActual, 0);
+    EXPECT_EQ(Records::Instance(), records);
+    ASSERT_TRUE(ModuleGlobals::BalanceTimer);
+    EXPECT_EQ(ModuleGlobals::BalanceTimer->Period(), 5);
+}
+
+TEST_F(RecordsTest, AmountCellsAreFormattedWhenTheirEditingEnds)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    const struct { const char* typed; const char* stored; int beeps; } cases[] = {
+        {"12.5", "+12.50", 0},
+        {"-7", "-7.00", 0},
+        {"abc", "+.00", 0},
+        {"-1,234.56", "-1234.56", 0},
+        {"123456.7890", "+123456.79", 1},
+    };
+    for (const auto& c : cases) {
+        beeps = 0;
+        Type(2, CellAmount, QString::fromLatin1(c.typed));
+        EXPECT_EQ(table->Cell(2, CellAmount), QString::fromLatin1(c.stored)) << c.typed;
+        EXPECT_EQ(beeps, c.beeps) << c.typed;
+    }
+}
+
+TEST_F(RecordsTest, TabsAndLineBreaksTypedIntoACellBecomeBlanks)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    table->EditCell(1, CellPayee);
+    table->ActiveCell()->SetText("Smith\tand\nSons");
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    EXPECT_EQ(table->Cell(1, CellPayee), "Smith and Sons");
+}
+
+TEST_F(RecordsTest, TabMovesTheEditingOnOnceTheKeyIsUp)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    const struct { int row, column; int nextRow, nextColumn; } cases[] = {
+        {2, CellDate, 2, CellNumber},
+        {2, CellPayee, 2, CellMemo},
+        {2, CellMemo, 2, CellAmount},   // the cleared mark is skipped
+        {2, CellBalance, 3, CellDate},
+        {4, CellBalance, -1, -1},       // the last row's balance goes nowhere
+    };
+    for (const auto& c : cases) {
+        table->EditCell(c.row, c.column);
+        keys->SetKey(48, true);
+        QTest::keyClick(Editor(), Qt::Key_Tab);
+        Wait(60);
+        EXPECT_EQ(table->EditRow(), c.row) << "held Tab keeps the cell " << c.column;
+        keys->SetKey(48, false);
+        Wait(60);
+        if (c.nextRow < 0) {
+            EXPECT_FALSE(table->IsEditing() && table->EditRow() != c.row);
+        } else {
+            EXPECT_EQ(table->EditRow(), c.nextRow) << c.row << "," << c.column;
+            EXPECT_EQ(table->EditColumn(), c.nextColumn) << c.row << "," << c.column;
+        }
+        table->EndEditing();
+    }
+}
+
+TEST_F(RecordsTest, ArrowKeysMoveTheEditingUpAndDownWithinTheRows)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    table->EditCell(3, CellMemo);
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    EXPECT_EQ(table->EditRow(), 4);
+    QTest::keyClick(Editor(), Qt::Key_Down); // the last row: nowhere to go
+    EXPECT_EQ(table->EditRow(), 4);
+    table->EditCell(0, CellMemo);
+    QTest::keyClick(Editor(), Qt::Key_Up);
+    EXPECT_EQ(table->EditRow(), 0);
+}
+
+TEST_F(RecordsTest, InsertRowAppendsOrInsertsDatedRows)
+{
+    table->DeleteAllRows();
+    table->AddRow(OpeningRow(Opening::Loader));
+    records->InsertRow();
+    ASSERT_EQ(table->ListCount(), 2);
+    EXPECT_EQ(table->Cell(1, CellDate), "03/05/17");
+    EXPECT_EQ(table->ListIndex(), 1);
+
+    Fill(FiveRows);
+    table->AddRow(QStringLiteral("03/06/17"));
+    table->SetListIndex(3);
+    records->InsertRow();
+    ASSERT_EQ(table->ListCount(), 7);
+    EXPECT_EQ(table->Cell(3, -1), QStringLiteral("03/03/17\t\t\t\t\t\t\t"));
+    EXPECT_EQ(table->Cell(4, CellPayee), "Bank");
+    EXPECT_EQ(table->ListIndex(), 3);
+    EXPECT_EQ(table->LastIndex(), 3);
+
+    table->SetListIndex(0);
+    EXPECT_TRUE(records->_EditInsertRow_Action());
+    EXPECT_EQ(table->Cell(0, -1), QString(7, QLatin1Char('\t')));
+}
+
+TEST_F(RecordsTest, RemovingARowTakesOnlyItsOwnQueuedCheck)
+{
+    QStringList rows{"03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t"};
+    for (int r = 1; r < 10; ++r)
+        rows << QStringLiteral("03/%1/17\t%2\tPayee %2\t\t\t%3\t\t").arg(r, 2, 10, QLatin1Char('0')).arg(100 + r)
+                    .arg(r == 6 ? "+20.00" : "-20.00");
+    const auto queued = [](int r) {
+        return QStringList{"123456789", "123456789012", QString::number(100 + r),
+                           QStringLiteral("03/%1/17").arg(r, 2, 10, QLatin1Char('0')),
+                           QStringLiteral("Payee %1").arg(100 + r), "20.00", ""}.join('\t');
+    };
+    const struct { int removed; QStringList left; } cases[] = {
+        {9, {queued(7), queued(8)}},
+        {7, {queued(8), queued(9)}},
+        {6, {queued(7), queued(8), queued(9)}}, // a deposit owns no queued check
+    };
+    for (const auto& c : cases) {
+        Fill(rows);
+        ModuleGlobals::PrintQueue = {queued(7), queued(8), queued(9)};
+        table->SetListIndex(c.removed);
+        records->BvlRemoveRow_Action();
+        EXPECT_EQ(ModuleGlobals::PrintQueue, c.left) << c.removed;
+        EXPECT_EQ(table->ListCount(), 9);
+        EXPECT_EQ(table->ListIndex(), std::min(c.removed, 8)) << c.removed;
+    }
+    EXPECT_EQ(queueChanges, 3);
+
+    // The menu command leaves the queue alone.
+    Fill(rows);
+    ModuleGlobals::PrintQueue = {queued(9)};
+    table->SetListIndex(9);
+    EXPECT_TRUE(records->_EditRemoveRow_Action());
+    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1);
+    table->SetListIndex(-1);
+    EXPECT_FALSE(records->_EditRemoveRow_Action());
+}
+
+TEST_F(RecordsTest, RemovingTheOnlyRowLeavesAnOpeningRow)
+{
+    Fill({"x\t\t\tonly\t\t5\t5\t"});
+    table->SetListIndex(0);
+    records->BvlRemoveRow_Action();
+    EXPECT_EQ(table->Cell(0, -1), QStringLiteral("03/05/17\t\t\tBeginning balance\t\t0.00\t0.00\t"));
+    table->SetListIndex(0);
+    records->_EditRemoveRow_Action();
+    EXPECT_EQ(table->Cell(0, -1), QStringLiteral("03/05/17\t\t\tBeginning balance\t\t\t\t"));
+}
+
+TEST_F(RecordsTest, TheWalkBringsEveryBalanceUpToDateAfterAnAmountIsCommitted)
+{
+    QStringList rows{"03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t"};
+    for (int r = 1; r < 100; ++r)
+        rows << "03/02/17\t\tP\t\t\t-1.00\t\t";
+    Fill(rows);
+    RunningBalance::ComputeFrom(table->Model(), 1);
+    ShowWindow();
+    Type(3, CellAmount, "-101");
+    Wait(900);
+    EXPECT_EQ(ModuleGlobals::BalanceTimer->Mode(), Timer::ModeOff);
+    EXPECT_EQ(table->Cell(2, CellBalance), QString("+998.00"));
+    EXPECT_EQ(table->Cell(3, CellBalance), QString("+897.00"));
+    EXPECT_EQ(table->Cell(99, CellBalance), QString("+801.00"));
+
+    // The opening balance commits a walk too, even with two rows.
+    Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t0.00\t", "03/02/17\t\tP\t\t\t-1.00\t\t"});
+    Type(0, CellBalance, "50");
+    Wait(100);
+    EXPECT_EQ(table->Cell(1, CellBalance), "+49.00");
+}
+
+TEST_F(RecordsTest, PaintingShowsCurrentBalancesAndTheWalkFollowsAnAddedCheck)
+{
+    Fill(FiveRows);
+    Viewport()->grab();
+    EXPECT_EQ(table->Cell(0, CellBalance), "+1000.00");
+    EXPECT_EQ(table->Cell(1, CellBalance), "+750.00");
+    EXPECT_EQ(table->Cell(2, CellBalance), "850.00"); // a deposit painted: no sign
+    EXPECT_EQ(table->Cell(4, CellBalance), "+844.00");
+
+    ModuleGlobals::AddCheckToRegister({"03/06/2017", "105", "Smith, John", "Rent", "1,000.00", ""});
+    ASSERT_EQ(table->ListCount(), 6);
+    EXPECT_EQ(table->Cell(5, CellAmount), "-1,000.00");
+    Wait(60);
+    EXPECT_EQ(table->Cell(5, CellBalance), "-156.00");
+}
+
+TEST_F(RecordsTest, SuggestionsAppearAfterAPauseInTheTyping)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    table->EditCell(4, CellPayee);
+    Editor()->selectAll();
+    QTest::keyClicks(Editor(), "ac");
+    Wait(250);
+    EXPECT_FALSE(records->MiniMenu1->Visible());
+    Wait(400);
+    ASSERT_TRUE(records->MiniMenu1->Visible());
+    EXPECT_EQ(records->MiniMenu1->Cell(-1, 0), "ACME\nAcme Corp");
+    EXPECT_EQ(records->MiniMenu1->Height(), std::max(43, 2 * (records->MiniMenu1->RowHeight() + 2)));
+    EXPECT_EQ(records->MiniMenu1->Left(), table->Left() + table->ColumnLeft(CellPayee));
+    EXPECT_EQ(records->MiniMenu1->Width(), table->Column(CellPayee).WidthActual);
+
+    // A click on an entry puts it into the edited cell.
+    QWidget* list = static_cast<QAbstractScrollArea*>(records->MiniMenu1->Widget())->viewport();
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(10, records->MiniMenu1->RowHeight() + 5));
+    EXPECT_FALSE(records->MiniMenu1->Visible());
+    table->EndEditing();
+    EXPECT_EQ(table->Cell(4, CellPayee), "Acme Corp");
+}
+
+TEST_F(RecordsTest, NoSuggestionsWhenTheyAreSwitchedOff)
+{
+    ModuleGlobals::Prefs->Value("SuggestContent", "False");
+    Fill(FiveRows);
+    ShowWindow();
+    table->EditCell(4, CellPayee);
+    QTest::keyClicks(Editor(), "ac");
+    Wait(650);
+    EXPECT_FALSE(records->MiniMenu1->Visible());
+}
+
+TEST_F(RecordsTest, TheDatePickerWritesThePickedDayIntoTheDateCell)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    const int w = table->Column(CellDate).WidthActual;
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(2, CellDate, w - 3));
+    DatePicker* picker = records->DatePick;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isRecords);
+    EXPECT_EQ(picker->Row, 2);
+    EXPECT_EQ(picker->Listbox1->Cell(1, 0), "26"); // March 2017 starts on 26 February
+    EXPECT_EQ(picker->Listbox1->Cell(1, 3), "1");
+
+    // A click on the head row picks nothing and keeps the picker.
+    QWidget* days = static_cast<QAbstractScrollArea*>(picker->Listbox1->Widget())->viewport();
+    const int rowHeight = picker->Listbox1->RowHeight();
+    const int columnWidth = picker->Listbox1->Column(0).WidthActual;
+    QTest::mouseClick(days, Qt::LeftButton, Qt::NoModifier, QPoint(columnWidth * 2 + 5, rowHeight / 2));
+    EXPECT_EQ(records->DatePick, picker);
+
+    // 15 March 2017 is a Wednesday in the third week row.
+    QTest::mouseClick(days, Qt::LeftButton, Qt::NoModifier, QPoint(columnWidth * 3 + 5, rowHeight * 3 + rowHeight / 2));
+    EXPECT_EQ(table->Cell(2, CellDate), "03/15/17");
+    Wait(200);
+    EXPECT_TRUE(table->IsEditing());
+    EXPECT_EQ(table->EditRow(), 2);
+    EXPECT_EQ(table->EditColumn(), CellDate);
+}
+
+TEST_F(RecordsTest, APressBelowTheLastRowOpensNoDatePicker)
+{
+    Fill({FiveRows.first()});
+    ShowWindow();
+    const int w = table->Column(CellDate).WidthActual;
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(3, CellDate, w - 3));
+    EXPECT_EQ(records->DatePick, nullptr);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, CellDate, w - 3));
+    EXPECT_NE(records->DatePick, nullptr);
+    EXPECT_FALSE(table->IsEditing()); // the opening row does not enter editing
+}
+
+TEST_F(RecordsTest, ClosingHidesTheWindowAndKeepsItsGeometry)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    EXPECT_FALSE(records->Close());
+    EXPECT_FALSE(records->Visible());
+    EXPECT_EQ(Records::Instance(), records);
+    EXPECT_EQ(table->ListCount(), 5);
+    EXPECT_TRUE(ModuleGlobals::Prefs->HasKey("Records.top"));
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("Records.Width"), QString::number(records->Width()));
+    // Even a hidden window is kept until the application quits.
+    EXPECT_FALSE(records->Close());
+    EXPECT_EQ(Records::Instance(), records);
+}
+
+TEST_F(RecordsTest, QuittingClosesTheWindowAndSavesTheRegister)
+{
+    Fill(FiveRows);
+    RegisterServices::QuitForGood = [] { return true; };
+    EXPECT_TRUE(records->Close());
+    const FolderItem file = ModuleGlobals::DataFolder().Child("Checking.csv");
+    ASSERT_TRUE(file.Exists());
+    EXPECT_TRUE(TextFile::ReadAll(file, TextEncoding::MacRoman).startsWith("03/01/17\t\t\tBeginning balance\t0\t"));
+}
+
+TEST_F(RecordsTest, LoadRecordsOffersRegisterFilesAndReplacesTheRegister)
+{
+    QList<RegisterServices::FileFilter> offered;
+    RegisterServices::AskOpenFile = [&](const QList<RegisterServices::FileFilter>& filters) {
+        offered = filters;
+        return FolderItem();
+    };
+    EXPECT_FALSE(records->_FileLoadRecords_Action());
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_TRUE(offered[0].patterns.contains("*.tsv"));
+    EXPECT_TRUE(offered[0].patterns.contains("*.csv"));
+    EXPECT_EQ(offered[1].patterns, QStringList{"*"});
+
+    QTemporaryDir dir;
+    const FolderItem file(dir.filePath("old.tsv"));
+    TextFile::WriteAll(file, "a\tb\n", TextEncoding::MacRoman);
+    RegisterServices::AskOpenFile = [&](const QList<RegisterServices::FileFilter>&) { return file; };
+    Fill(FiveRows);
+    EXPECT_TRUE(records->_FileLoadRecords_Action());
+    EXPECT_EQ(table->ListCount(), 1);
+    EXPECT_EQ(table->Cell(0, 1), "b");
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 1);
+}
+
+} // namespace

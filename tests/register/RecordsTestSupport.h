@@ -1,0 +1,119 @@
+#pragma once
+// The register window offscreen: an application, preferences, a fixed
+// clock, a scripted keyboard, counted alert sounds, captured alerts and
+// dialogs that answer as the test says.
+#include "app/Alerts.h"
+#include "app/ModuleGlobals.h"
+#include "framework/app/Beep.h"
+#include "framework/app/InputState.h"
+#include "framework/app/TestApplication.h"
+#include "framework/core/Date.h"
+#include "framework/ui/Listbox.h"
+#include "register/MiniMenu.h"
+#include "register/Records.h"
+#include "register/RegisterRow.h"
+#include "register/RegisterServices.h"
+
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class RecordsTest : public ApplicationTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        Date::SetClock([] { return QDateTime(QDate(2017, 3, 5), QTime(10, 0)); });
+        Alerts::SetPresenter([this](const QString& message) { alerts.append(message); });
+        SetBeepHandler([this] { ++beeps; });
+        keys = std::make_shared<ScriptedInputState>();
+        InputState::Install(keys);
+        ModuleGlobals::Prefs = std::make_shared<Dictionary>();
+        ModuleGlobals::Prefs->Value("SuggestContent", "True");
+        ModuleGlobals::Prefs->Value("CurrentAccount", "Checking");
+        ModuleGlobals::PrintQueue.clear();
+        ModuleGlobals::PageSetup.reset();
+        ModuleGlobals::PageSetupString.clear();
+        ModuleGlobals::SuggestionList.clear();
+        MiniMenu::ResetMonitorMemory();
+        RegisterServices::QuitForGood = [] { return false; };
+        RegisterServices::PrintQueueChanged = [this] { ++queueChanges; };
+        records = Records::Instance();
+        ASSERT_NE(records, nullptr);
+        table = records->Record;
+    }
+    void TearDown() override
+    {
+        RegisterServices::QuitForGood = [] { return true; };
+        ApplicationTest::TearDown();
+        RegisterServices::QuitForGood = [] { return Application::ShuttingDown(); };
+        RegisterServices::PrintQueueChanged = [] {};
+        RegisterServices::AskOpenFile = [](const QList<RegisterServices::FileFilter>&) { return FolderItem(); };
+        RegisterServices::AskSaveFile = [](const QList<RegisterServices::FileFilter>&, const QString&) {
+            return FolderItem();
+        };
+        InputState::Install(nullptr);
+        SetBeepHandler({});
+        Alerts::SetPresenter({});
+        Date::SetClock({});
+        ModuleGlobals::Prefs.reset();
+        ModuleGlobals::PrintQueue.clear();
+        ModuleGlobals::PageSetup.reset();
+    }
+
+    // Rows given as TAB-joined cells; the row after the last is a new check.
+    void Fill(const QStringList& rows)
+    {
+        table->DeleteAllRows();
+        for (const QString& row : rows)
+            table->AddRow(row.split('\t'));
+        RegisterRow::SetRegisterColumns(table->Model(), 40);
+    }
+    void ShowWindow()
+    {
+        records->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(records->FrameWidget()));
+        Flush();
+    }
+    QWidget* Viewport() const { return static_cast<QAbstractScrollArea*>(table->Widget())->viewport(); }
+    QLineEdit* Editor() const { return Viewport()->findChild<QLineEdit*>(); }
+    QPoint CellPoint(int row, int column, int dx = -1) const
+    {
+        const int width = table->Column(column).WidthActual;
+        const int x = table->ColumnLeft(column) + (dx < 0 ? width / 2 : dx);
+        return QPoint(x, (row - table->ScrollPosition()) * table->RowHeight() + table->RowHeight() / 2);
+    }
+    // Edits a cell as the user does: the editor, the text, Return.
+    void Type(int row, int column, const QString& text)
+    {
+        table->EditCell(row, column);
+        ASSERT_NE(Editor(), nullptr);
+        Editor()->selectAll();
+        QTest::keyClicks(Editor(), text);
+        QTest::keyClick(Editor(), Qt::Key_Return);
+    }
+    static void Wait(int milliseconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QTest::qWait(5);
+    }
+
+    Records* records = nullptr;
+    Listbox* table = nullptr;
+    std::shared_ptr<ScriptedInputState> keys;
+    QStringList alerts;
+    int beeps = 0;
+    int queueChanges = 0;
+};
