@@ -209,6 +209,13 @@ void FTObject::getLastDrawnCoordinates(int& page, int& x, int& y) const
     y = lastDrawnY;
 }
 
+void FTObject::setLastDrawnCoordinates(int page, int x, int y)
+{
+    lastDrawnPage = page;
+    lastDrawnX = x;
+    lastDrawnY = y;
+}
+
 bool FTObject::isSelected() const
 {
     FTDocument* d = parentControl ? parentControl->getDoc() : doc;

@@ -83,6 +83,8 @@ public:
     FTParagraph* getParagraph() const { return paragraph; }
     void setParagraph(FTParagraph* p) { paragraph = p; }
     void getLastDrawnCoordinates(int& page, int& x, int& y) const;
+    // Recorded by the item's drawing: page, x and the y of its bottom edge.
+    void setLastDrawnCoordinates(int page, int x, int y);
 
     // Which of the item's characters the document's selection covers.
     bool isSelected() const;

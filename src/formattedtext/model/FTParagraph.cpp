@@ -507,6 +507,36 @@ int FTParagraph::findPictureItem(int position) const
     return int(items.size());
 }
 
+FTPicture* FTParagraph::findPictureItem(int x, int y) const
+{
+    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    bool pageView = !parentControl || parentControl->isPageViewMode();
+    for (const auto& item : items) {
+        if (!isPicture(item))
+            continue;
+        auto& picture = static_cast<FTPicture&>(*item);
+        int page = 0, drawnX = 0, drawnY = 0;
+        picture.getLastDrawnCoordinates(page, drawnX, drawnY);
+        if (!pageView) {
+            drawnX -= parentControl->getXDisplayPosition();
+            drawnY -= parentControl->getYDisplayPosition();
+        }
+        int dx = x - drawnX;
+        int dy = FTNumeric::toInt32(y - (drawnY - picture.getHeight(scale)));
+        if (picture.isPointWithin(dx, dy))
+            return &picture;
+    }
+    return nullptr;
+}
+
+bool FTParagraph::hasLineId(int lineId) const
+{
+    for (const auto& slice : proxies)
+        if (auto line = getLine(slice->getLineStart()); line && line->getId() == lineId)
+            return true;
+    return false;
+}
+
 int FTParagraph::findOffsetOfPicture(const FTPicture* picture) const
 {
     for (const auto& item : items)

@@ -111,6 +111,10 @@ public:
     int findAndSplitSegment(int position);
     int findPictureItem(int position) const;
     int findOffsetOfPicture(const FTPicture* picture) const;
+    // The picture drawn under a point of the control, from where each was last drawn.
+    FTPicture* findPictureItem(int x, int y) const;
+    // True when a page slice of the paragraph opens with the line of that id.
+    bool hasLineId(int lineId) const;
     bool containsPicture(const FTPicture* picture) const;
     void checkPictureSizes();
     void deselectResizePictures();

@@ -250,3 +250,18 @@ TEST_F(FTParagraphItemsTest, AttributeSettersCorrectValues)
     copy.alignment = 3;
     EXPECT_NE(copy.alignment, p.getAlignment()); // a copy: the paragraph is unchanged
 }
+
+TEST_F(FTParagraphItemsTest, PicturesAreFoundWhereTheyWereLastDrawn)
+{
+    FTParagraph& p = build({"ab", "#", "cd"});
+    auto picture = std::static_pointer_cast<FTPicture>(p.getItem(1));
+    int page = 0, x = 0, y = 0;
+    picture->getLastDrawnCoordinates(page, x, y);
+    EXPECT_EQ(x, -11); // never drawn
+    picture->setLastDrawnCoordinates(0, 100, 50); // 10 × 10, bottom edge at 50
+    EXPECT_EQ(p.findPictureItem(105, 45), picture.get());
+    EXPECT_EQ(p.findPictureItem(95, 45), nullptr);
+    EXPECT_EQ(p.findPictureItem(105, 55), nullptr);
+    EXPECT_EQ(p.findOffsetOfPicture(picture.get()), 3);
+    EXPECT_TRUE(p.containsPicture(std::static_pointer_cast<FTPicture>(picture->clone()).get()));
+}
