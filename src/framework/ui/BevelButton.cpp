@@ -63,6 +63,27 @@ void BevelButton::SetTextColor(const Color& value)
     button()->setPalette(palette);
 }
 
+void BevelButton::SetBackColor(const Color& value)
+{
+    backColor = value;
+    ApplyBackColor();
+}
+
+void BevelButton::SetHasBackColor(bool value)
+{
+    hasBackColor = value;
+    ApplyBackColor();
+}
+
+void BevelButton::ApplyBackColor()
+{
+    QPalette palette = button()->palette();
+    palette.setColor(QPalette::Button, hasBackColor ? backColor.ToQColor() : QPalette().color(QPalette::Button));
+    button()->setPalette(palette);
+    button()->setAutoFillBackground(hasBackColor);
+    button()->update();
+}
+
 void BevelButton::Push()
 {
     if (Enabled())
@@ -84,6 +105,8 @@ void BevelButton::CopyFrom(const RectControl& design)
         SetButtonType(other->buttonType);
         captionAlign = other->captionAlign;
         SetTextColor(other->textColor);
+        backColor = other->backColor;
+        SetHasBackColor(other->hasBackColor);
         OnAction = other->OnAction;
     }
 }

@@ -27,6 +27,11 @@ public:
     void SetCaptionAlign(int value) { captionAlign = value; }
     Color TextColor() const { return textColor; }
     void SetTextColor(const Color& value);
+    // The back colour fills the button while HasBackColor is set.
+    Color BackColor() const { return backColor; }
+    void SetBackColor(const Color& value);
+    bool HasBackColor() const { return hasBackColor; }
+    void SetHasBackColor(bool value);
     void Push();
 
     virtual void Event_Action();
@@ -40,5 +45,9 @@ private:
     std::shared_ptr<Picture> icon;
     int buttonType = TypeNormal;
     int captionAlign = CaptionCenter;
+    void ApplyBackColor();
+
     Color textColor = Color::RGB(0, 0, 0);
+    Color backColor = Color::RGB(255, 255, 255);
+    bool hasBackColor = false;
 };

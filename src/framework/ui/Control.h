@@ -43,6 +43,9 @@ public:
 
     const QString& Name() const { return name; }
     int Index() const { return index; }
+    // A member of a control array takes another index when the array closes
+    // up after a member was removed.
+    void SetIndex(int value) { index = value; }
     // The window or container that holds the control.
     ::Window* Window() const { return host; }
     // The top-level window: the host, or the window a container is embedded in.

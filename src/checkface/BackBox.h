@@ -1,0 +1,45 @@
+#pragma once
+// The back picture of a check face: a picture dropped on it is kept in the
+// data folder and drawn scaled to the box's width (faded when
+// "FainterBackPicture" asks for it); Option with the mouse wheel slides it
+// up and down, and the offset is kept in the preferences.
+#include "checkface/ElementDrag.h"
+#include "framework/ui/Canvas.h"
+
+class Picture;
+
+class BackBox : public Canvas, public ElementMargins
+{
+public:
+    BackBox(::Window* host, const QString& name, int index = NoIndex);
+    QString typeName() const override { return QStringLiteral("BackBox"); }
+
+    std::shared_ptr<Picture> Image;
+    bool noDropNoFrame = false;
+    bool CloseButton = false;
+    bool Invisible = false;
+    ::Window* Win = nullptr;
+
+    int TopImage() const { return mTopImage; }
+    void SetTopImage(int value);
+
+    // The preference keys: the face's class name, ".BackBox", then
+    // ".image" or ".TopImage".
+    QString PictureKey() const;
+    QString TopImageKey() const;
+
+    void Event_Open() override;
+    void Event_DropObject(DragItem& item, int action) override;
+    void Event_Paint(Graphics& g) override;
+    bool Event_MouseDown(int x, int y) override;
+    void Event_MouseUp(int x, int y) override;
+    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
+    bool Event_ContextualMenuAction(MenuItem* hitItem) override;
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
+
+private:
+    std::shared_ptr<Picture> FittedImage() const;
+
+    ElementDrag drag;
+    int mTopImage = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The small module of the check-face elements: picture helpers and the
+// label font picker that a caption last opened.
+#include <memory>
+
+class Picture;
+class WinMovableLabelFontPicker;
+
+namespace ElementHelpers {
+
+// A copy of p scaled, up or down, to fit width × height with its
+// proportions kept. With "MakePicturesWhiteTransparent" on, the copy is
+// opaque and skips its white when drawn; otherwise it has an alpha
+// channel. A size of zero or less (or an empty picture) gives nil.
+std::shared_ptr<Picture> FitPictureForScreen(const Picture& p, int width, int height);
+
+// Recolours, in place, every pixel that is not opaque pure white with the
+// no-print light blue.
+void TintPicture(Picture& p);
+
+// Whether the user's choice "Make Pictures White Transparent" is on.
+bool MakePicturesWhiteTransparent();
+
+// The label font picker a caption opened; nullptr when none is open. The
+// picker clears it when it closes.
+extern WinMovableLabelFontPicker* FontPickerWindow;
+// Closes the picker held in FontPickerWindow, if any.
+void CloseFontPicker();
+
+} // namespace ElementHelpers
+
+namespace ModuleGlobals {
+
+// A faded copy of p: p under a veil of white at 95/255 opacity. With
+// "MakePicturesWhiteTransparent" on, p's white stays transparent under
+// the veil.
+std::shared_ptr<Picture> LighterPicture(const Picture& p);
+
+} // namespace ModuleGlobals

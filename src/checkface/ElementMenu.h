@@ -1,0 +1,17 @@
+#pragma once
+// The contextual-menu items every check-face element offers, and the test
+// by which a chosen item is recognised (its text, without regard to case).
+#include <QString>
+
+class MenuItem;
+
+namespace ElementMenu {
+
+// Appends an item with the given text.
+void Append(MenuItem& base, const QString& text);
+// Appends "Do not print" and "Will print".
+void AppendPrintItems(MenuItem& base);
+// Whether the chosen item carries the text.
+bool Is(const MenuItem* hitItem, const QString& text);
+
+} // namespace ElementMenu

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+namespace ModuleGlobals {
+
+// The MICR font's form of a text: a blank stays a blank, "A" to "D" (case
+// ignored) become the transit, amount, on-us and dash symbols (U+00F2 to
+// U+00F5), every other character moves up by 198 (the digits land on
+// U+00F6 to U+00FF). One character out for every character in; a result
+// that would be a surrogate or lie past U+10FFFF is U+FFFD.
+QString MICRText(const QString& s);
+
+} // namespace ModuleGlobals

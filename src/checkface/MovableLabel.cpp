@@ -1,0 +1,112 @@
+#include "checkface/MovableLabel.h"
+
+#include "app/Messages.h"
+#include "checkface/ElementColors.h"
+#include "checkface/ElementHelpers.h"
+#include "checkface/ElementMenu.h"
+#include "checkface/ElementMove.h"
+#include "checkface/TextMetrics.h"
+#include "checkface/WinMovableLabelFontPicker.h"
+#include "framework/app/Keyboard.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/core/Ticks.h"
+
+#include <cmath>
+
+MovableLabel::MovableLabel(::Window* host, const QString& name, int index) : Label(host, name, index) {}
+
+void MovableLabel::SetInvisible(bool value)
+{
+    mInvisible = value;
+    if (value)
+        SetTextColor(ElementColors::NoPrint());
+    else if (TextEquals(Text(), QStringLiteral("Exactly:")) || TextEquals(Text(), QStringLiteral("Date")))
+        SetTextColor(ElementColors::GuideLabel());
+    else
+        SetTextColor(ElementColors::Printing());
+    Invalidate(true);
+}
+
+int MovableLabel::textTop() const
+{
+    return Top() + TextMetrics::Ascent(TextFont(), TextSize());
+}
+
+bool MovableLabel::IsQuickSecondPress(double gap)
+{
+    const double d = std::floor(gap);
+    return d > 130 && d < 500;
+}
+
+void MovableLabel::Event_Open()
+{
+    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
+    SetHelpTag(Messages::MovableLabelHelp());
+    Label::Event_Open();
+}
+
+bool MovableLabel::Event_MouseDown(int x, int y)
+{
+    (void)x;
+    (void)y;
+    if (Keyboard::AsyncOptionKey()) {
+        drag.Arm();
+        return true;
+    }
+    if (lastMouseDown != 0 && IsQuickSecondPress(Microseconds() / 1000 - lastMouseDown))
+        OpenFontPicker();
+    lastMouseDown = Microseconds() / 1000;
+    return false;
+}
+
+void MovableLabel::TimerFollowMouse_Action()
+{
+    if (const std::optional<QPoint> moved = drag.Step())
+        ElementMove::Follow(*this, *moved, *this, drag);
+}
+
+void MovableLabel::Event_MouseEnter()
+{
+    SetParent(nullptr);
+}
+
+bool MovableLabel::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
+{
+    (void)x;
+    (void)y;
+    ElementMenu::AppendPrintItems(base);
+    ElementMenu::Append(base, Messages::PickFont());
+    return true;
+}
+
+bool MovableLabel::Event_ContextualMenuAction(MenuItem* hitItem)
+{
+    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
+        SetInvisible(true);
+        SetTextColor(ElementColors::NoPrint());
+    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
+        SetInvisible(false);
+        SetTextColor(ElementColors::Printing());
+        for (const char* guide : {"MLExactly", "MLDate", "MLDate1"})
+            if (TextEquals(Name(), QString::fromLatin1(guide)))
+                SetTextColor(ElementColors::GuideCaption());
+    } else if (ElementMenu::Is(hitItem, Messages::PickFont())) {
+        OpenFontPicker();
+    }
+    Invalidate(true);
+    return false;
+}
+
+void MovableLabel::OpenFontPicker()
+{
+    auto* picker = WinMovableLabelFontPicker::Open(this);
+    picker->ShowModal();
+    picker->Close();
+}
+
+void MovableLabel::Event_Close()
+{
+    drag.UnbindTimer();
+    ElementHelpers::CloseFontPicker();
+    Label::Event_Close();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A caption of the check face: moved by an Option-drag within its margins,
+// marked "Do not print" by its colour, and given another font, size and
+// style in the label font picker, which a quick second click (131 to 499
+// ms after the previous plain click) or the contextual menu opens.
+#include "checkface/ElementDrag.h"
+#include "framework/ui/Label.h"
+
+class MovableLabel : public Label, public ElementMargins
+{
+public:
+    MovableLabel(::Window* host, const QString& name, int index = NoIndex);
+    QString typeName() const override { return QStringLiteral("MovableLabel"); }
+
+    bool Invisible() const { return mInvisible; }
+    void SetInvisible(bool value);
+    // The baseline at which the printer draws the caption: Top plus the
+    // ascent of its font and size.
+    int textTop() const;
+    // Time of the previous plain press, in milliseconds.
+    double lastMouseDown = 0;
+
+    // Whether a plain press `gap` milliseconds after the previous one opens
+    // the font picker.
+    static bool IsQuickSecondPress(double gap);
+
+    void Event_Open() override;
+    bool Event_MouseDown(int x, int y) override;
+    void Event_MouseEnter() override;
+    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
+    bool Event_ContextualMenuAction(MenuItem* hitItem) override;
+    void Event_Close() override;
+
+    ElementDrag& Drag() { return drag; }
+
+private:
+    void TimerFollowMouse_Action();
+    void OpenFontPicker();
+
+    ElementDrag drag;
+    bool mInvisible = false;
+};

@@ -1,0 +1,118 @@
+#include "checkface/MovableTextArea.h"
+
+#include "app/Messages.h"
+#include "checkface/ElementColors.h"
+#include "checkface/ElementHelpers.h"
+#include "checkface/ElementMenu.h"
+#include "checkface/ElementMove.h"
+#include "checkface/TextMetrics.h"
+#include "framework/app/Keyboard.h"
+#include "framework/app/System.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/core/Ticks.h"
+#include "framework/ui/ControlGeometry.h"
+
+namespace {
+
+// One remembered button state for every comment area.
+bool& RememberedButtonDown()
+{
+    static bool down = false;
+    return down;
+}
+
+} // namespace
+
+MovableTextArea::MovableTextArea(::Window* host, const QString& name, int index) : TextArea(host, name, index) {}
+
+void MovableTextArea::SetInvisible(bool value)
+{
+    mInvisible = value;
+    if (value)
+        SetTextColor(ElementColors::NoPrint());
+    else if (TextEquals(Text(), QStringLiteral("Exactly:")) || TextEquals(Text(), QStringLiteral("Date")))
+        SetTextColor(ElementColors::GuideLabel());
+    else
+        SetTextColor(ElementColors::Printing());
+    Invalidate(true);
+}
+
+int MovableTextArea::textTop() const
+{
+    return Top() + TextMetrics::Ascent(TextFont(), TextSize());
+}
+
+void MovableTextArea::Event_Open()
+{
+    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
+    TimerMouseDown = std::make_unique<Timer>();
+    TimerMouseDown->SetPeriod(100);
+    TimerMouseDown->AddActionHandler([this](Timer&) { TimerMouseDown_Action(); });
+    TimerMouseDown->SetMode(Timer::ModeMultiple);
+    SetHelpTag(Messages::MovableLabelHelp());
+    TextArea::Event_Open();
+}
+
+bool MovableTextArea::Event_MouseDown(int x, int y)
+{
+    (void)x;
+    (void)y;
+    if (Keyboard::AsyncOptionKey()) {
+        drag.Arm();
+        return true;
+    }
+    lastMouseDown = Microseconds() / 1000;
+    return false;
+}
+
+void MovableTextArea::TimerMouseDown_Action()
+{
+    const bool down = System::MouseDown();
+    if (down != RememberedButtonDown() && System::MouseDown() && Keyboard::AsyncOptionKey() && Visible()) {
+        const QPoint local = QPoint(System::MouseX(), System::MouseY()) - ControlGeometry::ScreenOrigin(*this);
+        if (local.x() >= 0 && local.y() >= 0 && local.x() < Width() && local.y() < Height())
+            drag.Arm();
+    }
+    RememberedButtonDown() = System::MouseDown();
+}
+
+void MovableTextArea::TimerFollowMouse_Action()
+{
+    if (const std::optional<QPoint> moved = drag.Step())
+        ElementMove::Follow(*this, *moved, *this, drag);
+}
+
+void MovableTextArea::Event_MouseEnter()
+{
+    SetParent(nullptr);
+}
+
+bool MovableTextArea::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
+{
+    (void)x;
+    (void)y;
+    ElementMenu::AppendPrintItems(base);
+    return true;
+}
+
+bool MovableTextArea::Event_ContextualMenuAction(MenuItem* hitItem)
+{
+    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
+        SetInvisible(true);
+        SetTextColor(ElementColors::NoPrint());
+    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
+        SetInvisible(false);
+        SetTextColor(ElementColors::Printing());
+    }
+    Invalidate(true);
+    return false;
+}
+
+void MovableTextArea::Event_Close()
+{
+    drag.UnbindTimer();
+    if (TimerMouseDown)
+        TimerMouseDown->SetMode(Timer::ModeOff);
+    ElementHelpers::CloseFontPicker();
+    TextArea::Event_Close();
+}

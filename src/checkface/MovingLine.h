@@ -1,0 +1,37 @@
+#pragma once
+// The signature line: a plain line along the top edge of a transparent
+// canvas whose height is the area the user grabs. It moves by an
+// Option-drag and carries the print flag, shown by drawing it light blue.
+#include "checkface/ElementDrag.h"
+#include "framework/ui/Canvas.h"
+
+class Picture;
+
+class MovingLine : public Canvas, public ElementMargins
+{
+public:
+    MovingLine(::Window* host, const QString& name, int index = NoIndex);
+    QString typeName() const override { return QStringLiteral("MovingLine"); }
+
+    // The picture of the last image file dropped on the line; nothing draws
+    // or prints it.
+    std::shared_ptr<Picture> Image;
+    bool Invisible = false;
+
+    void Event_Open() override;
+    void Event_DropObject(DragItem& item, int action) override;
+    void Event_Paint(Graphics& g) override;
+    bool Event_MouseDown(int x, int y) override;
+    void Event_MouseUp(int x, int y) override;
+    void Event_MouseDrag(int x, int y) override;
+    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
+    bool Event_ContextualMenuAction(MenuItem* hitItem) override;
+    void Event_Close() override;
+
+    ElementDrag& Drag() { return drag; }
+
+private:
+    void TimerFollowMouse_Action();
+
+    ElementDrag drag;
+};

@@ -1,0 +1,67 @@
+#include "checkface/MovingTextField.h"
+
+#include "app/Messages.h"
+#include "checkface/ElementColors.h"
+#include "checkface/ElementMenu.h"
+#include "checkface/ElementMove.h"
+#include "checkface/TextMetrics.h"
+#include "framework/app/Keyboard.h"
+
+MovingTextField::MovingTextField(::Window* host, const QString& name, int index) : TextField(host, name, index) {}
+
+int MovingTextField::textTop() const
+{
+    return Top() + TextMetrics::Ascent(TextFont(), TextSize());
+}
+
+bool MovingTextField::Event_MouseDown(int x, int y)
+{
+    (void)x;
+    (void)y;
+    if (Keyboard::AsyncOptionKey())
+        drag.Arm();
+    // Not claimed: the field also takes the press (focus, caret).
+    return false;
+}
+
+void MovingTextField::Event_Open()
+{
+    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
+    SetHelpTag(Messages::MovableLabelHelp());
+    TextField::Event_Open();
+}
+
+void MovingTextField::TimerFollowMouse_Action()
+{
+    if (const std::optional<QPoint> moved = drag.Step())
+        ElementMove::Follow(*this, *moved, *this, drag);
+}
+
+bool MovingTextField::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
+{
+    (void)x;
+    (void)y;
+    ElementMenu::AppendPrintItems(base);
+    return true;
+}
+
+bool MovingTextField::Event_ContextualMenuAction(MenuItem* hitItem)
+{
+    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
+        Invisible = true;
+        SetTextColor(ElementColors::NoPrint());
+        SetBackColor(ElementColors::NoPrintField());
+    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
+        Invisible = false;
+        SetTextColor(ElementColors::Printing());
+        SetBackColor(ElementColors::PrintingField());
+    }
+    Invalidate(true);
+    return false;
+}
+
+void MovingTextField::Event_Close()
+{
+    drag.UnbindTimer();
+    TextField::Event_Close();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A data field of the check face (date, number, payee, amount, memo):
+// an Option-press both places the caret and starts the element's drag.
+// The print flag and the field's colours change together only through the
+// field's own menu.
+#include "checkface/ElementDrag.h"
+#include "framework/ui/TextField.h"
+
+class MovingTextField : public TextField, public ElementMargins
+{
+public:
+    MovingTextField(::Window* host, const QString& name, int index = NoIndex);
+    QString typeName() const override { return QStringLiteral("MovingTextField"); }
+
+    bool Invisible = false;
+    int textTop() const;
+
+    bool Event_MouseDown(int x, int y) override;
+    void Event_Open() override;
+    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
+    bool Event_ContextualMenuAction(MenuItem* hitItem) override;
+    void Event_Close() override;
+
+    ElementDrag& Drag() { return drag; }
+
+private:
+    void TimerFollowMouse_Action();
+
+    ElementDrag drag;
+};

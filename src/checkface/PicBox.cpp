@@ -1,0 +1,246 @@
+#include "checkface/PicBox.h"
+
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/ElementColors.h"
+#include "checkface/ElementHelpers.h"
+#include "checkface/ElementMenu.h"
+#include "checkface/PictureDrop.h"
+#include "framework/app/DragItem.h"
+#include "framework/app/Keyboard.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
+#include "framework/ui/ControlClose.h"
+#include "framework/ui/Window.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString ImageTypes = QStringLiteral("image/jpeg;image/png;image/tiff;image/gif;image/x-bmp;");
+
+// The layout entries that the layout capture keeps for an element.
+const char* const LayoutEntries[] = {"left", "top", "width", "height", "invisible"};
+
+// Moves a preference entry to another key, or removes the target when the
+// source has none.
+void MoveEntry(Dictionary& prefs, const QString& from, const QString& to)
+{
+    if (prefs.HasKey(from)) {
+        prefs.Value(to, prefs.Value(from));
+        prefs.Remove(from);
+    } else if (prefs.HasKey(to)) {
+        prefs.Remove(to);
+    }
+}
+
+} // namespace
+
+PicBox::PicBox(::Window* host, const QString& name, int index) : Canvas(host, name, index) {}
+
+QString PicBox::BoxTypeName() const
+{
+    return Win ? Win->typeName() + QStringLiteral(".") + Name() : QStringLiteral("PicBox");
+}
+
+QString PicBox::PictureKey() const
+{
+    const int index = Index() == NoIndex ? -1 : Index();
+    return BoxTypeName() + QStringLiteral("-") + QString::number(index) + QStringLiteral(".image");
+}
+
+QString PicBox::CountKey() const
+{
+    return Win ? Win->typeName() + QStringLiteral(".PicBoxes.ubound") : QString();
+}
+
+void PicBox::Event_Open()
+{
+    SetAcceptFocus(true);
+    UseFocusRing = false;
+    SetHelpTag(Messages::PicBoxHelp());
+    AcceptFileDrop(ImageTypes);
+    AcceptPictureDrop();
+    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
+    SetParent(nullptr);
+    Canvas::Event_Open();
+}
+
+void PicBox::Event_DropObject(DragItem& item, int action)
+{
+    if (PictureDrop::Carries(item)) {
+        // The previous picture and entry stay unless the new one was kept.
+        if (const std::optional<PictureDrop::Kept> kept = PictureDrop::Keep(item)) {
+            Image = kept->image;
+            imagePath = kept->file.ShellPath();
+            if (ModuleGlobals::Prefs)
+                ModuleGlobals::Prefs->Value(PictureKey(), imagePath);
+            Invalidate(true);
+        }
+    }
+    Canvas::Event_DropObject(item, action);
+}
+
+void PicBox::Event_Paint(Graphics& g)
+{
+    if (!noDropNoFrame) {
+        if (Image) {
+            if (const std::shared_ptr<Picture> fitted = ElementHelpers::FitPictureForScreen(*Image, Width(), Height()))
+                g.DrawPicture(*fitted, 0, 0);
+            if (Invisible) {
+                g.SetForeColor(Color::FromInteger(0x70C3FFF5));
+                g.FillRect(0, 0, g.Width(), g.Height());
+            }
+        }
+        g.SetForeColor(ElementColors::NoPrint());
+        g.DrawRect(0, 0, Width(), Height());
+        g.FillRect(Width() - 4, Height() - 4, 4, 4);
+        g.SetTextSize(18);
+        g.DrawString(QStringLiteral("×"), Width() - 12, 12);
+        if (CloseButton) {
+            g.SetForeColor(Color::RGB(255, 0, 0));
+            g.FillOval(2, 2, 10, 10);
+        }
+    }
+    Canvas::Event_Paint(g);
+}
+
+bool PicBox::Event_MouseDown(int x, int y)
+{
+    if (CloseButton && x < 20 && y < 20) {
+        CloseButtonClicked = true;
+        CloseBox();
+        return false;
+    }
+    CloseButtonClicked = false;
+    const bool option = Keyboard::AsyncOptionKey();
+    if (noDropNoFrame) {
+        if (!option)
+            return false;
+        drag.Arm(true);
+        SetParent(nullptr);
+        return true;
+    }
+    if (option && x >= Width() - 5 && y >= Height() - 5) {
+        drag.Arm(false);
+        return true;
+    }
+    if (x > Width() - 12 && y < 12) {
+        Image = nullptr;
+        Invalidate(true);
+        return false;
+    }
+    if (option) {
+        drag.Arm(true);
+        SetParent(nullptr);
+        return true;
+    }
+    return false;
+}
+
+void PicBox::Event_MouseUp(int x, int y)
+{
+    (void)x;
+    (void)y;
+    drag.Release();
+}
+
+void PicBox::TimerFollowMouse_Action()
+{
+    const std::optional<QPoint> moved = drag.Movement();
+    if (!moved)
+        return;
+    if (!drag.MoveMe) {
+        SetWidth(std::max(MinimumSize, Width() + moved->x()));
+        SetHeight(std::max(MinimumSize, Height() + moved->y()));
+    } else {
+        const int H = ElementBounds::CheckHeight();
+        const ::Window* window = TrueWindow();
+        const int W = window ? window->Width() : 0;
+        SetLeft(ElementBounds::Clamp(Left() + moved->x(), marginLeft, W - Width() - marginRight));
+        SetTop(ElementBounds::Clamp(Top() + moved->y(), marginTop, H - Height() - marginBottom));
+    }
+    drag.Anchor();
+    Invalidate(true);
+}
+
+bool PicBox::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
+{
+    (void)x;
+    (void)y;
+    ElementMenu::AppendPrintItems(base);
+    ElementMenu::Append(base, Messages::WillRemovePicture());
+    if (Index() != NoIndex && Index() > 0)
+        ElementMenu::Append(base, Messages::WillRemovePictureBox());
+    return true;
+}
+
+bool PicBox::Event_ContextualMenuAction(MenuItem* hitItem)
+{
+    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
+        Invisible = true;
+        Invalidate(true);
+    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
+        Invisible = false;
+        Invalidate(true);
+    } else if (ElementMenu::Is(hitItem, Messages::WillRemovePicture())) {
+        Image = nullptr;
+        Invalidate(true);
+    } else if (ElementMenu::Is(hitItem, Messages::WillRemovePictureBox())) {
+        CloseBox();
+    }
+    return false;
+}
+
+void PicBox::CloseBox()
+{
+    ControlClose::Close(*this);
+}
+
+void PicBox::Event_Close()
+{
+    drag.UnbindTimer();
+    if (Win && CloseButtonClicked && ModuleGlobals::Prefs && ModuleGlobals::Prefs->HasKey(CountKey()))
+        RemoveFromOwner();
+    CloseButtonClicked = false;
+    Canvas::Event_Close();
+}
+
+void PicBox::RemoveFromOwner()
+{
+    Dictionary& prefs = *ModuleGlobals::Prefs;
+    const int count = std::max(0, int(Val(prefs.Value(CountKey()))));
+    const int removed = Index() == NoIndex ? 0 : Index();
+    int last = count;
+    if (picBoxesArray) {
+        auto& boxes = *picBoxesArray;
+        boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
+        for (PicBox* box : boxes)
+            last = std::max(last, box->Index() == NoIndex ? 0 : box->Index());
+    }
+    const QString tab = ModuleGlobals::Tab();
+    auto pictureKey = [&](int i) {
+        return BoxTypeName() + QStringLiteral("-") + QString::number(i) + QStringLiteral(".image");
+    };
+    auto layoutKey = [&](int i, const char* entry) {
+        return Win->typeName() + tab + Name() + QStringLiteral("-") + QString::number(i) + tab + QString::fromLatin1(entry);
+    };
+    for (int i = removed; i < last; ++i) {
+        MoveEntry(prefs, pictureKey(i + 1), pictureKey(i));
+        for (const char* entry : LayoutEntries)
+            MoveEntry(prefs, layoutKey(i + 1, entry), layoutKey(i, entry));
+    }
+    if (last == removed) {
+        if (prefs.HasKey(pictureKey(removed)))
+            prefs.Remove(pictureKey(removed));
+        for (const char* entry : LayoutEntries)
+            if (prefs.HasKey(layoutKey(removed, entry)))
+                prefs.Remove(layoutKey(removed, entry));
+    }
+    if (picBoxesArray)
+        for (PicBox* box : *picBoxesArray)
+            if (box->Index() != NoIndex && box->Index() > removed)
+                box->SetIndex(box->Index() - 1);
+    prefs.Value(CountKey(), QString::number(std::max(0, count - 1)));
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Font measures as the printer uses them, taken on a new 1 × 1 picture.
+#include <QString>
+
+namespace TextMetrics {
+
+// The ascent of a font at a size (0 the system size), in whole pixels.
+int Ascent(const QString& font, double size);
+
+} // namespace TextMetrics

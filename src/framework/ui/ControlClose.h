@@ -1,0 +1,12 @@
+#pragma once
+// Closing a single control while its window stays open, as the framework's
+// Close of a control does: its Close event runs at once, it disappears, and
+// it leaves its window on the next pass of the event loop (so that a
+// control may close itself from one of its own events).
+class RectControl;
+
+namespace ControlClose {
+
+void Close(RectControl& control);
+
+} // namespace ControlClose
