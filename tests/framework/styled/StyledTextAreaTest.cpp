@@ -1,0 +1,63 @@
+// The RTF bridge on a real styled text area: what RTFData sets, the area's
+// selection answers; what the area's selection changes, RTFData gives.
+#include "framework/app/TestApplication.h"
+#include "framework/styled/StyledText.h"
+#include "framework/ui/TextArea.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextDocument>
+
+namespace {
+
+using StyledTextAreaTest = ApplicationTest;
+
+const QString Letter = "{\\rtf1 \\ansi {\\fonttbl {\\f0\\fnil DejaVu Sans;}{\\f1\\fnil DejaVu Serif;}}"
+                       "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green128\\blue0;}"
+                       "{\\pard \\ql {\\f0 \\fs24 Dear }{\\f0 \\fs24 \\b Sir}\\par}"
+                       "{\\pard \\qc {\\f1 \\fs36 \\i \\cf2 centred caf\\'E9}\\par}"
+                       "{\\pard \\qr \\f0 \\fs20 }}";
+
+void Select(TextArea& area, int start, int length)
+{
+    area.SetSelStart(start);
+    area.SetSelLength(length);
+}
+
+TEST_F(StyledTextAreaTest, MixedStylesSetFromRTFReadBackTheSame)
+{
+    auto* window = Window::Create<Window>();
+    auto* area = new TextArea(window, QStringLiteral("TAComments"));
+    area->SetStyled(true);
+    StyledText styled(area->Document());
+    styled.SetRTFData(Letter);
+
+    EXPECT_EQ(area->Text(), QString::fromUtf8("Dear Sir\ncentred café\n"));
+    Select(*area, 5, 3);
+    EXPECT_TRUE(area->SelBold());
+    EXPECT_NEAR(area->SelTextSize(), 12, 0.01);
+    EXPECT_EQ(area->SelTextFont(), "DejaVu Sans");
+    Select(*area, 9, 4);
+    EXPECT_TRUE(area->SelItalic());
+    EXPECT_FALSE(area->SelBold());
+    EXPECT_NEAR(area->SelTextSize(), 18, 0.01);
+    EXPECT_EQ(area->SelTextColor(), Color::RGB(0, 128, 0));
+    EXPECT_EQ(area->SelAlignment(), 2);
+
+    // Changed through the area, read through the bridge.
+    Select(*area, 0, 4);
+    area->SetSelTextSize(30);
+    area->SetSelUnderline(true);
+    const QString rtf = styled.RTFData();
+    EXPECT_TRUE(rtf.contains("{\\f0 \\fs60 \\ul Dear}")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains('\n') || rtf.contains('\r'));
+
+    // A second area set from that RTF gives the same RTF again.
+    auto* copy = new TextArea(window, QStringLiteral("TACopy"));
+    copy->SetStyled(true);
+    StyledText(copy->Document()).SetRTFData(rtf);
+    EXPECT_EQ(StyledText(copy->Document()).RTFData(), rtf);
+    EXPECT_EQ(copy->Text(), area->Text());
+}
+
+} // namespace
