@@ -58,8 +58,9 @@ void RTFReader::beginFieldResult()
     FieldRecord* field = currentField();
     if (!field)
         return;
+    if (!field->resultSeen) // decided once, however many results the field has
+        decideLink(*field);
     field->resultSeen = true;
-    decideLink(*field);
     setDestination(field->isLink ? Destination::LinkResult : Destination::FieldResult);
 }
 

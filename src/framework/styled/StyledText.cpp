@@ -239,46 +239,38 @@ void StyledText::SetAlignment(int paragraph, int alignment)
 
 int StyledText::StyleRunCount() const
 {
-    int count = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        int runs = 0;
-        QTextCharFormat previous;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (runs == 0 || format != previous)
-                ++runs;
-            previous = format;
-        }
-        // An empty paragraph's end is a run of its own (the last paragraph has none).
-        count += runs > 0 ? runs : (block.next().isValid() ? 1 : 0);
-    }
-    return count;
+    return int(StyleRunRanges().size());
 }
 
 StyledText::Range StyledText::StyleRunRange(int index) const
 {
-    int count = 0;
+    const std::vector<Range> runs = StyleRunRanges();
+    if (index < 0 || size_t(index) >= runs.size())
+        throw OutOfBoundsException(QStringLiteral("No style run %1").arg(index));
+    return runs[size_t(index)];
+}
+
+std::vector<StyledText::Range> StyledText::StyleRunRanges() const
+{
+    std::vector<Range> runs;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const bool hasEnd = block.next().isValid();
-        std::vector<Range> runs;
+        const size_t first = runs.size();
         QTextCharFormat previous;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!runs.empty() && fragment.charFormat() == previous)
+            if (runs.size() > first && fragment.charFormat() == previous)
                 runs.back().Length += fragment.length();
             else
                 runs.push_back({fragment.position(), fragment.length()});
             previous = fragment.charFormat();
         }
-        if (runs.empty() && hasEnd)
-            runs.push_back({block.position(), 0});
-        if (!runs.empty() && hasEnd)
-            ++runs.back().Length;
-        if (index < count + int(runs.size()))
-            return runs[size_t(index - count)];
-        count += int(runs.size());
+        if (!block.next().isValid())
+            break; // the last paragraph has no end
+        if (runs.size() == first)
+            runs.push_back({block.position(), 0}); // an empty paragraph's end is a run of its own
+        ++runs.back().Length;
     }
-    throw OutOfBoundsException(QStringLiteral("No style run %1").arg(index));
+    return runs;
 }
 
 QTextCharFormat StyledText::FormatAt(int position) const

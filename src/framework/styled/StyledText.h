@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QTextCharFormat;
 class QTextDocument;
 
@@ -45,6 +47,7 @@ public:
     // is a run of its own).
     int StyleRunCount() const;
     Range StyleRunRange(int index) const;
+    std::vector<Range> StyleRunRanges() const;
 
     // The format of the first character of a range, and the format given to
     // every character of it.
