@@ -890,6 +890,11 @@ void FTParagraph::insertPicture(int offset, const std::shared_ptr<FTPicture>& pi
     makeDirty();
 }
 
+void FTParagraph::insertPicture(int offset, const QImage& picture)
+{
+    insertPicture(offset, std::make_shared<FTPicture>(parentControl, picture, true, false));
+}
+
 void FTParagraph::splitItem(int index, int at)
 {
     if (index < 0 || index >= int(items.size()))

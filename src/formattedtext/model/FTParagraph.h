@@ -23,6 +23,7 @@ class FTInsertionPoint;
 class FTParagraphStyle;
 class FTPicture;
 class FTStyleRun;
+class QImage;
 
 class FTParagraph : public FTBase
 {
@@ -135,6 +136,7 @@ public:
     void insertObject(int index, const FTObjectPtr& item, bool refresh);
     void insertObjects(int offset, const std::vector<FTObjectPtr>& newItems);
     void insertPicture(int offset, const std::shared_ptr<FTPicture>& picture);
+    void insertPicture(int offset, const QImage& picture);
     void splitItem(int index, int at);
     // Removes everything from the position (from 1) on and returns it.
     std::vector<FTObjectPtr> getLeftOvers(int position);
@@ -228,6 +230,10 @@ public:
     void findLine(int startLine, int offset, bool bias, int& line, int& offsetInLine) const;
     int getInsertionLine(int offset, bool bias, int& offsetInLine) const;
     int findOffsetInLine(int line, double x, double scale);
+    // The x of an offset inside its line at the display scale.
+    int getCaretOffset(int offset, bool bias);
+    // From the baseline of line firstLine - 1 down to that of lastLine.
+    double getBaseLineOffset(int firstLine, int lastLine);
     // The x of a line's start relative to the paragraph's left margin
     // (first indent and alignment), at `scale`.
     double getLineLeft(int line, double scale);

@@ -382,6 +382,28 @@ int FTParagraph::findOffsetInLine(int line, double x, double scale)
     return l ? l->findOffset(x, scale) : 0;
 }
 
+int FTParagraph::getCaretOffset(int offset, bool bias)
+{
+    int line = 0, inLine = 0;
+    findLine(0, offset, bias, line, inLine);
+    auto l = getLine(line);
+    if (!l)
+        return 0;
+    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    // Counted on the line the offset is shown on (0 after a soft break with bias).
+    int shown = std::clamp(offset - (l->getParagraphOffset() - 1), 0, l->getLength());
+    return FTNumeric::toInt32(l->getOffsetWidth(shown, s));
+}
+
+double FTParagraph::getBaseLineOffset(int firstLine, int lastLine)
+{
+    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    double sum = 0;
+    for (int i = std::max(firstLine, 1); i <= lastLine && i < int(lines.size()); ++i)
+        sum += lines[size_t(i) - 1]->getDescent(1.0) + lines[size_t(i)]->getAscent(1.0);
+    return s * sum;
+}
+
 double FTParagraph::getLineLeft(int lineIndex, double scale)
 {
     auto line = getLine(lineIndex);

@@ -239,3 +239,26 @@ TEST_F(FTCompositionTest, UnderlinesStopShortOfTheBlanksAtALinesEdges)
     EXPECT_TRUE(p.getItem(0)->underline); // the paragraph's own items keep their lines
     expectTiled(p);
 }
+
+TEST_F(FTCompositionTest, CaretGeometryFollowsIndentAndAlignment)
+{
+    setText(QStringLiteral("word ").repeated(30).trimmed());
+    FTParagraph& p = *doc->getParagraph(0);
+    p.setFirstIndent(0.5);
+    doc->compose();
+    FTInsertionPoint& caret = doc->getInsertionPoint();
+    int l0 = p.getLine(0)->getLength();
+    doc->setInsertionPoint(0, 2, true);
+    double first = caret.getCaretOffset();
+    doc->setInsertionPoint(0, l0 + 2, true);
+    EXPECT_DOUBLE_EQ(first - caret.getCaretOffset(), 36);
+
+    p.setFirstIndent(0);
+    p.setAlignment(3);
+    doc->compose();
+    l0 = p.getLine(0)->getLength();
+    doc->setInsertionPoint(0, l0, true);
+    EXPECT_DOUBLE_EQ(caret.getCaretOffset(), 468);
+    EXPECT_EQ(p.getCaretOffset(l0, true), 0); // on the break, shown at the next line's start
+    EXPECT_EQ(p.getCaretOffset(2, false), 12);
+}
