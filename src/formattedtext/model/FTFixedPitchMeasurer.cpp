@@ -2,17 +2,17 @@
 
 #include "formattedtext/model/FTCodePoints.h"
 
-double FTFixedPitchMeasurer::ascent(const FTFontSpec& font)
+double FTFixedPitchMeasurer::ascent(const FTTextFont& font)
 {
     return font.size;
 }
 
-double FTFixedPitchMeasurer::height(const FTFontSpec& font)
+double FTFixedPitchMeasurer::height(const FTTextFont& font)
 {
     return font.size * 1.25;
 }
 
-double FTFixedPitchMeasurer::width(const FTFontSpec& font, const QString& text)
+double FTFixedPitchMeasurer::width(const FTTextFont& font, const QString& text)
 {
     return FTCodePoints::length(text) * font.size / 2.0;
 }

@@ -7,7 +7,7 @@
 class FTFixedPitchMeasurer : public FTTextMeasurer
 {
 public:
-    double ascent(const FTFontSpec& font) override;
-    double height(const FTFontSpec& font) override;
-    double width(const FTFontSpec& font, const QString& text) override;
+    double ascent(const FTTextFont& font) override;
+    double height(const FTTextFont& font) override;
+    double width(const FTTextFont& font, const QString& text) override;
 };

@@ -7,39 +7,39 @@ namespace {
 constexpr int widthMemory = 50000;
 } // namespace
 
-QString FTQtTextMeasurer::fontKey(const FTFontSpec& spec)
+QString FTQtTextMeasurer::fontKey(const FTTextFont& font)
 {
-    return spec.family + QLatin1Char('/') + QString::number(spec.size) + QLatin1Char('/')
-        + QLatin1Char(spec.bold ? 'b' : '-') + QLatin1Char(spec.italic ? 'i' : '-');
+    return textFont.family + QLatin1Char('/') + QString::number(textFont.size) + QLatin1Char('/')
+        + QLatin1Char(textFont.bold ? 'b' : '-') + QLatin1Char(textFont.italic ? 'i' : '-');
 }
 
-const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTFontSpec& spec)
+const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTTextFont& font)
 {
     auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return **found;
-    QFont font(spec.family);
+    QFont font(textFont.family);
     // On screen one point is one pixel: layout works in pixel-sized fonts.
-    font.setPixelSize(qMax(1, int(spec.size + 0.5)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(qMax(1, int(textFont.size + 0.5)));
+    font.setBold(textFont.bold);
+    font.setItalic(textFont.italic);
     auto fm = std::make_shared<QFontMetricsF>(font);
     cache.insert(key, fm);
     return *fm;
 }
 
-double FTQtTextMeasurer::ascent(const FTFontSpec& font)
+double FTQtTextMeasurer::ascent(const FTTextFont& font)
 {
     return metrics(fontKey(font), font).ascent();
 }
 
-double FTQtTextMeasurer::height(const FTFontSpec& font)
+double FTQtTextMeasurer::height(const FTTextFont& font)
 {
     const QFontMetricsF& fm = metrics(fontKey(font), font);
     return fm.ascent() + fm.descent();
 }
 
-double FTQtTextMeasurer::width(const FTFontSpec& font, const QString& text)
+double FTQtTextMeasurer::width(const FTTextFont& font, const QString& text)
 {
     QString key = fontKey(font);
     const QFontMetricsF& fm = metrics(key, font);

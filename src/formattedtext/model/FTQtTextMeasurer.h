@@ -11,13 +11,13 @@
 class FTQtTextMeasurer : public FTTextMeasurer
 {
 public:
-    double ascent(const FTFontSpec& font) override;
-    double height(const FTFontSpec& font) override;
-    double width(const FTFontSpec& font, const QString& text) override;
+    double ascent(const FTTextFont& font) override;
+    double height(const FTTextFont& font) override;
+    double width(const FTTextFont& font, const QString& text) override;
 
 private:
-    static QString fontKey(const FTFontSpec& font);
-    const QFontMetricsF& metrics(const QString& key, const FTFontSpec& font);
+    static QString fontKey(const FTTextFont& font);
+    const QFontMetricsF& metrics(const QString& key, const FTTextFont& font);
     QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
     QHash<QString, double> widths;
 };

@@ -4,7 +4,7 @@
 // Sizes are in points; one point is one unit at scale 1.
 #include <QString>
 
-struct FTFontSpec
+struct FTTextFont
 {
     QString family;
     double size = 12;
@@ -16,8 +16,8 @@ class FTTextMeasurer
 {
 public:
     virtual ~FTTextMeasurer() = default;
-    virtual double ascent(const FTFontSpec& font) = 0;
+    virtual double ascent(const FTTextFont& font) = 0;
     // Ascent plus descent: the line height of the font.
-    virtual double height(const FTFontSpec& font) = 0;
-    virtual double width(const FTFontSpec& font, const QString& text) = 0;
+    virtual double height(const FTTextFont& font) = 0;
+    virtual double width(const FTTextFont& font, const QString& text) = 0;
 };

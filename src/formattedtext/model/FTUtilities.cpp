@@ -25,9 +25,9 @@ std::shared_ptr<FTTextMeasurer>& measurerSlot()
 }
 int32_t lastId = 0;
 
-FTFontSpec runFont(FTStyleRun& run, double size)
+FTTextFont runFont(FTStyleRun& run, double size)
 {
-    return FTFontSpec{run.font(), size, run.bold, run.italic};
+    return FTTextFont{run.font(), size, run.bold, run.italic};
 }
 } // namespace
 
@@ -135,12 +135,12 @@ double getRunWidth(FTStyleRun& run, int first, int last, double scale)
 int32_t getFontAscent(const QString& fontName, int32_t size, double scale)
 {
     double scaled = FTNumeric::round(scale * size);
-    return FTNumeric::toInt32(measurer().ascent(FTFontSpec{fontName, scaled, false, false}));
+    return FTNumeric::toInt32(measurer().ascent(FTTextFont{fontName, scaled, false, false}));
 }
 
 int32_t getFontHeight(const QString& fontName, int32_t size, double scale)
 {
-    return FTNumeric::toInt32(scale * measurer().height(FTFontSpec{fontName, double(size), false, false}));
+    return FTNumeric::toInt32(scale * measurer().height(FTTextFont{fontName, double(size), false, false}));
 }
 
 QString booleanToString(bool value)
