@@ -5,6 +5,7 @@
 #include "framework/ui/ListboxWidget.h"
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -171,7 +172,13 @@ bool Listbox::HasBorder() const
 
 void Listbox::SetHasBorder(bool value)
 {
-    view()->setFrameShape(value ? QFrame::StyledPanel : QFrame::NoFrame);
+    // A one-pixel grey line, so that the columns start one pixel in.
+    view()->setFrameShape(value ? QFrame::Box : QFrame::NoFrame);
+    view()->setFrameShadow(QFrame::Plain);
+    view()->setLineWidth(1);
+    QPalette palette = view()->palette();
+    palette.setColor(QPalette::WindowText, QColor(160, 160, 160));
+    view()->setPalette(palette);
 }
 
 bool Listbox::AcceptFocus() const

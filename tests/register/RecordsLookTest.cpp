@@ -1,0 +1,63 @@
+// What the register window looks like with a few rows: the heading band,
+// even rows shaded, cleared marks and balances. With QM_REGISTER_SCREENSHOT
+// set, the window is also saved there as a PNG (run it under Xvfb with
+// QT_QPA_PLATFORM=xcb to see the real window frame).
+#include "RecordsTestSupport.h"
+
+#include "framework/ui/Canvas.h"
+#include "register/RunningBalance.h"
+
+#include <QImage>
+#include <QPixmap>
+
+using namespace RegisterRow;
+
+namespace {
+
+TEST_F(RecordsTest, TheWindowShowsHeadingsShadedRowsMarksAndBalances)
+{
+    Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t1000\t",
+          "03/02/17\t101\tACME Property\tRent for March\t\t-850.00\t\t",
+          "03/03/17\t\tEmployer Inc.\tSalary\t\t+2400.00\t\t",
+          "03/06/17\t102\tCity Power\tElectricity\t\t-74.35\t\t",
+          "03/09/17\t103\tSmith, John\tLawn care\t\t-40.00\t\t",
+          "03/12/17\t104\tGrocer's\tFood\t\t-126.80\t\t"});
+    table->SetCellCheck(1, CellCleared, true);
+    table->SetCellCheck(2, CellCleared, true);
+    records->SetLeft(40);
+    records->SetTop(40);
+    ShowWindow();
+    Wait(100);
+
+    const QImage window = records->ContentWidget()->grab().toImage();
+    if (const QByteArray path = qgetenv("QM_REGISTER_SCREENSHOT"); !path.isEmpty())
+        records->FrameWidget()->grab().save(QString::fromLocal8Bit(path));
+
+    const auto at = [&](int x, int y) { return window.pixelColor(x, y).rgb() & 0xFFFFFF; };
+    const int top = table->Top() + 2;
+    const int rowHeight = table->RowHeight();
+    const int x = table->Left() + table->ColumnLeft(CellMemo) + table->Column(CellMemo).WidthActual - 6;
+    EXPECT_EQ(at(records->CvsHeading->Left() + 2, records->CvsHeading->Top() + 2), 0x66CCFFu);
+    EXPECT_EQ(at(x, top + rowHeight / 2), 0xF3F6FAu);                 // row 0
+    EXPECT_EQ(at(x, top + rowHeight + rowHeight / 2), 0xFFFFFFu);     // row 1
+    EXPECT_EQ(at(x, top + 2 * rowHeight + rowHeight / 2), 0xF3F6FAu); // row 2
+
+    // A cleared mark draws dark pixels in its box; an open one does not.
+    const auto darkIn = [&](int row) {
+        int dark = 0;
+        const int left = table->Left() + table->ColumnLeft(CellCleared);
+        for (int px = left + 2; px < left + table->Column(CellCleared).WidthActual - 2; ++px)
+            for (int py = top + row * rowHeight + 4; py < top + (row + 1) * rowHeight - 4; ++py)
+                dark += window.pixelColor(px, py).lightness() < 60;
+        return dark;
+    };
+    EXPECT_GT(darkIn(1), 4);
+    EXPECT_EQ(darkIn(3), 0);
+
+    EXPECT_EQ(table->Cell(0, CellBalance), "+1000.00");
+    EXPECT_EQ(table->Cell(1, CellBalance), "+150.00");
+    EXPECT_EQ(table->Cell(2, CellBalance), "2550.00");
+    EXPECT_EQ(table->Cell(5, CellBalance), "+2308.85");
+}
+
+} // namespace
