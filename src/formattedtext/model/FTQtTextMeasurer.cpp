@@ -7,13 +7,13 @@ namespace {
 constexpr int widthMemory = 50000;
 } // namespace
 
-QString FTQtTextMeasurer::fontKey(const FTTextFont& font)
+QString FTQtTextMeasurer::fontKey(const FTTextFont& textFont)
 {
     return textFont.family + QLatin1Char('/') + QString::number(textFont.size) + QLatin1Char('/')
         + QLatin1Char(textFont.bold ? 'b' : '-') + QLatin1Char(textFont.italic ? 'i' : '-');
 }
 
-const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTTextFont& font)
+const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTTextFont& textFont)
 {
     auto found = cache.constFind(key);
     if (found != cache.constEnd())
@@ -28,21 +28,21 @@ const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTTextF
     return *fm;
 }
 
-double FTQtTextMeasurer::ascent(const FTTextFont& font)
+double FTQtTextMeasurer::ascent(const FTTextFont& textFont)
 {
-    return metrics(fontKey(font), font).ascent();
+    return metrics(fontKey(textFont), textFont).ascent();
 }
 
-double FTQtTextMeasurer::height(const FTTextFont& font)
+double FTQtTextMeasurer::height(const FTTextFont& textFont)
 {
-    const QFontMetricsF& fm = metrics(fontKey(font), font);
+    const QFontMetricsF& fm = metrics(fontKey(textFont), textFont);
     return fm.ascent() + fm.descent();
 }
 
-double FTQtTextMeasurer::width(const FTTextFont& font, const QString& text)
+double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 {
-    QString key = fontKey(font);
-    const QFontMetricsF& fm = metrics(key, font);
+    QString key = fontKey(textFont);
+    const QFontMetricsF& fm = metrics(key, textFont);
     key += QChar(0x1F);
     key += text;
     auto found = widths.constFind(key);
