@@ -195,8 +195,7 @@ void Window::SetWidth(int value)
 {
     if (frame) {
         const QSize chrome = Chrome();
-        frame->resize(value + chrome.width(), frame->height());
-        Chrome();
+        ResizeFrame(QSize(value + chrome.width(), frame->height()));
     } else {
         content->resize(value, content->height());
     }
@@ -212,11 +211,20 @@ void Window::SetHeight(int value)
 {
     if (frame) {
         const QSize chrome = Chrome();
-        frame->resize(frame->width(), value + chrome.height());
-        Chrome();
+        ResizeFrame(QSize(frame->width(), value + chrome.height()));
     } else {
         content->resize(content->width(), value);
     }
+}
+
+void Window::ResizeFrame(const QSize& size)
+{
+    // Code may size a window that the user may not.
+    if (!resizeable)
+        frame->setFixedSize(size);
+    else
+        frame->resize(size);
+    Chrome();
 }
 
 QRect Window::Bounds() const
@@ -384,6 +392,8 @@ void Window::Show()
     frame->show();
     if (!everShown) {
         everShown = true;
+        // The menu bar and toolbars are in place now.
+        ApplySizeLimits();
         // The frame's decoration is known only now: put the content where
         // it was asked to be.
         if (placeWhenShown) {

@@ -210,6 +210,7 @@ private:
     void ApplyFrameFlags();
     void ApplySizeLimits();
     QSize Chrome() const;
+    void ResizeFrame(const QSize& size);
     void FocusMoved(RectControl* control, bool gained);
 
     std::unique_ptr<WindowFrame> frame;

@@ -372,3 +372,19 @@ TEST_F(WindowTest, TheWindowGetsOnlyThePressesOnItsOwnContent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowTest, CodeSizesAWindowTheUserMayNotResize)
+{
+    auto* window = Window::Create<Window>();
+    window->SetResizeable(false);
+    window->SetWidth(300);
+    window->SetHeight(200);
+    window->Show();
+    EXPECT_EQ(window->Width(), 300);
+    EXPECT_EQ(window->Height(), 200);
+    EXPECT_EQ(window->FrameWidget()->minimumSize(), window->FrameWidget()->maximumSize());
+}
+
+} // namespace
