@@ -294,3 +294,112 @@ TEST_F(FTDocumentTest, KeyboardSelectionPutsTheCaretOnTheMovingEnd)
     EXPECT_FALSE(doc->isSelected());
     EXPECT_EQ(doc->getInsertionOffset().paragraph, 1);
 }
+
+namespace {
+class CountingSpellHost : public FTStandardHost
+{
+public:
+    void spellCheckParagraph(FTParagraph*) override { ++checks; }
+    int checks = 0;
+};
+} // namespace
+
+TEST_F(FTDocumentTest, StylePlaceholdersAndStyleCopies)
+{
+    setText(QStringLiteral("abcd"));
+    FTParagraph& p = *doc->getParagraph(0);
+    FTCharacterStyle plain(&host, QString());
+    plain.setBold(false);
+    doc->insertStyleAtInsertion(&p, 2, &plain); // the run already has the look
+    EXPECT_EQ(p.getItemCount(), 1);
+    FTCharacterStyle bold(&host, QString());
+    bold.setBold(true);
+    doc->insertStyleAtInsertion(&p, 2, &bold);
+    ASSERT_EQ(p.getItemCount(), 3);
+    EXPECT_EQ(run(0, 1).getLength(), 0);
+    EXPECT_TRUE(run(0, 1).isSaved());
+    EXPECT_TRUE(run(0, 1).bold);
+    p.optimizeParagraph();
+    EXPECT_EQ(p.getItemCount(), 3); // a saved placeholder survives the tidy-up
+
+    setText(QStringLiteral("ab"));
+    doc->changeBoldStyle(at(0, 0), at(0, 1), true);
+    doc->compose();
+    FTStyleRun target(&host, true);
+    doc->getParagraph(0)->copyStyleAtOffset(0, target);
+    EXPECT_TRUE(target.bold);
+    FTStyleRun untouched(&host, true);
+    doc->getParagraph(0)->copyStyleAtOffset(99, untouched);
+    EXPECT_FALSE(untouched.bold);
+}
+
+TEST_F(FTDocumentTest, CharacterStyleOverThreeParagraphs)
+{
+    setText(QStringLiteral("abcd\refgh\rijkl"));
+    FTCharacterStyle italic(&host, QString());
+    italic.setItalic(true);
+    doc->updateWithStyle(at(0, 2), at(2, 1), &italic);
+    auto italicText = [&](int i) {
+        QString out;
+        for (int k = 0; k < doc->getParagraph(i)->getItemCount(); ++k)
+            if (run(i, k).italic)
+                out += run(i, k).getText(false);
+        return out;
+    };
+    EXPECT_EQ(italicText(0), QStringLiteral("cd"));
+    EXPECT_EQ(italicText(1), QStringLiteral("efgh"));
+    EXPECT_EQ(italicText(2), QStringLiteral("i"));
+}
+
+namespace {
+// A display scrolled so that its top and bottom both lie inside page 3.
+class ScrolledHost : public FTStandardHost
+{
+public:
+    int getYDisplayPosition() const override { return -(3 * 802 + 100); }
+    int getDisplayHeight() const override { return 300; }
+};
+} // namespace
+
+TEST_F(FTDocumentTest, VisibleParagraphsOfPageView)
+{
+    ScrolledHost scrolled;
+    FTDocument& d = scrolled.open();
+    QStringList paragraphs;
+    for (int i = 0; i < 10; ++i)
+        paragraphs << QStringLiteral("page %1").arg(i);
+    d.insertString(paragraphs.join(QLatin1Char('\r')), nullptr);
+    for (int i = 1; i < 10; ++i)
+        d.getParagraph(i)->setPageBreak(true);
+    d.compose();
+    ASSERT_EQ(d.getNumberOfPages(), 10);
+    struct Case { int before, after, first, last; };
+    const Case cases[] = {{0, 0, 3, 3}, {1, 1, 2, 4}, {5, 0, 0, 3}, {0, 20, 3, 9}};
+    for (const auto& c : cases) {
+        d.clearDirtyParagraphs();
+        d.markAllVisibleParagraphsDirty(c.before, c.after);
+        std::vector<int> expected;
+        for (int i = c.first; i <= c.last; ++i)
+            expected.push_back(i);
+        EXPECT_EQ(d.getDirtyIndexes(), expected) << c.before << " " << c.after;
+    }
+}
+
+TEST_F(FTDocumentTest, SpellingMarksFollowTheControlsSetting)
+{
+    CountingSpellHost spelling;
+    FTDocument& d = spelling.open();
+    d.insertString(QStringLiteral("one\r\rthree"), nullptr);
+    d.compose();
+    d.markDirtyParagraphsForSpellCheck(); // live checking is off
+    EXPECT_FALSE(d.getParagraph(0)->isSpellingDirty());
+    d.checkSpelling(false);
+    EXPECT_EQ(spelling.checks, 2); // the empty paragraph is not checked
+    spelling.SpellCheckWhileTyping = true;
+    d.setInsertionPoint(0, 3, false);
+    d.insertString(QStringLiteral("x"), nullptr);
+    EXPECT_TRUE(d.getParagraph(0)->isSpellingDirty());
+    d.compose(); // composition checks a paragraph whose spelling is dirty
+    EXPECT_FALSE(d.getParagraph(0)->isSpellingDirty());
+    EXPECT_EQ(spelling.checks, 3);
+}
