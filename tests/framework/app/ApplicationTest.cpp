@@ -219,6 +219,26 @@ TEST_F(MenuTest, ShortcutsReachTheHandlersThroughTheKeyboard)
     EXPECT_EQ(window->Field->Text(), "copied");
 }
 
+TEST_F(MenuTest, ShiftedShortcutsMatchTheirCharacter)
+{
+    MenuItem* manual = bar->Child(QStringLiteral("FileMenu"))->Append(new MenuItem(QStringLiteral("Help"), QStringLiteral("WindowHelpManual")));
+    manual->SetKeyboardShortcut(QStringLiteral("Cmd+Shift+?"));
+    EXPECT_EQ(manual->QtShortcut(), "Ctrl+Shift+?");
+    int opened = 0;
+    app->AddMenuHandler(QStringLiteral("windowhelpmanual"), [&opened] {
+        ++opened;
+        return true;
+    });
+    auto* window = Window::Create<MenuWindow>();
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    window->Field->SetFocus();
+    QTest::keyClick(window->Field->Widget(), Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window->Field->Widget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(app->log.contains("app quit")) << "Cmd+Q reaches the application's Quit handler";
+}
+
 TEST_F(MenuTest, DocumentWindowsShowTheApplicationBar)
 {
     auto* window = Window::Create<MenuWindow>();
