@@ -68,8 +68,9 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
+        // The system's own dialogs and popups keep their keys.
         Window* window = Window::FromWidget(static_cast<QWidget*>(watched)->window());
-        MenuBar* bar = window ? window->EffectiveMenuBar() : app.MenuBar();
+        MenuBar* bar = window ? window->EffectiveMenuBar() : nullptr;
         if (!bar)
             return false;
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
