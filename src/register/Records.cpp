@@ -19,6 +19,7 @@
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "register/RunningBalance.h"
+#include "rescale/Springlay.h"
 
 using namespace RegisterRow;
 
@@ -112,6 +113,10 @@ void Records::CreateControls()
     PbOK->SetCaption(QStringLiteral("OK"));
     PbOK->SetDefault(true);
     PbOK->OnAction = [this] { PbOK_Action(); };
+
+    Springlay1 = new Springlay::Springlay;
+    Springlay1->SetName(QStringLiteral("Springlay1"));
+    Springlay1->EmbedWithin(this, -32, 46, 20, 20);
 
     CvsHeading = new Canvas(this, QStringLiteral("CvsHeading"));
     CvsHeading->SetBounds(20, 18, 896, 24);

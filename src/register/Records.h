@@ -17,6 +17,9 @@ class Graphics;
 class Listbox;
 class MiniMenu;
 class PushButton;
+namespace Springlay {
+class Springlay;
+}
 
 class Records : public Window
 {
@@ -34,6 +37,7 @@ public:
     // Controls.
     Listbox* Record = nullptr;
     PushButton* PbOK = nullptr;
+    Springlay::Springlay* Springlay1 = nullptr;
     Canvas* CvsHeading = nullptr;
     BevelButton* BvlRemoveRow = nullptr;
     BevelButton* BvlInsertRow = nullptr;

@@ -2,6 +2,7 @@
 #include "register/Records.h"
 
 #include "app/ModuleGlobals.h"
+#include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
@@ -15,6 +16,7 @@
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "register/RegisterServices.h"
+#include "rescale/Springlay.h"
 #include "text/FormatDate.h"
 
 using namespace RegisterRow;
@@ -22,6 +24,24 @@ using namespace RegisterRow;
 namespace {
 
 constexpr int TabKeyCode = 48;
+
+// Register files: the account files and backups the user keeps, .tsv or .csv.
+FileType RegisterFileType()
+{
+    FileType type;
+    type.Name = QStringLiteral("Register files");
+    type.Extensions = QStringLiteral(".tsv;.csv");
+    type.MimeType = QStringLiteral("text/tab-separated-values");
+    return type;
+}
+
+FileType AnyFileType()
+{
+    FileType type;
+    type.Name = QStringLiteral("All files");
+    type.Extensions = QStringLiteral(".*");
+    return type;
+}
 
 const char* const GeometryKeys[] = {"Records.Left", "Records.top", "Records.width", "Records.height"};
 
@@ -74,6 +94,7 @@ void Records::StoreGeometry()
 
 void Records::Event_Open()
 {
+    Springlay1->Init(this, 936, 432);
     ApplyGeometry();
     if (!ModuleGlobals::BalanceTimer)
         ModuleGlobals::BalanceTimer = std::make_shared<Timer>();
@@ -105,11 +126,13 @@ void Records::Event_Close()
 
 void Records::Event_Resizing()
 {
+    Springlay1->SizAll(this, false, false);
     PbOK->SetWidth(BvlRemoveRow->Width());
 }
 
 void Records::Event_Resized()
 {
+    Springlay1->SizAll(this, false, false);
     PbOK->SetWidth(BvlRemoveRow->Width());
 }
 
@@ -277,9 +300,7 @@ bool Records::_EditRemoveRow_Action()
 
 bool Records::_FileBackupRecords_Action()
 {
-    const FolderItem file = RegisterServices::AskSaveFile(
-        {{QStringLiteral("Register files"), {QStringLiteral("*.csv"), QStringLiteral("*.tsv")}}},
-        QStringLiteral("VellumarFile.csv"));
+    const FolderItem file = GetSaveFolderItem({RegisterFileType()}, QStringLiteral("VellumarFile.csv"));
     if (!file.IsNull())
         ModuleGlobals::SaveRecords(file);
     return true;
@@ -287,9 +308,7 @@ bool Records::_FileBackupRecords_Action()
 
 bool Records::_FileLoadRecords_Action()
 {
-    const FolderItem file = RegisterServices::AskOpenFile(
-        {{QStringLiteral("Register files"), {QStringLiteral("*.tsv"), QStringLiteral("*.csv")}},
-         {QStringLiteral("All files"), {QStringLiteral("*")}}});
+    const FolderItem file = GetOpenFolderItem({RegisterFileType(), AnyFileType()});
     if (file.IsNull())
         return false;
     ModuleGlobals::ReplaceRecordsOnLoad = true;

@@ -317,26 +317,35 @@ TEST_F(RecordsTest, QuittingClosesTheWindowAndSavesTheRegister)
 
 TEST_F(RecordsTest, LoadRecordsOffersRegisterFilesAndReplacesTheRegister)
 {
-    QList<RegisterServices::FileFilter> offered;
-    RegisterServices::AskOpenFile = [&](const QList<RegisterServices::FileFilter>& filters) {
-        offered = filters;
-        return FolderItem();
-    };
     EXPECT_FALSE(records->_FileLoadRecords_Action());
+    ASSERT_EQ(dialogs->filters.size(), 1);
+    const QList<FileType>& offered = dialogs->filters.first();
     ASSERT_EQ(offered.size(), 2);
-    EXPECT_TRUE(offered[0].patterns.contains("*.tsv"));
-    EXPECT_TRUE(offered[0].patterns.contains("*.csv"));
-    EXPECT_EQ(offered[1].patterns, QStringList{"*"});
+    EXPECT_TRUE(offered[0].Extensions.contains(".tsv"));
+    EXPECT_TRUE(offered[0].Extensions.contains(".csv"));
+    EXPECT_EQ(offered[1].Name, "All files");
 
     QTemporaryDir dir;
     const FolderItem file(dir.filePath("old.tsv"));
     TextFile::WriteAll(file, "a\tb\n", TextEncoding::MacRoman);
-    RegisterServices::AskOpenFile = [&](const QList<RegisterServices::FileFilter>&) { return file; };
+    dialogs->files << file;
     Fill(FiveRows);
     EXPECT_TRUE(records->_FileLoadRecords_Action());
     EXPECT_EQ(table->ListCount(), 1);
     EXPECT_EQ(table->Cell(0, 1), "b");
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 1);
+}
+
+TEST_F(RecordsTest, BackUpRecordsWritesTheRegisterFileFormatWhereTheUserSays)
+{
+    Fill(FiveRows);
+    EXPECT_TRUE(records->_FileBackupRecords_Action()); // cancelled: nothing written
+    EXPECT_EQ(dialogs->suggestedNames, QStringList{"VellumarFile.csv"});
+    QTemporaryDir dir;
+    const FolderItem file(dir.filePath("copy.csv"));
+    dialogs->files << file;
+    EXPECT_TRUE(records->_FileBackupRecords_Action());
+    EXPECT_EQ(TextFile::SplitLines(TextFile::ReadAll(file, TextEncoding::MacRoman)).size(), 5);
 }
 
 } // namespace

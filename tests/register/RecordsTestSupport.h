@@ -5,6 +5,7 @@
 #include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
 #include "framework/app/Beep.h"
+#include "framework/app/Dialogs.h"
 #include "framework/app/InputState.h"
 #include "framework/app/TestApplication.h"
 #include "framework/core/Date.h"
@@ -48,6 +49,8 @@ protected:
         MiniMenu::ResetMonitorMemory();
         RegisterServices::QuitForGood = [] { return false; };
         RegisterServices::PrintQueueChanged = [this] { ++queueChanges; };
+        dialogs = std::make_shared<ScriptedDialogs>();
+        DialogService::Install(dialogs);
         records = Records::Instance();
         ASSERT_NE(records, nullptr);
         table = records->Record;
@@ -58,10 +61,7 @@ protected:
         ApplicationTest::TearDown();
         RegisterServices::QuitForGood = [] { return Application::ShuttingDown(); };
         RegisterServices::PrintQueueChanged = [] {};
-        RegisterServices::AskOpenFile = [](const QList<RegisterServices::FileFilter>&) { return FolderItem(); };
-        RegisterServices::AskSaveFile = [](const QList<RegisterServices::FileFilter>&, const QString&) {
-            return FolderItem();
-        };
+        DialogService::Install(nullptr);
         InputState::Install(nullptr);
         SetBeepHandler({});
         Alerts::SetPresenter({});
@@ -113,6 +113,7 @@ protected:
     Records* records = nullptr;
     Listbox* table = nullptr;
     std::shared_ptr<ScriptedInputState> keys;
+    std::shared_ptr<ScriptedDialogs> dialogs;
     QStringList alerts;
     int beeps = 0;
     int queueChanges = 0;
