@@ -282,6 +282,28 @@ QString FTLine::getText() const
     return text;
 }
 
+QString FTLine::dump() const
+{
+    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    QString text;
+    for (const auto& item : items) {
+        if (item->kind() == FTObject::Kind::Tab)
+            text += QStringLiteral("<tab-%1>").arg(item->getWidth(scale, 0));
+        else if (item->kind() == FTObject::Kind::Picture)
+            text += QStringLiteral("<picture>");
+        else
+            text += item->getText(false);
+    }
+    return text;
+}
+
+void FTLine::dumpRuns(QStringList& lines) const
+{
+    lines << QStringLiteral("Paragraph offset: %1").arg(paragraphOffset) << QString();
+    for (const auto& item : items)
+        item->dump(lines);
+}
+
 bool FTLine::hasTabs() const
 {
     return std::any_of(items.begin(), items.end(), [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Tab; });

@@ -43,6 +43,9 @@ public:
     int getItemCount() const { return int(items.size()); }
     FTObject* getItemFromOffset(int position) const;
     QString getText() const;
+    // Debugging: the line's text with tabs and pictures marked; its items' lines.
+    QString dump() const;
+    void dumpRuns(QStringList& lines) const;
     bool hasTabs() const;
     bool isEmpty(bool flag) const;
     bool containsPicture(int pictureId) const;

@@ -209,6 +209,12 @@ void FTObject::getLastDrawnCoordinates(int& page, int& x, int& y) const
     y = lastDrawnY;
 }
 
+void FTObject::dump(QStringList& lines) const
+{
+    lines << QStringLiteral("Start Position: %1").arg(startPosition)
+          << QStringLiteral("End Position: %1").arg(endPosition);
+}
+
 void FTObject::setLastDrawnCoordinates(int page, int x, int y)
 {
     lastDrawnPage = page;

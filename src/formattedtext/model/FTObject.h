@@ -7,6 +7,7 @@
 #include "framework/core/Color.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class FTCharacterStyle;
@@ -45,6 +46,8 @@ public:
     virtual int32_t seekEndPosition(int32_t start, int32_t width);
     // Empties measurement caches.
     virtual void reset() {}
+    // Debugging listing: appends the item's lines.
+    virtual void dump(QStringList& lines) const;
     // The display scale changed.
     void callScaleChanged() { ScaleChanged(); }
 

@@ -1282,11 +1282,21 @@ QString FTParagraph::dump() const
     QString rule(39, QLatin1Char('-'));
     out << rule << QStringLiteral("Paragraph index: %1").arg(absoluteIndex) << rule << QString();
     for (const auto& item : items)
-        out << QStringLiteral("%1 %2..%3 \"%4\"")
-                   .arg(int(item->kind()))
-                   .arg(item->getStartPosition())
-                   .arg(item->getEndPosition())
-                   .arg(item->getText(false));
+        item->dump(out);
+    out << QString();
+    return out.join(QLatin1Char('\n'));
+}
+
+QString FTParagraph::dumpLines() const
+{
+    QStringList out;
+    QString rule(39, QLatin1Char('-'));
+    QString lineRule(16, QLatin1Char('-'));
+    out << rule << QStringLiteral("Paragraph index: %1").arg(absoluteIndex) << rule << QString();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out << lineRule << QStringLiteral("Line index: %1").arg(i) << lineRule << QString();
+        lines[i]->dumpRuns(out);
+    }
     out << QString();
     return out.join(QLatin1Char('\n'));
 }

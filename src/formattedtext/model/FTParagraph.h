@@ -254,6 +254,7 @@ public:
     bool getProxyLines(int space, int& lineStart, int& lineEnd, bool reset);
 
     QString dump() const;
+    QString dumpLines() const;
     void audit() override;
 
 private:

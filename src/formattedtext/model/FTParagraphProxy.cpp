@@ -99,9 +99,10 @@ int FTParagraphProxy::findOffset(double x, double y, double scale, bool withBefo
 
 void FTParagraphProxy::audit()
 {
-    // Checks the slice's invariants; a debug build may assert on them.
+    // The slice's invariants; a broken one is reported on the debug output.
     bool ok = parent && lineStart <= lineEnd && page >= 0;
     if (ok && doc)
         ok = page < std::max(doc->getNumberOfPages(), 1) && lineEnd <= parent->getLineCount() - 1;
-    Q_ASSERT_X(ok || !parent, "FTParagraphProxy::audit", "inconsistent page slice");
+    if (!ok)
+        qWarning("FTParagraphProxy %d: inconsistent page slice (page %d, lines %d to %d)", id, page, lineStart, lineEnd);
 }

@@ -38,6 +38,13 @@ std::shared_ptr<FTObject> FTPicture::clone() const
     return c;
 }
 
+void FTPicture::dump(QStringList& lines) const
+{
+    lines << QStringLiteral("Picture") << QString();
+    FTObject::dump(lines);
+    lines << QString();
+}
+
 void FTPicture::changeStyle(int which, bool)
 {
     if (which == 3) {

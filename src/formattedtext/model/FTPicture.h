@@ -16,6 +16,7 @@ public:
     bool isResizable() const override { return true; }
     int32_t seekEndPosition(int32_t, int32_t) override { return 0; }
     void changeStyle(int which, bool on) override;
+    void dump(QStringList& lines) const override;
 
     void setPicture(const QImage& picture);
     const QImage& getOriginalPicture() const { return originalPicture; }

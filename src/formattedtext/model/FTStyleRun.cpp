@@ -534,6 +534,52 @@ bool FTStyleRun::isSameStyle(FTStyleRun& o)
         && shadowAngle == o.shadowAngle && colorOpacity == o.colorOpacity;
 }
 
+namespace {
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString colourText(const Color& c)
+{
+    return QStringLiteral("&h") + QStringLiteral("%1").arg(c.ToInteger() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+} // namespace
+
+QString FTStyleRun::findDifference(FTStyleRun& o)
+{
+    QStringList lines;
+    lines << QStringLiteral("bold: ") + yesNo(bold) + QLatin1Char(' ') + yesNo(o.bold)
+          << QStringLiteral("font: ") + font() + QLatin1Char(' ') + o.font()
+          << QStringLiteral("italic: ") + yesNo(italic) + QLatin1Char(' ') + yesNo(o.italic)
+          << QStringLiteral("fontSize: %1 %2").arg(getFontSize()).arg(o.getFontSize())
+          << QStringLiteral("textColor: ") + colourText(textColor) + QLatin1Char(' ') + colourText(o.textColor)
+          << QStringLiteral("underline: ") + yesNo(underline) + QLatin1Char(' ') + yesNo(o.underline)
+          << QStringLiteral("scriptLevel: %1 %2").arg(scriptLevel).arg(o.scriptLevel)
+          << QStringLiteral("misspelled: ") + yesNo(misspelled) + QLatin1Char(' ') + yesNo(o.misspelled)
+          << QStringLiteral("strikeThrough: ") + yesNo(strikeThrough) + QLatin1Char(' ') + yesNo(o.strikeThrough)
+          << QStringLiteral("backgroundColor: ") + colourText(getBackgroundColor()) + QLatin1Char(' ')
+                 + colourText(o.getBackgroundColor())
+          << QStringLiteral("hyperlink: ") + HyperLink + QLatin1Char(' ') + o.HyperLink
+          << QStringLiteral("hyperlinkcolor: ") + colourText(hyperLinkColor) + QLatin1Char(' ')
+                 + colourText(o.hyperLinkColor);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void FTStyleRun::dump(QStringList& lines) const
+{
+    auto& self = const_cast<FTStyleRun&>(*this);
+    lines << QStringLiteral("Style Run") << QString();
+    FTObject::dump(lines);
+    lines << QStringLiteral("text: \"%1\"").arg(getText(false)) << QStringLiteral("text length: %1").arg(length)
+          << QStringLiteral("bold: ") + yesNo(bold) << QStringLiteral("font: ") + self.font()
+          << QStringLiteral("italic: ") + yesNo(italic) << QStringLiteral("fontSize: %1").arg(self.getFontSize())
+          << QStringLiteral("textColor: ") + colourText(textColor) << QStringLiteral("underline: ") + yesNo(underline)
+          << QStringLiteral("scriptLevel: %1").arg(scriptLevel) << QStringLiteral("misspelled: ") + yesNo(misspelled)
+          << QStringLiteral("strikeThrough: ") + yesNo(strikeThrough)
+          << QStringLiteral("backgroundColor: ") + colourText(getBackgroundColor()) << QString();
+}
+
 bool FTStyleRun::isSameCharacterStyle(const FTCharacterStyle& s)
 {
     if (s.isBackgroundColorDefined() && getBackgroundColor() != s.getBackgroundColor())

@@ -68,6 +68,9 @@ public:
     void changeToTitleCase(const QString& textBefore);
 
     bool isSameStyle(FTStyleRun& other);
+    // Both runs' attributes side by side, one line each (debugging).
+    QString findDifference(FTStyleRun& other);
+    void dump(QStringList& lines) const override;
     bool isSameCharacterStyle(const FTCharacterStyle& style);
     bool isHyperlink() const { return !HyperLink.isEmpty(); }
     bool isSaved() const { return saveRun; }

@@ -169,3 +169,20 @@ TEST_F(FTStyleRunTest, TabWidthReachesItsStopAndIsNeverNegative)
     EXPECT_EQ(tab.getText(true), QStringLiteral("\t"));
     EXPECT_EQ(tab.getText(1, 1), QStringLiteral(" "));
 }
+
+TEST_F(FTStyleRunTest, DebugListings)
+{
+    auto r = make(QStringLiteral("hi"));
+    r->setPosition(4);
+    QStringList lines;
+    r->dump(lines);
+    EXPECT_EQ(lines.mid(0, 5), (QStringList{"Style Run", "", "Start Position: 4", "End Position: 5", "text: \"hi\""}));
+    auto other = make(QStringLiteral("x"));
+    other->bold = true;
+    QStringList difference = r->findDifference(*other).split(QLatin1Char('\n'));
+    ASSERT_EQ(difference.size(), 12);
+    EXPECT_EQ(difference.first(), QStringLiteral("bold: False True"));
+    setText(QStringLiteral("a\tb"));
+    EXPECT_TRUE(doc->getParagraph(0)->dumpLines().contains(QStringLiteral("Line index: 0")));
+    EXPECT_EQ(doc->getParagraph(0)->getLine(0)->dump(), QStringLiteral("a<tab-36>b"));
+}
