@@ -1,4 +1,6 @@
+#include "framework/app/DragItem.h"
 #include "framework/app/TestApplication.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/GroupBox.h"
@@ -13,7 +15,9 @@
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -220,6 +224,47 @@ TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
     EXPECT_TRUE(area->SelBold());
     EXPECT_NEAR(area->SelTextSize(), 18, 0.01);
     EXPECT_EQ(area->Document()->toPlainText(), "bold plain");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlsTest, DropsReachOnlyControlsThatAcceptTheirKindAndDragEnterTrueRejects)
+{
+    auto* window = Window::Create<Window>();
+    auto* canvas = new Canvas(window, QStringLiteral("PicBxSignature"));
+    canvas->SetBounds(0, 0, 100, 100);
+    QStringList log;
+    bool reject = false;
+    canvas->OnDragEnter = [&](DragItem&, int) {
+        log << QStringLiteral("enter");
+        return reject;
+    };
+    canvas->OnDropObject = [&](DragItem& item, int) {
+        log << QStringLiteral("drop %1 at %2,%3").arg(item.RawData(QStringLiteral("FTDx"))).arg(item.DropLeft).arg(item.DropTop);
+    };
+    DragItem dragged;
+    dragged.SetRawData(QStringLiteral("FTDx"), QStringLiteral("<root/>"));
+    const std::unique_ptr<QMimeData> data = dragged.ToMimeData();
+
+    QDragEnterEvent ignored(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->Widget(), &ignored);
+    EXPECT_TRUE(log.isEmpty()) << "the canvas accepts no such drop yet";
+
+    canvas->AcceptRawDataDrop(QStringLiteral("FTDx"));
+    reject = true;
+    QDragEnterEvent rejected(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->Widget(), &rejected);
+    EXPECT_FALSE(rejected.isAccepted());
+
+    reject = false;
+    QDragEnterEvent accepted(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->Widget(), &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    QDropEvent drop(QPointF(12, 34), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas->Widget(), &drop);
+    EXPECT_EQ(log, (QStringList{"enter", "enter", "drop <root/> at 12,34"}));
 }
 
 } // namespace
