@@ -1,37 +1,35 @@
-// Quillmark: loads the settings, shows the check window, and saves the
-// settings when the program quits.
-#include "app/Alerts.h"
-#include "app/AppSettings.h"
-#include "app/CrashReportSettings.h"
+// Quillmark: fills in and prints bank checks.
+//
+// The process starts in this order: the framework (Qt, the program's fonts),
+// the file types, the application object with its initial menu bar and its
+// menu handlers; then the event loop, whose first event is App::Event_Open.
+// When the loop ends the module globals are released.
+#include "app/App.h"
 #include "app/DataFolder.h"
-#include "app/Messages.h"
+#include "app/FileTypes.h"
 #include "app/ModuleGlobals.h"
-#include "framework/core/RuntimeException.h"
+#include "framework/gfx/Fonts.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication qt(argc, argv);
     QApplication::setApplicationName(ModuleGlobals::AppName);
+    Fonts::RegisterApplicationFonts();
 
-    CrashReportSettings::Load();
-    AppSettings::LoadAtStart();
+    ImageFileTypes::Types();
+    TabSeparatedFileType();
 
-    QMainWindow window;
-    window.setWindowTitle(Messages::StandardCheck());
-    window.resize(900, 420);
-    window.show();
-
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
-        try {
-            AppSettings::SaveAtQuit();
-        } catch (const RuntimeException& error) {
-            Alerts::Show(error.Message);
-        }
-    });
-    const int exitCode = app.exec();
+    int exitCode = 0;
+    {
+        App app;
+        app.MajorVersion = 3;
+        app.MinorVersion = 0;
+        app.BugVersion = 0;
+        app.Register();
+        exitCode = app.Run();
+    }
     ModuleGlobals::ReleaseGlobals();
     return exitCode;
 }

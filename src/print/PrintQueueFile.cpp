@@ -1,0 +1,37 @@
+#include "print/PrintQueueFile.h"
+
+#include "app/Alerts.h"
+#include "app/ModuleGlobals.h"
+#include "framework/io/TextFile.h"
+
+namespace ModuleGlobals {
+
+void SavePrintQueue(const FolderItem& f)
+{
+    if (PrintQueue.isEmpty() || f.IsNull())
+        return;
+    QString text;
+    for (const QString& record : PrintQueue)
+        if (!record.isEmpty())
+            text += record + QLatin1Char('\n');
+    TextFile::WriteAll(f, text, TextEncoding::MacRoman);
+}
+
+void LoadPrintQueue(const FolderItem& f)
+{
+    if (f.IsNull() || !f.Exists())
+        return;
+    QString text;
+    try {
+        text = TextFile::ReadAll(f, TextEncoding::MacRoman);
+    } catch (const IOException&) {
+        PrintQueue.clear();
+        Alerts::Show(QStringLiteral("Error accessing file."));
+        return;
+    }
+    PrintQueue = TextFile::SplitLines(text);
+    PrintQueue.removeAll(QString());
+    f.Delete();
+}
+
+} // namespace ModuleGlobals

@@ -1,0 +1,271 @@
+// The two menu bars item for item, and how the items route and enable with
+// the main window or the register window in front.
+#include "ShellTestSupport.h"
+
+#include "app/MenuBars.h"
+#include "app/Messages.h"
+#include "checkface/WindowLayoutEditor.h"
+#include "register/Records.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+struct ItemSpec
+{
+    const char* name;
+    QString caption;
+    const char* shortcut;
+    const char* type = "MenuItem";
+};
+
+void ExpectItems(const MenuItem* menu, const QList<ItemSpec>& expected)
+{
+    ASSERT_EQ(menu->Count(), expected.size()) << menu->Name().toStdString();
+    for (int i = 0; i < menu->Count(); ++i) {
+        const MenuItem* item = menu->Item(i);
+        const ItemSpec& spec = expected[i];
+        SCOPED_TRACE(QStringLiteral("%1 item %2").arg(menu->Name()).arg(i).toStdString());
+        EXPECT_EQ(item->Name(), QLatin1String(spec.name));
+        EXPECT_EQ(item->Text(), spec.caption);
+        EXPECT_EQ(item->KeyboardShortcut(), QLatin1String(spec.shortcut));
+        EXPECT_EQ(item->typeName(), QLatin1String(spec.type));
+        EXPECT_TRUE(item->AutoEnable());
+        EXPECT_TRUE(item->Visible());
+    }
+}
+
+const QString kSeparator = QStringLiteral("-");
+
+QList<ItemSpec> EditItems()
+{
+    return {
+        {"EditUndo", "&Undo", "Cmd+Z"},
+        {"EditSeparator1", kSeparator, ""},
+        {"EditCut", "Cu&t", "Cmd+X"},
+        {"EditCopy", "&Copy", "Cmd+C"},
+        {"EditPaste", "&Paste", "Cmd+V"},
+        {"EditClear", "&Delete", ""},
+        {"UntitledSeparator", kSeparator, ""},
+        {"EditInsertRow", "Insert Row", "Cmd+I"},
+        {"EditRemoveRow", "Remove Row", "Cmd+R"},
+        {"UntitledItem1", kSeparator, ""},
+        {"EditAddPictureBox", "Add Picture Box", ""},
+        {"EditRemoveBackPicture", "Remove Back Picture", ""},
+        {"EditMakePicturesWhiteTransparent", "Make Pictures White Transparent", ""},
+        {"EditFainterbackpicture", "Lighter back picture", ""},
+    };
+}
+
+QList<ItemSpec> WindowItems()
+{
+    return {
+        {"WindowCheck", "Check", ""},
+        {"WindowRegister", "Register", ""},
+        {"WindowHelpManual", "Help/Manual", "Cmd+Shift+?"},
+        {"WindowManagePrintQueue", "Manage Print Queue", ""},
+    };
+}
+
+void ExpectMenus(const MenuBar& bar, const QList<ItemSpec>& fileItems)
+{
+    ASSERT_EQ(bar.Count(), 3);
+    const QStringList names{"FileMenu", "EditMenu", "WindowMenu"};
+    const QStringList captions{"&File", "&Edit", "Window"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(bar.Item(i)->Name(), names[i]);
+        EXPECT_EQ(bar.Item(i)->Text(), captions[i]);
+    }
+    ExpectItems(bar.Item(0), fileItems);
+    ExpectItems(bar.Item(1), EditItems());
+    ExpectItems(bar.Item(2), WindowItems());
+}
+
+} // namespace
+
+TEST(MenuBars, QuillmarkBarHasEveryItemInItsOrder)
+{
+    ExpectMenus(MainMenuBarQuillmark::Instance(), {
+        {"FileNewLetter", "New Letter", ""},
+        {"FileOpenLetter", "Open Letter", ""},
+        {"FileSaveLetter", "Save Letter", ""},
+        {"FileLoadTemplate", "Load template letter", ""},
+        {"FileLoadRecords", "Load Records", ""},
+        {"FileBackupRecords", "Back Up Records", ""},
+        {"UntitledItem21", kSeparator, ""},
+        {"FileLoadLayout", "Load Layout", ""},
+        {"FileSaveLayout", "Save Layout", ""},
+        {"UntitledSeparator0", kSeparator, ""},
+        {"FilePageSetup", "Page Setup", ""},
+        {"FilePrinte", "Print", "Cmd+P"},
+        {"FileQuit", "&Quit", "Cmd+Q", "QuitMenuItem"},
+        {"AboutVellumar", "About Quillmark", "", "ApplicationMenuItem"},
+        {"ApplicationPreferences", "Quillmark Preferences", "", "ApplicationMenuItem"},
+    });
+}
+
+TEST(MenuBars, SecondEditionBarHasNoLetterItemsAndItsOwnNames)
+{
+    ExpectMenus(MainMenuBar::Instance(), {
+        {"FileBackupRecords", "Back Up Records", ""},
+        {"FileLoadRecords", "Load Records", ""},
+        {"UntitledItem21", kSeparator, ""},
+        {"FileSaveLayout", "Save Layout", ""},
+        {"FileLoadLayout", "Load Layout", ""},
+        {"UntitledSeparator0", kSeparator, ""},
+        {"FilePageSetup", "Page Setup", ""},
+        {"FilePrinte", "Print", "Cmd+P"},
+        {"FileQuit", "&Quit", "Cmd+Q", "QuitMenuItem"},
+        {"AboutVellumar", "About Vellumar", "", "ApplicationMenuItem"},
+        {"ApplicationPreferences", "Vellumar Preferences", "", "ApplicationMenuItem"},
+    });
+}
+
+class MenuRoutingTest : public ShellTest
+{
+protected:
+    void TearDown() override
+    {
+        // The bars live for the whole process: put back the captions the
+        // picture toggles changed.
+        MenuItem* edit = MainMenuBarQuillmark::Instance().Child(QStringLiteral("EditMenu"));
+        edit->Item(12)->SetText(Messages::MakePicturesWhiteTransparent());
+        edit->Item(13)->SetText(Messages::FainterBackPicture());
+        ShellTest::TearDown();
+    }
+
+    MenuItem* Item(const QString& name) { return app->MenuBar()->Find(name); }
+
+    // The enabled state of each item after auto-enable.
+    QMap<QString, bool> Enabled(const QStringList& names)
+    {
+        app->EnableMenuItems(app->MenuBar());
+        QMap<QString, bool> result;
+        for (const QString& name : names)
+            result[name] = Item(name)->Enabled();
+        return result;
+    }
+
+    static QMap<QString, bool> All(const QStringList& names, bool value)
+    {
+        QMap<QString, bool> result;
+        for (const QString& name : names)
+            result[name] = value;
+        return result;
+    }
+
+    const QStringList mainOnly{"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate",
+                               "FileLoadLayout", "FileSaveLayout", "EditAddPictureBox", "EditRemoveBackPicture",
+                               "EditMakePicturesWhiteTransparent", "EditFainterbackpicture",
+                               "ApplicationPreferences", "WindowManagePrintQueue"};
+    const QStringList registerOnly{"EditInsertRow", "EditRemoveRow"};
+    const QStringList either{"FileLoadRecords", "FileBackupRecords", "FilePageSetup", "FilePrinte"};
+    const QStringList application{"WindowCheck", "WindowRegister", "WindowHelpManual", "AboutVellumar", "FileQuit"};
+};
+
+TEST_F(MenuRoutingTest, StartInstallsTheQuillmarkBarOnTheApplicationAndTheMainWindow)
+{
+    EXPECT_EQ(app->MenuBar(), &MainMenuBar::Instance()) << "the initial bar is the second edition's";
+    Start();
+    EXPECT_EQ(app->MenuBar(), &MainMenuBarQuillmark::Instance());
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(main->MenuBar(), &MainMenuBarQuillmark::Instance());
+    QMenuBar* shown = main->FrameWidget()->menuBar();
+    ASSERT_EQ(shown->actions().size(), 3);
+    EXPECT_EQ(shown->actions().at(0)->text(), "&File");
+    EXPECT_EQ(shown->actions().at(2)->text(), "Window");
+
+    EXPECT_EQ(EditUndo(), Item("EditUndo"));
+    EXPECT_EQ(EditCut()->Name(), "EditCut");
+    EXPECT_EQ(EditCopy()->Name(), "EditCopy");
+    EXPECT_EQ(EditPaste()->Name(), "EditPaste");
+    EXPECT_EQ(EditClear()->Name(), "EditClear");
+}
+
+TEST_F(MenuRoutingTest, ItemsAreEnabledExactlyWhenAHandlerCanBeReached)
+{
+    Start();
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    ASSERT_EQ(app->FrontWindow(), main);
+    EXPECT_EQ(Enabled(mainOnly), All(mainOnly, true));
+    EXPECT_EQ(Enabled(registerOnly), All(registerOnly, false)) << "no register window in front";
+    EXPECT_EQ(Enabled(either), All(either, true));
+    EXPECT_EQ(Enabled(application), All(application, true));
+
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
+    Records* records = Records::Instance();
+    ASSERT_TRUE(records->Visible());
+    ASSERT_EQ(app->FrontWindow(), records);
+    EXPECT_EQ(Enabled(mainOnly), All(mainOnly, false)) << "the main window is behind";
+    EXPECT_EQ(Enabled(registerOnly), All(registerOnly, true));
+    EXPECT_EQ(Enabled(either), All(either, true));
+    EXPECT_EQ(Enabled(application), All(application, true));
+
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowCheck")));
+    EXPECT_EQ(app->FrontWindow(), main);
+    EXPECT_FALSE(Enabled({"EditInsertRow"})["EditInsertRow"]);
+}
+
+TEST_F(MenuRoutingTest, PrintShortcutPrintsTheRegisterOnlyWhileTheRegisterIsInFront)
+{
+    Start();
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->FrameWidget()));
+    QTest::keyClick(main->FrameWidget(), Qt::Key_P, Qt::ControlModifier);
+    Flush();
+    EXPECT_TRUE(printBackend->Files().isEmpty()) << "the check is not printed from the register's command";
+
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
+    Records* records = Records::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(records->FrameWidget()));
+    QTest::keyClick(records->FrameWidget(), Qt::Key_P, Qt::ControlModifier);
+    Flush();
+    EXPECT_EQ(printBackend->Files().size(), 1) << "Cmd+P printed the register";
+}
+
+TEST_F(MenuRoutingTest, PictureCaptionsFollowThePreferencesAndTheirToggles)
+{
+    WritePreferences({{"MakePicturesWhiteTransparent", "TRUE"}, {"FainterBackPicture", "False"}});
+    Start();
+    MenuItem* edit = app->MenuBar()->Child(QStringLiteral("EditMenu"));
+    EXPECT_EQ(edit->Item(12)->Text(), "Keep Pictures White Opaque") << "compared with \"true\" in any case";
+    EXPECT_EQ(edit->Item(13)->Text(), "Lighter back picture");
+
+    // Bound as "EditFainterBackPicture", served for "EditFainterbackpicture".
+    ASSERT_TRUE(app->ChooseMenuItem(edit->Item(13)));
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("FainterBackPicture"), "True");
+    EXPECT_EQ(edit->Item(13)->Text(), "Back picture normal");
+    ASSERT_TRUE(app->ChooseMenuItem(edit->Item(12)));
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("MakePicturesWhiteTransparent"), "false");
+    EXPECT_EQ(edit->Item(12)->Text(), "Make Pictures White Transparent");
+    ASSERT_TRUE(app->ChooseMenuItem(edit->Item(12)));
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("MakePicturesWhiteTransparent"), "true");
+}
+
+TEST_F(MenuRoutingTest, AboutShowsTheNameAndTheVersionWithoutASecondPoint)
+{
+    Start();
+    dialogs->messages.clear();
+    ASSERT_TRUE(app->ChooseMenuItem(Item("AboutVellumar")));
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    const MessageRequest& about = dialogs->messages[0];
+    EXPECT_EQ(about.message, "Quillmark III Version 3.12");
+    EXPECT_EQ(about.icon, 0);
+    EXPECT_EQ(about.actionCaption, "OK");
+    EXPECT_FALSE(about.cancelVisible);
+    EXPECT_FALSE(about.alternateVisible);
+    EXPECT_FALSE(about.explanation.isEmpty());
+}
+
+TEST_F(MenuRoutingTest, RegisterBackupFromTheMainWindowSuggestsItsFileName)
+{
+    Start();
+    const FolderItem backup = ModuleGlobals::DataFolder().Child(QStringLiteral("backup.csv"));
+    dialogs->files << backup;
+    ASSERT_TRUE(app->ChooseMenuItem(Item("FileBackupRecords")));
+    EXPECT_EQ(dialogs->suggestedNames, QStringList{"VellumarFile.csv"});
+    EXPECT_TRUE(backup.Exists());
+}
