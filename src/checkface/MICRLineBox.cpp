@@ -1,0 +1,349 @@
+#include "checkface/MICRLineBox.h"
+
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/ElementMenu.h"
+#include "checkface/MICRText.h"
+#include "checkface/TextBlockGeometry.h"
+#include "framework/app/Keyboard.h"
+#include "framework/app/System.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/core/Timer.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/ControlGeometry.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/TextField.h"
+
+namespace {
+
+const QString PersonalTitle = QStringLiteral("CCPersCheckMICR");
+
+Label* EditorLabel(Window* box, const QString& name, int left, int top, int width, int height)
+{
+    auto* label = new Label(box, name);
+    label->SetBounds(left, top, width, height);
+    label->SetVisible(false);
+    return label;
+}
+
+Label* SymbolLabel(Window* box, const QString& name, int left, const QString& symbol)
+{
+    Label* label = EditorLabel(box, name, left, -5, 16, 29);
+    label->SetTextFont(QStringLiteral("zZxkcq"));
+    label->SetTextSize(20);
+    label->SetText(symbol);
+    return label;
+}
+
+TextField* NumberField(Window* box, const QString& name, int left, int width, int tabIndex)
+{
+    auto* field = new TextField(box, name);
+    field->SetBounds(left, -5, width, 28);
+    field->SetTextSize(18);
+    field->SetTabIndex(tabIndex);
+    field->SetVisible(false);
+    return field;
+}
+
+std::unique_ptr<Timer> ZeroTimer(std::function<void()> action)
+{
+    auto timer = std::make_unique<Timer>();
+    timer->SetPeriod(0);
+    timer->AddActionHandler([action = std::move(action)](Timer&) { action(); });
+    return timer;
+}
+
+} // namespace
+
+MICRLineBox::MICRLineBox()
+{
+    SetWidth(520);
+    SetHeight(40);
+    TfRoutingNo = NumberField(this, QStringLiteral("TfRoutingNo"), 21, 188, 0);
+    TfAccountNo = NumberField(this, QStringLiteral("TfAccountNo"), 244, 197, 1);
+    Label1 = EditorLabel(this, QStringLiteral("Label1"), 20, 16, 104, 20);
+    Label1->SetTextFont(QStringLiteral("SmallSystem"));
+    Label1->SetTextSize(8);
+    Label1->SetText(Messages::RoutingNumber());
+    Label2 = EditorLabel(this, QStringLiteral("Label2"), 244, 16, 109, 20);
+    Label2->SetTextFont(QStringLiteral("SmallSystem"));
+    Label2->SetTextSize(8);
+    Label2->SetText(Messages::AccountNumber());
+    Label3 = SymbolLabel(this, QStringLiteral("Label3"), 0, QStringLiteral("ò"));
+    Label4 = SymbolLabel(this, QStringLiteral("Label4"), 214, QStringLiteral("ò"));
+    Label5 = SymbolLabel(this, QStringLiteral("Label5"), 449, QStringLiteral("ô"));
+
+    ShowMe = new Canvas(this, QStringLiteral("ShowMe"));
+    ShowMe->SetBounds(0, 0, 542, 24);
+    ShowMe->LockRight = true;
+    ShowMe->LockBottom = true;
+
+    TimerHideEditor = ZeroTimer([this] { TimerHideEditor_Action(); });
+    TimerMonitorClickOutside = ZeroTimer([this] { TimerMonitorClickOutside_Action(); });
+    TimerShowMeMouseUp = ZeroTimer([this] { TimerShowMeMouseUp_Action(); });
+
+    TfRoutingNo->OnOpen = [this] {
+        TfRoutingNo->SetText(ModuleGlobals::Prefs ? ModuleGlobals::Prefs->Lookup(QStringLiteral("Routing"), QString())
+                                                  : QString());
+    };
+    TfAccountNo->OnOpen = [this] {
+        TfAccountNo->SetText(ModuleGlobals::Prefs ? ModuleGlobals::Prefs->Lookup(QStringLiteral("Account"), QString())
+                                                  : QString());
+    };
+    for (TextField* field : {TfRoutingNo, TfAccountNo}) {
+        field->OnTextChange = [this, field] {
+            StripBreaks(field);
+            if (ShowMe->Visible())
+                ShowMe->Invalidate(true);
+        };
+    }
+    TfRoutingNo->OnLostFocus = [this] {
+        StripBreaks(TfRoutingNo);
+        if (ModuleGlobals::Prefs)
+            ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), TfRoutingNo->Text());
+    };
+    TfAccountNo->OnLostFocus = [this] {
+        StripBreaks(TfAccountNo);
+        if (ModuleGlobals::Prefs)
+            ModuleGlobals::Prefs->Value(QStringLiteral("Account"), TfAccountNo->Text());
+    };
+    TfRoutingNo->OnKeyDown = [this](const QString& key) {
+        if (key != QString(QChar(13)))
+            return false;
+        HideEditor();
+        return true;
+    };
+    TfAccountNo->OnKeyDown = [this](const QString& key) {
+        if (key != QString(QChar(13)) && key != QString(QChar(9)))
+            return false;
+        HideEditor();
+        return true;
+    };
+
+    ShowMe->OnOpen = [this] { ShowMe->SetParent(nullptr); };
+    ShowMe->OnMouseDown = [this](int x, int y) { return ShowMe_MouseDown(x, y); };
+    ShowMe->OnMouseUp = [this](int x, int y) { ShowMe_MouseUp(x, y); };
+    ShowMe->OnDoubleClick = [this](int x, int y) { ShowMe_DoubleClick(x, y); };
+    ShowMe->OnKeyDown = [](const QString&) { return false; };
+    ShowMe->OnPaint = [this](Graphics& g) { ShowMe_Paint(g); };
+    ShowMe->OnConstructContextualMenu = [this](MenuItem& base, int, int) {
+        return ShowMe_ConstructContextualMenu(base);
+    };
+    ShowMe->OnContextualMenuAction = [this](MenuItem* hit) { return ShowMe_ContextualMenuAction(hit); };
+}
+
+QString MICRLineBox::WithoutBreaks(const QString& text)
+{
+    QString stripped = text;
+    stripped.remove(QLatin1Char('\t'));
+    stripped.remove(QLatin1Char('\r'));
+    stripped.remove(QLatin1Char('\n'));
+    return stripped;
+}
+
+void MICRLineBox::StripBreaks(TextField* field)
+{
+    const QString stripped = WithoutBreaks(field->Text());
+    if (stripped != field->Text())
+        field->SetText(stripped);
+}
+
+QString MICRLineBox::AccountDigits(const QString& account)
+{
+    int i = 0;
+    const int n = int(account.size());
+    while (i < n && (account[i] == QLatin1Char(' ') || account[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < n && (account[i] == QLatin1Char('-') || account[i] == QLatin1Char('+')))
+        negative = account[i++] == QLatin1Char('-');
+    QString digits;
+    while (i < n && account[i].isDigit() && account[i].unicode() < 128)
+        digits.append(account[i++]);
+    // The pattern rounds a fraction of one half or more up.
+    if (i + 1 < n && account[i] == QLatin1Char('.') && account[i + 1] >= QLatin1Char('5')
+        && account[i + 1] <= QLatin1Char('9')) {
+        int j = int(digits.size()) - 1;
+        for (; j >= 0 && digits[j] == QLatin1Char('9'); --j)
+            digits[j] = QLatin1Char('0');
+        if (j >= 0)
+            digits[j] = QChar(digits[j].unicode() + 1);
+        else
+            digits.prepend(QLatin1Char('1'));
+    }
+    while (!digits.isEmpty() && digits[0] == QLatin1Char('0'))
+        digits.remove(0, 1);
+    if (digits.isEmpty())
+        return QString();
+    return negative ? QStringLiteral("-") + digits : digits;
+}
+
+QString MICRLineBox::PreviewText(const QString& routing, const QString& account, int checkNumber)
+{
+    return QStringLiteral("ò") + ModuleGlobals::MICRText(routing) + QStringLiteral("ò ")
+        + ModuleGlobals::MICRText(AccountDigits(account)) + QStringLiteral("ô") + QStringLiteral("  ")
+        + ModuleGlobals::MICRText(QString::number(checkNumber));
+}
+
+bool MICRLineBox::IsPersonal() const
+{
+    return Title() == PersonalTitle;
+}
+
+void MICRLineBox::Event_Open()
+{
+    // The preview keeps its distances to the element's edges.
+    ShowMe->SetBounds(0, 0, Width() + 22, Height() - 16);
+    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
+    if (OnOpen)
+        OnOpen();
+}
+
+void MICRLineBox::Event_Close()
+{
+    drag.UnbindTimer();
+    for (Timer* timer : {TimerHideEditor.get(), TimerMonitorClickOutside.get(), TimerShowMeMouseUp.get()})
+        timer->SetMode(Timer::ModeOff);
+}
+
+void MICRLineBox::SetEditorVisible(bool visible)
+{
+    for (RectControl* c : std::initializer_list<RectControl*>{TfRoutingNo, TfAccountNo, Label1, Label2, Label3,
+                                                             Label4, Label5})
+        c->SetVisible(visible);
+}
+
+void MICRLineBox::ShowMe_Paint(Graphics& g)
+{
+    const QString routing = TfRoutingNo->Text();
+    const QString account = TfAccountNo->Text();
+    const Color noPrint = Color::RGB(0x63, 0xC1, 0xFF, 0xC0);
+    if (routing.isEmpty() && account.isEmpty()) {
+        g.SetForeColor(Invisible ? noPrint : Color::RGB(0xCC, 0xCC, 0xCC));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(Color::RGB(255, 255, 255));
+        g.SetTextSize(15);
+        g.DrawString(CueText, 3, 18);
+        return;
+    }
+    g.SetForeColor(Invisible ? noPrint : Color::RGB(0, 0, 0));
+    g.SetTextFont(QStringLiteral("zZxkcq"));
+    g.SetTextSize(18);
+    g.DrawString(PreviewText(routing, account, ModuleGlobals::MICRCheckNumber), 0, 18);
+    SetEditorVisible(false);
+}
+
+bool MICRLineBox::ShowMe_MouseDown(int x, int y)
+{
+    (void)x;
+    (void)y;
+    if (!Keyboard::AsyncOptionKey())
+        return false;
+    drag.Arm();
+    return true;
+}
+
+void MICRLineBox::ShowMe_MouseUp(int x, int y)
+{
+    (void)x;
+    (void)y;
+    drag.Release();
+}
+
+void MICRLineBox::ShowMe_DoubleClick(int x, int y)
+{
+    (void)x;
+    (void)y;
+    TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
+    drag.Release();
+}
+
+void MICRLineBox::TimerShowMeMouseUp_Action()
+{
+    if (System::MouseDown())
+        return;
+    if (drag.MoveMe) {
+        drag.Release();
+    } else if (Host()) {
+        const QPoint origin = ControlGeometry::ScreenOrigin(*Host());
+        if (TextBlockGeometry::OverPicture(QPoint(System::MouseX(), System::MouseY()), origin.x(),
+                                           origin.y() + ShowMe->Top(), Width(), ShowMe->Height())) {
+            ShowEditor();
+            TfRoutingNo->SetFocus();
+        }
+    }
+    TimerShowMeMouseUp->SetMode(Timer::ModeOff);
+}
+
+void MICRLineBox::ShowEditor()
+{
+    SetEditorVisible(true);
+    ShowMe->SetVisible(false);
+    TimerMonitorClickOutside->SetMode(Timer::ModeMultiple);
+}
+
+void MICRLineBox::TimerMonitorClickOutside_Action()
+{
+    if (!System::MouseDown() || !Host())
+        return;
+    const QPoint origin = ControlGeometry::ScreenOrigin(*Host());
+    if (TextBlockGeometry::OutsideBand(QPoint(System::MouseX(), System::MouseY()), origin.x(), origin.y(), Width(),
+                                       Height()))
+        HideEditor();
+}
+
+void MICRLineBox::HideEditor()
+{
+    TimerHideEditor->SetMode(Timer::ModeSingle);
+    TimerMonitorClickOutside->SetMode(Timer::ModeOff);
+}
+
+void MICRLineBox::TimerHideEditor_Action()
+{
+    SetEditorVisible(false);
+    ClearFocus();
+    ShowMe->SetVisible(true);
+    TimerHideEditor->SetMode(Timer::ModeOff);
+}
+
+void MICRLineBox::TimerFollowMouse_Action()
+{
+    const std::optional<QPoint> moved = drag.StepWhileHeld();
+    if (!moved || !Host())
+        return;
+    const bool personal = IsPersonal();
+    const int H = ElementBounds::CheckHeight(personal ? QStringLiteral("PersonalCheckHeight")
+                                                      : QStringLiteral("StandardCheckHeight"));
+    const int band = marginBottom + (personal ? 65 : 0);
+    const ::Window* window = Host()->Window();
+    const int W = window ? window->Width() : 0;
+    SetLeft(ElementBounds::Clamp(Left() + moved->x(), marginLeft, W - Width() - marginRight));
+    SetTop(ElementBounds::Clamp(Top() + moved->y(), H - band, H - ShowMe->Height()));
+    drag.Anchor();
+    Invalidate();
+}
+
+bool MICRLineBox::ShowMe_ConstructContextualMenu(MenuItem& base)
+{
+    ElementMenu::AppendPrintItems(base);
+    ElementMenu::Append(base, Messages::ResetOriginalPosition());
+    return true;
+}
+
+bool MICRLineBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
+{
+    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
+        Invisible = true;
+        ShowMe->Invalidate(true);
+    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
+        Invisible = false;
+        ShowMe->Invalidate(true);
+    } else if (ElementMenu::Is(hitItem, Messages::ResetOriginalPosition())) {
+        SetLeft(290);
+        SetTop(IsPersonal() ? 262 : 338);
+        if (Host() && Host()->TrueWindow())
+            Host()->TrueWindow()->Invalidate();
+    }
+    return false;
+}

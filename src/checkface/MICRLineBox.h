@@ -1,0 +1,80 @@
+#pragma once
+// The MICR line at the foot of a check face: routing number between two
+// transit symbols, account number, on-us symbol and check number, drawn in
+// the MICR font. A double click opens its routing and account fields in
+// place; a press outside or Return closes them; each field stores its
+// preference ("Routing", "Account") when it loses the focus. Option-drag
+// moves the line within a band at the bottom of the check.
+#include "checkface/ElementDrag.h"
+#include "framework/ui/ContainerControl.h"
+
+#include <functional>
+
+class Canvas;
+class Label;
+class TextField;
+class Timer;
+
+class MICRLineBox : public ContainerControl, public ElementMargins
+{
+public:
+    MICRLineBox();
+    QString typeName() const override { return QStringLiteral("MICRLineBox"); }
+
+    QString CueText;
+    int decalage = 0;
+    int ratio = 1;
+    bool Invisible = false;
+    // The baseline at which the printer draws the line.
+    int textTop() const { return Top() + 17; }
+
+    TextField* TfRoutingNo;
+    TextField* TfAccountNo;
+    Label* Label1;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    Label* Label5;
+    Canvas* ShowMe;
+    std::unique_ptr<Timer> TimerHideEditor;
+    std::unique_ptr<Timer> TimerMonitorClickOutside;
+    std::unique_ptr<Timer> TimerShowMeMouseUp;
+
+    // The face's handler of the element's Open event.
+    std::function<void()> OnOpen;
+
+    // The text the preview draws in the MICR font for a routing text, an
+    // account text and a check number.
+    static QString PreviewText(const QString& routing, const QString& account, int checkNumber);
+    // The whole number an account text begins with, as the pattern "###"
+    // writes it: its own digits, no leading zeros, nothing for zero.
+    static QString AccountDigits(const QString& account);
+    // A field's text without TAB, CR and LF.
+    static QString WithoutBreaks(const QString& text);
+
+    void ShowEditor();
+    void HideEditor();
+
+    void Event_Open() override;
+    void Event_Close() override;
+
+    bool ShowMe_MouseDown(int x, int y);
+    void ShowMe_MouseUp(int x, int y);
+    void ShowMe_DoubleClick(int x, int y);
+    void ShowMe_Paint(Graphics& g);
+    bool ShowMe_ConstructContextualMenu(MenuItem& base);
+    bool ShowMe_ContextualMenuAction(MenuItem* hitItem);
+    void TimerShowMeMouseUp_Action();
+    void TimerMonitorClickOutside_Action();
+    void TimerHideEditor_Action();
+    void TimerFollowMouse_Action();
+
+    ElementDrag& Drag() { return drag; }
+
+private:
+    bool IsPersonal() const;
+    void SetEditorVisible(bool visible);
+    void StripBreaks(TextField* field);
+
+    ElementDrag drag;
+};

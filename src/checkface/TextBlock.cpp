@@ -1,0 +1,191 @@
+#include "checkface/TextBlock.h"
+
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/ElementHelpers.h"
+#include "checkface/TextBlockGeometry.h"
+#include "framework/app/Keyboard.h"
+#include "framework/app/System.h"
+#include "framework/core/Timer.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
+#include "framework/styled/StyledText.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/ControlGeometry.h"
+#include "framework/ui/TextArea.h"
+
+namespace {
+
+constexpr int TabKeyCode = 48;
+constexpr int EscapeKeyCode = 53;
+
+} // namespace
+
+TextBlock::TextBlock(int width, int height)
+{
+    SetWidth(width);
+    SetHeight(height);
+}
+
+TextArea* TextBlock::TextAreaPrint(int index) const
+{
+    if (index != 0)
+        throw OutOfBoundsException(QStringLiteral("TextAreaPrint has only the element 0"));
+    return printCopy;
+}
+
+QString TextBlock::BlockTypeName() const
+{
+    const QString face = Host() ? Host()->Window()->typeName() : QString();
+    return QStringLiteral("_") + face + QStringLiteral("._wrapper_") + Name();
+}
+
+void TextBlock::MakeShowMe(int left, int top, int width, int height)
+{
+    ShowMe = new Canvas(this, QStringLiteral("ShowMe"));
+    ShowMe->SetBounds(left, top, width, height);
+    ShowMe->LockRight = true;
+    ShowMe->SetHelpTag(Messages::TextBoxHelp());
+    ShowMe->OnOpen = [this] { ShowMe->SetParent(nullptr); };
+    ShowMe->OnPaint = [this](Graphics& g) { ShowMe_Paint(g); };
+    ShowMe->OnMouseDown = [this](int x, int y) { return ShowMe_MouseDown(x, y); };
+    ShowMe->OnMouseUp = [this](int x, int y) { ShowMe_MouseUp(x, y); };
+    ShowMe->OnDoubleClick = [this](int x, int y) { ShowMe_DoubleClick(x, y); };
+    ShowMe->OnKeyDown = [](const QString&) { return false; };
+}
+
+void TextBlock::MakeCycleTimers(int hidePeriod)
+{
+    TimerMonitorClickOutside = std::make_unique<Timer>();
+    TimerMonitorClickOutside->SetPeriod(30);
+    TimerMonitorClickOutside->AddActionHandler([this](Timer&) { TimerMonitorClickOutside_Action(); });
+    TimerShowMeMouseUp = std::make_unique<Timer>();
+    TimerShowMeMouseUp->SetPeriod(20);
+    TimerShowMeMouseUp->AddActionHandler([this](Timer&) { TimerShowMeMouseUp_Action(); });
+    TimerHideEditor = std::make_unique<Timer>();
+    TimerHideEditor->SetPeriod(hidePeriod);
+    TimerHideEditor->AddActionHandler([this](Timer&) { TimerHideEditor_Action(); });
+}
+
+void TextBlock::OpenBlock()
+{
+    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
+}
+
+void TextBlock::CloseBlock()
+{
+    drag.UnbindTimer();
+    for (Timer* timer : {TimerShowMeMouseUp.get(), TimerMonitorClickOutside.get(), TimerHideEditor.get()})
+        if (timer)
+            timer->SetMode(Timer::ModeOff);
+}
+
+QPoint TextBlock::ScreenOrigin() const
+{
+    return Host() ? ControlGeometry::ScreenOrigin(*Host()) : QPoint();
+}
+
+bool TextBlock::ShowMe_MouseDown(int x, int y)
+{
+    (void)x;
+    (void)y;
+    if (!Keyboard::AsyncOptionKey())
+        return false;
+    drag.Arm();
+    return true;
+}
+
+void TextBlock::ShowMe_MouseUp(int x, int y)
+{
+    (void)x;
+    (void)y;
+    drag.Release();
+}
+
+void TextBlock::ShowMe_DoubleClick(int x, int y)
+{
+    (void)x;
+    (void)y;
+    TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
+    drag.Release();
+}
+
+void TextBlock::TimerShowMeMouseUp_Action()
+{
+    if (System::MouseDown())
+        return;
+    if (drag.MoveMe) {
+        drag.Release();
+    } else {
+        const QPoint origin = ScreenOrigin();
+        const QPoint pointer(System::MouseX(), System::MouseY());
+        if (OpensAnywhere()
+            || TextBlockGeometry::OverPicture(pointer, origin.x(), origin.y() + ShowMe->Top(), Width(),
+                                              ShowMe->Height())) {
+            ShowEditor();
+            TextArea1->SetFocus();
+        }
+    }
+    TimerShowMeMouseUp->SetMode(Timer::ModeOff);
+}
+
+void TextBlock::TimerMonitorClickOutside_Action()
+{
+    const QPoint origin = ScreenOrigin();
+    const QPoint pointer(System::MouseX(), System::MouseY());
+    if (System::MouseDown() && TextBlockGeometry::OutsideBand(pointer, origin.x(), origin.y(), Width(), BandHeight()))
+        HideEditor();
+    else if (Keyboard::AsyncKeyDown(TabKeyCode) || Keyboard::AsyncKeyDown(EscapeKeyCode))
+        HideEditor();
+}
+
+void TextBlock::HideEditor()
+{
+    TimerHideEditor->SetMode(Timer::ModeSingle);
+    TimerMonitorClickOutside->SetMode(Timer::ModeOff);
+}
+
+void TextBlock::StoreText()
+{
+    SetTitle(BlockTypeName());
+    if (ModuleGlobals::Prefs)
+        ModuleGlobals::Prefs->Value(Title(), StyledText(TextArea1->Document()).RTFData());
+}
+
+void TextBlock::prepareTextPrint(double factor)
+{
+    StyledText copy(printCopy->Document());
+    copy.SetRTFData(StyledText(TextArea1->Document()).RTFData());
+    if (TextArea1->Text().isEmpty())
+        return;
+    for (int i = 0; i < copy.StyleRunCount(); ++i) {
+        const StyledText::Range run = copy.StyleRunRange(i);
+        copy.SetSize(run.StartPos, run.Length, float(copy.Size(run.StartPos, run.Length) * factor));
+    }
+}
+
+void TextBlock::PaintRendering(Graphics& g)
+{
+    Picture picture(ShowMe->Width(), ShowMe->Height(), 32);
+    picture.SetTransparent(1);
+    TextArea1->DrawInto(picture.Graphics(), 0, 0);
+    if (Invisible)
+        ElementHelpers::TintPicture(picture);
+    picture.Graphics().SetForeColor(Color::RGB(255, 255, 255));
+    picture.Graphics().DrawRect(0, 0, TextArea1->Width(), TextArea1->Height());
+    g.DrawPicture(picture, 0, 0);
+}
+
+void TextBlock::TimerFollowMouse_Action()
+{
+    const std::optional<QPoint> moved = drag.Step();
+    if (!moved || !Host())
+        return;
+    const int H = ElementBounds::CheckHeight();
+    const ::Window* window = Host()->TrueWindow();
+    const int W = window ? window->Width() : 0;
+    SetTop(ElementBounds::Clamp(Top() + moved->y(), marginTop - ShowMe->Top(), H - ShowMe->Height() - marginBottom));
+    SetLeft(ElementBounds::Clamp(Left() + moved->x(), marginLeft, W - Width() / 2 - marginRight));
+    drag.Anchor();
+    Invalidate();
+}

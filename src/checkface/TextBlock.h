@@ -1,0 +1,90 @@
+#pragma once
+// What the text blocks of a check face share (the free text blocks and the
+// bank-number block): a container with a styled editor `TextArea1`, a
+// preview canvas `ShowMe` that shows the editor's rendering, a print copy
+// `TextAreaPrint(0)` scaled for the printer, the Option-drag, and the
+// in-place editing cycle: a double click arms a release watch, the release
+// over the preview opens the editor, a press outside or Tab or Escape asks
+// it to close, and the close stores the editor's RTF in the preferences
+// under the block's type name.
+#include "checkface/ElementDrag.h"
+#include "framework/ui/ContainerControl.h"
+
+#include <functional>
+#include <memory>
+
+class Canvas;
+class Graphics;
+class TextArea;
+class Timer;
+
+class TextBlock : public ContainerControl, public ElementMargins
+{
+public:
+    QString CueText;
+    // Factor from the editor's text sizes to the print copy's.
+    double ratio = 1.0;
+    bool Invisible = false;
+
+    TextArea* TextArea1 = nullptr;
+    Canvas* ShowMe = nullptr;
+    // The print copy; only index 0 exists.
+    TextArea* TextAreaPrint(int index) const;
+    std::unique_ptr<Timer> TimerShowMeMouseUp;
+    std::unique_ptr<Timer> TimerMonitorClickOutside;
+    std::unique_ptr<Timer> TimerHideEditor;
+
+    // "_", the face's class name, "._wrapper_" and the block's name: the
+    // key of the block's text in the preferences.
+    QString BlockTypeName() const;
+
+    // Rebuilds the print copy from the editor with every run's size
+    // multiplied by `factor`. The print engine passes its own factor, so
+    // printing never changes the block's on-screen ratio.
+    virtual void prepareTextPrint(double factor);
+    void prepareTextPrint() { prepareTextPrint(ratio); }
+
+    virtual void ShowEditor() = 0;
+    virtual void HideEditor();
+
+    // The face's handler of the block's Open event.
+    std::function<void()> OnOpen;
+
+    ElementDrag& Drag() { return drag; }
+
+    // The cycle's handlers (run by the block's events and timers).
+    bool ShowMe_MouseDown(int x, int y);
+    void ShowMe_MouseUp(int x, int y);
+    void ShowMe_DoubleClick(int x, int y);
+    void TimerShowMeMouseUp_Action();
+    void TimerMonitorClickOutside_Action();
+    virtual void TimerHideEditor_Action() = 0;
+    void TimerFollowMouse_Action();
+
+protected:
+    TextBlock(int width, int height);
+    // Creates the preview canvas over the editor's place.
+    void MakeShowMe(int left, int top, int width, int height);
+    void MakeCycleTimers(int hidePeriod);
+
+    // Stores the editor's RTF under the type name (and as the Title).
+    void StoreText();
+    // The editor rendered into a picture, tinted when the block does not
+    // print, with the editor's frame made transparent.
+    void PaintRendering(Graphics& g);
+    virtual void ShowMe_Paint(Graphics& g) = 0;
+    // Whether the release watch opens the editor wherever the pointer is.
+    virtual bool OpensAnywhere() const { return false; }
+    // How far below the block's top the click-outside band reaches.
+    virtual int BandHeight() const = 0;
+    // The block's screen position.
+    QPoint ScreenOrigin() const;
+
+    void OpenBlock();
+    void CloseBlock();
+
+    TextArea* printCopy = nullptr;
+
+private:
+    ElementDrag drag;
+};

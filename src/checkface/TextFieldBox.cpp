@@ -1,0 +1,153 @@
+#include "checkface/TextFieldBox.h"
+
+#include "app/Messages.h"
+#include "checkface/ElementMenu.h"
+#include "checkface/TextMetrics.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/core/Timer.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/styled/StyledText.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/TextArea.h"
+
+TextFieldBox::TextFieldBox() : TextBlock(84, 35)
+{
+    TextArea1 = new TextArea(this, QStringLiteral("TextArea1"));
+    TextArea1->SetBounds(0, 0, 84, 35);
+    TextArea1->LockRight = true;
+    TextArea1->SetVisible(false);
+    TextArea1->SetStyled(true);
+    TextArea1->SetTextSize(12);
+    TextArea1->SetScrollbarVertical(false);
+    TextArea1->SetScrollbarHorizontal(false);
+    TextArea1->SetAlignment(TextArea::AlignLeft);
+    TextArea1->OnKeyDown = [this](const QString& key) {
+        if (key != QString(QChar(27)))
+            return false;
+        TextArea1->SetScrollPosition(0);
+        return true;
+    };
+    TextArea1->OnTextChange = [this] { TextArea1_TextChange(); };
+    TextArea1->OnLostFocus = [this] {
+        TextArea1->SetScrollPosition(0);
+        prepareTextPrint();
+    };
+
+    MakeCycleTimers(500);
+    MakeShowMe(0, 0, 84, 35);
+    ShowMe->OnConstructContextualMenu = [this](MenuItem& base, int, int) {
+        return ShowMe_ConstructContextualMenu(base);
+    };
+    ShowMe->OnContextualMenuAction = [this](MenuItem* hit) { return ShowMe_ContextualMenuAction(hit); };
+
+    printCopy = new TextArea(this, QStringLiteral("TextAreaPrint"), 0);
+    printCopy->SetBounds(0, 54, 100, 100);
+    printCopy->SetStyled(true);
+    printCopy->SetScrollbarVertical(true);
+    printCopy->SetScrollbarHorizontal(false);
+}
+
+void TextFieldBox::Event_Open()
+{
+    OpenBlock();
+    if (OnOpen)
+        OnOpen();
+}
+
+void TextFieldBox::Event_Close()
+{
+    CloseBlock();
+}
+
+void TextFieldBox::ShowMe_Paint(Graphics& g)
+{
+    if (TextArea1->Text().size() >= 2) {
+        PaintRendering(g);
+        return;
+    }
+    g.SetForeColor(Invisible ? Color::RGB(0x63, 0xC1, 0xFF, 0xB0) : Color::RGB(0xCC, 0xCC, 0xCC));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.SetForeColor(Color::RGB(255, 255, 255));
+    g.SetTextSize(11);
+    g.DrawString(CueText, 3, int(TextArea1->TextSize()));
+    g.DrawLine(3, 12, 40, 12);
+}
+
+bool TextFieldBox::ShowMe_ConstructContextualMenu(MenuItem& base)
+{
+    ElementMenu::AppendPrintItems(base);
+    ElementMenu::Append(base, Messages::EditText());
+    return true;
+}
+
+bool TextFieldBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
+{
+    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
+        Invisible = true;
+        ShowMe->Invalidate(true);
+    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
+        Invisible = false;
+        ShowMe->Invalidate(true);
+    } else if (ElementMenu::Is(hitItem, Messages::EditText())) {
+        TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
+        Drag().Release();
+        triggeredbymenu = true;
+    }
+    return false;
+}
+
+void TextFieldBox::ShowEditor()
+{
+    TextArea1->SetVisible(true);
+    ShowMe->SetVisible(false);
+    TimerMonitorClickOutside->SetMode(Timer::ModeMultiple);
+}
+
+void TextFieldBox::HideEditor()
+{
+    TextBlock::HideEditor();
+    triggeredbymenu = false;
+}
+
+void TextFieldBox::TextArea1_TextChange()
+{
+    const int selStart = TextArea1->SelStart();
+    const int selLength = TextArea1->SelLength();
+    const QString text = TextArea1->Text();
+    if (!text.contains(EndOfLine())) {
+        TextArea1->SetSelStart(0);
+        TextArea1->SetSelLength(int(text.size()));
+        TextArea1->SetSelUnderline(false);
+    } else {
+        const QStringList lines = text.split(EndOfLine());
+        TextArea1->SetSelStart(0);
+        TextArea1->SetSelLength(int(lines[0].size()));
+        TextArea1->SetSelUnderline(true);
+        // From the line ending through the last character of the second line.
+        TextArea1->SetSelStart(int(lines[0].size()));
+        TextArea1->SetSelLength(int(EndOfLine().size() + lines[1].size()));
+        TextArea1->SetSelUnderline(false);
+    }
+    TextArea1->SetSelStart(selStart);
+    TextArea1->SetSelLength(selLength);
+    if (ShowMe && ShowMe->Visible())
+        ShowMe->Invalidate(true);
+}
+
+void TextFieldBox::prepareTextPrint(double factor)
+{
+    TextBlock::prepareTextPrint(factor);
+    printCopy->SetSelStart(0);
+    const StyledText copy(printCopy->Document());
+    decalage = TextMetrics::Ascent(copy.Font(0, 1), copy.Size(0, 1));
+}
+
+void TextFieldBox::TimerHideEditor_Action()
+{
+    StoreText();
+    TextArea1->SetScrollPosition(0);
+    TextArea1->SetVisible(false);
+    ClearFocus();
+    ShowMe->SetVisible(true);
+    TimerHideEditor->SetMode(Timer::ModeOff);
+}
