@@ -112,7 +112,7 @@ Application* Application::Current()
 bool Application::ShuttingDown()
 {
     const Application* app = Current();
-    return app && app->quitting;
+    return app && (app->quitting || app->shutdownBegun);
 }
 
 int Application::Run()
@@ -131,6 +131,7 @@ bool Application::Quit()
         quitting = false;
         return false;
     }
+    shutdownBegun = true;
     // Back to front, as the framework closes what is left.
     const std::vector<::Window*> remaining(windows.rbegin(), windows.rend());
     for (::Window* window : remaining) {

@@ -40,8 +40,12 @@ public:
     // Quits as the framework does: Event_CancelClose, then every window
     // closes, then the loop ends. False when the quit was cancelled.
     bool Quit();
-    // True once a quit has been decided: implicit instances are no longer made.
+    // True once a quit has begun: implicit instances are no longer made.
     static bool ShuttingDown();
+    // Marks the start of the program's own shutdown (its windows closing
+    // one by one before the application quits): from here on reading an
+    // implicit instance never makes a window again.
+    void BeginShutdown() { shutdownBegun = true; }
 
     bool AutoQuit = false;
     int MajorVersion = 0;
@@ -101,6 +105,7 @@ private:
     ::MenuBar* menuBar = nullptr;
     std::unique_ptr<ApplicationEvents> events;
     bool quitting = false;
+    bool shutdownBegun = false;
     int mouseCursor = -1;
     bool quitPending = false;
 };

@@ -57,6 +57,17 @@ TEST_F(ApplicationTest, ShutdownMakesNoImplicitInstance)
     EXPECT_EQ(app->WindowCount(), 0);
 }
 
+TEST_F(ApplicationTest, AClosedInstanceIsNotMadeAgainOnceShutdownBegan)
+{
+    SingleWindow* instance = SingleWindowInstance::Get();
+    app->BeginShutdown();
+    EXPECT_EQ(SingleWindowInstance::Get(), instance) << "a living instance is still there";
+    instance->Close();
+    EXPECT_EQ(SingleWindowInstance::Get(), nullptr);
+    EXPECT_EQ(app->WindowCount(), 0);
+    Flush();
+}
+
 TEST_F(ApplicationTest, WindowListFollowsCreationAndActivation)
 {
     auto* back = Window::Create<Window>();
