@@ -5,6 +5,7 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/TextField.h"
 #include "register/DatePicker.h"
+#include "register/RegisterModule.h"
 
 namespace {
 
@@ -175,6 +176,28 @@ TEST_F(DatePickerTest, AFieldOfACheckFaceGetsTheFourDigitYear)
     picker->EnsureOpen();
     picker->Action(Date(2017, 3, 5));
     EXPECT_EQ(field->Text(), "03/05/2017");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordsTest, ACheckFaceCommitsItsFieldsAsANewRow)
+{
+    Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t+100.00\t"});
+    Window* face = Window::Create<Window>();
+    const QStringList names{"TfDate", "TfCheckNo", "TfPayee", "TfFor", "TfAmount"};
+    const QStringList texts{"03/05/2017", "101", "Smith, John", "Rent", "1,234.56"};
+    for (int i = 0; i < names.size(); ++i) {
+        auto* field = new TextField(face, names[i]);
+        face->OpenLateControl(field);
+        field->SetText(texts[i]);
+    }
+    ModuleGlobals::AddCheckToRegister(*face);
+    ASSERT_EQ(table->ListCount(), 2);
+    EXPECT_EQ(table->Cell(1, -1), QStringLiteral("03/05/2017\t101\tSmith, John\tRent\t\t-1,234.56\t\t"));
+    Wait(50);
+    EXPECT_EQ(table->Cell(1, RegisterRow::CellBalance), "-1134.56");
 }
 
 } // namespace
