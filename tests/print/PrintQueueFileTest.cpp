@@ -1,0 +1,97 @@
+// The print-queue file: written at quit, read (and deleted) at start.
+#include "app/Alerts.h"
+#include "app/DataFolder.h"
+#include "app/ModuleGlobals.h"
+#include "framework/io/TextFile.h"
+#include "print/PrintQueueFile.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+class PrintQueueFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        file = ModuleGlobals::DataFolder().Child(QStringLiteral("Home.pq"));
+        file.Delete();
+        ModuleGlobals::PrintQueue.clear();
+        Alerts::SetPresenter([this](const QString& message) { alerts << message; });
+    }
+    void TearDown() override
+    {
+        Alerts::SetPresenter({});
+        ModuleGlobals::PrintQueue.clear();
+        QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
+    }
+
+    void WriteBytes(const QByteArray& bytes) { TextFile::WriteBytes(file, bytes); }
+
+    FolderItem file;
+    QStringList alerts;
+};
+
+TEST_F(PrintQueueFileTest, QueueRoundTripsInOrderAndTheFileGoesOnceRead)
+{
+    const QStringList queue{"1\t2\t3\t1/2/26\tAnn\t10.00\tRent", "1\t2\t4\t1/3/26\tBée\t5.00\tFood",
+                            "1\t2\t5\t1/4/26\tCy\t7.50\t"};
+    ModuleGlobals::PrintQueue = queue;
+    ModuleGlobals::SavePrintQueue(file);
+    EXPECT_TRUE(TextFile::ReadBytes(file).endsWith('\n'));
+
+    ModuleGlobals::PrintQueue = {"older record"};
+    ModuleGlobals::LoadPrintQueue(file);
+    EXPECT_EQ(ModuleGlobals::PrintQueue, queue) << "loading replaces the queue";
+    EXPECT_FALSE(file.Exists());
+}
+
+TEST_F(PrintQueueFileTest, ReadingDropsEmptyLinesWhateverTheLineEndings)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        QStringList queue;
+    };
+    const Case cases[] = {
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "b"}},
+        {"a\r\rb\r", {"a", "b"}},
+        {"a\n\r\nb\rc", {"a", "b", "c"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        WriteBytes(c.bytes);
+        ModuleGlobals::LoadPrintQueue(file);
+        EXPECT_EQ(ModuleGlobals::PrintQueue, c.queue);
+        EXPECT_FALSE(file.Exists());
+    }
+}
+
+TEST_F(PrintQueueFileTest, AnEmptyQueueWritesNothingAndEmptyRecordsLeaveNoLine)
+{
+    ModuleGlobals::SavePrintQueue(file);
+    EXPECT_FALSE(file.Exists());
+    ModuleGlobals::PrintQueue = {"", ""};
+    ModuleGlobals::SavePrintQueue(file);
+    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray());
+    ModuleGlobals::SavePrintQueue(FolderItem());
+}
+
+TEST_F(PrintQueueFileTest, AFileThatCannotBeReadIsReportedAndKept)
+{
+    ASSERT_TRUE(QDir().mkdir(file.ShellPath())) << "a folder of the file's name cannot be read as text";
+    ModuleGlobals::PrintQueue = {"older record"};
+    ModuleGlobals::LoadPrintQueue(file);
+    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+    EXPECT_TRUE(file.Exists()) << "the only copy of those checks is not deleted";
+}
+
+TEST_F(PrintQueueFileTest, AWriteErrorReachesTheCaller)
+{
+    ASSERT_TRUE(QDir().mkdir(file.ShellPath()));
+    ModuleGlobals::PrintQueue = {"record"};
+    EXPECT_THROW(ModuleGlobals::SavePrintQueue(file), IOException);
+}
