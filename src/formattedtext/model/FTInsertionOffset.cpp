@@ -115,26 +115,17 @@ bool FTInsertionOffset::isBetweenLines(bool* atLineStart) const
     if (atLineStart)
         *atLineStart = false;
     FTParagraph* p = getParagraph();
-    if (!p || p->getLineCount() < 2)
+    if (!p)
         return false;
     int line = 0, inLine = 0;
     p->findLine(0, offset, bias, line, inLine);
+    if (inLine == 0) {
+        if (atLineStart)
+            *atLineStart = true;
+        return true;
+    }
     auto l = p->getLine(line);
-    if (!l)
-        return false;
-    if (inLine == 0 && line > 0) {
-        if (atLineStart)
-            *atLineStart = true;
-        return true;
-    }
-    if (inLine >= l->getLength() && line < p->getLineCount() - 1)
-        return true;
-    if (bias && line > 0 && offset == l->getParagraphOffset() - 1) {
-        if (atLineStart)
-            *atLineStart = true;
-        return true;
-    }
-    return false;
+    return l && inLine == l->getLength();
 }
 
 QString FTInsertionOffset::dump() const
@@ -264,9 +255,9 @@ void FTInsertionOffset::setRelativeEndBias(FTInsertionOffset& start, FTInsertion
 {
     if (start.offset == 0)
         start.bias = true;
-    else if (start.offset >= start.paragraphLength(start.paragraph))
+    else if (start.offset == start.paragraphLength(start.paragraph))
         start.bias = false;
-    if (end.offset >= end.paragraphLength(end.paragraph) && end.offset != 0)
+    if (end.offset == end.paragraphLength(end.paragraph))
         end.bias = false;
     else if (end.offset == 0)
         end.bias = true;

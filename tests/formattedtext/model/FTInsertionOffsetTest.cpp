@@ -57,3 +57,35 @@ TEST_F(FTInsertionOffsetTest, SetClampsToTheDocument)
     EXPECT_TRUE(o.isEndOfParagraph());
     EXPECT_EQ(FTInsertionOffset(doc, -4, -2, true).clone().dump(), QStringLiteral("(0, 0, True)"));
 }
+
+TEST_F(FTInsertionOffsetTest, RangeEndsLeanInwardAndAnEmptyParagraphsMarkIsOneCharacter)
+{
+    setText(QStringLiteral("abc\r\rfghi"));
+    FTInsertionOffset start = at(1, 0), end = at(1, 0);
+    start.bias = false;
+    end.bias = true;
+    FTInsertionOffset::setRelativeEndBias(start, end);
+    EXPECT_TRUE(start.bias);
+    EXPECT_FALSE(end.bias);
+    doc->setSelectionRange(start, end);
+    EXPECT_EQ(doc->getSelectionLength(), 1);
+    FTInsertionOffset middle = at(0, 1);
+    middle.bias = true;
+    FTInsertionOffset other = at(2, 2);
+    FTInsertionOffset::setRelativeEndBias(middle, other);
+    EXPECT_TRUE(middle.bias); // other offsets keep their bias
+    EXPECT_FALSE(other.bias);
+}
+
+TEST_F(FTInsertionOffsetTest, LineBoundaries)
+{
+    setText(QStringLiteral("word ").repeated(30).trimmed());
+    FTParagraph& p = *doc->getParagraph(0);
+    int l0 = p.getLine(0)->getLength();
+    bool atStart = false;
+    EXPECT_TRUE(FTInsertionOffset(doc, 0, 0, true).isBetweenLines(&atStart));
+    EXPECT_TRUE(atStart);
+    EXPECT_TRUE(FTInsertionOffset(doc, 0, l0, false).isBetweenLines(&atStart));
+    EXPECT_FALSE(atStart);
+    EXPECT_FALSE(FTInsertionOffset(doc, 0, 3, false).isBetweenLines());
+}
