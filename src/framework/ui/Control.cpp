@@ -199,6 +199,13 @@ void RectControl::SetParent(RectControl* value)
         widget->raise();
 }
 
+void RectControl::SetTabStop(bool value)
+{
+    tabStop = value;
+    if (!value && (widget->focusPolicy() & Qt::TabFocus))
+        widget->setFocusPolicy(Qt::ClickFocus);
+}
+
 QString RectControl::HelpTag() const
 {
     return widget->toolTip();
@@ -293,6 +300,7 @@ void RectControl::CopyFrom(const RectControl& design)
     SetEnabled(design.enabled);
     SetHelpTag(design.HelpTag());
     tabIndex = design.tabIndex;
+    SetTabStop(design.tabStop);
     LockLeft = design.LockLeft;
     LockTop = design.LockTop;
     LockRight = design.LockRight;

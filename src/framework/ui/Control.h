@@ -120,8 +120,12 @@ public:
 
     QString HelpTag() const;
     void SetHelpTag(const QString& value);
+    // Place in the window's tab chain (ties keep creation order); a control
+    // that is no TabStop takes the focus only when clicked.
     int TabIndex() const { return tabIndex; }
     void SetTabIndex(int value) { tabIndex = value; }
+    bool TabStop() const { return tabStop; }
+    void SetTabStop(bool value);
     bool LockLeft = true;
     bool LockTop = true;
     bool LockRight = false;
@@ -235,6 +239,7 @@ private:
     bool underline = false;
     RectControl* parent = nullptr;
     int tabIndex = 0;
+    bool tabStop = true;
     int mouseCursor = -1;
     std::vector<QString> acceptedTypes;
     std::map<QString, std::function<bool()>> menuHandlers; // keys lower-cased

@@ -63,7 +63,20 @@ void Window::EnsureOpen()
     // The bound is read again each pass: an Open handler may add controls.
     for (size_t i = 0; i < controls.size(); ++i)
         OpenLateControl(controls[i].get());
+    OrderTabChain();
     Dispatch([this] { Event_Open(); });
+}
+
+void Window::OrderTabChain()
+{
+    std::vector<RectControl*> chain;
+    for (const auto& control : controls)
+        if (auto* rect = dynamic_cast<RectControl*>(control.get()); rect && rect->TabStop())
+            chain.push_back(rect);
+    std::stable_sort(chain.begin(), chain.end(),
+                     [](const RectControl* a, const RectControl* b) { return a->TabIndex() < b->TabIndex(); });
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
 }
 
 void Window::OpenLateControl(::Control* control)

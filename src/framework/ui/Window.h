@@ -208,6 +208,7 @@ private:
     void Init(bool withFrame);
     void AddControl(::Control* control);
     void ApplyFrameFlags();
+    void OrderTabChain();
     void ApplySizeLimits();
     QSize Chrome() const;
     void ResizeFrame(const QSize& size);

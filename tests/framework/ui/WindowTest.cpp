@@ -388,3 +388,31 @@ TEST_F(WindowTest, CodeSizesAWindowTheUserMayNotResize)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowTest, TabFollowsTabIndexAndSkipsControlsThatAreNoTabStop)
+{
+    class Form : public Window
+    {
+    public:
+        Form()
+        {
+            Second = new TextField(this, QStringLiteral("TfSecond"));
+            Skipped = new TextField(this, QStringLiteral("TfSkipped"));
+            First = new TextField(this, QStringLiteral("TfFirst"));
+            Second->SetTabIndex(2);
+            Skipped->SetTabIndex(1);
+            Skipped->SetTabStop(false);
+            First->SetTabIndex(0);
+        }
+        TextField *First, *Second, *Skipped;
+    };
+    auto* form = Window::Create<Form>();
+    ShowActive(form);
+    form->First->SetFocus();
+    QTest::keyClick(form->First->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(form->Focus(), form->Second);
+}
+
+} // namespace
