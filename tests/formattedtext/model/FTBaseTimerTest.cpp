@@ -86,3 +86,16 @@ TEST(FTBaseTimerFaults, AParagraphWhoseWorkFailsDoesNotStallTheWalk)
     EXPECT_EQ(host.checks, 3);
     FTUtilities::setMeasurer(nullptr);
 }
+
+TEST_F(FTBaseTimerTest, ADocumentWithoutParagraphsEndsTheWalkAtOnce)
+{
+    FTDocument empty(&host, Color::RGB(255, 255, 255));
+    FTBaseTimer& timer = *empty.getUpdateDataTimer();
+    timer.restart();
+    timer.tick();
+    EXPECT_EQ(timer.mode(), FTBaseTimer::ModeOff);
+    timer.restart();
+    timer.kill();
+    timer.tick(); // a killed timer has no document: it stays off
+    EXPECT_EQ(timer.mode(), FTBaseTimer::ModeOff);
+}

@@ -265,3 +265,25 @@ TEST_F(FTParagraphItemsTest, PicturesAreFoundWhereTheyWereLastDrawn)
     EXPECT_EQ(p.findOffsetOfPicture(picture.get()), 3);
     EXPECT_TRUE(p.containsPicture(std::static_pointer_cast<FTPicture>(picture->clone()).get()));
 }
+
+TEST_F(FTParagraphItemsTest, ClearingAndReparenting)
+{
+    FTParagraph& plain = build({"x"});
+    doc->compose();
+    plain.clearTabStops(); // no stops at all: stays clean
+    EXPECT_FALSE(plain.isDirty());
+    FTParagraph& p = build({"a", "\t", "b", "\t", "c"});
+    doc->compose();
+    p.clearItems(2);
+    EXPECT_EQ(p.getItemCount(), 3);
+    p.clearItems(7);
+    EXPECT_EQ(p.getItemCount(), 3);
+    FTStandardHost other;
+    other.open();
+    auto line = p.getLine(0);
+    p.changeParent(&other);
+    EXPECT_EQ(p.parentControl, &other);
+    EXPECT_EQ(p.doc, other.getDoc());
+    EXPECT_EQ(p.getItem(0)->doc, other.getDoc());
+    EXPECT_EQ(line->parentControl, &host); // lines keep theirs
+}
