@@ -198,7 +198,8 @@ QString StyledText::RTFData() const
             writer.endGroup();
         }
     }
-    return writer.getRTF();
+    // The text is kept in tab-separated files too: a tab goes as its word.
+    return writer.getRTF().replace(QLatin1Char('\t'), QLatin1String("\\tab "));
 }
 
 void StyledText::SetRTFData(const QString& rtf)

@@ -3,8 +3,9 @@
 // QTextDocument, with its RTF form (RTFData) and its style runs. Sizes are
 // in points, which on screen are pixels, as TextArea's are.
 //
-// RTFData gives one line of ASCII (characters outside it as \uN or \'hh,
-// no line breaks), so that it fits in a line of a key-value file; setting it
+// RTFData gives one line of printable ASCII (other characters as \uN or
+// \'hh, tabs as \tab), so that it fits in a line of a key-value file or a
+// cell of a tab-separated one; setting it
 // replaces the whole content. Fonts, sizes, bold, italic, underline,
 // strike-through, colours, super- and subscript, paragraphs and their
 // alignment come and go through it.

@@ -26,7 +26,7 @@ void Fill(QTextDocument& document)
     under.setFontFamilies({"DejaVu Serif"});
     cursor.insertText("Dear ", plain);
     cursor.insertText("Sir", bold);
-    cursor.insertText(QString::fromUtf8(", caf\u00e9 \u20ac {\\} \U0001F600"), big);
+    cursor.insertText(QString::fromUtf8(", caf\u00e9 \u20ac {\\}\t5 \U0001F600"), big);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.insertBlock(centred, plain);
@@ -44,7 +44,7 @@ TEST(StyledText, RTFDataIsOneLineOfAscii)
     Fill(document);
     const QString rtf = StyledText(&document).RTFData();
     for (const QChar c : rtf)
-        ASSERT_TRUE((c.unicode() >= 0x20 && c.unicode() < 0x7F) || c == u'\t') << rtf.toStdString();
+        ASSERT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << rtf.toStdString();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1 "));
 }
 
@@ -84,10 +84,10 @@ TEST(StyledText, StyleRuns)
     Fill(document);
     const StyledText styled(&document);
     const std::vector<StyledText::Range> expected = {
-        {0, 5}, {5, 3}, {8, 16}, // ", café € {\} 😀" and the paragraph end
-        {24, 7},                 // "Second" and its end
-        {31, 1},                 // the empty paragraph's end
-        {32, 4}};
+        {0, 5}, {5, 3}, {8, 18}, // ", café € {\}<tab>5 😀" and the paragraph end
+        {26, 7},                 // "Second" and its end
+        {33, 1},                 // the empty paragraph's end
+        {34, 4}};
     ASSERT_EQ(styled.StyleRunCount(), int(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(styled.StyleRunRange(int(i)), expected[i]) << i;
