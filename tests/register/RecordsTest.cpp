@@ -104,6 +104,19 @@ TEST_F(RecordsTest, ArrowKeysMoveTheEditingUpAndDownWithinTheRows)
     EXPECT_EQ(table->EditRow(), 0);
 }
 
+TEST_F(RecordsTest, AClickOnAClearedBoxTogglesItInAnyRow)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    const QPoint box = CellPoint(2, CellCleared, 6);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_TRUE(table->CellCheck(2, CellCleared));
+    EXPECT_FALSE(table->IsEditing());
+    EXPECT_TRUE(table->Cell(2, CellCleared).isEmpty());
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_FALSE(table->CellCheck(2, CellCleared));
+}
+
 TEST_F(RecordsTest, InsertRowAppendsOrInsertsDatedRows)
 {
     table->DeleteAllRows();

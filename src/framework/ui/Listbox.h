@@ -154,7 +154,7 @@ public:
     int RowFromXY(int x, int y) const;
     int ColumnFromXY(int x, int y) const;
 
-    // Editing.
+    // Editing (a check-box cell has no text to edit: EditCell leaves it).
     void EditCell(int row, int column);
     // The editor of the cell being edited, or nullptr.
     ListboxActiveCell* ActiveCell();

@@ -418,7 +418,10 @@ void ListboxWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ListboxWidget::EditCell(int row, int column)
 {
-    owner.Model().Cell(row, column); // OutOfBoundsException for a cell that does not exist
+    // OutOfBoundsException for a cell that does not exist; a check box has
+    // no text to edit.
+    if (owner.Model().EffectiveType(row, column) == ListboxModel::TypeCheckbox)
+        return;
     if (editor)
         EndEdit(true);
     if (row < FirstRow())

@@ -309,6 +309,9 @@ TEST_F(ListboxTest, ClickingACheckBoxTogglesItsStateOnly)
     QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, box);
     EXPECT_FALSE(list->CellCheck(0, 1));
     EXPECT_EQ(actions, 2);
+    list->EditCell(0, 1);
+    EXPECT_FALSE(list->IsEditing());
+    EXPECT_THROW(list->EditCell(1, 1), OutOfBoundsException);
 }
 
 TEST_F(ListboxTest, CellClickReturningTrueStopsTheDefaultHandling)

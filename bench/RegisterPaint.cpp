@@ -1,0 +1,58 @@
+// Drawing the register window's table with 20,000 rows: one full repaint
+// of the rows in view, at the top and at the end of the register.
+#include "app/ModuleGlobals.h"
+#include "framework/app/Application.h"
+#include "framework/ui/Listbox.h"
+#include "register/Records.h"
+#include "register/RegisterRow.h"
+#include "register/RunningBalance.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Rows = 20000;
+
+Records* FilledRegister()
+{
+    static Records* records = [] {
+        Records* window = Records::Instance();
+        ListboxModel& table = window->Record->Model();
+        table.DeleteAllRows();
+        table.AddRow(RegisterRow::OpeningRow(RegisterRow::Opening::Loader));
+        for (int r = 1; r < Rows; ++r)
+            table.AddRow(QStringList{"03/02/17", QString::number(r), QStringLiteral("Payee %1").arg(r % 50),
+                                     "Memo", QString(), r % 4 ? "-12.50" : "+100.00", QString(), QString()});
+        RegisterRow::SetRegisterColumns(table, 40);
+        RunningBalance::ComputeFrom(table, 1);
+        return window;
+    }();
+    return records;
+}
+
+void PaintRows(benchmark::State& state)
+{
+    Records* records = FilledRegister();
+    records->Record->SetScrollPosition(int(state.range(0)));
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(records->Record->Widget())->viewport();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(viewport->grab());
+}
+
+} // namespace
+
+BENCHMARK(PaintRows)->Arg(0)->Arg(Rows)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    Application app;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
