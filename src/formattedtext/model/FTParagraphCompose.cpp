@@ -197,7 +197,7 @@ void FTParagraph::populateTabs(int a, int b)
         if (item->kind() == FTObject::Kind::Tab) {
             double stop = findTabStop(x);
             static_cast<FTTab&>(*item).setTabPosition(stop);
-            x = std::max(x, stop * 72);
+            x = stop * 72;
         } else {
             x += item->getWidth(1.0, 0);
         }

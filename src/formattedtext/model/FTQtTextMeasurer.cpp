@@ -1,5 +1,7 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
 
+#include "formattedtext/model/FTNumeric.h"
+
 #include <QFont>
 
 namespace {
@@ -20,7 +22,7 @@ const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTTextF
         return **found;
     QFont font(textFont.family);
     // On screen one point is one pixel: layout works in pixel-sized fonts.
-    font.setPixelSize(qMax(1, int(textFont.size + 0.5)));
+    font.setPixelSize(qMax(1, FTNumeric::roundToInt32(textFont.size)));
     font.setBold(textFont.bold);
     font.setItalic(textFont.italic);
     auto fm = std::make_shared<QFontMetricsF>(font);
