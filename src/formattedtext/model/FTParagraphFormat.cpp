@@ -138,7 +138,18 @@ void FTParagraph::changeMark(int start, int end, const Color& color)
 
 void FTParagraph::changeMisspelledWord(int start, int end, bool on)
 {
-    forRangeRuns(start, end, [&](FTStyleRun& r) { r.changeMisspelledWord(on); });
+    // Nothing is split or marked dirty unless some run would change.
+    updatePositions(false);
+    int index = 0, offset = 0;
+    findRunItem(start, index, offset);
+    if (index < 0)
+        return;
+    for (int i = index; i < int(items.size()); ++i) {
+        if (isRun(*items[size_t(i)]) && static_cast<FTStyleRun&>(*items[size_t(i)]).misspelled != on) {
+            forRangeRuns(start, end, [&](FTStyleRun& r) { r.changeMisspelledWord(on); });
+            return;
+        }
+    }
 }
 
 void FTParagraph::ChangeOpacity(double value)

@@ -287,3 +287,16 @@ TEST_F(FTParagraphItemsTest, ClearingAndReparenting)
     EXPECT_EQ(p.getItem(0)->doc, other.getDoc());
     EXPECT_EQ(line->parentControl, &host); // lines keep theirs
 }
+
+TEST_F(FTParagraphItemsTest, MisspellingMarksSplitOnlyWhenSomethingChanges)
+{
+    FTParagraph& p = build({"one two three"});
+    doc->compose();
+    p.changeMisspelledWord(5, 7, false); // already unmarked: nothing happens
+    EXPECT_EQ(p.getItemCount(), 1);
+    EXPECT_FALSE(p.isDirty());
+    p.changeMisspelledWord(5, 7, true);
+    p.updatePositions(true);
+    EXPECT_EQ(pieces(p), (QStringList{"one ", "two", " three"}));
+    EXPECT_TRUE(run(0, 1).misspelled);
+}
