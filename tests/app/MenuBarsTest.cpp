@@ -7,7 +7,9 @@
 #include "checkface/WindowLayoutEditor.h"
 #include "register/Records.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -268,4 +270,52 @@ TEST_F(MenuRoutingTest, RegisterBackupFromTheMainWindowSuggestsItsFileName)
     ASSERT_TRUE(app->ChooseMenuItem(Item("FileBackupRecords")));
     EXPECT_EQ(dialogs->suggestedNames, QStringList{"VellumarFile.csv"});
     EXPECT_TRUE(backup.Exists());
+}
+
+// The bar as the main window shows it: each menu, opened, lists its items
+// with their shortcuts and enabling; File > Quit chosen there ends the
+// program. With QM_SCREENSHOT_DIR set, each open menu is saved as a PNG.
+TEST_F(MenuRoutingTest, OpenMenusShowEveryItemAndQuitFromTheFileMenuEndsTheProgram)
+{
+    Start();
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->FrameWidget()));
+    QMenuBar* shown = main->FrameWidget()->menuBar();
+    const QString screenshots = qEnvironmentVariable("QM_SCREENSHOT_DIR");
+
+    QAction* quit = nullptr;
+    for (int i = 0; i < shown->actions().size(); ++i) {
+        QMenu* menu = shown->actions().at(i)->menu();
+        ASSERT_NE(menu, nullptr);
+        const MenuItem* model = app->MenuBar()->Item(i);
+        menu->popup(main->FrameWidget()->mapToGlobal(QPoint(10 + 60 * i, 0)));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
+
+        ASSERT_EQ(menu->actions().size(), model->Count());
+        for (int k = 0; k < model->Count(); ++k) {
+            const MenuItem* item = model->Item(k);
+            QAction* action = menu->actions().at(k);
+            SCOPED_TRACE(item->Name().toStdString());
+            EXPECT_EQ(action->isSeparator(), item->IsSeparator());
+            if (item->IsSeparator())
+                continue;
+            EXPECT_EQ(action->text().section(QLatin1Char('\t'), 0, 0), item->Text());
+            EXPECT_EQ(action->isEnabled(), item->Enabled());
+            if (!item->KeyboardShortcut().isEmpty())
+                EXPECT_EQ(action->shortcut(), QKeySequence(item->QtShortcut()));
+            if (item->Name() == QLatin1String("FileQuit"))
+                quit = action;
+        }
+        if (!screenshots.isEmpty())
+            menu->grab().save(screenshots + QStringLiteral("/menu-%1.png").arg(model->Name()));
+        menu->hide();
+    }
+
+    ASSERT_NE(quit, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    quit->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Application::ShuttingDown() && app->WindowCount() == 0; }, 2000));
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_TRUE(ModuleGlobals::PreferencesFile().Exists());
 }
