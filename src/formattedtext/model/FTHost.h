@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class FTBase;
 class FTDocument;
@@ -64,8 +66,11 @@ public:
     virtual bool checkPicture(FTPicture*) { return false; }
     virtual void insertionPointChanged(const FTInsertionOffset&, const FTInsertionOffset&) {}
     virtual void selectionChanged() {}
-    // A paragraph's spelling check; the editor control supplies the speller.
-    virtual void spellCheckParagraph(class FTParagraph*) {}
+    // The misspelled words of a paragraph's text as (first position from 1,
+    // length) pairs; the editor control supplies the speller.
+    virtual std::vector<std::pair<int, int>> callSpellCheckParagraph(const QString&) { return {}; }
+    // Composes (and draws) the document after a change the model made itself.
+    virtual void update(bool, bool) {}
 
     double displayScale = 1.0;
 };

@@ -324,13 +324,26 @@ void FTParagraph::makeSpellingDirty()
         spellingDirty = getLength() > 0;
 }
 
-void FTParagraph::spellCheckParagraph(bool)
+void FTParagraph::spellCheckParagraph(bool update)
 {
     if (getLength() <= 0)
         return;
     spellingDirty = false;
-    if (parentControl)
-        parentControl->spellCheckParagraph(this);
+    QString text = getText(false);
+    if (text.trimmed().isEmpty() || !parentControl)
+        return;
+    for (const auto& item : items)
+        if (isRun(item))
+            asRun(item).changeMisspelledWord(false);
+    auto ranges = parentControl->callSpellCheckParagraph(text);
+    if (ranges.empty())
+        return;
+    for (const auto& [start, count] : ranges)
+        changeMisspelledWord(start, start + count - 1, true);
+    optimizeParagraph();
+    makeDirty();
+    if (update)
+        parentControl->update(true, true);
 }
 
 void FTParagraph::updateData()

@@ -31,11 +31,12 @@ void FTParagraph::composeLines()
 {
     if (!dirty)
         return;
+    // Marking misspelled words comes first, so that the lines carry the marks.
+    if (spellingDirty)
+        spellCheckParagraph(false);
     optimizeParagraph();
     int hint = (hintUsable && !changePending) ? characterInsertionPoint : -1;
     dirty = false;
-    if (spellingDirty)
-        spellCheckParagraph(false);
     clearProxies(-1);
 
     int s = 0;

@@ -8,11 +8,12 @@ namespace {
 class FailingSpellHost : public FTStandardHost
 {
 public:
-    void spellCheckParagraph(FTParagraph* p) override
+    std::vector<std::pair<int, int>> callSpellCheckParagraph(const QString& text) override
     {
         ++checks;
-        if (p->getText(false) == QLatin1String("bad"))
+        if (text == QLatin1String("bad"))
             throw RuntimeException(QStringLiteral("speller failed"));
+        return {};
     }
     int checks = 0;
 };

@@ -299,8 +299,22 @@ namespace {
 class CountingSpellHost : public FTStandardHost
 {
 public:
-    void spellCheckParagraph(FTParagraph*) override { ++checks; }
+    std::vector<std::pair<int, int>> callSpellCheckParagraph(const QString& text) override
+    {
+        ++checks;
+        int at = int(text.indexOf(QLatin1String("teh")));
+        if (at < 0)
+            return {};
+        return {{at + 1, 3}};
+    }
+    void update(bool compose, bool) override
+    {
+        if (compose)
+            getDoc()->compose();
+        ++updates;
+    }
     int checks = 0;
+    int updates = 0;
 };
 } // namespace
 
@@ -402,4 +416,17 @@ TEST_F(FTDocumentTest, SpellingMarksFollowTheControlsSetting)
     d.compose(); // composition checks a paragraph whose spelling is dirty
     EXPECT_FALSE(d.getParagraph(0)->isSpellingDirty());
     EXPECT_EQ(spelling.checks, 3);
+
+    // Misspelled words are marked on their own runs, and the lines carry them.
+    d.setInsertionPoint(2, 0, false);
+    d.insertString(QStringLiteral("teh "), nullptr);
+    d.compose();
+    FTParagraph& p = *d.getParagraph(2);
+    ASSERT_GE(p.getItemCount(), 2);
+    EXPECT_TRUE(static_cast<FTStyleRun&>(*p.getItem(0)).misspelled);
+    EXPECT_EQ(p.getItem(0)->getText(false), QStringLiteral("teh"));
+    EXPECT_TRUE(p.getLine(0)->getItem(0)->getText(false) == QStringLiteral("teh"));
+    EXPECT_FALSE(p.isDirty());
+    d.checkSpelling(false); // a full check updates the control
+    EXPECT_GT(spelling.updates, 0);
 }
