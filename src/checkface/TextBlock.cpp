@@ -14,6 +14,8 @@
 #include "framework/ui/ControlGeometry.h"
 #include "framework/ui/TextArea.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int TabKeyCode = 48;
@@ -158,10 +160,16 @@ void TextBlock::prepareTextPrint(double factor)
     copy.SetRTFData(StyledText(TextArea1->Document()).RTFData());
     if (TextArea1->Text().isEmpty())
         return;
+    // The runs are read before any is scaled: a scaled run could otherwise
+    // merge with a neighbour of the same new size, which would then be
+    // skipped (18 × 1.5 beside 12 × 1.5 = 18).
+    std::vector<std::pair<StyledText::Range, double>> runs;
     for (int i = 0; i < copy.StyleRunCount(); ++i) {
         const StyledText::Range run = copy.StyleRunRange(i);
-        copy.SetSize(run.StartPos, run.Length, float(copy.Size(run.StartPos, run.Length) * factor));
+        runs.emplace_back(run, copy.Size(run.StartPos, run.Length));
     }
+    for (const auto& [run, size] : runs)
+        copy.SetSize(run.StartPos, run.Length, float(size * factor));
 }
 
 void TextBlock::PaintRendering(Graphics& g)

@@ -146,13 +146,15 @@ bool Window::DispatchBool(const std::function<bool()>& event, bool onException)
 
 QString Window::Title() const
 {
-    return frame ? frame->windowTitle() : QString();
+    return frame ? frame->windowTitle() : containerTitle;
 }
 
 void Window::SetTitle(const QString& value)
 {
     if (frame)
         frame->setWindowTitle(value);
+    else
+        containerTitle = value;
 }
 
 QSize Window::Chrome() const

@@ -238,6 +238,8 @@ private:
     bool closed = false;
     bool everShown = false;
     std::optional<QPoint> placeWhenShown;
+    // A container has no frame to carry its title.
+    QString containerTitle;
     // Lets deferred work notice that the window was deleted.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -1,0 +1,442 @@
+#include "CheckFaceTestSupport.h"
+
+#include "app/Messages.h"
+#include "checkface/CustomPopupMenu.h"
+#include "checkface/ElementColors.h"
+#include "checkface/TextBlockGeometry.h"
+#include "checkface/TextBox.h"
+#include "checkface/TextFieldBox.h"
+#include "framework/app/MenuItem.h"
+#include "framework/core/Timer.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
+#include "framework/gfx/RGBSurface.h"
+#include "framework/styled/StyledText.h"
+#include "framework/ui/BevelButton.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/ControlGeometry.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/TextArea.h"
+
+namespace {
+
+using TextBlockGeometry::Intersects;
+using TextBlockGeometry::OutsideBand;
+using TextBlockGeometry::OverPicture;
+
+TEST(TextBlockGeometryTest, ReleaseOverThePictureExcludesLeftAndTopEdges)
+{
+    EXPECT_FALSE(OverPicture({100, 150}, 100, 100, 224, 100)) << "left edge";
+    EXPECT_FALSE(OverPicture({150, 100}, 100, 100, 224, 100)) << "top edge";
+    EXPECT_TRUE(OverPicture({324, 200}, 100, 100, 224, 100)) << "right and bottom edges";
+    EXPECT_TRUE(OverPicture({101, 101}, 100, 100, 224, 100));
+    EXPECT_FALSE(OverPicture({325, 150}, 100, 100, 224, 100));
+}
+
+struct BandCase
+{
+    int x, y;
+    bool outside;
+};
+
+class ClickOutsideBand : public ::testing::TestWithParam<BandCase>
+{
+};
+
+TEST_P(ClickOutsideBand, ReachesTwentyPixelsSidewaysAndNeitherUpNorDown)
+{
+    // A block at 100, 100, 224 wide, band 128 deep.
+    EXPECT_EQ(OutsideBand({GetParam().x, GetParam().y}, 100, 100, 224, 128), GetParam().outside)
+        << GetParam().x << "," << GetParam().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClickOutsideBand,
+                         ::testing::Values(BandCase{80, 150, false}, BandCase{79, 150, true},
+                                           BandCase{344, 150, false}, BandCase{345, 150, true},
+                                           BandCase{200, 100, false}, BandCase{200, 99, true},
+                                           BandCase{200, 228, false}, BandCase{200, 229, true}));
+
+struct ZoneCase
+{
+    const char* name;
+    QRect control;
+    bool hidden;
+};
+
+class EditingZone : public ::testing::TestWithParam<ZoneCase>
+{
+};
+
+TEST_P(EditingZone, HidesByTheSevenCases)
+{
+    const QRect zone(100, 100, 200, 200); // 100..300 both ways
+    EXPECT_EQ(Intersects(zone, GetParam().control), GetParam().hidden) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditingZone,
+    ::testing::Values(ZoneCase{"inside", QRect(150, 150, 20, 20), true},
+                      ZoneCase{"top-left corner in", QRect(250, 250, 100, 100), true},
+                      ZoneCase{"bottom-left corner in", QRect(250, 50, 100, 100), true},
+                      ZoneCase{"top-right corner in", QRect(50, 250, 100, 100), true},
+                      ZoneCase{"wider with top inside", QRect(50, 150, 400, 300), true},
+                      ZoneCase{"taller between the sides", QRect(150, 50, 20, 400), true},
+                      ZoneCase{"covers the top-left corner", QRect(50, 50, 400, 400), true},
+                      ZoneCase{"shares the left edge", QRect(50, 150, 50, 20), false},
+                      ZoneCase{"shares the top edge", QRect(150, 80, 20, 20), false},
+                      ZoneCase{"crosses the right edge reaching above and below", QRect(250, 50, 100, 400), false},
+                      ZoneCase{"past both sides, top inside, crossing the bottom", QRect(50, 250, 400, 100), true},
+                      ZoneCase{"past both sides and both ends", QRect(50, 50, 400, 400), true},
+                      ZoneCase{"crosses the top edge past both sides", QRect(50, 50, 400, 100), true},
+                      ZoneCase{"far away", QRect(400, 400, 10, 10), false}));
+
+class TextBlockTest : public CheckFaceTest
+{
+protected:
+    TextBox* MakeTextBox(int left, int top, int width = 224, int height = 197)
+    {
+        if (!face)
+            MakeFace();
+        auto* block = new TextBox();
+        block->SetName(QStringLiteral("TextBox3"));
+        block->OnOpen = [this, block] {
+            block->ratio = 1.5;
+            block->TextArea1->SetTextSize(15);
+            block->Win = face;
+            block->CueText = Messages::DoubleClickToChangeText();
+        };
+        block->EmbedWithin(face, left, top, width, height);
+        return block;
+    }
+    TextFieldBox* MakeBankNumber()
+    {
+        if (!face)
+            MakeFace();
+        auto* block = new TextFieldBox();
+        block->SetName(QStringLiteral("TfBxBankNo"));
+        block->ratio = 2;
+        block->CueText = QStringLiteral("Enter\rBank #");
+        block->EmbedWithin(face, 324, 24, 84, 35);
+        return block;
+    }
+    void ShowFaceActive()
+    {
+        ShowFace();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(face->FrameWidget()));
+    }
+    // A double click on the preview and the release at a screen point.
+    void DoubleClickReleasedAt(TextBlock* block, QPoint screen)
+    {
+        input->button = true;
+        block->ShowMe_DoubleClick(5, 5);
+        Tick();
+        input->mouse = screen;
+        input->button = false;
+        Tick();
+    }
+    QPoint PreviewPoint(TextBlock* block, int x, int y)
+    {
+        return ControlGeometry::ScreenOrigin(*block->ShowMe) + QPoint(x, y);
+    }
+    // A press of the mouse at a screen point while the editor is open.
+    void PressAt(QPoint screen)
+    {
+        input->mouse = screen;
+        input->button = true;
+        Tick(60);
+        input->button = false;
+        Tick(200);
+    }
+    static std::vector<double> RunSizes(TextArea* area)
+    {
+        StyledText text(area->Document());
+        std::vector<double> sizes;
+        for (int i = 0; i < text.StyleRunCount(); ++i) {
+            const StyledText::Range run = text.StyleRunRange(i);
+            if (run.Length > 0 && !text.Text().mid(run.StartPos, run.Length).trimmed().isEmpty())
+                sizes.push_back(text.Size(run.StartPos, run.Length));
+        }
+        return sizes;
+    }
+    static void SetRuns(TextArea* area, const std::vector<std::pair<QString, double>>& runs)
+    {
+        QString all;
+        for (const auto& run : runs)
+            all += run.first;
+        area->SetText(all);
+        StyledText text(area->Document());
+        int at = 0;
+        for (const auto& run : runs) {
+            text.SetSize(at, int(run.first.size()), run.second);
+            at += int(run.first.size());
+        }
+    }
+};
+
+TEST_F(TextBlockTest, PrintCopyScalesEveryRunByThePrintFactorAndLeavesTheScreenRatio)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    SetRuns(block->TextArea1, {{QStringLiteral("Bank "), 12}, {QStringLiteral("Name"), 18}});
+    block->prepareTextPrint(2.78);
+    const std::vector<double> sizes = RunSizes(block->TextAreaPrint(0));
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_NEAR(sizes[0], 33.36, 0.01);
+    EXPECT_NEAR(sizes[1], 50.04, 0.01);
+    EXPECT_DOUBLE_EQ(block->ratio, 1.5) << "printing keeps the screen's ratio";
+    block->prepareTextPrint();
+    const std::vector<double> screen = RunSizes(block->TextAreaPrint(0));
+    EXPECT_NEAR(screen[0], 18, 0.01);
+    EXPECT_NEAR(screen[1], 27, 0.01) << "a scaled run that meets its neighbour's size still scales the neighbour";
+    EXPECT_EQ(block->TextArea1->Text(), QStringLiteral("Bank Name")) << "the editor is untouched";
+    EXPECT_EQ(RunSizes(block->TextArea1), (std::vector<double>{12, 18}));
+}
+
+TEST_F(TextBlockTest, BankNumberCopyStartsAgainFromTheEditorAtEveryPrint)
+{
+    TextFieldBox* block = MakeBankNumber();
+    SetRuns(block->TextArea1, {{QStringLiteral("12"), 12}, {QStringLiteral("-3"), 14}, {QStringLiteral("4"), 18}});
+    for (int pass = 0; pass < 2; ++pass) {
+        block->prepareTextPrint(4);
+        EXPECT_EQ(RunSizes(block->TextAreaPrint(0)), (std::vector<double>{48, 56, 72})) << "pass " << pass;
+    }
+    EXPECT_GT(block->decalage, 0);
+    block->TextArea1->SetText(QString());
+    block->prepareTextPrint(4);
+    EXPECT_TRUE(block->TextAreaPrint(0)->Text().isEmpty());
+    EXPECT_THROW(block->TextAreaPrint(1), OutOfBoundsException);
+}
+
+TEST_F(TextBlockTest, MyTopIsTheEditorsTopOnTheFace)
+{
+    TextBox* block = MakeTextBox(30, 100);
+    EXPECT_EQ(block->myTop(), 128);
+    block->SetMyTop(0);
+    EXPECT_EQ(block->Top(), 100) << "writing 0 changes nothing";
+    block->SetMyTop(50);
+    EXPECT_EQ(block->Top(), 22);
+}
+
+TEST_F(TextBlockTest, DoubleClickOpensTheEditorAndAClickOutsideClosesItAndStoresItsRTF)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    ShowFaceActive();
+    DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
+    ASSERT_TRUE(block->TextArea1->Visible()) << "released over the preview";
+    EXPECT_FALSE(block->ShowMe->Visible());
+    EXPECT_TRUE(block->PopupMenu1->Visible());
+    EXPECT_TRUE(block->TextArea1->HasFocus());
+
+    block->TextArea1->SetText(QStringLiteral("First Bank of Testing"));
+    PressAt(PreviewPoint(block, -21, 10));
+    EXPECT_FALSE(block->TextArea1->Visible());
+    EXPECT_TRUE(block->ShowMe->Visible());
+    const QString key = QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3");
+    EXPECT_EQ(block->Title(), key);
+    ASSERT_TRUE(ModuleGlobals::Prefs->HasKey(key));
+    StyledText stored(block->TextAreaPrint(0)->Document());
+    stored.SetRTFData(ModuleGlobals::Prefs->Value(key));
+    EXPECT_EQ(stored.Text(), QStringLiteral("First Bank of Testing"));
+}
+
+TEST_F(TextBlockTest, DoubleClickReleasedOutsideThePreviewOpensNothing)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    ShowFaceActive();
+    DoubleClickReleasedAt(block, PreviewPoint(block, 0, 10));
+    EXPECT_FALSE(block->TextArea1->Visible());
+    EXPECT_EQ(block->TimerShowMeMouseUp->Mode(), Timer::ModeOff) << "the release ends the watch";
+}
+
+TEST_F(TextBlockTest, PressesTwentyPixelsBesideOrOnTheEditorOrItsFontListKeepItOpen)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    ShowFaceActive();
+    DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
+    ASSERT_TRUE(block->TextArea1->Visible());
+    PressAt(PreviewPoint(block, -20, 10));
+    EXPECT_TRUE(block->TextArea1->Visible()) << "20 pixels left of the block";
+    PressAt(PreviewPoint(block, 50, block->TextArea1->Height() - 3));
+    EXPECT_TRUE(block->TextArea1->Visible()) << "the lowest strip of the editor belongs to it";
+    block->FontButton_Action();
+    ASSERT_TRUE(block->Listbox1->Visible());
+    PressAt(PreviewPoint(block, 50, block->TextArea1->Height() + 20));
+    EXPECT_TRUE(block->TextArea1->Visible()) << "a press on the open font list";
+    block->Listbox1->SetVisible(false);
+    PressAt(PreviewPoint(block, 50, -29));
+    EXPECT_FALSE(block->TextArea1->Visible()) << "one pixel above the block";
+}
+
+TEST_F(TextBlockTest, EscapeClosesTheEditorWithoutTypingIt)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    ShowFaceActive();
+    DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
+    EXPECT_TRUE(block->TextArea1->Event_KeyDown(QString(QChar(27))));
+    input->SetKey(53, true);
+    Tick(60);
+    input->SetKey(53, false);
+    Tick(200);
+    EXPECT_FALSE(block->TextArea1->Visible());
+}
+
+TEST_F(TextBlockTest, EditingHidesOnlyWhatItCoversAndShowsOnlyThatAgain)
+{
+    MakeFace();
+    auto* covered = new Label(face, QStringLiteral("LblOrder"));
+    covered->SetBounds(60, 220, 80, 20);
+    auto* hiddenBefore = new Label(face, QStringLiteral("LblFor"));
+    hiddenBefore->SetBounds(60, 260, 80, 20);
+    hiddenBefore->SetVisible(false);
+    auto* touching = new Label(face, QStringLiteral("LblPayTo"));
+    touching->SetBounds(0, 220, 30, 20); // ends on the zone's left edge
+    TextBox* block = MakeTextBox(30, 181);
+    block->ShowEditor();
+    EXPECT_FALSE(covered->Visible());
+    EXPECT_TRUE(touching->Visible());
+    block->TimerHideEditor_Action();
+    EXPECT_TRUE(covered->Visible());
+    EXPECT_FALSE(hiddenBefore->Visible()) << "what the editor did not hide stays hidden";
+}
+
+TEST_F(TextBlockTest, BlockAboveTheWindowIsPulledDownWhileEditing)
+{
+    TextBox* block = MakeTextBox(30, -40, 259, 381);
+    block->ShowEditor();
+    EXPECT_EQ(block->Top(), 0);
+    EXPECT_EQ(block->offset, 40);
+    EXPECT_EQ(block->Listbox1->Height(), face->Height() - 27 - 3);
+    block->TimerHideEditor_Action();
+    EXPECT_EQ(block->Top(), -40);
+    EXPECT_EQ(block->offset, 0);
+}
+
+TEST_F(TextBlockTest, KeptEditorStoresItsTextWhenItLosesTheFocus)
+{
+    ModuleGlobals::Prefs->Value(QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3KeepTextAreaVisible"),
+                                QStringLiteral("true"));
+    TextBox* block = MakeTextBox(30, 181);
+    EXPECT_TRUE(block->keepTextAreaVisible);
+    EXPECT_TRUE(block->TextArea1->Visible());
+    EXPECT_FALSE(block->ShowMe->Visible());
+    block->TextArea1->SetText(QStringLiteral("Typed while kept"));
+    block->TextArea1_LostFocus();
+    StyledText stored(block->TextAreaPrint(0)->Document());
+    stored.SetRTFData(ModuleGlobals::Prefs->Value(QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3")));
+    EXPECT_EQ(stored.Text(), QStringLiteral("Typed while kept"));
+
+    MenuItem hide(Messages::HideEditor());
+    block->TextArea1_ContextualMenuAction(&hide);
+    EXPECT_FALSE(block->keepTextAreaVisible);
+    face->CloseNow();
+    EXPECT_EQ(ModuleGlobals::Prefs->Value(QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3KeepTextAreaVisible")),
+              "False");
+}
+
+TEST_F(TextBlockTest, SizeListAppliesOnlyAChoiceMadeUnderThePointer)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    block->TextArea1->SetText(QStringLiteral("Size me"));
+    block->TextArea1->SelectAll();
+    ShowFace();
+    const double before = block->TextArea1->SelTextSize();
+    block->PopupMenu1->MouseIn = false;
+    block->PopupMenu1->SetListIndex(5); // "12" by code or keyboard
+    block->TextArea1->SelectAll();
+    EXPECT_DOUBLE_EQ(block->TextArea1->SelTextSize(), before);
+    block->PopupMenu1->MouseIn = true;
+    block->PopupMenu1->SetListIndex(9); // "20" with the mouse
+    block->TextArea1->SelectAll();
+    EXPECT_DOUBLE_EQ(block->TextArea1->SelTextSize(), 30);
+}
+
+TEST_F(TextBlockTest, StyleButtonsToggleTheSelectionAndTheirColour)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    block->TextArea1->SetText(QStringLiteral("Bold me"));
+    block->TextArea1->SelectAll();
+    block->BevelButtonBold->Push();
+    EXPECT_TRUE(block->TextArea1->SelBold());
+    EXPECT_TRUE(block->BevelButtonBold->HasBackColor());
+    block->BevelButtonBold->Push();
+    EXPECT_FALSE(block->TextArea1->SelBold());
+    EXPECT_FALSE(block->BevelButtonBold->HasBackColor());
+}
+
+TEST_F(TextBlockTest, NotPrintingPreviewShowsOnlyTheNoPrintColourOverTransparency)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    block->TextArea1->SetText(QStringLiteral("Do not print me"));
+    block->Invisible = true;
+    Picture shown(block->ShowMe->Width(), block->ShowMe->Height());
+    block->ShowMe->Event_Paint(shown.Graphics());
+    int tinted = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            const Color c = shown.RGBSurface().Pixel(x, y);
+            if (c.Alpha == 255)
+                continue;
+            ASSERT_EQ(c, ElementColors::NoPrint()) << x << "," << y;
+            ++tinted;
+        }
+    EXPECT_GT(tinted, 20) << "the text shows";
+}
+
+TEST_F(TextBlockTest, EmptyBlockShowsItsCueInGrey)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    Picture shown(block->ShowMe->Width(), block->ShowMe->Height());
+    block->ShowMe->Event_Paint(shown.Graphics());
+    bool grey = false;
+    for (int x = 3; x < 60 && !grey; ++x)
+        for (int y = 2; y < 18 && !grey; ++y)
+            grey = shown.RGBSurface().Pixel(x, y).Alpha == 0;
+    EXPECT_TRUE(grey) << "the cue text is drawn";
+}
+
+TEST_F(TextBlockTest, BankNumberUnderlinesOnlyItsFirstLine)
+{
+    TextFieldBox* block = MakeBankNumber();
+    TextArea* editor = block->TextArea1;
+    editor->SetText(QStringLiteral("12-34"));
+    editor->SetSelStart(0);
+    editor->SetSelLength(5);
+    EXPECT_FALSE(editor->SelUnderline());
+    editor->SetText(QStringLiteral("12-34\n5678"));
+    auto underlined = [&](int at) {
+        StyledText text(editor->Document());
+        return text.Underline(at, 1);
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(underlined(i)) << i;
+    for (int i = 5; i < 10; ++i)
+        EXPECT_FALSE(underlined(i)) << "the whole second line, its last character included: " << i;
+}
+
+TEST_F(TextBlockTest, BankNumberEditTextOpensWherEverThePointerIs)
+{
+    TextFieldBox* block = MakeBankNumber();
+    ShowFaceActive();
+    MenuItem edit(Messages::EditText());
+    block->ShowMe_ContextualMenuAction(&edit);
+    EXPECT_TRUE(block->triggeredbymenu);
+    input->mouse = QPoint(1, 1);
+    input->button = false;
+    Tick();
+    EXPECT_TRUE(block->TextArea1->Visible());
+    PressAt(QPoint(2, 2));
+    Tick(600);
+    EXPECT_FALSE(block->TextArea1->Visible());
+    EXPECT_FALSE(block->triggeredbymenu);
+}
+
+TEST_F(TextBlockTest, BankNumberCueShowsForFewerThanTwoCharacters)
+{
+    TextFieldBox* block = MakeBankNumber();
+    block->TextArea1->SetText(QStringLiteral("7"));
+    Picture shown(84, 35);
+    block->ShowMe->Event_Paint(shown.Graphics());
+    EXPECT_EQ(shown.RGBSurface().Pixel(80, 30), Color::RGB(0xCC, 0xCC, 0xCC));
+}
+
+} // namespace
