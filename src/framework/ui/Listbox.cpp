@@ -75,8 +75,7 @@ void Listbox::ModelChanged(ListboxModel::Change change, int row, int column)
     case ListboxModel::Change::Rows:
         if (view()->Editing() && view()->EditRow() >= model.ListCount())
             view()->EndEdit(false);
-        view()->UpdateScrollBars();
-        view()->viewport()->update();
+        view()->RowsChanged();
         break;
     case ListboxModel::Change::Columns:
         view()->UpdateScrollBars();

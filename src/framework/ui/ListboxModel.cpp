@@ -234,6 +234,8 @@ void ListboxModel::InsertRow(int row, const QString& text)
 void ListboxModel::RemoveRow(int row)
 {
     CheckRow(row);
+    if (rows[row].selected)
+        --selectedCount;
     rows.erase(rows.begin() + row);
     if (row < lastIndex)
         --lastIndex;
@@ -244,12 +246,15 @@ void ListboxModel::RemoveRow(int row)
 void ListboxModel::DeleteAllRows()
 {
     rows.clear();
+    selectedCount = 0;
     lastIndex = -1;
     Notify(Change::Rows);
 }
 
 int ListboxModel::ListIndex() const
 {
+    if (selectedCount == 0)
+        return -1;
     for (int r = 0; r < ListCount(); ++r)
         if (rows[r].selected)
             return r;
@@ -262,6 +267,7 @@ void ListboxModel::SetListIndex(int row)
         throw OutOfBoundsException(QStringLiteral("Listbox row %1 out of range").arg(row));
     for (int r = 0; r < ListCount(); ++r)
         rows[r].selected = r == row;
+    selectedCount = row >= 0 ? 1 : 0;
     Notify(Change::Selection);
 }
 
@@ -281,12 +287,13 @@ void ListboxModel::SetSelected(int row, bool value)
     if (rows[row].selected == value)
         return;
     rows[row].selected = value;
+    selectedCount += value ? 1 : -1;
     Notify(Change::Selection);
 }
 
 int ListboxModel::SelectedCount() const
 {
-    return int(std::count_if(rows.begin(), rows.end(), [](const Row& row) { return row.selected; }));
+    return selectedCount;
 }
 
 ListboxModel::SortDirections ListboxModel::ColumnSortDirection(int column) const

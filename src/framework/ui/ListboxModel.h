@@ -121,4 +121,5 @@ private:
     std::vector<ColumnSettings> columns;
     int lastIndex = -1;
     int sortedColumn = -1;
+    int selectedCount = 0;
 };

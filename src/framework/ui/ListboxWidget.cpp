@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,22 @@ int ListboxWidget::VisibleRows() const
 
 int ListboxWidget::FirstRow() const
 {
+    EnsureScrollBars();
     return verticalScrollBar()->value();
+}
+
+void ListboxWidget::RowsChanged()
+{
+    if (!scrollBarsStale)
+        QTimer::singleShot(0, this, [this] { EnsureScrollBars(); });
+    scrollBarsStale = true;
+    viewport()->update();
+}
+
+void ListboxWidget::EnsureScrollBars() const
+{
+    if (scrollBarsStale)
+        const_cast<ListboxWidget*>(this)->UpdateScrollBars();
 }
 
 void ListboxWidget::SetScrollX(int pixels)
@@ -152,6 +168,7 @@ QRect ListboxWidget::CellRect(int row, int column) const
 
 void ListboxWidget::UpdateScrollBars()
 {
+    scrollBarsStale = false;
     const int visible = VisibleRows();
     verticalScrollBar()->setRange(0, std::max(0, owner.ListCount() - visible));
     verticalScrollBar()->setPageStep(std::max(1, visible));

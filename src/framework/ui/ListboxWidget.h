@@ -32,6 +32,8 @@ public:
     QRect CellRect(int row, int column) const;
 
     void UpdateScrollBars();
+    // The rows changed: the scroll range follows when it is next needed.
+    void RowsChanged();
     // A cell's text, check state or type changed (column -1: the whole row).
     void CellChanged(int row, int column);
 
@@ -60,8 +62,11 @@ private:
     bool EditorKey(class QKeyEvent* event);
     void EditNextCell(int row, int column);
 
+    void EnsureScrollBars() const;
+
     Listbox& owner;
     int scrollX = 0;
+    bool scrollBarsStale = false;
 
     QLineEdit* editor = nullptr;
     std::unique_ptr<ListboxActiveCell> active;

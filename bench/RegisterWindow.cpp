@@ -1,15 +1,18 @@
-// Drawing the register window's table with 20,000 rows: one full repaint
-// of the rows in view, at the top and at the end of the register.
+// The register window's table with 20,000 rows: one full repaint of the
+// rows in view (at the top and at the end of the register), and loading
+// the register file into the window's table.
 #include "app/ModuleGlobals.h"
 #include "framework/app/Application.h"
 #include "framework/ui/Listbox.h"
 #include "register/Records.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "register/RunningBalance.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,9 +45,21 @@ void PaintRows(benchmark::State& state)
         benchmark::DoNotOptimize(viewport->grab());
 }
 
+void LoadIntoWindow(benchmark::State& state)
+{
+    Records* records = FilledRegister();
+    QTemporaryDir dir;
+    const FolderItem file(dir.filePath("Default.csv"));
+    ModuleGlobals::SaveRecords(file);
+    for (auto _ : state)
+        ModuleGlobals::LoadRecords(file);
+    benchmark::DoNotOptimize(records->Record->ListCount());
+}
+
 } // namespace
 
 BENCHMARK(PaintRows)->Arg(0)->Arg(Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadIntoWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
