@@ -221,3 +221,21 @@ TEST_F(QuitSequenceTest, PageSetupWithoutTheDialogKeepsAnExistingSetupAndForgets
     EXPECT_FALSE(app->doPageSetup(true));
     EXPECT_NE(app->printer(), nullptr) << "cancelling the asked-for dialog keeps the setup";
 }
+
+TEST_F(QuitSequenceTest, MainWindowIsOneImplicitInstanceMadeHiddenAndOpened)
+{
+    WritePreferences();
+    app->Event_Open();
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(WindowLayoutEditor::Instance(), main) << "reading it again gives the same window";
+    main->CloseNow();
+    Flush();
+    EXPECT_EQ(WindowLayoutEditor::Peek(), nullptr) << "a closed window is forgotten";
+
+    WindowLayoutEditor* again = WindowLayoutEditor::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->Visible()) << "made hidden";
+    EXPECT_TRUE(again->IsOpen());
+    EXPECT_EQ(again->MenuBar(), &MainMenuBarQuillmark::Instance()) << "its Open ran";
+}
