@@ -32,6 +32,8 @@ public:
     void SetAutoEnable(bool value) { autoEnable = value; }
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
+    // Enables the item (from an EnableMenuItems handler).
+    void Enable() { SetEnabled(true); }
     bool Visible() const { return visible; }
     void SetVisible(bool value);
     bool Checked() const { return checked; }

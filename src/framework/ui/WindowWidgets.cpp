@@ -67,11 +67,6 @@ void WindowFrame::closeEvent(QCloseEvent* event)
     owner.Close();
 }
 
-void WindowFrame::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-}
-
 void WindowFrame::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
