@@ -6,7 +6,11 @@
 #include "framework/ui/TextInputCanvas.h"
 #include "framework/ui/Toolbar.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QMainWindow>
 #include <QTest>
 #include <QToolBar>
@@ -93,6 +97,60 @@ TEST_F(EmbeddingTest, ToolbarItemsByPositionAndNameOutsideTheContent)
     ASSERT_NE(first, nullptr);
     QTest::mouseClick(first, Qt::LeftButton);
     EXPECT_EQ(pressed, QStringList{"ToolItemFirst"});
+}
+
+// Chooses the entry of the popup menu that the next modal menu shows.
+void ChooseInNextPopup(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                action->trigger();
+        menu->close();
+    });
+}
+
+TEST_F(EmbeddingTest, DropDownItemsAndContextualMenusReportTheEntryChosen)
+{
+    auto* window = Window::Create<Window>();
+    auto* toolbar = new Toolbar(window, QStringLiteral("ToolbarLayoutEditor1"));
+    auto* bank = new ToolButton;
+    bank->Name = QStringLiteral("ToolItemBank");
+    bank->SetCaption(QStringLiteral("Default"));
+    bank->SetStyle(ToolButton::StyleDropDown);
+    MenuItem accounts;
+    accounts.Append(new MenuItem(QStringLiteral("Home"), QStringLiteral("Home")));
+    accounts.Append(new MenuItem(QStringLiteral("Office"), QStringLiteral("Office")));
+    bank->SetDropDownMenu(&accounts);
+    toolbar->Append(bank);
+    QStringList chosen;
+    toolbar->OnDropDownMenuAction = [&chosen](ToolButton* item, MenuItem* hit) { chosen << item->Name + ":" + hit->Text(); };
+    window->Show();
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : toolbar->Widget()->findChildren<QToolButton*>())
+        if (candidate->text() == QLatin1String("Default"))
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    ChooseInNextPopup(QStringLiteral("Office"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(chosen, QStringList{"ToolItemBank:Office"});
+
+    auto* field = new TextField(window, QStringLiteral("TfPayee"));
+    field->OnConstructContextualMenu = [](MenuItem& base, int, int) {
+        base.Append(new MenuItem(QStringLiteral("Suggest")));
+        return true;
+    };
+    field->OnContextualMenuAction = [&chosen](MenuItem* hit) {
+        chosen << hit->Text();
+        return true;
+    };
+    ChooseInNextPopup(QStringLiteral("Suggest"));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), field->Widget()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(field->Widget(), &request);
+    EXPECT_EQ(chosen.last(), "Suggest");
 }
 
 // A text-input client that logs what the text system tells it.
