@@ -1,0 +1,138 @@
+#include "CheckFaceTestSupport.h"
+
+#include "checkface/CustomBevelButton.h"
+#include "checkface/ElementHelpers.h"
+#include "checkface/MovableLabel.h"
+#include "checkface/WinMovableLabelFontPicker.h"
+#include "framework/core/Ticks.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/PopupMenu.h"
+#include "framework/ui/PushButton.h"
+
+#include <QTimer>
+
+namespace {
+
+class FontPickerTest : public CheckFaceTest
+{
+protected:
+    void TearDown() override
+    {
+        SetMicrosecondsSource({});
+        CheckFaceTest::TearDown();
+    }
+    MovableLabel* MakeCaption(double size)
+    {
+        auto* label = new MovableLabel(MakeFace(), QStringLiteral("LblPayTo"));
+        label->SetBounds(100, 120, 80, 20);
+        label->SetText(QStringLiteral("Pay to"));
+        label->SetTextSize(size);
+        face->OpenLateControl(label);
+        return label;
+    }
+    // A picker for the caption, filled as 100 ms after it opened.
+    WinMovableLabelFontPicker* OpenFor(MovableLabel* caption)
+    {
+        WinMovableLabelFontPicker* picker = WinMovableLabelFontPicker::Open(caption);
+        picker->TimerAppear_Action();
+        return picker;
+    }
+};
+
+struct SizeCase
+{
+    double caption;
+    int row;           // -1: no entry chosen
+    double sample;
+};
+
+class PickerSizes : public FontPickerTest, public ::testing::WithParamInterface<SizeCase>
+{
+};
+
+TEST_P(PickerSizes, ChoosesTheEntryOfTheCaptionsPointSize)
+{
+    const SizeCase& c = GetParam();
+    WinMovableLabelFontPicker* picker = OpenFor(MakeCaption(c.caption));
+    if (c.row >= 0)
+        EXPECT_EQ(picker->PopupMenu2->ListIndex(), c.row);
+    EXPECT_DOUBLE_EQ(picker->LblSample->TextSize(), c.sample);
+    picker->PbOK->Push();
+    EXPECT_DOUBLE_EQ(picker->ML->TextSize(), c.sample) << "OK gives the caption the sample's size";
+    picker->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PickerSizes,
+                         ::testing::Values(SizeCase{18, 5, 18}, SizeCase{20, 6, 19.5}, SizeCase{9, -1, 9},
+                                           SizeCase{45, -1, 45}, SizeCase{42, 21, 42}));
+
+TEST_F(FontPickerTest, ChoicesChangeTheSampleAndOKTheCaptionWhichKeepsThemAfterCancel)
+{
+    MovableLabel* caption = MakeCaption(18);
+    WinMovableLabelFontPicker* picker = OpenFor(caption);
+    EXPECT_EQ(picker->LblSample->Text(), "Pay to");
+    EXPECT_EQ(picker->Left(), caption->Left() + 200);
+    picker->BevelButtonBold->Push();
+    EXPECT_TRUE(picker->LblSample->Bold());
+    EXPECT_TRUE(picker->BevelButtonBold->Selected());
+    EXPECT_FALSE(caption->Bold()) << "only the sample changes";
+    picker->PopupMenu2->SetListIndex(21);
+    EXPECT_DOUBLE_EQ(picker->LblSample->TextSize(), 42);
+    EXPECT_DOUBLE_EQ(picker->Listbox1->TextSize(), 42);
+    picker->PbOK->Push();
+    EXPECT_TRUE(caption->Bold());
+    EXPECT_DOUBLE_EQ(caption->TextSize(), 42);
+    picker->BevelButtonBold->Push();
+    picker->PbCancel->Push();
+    EXPECT_TRUE(caption->Bold()) << "what OK applied stays";
+    EXPECT_EQ(ElementHelpers::FontPickerWindow, nullptr) << "the closed picker is forgotten";
+}
+
+TEST_F(FontPickerTest, SystemFontBecomesLucidaGrandeAndKeysSelectWithoutChangingTheSample)
+{
+    MovableLabel* caption = MakeCaption(18);
+    caption->SetTextFont(QStringLiteral("System"));
+    WinMovableLabelFontPicker* picker = OpenFor(caption);
+    EXPECT_EQ(picker->LblSample->TextFont(), "LucidaGrande");
+    ASSERT_GT(picker->Listbox1->ListCount(), 0);
+    const QString first = picker->Listbox1->Cell(0, 0);
+    EXPECT_TRUE(picker->Listbox1->Event_KeyDown(first.left(1).toLower()));
+    EXPECT_EQ(picker->Listbox1->ListIndex(), 0);
+    EXPECT_EQ(picker->LblSample->TextFont(), "LucidaGrande");
+    picker->Close();
+}
+
+TEST_F(FontPickerTest, QuickSecondPressOpensThePickerAndAnOptionPressBetweenDoesNotCount)
+{
+    MovableLabel* caption = MakeCaption(18);
+    int64_t now = 10'000'000; // microseconds
+    SetMicrosecondsSource([&] { return now; });
+    bool opened = false;
+    auto expectPicker = [&] {
+        QTimer::singleShot(50, [&] {
+            opened = ElementHelpers::FontPickerWindow && ElementHelpers::FontPickerWindow->ML == caption;
+            if (ElementHelpers::FontPickerWindow)
+                ElementHelpers::FontPickerWindow->PbCancel->Push();
+        });
+    };
+    caption->Event_MouseDown(1, 1);
+    now += 100'000;
+    input->option = true;
+    input->button = true;
+    caption->Event_MouseDown(1, 1); // an Option-press leaves lastMouseDown alone
+    input->option = false;
+    input->button = false;
+    now += 100'000;
+    expectPicker();
+    caption->Event_MouseDown(1, 1); // 200 ms after the first plain press
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ElementHelpers::FontPickerWindow, nullptr);
+
+    opened = false;
+    now += 600'000;
+    caption->Event_MouseDown(1, 1);
+    EXPECT_FALSE(opened) << "too slow";
+}
+
+} // namespace
