@@ -67,6 +67,18 @@ void WindowFrame::closeEvent(QCloseEvent* event)
     owner.Close();
 }
 
+void WindowFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (auto* content = static_cast<WindowContent*>(owner.ContentWidget()))
+        content->HandleKeyPress(event);
+}
+
+void WindowFrame::keyReleaseEvent(QKeyEvent* event)
+{
+    if (auto* content = static_cast<WindowContent*>(owner.ContentWidget()))
+        content->HandleKeyRelease(event);
+}
+
 void WindowFrame::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
@@ -78,7 +90,8 @@ void WindowFrame::moveEvent(QMoveEvent* event)
 
 WindowContent::WindowContent(Window& owner) : owner(owner)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    // A click on the bare window leaves the focus where it is.
+    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
 }
 

@@ -20,6 +20,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -33,6 +35,9 @@ public:
     explicit WindowContent(Window& owner);
 
     Window& Owner() const { return owner; }
+    // Keys of a window in which no control has the focus.
+    void HandleKeyPress(QKeyEvent* event) { keyPressEvent(event); }
+    void HandleKeyRelease(QKeyEvent* event) { keyReleaseEvent(event); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -416,3 +416,33 @@ TEST_F(WindowTest, TabFollowsTabIndexAndSkipsControlsThatAreNoTabStop)
 }
 
 } // namespace
+
+namespace {
+
+class KeyWindow : public Window
+{
+public:
+    bool Event_KeyDown(const QString& key) override
+    {
+        keys << key;
+        return true;
+    }
+    QStringList keys;
+};
+
+TEST_F(WindowTest, KeysReachTheWindowWhenNoControlHasTheFocus)
+{
+    auto* window = Window::Create<KeyWindow>();
+    auto* field = new TextField(window, QStringLiteral("TfMemo"));
+    ShowActive(window);
+    field->SetFocus();
+    window->ClearFocus();
+    QTest::keyClick(window->FrameWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(window->keys, QStringList{"w"}) << "Command-W reaches the window as its letter";
+
+    field->SetFocus();
+    QTest::mouseClick(window->ContentWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    EXPECT_EQ(window->Focus(), field) << "a click on the bare window keeps the focus";
+}
+
+} // namespace
