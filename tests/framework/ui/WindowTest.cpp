@@ -446,3 +446,31 @@ TEST_F(WindowTest, KeysReachTheWindowWhenNoControlHasTheFocus)
 }
 
 } // namespace
+
+namespace {
+
+class PaintedWindow : public Window
+{
+public:
+    void Event_Paint(Graphics& g) override
+    {
+        g.SetForeColor(Color::RGB(0, 0, 255));
+        g.FillRect(10, 10, 5, 5);
+    }
+};
+
+TEST_F(WindowTest, TheWindowPaintsItsBackColorThenItsPaintEvent)
+{
+    auto* window = Window::Create<PaintedWindow>();
+    window->SetWidth(40);
+    window->SetHeight(30);
+    window->SetBackColor(Color::RGB(228, 228, 228));
+    window->SetHasBackColor(true);
+    QImage image(40, 30, QImage::Format_RGB32);
+    window->ContentWidget()->render(&image);
+    EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(228, 228, 228));
+    EXPECT_EQ(QColor(image.pixel(12, 12)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(image.pixel(15, 12)), QColor(228, 228, 228));
+}
+
+} // namespace
