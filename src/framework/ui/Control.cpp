@@ -1,15 +1,10 @@
 #include "framework/ui/Control.h"
 
-#include "framework/app/KeyCodes.h"
-#include "framework/app/MenuBarView.h"
-#include "framework/app/MenuItem.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/gfx/Fonts.h"
 #include "framework/ui/ControlEvents.h"
-#include "framework/ui/InputTranslation.h"
 #include "framework/ui/Window.h"
 
-#include <QMenu>
 #include <QWidget>
 
 namespace {
