@@ -139,8 +139,10 @@ public:
 
     void SetFocus();
     bool HasFocus() const;
-    void Invalidate(bool eraseBackground = true);
-    void Refresh(bool eraseBackground = true);
+    // Repaint later (Invalidate) or now (Refresh); controls that keep a
+    // picture of their own may replace them.
+    virtual void Invalidate(bool eraseBackground = true);
+    virtual void Refresh(bool eraseBackground = true);
     void RefreshRect(int x, int y, int width, int height, bool eraseBackground = true);
     // Draws the control, as it shows on screen, into g at x, y.
     void DrawInto(Graphics& g, int x, int y);
