@@ -5,11 +5,10 @@
 
 ComboBox::ComboBox(::Window* host, const QString& name, int index) : PopupMenu(host, name, index, true)
 {
-    AddEventSource(combo()->lineEdit(), MouseEvents | KeyEvents);
-    QObject::connect(combo(), &QComboBox::editTextChanged, combo(), [this] {
-        if (combo()->currentIndex() < 0 || combo()->currentText() != combo()->itemText(combo()->currentIndex()))
-            Dispatch([this] { Event_Change(); });
-    });
+    // The box keeps the focus and hands keys to its editor itself.
+    AddEventSource(combo()->lineEdit(), MouseEvents);
+    QObject::connect(combo(), &QComboBox::editTextChanged, combo(),
+                     [this] { Dispatch([this] { Event_TextChanged(); }); });
 }
 
 QString ComboBox::Text() const
@@ -21,4 +20,19 @@ void ComboBox::SetText(const QString& value)
 {
     if (combo()->currentText() != value)
         combo()->setEditText(value);
+}
+
+void ComboBox::Event_TextChanged()
+{
+    if (OnTextChanged)
+        OnTextChanged();
+}
+
+void ComboBox::CopyFrom(const RectControl& design)
+{
+    PopupMenu::CopyFrom(design);
+    if (auto* other = dynamic_cast<const ComboBox*>(&design)) {
+        OnTextChanged = other->OnTextChanged;
+        SetText(other->Text());
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A pop-up menu whose text can also be typed. Change fires when a row is
-// chosen and when the text changes.
+// chosen (ListIndex changes); TextChanged whenever the text changes, typed,
+// chosen or set by code (not for a text set to itself).
 #include "framework/ui/PopupMenu.h"
 
 class ComboBox : public PopupMenu
@@ -11,4 +12,9 @@ public:
 
     QString Text() const override;
     void SetText(const QString& value);
+
+    virtual void Event_TextChanged();
+    std::function<void()> OnTextChanged;
+
+    void CopyFrom(const RectControl& design) override;
 };

@@ -15,7 +15,9 @@
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 
+#include <QApplication>
 #include <QDropEvent>
+#include <QMainWindow>
 #include <QFile>
 #include <QMimeData>
 #include <QFontMetrics>
@@ -265,6 +267,38 @@ TEST_F(ControlsTest, DropsReachOnlyControlsThatAcceptTheirKindAndDragEnterTrueRe
     QDropEvent drop(QPointF(12, 34), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas->Widget(), &drop);
     EXPECT_EQ(log, (QStringList{"enter", "enter", "drop <root/> at 12,34"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ComboBoxTellsRowChoicesFromTextChanges)
+{
+    auto* window = Window::Create<Window>();
+    auto* size = new ComboBox(window, QStringLiteral("cmbFontSize"));
+    size->AddRows({QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
+    QStringList log;
+    size->OnChange = [&] { log << QStringLiteral("change %1").arg(size->ListIndex()); };
+    size->OnTextChanged = [&] { log << QStringLiteral("text ") + size->Text(); };
+    size->SetListIndex(1);
+    size->SetText(QStringLiteral("8"));
+    size->SetText(QStringLiteral("11"));
+    EXPECT_EQ(log, (QStringList{"text 8", "change 1", "text 11"})) << "choosing a row changes the text too";
+    EXPECT_EQ(size->ListCount(), 3) << "typed text adds no row";
+
+    bool tabConsumed = false;
+    size->OnKeyDown = [&](const QString& key) {
+        tabConsumed = key == QString(QChar(9));
+        return tabConsumed;
+    };
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    size->SetFocus();
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_TRUE(tabConsumed);
+    EXPECT_EQ(QApplication::focusWidget(), editor) << "a consumed Tab stays in the box";
 }
 
 } // namespace
