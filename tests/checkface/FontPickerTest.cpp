@@ -55,8 +55,9 @@ TEST_P(PickerSizes, ChoosesTheEntryOfTheCaptionsPointSize)
 {
     const SizeCase& c = GetParam();
     WinMovableLabelFontPicker* picker = OpenFor(MakeCaption(c.caption));
-    if (c.row >= 0)
+    if (c.row >= 0) {
         EXPECT_EQ(picker->PopupMenu2->ListIndex(), c.row);
+    }
     EXPECT_DOUBLE_EQ(picker->LblSample->TextSize(), c.sample);
     picker->PbOK->Push();
     EXPECT_DOUBLE_EQ(picker->ML->TextSize(), c.sample) << "OK gives the caption the sample's size";
