@@ -134,8 +134,6 @@ public:
     // suggestion list under an entry).
     bool AcceptFocus() const;
     void SetAcceptFocus(bool value);
-    bool ColumnsResizable = false;
-    bool EnableDrag = false;
 
     // Rows: DefaultRowHeight -1 follows the font.
     int DefaultRowHeight() const { return defaultRowHeight; }
