@@ -4,41 +4,10 @@
 #include "framework/ui/ListboxColumnWidths.h"
 #include "framework/ui/ListboxWidget.h"
 
-#include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
 
 #include <algorithm>
-
-// ListboxActiveCell ------------------------------------------------------------
-
-QString ListboxActiveCell::Text() const { return edit->text(); }
-
-void ListboxActiveCell::SetText(const QString& value)
-{
-    if (edit->text() != value)
-        edit->setText(value);
-}
-
-int ListboxActiveCell::SelStart() const
-{
-    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-}
-
-void ListboxActiveCell::SetSelStart(int value)
-{
-    edit->setCursorPosition(std::clamp(value, 0, int(edit->text().size())));
-}
-
-int ListboxActiveCell::SelLength() const { return edit->selectionLength(); }
-
-void ListboxActiveCell::SetSelLength(int value)
-{
-    const int start = SelStart();
-    edit->setSelection(start, std::clamp(value, 0, int(edit->text().size()) - start));
-}
-
-void ListboxActiveCell::SelectAll() { edit->selectAll(); }
 
 // Listbox ------------------------------------------------------------------
 

@@ -17,9 +17,12 @@
 // each change of the edited text (ActiveCell), and CellAction once the
 // text is stored: Return, a click elsewhere or the focus leaving end the
 // editing and store the text; Escape ends it and keeps the old text. Tab
-// stores the text and moves to the next editable cell of the row. A click
-// on a check box toggles it and raises CellAction.
+// stores the text and moves to the next editable cell of the row. A
+// multi-line cell (TypeEditableTextArea) wraps its text and takes a line
+// break with Shift-Return. A click on a check box toggles it and raises
+// CellAction.
 #include "framework/ui/Control.h"
+#include "framework/ui/ListboxActiveCell.h"
 #include "framework/ui/ListboxModel.h"
 
 #include <QVariant>
@@ -27,24 +30,6 @@
 #include <vector>
 
 class ListboxWidget;
-class QLineEdit;
-
-// The editor of the cell being edited.
-class ListboxActiveCell
-{
-public:
-    explicit ListboxActiveCell(QLineEdit* edit) : edit(edit) {}
-    QString Text() const;
-    void SetText(const QString& value);
-    int SelStart() const;
-    void SetSelStart(int value);
-    int SelLength() const;
-    void SetSelLength(int value);
-    void SelectAll();
-
-private:
-    QLineEdit* edit;
-};
 
 class Listbox : public RectControl
 {

@@ -10,7 +10,6 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -449,21 +448,19 @@ void ListboxWidget::EditCell(int row, int column)
     editRow = row;
     editColumn = column;
     textBeforeEdit = owner.Cell(row, column);
-    editor = new QLineEdit(viewport());
-    editor->setFrame(false);
+    active = std::make_unique<ListboxActiveCell>(
+        viewport(), owner.Model().EffectiveType(row, column) == ListboxModel::TypeEditableTextArea, textBeforeEdit);
+    editor = active->Widget();
     editor->setFont(font());
-    editor->setTextMargins(TextInset - 1, 0, 0, 0);
-    editor->setText(textBeforeEdit);
     editor->installEventFilter(this);
-    active = std::make_unique<ListboxActiveCell>(editor);
-    QObject::connect(editor, &QLineEdit::textChanged, this, [this, edited = editor] {
+    active->OnTextChanged([this, edited = editor] {
         if (edited == editor)
             owner.Dispatch([this] { owner.Event_CellTextChange(editRow, editColumn); });
     });
     PlaceEditor();
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
-    editor->selectAll();
+    active->SelectAll();
     viewport()->update(CellRect(row, column));
     owner.Dispatch([this, row, column] { owner.Event_CellGotFocus(row, column); });
 }
@@ -472,15 +469,15 @@ void ListboxWidget::EndEdit(bool store)
 {
     if (!editor)
         return;
-    QLineEdit* const ended = editor;
+    QWidget* const ended = editor;
     const int row = editRow;
     const int column = editColumn;
     const bool hadFocus = ended->hasFocus();
+    const QString text = active->Text();
     editor = nullptr;
     active.reset();
     editRow = editColumn = -1;
     ended->removeEventFilter(this);
-    const QString text = ended->text();
     ended->hide();
     // Out of the list at once: only the live editor is a child of the viewport.
     ended->setParent(nullptr);
@@ -537,10 +534,11 @@ bool ListboxWidget::EditorKey(QKeyEvent* event)
     switch (key.at(0).unicode()) {
     case 3:
     case 13:
+        if (active->MultiLine() && (event->modifiers() & Qt::ShiftModifier))
+            return false; // a line break inside the cell
         EndEdit(true);
         return true;
     case 27:
-        editor->setText(textBeforeEdit);
         EndEdit(false);
         return true;
     case 9:

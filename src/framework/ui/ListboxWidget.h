@@ -9,7 +9,6 @@
 
 class Listbox;
 class ListboxActiveCell;
-class QLineEdit;
 
 class ListboxWidget final : public QAbstractScrollArea
 {
@@ -68,7 +67,7 @@ private:
     int scrollX = 0;
     bool scrollBarsStale = false;
 
-    QLineEdit* editor = nullptr;
+    QWidget* editor = nullptr;
     std::unique_ptr<ListboxActiveCell> active;
     int editRow = -1;
     int editColumn = -1;

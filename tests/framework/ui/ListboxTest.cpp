@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -293,6 +294,23 @@ TEST_F(ListboxTest, TabStoresAndMovesToTheNextEditableCell)
     EXPECT_EQ(list->Cell(0, 0), "new");
     EXPECT_TRUE(list->IsEditing());
     EXPECT_EQ(list->EditColumn(), 2);
+}
+
+TEST_F(ListboxTest, AMultiLineCellTakesLineBreaksWithShiftReturn)
+{
+    list->AddRow(QStringList{"a", "b", "c"});
+    list->SetColumnType(2, ListboxModel::TypeEditableTextArea);
+    ShowAndSettle();
+    list->EditCell(0, 2);
+    auto* area = Viewport()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(area, nullptr);
+    QTest::keyClicks(area, QStringLiteral("one"));
+    QTest::keyClick(area, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(area, QStringLiteral("two"));
+    EXPECT_EQ(list->ActiveCell()->Text(), "one\ntwo");
+    QTest::keyClick(area, Qt::Key_Return);
+    EXPECT_FALSE(list->IsEditing());
+    EXPECT_EQ(list->Cell(0, 2), "one\ntwo");
 }
 
 TEST_F(ListboxTest, ClickingACheckBoxTogglesItsStateOnly)
