@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/Translations.h"
 #include "framework/app/System.h"
+#include "framework/gfx/Fonts.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Label.h"
@@ -34,6 +35,16 @@ namespace {
 
 constexpr double DoubleClickMicroseconds = 400000;
 
+// The arrows are "Wingdings 3" characters, shown as the Unicode arrows of an
+// installed font that stand for them.
+void SetArrow(Label& label, QChar symbol)
+{
+    const Fonts::DrawnText drawn = Fonts::ForDrawing(QStringLiteral("Wingdings 3"), QString(symbol));
+    label.SetTextFont(drawn.family);
+    label.SetTextSize(14);
+    label.SetText(drawn.text);
+}
+
 } // namespace
 
 DatePicker::DatePicker()
@@ -55,16 +66,12 @@ DatePicker::DatePicker()
 
     LblArrowLeft = new Label(this, QStringLiteral("LblArrowLeft"));
     LblArrowLeft->SetBounds(4, 3, 20, 20);
-    LblArrowLeft->SetTextFont(QStringLiteral("Wingdings 3"));
-    LblArrowLeft->SetTextSize(14);
-    LblArrowLeft->SetText(QString(QChar(0xF074)));
+    SetArrow(*LblArrowLeft, QChar(0xF074));
 
     LblArrowRight = new Label(this, QStringLiteral("LblArrowRight"));
     LblArrowRight->SetBounds(193, 3, 20, 20);
-    LblArrowRight->SetTextFont(QStringLiteral("Wingdings 3"));
-    LblArrowRight->SetTextSize(14);
     LblArrowRight->SetTextAlign(Label::AlignRight);
-    LblArrowRight->SetText(QString(QChar(0xF075)));
+    SetArrow(*LblArrowRight, QChar(0xF075));
 
     CvsPrevious = new Canvas(this, QStringLiteral("CvsPrevious"));
     CvsPrevious->SetBounds(4, 3, 20, 20);
