@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -126,6 +127,22 @@ TEST(StyledText, ForeignRTFAndBadInput)
     EXPECT_EQ(styled.Text(), "unclosed z  ");
     styled.SetRTFData("");
     EXPECT_EQ(styled.Text(), "");
+}
+
+TEST(StyledText, ForeignLettersAreStableAfterOneRoundTrip)
+{
+    for (const char* name : {"word.rtf", "wordpad.rtf", "textedit.rtf", "libreoffice.rtf"}) {
+        QFile file(QStringLiteral(QM_FIXTURES_DIR "/rtf/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QTextDocument document;
+        StyledText styled(&document);
+        styled.SetRTFData(QString::fromLatin1(file.readAll()));
+        const QString first = styled.RTFData();
+        const QString text = styled.Text();
+        styled.SetRTFData(first);
+        EXPECT_EQ(styled.Text(), text) << name;
+        EXPECT_EQ(styled.RTFData(), first) << name;
+    }
 }
 
 } // namespace
