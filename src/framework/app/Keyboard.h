@@ -5,6 +5,11 @@
 namespace Keyboard {
 
 bool AsyncKeyDown(int keyCode);
+// Many window managers keep Alt-drag for themselves: a preference may name
+// further modifiers (a Qt::KeyboardModifiers value, 0 for none) whose
+// combination counts as Option too.
+void SetOptionAlternative(int modifiers);
+int OptionAlternative();
 bool AsyncOptionKey();
 bool AsyncCommandKey();
 bool AsyncShiftKey();

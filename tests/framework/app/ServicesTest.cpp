@@ -169,6 +169,15 @@ TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)
     EXPECT_TRUE(Keyboard::AsyncKeyDown(53));
     EXPECT_EQ(System::MouseX(), 12);
     EXPECT_EQ(System::MouseY(), 34);
+
+    // Option can be reached another way where the window manager keeps Alt.
+    EXPECT_FALSE(Keyboard::AsyncOptionKey());
+    Keyboard::SetOptionAlternative(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(Keyboard::AsyncOptionKey()) << "Ctrl alone is not the combination";
+    scripted->shift = true;
+    EXPECT_TRUE(Keyboard::AsyncOptionKey());
+    Keyboard::SetOptionAlternative(0);
+    EXPECT_FALSE(Keyboard::AsyncOptionKey());
     InputState::Install(nullptr);
 }
 
