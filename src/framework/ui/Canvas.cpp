@@ -17,7 +17,7 @@ void CanvasWidget::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, owner->backdrop->Image());
     Graphics g(painter, width(), height());
     Canvas* canvas = owner;
-    canvas->Window()->Dispatch([&] { canvas->Event_Paint(g); });
+    canvas->Dispatch([&] { canvas->Event_Paint(g); });
 }
 
 bool CanvasWidget::event(QEvent* event)

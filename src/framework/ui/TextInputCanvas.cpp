@@ -126,7 +126,7 @@ private:
     template <class Action>
     void Run(Action action)
     {
-        client->Window()->DispatchBool([&] { return action(); });
+        client->DispatchBool([&] { return action(); });
     }
 
     // A query answered inside the exception guard: the default value when
@@ -135,7 +135,7 @@ private:
     auto Query(Answer answer) const -> decltype(answer())
     {
         decltype(answer()) result{};
-        client->Window()->Dispatch([&] { result = answer(); });
+        client->Dispatch([&] { result = answer(); });
         return result;
     }
 
