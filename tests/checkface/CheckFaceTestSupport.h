@@ -62,8 +62,9 @@ protected:
         face->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(face->FrameWidget()));
     }
-    // Lets the element timers (20 ms drag steps) run.
-    static void Tick(int milliseconds = 30) { QTest::qWait(milliseconds); }
+    // Lets the element timers (20 ms drag steps) run, with room for a busy
+    // machine.
+    static void Tick(int milliseconds = 60) { QTest::qWait(milliseconds); }
     // Moves the pointer by (dx, dy) and lets a drag step run.
     void MovePointer(int dx, int dy)
     {

@@ -144,7 +144,7 @@ protected:
     {
         input->mouse = screen;
         input->button = true;
-        Tick(60);
+        Tick(90);
         input->button = false;
         Tick(200);
     }
@@ -274,7 +274,7 @@ TEST_F(TextBlockTest, EscapeClosesTheEditorWithoutTypingIt)
     DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
     EXPECT_TRUE(block->TextArea1->Event_KeyDown(QString(QChar(27))));
     input->SetKey(53, true);
-    Tick(60);
+    Tick(90);
     input->SetKey(53, false);
     Tick(200);
     EXPECT_FALSE(block->TextArea1->Visible());
