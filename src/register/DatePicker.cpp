@@ -207,8 +207,16 @@ bool DatePicker::Listbox1_CellClick(int row, int column, int, int)
 void DatePicker::Action(const ::Date& date)
 {
     if (isRecords) {
-        if (Records* records = Records::Instance(); records && Row < records->Record->ListCount())
-            records->Record->SetCell(Row, Column, ModuleGlobals::FormatDateShortYear(date));
+        Records* records = Records::Instance();
+        if (!records || Row >= records->Record->ListCount())
+            return;
+        const QString text = ModuleGlobals::FormatDateShortYear(date);
+        Listbox& table = *records->Record;
+        table.SetCell(Row, Column, text);
+        // The cell may still be in editing from the press that opened the
+        // picker: its editor must not put the old date back.
+        if (table.IsEditing() && table.EditRow() == Row && table.EditColumn() == Column)
+            table.ActiveCell()->SetText(text);
     } else if (Tf) {
         Tf->SetText(ModuleGlobals::FormatDate(date));
     }

@@ -289,6 +289,8 @@ TEST_F(RecordsTest, TheDatePickerWritesThePickedDayIntoTheDateCell)
     EXPECT_TRUE(table->IsEditing());
     EXPECT_EQ(table->EditRow(), 2);
     EXPECT_EQ(table->EditColumn(), CellDate);
+    table->EndEditing();
+    EXPECT_EQ(table->Cell(2, CellDate), "03/15/17"); // the cell's editor kept the picked date
 }
 
 TEST_F(RecordsTest, APressBelowTheLastRowOpensNoDatePicker)
