@@ -123,14 +123,34 @@ int RectControl::Left() const { return widget->x(); }
 int RectControl::Top() const { return widget->y(); }
 int RectControl::Width() const { return widget->width(); }
 int RectControl::Height() const { return widget->height(); }
-void RectControl::SetLeft(int value) { widget->move(value, widget->y()); }
-void RectControl::SetTop(int value) { widget->move(widget->x(), value); }
-void RectControl::SetWidth(int value) { widget->resize(std::max(0, value), widget->height()); }
-void RectControl::SetHeight(int value) { widget->resize(widget->width(), std::max(0, value)); }
+void RectControl::SetLeft(int value)
+{
+    widget->move(value, widget->y());
+    GeometryChanged();
+}
+
+void RectControl::SetTop(int value)
+{
+    widget->move(widget->x(), value);
+    GeometryChanged();
+}
+
+void RectControl::SetWidth(int value)
+{
+    widget->resize(std::max(0, value), widget->height());
+    GeometryChanged();
+}
+
+void RectControl::SetHeight(int value)
+{
+    widget->resize(widget->width(), std::max(0, value));
+    GeometryChanged();
+}
 
 void RectControl::SetBounds(int left, int top, int width, int height)
 {
     widget->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    GeometryChanged();
 }
 
 void RectControl::SetVisible(bool value)

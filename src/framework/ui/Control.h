@@ -218,6 +218,8 @@ protected:
     // viewport) or key events (an editor) in place of the control's widget.
     enum EventKinds { MouseEvents = 1, KeyEvents = 2 };
     void AddEventSource(QWidget* source, int kinds = MouseEvents);
+    // Called after Left, Top, Width or Height changed.
+    virtual void GeometryChanged() {}
     // Applies the font properties to the widget; controls that draw
     // themselves read Font() instead.
     virtual void ApplyFont();

@@ -1,29 +1,7 @@
 #include "framework/ui/ScrollBar.h"
 
-#include <QEvent>
 #include <QScrollBar>
 #include <QSlider>
-
-namespace {
-
-// Turns the bar upright or level as its size changes.
-class ShapeWatcher final : public QObject
-{
-public:
-    explicit ShapeWatcher(QAbstractSlider* slider) : QObject(slider) { slider->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize) {
-            auto* slider = static_cast<QAbstractSlider*>(watched);
-            slider->setOrientation(slider->height() > slider->width() ? Qt::Vertical : Qt::Horizontal);
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 ScrollBar::ScrollBar(::Window* host, const QString& name, int index)
     : ScrollBar(host, name, index, new QScrollBar(Qt::Vertical))
@@ -33,7 +11,6 @@ ScrollBar::ScrollBar(::Window* host, const QString& name, int index)
 ScrollBar::ScrollBar(::Window* host, const QString& name, int index, QAbstractSlider* slider)
     : RectControl(host, name, index, slider)
 {
-    new ShapeWatcher(slider);
     slider->setRange(0, 100);
     QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
                      [this] { Dispatch([this] { Event_ValueChanged(); }); });
@@ -42,6 +19,12 @@ ScrollBar::ScrollBar(::Window* host, const QString& name, int index, QAbstractSl
 QAbstractSlider* ScrollBar::slider() const
 {
     return static_cast<QAbstractSlider*>(Widget());
+}
+
+void ScrollBar::GeometryChanged()
+{
+    // Upright when taller than wide.
+    slider()->setOrientation(Height() > Width() ? Qt::Vertical : Qt::Horizontal);
 }
 
 int ScrollBar::Minimum() const { return slider()->minimum(); }

@@ -31,6 +31,7 @@ public:
 protected:
     ScrollBar(::Window* host, const QString& name, int index, QAbstractSlider* slider);
     QAbstractSlider* slider() const;
+    void GeometryChanged() override;
 };
 
 // A slider with the same values as a scroll bar.

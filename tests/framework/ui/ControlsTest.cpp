@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QFile>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -299,6 +300,40 @@ TEST_F(ControlsTest, ComboBoxTellsRowChoicesFromTextChanges)
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_TRUE(tabConsumed);
     EXPECT_EQ(QApplication::focusWidget(), editor) << "a consumed Tab stays in the box";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlsTest, RowEditsKeepTheChosenRow)
+{
+    auto* window = Window::Create<Window>();
+    auto* popup = new PopupMenu(window, QStringLiteral("PopPosition"));
+    popup->AddRows({QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")});
+    EXPECT_EQ(popup->ListIndex(), -1) << "added rows are not chosen";
+    popup->SetListIndex(1);
+    popup->InsertRow(0, QStringLiteral("All three"));
+    EXPECT_EQ(popup->ListIndex(), 2);
+    EXPECT_EQ(popup->Text(), "Middle");
+    popup->SetRowTag(2, 42);
+    EXPECT_EQ(popup->RowTag(2).toInt(), 42);
+    popup->DeleteAllRows();
+    EXPECT_EQ(popup->ListCount(), 0);
+    EXPECT_EQ(popup->ListIndex(), -1);
+}
+
+TEST_F(ControlsTest, ScrollBarsStandUprightWhenTallerThanWide)
+{
+    auto* window = Window::Create<Window>();
+    auto* bar = new ScrollBar(window, QStringLiteral("vScrollbar"));
+    bar->SetBounds(0, 0, 15, 200);
+    EXPECT_EQ(static_cast<QScrollBar*>(bar->Widget())->orientation(), Qt::Vertical);
+    bar->SetBounds(0, 0, 200, 15);
+    EXPECT_EQ(static_cast<QScrollBar*>(bar->Widget())->orientation(), Qt::Horizontal);
+    bar->SetMaximum(10);
+    bar->SetValue(50);
+    EXPECT_EQ(bar->Value(), 10) << "the value stays within its range";
 }
 
 } // namespace
