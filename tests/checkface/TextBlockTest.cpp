@@ -221,7 +221,16 @@ TEST_F(TextBlockTest, DoubleClickOpensTheEditorAndAClickOutsideClosesItAndStores
 {
     TextBox* block = MakeTextBox(30, 181);
     ShowFaceActive();
-    DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
+    // A real double click on the preview, the button still down at the
+    // next tick of the release watch.
+    input->button = true;
+    QTest::mouseDClick(block->ShowMe->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    Tick();
+    ASSERT_EQ(block->TimerShowMeMouseUp->Mode(), Timer::ModeMultiple) << "the double click armed the watch";
+    EXPECT_FALSE(block->TextArea1->Visible()) << "nothing opens while the button is down";
+    input->mouse = PreviewPoint(block, 10, 10);
+    input->button = false;
+    Tick();
     ASSERT_TRUE(block->TextArea1->Visible()) << "released over the preview";
     EXPECT_FALSE(block->ShowMe->Visible());
     EXPECT_TRUE(block->PopupMenu1->Visible());
