@@ -198,8 +198,10 @@ void SMTPSocket::SendMail()
                     w->jobs.pop_front();
                 }
                 const auto [code, error] = w->Send(job);
+                // Init-captures: clang 14 cannot capture structured bindings.
                 QMetaObject::invokeMethod(
-                    receiver, [this, message = job.message, code, error] { Deliver(message, code, error); },
+                    receiver,
+                    [this, message = job.message, code = code, error = error] { Deliver(message, code, error); },
                     Qt::QueuedConnection);
             }
         });
