@@ -184,6 +184,8 @@ TEST_F(TextBlockTest, PrintCopyScalesEveryRunByThePrintFactorAndLeavesTheScreenR
     EXPECT_NEAR(sizes[0], 33.36, 0.01);
     EXPECT_NEAR(sizes[1], 50.04, 0.01);
     EXPECT_DOUBLE_EQ(block->ratio, 1.5) << "printing keeps the screen's ratio";
+    EXPECT_EQ(block->TextAreaPrint(0)->Width(), int(224 * ModuleGlobals::LayoutScale)) << "sized for the printer";
+    EXPECT_EQ(block->TextAreaPrint(0)->Height(), int(100 * ModuleGlobals::LayoutScale));
     block->prepareTextPrint();
     const std::vector<double> screen = RunSizes(block->TextAreaPrint(0));
     EXPECT_NEAR(screen[0], 18, 0.01);
