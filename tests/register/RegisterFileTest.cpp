@@ -4,6 +4,8 @@
 
 #include "framework/core/RuntimeException.h"
 
+#include <random>
+
 using namespace RegisterRow;
 
 namespace {
@@ -148,4 +150,31 @@ TEST_F(RegisterTest, OpeningRowVariants)
     };
     for (const auto& c : cases)
         EXPECT_EQ(OpeningRow(c.kind).join('\t'), QString::fromLatin1(c.cells));
+}
+
+TEST_F(RegisterTest, AnyBytesLoadIntoRowsThatSaveAndLoadBackUnchanged)
+{
+    // Register files edited by hand or by other programs: whatever they
+    // hold, the rows read from them survive a save and a load unchanged.
+    std::mt19937 random(4);
+    const QByteArray alphabet("ab,\t\r\n 01-.\xE2\xC3\xFF\x00", 16);
+    for (int round = 0; round < 100; ++round) {
+        QByteArray bytes;
+        const int length = int(random() % 120);
+        for (int i = 0; i < length; ++i)
+            bytes += alphabet[int(random() % alphabet.size())];
+        const FolderItem source = File("source.csv");
+        WriteBytes(source, bytes);
+        RegisterFile::Load(table, source);
+        ASSERT_GE(table.ListCount(), 1);
+        const FolderItem first = File("first.csv");
+        RegisterFile::Save(table, first);
+        ListboxModel loaded(CellCount);
+        RegisterFile::Load(loaded, first);
+        ASSERT_EQ(loaded.ListCount(), table.ListCount()) << bytes.toHex().toStdString();
+        const FolderItem second = File("second.csv");
+        RegisterFile::Save(loaded, second);
+        EXPECT_EQ(Bytes(second), Bytes(first)) << bytes.toHex().toStdString();
+    }
+    EXPECT_TRUE(alerts.isEmpty());
 }
