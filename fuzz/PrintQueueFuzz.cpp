@@ -1,0 +1,76 @@
+// The print-queue file "<account>.pq": MacRoman, one record a line. Reading
+// any bytes succeeds without an alert, takes every non-empty line as one
+// record and deletes the file. Matching the records against register rows
+// never fails, and a record of fewer than seven fields never belongs to a
+// row. Writing the queue and reading it back gives the same records, and
+// an empty queue writes no file.
+#include "FileFuzzSupport.h"
+#include "FuzzCheck.h"
+
+#include "app/ModuleGlobals.h"
+#include "framework/core/TextCodec.h"
+#include "framework/io/TextFile.h"
+#include "framework/ui/ListboxModel.h"
+#include "print/PrintQueueFile.h"
+#include "register/QueueRecordMatch.h"
+#include "register/RegisterRow.h"
+
+namespace {
+
+using namespace RegisterRow;
+
+void Load(const FolderItem& file)
+{
+    FileFuzz::CaughtAlerts().clear();
+    ModuleGlobals::PrintQueue = {QStringLiteral("left from before")};
+    ModuleGlobals::LoadPrintQueue(file);
+    FUZZ_CHECK(FileFuzz::CaughtAlerts().isEmpty());
+    FUZZ_CHECK(!file.Exists());
+    for (const QString& record : ModuleGlobals::PrintQueue)
+        FUZZ_CHECK(!record.isEmpty() && !record.contains(u'\n') && !record.contains(u'\r'));
+}
+
+// A register row for each record, made of the record's own check number,
+// date, payee and amount (as a check, a negative amount).
+void CheckMatching(const QStringList& queue)
+{
+    ListboxModel table(CellCount);
+    for (const QString& record : queue) {
+        const QStringList fields = record.split(QLatin1Char('\t'));
+        const auto field = [&fields](int i) { return i < fields.size() ? fields[i] : QString(); };
+        table.AddRow(QStringList{field(3), field(2), field(4), field(6), QString(), QLatin1Char('-') + field(5),
+                                 QString(), QString()});
+    }
+    for (int r = 0; r < table.ListCount(); ++r) {
+        const int found = QueueRecordMatch::RecordOfRow(queue, table, r);
+        FUZZ_CHECK(found >= -1 && found < queue.size());
+        if (queue[r].count(QLatin1Char('\t')) < 6)
+            FUZZ_CHECK(!QueueRecordMatch::Belongs(queue[r], table, r));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const FolderItem file = FileFuzz::Scratch(QStringLiteral("Default.pq"));
+    FileFuzz::PutBytes(file, bytes);
+    Load(file);
+
+    QStringList lines = TextFile::SplitLines(TextCodec::Decode(bytes, TextEncoding::MacRoman));
+    lines.removeAll(QString());
+    FUZZ_CHECK(ModuleGlobals::PrintQueue == lines);
+    const QStringList queue = ModuleGlobals::PrintQueue;
+    CheckMatching(queue);
+
+    ModuleGlobals::SavePrintQueue(file);
+    if (queue.isEmpty()) {
+        FUZZ_CHECK(!file.Exists());
+        return 0;
+    }
+    FUZZ_CHECK(TextCodec::Decode(FileFuzz::GetBytes(file), TextEncoding::MacRoman) == queue.join(u'\n') + u'\n');
+    Load(file);
+    FUZZ_CHECK(ModuleGlobals::PrintQueue == queue);
+    return 0;
+}

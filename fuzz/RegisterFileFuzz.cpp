@@ -1,0 +1,84 @@
+// The register file "<account>.csv": MacRoman lines of TAB-separated cells.
+// Reading any bytes succeeds without an alert, gives one row per line (the
+// opening row when there is none), each of the eight cells, the cleared
+// mark checked exactly for a "1" and its text empty. Writing the rows and
+// reading them back gives the same rows, commas now U+201A as the file
+// keeps them, and writing those gives the same bytes again.
+#include "FileFuzzSupport.h"
+#include "FuzzCheck.h"
+
+#include "app/ModuleGlobals.h"
+#include "framework/core/TextCodec.h"
+#include "framework/io/TextFile.h"
+#include "framework/ui/ListboxModel.h"
+#include "register/RegisterFile.h"
+#include "register/RegisterRow.h"
+
+namespace {
+
+using namespace RegisterRow;
+
+void Load(ListboxModel& table, const FolderItem& file)
+{
+    FileFuzz::CaughtAlerts().clear();
+    FUZZ_CHECK(RegisterFile::Load(table, file));
+    FUZZ_CHECK(FileFuzz::CaughtAlerts().isEmpty());
+    FUZZ_CHECK(!RegisterFile::ReadFailed(file));
+    FUZZ_CHECK(table.ListCount() >= 1);
+    FUZZ_CHECK(ModuleGlobals::CurrentCheckRow == table.ListCount());
+    FUZZ_CHECK(table.ColumnCount() == CellCount);
+    for (int r = 0; r < table.ListCount(); ++r) {
+        FUZZ_CHECK(table.Cell(r, CellCleared).isEmpty());
+        FUZZ_CHECK(table.CellState(r, CellCleared) != ListboxModel::Indeterminate);
+    }
+}
+
+QString LowCommas(QString text)
+{
+    return text.replace(QLatin1Char(','), QChar(0x201A));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const FolderItem file = FileFuzz::Scratch(QStringLiteral("Default.csv"));
+    FileFuzz::PutBytes(file, bytes);
+
+    ListboxModel table(CellCount);
+    table.AddRow(QStringLiteral("left from before"));
+    Load(table, file);
+
+    const QStringList lines = TextFile::SplitLines(TextCodec::Decode(bytes, TextEncoding::MacRoman));
+    if (lines.isEmpty()) {
+        FUZZ_CHECK(table.ListCount() == 1);
+        FUZZ_CHECK(table.Cell(0, CellMemo) == QLatin1String("Beginning balance"));
+    } else {
+        FUZZ_CHECK(table.ListCount() == lines.size());
+        for (int r = 0; r < table.ListCount(); ++r) {
+            const QStringList cells = lines[r].split(QLatin1Char('\t'));
+            for (int c = 0; c < CellCount; ++c) {
+                if (c != CellCleared)
+                    FUZZ_CHECK(table.Cell(r, c) == (c < cells.size() ? cells[c] : QString()));
+            }
+            FUZZ_CHECK(table.CellCheck(r, CellCleared) == (cells.size() > CellCleared && cells[CellCleared] == QLatin1String("1")));
+        }
+    }
+
+    const FolderItem copy = FileFuzz::Scratch(QStringLiteral("Copy.csv"));
+    RegisterFile::Save(table, copy);
+    const QByteArray written = FileFuzz::GetBytes(copy);
+    ListboxModel back(CellCount);
+    Load(back, copy);
+    FUZZ_CHECK(back.ListCount() == table.ListCount());
+    for (int r = 0; r < table.ListCount(); ++r) {
+        for (int c = 0; c < CellCount; ++c)
+            FUZZ_CHECK(back.Cell(r, c) == LowCommas(table.Cell(r, c)));
+        FUZZ_CHECK(back.CellCheck(r, CellCleared) == table.CellCheck(r, CellCleared));
+    }
+
+    RegisterFile::Save(back, copy);
+    FUZZ_CHECK(FileFuzz::GetBytes(copy) == written);
+    return 0;
+}
