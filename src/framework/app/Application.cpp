@@ -68,9 +68,10 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
-        // The system's own dialogs and popups keep their keys.
-        Window* window = Window::FromWidget(static_cast<QWidget*>(watched)->window());
-        MenuBar* bar = window ? window->EffectiveMenuBar() : nullptr;
+        // The system's own dialogs and popups (top-level windows of their
+        // own, even when they stand over one of ours) keep their keys.
+        auto* frame = dynamic_cast<WindowFrame*>(static_cast<QWidget*>(watched)->window());
+        MenuBar* bar = frame ? frame->Owner().EffectiveMenuBar() : nullptr;
         if (!bar)
             return false;
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;

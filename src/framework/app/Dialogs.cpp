@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -25,37 +26,44 @@ QString NameFilters(const QList<FileType>& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
-// The system's own dialogs.
+// The system's own dialogs. The file and colour dialogs stand alone
+// (application-modal): a window closing under them cannot take them along.
 class SystemDialogs final : public DialogService
 {
 public:
     int ShowMessage(const MessageRequest& request) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        // On the heap and guarded: the window it stands over may close
+        // (and take its children with it) while the box waits.
+        QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
         static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                    QMessageBox::Critical, QMessageBox::Question};
-        box.setIcon(icons[std::clamp(request.icon, 0, 3)]);
-        box.setWindowTitle(request.title);
-        box.setText(request.message);
-        box.setInformativeText(request.explanation);
-        QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
-        QPushButton* cancel = request.cancelVisible ? box.addButton(request.cancelCaption, QMessageBox::RejectRole) : nullptr;
+        box->setIcon(icons[std::clamp(request.icon, 0, 3)]);
+        box->setWindowTitle(request.title);
+        box->setText(request.message);
+        box->setInformativeText(request.explanation);
+        QPushButton* action = box->addButton(request.actionCaption, QMessageBox::AcceptRole);
+        QPushButton* cancel = request.cancelVisible ? box->addButton(request.cancelCaption, QMessageBox::RejectRole) : nullptr;
         QPushButton* alternate =
-            request.alternateVisible ? box.addButton(request.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
-        box.setDefaultButton(action);
+            request.alternateVisible ? box->addButton(request.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
+        box->setDefaultButton(action);
         if (cancel)
-            box.setEscapeButton(cancel);
-        box.exec();
-        if (cancel && box.clickedButton() == cancel)
+            box->setEscapeButton(cancel);
+        box->exec();
+        if (!box)
+            return cancel ? CancelButton : ActionButton;
+        const QAbstractButton* clicked = box->clickedButton();
+        delete box.data();
+        if (cancel && clicked == cancel)
             return CancelButton;
-        if (alternate && box.clickedButton() == alternate)
+        if (alternate && clicked == alternate)
             return AlternateButton;
         return ActionButton;
     }
 
     FolderItem OpenFile(const QString& title, const QList<FileType>& filter, const FolderItem& initialFolder) override
     {
-        const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
+        const QString path = QFileDialog::getOpenFileName(nullptr, title,
                                                           initialFolder.ShellPath(), NameFilters(filter));
         return path.isEmpty() ? FolderItem() : FolderItem(path);
     }
@@ -64,19 +72,19 @@ public:
                         const FolderItem& initialFolder) override
     {
         const QString start = initialFolder.IsNull() ? suggestedName : initialFolder.Child(suggestedName).ShellPath();
-        const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, NameFilters(filter));
+        const QString path = QFileDialog::getSaveFileName(nullptr, title, start, NameFilters(filter));
         return path.isEmpty() ? FolderItem() : FolderItem(path);
     }
 
     FolderItem SelectFolder(const QString& title, const FolderItem& initialFolder) override
     {
-        const QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder.ShellPath());
+        const QString path = QFileDialog::getExistingDirectory(nullptr, title, initialFolder.ShellPath());
         return path.isEmpty() ? FolderItem() : FolderItem(path);
     }
 
     std::optional<Color> ChooseColor(const Color& initial, const QString& prompt) override
     {
-        const QColor chosen = QColorDialog::getColor(initial.ToQColor(), QApplication::activeWindow(), prompt);
+        const QColor chosen = QColorDialog::getColor(initial.ToQColor(), nullptr, prompt);
         if (!chosen.isValid())
             return std::nullopt;
         return Color::FromQColor(chosen);

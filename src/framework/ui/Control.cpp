@@ -71,6 +71,7 @@ void Control::Dispatch(const std::function<void()>& event)
 
 bool Control::DispatchBool(const std::function<bool()>& event, bool onException)
 {
+    const ::Window::BusyScope busy(host);
     Control* const previous = Sender();
     Sender() = this;
     const bool result = ExceptionGuard::RunBool(event, onException);

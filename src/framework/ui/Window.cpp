@@ -134,12 +134,50 @@ Window* Window::FromWidget(const QWidget* widget)
 
 void Window::Dispatch(const std::function<void()>& event)
 {
-    ExceptionGuard::Run(event);
+    DispatchBool([&] {
+        event();
+        return true;
+    });
 }
 
 bool Window::DispatchBool(const std::function<bool()>& event, bool onException)
 {
+    const BusyScope busy(this);
     return ExceptionGuard::RunBool(event, onException);
+}
+
+Window::BusyScope::BusyScope(Window* window) : window(window ? window->TopLevel() : nullptr)
+{
+    if (this->window)
+        ++this->window->busy;
+}
+
+Window::BusyScope::~BusyScope()
+{
+    if (window && --window->busy == 0 && window->deleteWhenIdle)
+        window->DeleteLater();
+}
+
+Window* Window::TopLevel()
+{
+    Window* at = this;
+    while (!at->frame && at->content) {
+        Window* outer = FromWidget(at->content->parentWidget());
+        if (!outer || outer == at)
+            break;
+        at = outer;
+    }
+    return at;
+}
+
+void Window::DeleteLater()
+{
+    // Deleted on a later pass of the event loop, and only once no event of
+    // the window is running: a handler may still be inside a dialog's loop.
+    QTimer::singleShot(0, [this, stillAlive = alive] {
+        if (*stillAlive && busy == 0)
+            delete this;
+    });
 }
 
 // Title and geometry ----------------------------------------------------
@@ -488,11 +526,9 @@ void Window::CloseNow()
         forgetOnClose();
     if (Application* app = Application::Current())
         app->WindowClosed(this);
-    // Deleted on the next pass of the event loop, once the caller is done.
-    QTimer::singleShot(0, [this, stillAlive = alive] {
-        if (*stillAlive)
-            delete this;
-    });
+    deleteWhenIdle = true;
+    if (busy == 0)
+        DeleteLater();
 }
 
 // Appearance ------------------------------------------------------------

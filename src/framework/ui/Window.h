@@ -191,6 +191,19 @@ public:
     void SetForgetOnClose(std::function<void()> forget) { forgetOnClose = std::move(forget); }
     // Close without asking (the application's quit).
     void CloseNow();
+    // Marks the top-level window of `window` busy for its lifetime: a
+    // closed window is not deleted while one of its events runs.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(Window* window);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        Window* window;
+    };
 
 protected:
     // A container control builds no frame of its own.
@@ -213,6 +226,8 @@ private:
     QSize Chrome() const;
     void ResizeFrame(const QSize& size);
     void FocusMoved(RectControl* control, bool gained);
+    Window* TopLevel();
+    void DeleteLater();
 
     std::unique_ptr<WindowFrame> frame;
     QPointer<WindowContent> content;
@@ -237,6 +252,8 @@ private:
     bool opened = false;
     bool closed = false;
     bool everShown = false;
+    int busy = 0;
+    bool deleteWhenIdle = false;
     std::optional<QPoint> placeWhenShown;
     // A container has no frame to carry its title.
     QString containerTitle;

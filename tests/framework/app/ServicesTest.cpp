@@ -3,6 +3,7 @@
 #include "framework/app/DragItem.h"
 #include "framework/app/InputState.h"
 #include "framework/app/Keyboard.h"
+#include "framework/app/MenuItem.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/app/MimeTypes.h"
 #include "framework/app/Screen.h"
@@ -10,6 +11,8 @@
 #include "framework/app/TestApplication.h"
 #include "framework/ui/TextField.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QTest>
@@ -179,6 +182,29 @@ TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)
     Keyboard::SetOptionAlternative(0);
     EXPECT_FALSE(Keyboard::AsyncOptionKey());
     InputState::Install(nullptr);
+}
+
+TEST_F(ServicesTest, ASystemDialogOverAWindowKeepsItsKeys)
+{
+    auto bar = std::make_unique<MenuBar>();
+    MenuItem* file = bar->Append(new MenuItem(QStringLiteral("&File"), QStringLiteral("FileMenu")));
+    file->Append(new MenuItem(QStringLiteral("&Quit"), QStringLiteral("FileQuit")))->SetKeyboardShortcut(QStringLiteral("Cmd+Q"));
+    app->SetMenuBar(bar.get());
+    int quits = 0;
+    app->AddMenuHandler(QStringLiteral("FileQuit"), [&quits] {
+        ++quits;
+        return true;
+    });
+    auto* window = Window::Create<Window>();
+    window->Show();
+    QLineEdit* dialogField = new QLineEdit(new QDialog(window->FrameWidget()));
+    dialogField->window()->show();
+    QTest::keyClick(dialogField, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 0);
+    QTest::keyClick(window->ContentWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
+    delete dialogField->window();
+    app->SetMenuBar(nullptr);
 }
 
 TEST_F(ServicesTest, TicksCountSixtiethsOfASecond)

@@ -474,3 +474,39 @@ TEST_F(WindowTest, TheWindowPaintsItsBackColorThenItsPaintEvent)
 }
 
 } // namespace
+
+namespace {
+
+
+class SelfClosingWindow : public Window
+{
+public:
+    SelfClosingWindow()
+    {
+        Button = new PushButton(this, QStringLiteral("PbCancel"));
+        Button->OnAction = [this] {
+            Close();
+            // A dialog's loop runs inside the handler, as a message box would.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            stillHereAfterLoop = !gone;
+        };
+    }
+    ~SelfClosingWindow() override { gone = true; }
+    PushButton* Button;
+    static inline bool gone = false;
+    static inline bool stillHereAfterLoop = false;
+};
+
+TEST_F(WindowTest, AClosedWindowWaitsForItsRunningEventsBeforeItGoes)
+{
+    SelfClosingWindow::gone = false;
+    auto* window = Window::Create<SelfClosingWindow>();
+    window->Show();
+    window->Button->Push();
+    EXPECT_TRUE(SelfClosingWindow::stillHereAfterLoop);
+    Flush();
+    EXPECT_TRUE(SelfClosingWindow::gone) << "deleted once its event is over";
+}
+
+} // namespace
