@@ -351,6 +351,7 @@ TEST_F(TextBlockTest, SizeListAppliesOnlyAChoiceMadeUnderThePointer)
     block->TextArea1->SelectAll();
     ShowFace();
     const double before = block->TextArea1->SelTextSize();
+    EXPECT_DOUBLE_EQ(before, 15) << "text set by code takes the editor's size";
     block->PopupMenu1->MouseIn = false;
     block->PopupMenu1->SetListIndex(5); // "12" by code or keyboard
     block->TextArea1->SelectAll();

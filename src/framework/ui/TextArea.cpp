@@ -79,7 +79,19 @@ void TextArea::SetText(const QString& value)
     const QString text = ReplaceLineEndings(value, QStringLiteral("\n"));
     if (text == edit()->toPlainText())
         return;
-    edit()->setPlainText(text);
+    if (styled) {
+        // Text set by code takes the control's font and size, as text typed
+        // into an empty area does; it is in place before TextChange runs.
+        QTextCharFormat format;
+        format.setFont(Font());
+        QTextCursor cursor(edit()->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text, format);
+        edit()->setCurrentCharFormat(format);
+        edit()->document()->clearUndoRedoStacks();
+    } else {
+        edit()->setPlainText(text);
+    }
     ApplyFont();
 }
 
