@@ -23,7 +23,7 @@ constexpr int EscapeKeyCode = 53;
 
 } // namespace
 
-TextBlock::TextBlock(int width, int height)
+TextBlock::TextBlock(int width, int height) : designWidth(width)
 {
     SetWidth(width);
     SetHeight(height);
@@ -71,6 +71,12 @@ void TextBlock::MakeCycleTimers(int hidePeriod)
 
 void TextBlock::OpenBlock()
 {
+    // The face may embed the block wider than its design: the controls
+    // anchored to the right edge keep their distance to it.
+    const int dw = Width() - designWidth;
+    for (int i = 0; dw != 0 && i < ControlCount(); ++i)
+        if (auto* c = dynamic_cast<RectControl*>(Control(i)); c && c->LockRight && c->LockLeft)
+            c->SetWidth(c->Width() + dw);
     drag.CreateTimer([this] { TimerFollowMouse_Action(); });
 }
 

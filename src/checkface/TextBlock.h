@@ -87,4 +87,5 @@ protected:
 
 private:
     ElementDrag drag;
+    int designWidth;
 };

@@ -211,7 +211,10 @@ TEST_F(TextBlockTest, BankNumberCopyStartsAgainFromTheEditorAtEveryPrint)
 
 TEST_F(TextBlockTest, MyTopIsTheEditorsTopOnTheFace)
 {
-    TextBox* block = MakeTextBox(30, 100);
+    TextBox* block = MakeTextBox(30, 100, 259, 381);
+    EXPECT_EQ(block->TextArea1->Width(), 259) << "the editor keeps to the block's right edge";
+    EXPECT_EQ(block->ShowMe->Width(), 259);
+    EXPECT_EQ(block->PopupMenu1->Width(), 52);
     EXPECT_EQ(block->myTop(), 128);
     block->SetMyTop(0);
     EXPECT_EQ(block->Top(), 100) << "writing 0 changes nothing";
