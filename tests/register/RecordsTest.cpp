@@ -320,6 +320,48 @@ TEST_F(RecordsTest, ClosingHidesTheWindowAndKeepsItsGeometry)
     EXPECT_EQ(Records::Instance(), records);
 }
 
+TEST_F(RecordsTest, CommandWHidesTheWindowInEitherCase)
+{
+    for (const char* key : {"W", "w"}) {
+        ShowWindow();
+        keys->command = false;
+        EXPECT_FALSE(records->Event_KeyDown(QString::fromLatin1(key)));
+        EXPECT_TRUE(records->Visible());
+        keys->command = true;
+        EXPECT_TRUE(records->Event_KeyDown(QString::fromLatin1(key)));
+        EXPECT_FALSE(records->Visible()) << key;
+        EXPECT_EQ(Records::Instance(), records);
+    }
+}
+
+TEST_F(RecordsTest, ComingToTheFrontShowsTheEndOfALongRegister)
+{
+    QStringList rows;
+    for (int r = 0; r < 100; ++r)
+        rows << QStringLiteral("03/02/17\t%1\t\t\t\t\t\t").arg(r);
+    Fill(rows);
+    table->SetScrollPosition(0);
+    records->Event_Activate();
+    EXPECT_GE(table->ScrollPosition() + table->VisibleRowCount(), 100); // the last row is in view
+    EXPECT_GT(table->ScrollPosition(), 80);
+}
+
+TEST_F(RecordsTest, TheWindowOpensWhereItsPreferencesSayWhateverTheirCase)
+{
+    RegisterServices::QuitForGood = [] { return true; };
+    records->Close();
+    Flush();
+    RegisterServices::QuitForGood = [] { return false; };
+    ModuleGlobals::Prefs->Value("records.left", "123");
+    ModuleGlobals::Prefs->Value("RECORDS.TOP", "77.9");
+    ModuleGlobals::Prefs->Value("Records.Width", "900");
+    Records* reopened = Records::Instance();
+    EXPECT_EQ(reopened->Left(), 123);
+    EXPECT_EQ(reopened->Top(), 77);
+    EXPECT_EQ(reopened->Width(), 900);
+    EXPECT_EQ(reopened->Height(), 442);
+}
+
 TEST_F(RecordsTest, QuittingClosesTheWindowAndSavesTheRegister)
 {
     Fill(FiveRows);
