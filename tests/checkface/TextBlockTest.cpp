@@ -454,4 +454,43 @@ TEST_F(TextBlockTest, BankNumberCueShowsForFewerThanTwoCharacters)
     EXPECT_EQ(shown.RGBSurface().Pixel(80, 30), Color::RGB(0xCC, 0xCC, 0xCC));
 }
 
+TEST_F(TextBlockTest, EditTextOpensOnlyWhenReleasedOverThePreview)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    ShowFaceActive();
+    MenuItem edit(Messages::EditText());
+    input->mouse = PreviewPoint(block, 300, 10); // away from the preview
+    input->button = false;
+    block->ShowMe_ContextualMenuAction(&edit);
+    Tick();
+    EXPECT_FALSE(block->TextArea1->Visible());
+    block->ShowMe_ContextualMenuAction(&edit);
+    input->mouse = PreviewPoint(block, 30, 30);
+    Tick();
+    EXPECT_TRUE(block->TextArea1->Visible());
+}
+
+TEST_F(TextBlockTest, DragKeepsThePreviewOnTheCheckAndLetsHalfTheBlockPassTheRightEdge)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    auto drag = [&](int dx, int dy) {
+        input->option = true;
+        input->button = true;
+        input->mouse = QPoint(500, 500);
+        ASSERT_TRUE(block->ShowMe_MouseDown(2, 2));
+        input->option = false;
+        MovePointer(dx, dy);
+        block->ShowMe_MouseUp(0, 0);
+        input->button = false;
+    };
+    drag(0, -1000);
+    EXPECT_EQ(block->Top(), 24 - 28) << "the preview, 28 below the block's top, stops at marginTop";
+    drag(0, 1000);
+    EXPECT_EQ(block->Top(), 378 - 100 - 59);
+    drag(1000, 0);
+    EXPECT_EQ(block->Left(), 918 - 224 / 2 - 30);
+    drag(-1000, 0);
+    EXPECT_EQ(block->Left(), 30);
+}
+
 } // namespace
