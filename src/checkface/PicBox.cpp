@@ -203,6 +203,12 @@ void PicBox::Event_Close()
     drag.UnbindTimer();
     if (Win && CloseButtonClicked && ModuleGlobals::Prefs && ModuleGlobals::Prefs->HasKey(CountKey()))
         RemoveFromOwner();
+    // However it closes, a box leaves its owner's list, so that no one
+    // reaches it there once it is gone.
+    if (picBoxesArray) {
+        auto& boxes = *picBoxesArray;
+        boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
+    }
     CloseButtonClicked = false;
     Canvas::Event_Close();
 }

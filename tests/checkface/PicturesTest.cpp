@@ -251,12 +251,14 @@ TEST_F(PicBoxTest, MenuRemovalKeepsTheCountAndABadCountStaysAtZero)
     EXPECT_EQ(menu0.Count(), 3) << "element 0 cannot be removed";
     ASSERT_EQ(menu1.Count(), 4);
     EXPECT_EQ(menu1.Item(3)->Text(), Messages::WillRemovePictureBox());
+    PicBox* last = boxes[2];
     boxes[1]->Event_ContextualMenuAction(menu1.Item(3));
     Flush();
     EXPECT_EQ(Pref(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound")), "2");
+    EXPECT_EQ(boxes.size(), 2u) << "the removed box left the face's list";
 
     ModuleGlobals::Prefs->Value(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound"), QStringLiteral("many"));
-    boxes[2]->Event_MouseDown(3, 3);
+    last->Event_MouseDown(3, 3);
     Flush();
     EXPECT_EQ(Pref(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound")), "0");
 }
