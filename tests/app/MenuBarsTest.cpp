@@ -301,8 +301,9 @@ TEST_F(MenuRoutingTest, OpenMenusShowEveryItemAndQuitFromTheFileMenuEndsTheProgr
                 continue;
             EXPECT_EQ(action->text().section(QLatin1Char('\t'), 0, 0), item->Text());
             EXPECT_EQ(action->isEnabled(), item->Enabled());
-            if (!item->KeyboardShortcut().isEmpty())
+            if (!item->KeyboardShortcut().isEmpty()) {
                 EXPECT_EQ(action->shortcut(), QKeySequence(item->QtShortcut()));
+            }
             if (item->Name() == QLatin1String("FileQuit"))
                 quit = action;
         }

@@ -75,6 +75,18 @@ TEST_F(QuitSequenceTest, FirstStartFillsTheDefaultsAndShowsTheMainWindow)
     EXPECT_EQ(ModuleGlobals::Prefs->Value("ReportCrashes"), "True");
 }
 
+TEST_F(QuitSequenceTest, ClosingTheCrashReportQuestionWithoutAChoiceStoresNoConsent)
+{
+    QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
+    dialogs->buttons = {DialogService::NoButton};
+    app->Event_Open();
+    Flush();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs->messages.isEmpty(); }, 2000));
+    EXPECT_EQ(dialogs->messages[0].actionCaption, "Report");
+    EXPECT_FALSE(ModuleGlobals::Prefs->HasKey("ReportCrashes")) << "no answer is no consent";
+}
+
 TEST_F(QuitSequenceTest, StartReadsTheAccountsTheFlagsAndTheQueue)
 {
     WritePreferences({{"Personal", "true"}, {"Accounts", "Home\tOffice"}, {"CurrentAccount", "Home"}});

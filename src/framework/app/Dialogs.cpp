@@ -50,15 +50,17 @@ public:
         if (cancel)
             box->setEscapeButton(cancel);
         box->exec();
+        // Closed by its window's close box, or taken away with its window:
+        // that is no choice, never a silent yes to the action button.
         if (!box)
-            return cancel ? CancelButton : ActionButton;
+            return cancel ? CancelButton : NoButton;
         const QAbstractButton* clicked = box->clickedButton();
         delete box.data();
-        if (cancel && clicked == cancel)
-            return CancelButton;
+        if (clicked == action)
+            return ActionButton;
         if (alternate && clicked == alternate)
             return AlternateButton;
-        return ActionButton;
+        return cancel ? CancelButton : NoButton;
     }
 
     FolderItem OpenFile(const QString& title, const QList<FileType>& filter, const FolderItem& initialFolder) override

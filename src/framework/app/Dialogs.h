@@ -16,7 +16,7 @@
 #include <optional>
 
 // What a message dialog shows. Buttons: 0 the action button, 1 cancel,
-// 2 the alternate action.
+// 2 the alternate action; -1 when it was closed without a choice.
 struct MessageRequest
 {
     int icon = 0; // 0 note, 1 caution, 2 stop, 3 question
@@ -33,7 +33,7 @@ struct MessageRequest
 class DialogService
 {
 public:
-    enum Buttons { ActionButton = 0, CancelButton = 1, AlternateButton = 2 };
+    enum Buttons { NoButton = -1, ActionButton = 0, CancelButton = 1, AlternateButton = 2 };
 
     virtual ~DialogService() = default;
     // Shows the message modally; the button pressed.

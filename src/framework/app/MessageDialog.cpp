@@ -27,6 +27,7 @@ MessageDialogButton* MessageDialog::ShowModal()
     switch (DialogService::Current().ShowMessage(request)) {
     case DialogService::CancelButton: return &CancelButton;
     case DialogService::AlternateButton: return &AlternateActionButton;
+    case DialogService::NoButton: return nullptr;
     default: return &ActionButton;
     }
 }

@@ -27,6 +27,7 @@ public:
     MessageDialogButton CancelButton;
     MessageDialogButton AlternateActionButton;
 
-    // Shows the dialog and returns the button that closed it.
+    // Shows the dialog and returns the button that closed it; nullptr when
+    // it was closed without a choice and has no cancel button.
     MessageDialogButton* ShowModal();
 };
