@@ -23,7 +23,8 @@ set(QM_FILE_READER_SOURCES
   src/register/QueueRecordMatch.cpp
   src/register/RegisterBackup.cpp
   src/register/RegisterFile.cpp
-  src/register/RegisterRow.cpp)
+  src/register/RegisterRow.cpp
+  src/register/RunningBalance.cpp)
 list(TRANSFORM QM_FILE_READER_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 
 list(LENGTH QM_FILE_FUZZ_TARGETS count)

@@ -3,7 +3,9 @@
 // opening row when there is none), each of the eight cells, the cleared
 // mark checked exactly for a "1" and its text empty. Writing the rows and
 // reading them back gives the same rows, commas now U+201A as the file
-// keeps them, and writing those gives the same bytes again.
+// keeps them, and writing those gives the same bytes again. The running
+// balance over whatever amounts the file holds is a signed amount of two
+// decimals that reads back as the sum it stands for.
 #include "FileFuzzSupport.h"
 #include "FuzzCheck.h"
 
@@ -11,8 +13,14 @@
 #include "framework/core/TextCodec.h"
 #include "framework/io/TextFile.h"
 #include "framework/ui/ListboxModel.h"
+#include "register/AmountText.h"
 #include "register/RegisterFile.h"
 #include "register/RegisterRow.h"
+#include "register/RunningBalance.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -36,6 +44,23 @@ void Load(ListboxModel& table, const FolderItem& file)
 QString LowCommas(QString text)
 {
     return text.replace(QLatin1Char(','), QChar(0x201A));
+}
+
+void CheckBalances(ListboxModel& table)
+{
+    static const QRegularExpression signedAmount(QStringLiteral("^[+-][0-9]*\\.[0-9][0-9]$"));
+    RunningBalance::RecomputeForPaint(table, 0, CellBalance);
+    RunningBalance::ComputeFrom(table, 0);
+    for (int r = 1; r < table.ListCount(); ++r) {
+        const double sum = AmountText::Value(table.Cell(r - 1, CellBalance)) + AmountText::Value(table.Cell(r, CellAmount));
+        const QString balance = table.Cell(r, CellBalance);
+        if (!std::isfinite(sum) || std::fabs(sum) >= 1e12)
+            continue;
+        FUZZ_CHECK(signedAmount.match(balance).hasMatch());
+        FUZZ_CHECK(std::fabs(AmountText::Value(balance) - sum) <= 0.005 + 1e-9 * std::fabs(sum));
+    }
+    for (int r = 0; r < table.ListCount(); ++r)
+        RunningBalance::RecomputeForPaint(table, r, CellAmount);
 }
 
 } // namespace
@@ -80,5 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     RegisterFile::Save(back, copy);
     FUZZ_CHECK(FileFuzz::GetBytes(copy) == written);
+
+    CheckBalances(back);
     return 0;
 }
