@@ -440,14 +440,7 @@ int FTParagraph::findItem(int position, bool includeEmpty) const
         return -1;
     if (items.back()->getEndPosition() < position)
         return int(items.size());
-    for (int i = int(items.size()) - 1; i >= 0; --i) {
-        const auto& item = items[size_t(i)];
-        if (includeEmpty && item->getLength() == 0 && item->getEndPosition() == position)
-            return i;
-        if (item->getStartPosition() <= position && item->getEndPosition() >= position)
-            return i;
-    }
-    return 0;
+    return lastItemHolding(position, includeEmpty);
 }
 
 int FTParagraph::findItemReverse(int position, bool includeEmpty) const
@@ -456,6 +449,11 @@ int FTParagraph::findItemReverse(int position, bool includeEmpty) const
         return -1;
     if (position < items.front()->getStartPosition())
         return 0;
+    return lastItemHolding(position, includeEmpty);
+}
+
+int FTParagraph::lastItemHolding(int position, bool includeEmpty) const
+{
     for (int i = int(items.size()) - 1; i >= 0; --i) {
         const auto& item = items[size_t(i)];
         if (includeEmpty && item->getLength() == 0 && item->getEndPosition() == position)
@@ -823,31 +821,7 @@ void FTParagraph::insertObjects(int offset, const std::vector<FTObjectPtr>& newI
 {
     length = -1;
     int i = findItem(offset, true);
-    int k = 0;
-    if (i >= 0) {
-        int ubound = int(items.size()) - 1;
-        FTObjectPtr neighbour;
-        if (i > ubound) {
-            neighbour = items.back();
-            k = ubound + 1;
-        } else {
-            k = i;
-            if (items[size_t(i)]->isMonolithic())
-                ++k;
-            if (k > ubound) {
-                neighbour = items.back();
-                k = ubound + 1;
-            } else {
-                neighbour = items[size_t(k)];
-            }
-        }
-        if (isPicture(neighbour) || isTab(neighbour)) {
-            items.insert(items.begin() + std::min(k, int(items.size())), newParagraphStyleRun());
-        } else if (k <= ubound) {
-            splitItem(k, offset - neighbour->getStartPosition() + 2);
-            ++k;
-        }
-    }
+    int k = i >= 0 ? openInsertionSlot(slotAfterItem(i), offset) : 0;
     bool allowPictures = !parentControl || parentControl->AllowPictures;
     for (auto it = newItems.rbegin(); it != newItems.rend(); ++it) {
         if (isPicture(*it) && !allowPictures)
@@ -865,42 +839,40 @@ void FTParagraph::insertPicture(int offset, const std::shared_ptr<FTPicture>& pi
     if (!picture || (parentControl && !parentControl->AllowPictures))
         return;
     length = -1;
-    int ubound = int(items.size()) - 1;
-    int k;
-    FTObjectPtr neighbour;
-    if (offset < 1) {
-        neighbour = items.empty() ? nullptr : items.front();
+    int k = int(items.size());
+    if (offset < 1)
         k = 0;
-    } else if (offset > getLength()) {
-        neighbour = items.back();
-        k = ubound + 1;
-    } else {
-        int i = findItem(offset, false);
-        if (i > ubound) {
-            neighbour = items.back();
-            k = ubound + 1;
-        } else {
-            k = i;
-            if (items[size_t(i)]->isMonolithic())
-                ++k;
-            if (k > ubound) {
-                neighbour = items.back();
-                k = ubound + 1;
-            } else {
-                neighbour = items[size_t(k)];
-            }
-        }
-    }
-    if (isPicture(neighbour) || isTab(neighbour)) {
-        items.insert(items.begin() + std::min(k, int(items.size())), newParagraphStyleRun());
-    } else if (neighbour && k <= ubound) {
-        splitItem(k, offset - neighbour->getStartPosition() + 2);
-        ++k;
-    }
+    else if (offset <= getLength())
+        k = slotAfterItem(findItem(offset, false));
+    k = openInsertionSlot(k, offset);
     picture->setParagraph(this);
     items.insert(items.begin() + std::min(k, int(items.size())), picture);
     updatePositions(false);
     makeDirty();
+}
+
+int FTParagraph::slotAfterItem(int index) const
+{
+    if (index < int(items.size()) && items[size_t(index)]->isMonolithic())
+        ++index;
+    return std::min(index, int(items.size()));
+}
+
+int FTParagraph::openInsertionSlot(int slot, int offset)
+{
+    int ubound = int(items.size()) - 1;
+    FTObjectPtr neighbour;
+    if (slot <= ubound)
+        neighbour = items[size_t(slot)];
+    else if (!items.empty())
+        neighbour = items.back();
+    if (isPicture(neighbour) || isTab(neighbour)) {
+        items.insert(items.begin() + std::min(slot, int(items.size())), newParagraphStyleRun());
+    } else if (neighbour && slot <= ubound) {
+        splitItem(slot, offset - neighbour->getStartPosition() + 2);
+        ++slot;
+    }
+    return slot;
 }
 
 void FTParagraph::insertPicture(int offset, const QImage& picture)

@@ -260,6 +260,16 @@ public:
 private:
     FTParagraph(FTHost* parent, int absoluteIndex, FTDocument* document);
     std::shared_ptr<FTStyleRun> newParagraphStyleRun();
+    // The item scanned from the end that holds position (an empty one ending
+    // there with includeEmpty); 0 when none does.
+    int lastItemHolding(int position, bool includeEmpty) const;
+    // Where an insertion goes after the item at index: past it when it is
+    // monolithic, at most the end of the items.
+    int slotAfterItem(int index) const;
+    // Makes room at slot for an insertion at offset: a style run goes in
+    // before a neighbouring picture or tab, any other item there is split at
+    // the offset. Answers the slot the insertion goes to.
+    int openInsertionSlot(int slot, int offset);
     FTObjectPtr cloneItem(const FTObjectPtr& item) const;
     void clearLines(int lastKept);
     const FTText& textWithPictures();
