@@ -206,18 +206,15 @@ double FTLine::getOffsetWidth(int offset, double scale)
 
 double FTLine::getOffsetAscent(int offset, double scale)
 {
-    if (items.empty())
-        throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
-    int sum = 0;
-    for (const auto& item : items) {
-        sum += item->getLength();
-        if (sum >= offset)
-            return item->getAscent(scale);
-    }
-    return items[0]->getAscent(scale);
+    return itemEndingAtOrAfter(offset).getAscent(scale);
 }
 
 double FTLine::getOffsetDecent(int offset, double scale)
+{
+    return itemEndingAtOrAfter(offset).getDescent(scale);
+}
+
+FTObject& FTLine::itemEndingAtOrAfter(int offset) const
 {
     if (items.empty())
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
@@ -225,9 +222,9 @@ double FTLine::getOffsetDecent(int offset, double scale)
     for (const auto& item : items) {
         sum += item->getLength();
         if (sum >= offset)
-            return item->getDescent(scale);
+            return *item;
     }
-    return items[0]->getDescent(scale);
+    return *items[0];
 }
 
 int FTLine::findOffset(double x, double scale)

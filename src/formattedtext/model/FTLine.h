@@ -63,6 +63,9 @@ public:
     void setDrawnPosition(int x, int y) { xPos = x; yPos = y; }
 
 private:
+    // The first item whose end, counted from the line's start, reaches
+    // offset; the first item when none does.
+    FTObject& itemEndingAtOrAfter(int offset) const;
     // Underline, strike-through and mark stop short of the blanks that open
     // and close a line; true ends the pass.
     bool handleLeadingSpaces(size_t index);
