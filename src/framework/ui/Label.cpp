@@ -1,5 +1,7 @@
 #include "framework/ui/Label.h"
 
+#include "framework/ui/TextControls.h"
+
 #include <QLabel>
 
 Label::Label(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QLabel)
@@ -36,12 +38,7 @@ void Label::SetTextColor(const Color& value)
 void Label::SetTextAlign(int value)
 {
     textAlign = value;
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (value == AlignCenter)
-        horizontal = Qt::AlignHCenter;
-    else if (value == AlignRight)
-        horizontal = Qt::AlignRight;
-    label()->setAlignment(horizontal | Qt::AlignTop);
+    label()->setAlignment(TextControls::HorizontalAlignment(value) | Qt::AlignTop);
 }
 
 bool Label::Multiline() const

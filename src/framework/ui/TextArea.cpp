@@ -3,6 +3,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Fonts.h"
 #include "framework/ui/StandardEditItems.h"
+#include "framework/ui/TextControls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -14,15 +15,6 @@
 #include <QTextLayout>
 
 namespace {
-
-Qt::Alignment ToQt(int alignment)
-{
-    switch (alignment) {
-    case TextArea::AlignCenter: return Qt::AlignHCenter;
-    case TextArea::AlignRight: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
-    }
-}
 
 int FromQt(Qt::Alignment alignment)
 {
@@ -198,7 +190,7 @@ void TextArea::SetAlignment(int value)
     QTextCursor cursor(edit()->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
-    format.setAlignment(ToQt(value));
+    format.setAlignment(TextControls::HorizontalAlignment(value));
     cursor.mergeBlockFormat(format);
 }
 
@@ -216,10 +208,7 @@ void TextArea::SetBackColor(const Color& value)
 
 void TextArea::ApplyColors()
 {
-    QPalette palette = edit()->palette();
-    palette.setColor(QPalette::Text, textColor.ToQColor());
-    palette.setColor(QPalette::Base, backColor.ToQColor());
-    edit()->setPalette(palette);
+    TextControls::ApplyEntryColors(*edit(), textColor, backColor);
 }
 
 bool TextArea::HasBorder() const
@@ -370,7 +359,7 @@ int TextArea::SelAlignment() const
 void TextArea::SetSelAlignment(int value)
 {
     QTextBlockFormat format;
-    format.setAlignment(ToQt(value));
+    format.setAlignment(TextControls::HorizontalAlignment(value));
     edit()->textCursor().mergeBlockFormat(format);
 }
 

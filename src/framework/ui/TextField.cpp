@@ -1,6 +1,7 @@
 #include "framework/ui/TextField.h"
 
 #include "framework/ui/StandardEditItems.h"
+#include "framework/ui/TextControls.h"
 
 #include <QLineEdit>
 
@@ -106,12 +107,7 @@ void TextField::SetPassword(bool value)
 void TextField::SetAlignment(int value)
 {
     alignment = value;
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (value == AlignCenter)
-        horizontal = Qt::AlignHCenter;
-    else if (value == AlignRight)
-        horizontal = Qt::AlignRight;
-    edit()->setAlignment(horizontal | Qt::AlignVCenter);
+    edit()->setAlignment(TextControls::HorizontalAlignment(value) | Qt::AlignVCenter);
 }
 
 void TextField::SetTextColor(const Color& value)
@@ -128,10 +124,7 @@ void TextField::SetBackColor(const Color& value)
 
 void TextField::ApplyColors()
 {
-    QPalette palette = edit()->palette();
-    palette.setColor(QPalette::Text, textColor.ToQColor());
-    palette.setColor(QPalette::Base, backColor.ToQColor());
-    edit()->setPalette(palette);
+    TextControls::ApplyEntryColors(*edit(), textColor, backColor);
 }
 
 bool TextField::HasBorder() const
