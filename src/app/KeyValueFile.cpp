@@ -51,15 +51,12 @@ void Parse(const QString& text, Dictionary& target)
     const QStringView all(text);
     qsizetype lineStart = 0;
     while (lineStart < all.size()) {
-        // A line ends at LF, CR or CRLF; the last line counts only when one closes it.
-        qsizetype lineEnd = lineStart;
-        while (lineEnd < all.size() && all[lineEnd] != u'\n' && all[lineEnd] != u'\r')
-            ++lineEnd;
-        if (lineEnd == all.size())
+        // The last line counts only when a line ending closes it.
+        const TextFile::LineSpan span = TextFile::LineAt(all, lineStart);
+        if (span.end == all.size())
             break;
-        const QStringView line = all.mid(lineStart, lineEnd - lineStart);
-        const bool crlf = all[lineEnd] == u'\r' && lineEnd + 1 < all.size() && all[lineEnd + 1] == u'\n';
-        lineStart = lineEnd + (crlf ? 2 : 1);
+        const QStringView line = all.mid(lineStart, span.end - lineStart);
+        lineStart = span.next;
 
         const qsizetype first = FindSeparator(line, 0);
         if (first < 0)

@@ -45,20 +45,23 @@ void WriteAll(const FolderItem& file, const QString& text, TextEncoding encoding
 QStringList SplitLines(const QString& text)
 {
     QStringList lines;
-    qsizetype begin = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-            continue;
-        lines.append(text.mid(begin, i - begin));
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        begin = i + 1;
+    for (qsizetype begin = 0; begin < text.size();) {
+        const LineSpan line = LineAt(text, begin);
+        lines.append(text.mid(begin, line.end - begin));
+        begin = line.next;
     }
-    if (begin < n)
-        lines.append(text.mid(begin));
     return lines;
+}
+
+LineSpan LineAt(QStringView text, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+        ++end;
+    if (end == text.size())
+        return {end, end};
+    const bool crlf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
+    return {end, end + (crlf ? 2 : 1)};
 }
 
 bool EndsWithLineEnding(const QString& text)

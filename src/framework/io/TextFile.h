@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace TextFile {
 
@@ -21,6 +22,14 @@ void WriteAll(const FolderItem& file, const QString& text, TextEncoding encoding
 // The lines of a text, each ended by LF, CR or CRLF. A line ending at the
 // very end does not start another (empty) line; an empty text has no lines.
 QStringList SplitLines(const QString& text);
+// Where the line that starts at `from` ends (at LF, CR, CRLF or the end of
+// the text), and where the line after it starts.
+struct LineSpan
+{
+    qsizetype end = 0;
+    qsizetype next = 0;
+};
+LineSpan LineAt(QStringView text, qsizetype from);
 // Whether the text ends with a line ending (its last line is complete).
 bool EndsWithLineEnding(const QString& text);
 

@@ -27,16 +27,9 @@ QString TextInputStream::ReadAll()
 QString TextInputStream::ReadLine()
 {
     Decode();
-    qsizetype end = position;
-    while (end < text.size() && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
-        ++end;
-    const QString line = text.mid(position, end - position);
-    position = end;
-    if (position < text.size()) {
-        const bool crlf = text.at(position) == QLatin1Char('\r') && position + 1 < text.size()
-                          && text.at(position + 1) == QLatin1Char('\n');
-        position += crlf ? 2 : 1;
-    }
+    const TextFile::LineSpan span = TextFile::LineAt(text, position);
+    const QString line = text.mid(position, span.end - position);
+    position = span.next;
     return line;
 }
 
