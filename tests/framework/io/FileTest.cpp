@@ -3,6 +3,7 @@
 #include "framework/io/TextFile.h"
 
 #include "framework/core/QtPrinters.h"
+#include "framework/io/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,15 +118,11 @@ TEST_F(FileTest, AWriteThatCannotCompleteLeavesTheOldFileIntact)
     // A file-size limit makes every write past 4 KB fail, as a full disk does.
     const FolderItem file = root.Child("layout.tsv");
     TextFile::WriteBytes(file, "old layout");
-    const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(TextFile::WriteBytes(file, QByteArray(1 << 16, 'x')), IOException);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, savedSignal);
+    {
+        FullDisk full;
+        ASSERT_TRUE(full.Limited());
+        EXPECT_THROW(TextFile::WriteBytes(file, QByteArray(1 << 16, 'x')), IOException);
+    }
     EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("old layout"));
     EXPECT_EQ(root.Children(), QList<FolderItem>({file})); // no temporary file left behind
 }

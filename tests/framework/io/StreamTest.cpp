@@ -4,14 +4,12 @@
 
 #include "framework/core/ExceptionGuard.h"
 #include "framework/core/QtPrinters.h"
+#include "framework/io/FullDisk.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <stdexcept>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -86,23 +84,19 @@ TEST_F(StreamTest, CreateAndCloseReportFailures)
     EXPECT_THROW(TextOutputStream::Create(root), IOException);
 
     TextFile::WriteBytes(file, "old");
-    const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool failed = false;
-    try {
-        TextOutputStream out = TextOutputStream::Create(file);
-        for (int i = 0; i < 1000; ++i)
-            out.WriteLine(QString(80, 'x'));
-        out.Close();
-    } catch (const IOException&) {
-        failed = true;
+    {
+        FullDisk full;
+        ASSERT_TRUE(full.Limited());
+        try {
+            TextOutputStream out = TextOutputStream::Create(file);
+            for (int i = 0; i < 1000; ++i)
+                out.WriteLine(QString(80, 'x'));
+            out.Close();
+        } catch (const IOException&) {
+            failed = true;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, savedSignal);
     EXPECT_TRUE(failed);
     EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("old"));
     EXPECT_EQ(root.Children().size(), 1);
