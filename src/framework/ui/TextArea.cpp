@@ -274,7 +274,12 @@ void TextArea::SetSelBold(bool value)
 {
     QTextCharFormat format;
     format.setFontWeight(value ? QFont::Bold : QFont::Normal);
-    edit()->textCursor().mergeCharFormat(format);
+    MergeSelFormat(format);
+}
+
+void TextArea::MergeSelFormat(const QTextCharFormat& format)
+{
+    // The selection, or with none the format typing goes on in.
     edit()->mergeCurrentCharFormat(format);
 }
 
@@ -287,8 +292,7 @@ void TextArea::SetSelItalic(bool value)
 {
     QTextCharFormat format;
     format.setFontItalic(value);
-    edit()->textCursor().mergeCharFormat(format);
-    edit()->mergeCurrentCharFormat(format);
+    MergeSelFormat(format);
 }
 
 bool TextArea::SelUnderline() const
@@ -300,8 +304,7 @@ void TextArea::SetSelUnderline(bool value)
 {
     QTextCharFormat format;
     format.setFontUnderline(value);
-    edit()->textCursor().mergeCharFormat(format);
-    edit()->mergeCurrentCharFormat(format);
+    MergeSelFormat(format);
 }
 
 QString TextArea::SelTextFont() const
@@ -314,8 +317,7 @@ void TextArea::SetSelTextFont(const QString& value)
 {
     QTextCharFormat format;
     format.setFontFamilies({Fonts::Family(value)});
-    edit()->textCursor().mergeCharFormat(format);
-    edit()->mergeCurrentCharFormat(format);
+    MergeSelFormat(format);
 }
 
 double TextArea::SelTextSize() const
@@ -333,8 +335,7 @@ void TextArea::SetSelTextSize(double value)
     const double size = value > 0 ? value : Fonts::SystemTextSize();
     QTextCharFormat format;
     format.setFontPointSize(size * 72.0 / edit()->logicalDpiY());
-    edit()->textCursor().mergeCharFormat(format);
-    edit()->mergeCurrentCharFormat(format);
+    MergeSelFormat(format);
 }
 
 Color TextArea::SelTextColor() const
@@ -347,8 +348,7 @@ void TextArea::SetSelTextColor(const Color& value)
 {
     QTextCharFormat format;
     format.setForeground(value.ToQColor());
-    edit()->textCursor().mergeCharFormat(format);
-    edit()->mergeCurrentCharFormat(format);
+    MergeSelFormat(format);
 }
 
 int TextArea::SelAlignment() const

@@ -7,6 +7,7 @@
 // items while it has the focus.
 #include "framework/ui/Control.h"
 
+class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
 
@@ -89,6 +90,7 @@ protected:
 private:
     QTextEdit* edit() const;
     void ApplyColors();
+    void MergeSelFormat(const QTextCharFormat& format);
     void TextMaybeChanged();
 
     QString lastText;

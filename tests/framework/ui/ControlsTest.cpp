@@ -229,6 +229,22 @@ TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
     EXPECT_EQ(area->Document()->toPlainText(), "bold plain");
 }
 
+TEST_F(ControlsTest, AFormatSetOnTheSelectionIsUndoneByOneUndo)
+{
+    auto* window = Window::Create<Window>();
+    auto* area = new TextArea(window, QStringLiteral("TextArea1"));
+    area->SetStyled(true);
+    area->SetText(QStringLiteral("bold plain"));
+    area->SetSelStart(0);
+    area->SetSelLength(4);
+    const int before = area->Document()->availableUndoSteps();
+    area->SetSelBold(true);
+    EXPECT_EQ(area->Document()->availableUndoSteps(), before + 1);
+    area->Document()->undo();
+    area->SetSelStart(1);
+    EXPECT_FALSE(area->SelBold());
+}
+
 } // namespace
 
 namespace {
