@@ -281,17 +281,28 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
     });
 }
 
-void Graphics::DrawRect(double x, double y, double w, double h)
+void Graphics::FillPath(const QPainterPath& path)
+{
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) { painter.fillPath(path, color); });
+}
+
+void Graphics::FillFrame(double x, double y, double w, double h, const ShapeAdder& addShape)
 {
     if (w <= 0 || h <= 0 || penWidth <= 0 || penHeight <= 0)
         return;
     QPainterPath frame;
     frame.setFillRule(Qt::OddEvenFill);
-    frame.addRect(x, y, w, h);
+    addShape(frame, QRectF(x, y, w, h), 0, 0);
     if (w > 2 * penWidth && h > 2 * penHeight)
-        frame.addRect(x + penWidth, y + penHeight, w - 2 * penWidth, h - 2 * penHeight);
-    const QColor color = foreColor.ToQColor();
-    Paint([&](QPainter& painter) { painter.fillPath(frame, color); });
+        addShape(frame, QRectF(x + penWidth, y + penHeight, w - 2 * penWidth, h - 2 * penHeight), penWidth,
+                 penHeight);
+    FillPath(frame);
+}
+
+void Graphics::DrawRect(double x, double y, double w, double h)
+{
+    FillFrame(x, y, w, h, [](QPainterPath& path, const QRectF& r, double, double) { path.addRect(r); });
 }
 
 void Graphics::FillRect(double x, double y, double w, double h)
@@ -304,15 +315,7 @@ void Graphics::FillRect(double x, double y, double w, double h)
 
 void Graphics::DrawOval(double x, double y, double w, double h)
 {
-    if (w <= 0 || h <= 0 || penWidth <= 0 || penHeight <= 0)
-        return;
-    QPainterPath ring;
-    ring.setFillRule(Qt::OddEvenFill);
-    ring.addEllipse(QRectF(x, y, w, h));
-    if (w > 2 * penWidth && h > 2 * penHeight)
-        ring.addEllipse(QRectF(x + penWidth, y + penHeight, w - 2 * penWidth, h - 2 * penHeight));
-    const QColor color = foreColor.ToQColor();
-    Paint([&](QPainter& painter) { painter.fillPath(ring, color); });
+    FillFrame(x, y, w, h, [](QPainterPath& path, const QRectF& r, double, double) { path.addEllipse(r); });
 }
 
 void Graphics::FillOval(double x, double y, double w, double h)
@@ -321,22 +324,15 @@ void Graphics::FillOval(double x, double y, double w, double h)
         return;
     QPainterPath oval;
     oval.addEllipse(QRectF(x, y, w, h));
-    const QColor color = foreColor.ToQColor();
-    Paint([&](QPainter& painter) { painter.fillPath(oval, color); });
+    FillPath(oval);
 }
 
 void Graphics::DrawRoundRect(double x, double y, double w, double h, double arcWidth, double arcHeight)
 {
-    if (w <= 0 || h <= 0 || penWidth <= 0 || penHeight <= 0)
-        return;
-    QPainterPath frame;
-    frame.setFillRule(Qt::OddEvenFill);
-    frame.addRoundedRect(QRectF(x, y, w, h), arcWidth / 2, arcHeight / 2);
-    if (w > 2 * penWidth && h > 2 * penHeight)
-        frame.addRoundedRect(QRectF(x + penWidth, y + penHeight, w - 2 * penWidth, h - 2 * penHeight),
-                             std::max(0.0, arcWidth / 2 - penWidth), std::max(0.0, arcHeight / 2 - penHeight));
-    const QColor color = foreColor.ToQColor();
-    Paint([&](QPainter& painter) { painter.fillPath(frame, color); });
+    // The inner corners are rounded less, by the pen.
+    FillFrame(x, y, w, h, [&](QPainterPath& path, const QRectF& r, double insetX, double insetY) {
+        path.addRoundedRect(r, std::max(0.0, arcWidth / 2 - insetX), std::max(0.0, arcHeight / 2 - insetY));
+    });
 }
 
 void Graphics::FillRoundRect(double x, double y, double w, double h, double arcWidth, double arcHeight)
@@ -345,8 +341,7 @@ void Graphics::FillRoundRect(double x, double y, double w, double h, double arcW
         return;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(x, y, w, h), arcWidth / 2, arcHeight / 2);
-    const QColor color = foreColor.ToQColor();
-    Paint([&](QPainter& painter) { painter.fillPath(shape, color); });
+    FillPath(shape);
 }
 
 void Graphics::DrawPicture(const Picture& picture, double x, double y)

@@ -33,6 +33,8 @@
 class QFont;
 class QFontMetricsF;
 class QPainter;
+class QPainterPath;
+class QRectF;
 class GraphicsTarget;
 class Picture;
 
@@ -126,6 +128,13 @@ public:
 private:
     Graphics(std::shared_ptr<GraphicsTarget> target, double originX, double originY, int width, int height);
     void Paint(const std::function<void(QPainter&)>& paint);
+    void FillPath(const QPainterPath& path);
+    // Adds a shape that fills the rectangle to the path; the rectangle is
+    // inset from the drawn one by the two amounts.
+    using ShapeAdder = std::function<void(QPainterPath&, const QRectF&, double insetX, double insetY)>;
+    // Fills the band a shape drawn with the pen covers: the shape less the
+    // same shape inset by the pen, the whole shape when no room is left inside.
+    void FillFrame(double x, double y, double w, double h, const ShapeAdder& addShape);
     double EffectiveTextSize() const;
     double FontScale() const;
     QFont FontFor(const QString& family, double scale) const;

@@ -101,12 +101,45 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"DiagonalStaysInItsPenBox", 1, 1, [](Graphics& g) { g.DrawLine(2, 2, 12, 12); }, {2, 2, 11, 11}, -1},
         ShapeCase{"ZeroPenDrawsNothing", 0, 1, [](Graphics& g) { g.DrawLine(2, 2, 12, 2); }, {}, 0},
         ShapeCase{"FillOvalStaysInItsRect", 1, 1, [](Graphics& g) { g.FillOval(4, 4, 20, 10); }, {4, 4, 20, 10}, -1},
+        ShapeCase{"DrawOvalStaysInItsRect", 2, 2, [](Graphics& g) { g.DrawOval(4, 4, 20, 10); }, {4, 4, 20, 10}, -1},
+        ShapeCase{"DrawRoundRectStaysInItsRect", 2, 2, [](Graphics& g) { g.DrawRoundRect(4, 4, 20, 10, 8, 8); },
+                  {4, 4, 20, 10}, -1},
+        ShapeCase{"FillRoundRectStaysInItsRect", 1, 1, [](Graphics& g) { g.FillRoundRect(4, 4, 20, 10, 8, 8); },
+                  {4, 4, 20, 10}, -1},
         ShapeCase{"ClipCutsAndMovesTheOrigin", 1, 1,
                   [](Graphics& g) { g.Clip(10, 10, 5, 5)->FillRect(-3, -3, 30, 30); }, {10, 10, 5, 5}, 25},
         ShapeCase{"NestedClipKeepsTheOuterClip", 1, 1,
                   [](Graphics& g) { g.Clip(10, 10, 5, 5)->Clip(2, 2, 20, 20)->FillRect(0, 0, 30, 30); },
                   {12, 12, 3, 3}, 9}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+TEST(Graphics, OutlinedShapesLeaveTheirInsideEmptyUnlessThePenFillsIt)
+{
+    struct Case
+    {
+        const char* name;
+        int pen;
+        std::function<void(Graphics&)> draw;
+        bool centreInked;
+    };
+    const Case cases[] = {
+        {"rect", 2, [](Graphics& g) { g.DrawRect(4, 4, 20, 12); }, false},
+        {"oval", 2, [](Graphics& g) { g.DrawOval(4, 4, 20, 12); }, false},
+        {"round rect", 2, [](Graphics& g) { g.DrawRoundRect(4, 4, 20, 12, 8, 8); }, false},
+        {"oval, pen wider than half", 7, [](Graphics& g) { g.DrawOval(4, 4, 12, 12); }, true},
+        {"round rect, pen wider than half", 7, [](Graphics& g) { g.DrawRoundRect(4, 4, 12, 12, 4, 4); }, true},
+    };
+    for (const Case& c : cases) {
+        Picture picture(40, 40, 32);
+        Graphics& g = picture.Graphics();
+        g.SetForeColor(Black);
+        g.SetPenWidth(c.pen);
+        g.SetPenHeight(c.pen);
+        c.draw(g);
+        EXPECT_EQ(picture.Image().pixel(10, 10) != 0xFFFFFFFFu, c.centreInked) << c.name;
+        EXPECT_NE(picture.Image().pixel(4, 10), 0xFFFFFFFFu) << c.name; // the left edge
+    }
+}
 
 TEST(Picture, ConstructorsChooseTheGround)
 {
