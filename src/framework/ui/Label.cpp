@@ -1,5 +1,6 @@
 #include "framework/ui/Label.h"
 
+#include "framework/gfx/Fonts.h"
 #include "framework/ui/TextControls.h"
 
 #include <QLabel>
@@ -21,12 +22,32 @@ QLabel* Label::label() const
 
 QString Label::Text() const
 {
-    return label()->text();
+    return text;
 }
 
 void Label::SetText(const QString& value)
 {
-    label()->setText(value);
+    text = value;
+    ShowText();
+}
+
+void Label::ApplyFont()
+{
+    RectControl::ApplyFont();
+    ShowText();
+}
+
+// A caption in one of the symbol fonts ("Webdings", "Wingdings" ...) shows
+// the same symbol from an installed font; Text keeps what the program set.
+void Label::ShowText()
+{
+    const Fonts::DrawnText drawn = Fonts::ForDrawing(TextFont(), text);
+    if (drawn.family != TextFont()) {
+        QFont font = Font();
+        font.setFamily(Fonts::Family(drawn.family));
+        label()->setFont(font);
+    }
+    label()->setText(drawn.text);
 }
 
 void Label::SetTextColor(const Color& value)

@@ -30,10 +30,15 @@ public:
 
     void CopyFrom(const RectControl& design) override;
 
+protected:
+    void ApplyFont() override;
+
 private:
     QLabel* label() const;
     void ApplyColors();
+    void ShowText();
 
+    QString text;
     Color textColor = Color::RGB(0, 0, 0);
     Color backColor = Color::RGB(255, 255, 255);
     int textAlign = AlignDefault;

@@ -144,6 +144,22 @@ TEST_F(ControlsTest, LabelTextStartsAtTheTopWithoutMargin)
     EXPECT_NEAR(firstInk, metrics.ascent() - metrics.capHeight(), 1.5);
 }
 
+TEST_F(ControlsTest, LabelInASymbolFontShowsTheSymbolAndKeepsItsText)
+{
+    auto* window = Window::Create<Window>();
+    auto* label = new Label(window, QStringLiteral("LblCalendar"));
+    label->SetText(QString(QChar(0xF0A6)));
+    label->SetTextFont(QStringLiteral("Webdings"));
+    auto* shown = static_cast<QLabel*>(label->Widget());
+
+    EXPECT_EQ(label->Text(), QString(QChar(0xF0A6))) << "the program reads back what it set";
+    EXPECT_EQ(shown->text(), QString(QChar(0x25A6))) << "the calendar grid symbol";
+    EXPECT_TRUE(QFontMetrics(shown->font()).inFontUcs4(0x25A6)) << "drawn from a font that has it";
+
+    label->SetTextFont(QStringLiteral("System"));
+    EXPECT_EQ(shown->text(), QString(QChar(0xF0A6))) << "a plain font shows the text as it is";
+}
+
 TEST_F(ControlsTest, PagePanelShowsOnlyTheControlsOfItsPage)
 {
     auto* window = Window::Create<Window>();
