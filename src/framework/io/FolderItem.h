@@ -27,7 +27,6 @@ public:
     QString Name() const;
     // The absolute POSIX path (also the native path on this system).
     QString ShellPath() const { return path; }
-    QString NativePath() const { return path; }
     // The file URL ("file:///..."), ending in "/" for a folder.
     QString URLPath() const;
     int64_t Length() const;
