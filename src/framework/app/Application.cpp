@@ -226,21 +226,18 @@ void Application::QuitWhenEmpty()
 
 void Application::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
-    menuHandlers[itemName.toLower()] = std::move(handler);
+    menuHandlers.Add(itemName, std::move(handler));
 }
 
 bool Application::HasMenuHandler(const QString& itemName) const
 {
-    return menuHandlers.count(itemName.toLower()) > 0;
+    return menuHandlers.Has(itemName);
 }
 
 bool Application::RunMenuHandler(const QString& itemName)
 {
-    const auto found = menuHandlers.find(itemName.toLower());
-    if (found == menuHandlers.end())
-        return false;
-    const auto handler = found->second;
-    return ExceptionGuard::RunBool(handler);
+    const auto handler = menuHandlers.Find(itemName);
+    return handler && ExceptionGuard::RunBool(*handler);
 }
 
 bool Application::ChooseMenuItem(MenuItem* item)

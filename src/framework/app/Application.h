@@ -10,12 +10,12 @@
 //
 // Every exception that escapes an event handler, a timer action or a menu
 // handler reaches Event_UnhandledException; True goes on running.
+#include "framework/app/MenuHandlers.h"
 #include "framework/core/RuntimeException.h"
 
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -101,7 +101,7 @@ private:
     void QuitWhenEmpty();
 
     std::vector<::Window*> windows;
-    std::map<QString, std::function<bool()>> menuHandlers;
+    MenuHandlers menuHandlers;
     ::MenuBar* menuBar = nullptr;
     std::unique_ptr<ApplicationEvents> events;
     bool quitting = false;

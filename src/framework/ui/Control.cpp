@@ -284,21 +284,18 @@ void RectControl::LoseFocusNow(QWidget* newFocus)
 
 void RectControl::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
-    menuHandlers[itemName.toLower()] = std::move(handler);
+    menuHandlers.Add(itemName, std::move(handler));
 }
 
 bool RectControl::HasMenuHandler(const QString& itemName) const
 {
-    return menuHandlers.count(itemName.toLower()) > 0;
+    return menuHandlers.Has(itemName);
 }
 
 bool RectControl::RunMenuHandler(const QString& itemName)
 {
-    const auto found = menuHandlers.find(itemName.toLower());
-    if (found == menuHandlers.end())
-        return false;
-    const auto handler = found->second;
-    return DispatchBool(handler);
+    const auto handler = menuHandlers.Find(itemName);
+    return handler && DispatchBool(*handler);
 }
 
 // Array members -------------------------------------------------------------

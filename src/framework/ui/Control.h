@@ -11,6 +11,7 @@
 // the optional per-instance handler `OnX`, which the window holding the
 // control binds to its own `Control_Event` member. Handlers run inside the
 // exception guard.
+#include "framework/app/MenuHandlers.h"
 #include "framework/core/Color.h"
 
 #include <QPoint>
@@ -20,7 +21,6 @@
 
 #include <climits>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -246,7 +246,7 @@ private:
     bool tabStop = true;
     int mouseCursor = -1;
     std::vector<QString> acceptedTypes;
-    std::map<QString, std::function<bool()>> menuHandlers; // keys lower-cased
+    MenuHandlers menuHandlers;
 };
 
 // Creates a new member of a control array from its design member: same

@@ -585,21 +585,18 @@ void Window::SetMenuBar(::MenuBar* value)
 
 void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
-    menuHandlers[itemName.toLower()] = std::move(handler);
+    menuHandlers.Add(itemName, std::move(handler));
 }
 
 bool Window::HasMenuHandler(const QString& itemName) const
 {
-    return menuHandlers.count(itemName.toLower()) > 0;
+    return menuHandlers.Has(itemName);
 }
 
 bool Window::RunMenuHandler(const QString& itemName)
 {
-    const auto found = menuHandlers.find(itemName.toLower());
-    if (found == menuHandlers.end())
-        return false;
-    const auto handler = found->second;
-    return DispatchBool(handler);
+    const auto handler = menuHandlers.Find(itemName);
+    return handler && DispatchBool(*handler);
 }
 
 // Focus -------------------------------------------------------------------

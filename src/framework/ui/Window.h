@@ -9,6 +9,7 @@
 // instance): the window is built hidden and opened at once, every control's
 // Event_Open running before the window's own. A closed window is deleted on
 // the next pass of the event loop.
+#include "framework/app/MenuHandlers.h"
 #include "framework/core/Color.h"
 
 #include <QPointer>
@@ -16,7 +17,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -233,7 +233,7 @@ private:
     QPointer<WindowContent> content;
     std::vector<std::unique_ptr<::Control>> controls;
     RectControl* focusControl = nullptr;
-    std::map<QString, std::function<bool()>> menuHandlers;
+    MenuHandlers menuHandlers;
     std::function<void()> forgetOnClose;
     QEventLoop* modalLoop = nullptr;
     ::MenuBar* menuBar = nullptr;
