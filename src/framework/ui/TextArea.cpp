@@ -71,7 +71,7 @@ void TextArea::SetText(const QString& value)
     const QString text = ReplaceLineEndings(value, QStringLiteral("\n"));
     if (text == edit()->toPlainText())
         return;
-    if (styled) {
+    if (Styled()) {
         // Text set by code takes the control's font and size, as text typed
         // into an empty area does; it is in place before TextChange runs.
         QTextCharFormat format;
@@ -147,9 +147,13 @@ void TextArea::SetReadOnly(bool value)
     edit()->setReadOnly(value);
 }
 
+bool TextArea::Styled() const
+{
+    return edit()->acceptRichText();
+}
+
 void TextArea::SetStyled(bool value)
 {
-    styled = value;
     edit()->setAcceptRichText(value);
 }
 
@@ -255,7 +259,7 @@ void TextArea::ApplyFont()
     // takes the control's font as the default of new text.
     edit()->document()->setDefaultFont(Font());
     RectControl::ApplyFont();
-    if (!styled) {
+    if (!Styled()) {
         QTextCursor cursor(edit()->document());
         cursor.select(QTextCursor::Document);
         QTextCharFormat format;
@@ -379,7 +383,7 @@ void TextArea::CopyFrom(const RectControl& design)
 {
     RectControl::CopyFrom(design);
     if (auto* other = dynamic_cast<const TextArea*>(&design)) {
-        SetStyled(other->styled);
+        SetStyled(other->Styled());
         SetReadOnly(other->ReadOnly());
         SetScrollbarVertical(other->ScrollbarVertical());
         SetScrollbarHorizontal(other->ScrollbarHorizontal());

@@ -31,7 +31,7 @@ public:
     void SelectAll();
     bool ReadOnly() const;
     void SetReadOnly(bool value);
-    bool Styled() const { return styled; }
+    bool Styled() const;
     void SetStyled(bool value);
     bool Multiline() const { return true; }
     void SetMultiline(bool) {}
@@ -94,7 +94,6 @@ private:
     void TextMaybeChanged();
 
     QString lastText;
-    bool styled = false;
     int limitText = 0;
     int alignment = AlignDefault;
     Color textColor = Color::RGB(0, 0, 0);
