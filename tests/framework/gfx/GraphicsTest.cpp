@@ -56,6 +56,19 @@ int InkedCount(const QImage& image)
     return count;
 }
 
+// What draw leaves on a white 40 × 40 picture, drawn in black with a pen
+// of the given size.
+QImage Drawn(int penWidth, int penHeight, const std::function<void(Graphics&)>& draw)
+{
+    Picture picture(40, 40, 32);
+    Graphics& g = picture.Graphics();
+    g.SetForeColor(Black);
+    g.SetPenWidth(penWidth);
+    g.SetPenHeight(penHeight);
+    draw(g);
+    return picture.Image();
+}
+
 struct ShapeCase
 {
     std::string name;
@@ -73,15 +86,10 @@ class ShapeCoverage : public testing::TestWithParam<ShapeCase>
 TEST_P(ShapeCoverage, CoversExactlyTheFrameworkPixels)
 {
     const ShapeCase& c = GetParam();
-    Picture picture(40, 40, 32);
-    Graphics& g = picture.Graphics();
-    g.SetForeColor(Black);
-    g.SetPenWidth(c.penWidth);
-    g.SetPenHeight(c.penHeight);
-    c.draw(g);
-    EXPECT_EQ(Inked(picture.Image()), c.box);
+    const QImage image = Drawn(c.penWidth, c.penHeight, c.draw);
+    EXPECT_EQ(Inked(image), c.box);
     if (c.pixels >= 0) {
-        EXPECT_EQ(InkedCount(picture.Image()), c.pixels);
+        EXPECT_EQ(InkedCount(image), c.pixels);
     }
 }
 
@@ -130,14 +138,9 @@ TEST(Graphics, OutlinedShapesLeaveTheirInsideEmptyUnlessThePenFillsIt)
         {"round rect, pen wider than half", 7, [](Graphics& g) { g.DrawRoundRect(4, 4, 12, 12, 4, 4); }, true},
     };
     for (const Case& c : cases) {
-        Picture picture(40, 40, 32);
-        Graphics& g = picture.Graphics();
-        g.SetForeColor(Black);
-        g.SetPenWidth(c.pen);
-        g.SetPenHeight(c.pen);
-        c.draw(g);
-        EXPECT_EQ(picture.Image().pixel(10, 10) != 0xFFFFFFFFu, c.centreInked) << c.name;
-        EXPECT_NE(picture.Image().pixel(4, 10), 0xFFFFFFFFu) << c.name; // the left edge
+        const QImage image = Drawn(c.pen, c.pen, c.draw);
+        EXPECT_EQ(image.pixel(10, 10) != 0xFFFFFFFFu, c.centreInked) << c.name;
+        EXPECT_NE(image.pixel(4, 10), 0xFFFFFFFFu) << c.name; // the left edge
     }
 }
 

@@ -225,7 +225,8 @@ TEST_F(ControlsTest, HTMLViewerLoadsLocalPagesAndTakesTheZoomScript)
     EXPECT_EQ(viewer->ZoomPercent(), 150);
 }
 
-TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
+// A styled text area in a new window holding "bold plain", "bold" selected.
+TextArea* StyledAreaWithFirstWordSelected()
 {
     auto* window = Window::Create<Window>();
     auto* area = new TextArea(window, QStringLiteral("TextArea1"));
@@ -233,6 +234,12 @@ TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
     area->SetText(QStringLiteral("bold plain"));
     area->SetSelStart(0);
     area->SetSelLength(4);
+    return area;
+}
+
+TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
+{
+    TextArea* area = StyledAreaWithFirstWordSelected();
     area->SetSelBold(true);
     area->SetSelTextSize(18);
     EXPECT_EQ(area->SelText(), "bold");
@@ -247,12 +254,7 @@ TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
 
 TEST_F(ControlsTest, AFormatSetOnTheSelectionIsUndoneByOneUndo)
 {
-    auto* window = Window::Create<Window>();
-    auto* area = new TextArea(window, QStringLiteral("TextArea1"));
-    area->SetStyled(true);
-    area->SetText(QStringLiteral("bold plain"));
-    area->SetSelStart(0);
-    area->SetSelLength(4);
+    TextArea* area = StyledAreaWithFirstWordSelected();
     const int before = area->Document()->availableUndoSteps();
     area->SetSelBold(true);
     EXPECT_EQ(area->Document()->availableUndoSteps(), before + 1);
