@@ -27,43 +27,46 @@ void Fill(ListboxModel& table)
     }
 }
 
+// A filled register and a temporary folder to keep its files in.
+struct FilledRegister
+{
+    FilledRegister() { Fill(table); }
+    FolderItem File(const QString& name) const { return FolderItem(dir.filePath(name)); }
+
+    QTemporaryDir dir;
+    ListboxModel table {RegisterRow::CellCount};
+};
+
 void SaveRegister(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    ListboxModel table(RegisterRow::CellCount);
-    Fill(table);
-    const FolderItem file(dir.filePath("Default.csv"));
+    FilledRegister reg;
+    const FolderItem file = reg.File(QStringLiteral("Default.csv"));
     for (auto _ : state)
-        RegisterFile::Save(table, file);
+        RegisterFile::Save(reg.table, file);
 }
 
 void LoadRegister(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    ListboxModel table(RegisterRow::CellCount);
-    Fill(table);
-    const FolderItem file(dir.filePath("Default.csv"));
-    RegisterFile::Save(table, file);
+    FilledRegister reg;
+    const FolderItem file = reg.File(QStringLiteral("Default.csv"));
+    RegisterFile::Save(reg.table, file);
     for (auto _ : state)
-        RegisterFile::Load(table, file);
+        RegisterFile::Load(reg.table, file);
 }
 
 void BackUpRegister(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    ListboxModel table(RegisterRow::CellCount);
-    Fill(table);
-    const FolderItem file(dir.filePath("VellumarFile.csv"));
+    FilledRegister reg;
+    const FolderItem file = reg.File(QStringLiteral("VellumarFile.csv"));
     for (auto _ : state)
-        RegisterBackup::Write(table, file);
+        RegisterBackup::Write(reg.table, file);
 }
 
 void ComputeWholeBalance(benchmark::State& state)
 {
-    ListboxModel table(RegisterRow::CellCount);
-    Fill(table);
+    FilledRegister reg;
     for (auto _ : state)
-        RunningBalance::ComputeFrom(table, 1);
+        RunningBalance::ComputeFrom(reg.table, 1);
 }
 
 } // namespace
