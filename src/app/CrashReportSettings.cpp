@@ -7,7 +7,6 @@
 #include "framework/io/TextFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -61,11 +60,5 @@ void CrashReportSettings::Save() const
     values.Value(QStringLiteral("Password"), Password);
     values.Value(QStringLiteral("Sender"), Sender);
 
-    const FolderItem file = File();
-    QSaveFile out(file.ShellPath());
-    // The permissions are set on the temporary file before the password is
-    // written into it.
-    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(kOwnerOnly) ||
-        out.write(KeyValueFile::Compose(values).toUtf8()) < 0 || !out.commit())
-        throw IOException(QStringLiteral("Could not write ") + file.ShellPath());
+    TextFile::WriteBytes(File(), KeyValueFile::Compose(values).toUtf8(), kOwnerOnly);
 }

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace TextFile {
 
 QByteArray ReadBytes(const FolderItem& file)
@@ -24,17 +26,31 @@ QString ReadAll(const FolderItem& file, TextEncoding encoding)
     return TextCodec::Decode(ReadBytes(file), encoding);
 }
 
-void WriteBytes(const FolderItem& file, const QByteArray& bytes)
+namespace {
+
+void Write(const FolderItem& file, const QByteArray& bytes, std::optional<QFileDevice::Permissions> permissions)
 {
     // Renaming over a folder or a device would replace it, not write to it.
     const QFileInfo info(file.ShellPath());
     if (info.exists() && !info.isFile())
         throw IOException(QStringLiteral("Cannot write %1: not a regular file").arg(file.ShellPath()));
     QSaveFile out(file.ShellPath());
-    if (file.IsNull() || !out.open(QIODevice::WriteOnly))
+    if (file.IsNull() || !out.open(QIODevice::WriteOnly) || (permissions && !out.setPermissions(*permissions)))
         throw IOException(QStringLiteral("Cannot write %1: %2").arg(file.ShellPath(), out.errorString()));
     if (out.write(bytes) != bytes.size() || !out.commit())
         throw IOException(QStringLiteral("Cannot write %1: %2").arg(file.ShellPath(), out.errorString()));
+}
+
+} // namespace
+
+void WriteBytes(const FolderItem& file, const QByteArray& bytes)
+{
+    Write(file, bytes, std::nullopt);
+}
+
+void WriteBytes(const FolderItem& file, const QByteArray& bytes, QFileDevice::Permissions permissions)
+{
+    Write(file, bytes, permissions);
 }
 
 void WriteAll(const FolderItem& file, const QString& text, TextEncoding encoding)

@@ -7,6 +7,7 @@
 #include "framework/io/FolderItem.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -17,6 +18,9 @@ namespace TextFile {
 QByteArray ReadBytes(const FolderItem& file);
 QString ReadAll(const FolderItem& file, TextEncoding encoding);
 void WriteBytes(const FolderItem& file, const QByteArray& bytes);
+// The file gets the permissions before a byte of it is written (for
+// files that hold secrets).
+void WriteBytes(const FolderItem& file, const QByteArray& bytes, QFileDevice::Permissions permissions);
 void WriteAll(const FolderItem& file, const QString& text, TextEncoding encoding);
 
 // The lines of a text, each ended by LF, CR or CRLF. A line ending at the

@@ -127,6 +127,17 @@ TEST_F(FileTest, AWriteThatCannotCompleteLeavesTheOldFileIntact)
     EXPECT_EQ(root.Children(), QList<FolderItem>({file})); // no temporary file left behind
 }
 
+TEST_F(FileTest, AWriteCanGiveTheFileItsPermissions)
+{
+    const FolderItem file = root.Child("secret.settings");
+    TextFile::WriteBytes(file, "open");
+    QFile::setPermissions(file.ShellPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    TextFile::WriteBytes(file, "password", ownerOnly);
+    EXPECT_EQ(QFile::permissions(file.ShellPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
+    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("password"));
+}
+
 TEST_F(FileTest, AWriteReplacesTheFileThroughARename)
 {
     const FolderItem file = root.Child("Vire.csv");
