@@ -1,29 +1,14 @@
 #include "framework/app/System.h"
 
 #include "framework/app/InputState.h"
-
-#include <QElapsedTimer>
-
-namespace {
-
-const QElapsedTimer& Clock()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock;
-}
-
-} // namespace
+#include "framework/core/Ticks.h"
 
 namespace System {
 
 int MouseX() { return InputState::Current().MousePosition().x(); }
 int MouseY() { return InputState::Current().MousePosition().y(); }
 bool MouseDown() { return InputState::Current().MouseButtonDown(); }
-int64_t Ticks() { return Clock().nsecsElapsed() * 60 / 1000000000; }
-double Microseconds() { return double(Clock().nsecsElapsed()) / 1000.0; }
+int64_t Ticks() { return ::Ticks(); }
+double Microseconds() { return ::Microseconds(); }
 
 } // namespace System

@@ -8,9 +8,9 @@ namespace System {
 int MouseX();
 int MouseY();
 bool MouseDown();
-// Sixtieths of a second since the program started.
+// The framework's monotonic clock (framework/core/Ticks.h): sixtieths of a
+// second and microseconds since the program started.
 int64_t Ticks();
-// Microseconds since the program started.
 double Microseconds();
 
 } // namespace System

@@ -9,6 +9,7 @@
 #include "framework/app/Screen.h"
 #include "framework/app/System.h"
 #include "framework/app/TestApplication.h"
+#include "framework/core/Ticks.h"
 #include "framework/ui/TextField.h"
 
 #include <QDialog>
@@ -214,6 +215,14 @@ TEST_F(ServicesTest, TicksCountSixtiethsOfASecond)
     const int64_t elapsed = System::Ticks() - before;
     EXPECT_GE(elapsed, 5);
     EXPECT_LE(elapsed, 30);
+}
+
+TEST_F(ServicesTest, SystemClockIsTheFrameworkClock)
+{
+    SetMicrosecondsSource([] { return int64_t(500000); });
+    EXPECT_EQ(System::Ticks(), 30);
+    EXPECT_EQ(System::Microseconds(), 500000);
+    SetMicrosecondsSource({});
 }
 
 TEST_F(ServicesTest, MainScreenHasAnAvailableArea)
