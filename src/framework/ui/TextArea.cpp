@@ -14,19 +14,6 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-namespace {
-
-int FromQt(Qt::Alignment alignment)
-{
-    if (alignment & Qt::AlignHCenter)
-        return TextArea::AlignCenter;
-    if (alignment & Qt::AlignRight)
-        return TextArea::AlignRight;
-    return TextArea::AlignLeft;
-}
-
-} // namespace
-
 TextArea::TextArea(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QTextEdit)
 {
     edit()->setAcceptRichText(false);
@@ -357,7 +344,7 @@ void TextArea::SetSelTextColor(const Color& value)
 
 int TextArea::SelAlignment() const
 {
-    return FromQt(edit()->textCursor().blockFormat().alignment());
+    return TextControls::AlignmentOf(edit()->textCursor().blockFormat().alignment());
 }
 
 void TextArea::SetSelAlignment(int value)

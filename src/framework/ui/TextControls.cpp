@@ -14,6 +14,15 @@ Qt::Alignment HorizontalAlignment(int alignment)
     }
 }
 
+int AlignmentOf(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return 2;
+    if (alignment & Qt::AlignRight)
+        return 3;
+    return 1;
+}
+
 void ApplyEntryColors(QWidget& entry, const Color& text, const Color& back)
 {
     QPalette palette = entry.palette();

@@ -11,6 +11,8 @@ class QWidget;
 namespace TextControls {
 
 Qt::Alignment HorizontalAlignment(int alignment);
+// The Alignment value a Qt alignment stands for: 1, 2 or 3.
+int AlignmentOf(Qt::Alignment alignment);
 void ApplyEntryColors(QWidget& entry, const Color& text, const Color& back);
 
 } // namespace TextControls
