@@ -36,10 +36,23 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadXml(const QString& xml)
     auto document = std::make_shared<XmlDocument>();
     QXmlStreamReader reader(xml);
     XmlNode* current = document.get();
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (++depth > MaxDepth)
+                throw XmlException(QStringLiteral("XML error at line %1: elements nested more than %2 deep")
+                                       .arg(reader.lineNumber())
+                                       .arg(MaxDepth),
+                                   int(reader.lineNumber()));
             auto element = std::make_shared<XmlElement>(reader.qualifiedName().toString());
+            // The reader keeps namespace declarations apart from the attributes;
+            // without them the prefixed names could not be read back.
+            for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations()) {
+                const QString prefix = declaration.prefix().toString();
+                element->SetAttribute(prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix,
+                                      declaration.namespaceUri().toString());
+            }
             for (const QXmlStreamAttribute& attribute : reader.attributes())
                 element->SetAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
             current->AppendChild(element);
@@ -47,6 +60,7 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadXml(const QString& xml)
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             current = current->Parent();
             break;
         case QXmlStreamReader::Characters:

@@ -14,10 +14,12 @@ public:
     XmlDocument() : XmlNode(Kind::Document, QStringLiteral("#document")) {}
 
     // Parses XML text; XmlException (with the line in ErrorNumber) when it
-    // is not well-formed. Text made only of white space (the indentation
-    // between elements) is dropped; comments and processing instructions
-    // are skipped.
+    // is not well-formed or nests elements deeper than MaxDepth (a tree that
+    // deep could not be written or freed). Text made only of white space
+    // (the indentation between elements) is dropped; comments and
+    // processing instructions are skipped.
     static std::shared_ptr<XmlDocument> LoadXml(const QString& xml);
+    static constexpr int MaxDepth = 1000;
 
     std::shared_ptr<XmlElement> CreateElement(const QString& name) const;
     std::shared_ptr<XmlTextNode> CreateTextNode(const QString& value) const;
