@@ -1,6 +1,7 @@
 # Fuzz targets for the program's own files read back from the data folder:
 # the key-value files (preferences, layouts, crash-report settings), the
-# register file, its comma-separated backup and the print-queue file.
+# register file, its comma-separated backup, the print-queue file, and the
+# framework's XML reader.
 # Same pattern as the RTF targets: a replay test of the committed corpus in
 # every build, the libFuzzer executable with QM_FUZZ=ON.
 
@@ -8,7 +9,8 @@ set(QM_FILE_FUZZ_TARGETS
   key_value       KeyValueFuzz.cpp       key_value
   register_file   RegisterFileFuzz.cpp   register_file
   register_backup RegisterBackupFuzz.cpp register_backup
-  print_queue     PrintQueueFuzz.cpp     print_queue)
+  print_queue     PrintQueueFuzz.cpp     print_queue
+  xml_document    XmlDocumentFuzz.cpp    xml_document)
 
 # The readers themselves are compiled into each fuzz executable with the
 # fuzzer's coverage instrumentation; the rest comes from qm_program.
@@ -16,6 +18,9 @@ set(QM_FILE_READER_SOURCES
   src/app/KeyValueFile.cpp
   src/framework/core/TextCodec.cpp
   src/framework/core/TextFunctions.cpp
+  src/framework/core/XmlDocument.cpp
+  src/framework/core/XmlElement.cpp
+  src/framework/core/XmlNode.cpp
   src/framework/io/TextFile.cpp
   src/framework/io/TextOutputStream.cpp
   src/print/PrintQueueFile.cpp
