@@ -79,10 +79,11 @@ TEST_F(RecordsTest, TabMovesTheEditingOnOnceTheKeyIsUp)
         Wait(60);
         EXPECT_EQ(table->EditRow(), c.row) << "held Tab keeps the cell " << c.column;
         keys->SetKey(48, false);
-        Wait(60);
         if (c.nextRow < 0) {
+            Wait(60);
             EXPECT_FALSE(table->IsEditing() && table->EditRow() != c.row);
         } else {
+            (void)QTest::qWaitFor([&] { return table->EditRow() == c.nextRow && table->EditColumn() == c.nextColumn; }, 5000);
             EXPECT_EQ(table->EditRow(), c.nextRow) << c.row << "," << c.column;
             EXPECT_EQ(table->EditColumn(), c.nextColumn) << c.row << "," << c.column;
         }
@@ -198,8 +199,7 @@ TEST_F(RecordsTest, TheWalkBringsEveryBalanceUpToDateAfterAnAmountIsCommitted)
     RunningBalance::ComputeFrom(table->Model(), 1);
     ShowWindow();
     Type(3, CellAmount, "-101");
-    Wait(900);
-    EXPECT_EQ(ModuleGlobals::BalanceTimer->Mode(), Timer::ModeOff);
+    ASSERT_TRUE(WaitForWalk());
     EXPECT_EQ(table->Cell(2, CellBalance), QString("+998.00"));
     EXPECT_EQ(table->Cell(3, CellBalance), QString("+897.00"));
     EXPECT_EQ(table->Cell(99, CellBalance), QString("+801.00"));
@@ -207,7 +207,7 @@ TEST_F(RecordsTest, TheWalkBringsEveryBalanceUpToDateAfterAnAmountIsCommitted)
     // The opening balance commits a walk too, even with two rows.
     Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t0.00\t", "03/02/17\t\tP\t\t\t-1.00\t\t"});
     Type(0, CellBalance, "50");
-    Wait(100);
+    ASSERT_TRUE(WaitForWalk());
     EXPECT_EQ(table->Cell(1, CellBalance), "+49.00");
 }
 
@@ -223,7 +223,7 @@ TEST_F(RecordsTest, PaintingShowsCurrentBalancesAndTheWalkFollowsAnAddedCheck)
     ModuleGlobals::AddCheckToRegister({"03/06/2017", "105", "Smith, John", "Rent", "1,000.00", ""});
     ASSERT_EQ(table->ListCount(), 6);
     EXPECT_EQ(table->Cell(5, CellAmount), "-1,000.00");
-    Wait(60);
+    ASSERT_TRUE(WaitForWalk());
     EXPECT_EQ(table->Cell(5, CellBalance), "-156.00");
 }
 
@@ -236,8 +236,7 @@ TEST_F(RecordsTest, SuggestionsAppearAfterAPauseInTheTyping)
     QTest::keyClicks(Editor(), "ac");
     Wait(250);
     EXPECT_FALSE(records->MiniMenu1->Visible());
-    Wait(400);
-    ASSERT_TRUE(records->MiniMenu1->Visible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return records->MiniMenu1->Visible(); }, 5000));
     EXPECT_EQ(records->MiniMenu1->Cell(-1, 0), "ACME\nAcme Corp");
     EXPECT_EQ(records->MiniMenu1->Height(), std::max(43, 2 * (records->MiniMenu1->RowHeight() + 2)));
     EXPECT_EQ(records->MiniMenu1->Left(), table->Left() + table->ColumnLeft(CellPayee));

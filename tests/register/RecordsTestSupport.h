@@ -9,6 +9,7 @@
 #include "framework/app/InputState.h"
 #include "framework/app/TestApplication.h"
 #include "framework/core/Date.h"
+#include "framework/core/Timer.h"
 #include "framework/ui/Listbox.h"
 #include "register/MiniMenu.h"
 #include "register/Records.h"
@@ -108,6 +109,13 @@ protected:
         clock.start();
         while (clock.elapsed() < milliseconds)
             QTest::qWait(5);
+    }
+
+    // Waits until the balance walk has run to its end; a loaded machine or a
+    // sanitizer build stretches its 5 ms ticks, so no fixed pause is enough.
+    static bool WaitForWalk()
+    {
+        return QTest::qWaitFor([] { return ModuleGlobals::BalanceTimer->Mode() == Timer::ModeOff; }, 20000);
     }
 
     Records* records = nullptr;
