@@ -278,7 +278,7 @@ TEST(RTFWriter, OutputIsOneLineOfAscii)
     w.setText(QString::fromUtf8("é€😀\r\n\t\u0085"));
     const QString rtf = w.getRTF();
     for (const QChar c : rtf)
-        ASSERT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F || c == '\t') << rtf.toStdString();
+        ASSERT_TRUE((c.unicode() >= 0x20 && c.unicode() < 0x7F) || c == QLatin1Char(0x09)) << rtf.toStdString();
 }
 
 } // namespace
