@@ -1,4 +1,5 @@
 #include "formattedtext/model/FTLine.h"
+#include "framework/core/TextFunctions.h"
 
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
@@ -231,7 +232,7 @@ int FTLine::findOffset(double x, double scale)
 {
     int n = length;
     int high = n, low = 0;
-    int mid = FTNumeric::roundToInt32(n / 2.0);
+    int mid = RoundToInt32(n / 2.0);
     while (high >= low) {
         double w = std::floor(getOffsetWidth(mid, scale));
         if (x < w)
@@ -240,7 +241,7 @@ int FTLine::findOffset(double x, double scale)
             break;
         else
             low = mid + 1;
-        mid = FTNumeric::roundToInt32((high + low) / 2.0);
+        mid = RoundToInt32((high + low) / 2.0);
     }
     if (high < mid)
         mid = high;

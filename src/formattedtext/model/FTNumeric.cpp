@@ -28,11 +28,6 @@ double round(double value)
     return std::round(value); // std::round already rounds halves away from zero
 }
 
-int32_t roundToInt32(double value)
-{
-    return toInt32(std::round(value));
-}
-
 QString formatReal(double value)
 {
     char buffer[64];

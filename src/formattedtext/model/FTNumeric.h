@@ -15,7 +15,6 @@ int32_t truncProduct(double value);
 
 // Rounds halves away from zero (2.5 gives 3, -2.5 gives -3).
 double round(double value);
-int32_t roundToInt32(double value);
 
 // The shortest text that reads back to the same double, always with a point
 // as the decimal separator whatever the locale ("1", "0.15", "1e+300").

@@ -1,4 +1,5 @@
 #include "formattedtext/model/FTPicture.h"
+#include "framework/core/TextFunctions.h"
 
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTHost.h"
@@ -129,11 +130,11 @@ void FTPicture::checkDimensions(int& width, int& height, int maxWidth, int maxHe
         // Both sides end inside the box, keeping the proportions.
         if (width >= maxWidth) {
             width = maxWidth;
-            height = FTNumeric::roundToInt32(slope * maxWidth);
+            height = RoundToInt32(slope * maxWidth);
         }
         if (height >= maxHeight) {
             height = maxHeight;
-            width = FTNumeric::roundToInt32(maxHeight / slope);
+            width = RoundToInt32(maxHeight / slope);
         }
         return;
     }

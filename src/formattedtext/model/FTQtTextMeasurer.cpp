@@ -1,4 +1,5 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
+#include "framework/core/TextFunctions.h"
 
 #include "formattedtext/model/FTNumeric.h"
 
@@ -22,7 +23,7 @@ const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTTextF
         return **found;
     QFont font(textFont.family);
     // On screen one point is one pixel: layout works in pixel-sized fonts.
-    font.setPixelSize(qMax(1, FTNumeric::roundToInt32(textFont.size)));
+    font.setPixelSize(qMax(1, RoundToInt32(textFont.size)));
     font.setBold(textFont.bold);
     font.setItalic(textFont.italic);
     auto fm = std::make_shared<QFontMetricsF>(font);

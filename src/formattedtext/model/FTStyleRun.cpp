@@ -1,4 +1,5 @@
 #include "formattedtext/model/FTStyleRun.h"
+#include "framework/core/TextFunctions.h"
 
 #include "formattedtext/model/FTCharacterStyle.h"
 #include "formattedtext/model/FTDocument.h"
@@ -294,7 +295,7 @@ int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)
     double total = w(n);
     int i = start;
     if (total > 0)
-        i = start + FTNumeric::roundToInt32(double(width) / total * (n - start));
+        i = start + RoundToInt32(double(width) / total * (n - start));
     i = std::clamp(i, start, std::max(n, start));
     double wi = w(i);
     if (wi < width) {

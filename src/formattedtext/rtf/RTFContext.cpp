@@ -1,4 +1,5 @@
 #include "formattedtext/rtf/RTFContext.h"
+#include "framework/core/TextFunctions.h"
 
 #include "formattedtext/rtf/RTFColorList.h"
 #include "formattedtext/rtf/RTFFontList.h"
@@ -123,7 +124,7 @@ void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer) const
     if (afterSpace > 0)
         AppendTwips(out, "\\sa", afterSpace);
     if (lineSpacing > 0) {
-        AppendWord(out, "\\sl", RTFUtilities::roundToInt32(lineSpacing * 240));
+        AppendWord(out, "\\sl", RoundToInt32(lineSpacing * 240));
         out += "\\slmult1 ";
     }
     if (leftMargin != 0)

@@ -1,4 +1,5 @@
 #include "formattedtext/rtf/RTFParagraphStyle.h"
+#include "framework/core/TextFunctions.h"
 
 #include "formattedtext/rtf/RTFUtilities.h"
 
@@ -27,6 +28,6 @@ QByteArray RTFParagraphStyle::getAttributes(const RTFWriter& writer) const
     if (rightMarginDefined)
         out += "\\ri" + Twips(rightMargin) + ' ';
     if (lineSpacing != 0)
-        out += "\\sl" + QByteArray::number(RTFUtilities::roundToInt32(lineSpacing * 240)) + " \\slmult1 ";
+        out += "\\sl" + QByteArray::number(RoundToInt32(lineSpacing * 240)) + " \\slmult1 ";
     return out + RTFCharacterStyle::getAttributes(writer);
 }

@@ -1,4 +1,5 @@
 #include "formattedtext/rtf/RTFUtilities.h"
+#include "framework/core/TextFunctions.h"
 
 
 #include <QBuffer>
@@ -34,19 +35,11 @@ void AppendHexByte(QByteArray& out, unsigned char byte)
 
 } // namespace
 
-int32_t roundToInt32(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return int32_t(std::llround(std::clamp(value, double(std::numeric_limits<int32_t>::min()),
-                                           double(std::numeric_limits<int32_t>::max()))));
-}
-
 int32_t inchesToTwips(double inches)
 {
     // Rounded, not truncated: a length read from RTF (twips / 1440) must give
     // back the same twips, or it would shrink by one twip on every save.
-    return roundToInt32(inches * TwipsPerInch);
+    return RoundToInt32(inches * TwipsPerInch);
 }
 
 double twipsToInches(int32_t twips)

@@ -19,8 +19,6 @@ enum class RTFAlignment : int32_t { Left = 0, Center = 1, Right = 2, Full = 3, U
 
 constexpr int32_t TwipsPerInch = 1440;
 
-// The nearest whole number, saturating; NaN gives 0.
-int32_t roundToInt32(double value);
 // inches × 1440 rounded to the nearest twip, saturating.
 int32_t inchesToTwips(double inches);
 double twipsToInches(int32_t twips);

@@ -478,6 +478,11 @@ int64_t ToInt64(double value)
     return Truncate<int64_t>(value);
 }
 
+int32_t RoundToInt32(double value)
+{
+    return ToInt32(std::round(value));
+}
+
 QString Hex(int64_t value)
 {
     return QString::number(uint64_t(value), 16).toUpper();

@@ -83,6 +83,8 @@ bool TextEquals(const QString& a, const QString& b);
 // type's bounds; NaN gives 0.
 int32_t ToInt32(double value);
 int64_t ToInt64(double value);
+// The nearest whole number, halves away from zero, saturating; NaN gives 0.
+int32_t RoundToInt32(double value);
 
 // Hexadecimal and binary text of a whole number (upper case, no prefix);
 // negative values as their 64-bit two's complement.

@@ -1,4 +1,5 @@
 #include "framework/styled/StyledText.h"
+#include "framework/core/TextFunctions.h"
 
 #include "formattedtext/rtf/RTFReader.h"
 #include "formattedtext/rtf/RTFUtilities.h"
@@ -134,7 +135,7 @@ private:
 
 void WriteCharacterFormat(RTFWriter& writer, const QTextCharFormat& format, const QTextDocument& document)
 {
-    const int size = RTFUtilities::roundToInt32(StyledText::SizeOf(format, document));
+    const int size = RoundToInt32(StyledText::SizeOf(format, document));
     writer.setFont(FamilyOf(format, document));
     writer.setFontSize(size);
     if (IsBold(format, document))
