@@ -1,5 +1,6 @@
 #include "framework/styled/StyledText.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/ui/TextControls.h"
 
 #include "formattedtext/rtf/RTFReader.h"
 #include "formattedtext/rtf/RTFUtilities.h"
@@ -36,25 +37,10 @@ bool IsBold(const QTextCharFormat& format, const QTextDocument& document)
     return weight >= QFont::Bold;
 }
 
-Qt::Alignment ToQt(int alignment)
-{
-    switch (alignment) {
-    case 2: return Qt::AlignHCenter;
-    case 3: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
-    }
-}
-
+// The paragraph's alignment value, 0 when the paragraph sets none.
 int FromQt(const QTextBlockFormat& format)
 {
-    if (!format.hasProperty(QTextFormat::BlockAlignment))
-        return 0;
-    const Qt::Alignment a = format.alignment();
-    if (a & Qt::AlignHCenter)
-        return 2;
-    if (a & Qt::AlignRight)
-        return 3;
-    return 1;
+    return format.hasProperty(QTextFormat::BlockAlignment) ? TextControls::AlignmentOf(format.alignment()) : 0;
 }
 
 // Builds the document from the reader's events at a cursor.
@@ -235,7 +221,7 @@ void StyledText::SetAlignment(int paragraph, int alignment)
         throw OutOfBoundsException(QStringLiteral("No paragraph %1").arg(paragraph));
     QTextCursor cursor(block);
     QTextBlockFormat format = block.blockFormat();
-    format.setAlignment(ToQt(alignment));
+    format.setAlignment(TextControls::HorizontalAlignment(alignment));
     cursor.setBlockFormat(format);
 }
 
