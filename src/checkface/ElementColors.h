@@ -1,6 +1,9 @@
 #pragma once
 // The colours by which check-face elements show whether they print.
 #include "framework/core/Color.h"
+#include "framework/core/TextFunctions.h"
+
+#include <QString>
 
 namespace ElementColors {
 
@@ -14,5 +17,16 @@ inline Color GuideCaption() { return Color::RGB(0x66, 0xFF, 0xCC); }
 // Backgrounds of a data field that does not print, and of one that does.
 inline Color NoPrintField() { return Color::RGB(0xD0, 0xEF, 0xFF); }
 inline Color PrintingField() { return Color::RGB(0xFF, 0xFF, 0xFF); }
+
+// The text colour of a label or comment reading `text`, marked "Do not print"
+// when `invisible`.
+inline Color ForText(bool invisible, const QString& text)
+{
+    if (invisible)
+        return NoPrint();
+    if (TextEquals(text, QStringLiteral("Exactly:")) || TextEquals(text, QStringLiteral("Date")))
+        return GuideLabel();
+    return Printing();
+}
 
 } // namespace ElementColors

@@ -18,18 +18,13 @@ MovableLabel::MovableLabel(::Window* host, const QString& name, int index) : Lab
 void MovableLabel::SetInvisible(bool value)
 {
     mInvisible = value;
-    if (value)
-        SetTextColor(ElementColors::NoPrint());
-    else if (TextEquals(Text(), QStringLiteral("Exactly:")) || TextEquals(Text(), QStringLiteral("Date")))
-        SetTextColor(ElementColors::GuideLabel());
-    else
-        SetTextColor(ElementColors::Printing());
+    SetTextColor(ElementColors::ForText(value, Text()));
     Invalidate(true);
 }
 
 int MovableLabel::textTop() const
 {
-    return Top() + TextMetrics::Ascent(TextFont(), TextSize());
+    return TextMetrics::TextTop(Top(), TextFont(), TextSize());
 }
 
 bool MovableLabel::IsQuickSecondPress(double gap)

@@ -28,18 +28,13 @@ MovableTextArea::MovableTextArea(::Window* host, const QString& name, int index)
 void MovableTextArea::SetInvisible(bool value)
 {
     mInvisible = value;
-    if (value)
-        SetTextColor(ElementColors::NoPrint());
-    else if (TextEquals(Text(), QStringLiteral("Exactly:")) || TextEquals(Text(), QStringLiteral("Date")))
-        SetTextColor(ElementColors::GuideLabel());
-    else
-        SetTextColor(ElementColors::Printing());
+    SetTextColor(ElementColors::ForText(value, Text()));
     Invalidate(true);
 }
 
 int MovableTextArea::textTop() const
 {
-    return Top() + TextMetrics::Ascent(TextFont(), TextSize());
+    return TextMetrics::TextTop(Top(), TextFont(), TextSize());
 }
 
 void MovableTextArea::Event_Open()

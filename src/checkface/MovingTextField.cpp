@@ -11,7 +11,7 @@ MovingTextField::MovingTextField(::Window* host, const QString& name, int index)
 
 int MovingTextField::textTop() const
 {
-    return Top() + TextMetrics::Ascent(TextFont(), TextSize());
+    return TextMetrics::TextTop(Top(), TextFont(), TextSize());
 }
 
 bool MovingTextField::Event_MouseDown(int x, int y)

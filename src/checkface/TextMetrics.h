@@ -7,4 +7,7 @@ namespace TextMetrics {
 // The ascent of a font at a size (0 the system size), in whole pixels.
 int Ascent(const QString& font, double size);
 
+// The baseline of text in a font and size drawn from `top` down.
+inline int TextTop(int top, const QString& font, double size) { return top + Ascent(font, size); }
+
 } // namespace TextMetrics
