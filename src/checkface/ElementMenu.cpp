@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/ui/Control.h"
 
 namespace ElementMenu {
 
@@ -20,6 +21,18 @@ void AppendPrintItems(MenuItem& base)
 bool Is(const MenuItem* hitItem, const QString& text)
 {
     return hitItem && TextEquals(hitItem->Text(), text);
+}
+
+bool ApplyPrintItem(const MenuItem* hitItem, bool& invisible, RectControl& shown)
+{
+    if (Is(hitItem, Messages::WillNotPrint()))
+        invisible = true;
+    else if (Is(hitItem, Messages::WillPrint()))
+        invisible = false;
+    else
+        return false;
+    shown.Invalidate(true);
+    return true;
 }
 
 } // namespace ElementMenu

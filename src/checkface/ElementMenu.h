@@ -3,6 +3,7 @@
 // by which a chosen item is recognised (its text, without regard to case).
 #include <QString>
 
+class RectControl;
 class MenuItem;
 
 namespace ElementMenu {
@@ -13,5 +14,8 @@ void Append(MenuItem& base, const QString& text);
 void AppendPrintItems(MenuItem& base);
 // Whether the chosen item carries the text.
 bool Is(const MenuItem* hitItem, const QString& text);
+// When the chosen item is "Do not print" or "Will print": sets `invisible`
+// to match, repaints `shown` and answers true; otherwise changes nothing.
+bool ApplyPrintItem(const MenuItem* hitItem, bool& invisible, RectControl& shown);
 
 } // namespace ElementMenu

@@ -333,13 +333,9 @@ bool MICRLineBox::ShowMe_ConstructContextualMenu(MenuItem& base)
 
 bool MICRLineBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        Invisible = true;
-        ShowMe->Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        Invisible = false;
-        ShowMe->Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::ResetOriginalPosition())) {
+    if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
+        return false;
+    if (ElementMenu::Is(hitItem, Messages::ResetOriginalPosition())) {
         SetLeft(290);
         SetTop(IsPersonal() ? 262 : 338);
         if (Host() && Host()->TrueWindow())

@@ -215,13 +215,9 @@ bool TextBox::ShowMe_ConstructContextualMenu(MenuItem& base)
 
 bool TextBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        Invisible = true;
-        ShowMe->Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        Invisible = false;
-        ShowMe->Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::EditText())) {
+    if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
+        return false;
+    if (ElementMenu::Is(hitItem, Messages::EditText())) {
         TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
         Drag().Release();
     } else if (ElementMenu::Is(hitItem, Messages::KeepEditorVisible())) {
@@ -244,13 +240,9 @@ bool TextBox::TextArea1_ConstructContextualMenu(MenuItem& base)
 
 bool TextBox::TextArea1_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        Invisible = true;
-        TextArea1->Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        Invisible = false;
-        TextArea1->Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::ShowControls())) {
+    if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *TextArea1))
+        return false;
+    if (ElementMenu::Is(hitItem, Messages::ShowControls())) {
         ShowEditor();
         Listbox1->SetVisible(false);
     } else if (ElementMenu::Is(hitItem, Messages::HideEditor())) {

@@ -82,13 +82,9 @@ bool TextFieldBox::ShowMe_ConstructContextualMenu(MenuItem& base)
 
 bool TextFieldBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        Invisible = true;
-        ShowMe->Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        Invisible = false;
-        ShowMe->Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::EditText())) {
+    if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
+        return false;
+    if (ElementMenu::Is(hitItem, Messages::EditText())) {
         TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
         Drag().Release();
         triggeredbymenu = true;
