@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace FileFuzz {
 
 inline FolderItem Scratch(const QString& name)
