@@ -1,6 +1,7 @@
 #include "checkface/ElementDrag.h"
 
 #include "app/ModuleGlobals.h"
+#include "framework/app/Keyboard.h"
 #include "framework/app/System.h"
 #include "framework/core/TextFunctions.h"
 
@@ -36,6 +37,31 @@ void ElementDrag::Release()
 {
     MouseClickDown = false;
     MoveMe = false;
+}
+
+bool ElementDrag::OptionPress()
+{
+    if (!Keyboard::AsyncOptionKey())
+        return false;
+    Arm();
+    return true;
+}
+
+void ElementDrag::ReleaseAsClick(Timer& clickTimer)
+{
+    clickTimer.SetMode(Timer::ModeMultiple);
+    Release();
+}
+
+void ElementDrag::FinishClick(Timer& clickTimer, const std::function<void()>& clicked)
+{
+    if (System::MouseDown())
+        return;
+    if (MoveMe)
+        Release();
+    else
+        clicked();
+    clickTimer.SetMode(Timer::ModeOff);
 }
 
 void ElementDrag::Anchor()

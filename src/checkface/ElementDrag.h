@@ -43,6 +43,16 @@ public:
     void Arm(bool moveMe = true);
     // The mouse-up of elements whose drag ends there.
     void Release();
+    // The press of elements that move only under Option: arms a move and
+    // answers true (the press is claimed) when Option is held, else false.
+    bool OptionPress();
+    // A double-click on an element's picture, or a menu item that opens its
+    // editor: starts `clickTimer` repeating, then ends the drag.
+    void ReleaseAsClick(Timer& clickTimer);
+    // One tick of the timer that follows a click on an element's picture:
+    // nothing while the button is held; then a drag in progress ends, or,
+    // without one, `clicked` runs; either way the timer stops.
+    void FinishClick(Timer& clickTimer, const std::function<void()>& clicked);
 
     // One tick of the common rule: a released button ends the drag and
     // switches the timer off. Returns the pointer's movement since the

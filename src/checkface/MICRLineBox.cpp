@@ -5,7 +5,6 @@
 #include "checkface/ElementMenu.h"
 #include "checkface/MICRText.h"
 #include "checkface/TextBlockGeometry.h"
-#include "framework/app/Keyboard.h"
 #include "framework/app/System.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
@@ -238,10 +237,7 @@ bool MICRLineBox::ShowMe_MouseDown(int x, int y)
 {
     (void)x;
     (void)y;
-    if (!Keyboard::AsyncOptionKey())
-        return false;
-    drag.Arm();
-    return true;
+    return drag.OptionPress();
 }
 
 void MICRLineBox::ShowMe_MouseUp(int x, int y)
@@ -255,25 +251,21 @@ void MICRLineBox::ShowMe_DoubleClick(int x, int y)
 {
     (void)x;
     (void)y;
-    TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
-    drag.Release();
+    drag.ReleaseAsClick(*TimerShowMeMouseUp);
 }
 
 void MICRLineBox::TimerShowMeMouseUp_Action()
 {
-    if (System::MouseDown())
-        return;
-    if (drag.MoveMe) {
-        drag.Release();
-    } else if (Host()) {
+    drag.FinishClick(*TimerShowMeMouseUp, [this] {
+        if (!Host())
+            return;
         const QPoint origin = ControlGeometry::ScreenOrigin(*Host());
         if (TextBlockGeometry::OverPicture(QPoint(System::MouseX(), System::MouseY()), origin.x(),
                                            origin.y() + ShowMe->Top(), Width(), ShowMe->Height())) {
             ShowEditor();
             TfRoutingNo->SetFocus();
         }
-    }
-    TimerShowMeMouseUp->SetMode(Timer::ModeOff);
+    });
 }
 
 void MICRLineBox::ShowEditor()

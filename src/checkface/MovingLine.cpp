@@ -5,7 +5,6 @@
 #include "checkface/ElementMenu.h"
 #include "checkface/ElementMove.h"
 #include "framework/app/DragItem.h"
-#include "framework/app/Keyboard.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 
@@ -44,10 +43,7 @@ bool MovingLine::Event_MouseDown(int x, int y)
 {
     (void)x;
     (void)y;
-    if (!Keyboard::AsyncOptionKey())
-        return false;
-    drag.Arm();
-    return true;
+    return drag.OptionPress();
 }
 
 void MovingLine::Event_MouseUp(int x, int y)

@@ -97,10 +97,7 @@ bool TextBlock::ShowMe_MouseDown(int x, int y)
 {
     (void)x;
     (void)y;
-    if (!Keyboard::AsyncOptionKey())
-        return false;
-    drag.Arm();
-    return true;
+    return drag.OptionPress();
 }
 
 void TextBlock::ShowMe_MouseUp(int x, int y)
@@ -114,17 +111,12 @@ void TextBlock::ShowMe_DoubleClick(int x, int y)
 {
     (void)x;
     (void)y;
-    TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
-    drag.Release();
+    drag.ReleaseAsClick(*TimerShowMeMouseUp);
 }
 
 void TextBlock::TimerShowMeMouseUp_Action()
 {
-    if (System::MouseDown())
-        return;
-    if (drag.MoveMe) {
-        drag.Release();
-    } else {
+    drag.FinishClick(*TimerShowMeMouseUp, [this] {
         const QPoint origin = ScreenOrigin();
         const QPoint pointer(System::MouseX(), System::MouseY());
         if (OpensAnywhere()
@@ -133,8 +125,7 @@ void TextBlock::TimerShowMeMouseUp_Action()
             ShowEditor();
             TextArea1->SetFocus();
         }
-    }
-    TimerShowMeMouseUp->SetMode(Timer::ModeOff);
+    });
 }
 
 void TextBlock::TimerMonitorClickOutside_Action()

@@ -218,8 +218,7 @@ bool TextBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
     if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
         return false;
     if (ElementMenu::Is(hitItem, Messages::EditText())) {
-        TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
-        Drag().Release();
+        Drag().ReleaseAsClick(*TimerShowMeMouseUp);
     } else if (ElementMenu::Is(hitItem, Messages::KeepEditorVisible())) {
         keepTextAreaVisible = true;
         TextArea1->SetVisible(true);

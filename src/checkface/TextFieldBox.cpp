@@ -85,8 +85,7 @@ bool TextFieldBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
     if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
         return false;
     if (ElementMenu::Is(hitItem, Messages::EditText())) {
-        TimerShowMeMouseUp->SetMode(Timer::ModeMultiple);
-        Drag().Release();
+        Drag().ReleaseAsClick(*TimerShowMeMouseUp);
         triggeredbymenu = true;
     }
     return false;
