@@ -1,6 +1,5 @@
 #include "checkface/MovingLine.h"
 
-#include "app/Messages.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementMenu.h"
 #include "checkface/ElementMove.h"
@@ -76,13 +75,7 @@ bool MovingLine::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
 
 bool MovingLine::Event_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        Invisible = true;
-        Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        Invisible = false;
-        Invalidate(true);
-    }
+    ElementMenu::ApplyPrintItem(hitItem, Invisible, *this);
     return false;
 }
 

@@ -178,13 +178,9 @@ bool PicBox::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
 
 bool PicBox::Event_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        Invisible = true;
-        Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        Invisible = false;
-        Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::WillRemovePicture())) {
+    if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *this))
+        return false;
+    if (ElementMenu::Is(hitItem, Messages::WillRemovePicture())) {
         Image = nullptr;
         Invalidate(true);
     } else if (ElementMenu::Is(hitItem, Messages::WillRemovePictureBox())) {
