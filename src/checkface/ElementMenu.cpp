@@ -23,14 +23,21 @@ bool Is(const MenuItem* hitItem, const QString& text)
     return hitItem && TextEquals(hitItem->Text(), text);
 }
 
-bool ApplyPrintItem(const MenuItem* hitItem, bool& invisible, RectControl& shown)
+std::optional<bool> PrintChoice(const MenuItem* hitItem)
 {
     if (Is(hitItem, Messages::WillNotPrint()))
-        invisible = true;
-    else if (Is(hitItem, Messages::WillPrint()))
-        invisible = false;
-    else
+        return true;
+    if (Is(hitItem, Messages::WillPrint()))
         return false;
+    return std::nullopt;
+}
+
+bool ApplyPrintItem(const MenuItem* hitItem, bool& invisible, RectControl& shown)
+{
+    const std::optional<bool> choice = PrintChoice(hitItem);
+    if (!choice)
+        return false;
+    invisible = *choice;
     shown.Invalidate(true);
     return true;
 }

@@ -3,6 +3,8 @@
 // by which a chosen item is recognised (its text, without regard to case).
 #include <QString>
 
+#include <optional>
+
 class RectControl;
 class MenuItem;
 
@@ -14,6 +16,9 @@ void Append(MenuItem& base, const QString& text);
 void AppendPrintItems(MenuItem& base);
 // Whether the chosen item carries the text.
 bool Is(const MenuItem* hitItem, const QString& text);
+// For "Do not print" true, for "Will print" false, else nothing: whether the
+// chosen item marks the element invisible.
+std::optional<bool> PrintChoice(const MenuItem* hitItem);
 // When the chosen item is "Do not print" or "Will print": sets `invisible`
 // to match, repaints `shown` and answers true; otherwise changes nothing.
 bool ApplyPrintItem(const MenuItem* hitItem, bool& invisible, RectControl& shown);

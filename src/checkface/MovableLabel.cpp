@@ -76,15 +76,13 @@ bool MovableLabel::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
 
 bool MovableLabel::Event_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        SetInvisible(true);
-        SetTextColor(ElementColors::NoPrint());
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        SetInvisible(false);
-        SetTextColor(ElementColors::Printing());
-        for (const char* guide : {"MLExactly", "MLDate", "MLDate1"})
-            if (TextEquals(Name(), QString::fromLatin1(guide)))
-                SetTextColor(ElementColors::GuideCaption());
+    if (const std::optional<bool> invisible = ElementMenu::PrintChoice(hitItem)) {
+        SetInvisible(*invisible);
+        SetTextColor(*invisible ? ElementColors::NoPrint() : ElementColors::Printing());
+        if (!*invisible)
+            for (const char* guide : {"MLExactly", "MLDate", "MLDate1"})
+                if (TextEquals(Name(), QString::fromLatin1(guide)))
+                    SetTextColor(ElementColors::GuideCaption());
     } else if (ElementMenu::Is(hitItem, Messages::PickFont())) {
         OpenFontPicker();
     }

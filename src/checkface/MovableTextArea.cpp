@@ -92,12 +92,9 @@ bool MovableTextArea::Event_ConstructContextualMenu(MenuItem& base, int x, int y
 
 bool MovableTextArea::Event_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        SetInvisible(true);
-        SetTextColor(ElementColors::NoPrint());
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        SetInvisible(false);
-        SetTextColor(ElementColors::Printing());
+    if (const std::optional<bool> invisible = ElementMenu::PrintChoice(hitItem)) {
+        SetInvisible(*invisible);
+        SetTextColor(*invisible ? ElementColors::NoPrint() : ElementColors::Printing());
     }
     Invalidate(true);
     return false;

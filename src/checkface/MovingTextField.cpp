@@ -47,14 +47,10 @@ bool MovingTextField::Event_ConstructContextualMenu(MenuItem& base, int x, int y
 
 bool MovingTextField::Event_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::Is(hitItem, Messages::WillNotPrint())) {
-        Invisible = true;
-        SetTextColor(ElementColors::NoPrint());
-        SetBackColor(ElementColors::NoPrintField());
-    } else if (ElementMenu::Is(hitItem, Messages::WillPrint())) {
-        Invisible = false;
-        SetTextColor(ElementColors::Printing());
-        SetBackColor(ElementColors::PrintingField());
+    if (const std::optional<bool> invisible = ElementMenu::PrintChoice(hitItem)) {
+        Invisible = *invisible;
+        SetTextColor(*invisible ? ElementColors::NoPrint() : ElementColors::Printing());
+        SetBackColor(*invisible ? ElementColors::NoPrintField() : ElementColors::PrintingField());
     }
     Invalidate(true);
     return false;
