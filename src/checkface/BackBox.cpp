@@ -116,8 +116,7 @@ bool BackBox::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
 {
     (void)x;
     (void)y;
-    ElementMenu::AppendPrintItems(base);
-    ElementMenu::Append(base, Messages::WillRemovePicture());
+    ElementMenu::AppendPictureItems(base);
     return true;
 }
 

@@ -18,6 +18,12 @@ void AppendPrintItems(MenuItem& base)
     Append(base, Messages::WillPrint());
 }
 
+void AppendPictureItems(MenuItem& base)
+{
+    AppendPrintItems(base);
+    Append(base, Messages::WillRemovePicture());
+}
+
 bool Is(const MenuItem* hitItem, const QString& text)
 {
     return hitItem && TextEquals(hitItem->Text(), text);

@@ -14,6 +14,8 @@ namespace ElementMenu {
 void Append(MenuItem& base, const QString& text);
 // Appends "Do not print" and "Will print".
 void AppendPrintItems(MenuItem& base);
+// Appends the print items and "Remove picture" (picture elements).
+void AppendPictureItems(MenuItem& base);
 // Whether the chosen item carries the text.
 bool Is(const MenuItem* hitItem, const QString& text);
 // For "Do not print" true, for "Will print" false, else nothing: whether the

@@ -169,8 +169,7 @@ bool PicBox::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
 {
     (void)x;
     (void)y;
-    ElementMenu::AppendPrintItems(base);
-    ElementMenu::Append(base, Messages::WillRemovePicture());
+    ElementMenu::AppendPictureItems(base);
     if (Index() != NoIndex && Index() > 0)
         ElementMenu::Append(base, Messages::WillRemovePictureBox());
     return true;
