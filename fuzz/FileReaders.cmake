@@ -32,29 +32,6 @@ set(QM_FILE_READER_SOURCES
   src/register/RunningBalance.cpp)
 list(TRANSFORM QM_FILE_READER_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 
-list(LENGTH QM_FILE_FUZZ_TARGETS count)
-math(EXPR last "${count} - 1")
-foreach(i RANGE 0 ${last} 3)
-  math(EXPR j "${i} + 1")
-  math(EXPR k "${i} + 2")
-  list(GET QM_FILE_FUZZ_TARGETS ${i} name)
-  list(GET QM_FILE_FUZZ_TARGETS ${j} source)
-  list(GET QM_FILE_FUZZ_TARGETS ${k} corpus)
-
-  add_executable(replay_${name} ${source} ReplayMain.cpp)
-  target_include_directories(replay_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(replay_${name} PRIVATE qm_program)
-  qm_warnings(replay_${name})
-  add_test(NAME fuzz_corpus_${name}
-           COMMAND replay_${name} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${corpus})
-  set_tests_properties(fuzz_corpus_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-
-  if(QM_FUZZ)
-    add_executable(fuzz_${name} ${source} ${QM_FILE_READER_SOURCES})
-    target_include_directories(fuzz_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_compile_options(fuzz_${name} PRIVATE ${QM_FUZZ_FLAGS})
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_libraries(fuzz_${name} PRIVATE qm_program)
-    add_dependencies(fuzz_targets fuzz_${name})
-  endif()
-endforeach()
+qm_fuzz_targets(TARGETS ${QM_FILE_FUZZ_TARGETS}
+                REPLAY_LINKS qm_program FUZZ_LINKS qm_program
+                FUZZ_SOURCES ${QM_FILE_READER_SOURCES})
