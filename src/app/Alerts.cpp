@@ -1,6 +1,7 @@
 #include "app/Alerts.h"
 
 #include "framework/app/Dialogs.h"
+#include "framework/core/RuntimeException.h"
 
 namespace Alerts {
 
@@ -20,6 +21,17 @@ void Show(const QString& message)
         Presenter()(message);
     else
         MsgBox(message);
+}
+
+bool ReportWriteFailure(const std::function<void()>& save)
+{
+    try {
+        save();
+        return true;
+    } catch (const IOException&) {
+        Show(QStringLiteral("Error accessing file."));
+        return false;
+    }
 }
 
 void SetPresenter(std::function<void(const QString&)> presenter)

@@ -21,26 +21,9 @@
 #include "register/RegisterModule.h"
 #include "register/RegisterServices.h"
 #include "text/FormatDate.h"
+#include "workflow/AccountFiles.h"
 
 namespace {
-
-const QString kErrorAccessingFile = QStringLiteral("Error accessing file.");
-
-FolderItem AccountFile(const QString& extension)
-{
-    const FolderItem folder = ModuleGlobals::DataFolder();
-    return folder.IsNull() ? FolderItem() : folder.Child(ModuleGlobals::CurrentAccount() + extension);
-}
-
-// A save at quit that fails is shown to the user; the saves after it run.
-void SaveAtQuit(const std::function<void()>& save)
-{
-    try {
-        save();
-    } catch (const IOException&) {
-        Alerts::Show(kErrorAccessingFile);
-    }
-}
 
 // What the register window needs of the rest of the program.
 void ConnectRegister()
@@ -110,7 +93,7 @@ void App::Event_Open()
     AppSettings::LoadAtStart();
 
     // Reading the register creates the register window, hidden.
-    const FolderItem registerFile = AccountFile(QStringLiteral(".csv"));
+    const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull()) {
         LoadRecords(registerFile);
     } else if (Records* records = Records::Instance()) {
@@ -120,7 +103,7 @@ void App::Event_Open()
         records->Record->AddRow(opening);
     }
 
-    const FolderItem queueFile = AccountFile(QStringLiteral(".pq"));
+    const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
     if (!queueFile.IsNull() && queueFile.Exists())
         LoadPrintQueue(queueFile);
 
@@ -153,9 +136,10 @@ bool App::Event_CancelClose()
         ElementHelpers::CloseFontPicker();
     ElementHelpers::FontPickerWindow = nullptr;
 
-    SaveAtQuit(AppSettings::SaveAtQuit);
+    // A save that fails is shown to the user; the saves after it run.
+    Alerts::ReportWriteFailure(AppSettings::SaveAtQuit);
     if (!PrintQueue.isEmpty() && Prefs)
-        SaveAtQuit([] { SavePrintQueue(AccountFile(QStringLiteral(".pq"))); });
+        Alerts::ReportWriteFailure([] { SavePrintQueue(AccountFiles::File(QStringLiteral(".pq"))); });
 
     if (QuitTimer)
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);

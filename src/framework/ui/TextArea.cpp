@@ -2,6 +2,7 @@
 
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Fonts.h"
+#include "framework/styled/StyledText.h"
 #include "framework/ui/StandardEditItems.h"
 #include "framework/ui/TextControls.h"
 
@@ -37,6 +38,16 @@ QTextEdit* TextArea::edit() const
 QTextDocument* TextArea::Document() const
 {
     return edit()->document();
+}
+
+QString TextArea::RTFData() const
+{
+    return StyledText(Document()).RTFData();
+}
+
+void TextArea::SetRTFData(const QString& rtf)
+{
+    StyledText(Document()).SetRTFData(rtf);
 }
 
 void TextArea::TextMaybeChanged()

@@ -76,6 +76,9 @@ public:
 
     // The document behind a styled text area (the RTF bridge attaches here).
     QTextDocument* Document() const;
+    // The styled text as RTF (StyledText.RTFData): read, or replaced whole.
+    QString RTFData() const;
+    void SetRTFData(const QString& rtf);
 
     virtual void Event_TextChange();
     virtual void Event_SelChange();
