@@ -44,7 +44,6 @@ CCPersCheck::CCPersCheck()
     SetHasBackColor(true);
     SetBackColor(Color::RGB(255, 255, 255));
     CreateElements();
-    SetVisible(false);
 }
 
 CCPersCheck::~CCPersCheck() = default;
@@ -352,6 +351,8 @@ void CCPersCheck::CheckLeadingZeros(const QString& s)
 
 void CCPersCheck::Event_Open()
 {
+    // Hidden until its elements are in place and filled.
+    Host()->SetVisible(false);
     StackElements(nullptr);
     picBoxes.push_back(PicBxSignature(0));
     CuttingLinePosition(ToInt32(Val(ModuleGlobals::Prefs->Value(QStringLiteral("PersonalCheckHeight"))) * 1.5));
@@ -366,7 +367,7 @@ void CCPersCheck::CuttingLinePosition(int y)
 
 void CCPersCheck::TimerReinstateDrawing_Action()
 {
-    Show();
+    Host()->SetVisible(true);
     TimerMakeFieldsInvisible->SetMode(Timer::ModeSingle);
 }
 
