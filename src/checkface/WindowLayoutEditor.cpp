@@ -242,7 +242,7 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
     if (ModuleGlobals::Prefs) {
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowLeft"), QString::number(Left()));
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowTop"), QString::number(Top()));
-        Alerts::ReportWriteFailure([this] { SaveFields(); });
+        Alerts::SaveOrShowError([this] { SaveFields(); });
     }
     if (App* app = App::Current())
         app->QuitForGood = true;

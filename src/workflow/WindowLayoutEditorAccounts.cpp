@@ -80,7 +80,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     }
     // The old account's files first; a write that fails ends the switch
     // with the old account still current.
-    const bool saved = Alerts::ReportWriteFailure([this] {
+    const bool saved = Alerts::SaveOrShowError([this] {
         SaveFields();
         SaveRecords(AccountFiles::File(QStringLiteral(".csv")));
         SavePrintQueue(AccountFiles::File(QStringLiteral(".pq")));

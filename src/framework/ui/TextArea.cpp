@@ -3,6 +3,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Fonts.h"
 #include "framework/styled/StyledText.h"
+#include "framework/styled/StyledTextPrinter.h"
 #include "framework/ui/StandardEditItems.h"
 #include "framework/ui/TextControls.h"
 
@@ -48,6 +49,9 @@ QString TextArea::RTFData() const
 void TextArea::SetRTFData(const QString& rtf)
 {
     StyledText(Document()).SetRTFData(rtf);
+std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, double width) const
+{
+    return std::make_unique<class StyledTextPrinter>(g, width, *edit()->document());
 }
 
 void TextArea::TextMaybeChanged()
