@@ -49,6 +49,8 @@ QString TextArea::RTFData() const
 void TextArea::SetRTFData(const QString& rtf)
 {
     StyledText(Document()).SetRTFData(rtf);
+}
+
 std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, double width) const
 {
     return std::make_unique<class StyledTextPrinter>(g, width, *edit()->document());
