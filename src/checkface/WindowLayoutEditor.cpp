@@ -226,10 +226,14 @@ void WindowLayoutEditor::AskReportConsent()
         "To improve this application, we need technical informations in case of crash. These informations can "
         "be sent, without any personal details, to our servers. Please let us know your choice.");
     ask.Explanation = QStringLiteral("You can change this setting later in Preferences");
-    // The question ends only with an answer.
+    // The question ends only with an answer, unless the program ends
+    // meanwhile (a quit, the end of the session).
     const MessageDialogButton* answer = nullptr;
-    while (answer != &ask.ActionButton && answer != &ask.AlternateActionButton)
+    while (answer != &ask.ActionButton && answer != &ask.AlternateActionButton) {
+        if (QuittingForGood() || IsClosed())
+            return;
         answer = ask.ShowModal();
+    }
     prefs->Value(QStringLiteral("ReportCrashes"),
                  answer == &ask.ActionButton ? QStringLiteral("True") : QStringLiteral("False"));
 }
