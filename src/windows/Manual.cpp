@@ -6,6 +6,7 @@
 #include "app/ResourcesFolder.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
+#include "framework/ui/ImplicitInstance.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/HTMLViewer.h"
@@ -22,12 +23,6 @@ constexpr int kDesignWidth = 934;
 constexpr int kDesignHeight = 602;
 // The gap the design leaves between the OK button and the window's right edge.
 constexpr int kDesignRightGap = 20;
-
-Manual*& SingleInstance()
-{
-    static Manual* instance = nullptr;
-    return instance;
-}
 
 BevelButton* NewButton(Window* host, const QString& name, int left, int width, const QString& caption)
 {
@@ -50,19 +45,12 @@ Manual::Manual()
 
 Manual::~Manual()
 {
-    if (SingleInstance() == this)
-        SingleInstance() = nullptr;
+    ImplicitInstance<Manual>::Forget(this);
 }
 
 Manual* Manual::Instance()
 {
-    Manual*& instance = SingleInstance();
-    if (!instance) {
-        instance = new Manual;
-        instance->SetForgetOnClose([] { SingleInstance() = nullptr; });
-        instance->EnsureOpen();
-    }
-    return instance;
+    return ImplicitInstance<Manual>::Get();
 }
 
 QString Manual::ManualPageAddress()

@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "framework/app/Keyboard.h"
+#include "framework/ui/ImplicitInstance.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
@@ -12,12 +13,6 @@
 #include "framework/ui/TextField.h"
 
 namespace {
-
-WindowPreferences*& SingleInstance()
-{
-    static WindowPreferences* instance = nullptr;
-    return instance;
-}
 
 QString Pref(const QString& key)
 {
@@ -55,19 +50,12 @@ WindowPreferences::WindowPreferences()
 
 WindowPreferences::~WindowPreferences()
 {
-    if (SingleInstance() == this)
-        SingleInstance() = nullptr;
+    ImplicitInstance<WindowPreferences>::Forget(this);
 }
 
 WindowPreferences* WindowPreferences::Instance()
 {
-    WindowPreferences*& instance = SingleInstance();
-    if (!instance) {
-        instance = new WindowPreferences;
-        instance->SetForgetOnClose([] { SingleInstance() = nullptr; });
-        instance->EnsureOpen();
-    }
-    return instance;
+    return ImplicitInstance<WindowPreferences>::Get();
 }
 
 void WindowPreferences::Layout()
@@ -82,23 +70,39 @@ void WindowPreferences::Layout()
 
 void WindowPreferences::CreateControls()
 {
-    CkBxMMDDYYYY = new CheckBox(this, QStringLiteral("CkBxMMDDYYYY"));
-    CkBxMMDDYYYY->SetBounds(23, 20, 193, 20);
-    CkBxMMDDYYYY->SetCaption(Messages::DateMMDDYYY());
+    const auto newBox = [this](const QString& name, int left, int top, int width, int height, const QString& caption) {
+        auto* box = new CheckBox(this, name);
+        box->SetBounds(left, top, width, height);
+        box->SetCaption(caption);
+        return box;
+    };
+    const auto newField = [this](const QString& name, int left, int top, int width) {
+        auto* field = new TextField(this, name);
+        field->SetBounds(left, top, width, 22);
+        return field;
+    };
+    const auto newButton = [this](const QString& name, int left, int top, int width, int height, const QString& caption) {
+        auto* button = new PushButton(this, name);
+        button->SetBounds(left, top, width, height);
+        button->SetCaption(caption);
+        return button;
+    };
+    // The names of the four number fields are one control array.
+    const auto newName = [this](int index, int left, int top, int width, int height, const QString& text) {
+        Label2[index] = new Label(this, QStringLiteral("Label2"), index);
+        Label2[index]->SetBounds(left, top, width, height);
+        Label2[index]->SetMultiline(height > 22);
+        Label2[index]->SetText(text);
+    };
+
+    CkBxMMDDYYYY = newBox(QStringLiteral("CkBxMMDDYYYY"), 23, 20, 193, 20, Messages::DateMMDDYYY());
     CkBxMMDDYYYY->OnAction = [this] { CkBxMMDDYYYY_Action(); };
-
-    CkbxDDMMYYYY = new CheckBox(this, QStringLiteral("CkbxDDMMYYYY"));
-    CkbxDDMMYYYY->SetBounds(219, 20, 193, 20);
-    CkbxDDMMYYYY->SetCaption(Messages::DateDDMMYYY());
+    CkbxDDMMYYYY = newBox(QStringLiteral("CkbxDDMMYYYY"), 219, 20, 193, 20, Messages::DateDDMMYYY());
     CkbxDDMMYYYY->OnAction = [this] { CkbxDDMMYYYY_Action(); };
-
-    CkBxYYYYMMDD = new CheckBox(this, QStringLiteral("CkBxYYYYMMDD"));
-    CkBxYYYYMMDD->SetBounds(25, 53, 181, 20);
-    CkBxYYYYMMDD->SetCaption(Messages::DateYYYYMMDD());
+    CkBxYYYYMMDD = newBox(QStringLiteral("CkBxYYYYMMDD"), 25, 53, 181, 20, Messages::DateYYYYMMDD());
     CkBxYYYYMMDD->OnAction = [this] { CkBxYYYYMMDD_Action(); };
 
-    TfDateSeparator = new TextField(this, QStringLiteral("TfDateSeparator"));
-    TfDateSeparator->SetBounds(209, 52, 26, 22);
+    TfDateSeparator = newField(QStringLiteral("TfDateSeparator"), 209, 52, 26);
     TfDateSeparator->SetAlignment(TextField::AlignCenter);
     TfDateSeparator->SetLimitText(1);
     TfDateSeparator->SetText(QStringLiteral("/"));
@@ -109,92 +113,52 @@ void WindowPreferences::CreateControls()
     LblDateSeparator->SetText(Messages::DateSeparators());
 
     RectHorizontalSeparator1 = NewRule(this, QStringLiteral("RectHorizontalSeparator1"), 25, 105, 391, 1);
-
-    // The names of the four number fields are one control array.
-    const auto newName = [this](int index, int left, int top, int width, int height, const QString& text) {
-        Label2[index] = new Label(this, QStringLiteral("Label2"), index);
-        Label2[index]->SetBounds(left, top, width, height);
-        Label2[index]->SetMultiline(height > 22);
-        Label2[index]->SetText(text);
-    };
     newName(3, 23, 139, 267, 22, Messages::TopMargin());
-    TfTop = new TextField(this, QStringLiteral("TfTop"));
-    TfTop->SetBounds(298, 141, 80, 22);
+    TfTop = newField(QStringLiteral("TfTop"), 298, 141, 80);
     newName(2, 23, 178, 266, 22, Messages::LeftMargin());
-    TfLeft = new TextField(this, QStringLiteral("TfLeft"));
-    TfLeft->SetBounds(298, 180, 80, 22);
+    TfLeft = newField(QStringLiteral("TfLeft"), 298, 180, 80);
     newName(1, 18, 226, 153, 57, Messages::HeightOfChecks());
     newName(0, 258, 226, 153, 61, Messages::HeightOfChecksPersonal());
-
     RectVerticalSeparator = NewRule(this, QStringLiteral("RectVerticalSeparator"), 219, 229, 1, 120);
-
-    TfCheck_H = new TextField(this, QStringLiteral("TfCheck_H"));
-    TfCheck_H->SetBounds(57, 293, 80, 22);
-
-    TfCheck_H_Personal = new TextField(this, QStringLiteral("TfCheck_H_Personal"));
-    TfCheck_H_Personal->SetBounds(298, 293, 80, 22);
-
+    TfCheck_H = newField(QStringLiteral("TfCheck_H"), 57, 293, 80);
+    TfCheck_H_Personal = newField(QStringLiteral("TfCheck_H_Personal"), 298, 293, 80);
     RectHorizontalSeparator = NewRule(this, QStringLiteral("RectHorizontalSeparator"), 25, 348, 391, 1);
 
-    CkbxPersonal = new CheckBox(this, QStringLiteral("CkbxPersonal"));
-    CkbxPersonal->SetBounds(57, 358, 163, 39);
-    CkbxPersonal->SetCaption(Messages::PersonalSize());
-
-    PbPrintTest = new PushButton(this, QStringLiteral("PbPrintTest"));
-    PbPrintTest->SetBounds(247, 358, 175, 39);
-    PbPrintTest->SetCaption(Messages::PrintTestCaption());
+    CkbxPersonal = newBox(QStringLiteral("CkbxPersonal"), 57, 358, 163, 39, Messages::PersonalSize());
+    PbPrintTest = newButton(QStringLiteral("PbPrintTest"), 247, 358, 175, 39, Messages::PrintTestCaption());
     PbPrintTest->OnAction = [this] { PbPrintTest_Action(); };
-
-    CkxPrintCutLine = new CheckBox(this, QStringLiteral("CkxPrintCutLine"));
-    CkxPrintCutLine->SetBounds(57, 411, 163, 20);
-    CkxPrintCutLine->SetCaption(Messages::PrintCuttingLine());
+    CkxPrintCutLine = newBox(QStringLiteral("CkxPrintCutLine"), 57, 411, 163, 20, Messages::PrintCuttingLine());
     CkxPrintCutLine->OnOpen = [this] { CkxPrintCutLine_Open(); };
-
-    CkbxReportCrashes = new CheckBox(this, QStringLiteral("CkbxReportCrashes"));
-    CkbxReportCrashes->SetBounds(254, 411, 164, 20);
-    CkbxReportCrashes->SetCaption(QStringLiteral("Report Crashes"));
+    CkbxReportCrashes = newBox(QStringLiteral("CkbxReportCrashes"), 254, 411, 164, 20, QStringLiteral("Report Crashes"));
     CkbxReportCrashes->OnOpen = [this] { CkbxReportCrashes_Open(); };
     CkbxReportCrashes->OnAction = [this] { CkbxReportCrashes_Action(); };
-
     RectHorizontalSeparator2 = NewRule(this, QStringLiteral("RectHorizontalSeparator2"), 25, 447, 391, 1);
 
-    CkbxSuggestContent = new CheckBox(this, QStringLiteral("CkbxSuggestContent"));
-    CkbxSuggestContent->SetBounds(58, 461, 358, 20);
-    CkbxSuggestContent->SetCaption(QStringLiteral("Suggest earlier payees and memos while typing"));
+    CkbxSuggestContent = newBox(QStringLiteral("CkbxSuggestContent"), 58, 461, 358, 20,
+                                QStringLiteral("Suggest earlier payees and memos while typing"));
     CkbxSuggestContent->OnOpen = [this] { CkbxSuggestContent_Open(); };
 
     Canvas1 = new Canvas(this, QStringLiteral("Canvas1"));
     Canvas1->SetBounds(25, 502, 19, 19);
     Canvas1->SetBackdrop(BundlePictures::caution());
+    CkbxResetElementsPosition = newBox(QStringLiteral("CkbxResetElementsPosition"), 58, 502, 364, 20,
+                                       Messages::ResetOriginalElementsPosition());
 
-    CkbxResetElementsPosition = new CheckBox(this, QStringLiteral("CkbxResetElementsPosition"));
-    CkbxResetElementsPosition->SetBounds(58, 502, 364, 20);
-    CkbxResetElementsPosition->SetCaption(Messages::ResetOriginalElementsPosition());
-
+    // The white bar along the bottom, under the three buttons.
     RectWhiteBar = new Rectangle(this, QStringLiteral("RectWhiteBar"));
     RectWhiteBar->SetBounds(0, 536, 442, 84);
     RectWhiteBar->SetFillColor(Color::RGB(255, 255, 255));
     RectWhiteBar->SetBorderWidth(0);
-
-    BtnCancel = new PushButton(this, QStringLiteral("BtnCancel"));
-    BtnCancel->SetBounds(20, 567, 80, 22);
-    BtnCancel->SetParent(RectWhiteBar);
-    BtnCancel->SetCaption(Messages::Cancel());
+    BtnCancel = newButton(QStringLiteral("BtnCancel"), 20, 567, 80, 22, Messages::Cancel());
     BtnCancel->SetCancel(true);
     BtnCancel->OnAction = [this] { BtnCancel_Action(); };
-
-    PbDefaults = new PushButton(this, QStringLiteral("PbDefaults"));
-    PbDefaults->SetBounds(181, 567, 80, 22);
-    PbDefaults->SetParent(RectWhiteBar);
-    PbDefaults->SetCaption(Messages::Defaults());
+    PbDefaults = newButton(QStringLiteral("PbDefaults"), 181, 567, 80, 22, Messages::Defaults());
     PbDefaults->OnAction = [this] { PbDefaults_Action(); };
-
-    BtnOK = new PushButton(this, QStringLiteral("BtnOK"));
-    BtnOK->SetBounds(342, 567, 80, 22);
-    BtnOK->SetParent(RectWhiteBar);
-    BtnOK->SetCaption(QStringLiteral("OK"));
+    BtnOK = newButton(QStringLiteral("BtnOK"), 342, 567, 80, 22, QStringLiteral("OK"));
     BtnOK->SetDefault(true);
     BtnOK->OnAction = [this] { BtnOK_Action(); };
+    for (PushButton* button : {BtnCancel, PbDefaults, BtnOK})
+        button->SetParent(RectWhiteBar);
 }
 
 // Opening ---------------------------------------------------------------------

@@ -2,9 +2,9 @@
 // pictures of the back picture box's proportions, made by our own script.
 #include "app/ResourcesFolder.h"
 #include "framework/gfx/Picture.h"
+#include "support/GeneratorScript.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -52,12 +52,9 @@ TEST(BackImages, TheCommittedArchiveMatchesAFreshRunOfTheScript)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString out = dir.filePath("BackImages.zip");
-    QProcess python;
-    const QString interpreter = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    python.start(interpreter, {kGenerator, out});
-    ASSERT_TRUE(python.waitForFinished(120000));
-    ASSERT_EQ(python.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    RunGeneratorScript(kGenerator, out);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(ReadAll(out) == ReadAll(kArchive))
         << "resources/BackImages.zip is stale: rerun tools/backimages/make_back_images.py";
 }

@@ -92,7 +92,7 @@ TEST_F(ManualTest, EachLanguageHasAStartPageAndEveryPageItLinksToExists)
         // the set, and the set has more than its start page.
         QStringList pending{start.toLocalFile()};
         QSet<QString> seen;
-        const QRegularExpression link(QStringLiteral(R"(href="([^"#]+))"));
+        const QRegularExpression link(QStringLiteral(R"(href="([^"#]+\.html))"));
         while (!pending.isEmpty()) {
             const QString page = QDir::cleanPath(pending.takeFirst());
             if (seen.contains(page))

@@ -27,6 +27,17 @@ protected:
         ShowActive(*prefs);
     }
 
+    // A new window over the preferences as they are now (the one open is
+    // closed first when it is still open).
+    void Reopen()
+    {
+        if (!prefs->IsClosed())
+            prefs->CloseNow();
+        Flush();
+        prefs = WindowPreferences::Instance();
+        ShowActive(*prefs);
+    }
+
     // Vire.csv as the next save of the preferences writes it.
     Dictionary SavedFile()
     {
@@ -84,11 +95,8 @@ TEST_F(WindowPreferencesCommitTest, AChangedDateFormatIsStoredOnlyWhenTheUserPro
         SetPref("DateSeparators", "/");
         dialogs->messages.clear();
         dialogs->buttons = {c.answer};
-        if (!prefs || prefs->IsClosed()) {
-            Flush();
-            prefs = WindowPreferences::Instance();
-            ShowActive(*prefs);
-        }
+        if (prefs->IsClosed())
+            Reopen();
         Click(prefs->CkbxDDMMYYYY);
         Type(prefs->TfDateSeparator, QStringLiteral("."));
         Type(prefs->TfCheck_H, QStringLiteral("240"));
@@ -125,12 +133,9 @@ TEST_F(WindowPreferencesCommitTest, OnlyTheSeparatorChangedStillAsks)
 
 TEST_F(WindowPreferencesCommitTest, ADateFormatThatDiffersOnlyInCaseIsNoChange)
 {
-    prefs->CloseNow();
-    Flush();
     SetPref("DateFormat", "ymd");
     SetPref("DateSeparators", "x");
-    prefs = WindowPreferences::Instance();
-    ShowActive(*prefs);
+    Reopen();
     Type(prefs->TfDateSeparator, QStringLiteral("X"));
     Click(prefs->BtnOK);
     EXPECT_TRUE(dialogs->messages.isEmpty());
@@ -140,19 +145,14 @@ TEST_F(WindowPreferencesCommitTest, ADateFormatThatDiffersOnlyInCaseIsNoChange)
 
 TEST_F(WindowPreferencesCommitTest, AnUnknownStoredDateOrderWithNoBoxCheckedCountsAsUnchanged)
 {
-    prefs->CloseNow();
-    Flush();
     SetPref("DateFormat", "XYZ");
-    prefs = WindowPreferences::Instance();
-    ShowActive(*prefs);
+    Reopen();
     Click(prefs->BtnOK);
     EXPECT_TRUE(dialogs->messages.isEmpty());
     EXPECT_EQ(Pref("DateFormat"), QStringLiteral("XYZ"));
 
     // Choosing an order is a change, and the choice replaces the unknown one.
-    Flush();
-    prefs = WindowPreferences::Instance();
-    ShowActive(*prefs);
+    Reopen();
     Click(prefs->CkbxDDMMYYYY);
     dialogs->buttons = {DialogService::ActionButton};
     Click(prefs->BtnOK);
@@ -163,11 +163,8 @@ TEST_F(WindowPreferencesCommitTest, AnUnknownStoredDateOrderWithNoBoxCheckedCoun
 TEST_F(WindowPreferencesCommitTest, ASeparatorThatIsNotOnePrintableCharacterIsRefused)
 {
     for (const QString& typed : {QString(), QStringLiteral("\t"), QString(QChar(0x07))}) {
-        if (prefs->IsClosed()) {
-            Flush();
-            prefs = WindowPreferences::Instance();
-            ShowActive(*prefs);
-        }
+        if (prefs->IsClosed())
+            Reopen();
         const int beepsBefore = beeps;
         prefs->TfDateSeparator->SetText(typed);
         Type(prefs->TfCheck_H, QStringLiteral("240"));
@@ -189,15 +186,12 @@ TEST_F(WindowPreferencesCommitTest, ASeparatorThatIsNotOnePrintableCharacterIsRe
 
 TEST_F(WindowPreferencesCommitTest, DefaultsFillTheFactoryValuesAndOkStoresThem)
 {
-    prefs->CloseNow();
-    Flush();
     const QList<QPair<QString, QString>> custom = {{"StandardCheckHeight", "300"}, {"PersonalCheckHeight", "222"},
                                                    {"TopPage", "9"}, {"LeftPage", "7"}, {"Personal", "True"},
                                                    {"PrintCutLine", "True"}, {"SuggestContent", "False"}};
     for (const auto& [key, value] : custom)
         SetPref(key, value);
-    prefs = WindowPreferences::Instance();
-    ShowActive(*prefs);
+    Reopen();
 
     Click(prefs->PbDefaults);
     EXPECT_FALSE(prefs->IsClosed());
@@ -222,10 +216,7 @@ TEST_F(WindowPreferencesCommitTest, DefaultsFillTheFactoryValuesAndOkStoresThem)
 TEST_F(WindowPreferencesCommitTest, DefaultsThenCancelStoresNothing)
 {
     SetPref("StandardCheckHeight", "300");
-    prefs->CloseNow();
-    Flush();
-    prefs = WindowPreferences::Instance();
-    ShowActive(*prefs);
+    Reopen();
     Click(prefs->PbDefaults);
     Click(prefs->BtnCancel);
     EXPECT_TRUE(prefs->IsClosed());
@@ -240,10 +231,7 @@ TEST_F(WindowPreferencesCommitTest, ReturnIsOkAndEscapeIsCancel)
     QTest::keyClick(prefs->TfTop->Widget(), Qt::Key_Escape);
     EXPECT_TRUE(prefs->IsClosed());
     EXPECT_EQ(Pref("TopPage"), QStringLiteral("0"));
-    Flush();
-
-    prefs = WindowPreferences::Instance();
-    ShowActive(*prefs);
+    Reopen();
     Type(prefs->TfTop, QStringLiteral("33"));
     QTest::keyClick(prefs->TfTop->Widget(), Qt::Key_Return);
     EXPECT_TRUE(prefs->IsClosed());
@@ -264,9 +252,7 @@ TEST_F(WindowPreferencesCommitTest, TheToolbarNamesTheCommittedCheckTypeAndTheFa
     EXPECT_EQ(item->Icon(), BundlePictures::chequeTypeWallet());
     EXPECT_FALSE(ModuleGlobals::PersonalCheck);
 
-    Flush();
-    prefs = WindowPreferences::Instance();
-    ShowActive(*prefs);
+    Reopen();
     EXPECT_TRUE(prefs->CkbxPersonal->Value());
     Click(prefs->CkbxPersonal);
     Click(prefs->BtnOK);

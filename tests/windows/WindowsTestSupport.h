@@ -1,22 +1,14 @@
 #pragma once
-// The settings windows offscreen: an application, the preferences filled
-// with their start-up defaults, an empty data folder, dialogs that answer as
-// the test says, the keyboard driven by the test, and alerts and alert
-// sounds collected instead of shown.
-#include "app/Alerts.h"
-#include "app/DataFolder.h"
-#include "app/ModuleGlobals.h"
-#include "app/Preferences.h"
+// The settings windows offscreen: what the check-face tests have (an
+// application, the preferences filled with their start-up defaults, an
+// empty data folder, the keyboard driven by the test, alerts collected),
+// and dialogs that answer as the test says and counted alert sounds.
+#include "checkface/CheckFaceTestSupport.h"
 #include "framework/app/Beep.h"
 #include "framework/app/Dialogs.h"
-#include "framework/app/InputState.h"
-#include "framework/core/Dictionary.h"
 #include "framework/ui/Control.h"
-#include "framework/ui/Window.h"
-#include "../framework/app/TestApplication.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMainWindow>
 #include <QTest>
 
@@ -27,31 +19,21 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-class WindowsTest : public ApplicationTest
+class WindowsTest : public CheckFaceTest
 {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
-        ModuleGlobals::Prefs = std::make_shared<Dictionary>();
-        ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
+        CheckFaceTest::SetUp();
         dialogs = std::make_shared<ScriptedDialogs>();
         DialogService::Install(dialogs);
-        input = std::make_shared<ScriptedInputState>();
-        InputState::Install(input);
-        Alerts::SetPresenter([this](const QString& message) { alerts.append(message); });
         SetBeepHandler([this] { ++beeps; });
     }
     void TearDown() override
     {
-        ApplicationTest::TearDown();
+        CheckFaceTest::TearDown();
         SetBeepHandler({});
-        Alerts::SetPresenter({});
-        InputState::Install(nullptr);
         DialogService::Install(nullptr);
-        ModuleGlobals::Prefs.reset();
-        QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
     }
 
     static QString Pref(const QString& key) { return ModuleGlobals::Prefs->Lookup(key, QStringLiteral("<none>")); }
@@ -88,7 +70,5 @@ protected:
     }
 
     std::shared_ptr<ScriptedDialogs> dialogs;
-    std::shared_ptr<ScriptedInputState> input;
-    QStringList alerts;
     int beeps = 0;
 };
