@@ -13,8 +13,11 @@
 class FTBase;
 class FTDocument;
 class FTInsertionOffset;
+class FTObject;
 class FTParagraphStyle;
 class FTPicture;
+class XmlDocument;
+class XmlElement;
 
 class FTHost
 {
@@ -50,10 +53,17 @@ public:
     // The display scale (zoom). The model lays out at 72 units per inch;
     // a high-resolution screen is served by the device pixel ratio.
     virtual double getDisplayScale() const { return displayScale; }
+    // The zoom factor itself (the display scale may not go below 1).
+    virtual double getScale() const { return displayScale; }
     virtual double GetResolution() const { return 72.0; }
     virtual int getXDisplayPosition() const { return 0; }
     virtual int getYDisplayPosition() const { return 0; }
+    virtual int getDisplayWidth() const { return 0; }
     virtual int getDisplayHeight() const { return 0; }
+    // The vertical scrollbar: its maximum, -1 when the host has none;
+    // setting its value scrolls the display.
+    virtual int getVScrollMaximum() const { return -1; }
+    virtual void setVScrollValue(int) {}
 
     // The name trimmed; "Arial" for an empty name, "System" or "SmallSystem".
     static QString checkFontName(const QString& name);
@@ -62,6 +72,17 @@ public:
     virtual std::shared_ptr<FTParagraphStyle> callDefaultParagraphStyle() { return nullptr; }
     virtual QString callXmlEncodeTag(FTBase*) { return QString(); }
     virtual void callXmlDecodeTag(const QString&, FTBase*) {}
+    // An item the host builds from an element of the XML form that the
+    // model does not know; nil when it builds none, and the element is then
+    // reported and skipped.
+    virtual std::shared_ptr<FTObject> callXmlObjectCreate(const XmlElement&) { return nullptr; }
+    virtual void callUnrecognizedXmlObject(const XmlElement&) {}
+    // Around the whole-document XML form: the host may add elements of its
+    // own after the document wrote its form, and read them back when the
+    // document meets elements it does not know.
+    virtual void callSaveXML(XmlDocument&, XmlElement&) {}
+    virtual void callLoadXMLItem(const XmlElement&) {}
+    virtual void callEndXMLLoad() {}
     // True when the host refuses the picture.
     virtual bool checkPicture(FTPicture*) { return false; }
     virtual void insertionPointChanged(const FTInsertionOffset&, const FTInsertionOffset&) {}

@@ -39,13 +39,13 @@ void FTLine::setLineType(int type, double before, double after)
 
 void FTLine::computeDecent()
 {
-    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    // In points at scale 1: the layout is the same at every zoom.
     double runDescent = 0, tallest = 0;
     for (const auto& item : items) {
         if (item->kind() == FTObject::Kind::StyleRun)
-            runDescent = std::max(runDescent, item->getDescent(scale));
+            runDescent = std::max(runDescent, item->getDescent(1.0));
         else if (item->kind() == FTObject::Kind::Picture)
-            tallest = std::max(tallest, double(static_cast<FTPicture&>(*item).getPictureHeight()));
+            tallest = std::max(tallest, static_cast<FTPicture&>(*item).shownHeight());
     }
     for (const auto& item : items)
         if (item->kind() == FTObject::Kind::Picture)
@@ -317,4 +317,69 @@ bool FTLine::isEmpty(bool flag) const
 bool FTLine::containsPicture(int pictureId) const
 {
     return std::any_of(items.begin(), items.end(), [pictureId](const FTObjectPtr& i) { return i->getId() == pictureId; });
+}
+
+bool FTLine::isPointInLine(int x, int y, bool yOnly) const
+{
+    if (y < top || y > bottom)
+        return false;
+    if (yOnly)
+        return true;
+    return width >= 0 && x >= xPos && x <= xPos + width;
+}
+
+bool FTLine::findPictureCoordinates(const FTObject& picture, int& x, int& y) const
+{
+    for (const auto& item : items) {
+        if (item->kind() == FTObject::Kind::Picture && item->getId() == picture.getId()) {
+            int page = 0;
+            item->getLastDrawnCoordinates(page, x, y);
+            return true;
+        }
+    }
+    x = 0;
+    y = 0;
+    return false;
+}
+
+bool FTLine::getSelectionDimensions(int& x, int& y, int& w, int& h) const
+{
+    x = 0x7FFFFFFF;
+    y = 0x7FFFFFFF;
+    w = 0;
+    h = 0;
+    bool any = false;
+    for (const auto& item : items) {
+        if (!item->isSelected())
+            continue;
+        int ix = 0, iy = 0, iw = 0, ih = 0;
+        item->getSelectionDimensions(ix, iy, iw, ih);
+        x = std::min(x, ix);
+        y = std::min(y, iy);
+        w += iw;
+        h = std::max(h, ih);
+        any = true;
+    }
+    return any;
+}
+
+bool FTLine::isFirstPositionSelected() const
+{
+    if (items.empty())
+        throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
+    return items.front()->isFirstPositionSelected();
+}
+
+bool FTLine::isLastPositionSelected() const
+{
+    if (items.empty())
+        throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
+    return items.back()->isLastPositionSelected();
+}
+
+bool FTLine::isLineSelected() const
+{
+    if ((lineType == 3 || lineType == 4) && selectPilcrow)
+        return true;
+    return std::any_of(items.begin(), items.end(), [](const FTObjectPtr& i) { return i->isSelected(); });
 }

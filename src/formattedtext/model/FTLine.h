@@ -60,7 +60,25 @@ public:
     double getAfterSpace() const { return afterSpace; }
     FTParagraph* getParagraph() const { return paragraph; }
     int getYPos() const { return yPos; }
+    // The drawing record: where the line was last drawn (its left edge and
+    // its y), the top and bottom of its band, and whether its paragraph mark
+    // was drawn selected. Hit-testing reads it back.
     void setDrawnPosition(int x, int y) { xPos = x; yPos = y; }
+    void setDrawnBounds(double lineTop, double lineBottom) { top = lineTop; bottom = lineBottom; }
+    void setSelectPilcrow(bool selected) { selectPilcrow = selected; }
+    // Inside the band last drawn (both edges included); without yOnly also
+    // within the line's width at scale 1 from its left edge.
+    bool isPointInLine(int x, int y, bool yOnly) const;
+    // Where the picture was last drawn (x, and y at its bottom); false and
+    // 0, 0 when the line does not hold it.
+    bool findPictureCoordinates(const FTObject& picture, int& x, int& y) const;
+    // The union of the selected items' selection rectangles: the smallest x
+    // and y, the summed widths, the largest height; false when none is selected.
+    bool getSelectionDimensions(int& x, int& y, int& width, int& height) const;
+    bool isFirstPositionSelected() const;
+    bool isLastPositionSelected() const;
+    // Some item selected, or the paragraph mark of a last line drawn selected.
+    bool isLineSelected() const;
 
 private:
     // The first item whose end, counted from the line's start, reaches
@@ -89,6 +107,9 @@ private:
     double width = -1;
     int xPos = 0;
     int yPos = 0;
+    double top = 0;
+    double bottom = 0;
+    bool selectPilcrow = false;
 };
 
 using FTLinePtr = std::shared_ptr<FTLine>;

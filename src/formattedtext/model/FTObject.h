@@ -12,6 +12,10 @@
 
 class FTCharacterStyle;
 class FTParagraph;
+class RTFWriter;
+class XmlDocument;
+class XmlElement;
+struct RTFStyleAttributes;
 
 class FTObject : public FTBase
 {
@@ -20,6 +24,9 @@ public:
 
     FTObject() = default;
     FTObject(FTHost* parent, bool assignId);
+    // An item read from its element of the XML form: the attributes every
+    // kind has; the kind reads its own after this.
+    FTObject(FTHost* parent, const XmlElement& element, bool assignId);
 
     virtual Kind kind() const = 0;
     // A copy carrying this item's id; the base copies the common attributes.
@@ -51,6 +58,16 @@ public:
     // The display scale changed.
     void callScaleChanged() { ScaleChanged(); }
 
+    // The XML form: each kind appends its own element to the paragraph's;
+    // a marker writes nothing. getBaseXML writes the attributes all kinds share.
+    virtual void getXML(XmlDocument& document, XmlElement& parent);
+    void getBaseXML(XmlElement& element);
+    // The RTF form: each kind writes one group; the base sets the character
+    // attributes all kinds share on the writer's open group.
+    virtual void getRTF(RTFWriter& writer);
+    // Takes the RTF reader's character attributes that every kind carries.
+    virtual void copyStyleData(const RTFStyleAttributes& attributes);
+
     virtual void insertText(int32_t, const QString&) {}
     virtual void deleteLeft(int32_t) {}
     virtual void deleteMid(int32_t, int32_t) {}
@@ -76,6 +93,15 @@ public:
     bool hasLines() const { return underline || strikeThrough || marked; }
     void removeHyperlinks();
     Color getHyperLinkColor(int state) const;
+    // The item's own four link colours, whether or not they are in use, and
+    // for each state whether the link is underlined.
+    void getHyperLinkColorAndUnderline(Color& normal, Color& rollover, Color& visited, Color& disabled,
+                                       bool& ulNormal, bool& ulRollover, bool& ulVisited, bool& ulDisabled) const;
+    // The scale of the item's drawing: the print scale, else the display scale.
+    double getObjectScale(bool printing, double scale) const;
+    // The rectangle the item's selection was last filled in, as drawing records it.
+    void saveSelectDimensions(int x, int y, int width, int height);
+    void getSelectionDimensions(int& x, int& y, int& width, int& height) const;
 
     Color getBackgroundColor() const { return backgroundColor; }
     bool useBackgroundColor() const { return useBackgroundColorFlag; }
@@ -136,6 +162,10 @@ private:
     int lastDrawnPage = 0;
     int lastDrawnX = -11;
     int lastDrawnY = 0;
+    int selectHeight = 0;
+    int selectWidth = 0;
+    int selectX = 0;
+    int selectY = 0;
     int32_t startPosition = 0;
     bool useBackgroundColorFlag = false;
 };

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class FTObject;
 class FTPage;
 class FTParagraph;
 
@@ -44,6 +45,13 @@ public:
     // The paragraph offset under x (from the text area's left edge) and y
     // (from the slice's top), both at `scale`: 0 to the paragraph's length.
     int findOffset(double x, double y, double scale, bool withBeforeSpace);
+    // The height from the slice's top down to the line that holds the caret
+    // offset: above that line with lineTop, through it without; the last
+    // line when none holds it. Line heights at scale 1 times `scale`.
+    double findLineHeightToOffset(int offset, bool lineTop, double scale) const;
+    bool containsPicture(const FTObject& picture) const;
+    // Where the picture was last drawn, asked of the first line holding it.
+    bool findPictureCoordinates(const FTObject& picture, int& x, int& y) const;
     void audit() override;
 
 private:
