@@ -28,6 +28,9 @@ class FTStyleRun;
 class RTFWriter;
 class XmlDocument;
 class XmlElement;
+class Graphics;
+class Picture;
+class PrinterSetup;
 
 class FTDocument : public FTBase
 {
@@ -248,12 +251,6 @@ public:
     // The page at index, or the first or last page when it lies outside.
     FTPage* getPageClamped(int index) const;
     int findVisiblePage(int y) const;
-    // Scrolls the display to the top of the page (at most to the end).
-    void moveToPage(int page);
-    // The off-screen picture one page is drawn into before it is shown: the
-    // page at the display scale in page view, the display picture otherwise.
-    void adjustClippingPage();
-    QImage& getClippingPage() { return clippingPage; }
     bool isPageVisible(int page, int y, int height) const;
     int getPageTop(int page, double scale) const;
     int getStartOfPageDistance(int page) const;
@@ -368,6 +365,28 @@ public:
     void setResizePicture(FTPicture* picture, FTParagraph* paragraph);
     void clearResizePicture();
 
+    // Drawing (FTDocumentDrawing.cpp). The visible part of the document
+    // into the control's display: x is where the pages' left edge goes, y
+    // minus the vertical scroll position, height the display's height.
+    void draw(int x, int y, int height);
+    void drawPageViewMode(int x, int y, int height);
+    void drawNormalViewMode(int x, int y);
+    // Prints pages first to last (from 0) onto a print job's Graphics, laid
+    // out on the printable area of the setup's paper. The page size,
+    // margins, zoom and update state are given back on every path. A
+    // Graphics that is no printer receives page 0 only.
+    void print(Graphics& g, const PrinterSetup& setup, int first, int last);
+    // The setup being printed with; nil outside print.
+    const PrinterSetup* getPrinterSetup() const { return printer; }
+    // Print offsets are not used: they stay 0.
+    void setPrintMarginOffsets(double, double, double, double) {}
+    // The off-screen picture one page at a time is drawn into: a sheet at
+    // the display scale in page view, the display's size otherwise.
+    void adjustClippingPage();
+    Picture* getClippingPage() const { return clippingPage.get(); }
+    // Scrolls the view to the top of a page.
+    void moveToPage(int page);
+
     bool isTyping = false;
 
 private:
@@ -407,7 +426,6 @@ private:
     bool allPagesDirty = false;
     AnchorTag anchor = AnchorNone;
     Color borderColors[7];
-    QImage clippingPage;
     std::map<int, std::shared_ptr<FTCharacterStyle>> characterStyles;
     std::shared_ptr<FTParagraphStyle> defaultParagraphStyle;
     std::vector<std::shared_ptr<FTTabStop>> defaultTabStops;
@@ -416,6 +434,8 @@ private:
     std::unique_ptr<FTInsertionPoint> insertionPoint;
     FTUtilities::DisplayMargins margins{1.0, 1.0, 1.0, 1.0};
     double normalViewPageHeight = 0;
+    std::shared_ptr<Picture> clippingPage;
+    const PrinterSetup* printer = nullptr;
     Color pageBackgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
     std::vector<FTPagePtr> pages;
     int pageSpace = 10;

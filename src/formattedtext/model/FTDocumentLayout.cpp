@@ -20,10 +20,14 @@ void FTDocument::compose()
     lastComposition = CompositionCounts{};
     if (composedParagraphCount != getParagraphCount())
         allPagesDirty = true;
+    const int pageCount = getNumberOfPages();
     if (!parentControl || parentControl->isPageViewMode())
         composePageViewPages();
     else
         composeNormalViewPages();
+    // Fewer pages leave shadows behind on the display.
+    if (parentControl && getNumberOfPages() != pageCount)
+        parentControl->invalidateBackground();
     composedParagraphCount = getParagraphCount();
     if (!insertionPoint->getCurrentParagraph() && !paragraphs.empty())
         insertionPoint->setInsertionPoint(paragraphs.front().get(), 0, true, false);
@@ -327,7 +331,7 @@ FTPage* FTDocument::getPageClamped(int index) const
 
 double FTDocument::pageStep() const
 {
-    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    double s = parentControl ? parentControl->getScale() : 1.0;
     return s * getPageHeightLength() + pageSpace;
 }
 
@@ -335,8 +339,10 @@ int FTDocument::findVisiblePage(int y) const
 {
     if (parentControl && !parentControl->isPageViewMode())
         return 0;
-    int d = FTNumeric::toInt32(pageStep());
-    return d == 0 ? 0 : y / d;
+    // The exact step, so that pages far down a long letter are found where
+    // they are drawn at any zoom.
+    double d = pageStep();
+    return d <= 0 ? 0 : FTNumeric::toInt32(y / d);
 }
 
 bool FTDocument::isPageVisible(int page, int y, int height) const
@@ -359,7 +365,7 @@ int FTDocument::getStartOfPageDistance(int page) const
 
 double FTDocument::getTotalPageLength() const
 {
-    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    double s = parentControl ? parentControl->getScale() : 1.0;
     if (!parentControl || parentControl->isPageViewMode())
         return getNumberOfPages() * pageStep();
     return getPageHeightLength() * std::min(s, 1.0) + FTUtilities::scaleInches(margins.top + margins.bottom, s, 72);
@@ -472,36 +478,6 @@ void FTDocument::setDocumentMargins(const FTUtilities::DocumentMargins& d)
 {
     docMargins = d;
     adjustClippingPage();
-}
-
-void FTDocument::adjustClippingPage()
-{
-    int w = 1, h = 1;
-    if (!parentControl || parentControl->isPageViewMode()) {
-        double s = parentControl ? parentControl->getDisplayScale() : 1.0;
-        w = FTNumeric::toInt32(std::floor(s * getPageWidthLength()));
-        h = FTNumeric::toInt32(std::floor(s * getPageHeightLength()));
-    } else {
-        double f = std::min(parentControl->getScale(), 1.0);
-        if (f <= 0)
-            f = 1.0;
-        w = FTNumeric::toInt32(parentControl->getDisplayWidth() / f);
-        h = FTNumeric::toInt32(parentControl->getDisplayHeight() / f);
-    }
-    w = std::max(w, 1);
-    h = std::max(h, 1);
-    if (clippingPage.width() != w || clippingPage.height() != h)
-        clippingPage = QImage(w, h, QImage::Format_ARGB32);
-}
-
-void FTDocument::moveToPage(int page)
-{
-    if (!parentControl)
-        return;
-    int maximum = parentControl->getVScrollMaximum();
-    if (maximum < 0)
-        return; // a host without a scrollbar scrolls nothing
-    parentControl->setVScrollValue(std::min(getStartOfPageDistance(page), maximum));
 }
 
 void FTDocument::checkPictureSizes()

@@ -47,6 +47,10 @@ void FTObject::copy(FTObject& t) const
     t.shadowOffset = shadowOffset;
     t.shadowAngle = shadowAngle;
     t.shadowOpacity = shadowOpacity;
+    t.selectX = selectX;
+    t.selectY = selectY;
+    t.selectWidth = selectWidth;
+    t.selectHeight = selectHeight;
 }
 
 QString FTObject::getText(bool withPictures) const
@@ -212,29 +216,6 @@ void FTObject::getHyperLinkColorAndUnderline(Color& normal, Color& rollover, Col
     ulRollover = !noHyperlinkUlRollover;
     ulVisited = !noHyperlinkUlVisited;
     ulDisabled = !noHyperlinkUlDisabled;
-}
-
-double FTObject::getObjectScale(bool printing, double scale) const
-{
-    if (printing)
-        return scale;
-    return parentControl ? parentControl->getDisplayScale() : 1.0;
-}
-
-void FTObject::saveSelectDimensions(int x, int y, int width, int height)
-{
-    selectX = x;
-    selectY = y;
-    selectWidth = width;
-    selectHeight = height;
-}
-
-void FTObject::getSelectionDimensions(int& x, int& y, int& width, int& height) const
-{
-    x = selectX;
-    y = selectY;
-    width = selectWidth;
-    height = selectHeight;
 }
 
 void FTObject::setPosition(int32_t start)

@@ -16,6 +16,7 @@ class RTFWriter;
 class XmlDocument;
 class XmlElement;
 struct RTFStyleAttributes;
+class Graphics;
 
 class FTObject : public FTBase
 {
@@ -97,11 +98,6 @@ public:
     // for each state whether the link is underlined.
     void getHyperLinkColorAndUnderline(Color& normal, Color& rollover, Color& visited, Color& disabled,
                                        bool& ulNormal, bool& ulRollover, bool& ulVisited, bool& ulDisabled) const;
-    // The scale of the item's drawing: the print scale, else the display scale.
-    double getObjectScale(bool printing, double scale) const;
-    // The rectangle the item's selection was last filled in, as drawing records it.
-    void saveSelectDimensions(int x, int y, int width, int height);
-    void getSelectionDimensions(int& x, int& y, int& width, int& height) const;
 
     Color getBackgroundColor() const { return backgroundColor; }
     bool useBackgroundColor() const { return useBackgroundColorFlag; }
@@ -114,6 +110,32 @@ public:
     void getLastDrawnCoordinates(int& page, int& x, int& y) const;
     // Recorded by the item's drawing: page, x and the y of its bottom edge.
     void setLastDrawnCoordinates(int page, int x, int y);
+
+    // Drawing. A line draws every item's background, then every item's
+    // foreground; the kinds paint through PaintBackground and PaintForeground
+    // and use the shared fills and decoration lines below. x is the item's
+    // left edge, left and right bound the line's text area; top and height
+    // are the line's box, y in the foreground pass the baseline. scale is
+    // the print scale while printing, else the control's display scale.
+    void drawBackground(Graphics& g, int x, int y, int left, int right, double top, double height, bool printing,
+                        double scale);
+    // Also records where the item was drawn (getLastDrawnCoordinates).
+    void drawForeground(Graphics& g, int page, int x, int y, int left, int right, double beforeSpace,
+                        double afterSpace, bool printing, double scale);
+    void drawObjectBackground(Graphics& g, int x, int right, double top, double height, bool printing, double scale);
+    void drawSelectedBackground(Graphics& g, int x, int right, double top, double height, bool printing);
+    void drawMark(Graphics& g, int width, int x, int y, bool printing, double scale);
+    void drawUnderline(Graphics& g, int width, int x, int y, bool printing, double scale);
+    void drawStrikethrough(Graphics& g, int width, int x, int y, bool printing, double scale);
+    void drawHyperLink(Graphics& g, int width, int x, int y, bool printing, double scale);
+    // The selection colour: the system highlight colour while the control
+    // has the focus, else a light grey; darker on an item with a background.
+    Color getObjectColor() const;
+    // The print scale while printing, else the control's display scale.
+    double getObjectScale(bool printing, double scale) const;
+    // The rectangle the item's selected part was last filled in.
+    void saveSelectDimensions(int x, int y, int width, int height);
+    void getSelectionDimensions(int& x, int& y, int& width, int& height) const;
 
     // Which of the item's characters the document's selection covers.
     bool isSelected() const;
@@ -142,6 +164,8 @@ public:
     bool useCustomHyperLinkColor = false;
 
 protected:
+    virtual void PaintBackground(Graphics&, int, int, int, int, double, double, bool, double) {}
+    virtual void PaintForeground(Graphics&, int, int, int, int, double, double, bool, double) {}
     virtual double Ascent(double) { return 0; }
     virtual double Height(double) { return 0; }
     virtual double Width(double, double) { return 0; }
@@ -162,10 +186,10 @@ private:
     int lastDrawnPage = 0;
     int lastDrawnX = -11;
     int lastDrawnY = 0;
-    int selectHeight = 0;
-    int selectWidth = 0;
     int selectX = 0;
     int selectY = 0;
+    int selectWidth = 0;
+    int selectHeight = 0;
     int32_t startPosition = 0;
     bool useBackgroundColorFlag = false;
 };

@@ -252,16 +252,6 @@ bool FTPage::containsPicture(int pictureId) const
     return false;
 }
 
-bool FTPage::findPictureCoordinates(const FTObject& picture, int& x, int& y) const
-{
-    for (const auto& s : paragraphs)
-        if (s->containsPicture(picture))
-            return s->findPictureCoordinates(picture, x, y);
-    x = 0;
-    y = 0;
-    return false;
-}
-
 void FTPage::audit()
 {
     for (const auto& s : paragraphs)

@@ -97,45 +97,6 @@ int FTParagraphProxy::findOffset(double x, double y, double scale, bool withBefo
     return std::clamp(offset, 0, parent->getLength());
 }
 
-double FTParagraphProxy::findLineHeightToOffset(int offset, bool lineTop, double scale) const
-{
-    if (!parent)
-        return 0;
-    int last = std::min(lineEnd, parent->getLineCount() - 1);
-    double sum = 0;
-    for (int i = lineStart; i <= last; ++i) {
-        auto line = parent->getLine(i);
-        double h = line->getHeight(1.0) * scale;
-        int start = line->getParagraphOffset() - 1;
-        if ((offset >= start && offset < start + line->getLength()) || i == last)
-            return lineTop ? sum : sum + h;
-        sum += h;
-    }
-    return sum;
-}
-
-bool FTParagraphProxy::containsPicture(const FTObject& picture) const
-{
-    if (!parent)
-        return false;
-    int last = std::min(lineEnd, parent->getLineCount() - 1);
-    for (int i = lineStart; i <= last; ++i)
-        if (parent->getLine(i)->containsPicture(picture.getId()))
-            return true;
-    return false;
-}
-
-bool FTParagraphProxy::findPictureCoordinates(const FTObject& picture, int& x, int& y) const
-{
-    int last = parent ? std::min(lineEnd, parent->getLineCount() - 1) : -1;
-    for (int i = lineStart; i <= last; ++i)
-        if (parent->getLine(i)->containsPicture(picture.getId()))
-            return parent->getLine(i)->findPictureCoordinates(picture, x, y);
-    x = 0;
-    y = 0;
-    return false;
-}
-
 void FTParagraphProxy::audit()
 {
     // The slice's invariants; a broken one is reported on the debug output.

@@ -105,6 +105,8 @@ int FTPicture::displayHeight() const
 void FTPicture::setPicture(const QImage& picture)
 {
     originalPicture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
+    originalCopy.reset();
+    shownCopy.reset();
     if (picture.isNull()) {
         hasDisplay = false;
         currentWidth = currentHeight = 0;
@@ -219,8 +221,7 @@ int FTPicture::getPictureHeight() const
 
 bool FTPicture::isPointWithin(int x, int y)
 {
-    double s = displayScale();
-    return x >= 0 && y >= 0 && x < shownWidth() * s && y < shownHeight() * s;
+    return x >= 0 && y >= 0 && x <= shownPixelWidth() && y <= shownPixelHeight();
 }
 
 void FTPicture::markForUpdate()

@@ -301,7 +301,7 @@ TEST_F(FTCompositionTest, TheLayoutIsTheSameAtEveryZoom)
     const auto atOne = layoutOf(*doc);
     ASSERT_GT(doc->getNumberOfPages(), 1);
     for (double zoom : {2.0, 0.5, 1.5}) {
-        host.displayScale = zoom;
+        host.setScale(zoom, false);
         doc->scale();
         doc->compose();
         EXPECT_EQ(layoutOf(*doc), atOne) << "zoom " << zoom;

@@ -228,57 +228,6 @@ TEST_F(FTPaginationTest, NormalViewPositionsFindSlicesByHeight)
     EXPECT_EQ(empty.findParagraph(0, 0, 1.0, true), nullptr);
 }
 
-namespace {
-// A host with a vertical scrollbar and a display picture.
-class ScrollingHost : public FTStandardHost
-{
-public:
-    int getVScrollMaximum() const override { return maximum; }
-    void setVScrollValue(int v) override { value = v; }
-    int getDisplayWidth() const override { return 500; }
-    int getDisplayHeight() const override { return 300; }
-    int maximum = -1;
-    int value = -7;
-};
-} // namespace
-
-TEST_F(FTPaginationTest, MovingToAPageSetsTheScrollbarWithinItsRange)
-{
-    ScrollingHost scrolling;
-    FTDocument& d = scrolling.open();
-    d.moveToPage(1);
-    EXPECT_EQ(scrolling.value, -7); // no scrollbar, nothing scrolls
-    scrolling.maximum = 5000;
-    struct Case { double zoom; int page; int value; };
-    // A page is 792 high and 10 apart: zoom × 792 + 10 per page.
-    const Case cases[] = {{1.0, 1, 802}, {2.0, 1, 1594}, {0.5, 1, 406}, {1.0, 0, 0}, {1.0, 9, 5000}};
-    for (const auto& c : cases) {
-        scrolling.displayScale = c.zoom;
-        d.moveToPage(c.page);
-        EXPECT_EQ(scrolling.value, c.value) << c.zoom << " " << c.page;
-    }
-}
-
-TEST_F(FTPaginationTest, TheClippingPageFollowsTheViewAndTheScale)
-{
-    ScrollingHost scrolling;
-    FTDocument& d = scrolling.open();
-    EXPECT_EQ(d.getClippingPage().size(), QSize(612, 792)); // a page at scale 1
-    scrolling.displayScale = 2.0;
-    d.adjustClippingPage();
-    EXPECT_EQ(d.getClippingPage().size(), QSize(1224, 1584));
-    d.setPageSize(5, 4);
-    EXPECT_EQ(d.getClippingPage().size(), QSize(720, 576));
-    scrolling.Mode = 1; // normal view: the display picture, not below the zoom
-    scrolling.displayScale = 0.5;
-    d.adjustClippingPage();
-    EXPECT_EQ(d.getClippingPage().size(), QSize(1000, 600));
-    d.setPageSize(0, 0);
-    scrolling.Mode = 0;
-    d.adjustClippingPage();
-    EXPECT_EQ(d.getClippingPage().size(), QSize(1, 1));
-}
-
 TEST_F(FTPaginationTest, PicturesAndCaretHeightsAreFoundThroughSlicesAndLines)
 {
     QStringList lines;

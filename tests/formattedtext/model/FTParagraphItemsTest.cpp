@@ -332,7 +332,7 @@ TEST_F(FTParagraphItemsTest, LinkColoursScaleAndSelectionRectangleOfAnItem)
     EXPECT_EQ(n, Color::RGB(1, 2, 3));
     EXPECT_EQ(d, Color::RGB(10, 11, 12));
     EXPECT_TRUE(un && ur && !uv && !ud);
-    host.displayScale = 1.5;
+    host.setScale(1.5, false);
     EXPECT_DOUBLE_EQ(run.getObjectScale(true, 4.0), 4.0);
     EXPECT_DOUBLE_EQ(run.getObjectScale(false, 4.0), 1.5);
     run.saveSelectDimensions(3, 4, 50, 15);
@@ -340,49 +340,6 @@ TEST_F(FTParagraphItemsTest, LinkColoursScaleAndSelectionRectangleOfAnItem)
     int x = 0, y = 0, w = 0, h = 0;
     copy->getSelectionDimensions(x, y, w, h);
     EXPECT_EQ(std::make_tuple(x, y, w, h), std::make_tuple(3, 4, 50, 15));
-}
-
-TEST_F(FTParagraphItemsTest, LinesAnswerFromTheirLastDrawing)
-{
-    setText(QStringLiteral("ab"));
-    doc->setInsertionPoint(0, 1, false);
-    doc->insertPicture(QImage(20, 10, QImage::Format_ARGB32));
-    doc->compose();
-    FTParagraph& p = *doc->getParagraph(0);
-    auto line = p.getLine(0);
-    auto picture = std::static_pointer_cast<FTPicture>(p.getItem(1));
-    // Nothing drawn yet: the band is empty at 0.
-    EXPECT_TRUE(line->isPointInLine(5, 0, true));
-    EXPECT_FALSE(line->isPointInLine(5, 1, true));
-    line->setDrawnPosition(40, 100);
-    line->setDrawnBounds(90, 110);
-    line->getWidth(1.0);
-    EXPECT_TRUE(line->isPointInLine(0, 90, true));
-    EXPECT_TRUE(line->isPointInLine(40 + 32, 110, false)); // "a", the picture, "b": 6 + 20 + 6
-    EXPECT_FALSE(line->isPointInLine(40 + 33, 100, false));
-    EXPECT_FALSE(line->isPointInLine(39, 100, false));
-    picture->setLastDrawnCoordinates(0, 46, 105);
-    int x = 0, y = 0;
-    EXPECT_TRUE(line->findPictureCoordinates(*picture, x, y));
-    EXPECT_EQ(std::make_pair(x, y), std::make_pair(46, 105));
-    FTPicture other(&host, QImage(2, 2, QImage::Format_ARGB32), true);
-    EXPECT_FALSE(line->findPictureCoordinates(other, x, y));
-    EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 0));
-    // Selection: the items' rectangles as drawing recorded them.
-    EXPECT_FALSE(line->getSelectionDimensions(x, y, x, y));
-    EXPECT_FALSE(line->isLineSelected());
-    doc->selectSegment(at(0, 1), at(0, 3));
-    for (int i = 0; i < line->getItemCount(); ++i)
-        line->getItem(i)->saveSelectDimensions(40 + 6 * i, 90 + i, 10, 15 + i);
-    int w = 0, h = 0;
-    EXPECT_TRUE(line->getSelectionDimensions(x, y, w, h));
-    EXPECT_EQ(std::make_tuple(x, y, w, h), std::make_tuple(46, 91, 20, 17)); // the picture and "b"
-    EXPECT_TRUE(line->isLineSelected());
-    EXPECT_FALSE(line->isFirstPositionSelected());
-    EXPECT_TRUE(line->isLastPositionSelected());
-    doc->deselectAll();
-    line->setSelectPilcrow(true); // a single line whose mark was drawn selected
-    EXPECT_TRUE(line->isLineSelected());
 }
 
 TEST_F(FTParagraphItemsTest, SegmentsHoldCutCopies)
