@@ -82,6 +82,7 @@ void ReadText(ListboxModel& table, const QString& text)
         AppendOpeningRow(table, Opening::Bare);
     SetRegisterColumns(table, 20);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
+    ModuleGlobals::LastQueuedRow = 0;
 }
 
 bool HasRecordLine(const QString& text)

@@ -115,6 +115,7 @@ void LoadText(ListboxModel& table, const QString& text)
         RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::Loader);
     RegisterRow::SetRegisterColumns(table, 40);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
+    ModuleGlobals::LastQueuedRow = 0;
 }
 
 bool HasRegisterLine(const QString& text)
