@@ -427,3 +427,8 @@ int Graphics::LastPage() const
 {
     return target->LastPage();
 }
+
+bool Graphics::EndJob()
+{
+    return target->EndJob();
+}
