@@ -10,13 +10,12 @@
 #include "framework/gfx/RGBSurface.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/print/SystemPrintBackend.h"
+#include "support/PdfText.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPageLayout>
 #include <QTimer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,49 +25,9 @@ namespace {
 constexpr int Dpi = 200;
 constexpr double PointsPerDot = 72.0 / Dpi;
 
-struct Word
-{
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-
-QString Run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The words of a page of a PDF file with their boxes in points, from the
-// top-left corner of the paper.
-QList<Word> Words(const QString& pdf, int page = 1)
-{
-    const QString xhtml = Run(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                               QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    QList<Word> words;
-    for (auto it = word.globalMatch(xhtml); it.hasNext();) {
-        const auto m = it.next();
-        words << Word{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()};
-    }
-    return words;
-}
-
-int PageCount(const QString& pdf)
-{
-    int exitCode = 0;
-    const QString info = Run(QStringLiteral("pdfinfo"), {pdf}, &exitCode);
-    if (exitCode != 0)
-        return -1;
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using PdfText::PageCount;
+using PdfText::Word;
+using PdfText::Words;
 
 class Printing : public testing::Test
 {
