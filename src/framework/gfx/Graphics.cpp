@@ -1,7 +1,6 @@
 #include "framework/gfx/Graphics.h"
 
 #include "framework/core/RuntimeException.h"
-#include "framework/gfx/Fonts.h"
 #include "framework/gfx/GraphicsTarget.h"
 #include "framework/gfx/Picture.h"
 
@@ -101,35 +100,35 @@ Graphics::~Graphics() = default;
 void Graphics::SetTextFont(const QString& name)
 {
     if (name != textFont)
-        metrics.reset();
+        font.reset();
     textFont = name;
 }
 
 void Graphics::SetTextSize(double size)
 {
     if (float(size) != textSize)
-        metrics.reset();
+        font.reset();
     textSize = float(size);
 }
 
 void Graphics::SetBold(bool value)
 {
     if (value != bold)
-        metrics.reset();
+        font.reset();
     bold = value;
 }
 
 void Graphics::SetItalic(bool value)
 {
     if (value != italic)
-        metrics.reset();
+        font.reset();
     italic = value;
 }
 
 void Graphics::SetUnderline(bool value)
 {
     if (value != underline)
-        metrics.reset();
+        font.reset();
     underline = value;
 }
 
@@ -138,62 +137,26 @@ double Graphics::DotsPerPoint() const
     return target->DotsPerPoint();
 }
 
-double Graphics::EffectiveTextSize() const
+const SurfaceFont& Graphics::CurrentFont() const
 {
-    return textSize > 0 ? double(textSize) : Fonts::SystemTextSize() * target->DotsPerPoint();
-}
-
-// Qt rounds font sizes to whole device pixels. A printer's fractional
-// sizes (18 points at 2.78 dots per layout pixel) are kept exactly by
-// drawing and measuring a font of a whole number of pixels, about 16 times
-// larger, under the reducing scale that brings it back to the size asked.
-double Graphics::FontScale() const
-{
-    if (!target->IsPrinter())
-        return 1.0;
-    const double size = EffectiveTextSize();
-    return std::max(1.0, std::round(size * 16)) / size;
-}
-
-QFont Graphics::FontFor(const QString& family, double scale) const
-{
-    const QPaintDevice* device = target->Device();
-    QFont font = Fonts::MakeFont(family, EffectiveTextSize() * scale, bold, italic, underline,
-                                 device ? device->logicalDpiY() : 72);
-    if (target->IsPrinter())
-        font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-QFont Graphics::CurrentFont() const
-{
-    return FontFor(textFont, 1.0);
-}
-
-const QFontMetricsF& Graphics::Metrics() const
-{
-    if (!metrics)
-        metrics = std::make_unique<QFontMetricsF>(FontFor(textFont, FontScale()), target->Device());
-    return *metrics;
+    if (!font)
+        font.emplace(textFont, textSize, bold, italic, underline, target->DotsPerPoint());
+    return *font;
 }
 
 double Graphics::TextAscent() const
 {
-    return Metrics().ascent() / FontScale();
+    return CurrentFont().Ascent();
 }
 
 double Graphics::TextHeight() const
 {
-    return (Metrics().ascent() + Metrics().descent()) / FontScale();
+    return CurrentFont().Height();
 }
 
 double Graphics::StringWidth(const QString& text) const
 {
-    const Fonts::DrawnText drawn = Fonts::ForDrawing(textFont, text);
-    if (drawn.family == textFont)
-        return Metrics().horizontalAdvance(text) / FontScale();
-    return QFontMetricsF(FontFor(drawn.family, FontScale()), target->Device()).horizontalAdvance(drawn.text)
-        / FontScale();
+    return CurrentFont().Width(text);
 }
 
 void Graphics::Paint(const std::function<void(QPainter&)>& paint)
@@ -217,25 +180,26 @@ void Graphics::PaintNative(const std::function<void(QPainter&)>& paint)
 
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
-    const Fonts::DrawnText drawn = Fonts::ForDrawing(textFont, text);
-    // Laid out in the units of the scaled font, drawn under the reducing scale.
-    const double scale = FontScale();
-    const QFont font = FontFor(drawn.family, scale);
-    QPaintDevice* device = target->Device();
-    const QFontMetricsF fm(font, device);
+    // Laid out in the units of the reference font, drawn under the scale
+    // that brings them to this surface's.
+    const SurfaceFont& surfaceFont = CurrentFont();
+    const QFont& layoutFont = surfaceFont.LayoutFont();
+    const double scale = surfaceFont.Scale();
+    const QFontMetricsF fm(layoutFont);
     const double lineHeight = fm.ascent() + fm.descent();
-    wrapWidth *= scale;
+    const QString drawn = surfaceFont.Drawn(text);
+    wrapWidth /= scale;
 
     QStringList lines;
     if (condense && wrapWidth > 0) {
-        lines << fm.elidedText(Paragraphs(drawn.text).join(QLatin1Char(' ')), Qt::ElideRight, wrapWidth);
+        lines << fm.elidedText(Paragraphs(drawn).join(QLatin1Char(' ')), Qt::ElideRight, wrapWidth);
     } else {
-        for (const QString& paragraph : Paragraphs(drawn.text)) {
+        for (const QString& paragraph : Paragraphs(drawn)) {
             if (wrapWidth <= 0 || paragraph.isEmpty()) {
                 lines << paragraph;
                 continue;
             }
-            QTextLayout layout(paragraph, font, device);
+            QTextLayout layout(paragraph, layoutFont);
             QTextOption option;
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout.setTextOption(option);
@@ -250,11 +214,12 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
 
     const QColor color = foreColor.ToQColor();
     Paint([&](QPainter& painter) {
-        painter.setFont(font);
+        painter.setFont(layoutFont);
         painter.setPen(color);
-        painter.scale(1 / scale, 1 / scale);
+        painter.translate(x, y);
+        painter.scale(scale, scale);
         for (int i = 0; i < lines.size(); ++i)
-            painter.drawText(QPointF(x * scale, y * scale + i * lineHeight), lines[i]);
+            painter.drawText(QPointF(0, i * lineHeight), lines[i]);
     });
 }
 

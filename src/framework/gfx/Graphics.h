@@ -24,14 +24,14 @@
 // - ForeColor's alpha is the framework's: 0 opaque, 255 transparent.
 // - A picture whose Transparent is 1 is drawn without its pure white pixels.
 #include "framework/core/Color.h"
+#include "framework/gfx/SurfaceFont.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-class QFont;
-class QFontMetricsF;
 class QPainter;
 class QPainterPath;
 class QRectF;
@@ -125,8 +125,8 @@ public:
     // Framework use: native painting with this surface's origin and clip
     // (a control drawing itself into a picture, a styled-text printer).
     void PaintNative(const std::function<void(QPainter&)>& paint);
-    // Framework use: the current font as drawn on this surface.
-    QFont CurrentFont() const;
+    // The current font as this surface draws and measures it.
+    const SurfaceFont& CurrentFont() const;
     // Printer dots per point (1 on screen and in pictures).
     double DotsPerPoint() const;
 
@@ -140,10 +140,6 @@ private:
     // Fills the band a shape drawn with the pen covers: the shape less the
     // same shape inset by the pen, the whole shape when no room is left inside.
     void FillFrame(double x, double y, double w, double h, const ShapeAdder& addShape);
-    double EffectiveTextSize() const;
-    double FontScale() const;
-    QFont FontFor(const QString& family, double scale) const;
-    const QFontMetricsF& Metrics() const;
 
     std::shared_ptr<GraphicsTarget> target;
     double originX = 0;
@@ -166,5 +162,6 @@ private:
     bool italic = false;
     bool underline = false;
 
-    mutable std::unique_ptr<QFontMetricsF> metrics;
+    // Made when first needed after a font property changed.
+    mutable std::optional<SurfaceFont> font;
 };

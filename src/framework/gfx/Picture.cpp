@@ -52,8 +52,12 @@ namespace {
 
 QImage Blank(int width, int height, bool alpha)
 {
-    QImage image(std::max(width, 0), std::max(height, 0),
-                 alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (width < 1 || width > Picture::MaxSide || height < 1 || height > Picture::MaxSide)
+        throw OutOfBoundsException(QStringLiteral("A picture of %1 x %2 is outside 1 to %3 on a side.")
+                                       .arg(width)
+                                       .arg(height)
+                                       .arg(Picture::MaxSide));
+    QImage image(width, height, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(alpha ? Qt::transparent : Qt::white);
     return image;
 }
@@ -77,8 +81,8 @@ const char* FormatName(const QString& format)
 
 Picture::Picture(int width, int height) : target(std::make_shared<PictureTarget>(Blank(width, height, true))) {}
 
-Picture::Picture(int width, int height, int /*depth*/)
-    : target(std::make_shared<PictureTarget>(Blank(width, height, false)))
+Picture::Picture(int width, int height, int depth)
+    : target(std::make_shared<PictureTarget>(Blank(width, height, false))), depth(depth)
 {
 }
 

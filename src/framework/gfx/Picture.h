@@ -4,7 +4,8 @@
 // a nil pointer.
 //
 // Picture(w, h) has an alpha channel and starts fully transparent;
-// Picture(w, h, depth) has none and starts opaque white. Setting
+// Picture(w, h, depth) has none and starts opaque white. Either raises
+// OutOfBoundsException when a side lies outside 1 to 32,767. Setting
 // Transparent to 1 makes the picture's pure white pixels transparent when
 // the picture is drawn (the pixels themselves stay white).
 #include "framework/io/FolderItem.h"
@@ -33,7 +34,11 @@ public:
 
     int Width() const;
     int Height() const;
+    // The depth the picture was made with (32 for one with an alpha channel).
+    int Depth() const { return depth; }
     bool HasAlphaChannel() const;
+
+    static constexpr int MaxSide = 32767;
 
     // The picture's drawing surface; it keeps its font, colour and pen
     // between calls for the life of the picture.
@@ -73,4 +78,5 @@ private:
     std::unique_ptr<class Graphics> graphics;
     std::unique_ptr<class RGBSurface> surface;
     int transparent = 0;
+    int depth = 32;
 };

@@ -1,104 +1,152 @@
 #include "framework/styled/StyledTextPrinter.h"
 
-#include "framework/gfx/Fonts.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/gfx/SurfaceFont.h"
 #include "framework/styled/StyledText.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <vector>
+#include <algorithm>
 
-// One laid-out paragraph per block of the document, made on the first draw,
-// when the device whose fonts measure the text is known.
-struct StyledTextPrinter::Layouts
+// A paragraph laid out in the units of its reference font: its largest run
+// is drawn at the reference size, and `scale` brings it to the surface's.
+struct StyledTextPrinter::Paragraph
 {
-    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    QTextLayout layout;
+    double scale = 1;
 };
 
 namespace {
 
-QFont DeviceFont(const QTextCharFormat& format, const QTextDocument& document, double dotsPerPoint, double dpi)
+SurfaceFont RunFont(const QTextCharFormat& format, const QTextDocument& document, double dotsPerPoint)
 {
     const QStringList families = format.fontFamilies().toStringList();
     const QString family = families.isEmpty() ? document.defaultFont().family() : families.first();
     const int weight = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : document.defaultFont().weight();
-    QFont font = Fonts::MakeFont(family, StyledText::SizeOf(format, document) * dotsPerPoint, weight >= QFont::Bold,
-                                 format.fontItalic(), format.fontUnderline(), dpi);
-    font.setStrikeOut(format.fontStrikeOut());
-    return font;
-}
-
-std::unique_ptr<QTextLayout> LayOut(const QTextBlock& block, const QTextDocument& document, double width,
-                                    double dotsPerPoint, QPaintDevice* device)
-{
-    const double dpi = device ? device->logicalDpiY() : 72.0;
-    auto layout = std::make_unique<QTextLayout>(block.text(), DeviceFont(block.charFormat(), document, dotsPerPoint, dpi),
-                                                device);
-    QList<QTextLayout::FormatRange> formats;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        QTextCharFormat format;
-        format.setFont(DeviceFont(fragment.charFormat(), document, dotsPerPoint, dpi));
-        if (fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
-            format.setForeground(fragment.charFormat().foreground());
-        format.setVerticalAlignment(fragment.charFormat().verticalAlignment());
-        formats.append({fragment.position() - block.position(), fragment.length(), format});
-    }
-    layout->setFormats(formats);
-    QTextOption option(block.blockFormat().alignment());
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    layout->beginLayout();
-    double y = 0;
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout->endLayout();
-    return layout;
+    return SurfaceFont(family, StyledText::SizeOf(format, document), weight >= QFont::Bold, format.fontItalic(),
+                       format.fontUnderline(), dotsPerPoint);
 }
 
 } // namespace
 
+std::unique_ptr<StyledTextPrinter::Paragraph> StyledTextPrinter::LayOut(const QTextBlock& block,
+                                                                         const QTextDocument& document, double width,
+                                                                         double dotsPerPoint)
+{
+    struct Run
+    {
+        SurfaceFont font;
+        QTextCharFormat format;
+        int start;
+        int length;
+    };
+    std::vector<Run> runs;
+    QString text;
+    double largest = RunFont(block.charFormat(), document, dotsPerPoint).Size();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        Run run{RunFont(fragment.charFormat(), document, dotsPerPoint), fragment.charFormat(),
+                fragment.position() - block.position(), fragment.length()};
+        largest = std::max(largest, run.font.Size());
+        // A symbol font's characters become symbols one for one.
+        text += run.font.Drawn(fragment.text());
+        runs.push_back(std::move(run));
+    }
+
+    auto paragraph = std::make_unique<Paragraph>();
+    paragraph->scale = largest / SurfaceFont::ReferenceSize;
+    const SurfaceFont blockFont = RunFont(block.charFormat(), document, dotsPerPoint);
+    QTextLayout& layout = paragraph->layout;
+    layout.setText(text);
+    layout.setFont(blockFont.LayoutFontFor(paragraph->scale));
+    QList<QTextLayout::FormatRange> formats;
+    for (const Run& run : runs) {
+        QTextCharFormat format;
+        QFont font = run.font.LayoutFontFor(paragraph->scale);
+        font.setStrikeOut(run.format.fontStrikeOut());
+        format.setFont(font);
+        if (run.format.hasProperty(QTextFormat::ForegroundBrush))
+            format.setForeground(run.format.foreground());
+        format.setVerticalAlignment(run.format.verticalAlignment());
+        formats.append({run.start, run.length, format});
+    }
+    layout.setFormats(formats);
+    QTextOption option(block.blockFormat().alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width / paragraph->scale);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return paragraph;
+}
+
 StyledTextPrinter::StyledTextPrinter(Graphics& g, double width, const QTextDocument& document)
     : g(g), width(width), document(document.clone())
 {
+    for (QTextBlock b = this->document->begin(); b.isValid(); b = b.next())
+        paragraphs.push_back(LayOut(b, *this->document, width, g.DotsPerPoint()));
 }
 
 StyledTextPrinter::~StyledTextPrinter() = default;
 
 bool StyledTextPrinter::Eof() const
 {
-    return block >= document->blockCount();
+    for (size_t p = paragraph; p < paragraphs.size(); ++p)
+        if (paragraphs[p]->layout.lineCount() > (p == paragraph ? line : 0))
+            return false;
+    return true;
 }
 
 void StyledTextPrinter::DrawBlock(double x, double y, double height)
 {
-    g.PaintNative([&](QPainter& painter) {
-        if (!layouts) {
-            layouts = std::make_unique<Layouts>();
-            for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
-                layouts->paragraphs.push_back(LayOut(b, *document, width, g.DotsPerPoint(), painter.device()));
+    // The lines this block takes, chosen before any drawing, so that the
+    // block makes progress even on a surface that draws nothing.
+    struct Placed
+    {
+        const Paragraph* paragraph;
+        QTextLine line;
+        double top;
+    };
+    std::vector<Placed> placed;
+    bool clipped = false;
+    double top = y;
+    while (!Eof() && !clipped) {
+        const Paragraph& current = *paragraphs[paragraph];
+        if (line >= current.layout.lineCount()) {
+            ++paragraph;
+            line = 0;
+            continue;
         }
+        const QTextLine textLine = current.layout.lineAt(line);
+        const double lineHeight = textLine.height() * current.scale;
+        if (top + lineHeight > y + height) {
+            if (!placed.empty())
+                break;
+            clipped = true;
+        }
+        placed.push_back({&current, textLine, top});
+        top += lineHeight;
+        ++line;
+    }
+    if (placed.empty())
+        return;
+    g.PaintNative([&](QPainter& painter) {
         painter.setPen(g.ForeColor().ToQColor());
-        double top = y;
-        while (!Eof()) {
-            QTextLayout& layout = *layouts->paragraphs[size_t(block)];
-            if (line >= layout.lineCount()) {
-                ++block;
-                line = 0;
-                continue;
-            }
-            const QTextLine textLine = layout.lineAt(line);
-            if (top + textLine.height() > y + height)
-                return; // only whole lines
-            textLine.draw(&painter, QPointF(x, top - textLine.y()));
-            top += textLine.height();
-            ++line;
+        if (clipped)
+            painter.setClipRect(QRectF(x, y, width, std::max(0.0, height)), Qt::IntersectClip);
+        for (const Placed& at : placed) {
+            painter.save();
+            painter.translate(x, at.top);
+            painter.scale(at.paragraph->scale, at.paragraph->scale);
+            at.line.draw(&painter, QPointF(0, -at.line.y()));
+            painter.restore();
         }
     });
 }

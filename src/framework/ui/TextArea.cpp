@@ -2,6 +2,7 @@
 
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Fonts.h"
+#include "framework/styled/StyledTextPrinter.h"
 #include "framework/ui/StandardEditItems.h"
 #include "framework/ui/TextControls.h"
 
@@ -37,6 +38,11 @@ QTextEdit* TextArea::edit() const
 QTextDocument* TextArea::Document() const
 {
     return edit()->document();
+}
+
+std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, double width) const
+{
+    return std::make_unique<class StyledTextPrinter>(g, width, *edit()->document());
 }
 
 void TextArea::TextMaybeChanged()

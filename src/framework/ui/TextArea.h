@@ -7,9 +7,13 @@
 // items while it has the focus.
 #include "framework/ui/Control.h"
 
+#include <memory>
+
+class Graphics;
 class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
+class StyledTextPrinter;
 
 class TextArea : public RectControl
 {
@@ -76,6 +80,9 @@ public:
 
     // The document behind a styled text area (the RTF bridge attaches here).
     QTextDocument* Document() const;
+    // Prints the text as it stands now onto g, wrapped at `width` (in g's
+    // units); run sizes are g's units too (dots on a printer).
+    std::unique_ptr<class StyledTextPrinter> StyledTextPrinter(Graphics& g, double width) const;
 
     virtual void Event_TextChange();
     virtual void Event_SelChange();

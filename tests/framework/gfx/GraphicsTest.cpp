@@ -4,6 +4,8 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
+#include "support/Ink.h"
+#include "support/PicturePrinter.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -19,54 +22,34 @@ const Color White = Color::RGB(255, 255, 255);
 const Color Black = Color::RGB(0, 0, 0);
 const Color Red = Color::RGB(255, 0, 0);
 
-// The bounding box of the pixels that are not white, as x, y, w, h.
-struct Box
-{
-    int x = 0, y = 0, w = 0, h = 0;
-    friend bool operator==(const Box&, const Box&) = default;
-};
+using Ink::Box;
+using Ink::Inked;
+using Ink::InkedCount;
 
-std::ostream& operator<<(std::ostream& out, const Box& b)
+// What draw leaves on a white surface, drawn in black with a pen of the
+// given size: a 40 × 40 picture, or the page of a picture printer at a
+// resolution (its coordinates are dots, and the rules are the same).
+QImage Drawn(int dpi, int penWidth, int penHeight, const std::function<void(Graphics&)>& draw)
 {
-    return out << "(" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ")";
+    auto drawOn = [&](Graphics& g) {
+        g.SetForeColor(Black);
+        g.SetPenWidth(penWidth);
+        g.SetPenHeight(penHeight);
+        draw(g);
+    };
+    if (dpi == 0) {
+        Picture picture(40, 40, 32);
+        drawOn(picture.Graphics());
+        return picture.Image();
+    }
+    PicturePrinter printer(dpi, 0.5, 0.5);
+    drawOn(printer.g());
+    return printer.Page();
 }
 
-Box Inked(const QImage& image)
-{
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != 0xFFFFFFFFu) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0)
-        return {};
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
-int InkedCount(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) != 0xFFFFFFFFu;
-    return count;
-}
-
-// What draw leaves on a white 40 × 40 picture, drawn in black with a pen
-// of the given size.
 QImage Drawn(int penWidth, int penHeight, const std::function<void(Graphics&)>& draw)
 {
-    Picture picture(40, 40, 32);
-    Graphics& g = picture.Graphics();
-    g.SetForeColor(Black);
-    g.SetPenWidth(penWidth);
-    g.SetPenHeight(penHeight);
-    draw(g);
-    return picture.Image();
+    return Drawn(0, penWidth, penHeight, draw);
 }
 
 struct ShapeCase
@@ -77,25 +60,40 @@ struct ShapeCase
     std::function<void(Graphics&)> draw;
     Box box;
     int pixels; // -1: not checked
+
+    friend void PrintTo(const ShapeCase& c, std::ostream* out)
+    {
+        *out << c.name << " with a pen of " << c.penWidth << " x " << c.penHeight << ", covering " << c.box;
+    }
 };
 
-class ShapeCoverage : public testing::TestWithParam<ShapeCase>
+// 0: a picture; otherwise a printer's resolution.
+class ShapeCoverage : public testing::TestWithParam<std::tuple<ShapeCase, int>>
 {
 };
 
 TEST_P(ShapeCoverage, CoversExactlyTheFrameworkPixels)
 {
-    const ShapeCase& c = GetParam();
-    const QImage image = Drawn(c.penWidth, c.penHeight, c.draw);
+    const auto& [c, dpi] = GetParam();
+    const QImage image = Drawn(dpi, c.penWidth, c.penHeight, c.draw);
     EXPECT_EQ(Inked(image), c.box);
     if (c.pixels >= 0) {
         EXPECT_EQ(InkedCount(image), c.pixels);
     }
 }
 
+// A red picture of 4 × 2.
+std::shared_ptr<Picture> RedPicture()
+{
+    auto picture = std::make_shared<Picture>(4, 2, 32);
+    picture->Graphics().SetForeColor(Red);
+    picture->Graphics().FillRect(0, 0, 4, 2);
+    return picture;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Graphics, ShapeCoverage,
-    testing::Values(
+    testing::Combine(testing::Values(
         ShapeCase{"FillRectIsExactlyWByH", 1, 1, [](Graphics& g) { g.FillRect(5, 6, 10, 4); }, {5, 6, 10, 4}, 40},
         ShapeCase{"DrawRectIsExactlyWByH", 1, 1, [](Graphics& g) { g.DrawRect(5, 6, 10, 4); }, {5, 6, 10, 4},
                   2 * 10 + 2 * 2},
@@ -118,8 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Graphics& g) { g.Clip(10, 10, 5, 5)->FillRect(-3, -3, 30, 30); }, {10, 10, 5, 5}, 25},
         ShapeCase{"NestedClipKeepsTheOuterClip", 1, 1,
                   [](Graphics& g) { g.Clip(10, 10, 5, 5)->Clip(2, 2, 20, 20)->FillRect(0, 0, 30, 30); },
-                  {12, 12, 3, 3}, 9}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+                  {12, 12, 3, 3}, 9},
+        ShapeCase{"PictureAtItsOwnSize", 1, 1, [](Graphics& g) { g.DrawPicture(*RedPicture(), 3, 5); }, {3, 5, 4, 2}, 8},
+        ShapeCase{"PictureScaled", 1, 1, [](Graphics& g) { g.DrawPicture(*RedPicture(), 1, 1, 20, 10); },
+                  {1, 1, 20, 10}, 200}),
+                     testing::Values(0, 300, 600)),
+    [](const testing::TestParamInfo<std::tuple<ShapeCase, int>>& info) {
+        const int dpi = std::get<1>(info.param);
+        return std::get<0>(info.param).name + (dpi ? "_OnAPrinterAt" + std::to_string(dpi) : std::string());
+    });
 
 TEST(Graphics, OutlinedShapesLeaveTheirInsideEmptyUnlessThePenFillsIt)
 {
@@ -142,6 +147,25 @@ TEST(Graphics, OutlinedShapesLeaveTheirInsideEmptyUnlessThePenFillsIt)
         EXPECT_EQ(image.pixel(10, 10) != 0xFFFFFFFFu, c.centreInked) << c.name;
         EXPECT_NE(image.pixel(4, 10), 0xFFFFFFFFu) << c.name; // the left edge
     }
+}
+
+TEST(Picture, SidesOutsideOneTo32767Raise)
+{
+    const std::pair<int, int> bad[] = {{0, 1}, {1, 0}, {-4, 3}, {32768, 1}, {1, 32768}, {0, 0}};
+    for (const auto& [w, h] : bad) {
+        EXPECT_THROW(Picture(w, h), OutOfBoundsException) << w << " x " << h;
+        EXPECT_THROW(Picture(w, h, 32), OutOfBoundsException) << w << " x " << h;
+    }
+    EXPECT_EQ(Picture(32767, 1).Width(), 32767);
+    EXPECT_EQ(Picture(1, 32767, 32).Height(), 32767);
+}
+
+TEST(Picture, KeepsItsDepth)
+{
+    EXPECT_EQ(Picture(2, 2).Depth(), 32);
+    EXPECT_EQ(Picture(2, 2, 32).Depth(), 32);
+    EXPECT_EQ(Picture(2, 2, 24).Depth(), 24);
+    EXPECT_FALSE(Picture(2, 2, 24).HasAlphaChannel());
 }
 
 TEST(Picture, ConstructorsChooseTheGround)
@@ -211,7 +235,7 @@ TEST(Graphics, TextSizeIsInPixelsAndZeroIsTheSystemSize)
 
     // "System" draws in the application font.
     g.SetTextFont(QStringLiteral("System"));
-    EXPECT_EQ(g.CurrentFont().family(), QGuiApplication::font().family());
+    EXPECT_EQ(g.CurrentFont().LayoutFont().family(), QGuiApplication::font().family());
 }
 
 TEST(Graphics, TextSizeReadsBackAsASingle)
@@ -304,12 +328,11 @@ TEST(Graphics, NilPictureRaises)
     EXPECT_THROW(page.Graphics().DrawPicture(std::shared_ptr<Picture>(), 0, 0), NilObjectException);
 }
 
-TEST(Graphics, PicturesOfNoSizeDrawNothing)
+TEST(Graphics, PicturesDrawnAtNoSizeDrawNothing)
 {
-    Picture empty(0, 0);
-    EXPECT_NO_THROW(empty.Graphics().FillRect(0, 0, 5, 5));
     Picture page(4, 4, 32);
-    EXPECT_NO_THROW(page.Graphics().DrawPicture(empty, 0, 0));
+    page.Graphics().DrawPicture(*RedPicture(), 0, 0, 0, 3);
+    page.Graphics().DrawPicture(*RedPicture(), 0, 0, 3, 3, 0, 0, -1, 2);
     EXPECT_EQ(InkedCount(page.Image()), 0);
 }
 

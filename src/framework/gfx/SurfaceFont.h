@@ -1,0 +1,61 @@
+#pragma once
+// A font as the framework draws and measures it, on every surface: the one
+// text-metrics path of Graphics, StyledTextPrinter and the formatted text's
+// measurer.
+//
+// The name is resolved once: "System" (and "SmallSystem", and no name) is
+// the application font, the original platform's families map to installed
+// ones, and the symbol fonts ("Webdings" ...) draw Unicode symbols of an
+// installed font. The size is in the surface's units: points, which are
+// pixels, on screen and in pictures; dots on a printer. 0 (or less) is the
+// system size, scaled by the surface's dots per point.
+//
+// The text is laid out with the font at one large reference size and scaled
+// down to the size asked. Widths are therefore exactly proportional to the
+// size, and fractional sizes keep their fraction (Qt rounds its own font
+// sizes to whole pixels): 18 points at 2.78 dots per point print at 50.04
+// dots, and what is measured at a size is what is drawn at that size on a
+// canvas, in a picture or, scaled, on a printer.
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QFontMetricsF;
+
+class SurfaceFont
+{
+public:
+    SurfaceFont(const QString& name, double size, bool bold = false, bool italic = false, bool underline = false,
+                double dotsPerPoint = 1.0);
+
+    // The size in surface units (the system size resolved).
+    double Size() const { return size; }
+    double Ascent() const;
+    double Descent() const;
+    // Ascent + descent, without the font's extra leading.
+    double Height() const;
+    double Width(const QString& text) const;
+
+    // The text as drawn: a symbol font's characters become Unicode symbols.
+    QString Drawn(const QString& text) const;
+
+    // Framework use: the Qt font at the reference size, and the factor that
+    // brings its units to the surface's (draw under a painter scaled by it).
+    const QFont& LayoutFont() const { return font; }
+    double Scale() const { return scale; }
+    // The Qt font of this family, style and size in the units of a layout
+    // scaled by `layoutScale` (runs of several sizes in one layout).
+    QFont LayoutFontFor(double layoutScale) const;
+
+    // The reference size in pixels: 2048, the units per em of most outline
+    // fonts, so that advances are the fonts' own design units.
+    static constexpr int ReferenceSize = 2048;
+
+private:
+    QString name;
+    double size;
+    QFont font;
+    double scale;
+    std::shared_ptr<const QFontMetricsF> metrics;
+};
