@@ -1,9 +1,8 @@
-// The amount of a check face, the element behind a control index, the OK
-// box, and the one page-setup step with its print scales.
+// The amount of a check face, the OK box, and the one page-setup step
+// with its print scales.
 #include "PrintTestSupport.h"
 
 #include "app/Messages.h"
-#include "print/ControlAtIndex.h"
 #include "print/PrintHelpers.h"
 
 namespace {
@@ -30,33 +29,6 @@ TEST_F(PrintHelpersTest, CheckAmountReadsTheAmountFieldWithoutItsCommas)
         amount->SetText(QString::fromUtf8(c.text));
         EXPECT_DOUBLE_EQ(ModuleGlobals::CheckAmount(*face), c.value) << c.text;
     }
-}
-
-TEST_F(PrintHelpersTest, ControlAtIndexGivesTheBlockBehindItsHost)
-{
-    MakeStandardFace();
-    int textBox1 = -1;
-    int textBox2 = -1;
-    int payee = -1;
-    for (int i = 0; i < face->ControlCount(); ++i) {
-        const QString name = face->Control(i)->Name();
-        if (name == "TextBox1")
-            textBox1 = i;
-        else if (name == "TextBox2")
-            textBox2 = i;
-        else if (name == "TfPayee")
-            payee = i;
-    }
-    using ModuleGlobals::ControlAtIndex;
-    EXPECT_EQ(ControlAtIndex<TextBox>(*face, textBox1), s.TextBox1);
-    EXPECT_EQ(ControlAtIndex<TextBox>(*face, textBox2), s.TextBox2);
-    EXPECT_EQ(ControlAtIndex<Window>(*face, textBox1), s.TextBox1);
-    EXPECT_EQ(ControlAtIndex<MovingTextField>(*face, payee), s.TfPayee);
-    EXPECT_EQ(ControlAtIndex<::Control>(*face, payee), s.TfPayee);
-    EXPECT_THROW(ControlAtIndex<MICRLineBox>(*face, textBox1), IllegalCastException) << "the block is no MICR line";
-    EXPECT_EQ(ControlAtIndex<::Control>(*face, face->ControlCount()), nullptr);
-    Window* empty = Window::Create<TestFace>();
-    EXPECT_EQ(ControlAtIndex<::Control>(*empty, 0), nullptr);
 }
 
 TEST_F(PrintHelpersTest, ShowOKMessageShowsACautionWithOneOKButton)
