@@ -22,6 +22,7 @@
 #include "register/RegisterModule.h"
 #include "register/RegisterServices.h"
 #include "text/FormatDate.h"
+#include "windows/Manual.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -184,8 +185,11 @@ bool App::_WindowRegister_Action()
 
 bool App::_WindowHelpManual_Action()
 {
-    // The manual window is not part of the program yet.
-    return false;
+    Manual* manual = Manual::Instance();
+    manual->SetLeft(100);
+    manual->SetTop(100);
+    manual->Show();
+    return true;
 }
 
 bool App::_AboutVellumar_Action()
