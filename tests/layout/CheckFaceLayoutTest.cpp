@@ -151,7 +151,9 @@ TEST_F(CheckFaceLayoutTest, TheShippedDefaultPositionsAreWhatFreshFacesCapture)
     // (resources/DefaultControlsPosition.csv is made that way).
     if (const QString out = qEnvironmentVariable("QM_WRITE_DEFAULT_POSITIONS"); !out.isEmpty())
         TextFile::WriteAll(FolderItem(out), text, TextEncoding::MacRoman);
-    EXPECT_EQ(TextFile::ReadAll(ShippedDefaults(), TextEncoding::MacRoman), text);
+    EXPECT_EQ(TextFile::ReadAll(ShippedDefaults(), TextEncoding::MacRoman), text)
+        << "A designed position changed: run this test with QM_WRITE_DEFAULT_POSITIONS set to the path of "
+           "resources/DefaultControlsPosition.csv to make the file again";
     EXPECT_TRUE(text.contains(QStringLiteral("WindowLayoutEditor\tTfDate\tleft\t;\t457\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("CCPersCheck\tPicBxSignature-0\twidth\t;\t")));
     EXPECT_FALSE(text.contains(QStringLiteral("invisible")));
