@@ -23,18 +23,13 @@
 #include "register/RegisterServices.h"
 #include "text/FormatDate.h"
 #include "windows/Manual.h"
+#include "workflow/AccountFiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 
 namespace {
-
-FolderItem AccountFile(const QString& extension)
-{
-    const FolderItem folder = ModuleGlobals::DataFolder();
-    return folder.IsNull() ? FolderItem() : folder.Child(ModuleGlobals::CurrentAccount() + extension);
-}
 
 // What the register window needs of the rest of the program.
 void ConnectRegister()
@@ -110,7 +105,7 @@ void App::Event_Open()
     AppSettings::LoadAtStart();
 
     // Reading the register creates the register window, hidden.
-    const FolderItem registerFile = AccountFile(QStringLiteral(".csv"));
+    const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull()) {
         LoadRecords(registerFile);
     } else if (Records* records = Records::Instance()) {
@@ -120,7 +115,7 @@ void App::Event_Open()
         records->Record->AddRow(opening);
     }
 
-    const FolderItem queueFile = AccountFile(QStringLiteral(".pq"));
+    const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
     if (!queueFile.IsNull() && queueFile.Exists())
         LoadPrintQueue(queueFile);
 
@@ -158,10 +153,16 @@ bool App::Event_CancelClose()
     // A save that fails is shown; the saves after it still run.
     Alerts::SaveOrShowError(AppSettings::SaveAtQuit);
     if (!PrintQueue.isEmpty() && Prefs)
-        Alerts::SaveOrShowError([] { SavePrintQueue(AccountFile(QStringLiteral(".pq"))); });
+        Alerts::SaveOrShowError([] { SavePrintQueue(AccountFiles::File(QStringLiteral(".pq"))); });
 
     if (QuitTimer)
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);
+    // The hidden print window is outside the window list: it goes last,
+    // saving nothing.
+    if (PrintWindow)
+        PrintWindow->CloseNow();
+    PrintWindow = nullptr;
+    PrintPersCheck = nullptr;
     savedAtQuit = true;
     return false;
 }
