@@ -1,6 +1,7 @@
 #include "app/Alerts.h"
 
 #include "framework/app/Dialogs.h"
+#include "framework/core/RuntimeException.h"
 
 namespace Alerts {
 
@@ -12,14 +13,34 @@ std::function<void(const QString&)>& Presenter()
     return presenter;
 }
 
+bool unattended = false;
+
 } // namespace
 
 void Show(const QString& message)
 {
-    if (Presenter())
+    if (unattended)
+        qWarning("Quillmark: %s", qPrintable(message));
+    else if (Presenter())
         Presenter()(message);
     else
         MsgBox(message);
+}
+
+bool SaveOrShowError(const std::function<void()>& save)
+{
+    try {
+        save();
+        return true;
+    } catch (const IOException&) {
+        Show(ErrorAccessingFile);
+        return false;
+    }
+}
+
+void SetUnattended(bool value)
+{
+    unattended = value;
 }
 
 void SetPresenter(std::function<void(const QString&)> presenter)

@@ -8,7 +8,19 @@
 
 namespace Alerts {
 
+// The message shown for every file that cannot be read or written.
+inline const QString ErrorAccessingFile = QStringLiteral("Error accessing file.");
+
 void Show(const QString& message);
+
+// Runs a save; an IOException it throws is shown as ErrorAccessingFile.
+// Returns whether the save succeeded.
+bool SaveOrShowError(const std::function<void()>& save);
+
+// While no one is there to answer (the program ends because of a signal or
+// the end of the desktop session), messages go to the standard error
+// output instead of a message box that would wait for an answer.
+void SetUnattended(bool value);
 
 // Replaces the presenter; an empty function restores the message box.
 void SetPresenter(std::function<void(const QString&)> presenter);

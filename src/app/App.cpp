@@ -11,6 +11,7 @@
 #include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/MessageDialog.h"
+#include "framework/app/QuitRequests.h"
 #include "framework/core/Timer.h"
 #include "framework/net/EmailMessage.h"
 #include "framework/net/SMTPSocket.h"
@@ -22,24 +23,16 @@
 #include "register/RegisterServices.h"
 #include "text/FormatDate.h"
 
-namespace {
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
 
-const QString kErrorAccessingFile = QStringLiteral("Error accessing file.");
+namespace {
 
 FolderItem AccountFile(const QString& extension)
 {
     const FolderItem folder = ModuleGlobals::DataFolder();
     return folder.IsNull() ? FolderItem() : folder.Child(ModuleGlobals::CurrentAccount() + extension);
-}
-
-// A save at quit that fails is shown to the user; the saves after it run.
-void SaveAtQuit(const std::function<void()>& save)
-{
-    try {
-        save();
-    } catch (const IOException&) {
-        Alerts::Show(kErrorAccessingFile);
-    }
 }
 
 // What the register window needs of the rest of the program.
@@ -59,7 +52,10 @@ void ConnectRegister()
 
 App::App() = default;
 
-App::~App() = default;
+App::~App()
+{
+    Alerts::SetUnattended(false);
+}
 
 App* App::Current()
 {
@@ -75,6 +71,9 @@ void App::Register()
     AddMenuHandler(QStringLiteral("AboutVellumar"), [this] { return _AboutVellumar_Action(); });
     AddMenuHandler(QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
     ConnectRegister();
+    quitRequests = std::make_unique<QuitRequests>();
+    quitRequests->OnSignal = [this](int) { QuitUnattended(); };
+    quitRequests->OnSessionSave = [this] { QuitForSessionEnd(); };
 }
 
 std::shared_ptr<PrinterSetup> App::printer() const
@@ -130,6 +129,8 @@ void App::Event_Open()
 
     if (WindowLayoutEditor* main = WindowLayoutEditor::Instance())
         main->Show();
+    if (quitAsked)
+        _FileQuit_Action();
 }
 
 bool App::Event_UnhandledException(const RuntimeException& error)
@@ -153,12 +154,14 @@ bool App::Event_CancelClose()
         ElementHelpers::CloseFontPicker();
     ElementHelpers::FontPickerWindow = nullptr;
 
-    SaveAtQuit(AppSettings::SaveAtQuit);
+    // A save that fails is shown; the saves after it still run.
+    Alerts::SaveOrShowError(AppSettings::SaveAtQuit);
     if (!PrintQueue.isEmpty() && Prefs)
-        SaveAtQuit([] { SavePrintQueue(AccountFile(QStringLiteral(".pq"))); });
+        Alerts::SaveOrShowError([] { SavePrintQueue(AccountFile(QStringLiteral(".pq"))); });
 
     if (QuitTimer)
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);
+    savedAtQuit = true;
     return false;
 }
 
@@ -205,6 +208,31 @@ bool App::_FileQuit_Action()
         ElementHelpers::CloseFontPicker();
     ModuleGlobals::QuitLater();
     return true;
+}
+
+void App::QuitUnattended()
+{
+    Alerts::SetUnattended(true);
+    if (!ModuleGlobals::QuitTimer) {
+        // The start has not finished (a message of it may be waiting for an
+        // answer): the quit follows as soon as it has.
+        quitAsked = true;
+        return;
+    }
+    _FileQuit_Action();
+}
+
+void App::QuitForSessionEnd()
+{
+    QuitUnattended();
+    // The quit runs on the event loop (its timer, its two passes); the
+    // session manager may end the process as soon as this returns. The
+    // ticks keep the wait from sleeping through a quiet loop.
+    QTimer tick;
+    tick.start(100);
+    const QDeadlineTimer deadline(60000);
+    while (!savedAtQuit && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool App::doPageSetup(bool showDialog)

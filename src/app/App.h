@@ -18,6 +18,7 @@
 
 class EmailMessage;
 class PrinterSetup;
+class QuitRequests;
 class SMTPSocket;
 
 class App : public Application
@@ -31,8 +32,9 @@ public:
 
     // Installs the initial menu bar and binds the application's menu
     // handlers ("WindowCheck", "WindowRegister", "WindowHelpManual",
-    // "AboutVellumar", "FileQuit"), and connects the register window to
-    // the rest of the program.
+    // "AboutVellumar", "FileQuit"), connects the register window to the
+    // rest of the program, and has termination signals and the end of the
+    // desktop session quit the program the normal way.
     void Register();
 
     QString AppName;
@@ -71,7 +73,20 @@ public:
     // cancel leaves no page setup.
     bool doPageSetup(bool showDialog);
 
+    // Quits as File > Quit does (both passes of the quit timer, every save),
+    // with no one there to answer: for SIGTERM, SIGHUP and SIGINT. Messages
+    // go to the standard error output instead of waiting for an answer.
+    void QuitUnattended();
+    // The session manager's request to save before the session ends: the
+    // same quit, and it returns only once everything is saved.
+    void QuitForSessionEnd();
+
 private:
     CrashReportSettings reportSettings;
     int closeAllWindowsHandler = 0;
+    std::unique_ptr<QuitRequests> quitRequests;
+    // A quit asked before the quit timer exists runs once it does.
+    bool quitAsked = false;
+    // The application's own saves at quit have run.
+    bool savedAtQuit = false;
 };

@@ -1,5 +1,6 @@
 #include "register/Records.h"
 
+#include "app/Alerts.h"
 #include "app/BundlePictures.h"
 #include "app/DataFolder.h"
 #include "app/Messages.h"
@@ -166,7 +167,12 @@ void Records::Record_Close()
 {
     if (!ModuleGlobals::Prefs || !ModuleGlobals::EnsureDataFolder())
         return;
-    ModuleGlobals::SaveRecords(ModuleGlobals::DataFolder().Child(ModuleGlobals::CurrentAccount() + QStringLiteral(".csv")));
+    // A register that cannot be written (a full disk) is said, as the other
+    // saves at quit are; the old file stays as it was.
+    Alerts::SaveOrShowError([] {
+        ModuleGlobals::SaveRecords(
+            ModuleGlobals::DataFolder().Child(ModuleGlobals::CurrentAccount() + QStringLiteral(".csv")));
+    });
 }
 
 bool Records::Record_CellBackgroundPaint(Graphics& g, int row, int column)

@@ -26,18 +26,7 @@ FolderItem DataFile(const QString& name)
 
 } // namespace
 
-class QuitSequenceTest : public ShellTest
-{
-protected:
-    // Waits until the application has quit (its close handler has run).
-    bool WaitForQuit(int milliseconds = 2000)
-    {
-        return QTest::qWaitFor([this] { return Application::ShuttingDown() && app->WindowCount() == 0; },
-                               milliseconds);
-    }
-
-    MenuItem* Item(const QString& name) { return app->MenuBar()->Find(name); }
-};
+using QuitSequenceTest = ShellTest;
 
 TEST_F(QuitSequenceTest, FirstStartFillsTheDefaultsAndShowsTheMainWindow)
 {

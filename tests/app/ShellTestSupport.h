@@ -9,6 +9,7 @@
 #include "app/KeyValueFile.h"
 #include "app/Preferences.h"
 #include "framework/app/Dialogs.h"
+#include "framework/app/MenuItem.h"
 #include "framework/print/PdfPrintBackend.h"
 #include "framework/print/PrintBackend.h"
 #include "framework/ui/Window.h"
@@ -75,6 +76,15 @@ protected:
         app->Event_Open();
         Flush();
     }
+
+    // Waits until the application has quit (its close handler has run).
+    bool WaitForQuit(int milliseconds = 5000)
+    {
+        return QTest::qWaitFor([this] { return Application::ShuttingDown() && app->WindowCount() == 0; },
+                               milliseconds);
+    }
+
+    MenuItem* Item(const QString& name) { return app->MenuBar()->Find(name); }
 
     // Runs what the event loop has pending (deferred deletes, zero timers).
     static void Flush()

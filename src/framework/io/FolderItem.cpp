@@ -1,9 +1,10 @@
 #include "framework/io/FolderItem.h"
 
+#include "framework/io/FileReplacement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 FolderItem::FolderItem(const QString& path)
@@ -95,16 +96,16 @@ bool FolderItem::CopyFileTo(const FolderItem& dest) const
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target.path);
-    if (!out.open(QIODevice::WriteOnly))
+    FileReplacement out(target);
+    if (!out.Open())
         return false;
     char buffer[64 * 1024];
     for (qint64 n; (n = source.read(buffer, sizeof buffer)) > 0;)
-        if (out.write(buffer, n) != n)
+        if (!out.Write(buffer, n))
             return false;
     if (source.error() != QFileDevice::NoError)
         return false;
-    return out.commit();
+    return out.Commit();
 }
 
 bool FolderItem::MoveFileTo(const FolderItem& dest) const

@@ -1,10 +1,9 @@
 #include "framework/io/TextFile.h"
 
 #include "framework/core/RuntimeException.h"
+#include "framework/io/FileReplacement.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -30,15 +29,9 @@ namespace {
 
 void Write(const FolderItem& file, const QByteArray& bytes, std::optional<QFileDevice::Permissions> permissions)
 {
-    // Renaming over a folder or a device would replace it, not write to it.
-    const QFileInfo info(file.ShellPath());
-    if (info.exists() && !info.isFile())
-        throw IOException(QStringLiteral("Cannot write %1: not a regular file").arg(file.ShellPath()));
-    QSaveFile out(file.ShellPath());
-    if (file.IsNull() || !out.open(QIODevice::WriteOnly) || (permissions && !out.setPermissions(*permissions)))
-        throw IOException(QStringLiteral("Cannot write %1: %2").arg(file.ShellPath(), out.errorString()));
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        throw IOException(QStringLiteral("Cannot write %1: %2").arg(file.ShellPath(), out.errorString()));
+    FileReplacement out(file);
+    if (!out.Open(permissions) || !out.Write(bytes) || !out.Commit())
+        throw IOException(out.FailureMessage());
 }
 
 } // namespace

@@ -2,24 +2,19 @@
 
 #include "framework/core/ExceptionGuard.h"
 #include "framework/core/TextFunctions.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
+#include "framework/io/FileReplacement.h"
 
 #include <exception>
 
 TextOutputStream TextOutputStream::Create(const FolderItem& file, TextEncoding encoding)
 {
-    const QFileInfo info(file.ShellPath());
-    if (file.IsNull() || (info.exists() && !info.isFile()))
-        throw IOException(QStringLiteral("Cannot create %1: not a regular file").arg(file.ShellPath()));
-    auto out = std::make_unique<QSaveFile>(file.ShellPath());
-    if (!out->open(QIODevice::WriteOnly))
-        throw IOException(QStringLiteral("Cannot create %1: %2").arg(file.ShellPath(), out->errorString()));
+    auto out = std::make_unique<FileReplacement>(file);
+    if (!out->Open())
+        throw IOException(out->FailureMessage());
     return TextOutputStream(std::move(out), encoding);
 }
 
-TextOutputStream::TextOutputStream(std::unique_ptr<QSaveFile> file, TextEncoding encoding)
+TextOutputStream::TextOutputStream(std::unique_ptr<FileReplacement> file, TextEncoding encoding)
     : file(std::move(file)), encoding(encoding), delimiter(EndOfLine()),
       uncaughtAtCreation(std::uncaught_exceptions())
 {
@@ -33,7 +28,7 @@ TextOutputStream::~TextOutputStream()
     if (!file)
         return;
     if (std::uncaught_exceptions() > uncaughtAtCreation)
-        file->cancelWriting();
+        file->Discard();
     else
         ExceptionGuard::Run([this] { Close(); });
 }
@@ -42,11 +37,8 @@ void TextOutputStream::Write(const QString& text)
 {
     if (!file)
         throw IOException(QStringLiteral("Write to a closed stream"));
-    const QByteArray bytes = TextCodec::Encode(text, encoding);
-    if (file->write(bytes) != bytes.size()) {
-        const QString message =
-            QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString());
-        file->cancelWriting();
+    if (!file->Write(TextCodec::Encode(text, encoding))) {
+        const QString message = file->FailureMessage();
         file.reset();
         throw IOException(message);
     }
@@ -61,7 +53,7 @@ void TextOutputStream::Close()
 {
     if (!file)
         return;
-    const std::unique_ptr<QSaveFile> closing = std::move(file);
-    if (!closing->commit())
-        throw IOException(QStringLiteral("Cannot write %1: %2").arg(closing->fileName(), closing->errorString()));
+    const std::unique_ptr<FileReplacement> closing = std::move(file);
+    if (!closing->Commit())
+        throw IOException(closing->FailureMessage());
 }

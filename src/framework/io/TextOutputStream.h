@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class FileReplacement;
 
 class TextOutputStream
 {
@@ -39,9 +39,9 @@ public:
     void Close();
 
 private:
-    TextOutputStream(std::unique_ptr<QSaveFile> file, TextEncoding encoding);
+    TextOutputStream(std::unique_ptr<FileReplacement> file, TextEncoding encoding);
 
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<FileReplacement> file;
     TextEncoding encoding;
     QString delimiter;
     int uncaughtAtCreation = 0;

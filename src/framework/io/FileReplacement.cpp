@@ -1,0 +1,73 @@
+#include "framework/io/FileReplacement.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+FileReplacement::FileReplacement(const FolderItem& file) : out(file.ShellPath()) {}
+
+bool FileReplacement::Fail(const QString& why)
+{
+    error = why;
+    Discard();
+    return false;
+}
+
+QString FileReplacement::FailureMessage() const
+{
+    return QStringLiteral("Cannot write %1: %2").arg(out.fileName(), error);
+}
+
+bool FileReplacement::Open(std::optional<QFileDevice::Permissions> permissions)
+{
+    const QFileInfo info(out.fileName());
+    if (out.fileName().isEmpty() || (info.exists() && !info.isFile()))
+        return Fail(QStringLiteral("not a regular file"));
+    // Unbuffered: a buffered write that fails only when the buffer is
+    // flushed inside commit() is not seen by QSaveFile, which would then
+    // rename a truncated file over the old one.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Fail(out.errorString());
+    if (permissions && !out.setPermissions(*permissions))
+        return Fail(out.errorString());
+    return true;
+}
+
+bool FileReplacement::Write(const char* data, qint64 size)
+{
+    if (!out.isOpen())
+        return false;
+    const qint64 written = out.write(data, size);
+    if (written == size)
+        return true;
+    // A short write sets no error on the device: the disk is full or the
+    // file-size limit is reached.
+    return Fail(written < 0 || out.error() != QFileDevice::NoError ? out.errorString()
+                                                                     : QStringLiteral("the disk is full"));
+}
+
+bool FileReplacement::Commit()
+{
+    if (!out.isOpen())
+        return false;
+    // A file system that reserves space late reports a full disk only here.
+    if (::fsync(out.handle()) != 0)
+        return Fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!out.commit()) {
+        error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+void FileReplacement::Discard()
+{
+    if (!out.isOpen())
+        return;
+    // With the writing cancelled, commit() removes the temporary file.
+    out.cancelWriting();
+    out.commit();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A new file written under a temporary name beside the file it replaces,
+// and put in its place only once every byte of it is on the disk. Every
+// write goes straight to the disk and is checked, and so is the sync
+// before the rename, so that a full disk or a file-size limit is seen
+// whatever the size of the file: the old file then stays as it was and the
+// temporary file goes. A replacement neither committed nor discarded is
+// discarded when it goes.
+#include "framework/io/FolderItem.h"
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QSaveFile>
+#include <QString>
+
+#include <optional>
+
+class FileReplacement
+{
+public:
+    explicit FileReplacement(const FolderItem& file);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Each returns false when it failed (ErrorString then says why); after a
+    // failure nothing more is written and Commit fails.
+    // Creates the temporary file, with the permissions before any byte is
+    // written when they are given. A folder or a device in the file's place
+    // is refused: renaming over it would replace it, not write to it.
+    bool Open(std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+    bool Write(const char* data, qint64 size);
+    bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
+    // Syncs the new file to the disk and renames it over the old one.
+    bool Commit();
+    // Removes the temporary file; the old file stays as it was.
+    void Discard();
+
+    bool IsOpen() const { return out.isOpen(); }
+    QString ErrorString() const { return error; }
+    // "Cannot write <file>: <why>", for the exceptions of the callers.
+    QString FailureMessage() const;
+
+private:
+    bool Fail(const QString& why);
+
+    QSaveFile out;
+    QString error;
+};

@@ -1,0 +1,135 @@
+// The program as separate processes on one data folder: a second start
+// brings the running one to the front and ends without touching any file, a
+// lock left by a crashed run blocks nothing, and SIGTERM ends the program
+// the normal way, with everything saved.
+#include "app/DataFolder.h"
+#include "framework/app/SingleInstance.h"
+#include "framework/io/TextFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int Generous = 30000; // ms: a sanitizer build on a loaded machine starts slowly
+
+class RunningProgramTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir home;
+    FolderItem dataFolder = FolderItem(home.path()).Child(ModuleGlobals::AppDataFolder);
+    std::vector<std::unique_ptr<QProcess>> programs;
+
+    void TearDown() override
+    {
+        for (auto& program : programs) {
+            if (program->state() != QProcess::NotRunning) {
+                program->kill();
+                program->waitForFinished(Generous);
+            }
+        }
+    }
+
+    QProcess& Launch()
+    {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program->setProcessEnvironment(env);
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->start(QStringLiteral(QM_PROGRAM), {});
+        EXPECT_TRUE(program->waitForStarted(Generous));
+        programs.push_back(std::move(program));
+        return *programs.back();
+    }
+
+    // A started program has made its crash-report settings (its first event ran).
+    QProcess& LaunchAndWaitUntilStarted()
+    {
+        QFile::remove(dataFolder.Child("CrashReport.settings").ShellPath());
+        QProcess& program = Launch();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dataFolder.Child("CrashReport.settings").Exists(); }, Generous));
+        return program;
+    }
+
+    static bool Ends(QProcess& program)
+    {
+        return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, Generous);
+    }
+
+    // Every file of the data folder: name, size, contents and time of change.
+    QStringList Snapshot() const
+    {
+        QStringList files;
+        for (const QFileInfo& info : QDir(dataFolder.ShellPath()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+            files << info.fileName() + ' ' + QString::number(info.size()) + ' '
+                         + info.lastModified().toString(Qt::ISODateWithMs) + ' '
+                         + QString::fromLatin1(TextFile::ReadBytes(FolderItem(info.filePath())).toHex());
+        return files;
+    }
+};
+
+} // namespace
+
+TEST_F(RunningProgramTest, ASecondStartWakesTheRunningOneAndTouchesNoFile)
+{
+    // This process plays the running program.
+    ASSERT_TRUE(dataFolder.CreateAsFolder());
+    SingleInstance running(dataFolder);
+    ASSERT_EQ(running.Acquire(), SingleInstance::Start::First);
+    int woken = 0;
+    running.OnActivate = [&] { ++woken; };
+    TextFile::WriteBytes(dataFolder.Child("Default.csv"), "the register\n");
+    const QStringList before = Snapshot();
+
+    QProcess& second = Launch();
+    ASSERT_TRUE(Ends(second));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return woken == 1; }, Generous)) << "the running program was asked to the front";
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(RunningProgramTest, TheRealProgramRunsOnceAndSavesWhenTerminated)
+{
+    QProcess& first = LaunchAndWaitUntilStarted();
+    const QStringList before = Snapshot();
+
+    QProcess& second = Launch();
+    ASSERT_TRUE(Ends(second));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(Snapshot(), before) << "the second start changed a file";
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGTERM), 0);
+    ASSERT_TRUE(Ends(first));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(dataFolder.Child("Default.csv").Exists()) << "the register was saved";
+    EXPECT_TRUE(TextFile::ReadAll(dataFolder.Child("Vire.csv"), TextEncoding::MacRoman).contains("MainWindowLeft"))
+        << "the preferences were saved after the main window closed";
+}
+
+TEST_F(RunningProgramTest, ALockLeftByACrashedRunBlocksNoStart)
+{
+    QProcess& crashed = LaunchAndWaitUntilStarted();
+    crashed.kill(); // SIGKILL: no chance to release anything
+    ASSERT_TRUE(Ends(crashed));
+    ASSERT_TRUE(dataFolder.Child(SingleInstance::LockFileName()).Exists()) << "the lock is left behind";
+
+    QProcess& next = LaunchAndWaitUntilStarted();
+    EXPECT_EQ(next.state(), QProcess::Running);
+    ASSERT_EQ(::kill(pid_t(next.processId()), SIGTERM), 0);
+    ASSERT_TRUE(Ends(next));
+    EXPECT_EQ(next.exitCode(), 0);
+}
