@@ -25,6 +25,9 @@
 
 class FTPicture;
 class FTStyleRun;
+class Graphics;
+class Picture;
+class PrinterSetup;
 
 class FTDocument : public FTBase
 {
@@ -218,7 +221,7 @@ public:
     void setMargins(double left, double right, double top, double bottom);
     void setMargins(const FTUtilities::DisplayMargins& m) { setMargins(m.left, m.right, m.top, m.bottom); }
     void setDisplayMargins(const FTUtilities::DisplayMargins& m) { margins = m; }
-    void setDocumentMargins(const FTUtilities::DocumentMargins& d) { docMargins = d; }
+    void setDocumentMargins(const FTUtilities::DocumentMargins& d);
     FTUtilities::DisplayMargins getDisplayMargins() const { return margins; }
     FTUtilities::DocumentMargins getDocumentMargins() const { return docMargins; }
     // The text area; a page whose margins leave no room gets a small
@@ -283,6 +286,28 @@ public:
     void setResizePicture(FTPicture* picture, FTParagraph* paragraph);
     void clearResizePicture();
 
+    // Drawing (FTDocumentDrawing.cpp). The visible part of the document
+    // into the control's display: x is where the pages' left edge goes, y
+    // minus the vertical scroll position, height the display's height.
+    void draw(int x, int y, int height);
+    void drawPageViewMode(int x, int y, int height);
+    void drawNormalViewMode(int x, int y);
+    // Prints pages first to last (from 0) onto a print job's Graphics, laid
+    // out on the printable area of the setup's paper. The page size,
+    // margins, zoom and update state are given back on every path. A
+    // Graphics that is no printer receives page 0 only.
+    void print(Graphics& g, const PrinterSetup& setup, int first, int last);
+    // The setup being printed with; nil outside print.
+    const PrinterSetup* getPrinterSetup() const { return printer; }
+    // Print offsets are not used: they stay 0.
+    void setPrintMarginOffsets(double, double, double, double) {}
+    // The off-screen picture one page at a time is drawn into: a sheet at
+    // the display scale in page view, the display's size otherwise.
+    void adjustClippingPage();
+    Picture* getClippingPage() const { return clippingPage.get(); }
+    // Scrolls the view to the top of a page.
+    void moveToPage(int page);
+
     bool isTyping = false;
 
 private:
@@ -309,6 +334,8 @@ private:
     std::unique_ptr<FTInsertionPoint> insertionPoint;
     FTUtilities::DisplayMargins margins{1.0, 1.0, 1.0, 1.0};
     double normalViewPageHeight = 0;
+    std::shared_ptr<Picture> clippingPage;
+    const PrinterSetup* printer = nullptr;
     Color pageBackgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
     std::vector<FTPagePtr> pages;
     int pageSpace = 10;

@@ -19,10 +19,14 @@ void FTDocument::compose()
 {
     if (composedParagraphCount != getParagraphCount())
         allPagesDirty = true;
+    const int pageCount = getNumberOfPages();
     if (!parentControl || parentControl->isPageViewMode())
         composePageViewPages();
     else
         composeNormalViewPages();
+    // Fewer pages leave shadows behind on the display.
+    if (parentControl && getNumberOfPages() != pageCount)
+        parentControl->invalidateBackground();
     composedParagraphCount = getParagraphCount();
     if (!insertionPoint->getCurrentParagraph() && !paragraphs.empty())
         insertionPoint->setInsertionPoint(paragraphs.front().get(), 0, true, false);
@@ -307,7 +311,7 @@ FTPage* FTDocument::getPage(int index, bool clampToLast) const
 
 double FTDocument::pageStep() const
 {
-    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    double s = parentControl ? parentControl->getScale() : 1.0;
     return s * getPageHeightLength() + pageSpace;
 }
 
@@ -315,8 +319,10 @@ int FTDocument::findVisiblePage(int y) const
 {
     if (parentControl && !parentControl->isPageViewMode())
         return 0;
-    int d = FTNumeric::toInt32(pageStep());
-    return d == 0 ? 0 : y / d;
+    // The exact step, so that pages far down a long letter are found where
+    // they are drawn at any zoom.
+    double d = pageStep();
+    return d <= 0 ? 0 : FTNumeric::toInt32(y / d);
 }
 
 bool FTDocument::isPageVisible(int page, int y, int height) const
@@ -339,7 +345,7 @@ int FTDocument::getStartOfPageDistance(int page) const
 
 double FTDocument::getTotalPageLength() const
 {
-    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    double s = parentControl ? parentControl->getScale() : 1.0;
     if (!parentControl || parentControl->isPageViewMode())
         return getNumberOfPages() * pageStep();
     return getPageHeightLength() * std::min(s, 1.0) + FTUtilities::scaleInches(margins.top + margins.bottom, s, 72);
@@ -445,6 +451,13 @@ void FTDocument::setPageSize(double width, double height)
 {
     docMargins.pageWidth = width;
     docMargins.pageHeight = height;
+    adjustClippingPage();
+}
+
+void FTDocument::setDocumentMargins(const FTUtilities::DocumentMargins& d)
+{
+    docMargins = d;
+    adjustClippingPage();
 }
 
 void FTDocument::checkPictureSizes()

@@ -13,8 +13,12 @@
 class FTBase;
 class FTDocument;
 class FTInsertionOffset;
+class FTLine;
+class FTPage;
+class FTParagraphProxy;
 class FTParagraphStyle;
 class FTPicture;
+class Graphics;
 
 class FTHost
 {
@@ -47,13 +51,64 @@ public:
     // While set, code and keyboard cannot make a selection.
     bool InhibitSelections = false;
 
-    // The display scale (zoom). The model lays out at 72 units per inch;
-    // a high-resolution screen is served by the device pixel ratio.
+    // The zoom and the scale the document is drawn at (the zoom, at least
+    // 1: below 1 pages are drawn at 1 and shrunk when shown). The model lays
+    // out at 72 units per inch; a high-resolution screen is served by the
+    // device pixel ratio.
+    virtual double getScale() const { return scale; }
     virtual double getDisplayScale() const { return displayScale; }
     virtual double GetResolution() const { return 72.0; }
+    // Sets the zoom; a value of 0 or less is ignored. With update the
+    // control lays the document out again and redraws.
+    virtual void setScale(double value, bool update);
+    // A point of the display as a page index and a point on that page.
+    virtual void convertDisplayToPageCoordinates(int x, int y, int& page, int& pageX, int& pageY) const
+    {
+        page = 0;
+        pageX = x;
+        pageY = y;
+    }
+    // The pointer shown over the control (framework/app/MouseCursors.h).
+    virtual int getMouseCursor() const { return -1; }
+    virtual void setMouseCursor(int) {}
+    // Scrolls the view to a vertical position (clamped to what can scroll).
+    virtual void vScrollTo(int) {}
     virtual int getXDisplayPosition() const { return 0; }
     virtual int getYDisplayPosition() const { return 0; }
+    virtual int getDisplayWidth() const { return 0; }
     virtual int getDisplayHeight() const { return 0; }
+
+    // Drawing. The display is the control's off-screen picture; nil without one.
+    virtual Graphics* getDisplay() { return nullptr; }
+    // True when the view scrolled since the last draw (page shadows are drawn then).
+    virtual bool displayMoved() const { return true; }
+    // The control has the keyboard focus (caret, selection colour).
+    virtual bool getFocusState() const { return false; }
+    // Sets the update inhibition and answers the previous one.
+    virtual bool setInhibitUpdates(bool inhibit);
+    // The page count changed: the area around the pages is painted again.
+    virtual void invalidateBackground() {}
+    // The mark under a misspelled word.
+    virtual void drawMisspelledIndicator(Graphics& g, int x1, int y1, int x2, int y2);
+    // The completion options for the word before the caret; false when there
+    // are none to offer. The window showing them follows the caret.
+    virtual bool getAutoCompleteOptions(QString&, std::vector<QString>&) { return false; }
+    virtual void PositionAutoCompleteWindow(int, int) {}
+
+    Color CaretColor = Color::RGB(0, 0, 0);
+    Color InvisiblesColor = Color::RGB(0x52, 0x6A, 0xFF);
+    Color MarginGuideColor = Color::RGB(0xCA, 0xCA, 0xCA);
+    bool ShowInvisibles = false;
+    bool ShowPilcrows = false;
+    bool ShowMarginGuides = false;
+    bool AutoComplete = false;
+    // Always false: the model draws at 72 units per inch on every screen.
+    bool IsHiDPT = false;
+    // Where the caret was last drawn (its top) and the top of the first
+    // page drawn; the text-input client reads them.
+    int TIC_xCaret = 0;
+    int TIC_yCaret = 0;
+    int TIC_PageTop = 0;
 
     // The name trimmed; "Arial" for an empty name, "System" or "SmallSystem".
     static QString checkFontName(const QString& name);
@@ -71,6 +126,16 @@ public:
     virtual std::vector<std::pair<int, int>> callSpellCheckParagraph(const QString&) { return {}; }
     // Composes (and draws) the document after a change the model made itself.
     virtual void update(bool, bool) {}
+    // Raised before a line draws its items, with the line's drawing arguments.
+    virtual void callDrawLine(FTParagraphProxy&, FTLine&, Graphics&, bool, int, int, double, double, int, int,
+                              int, bool, double)
+    {
+    }
+    // Raised before and after each page is drawn, on screen and when printing.
+    virtual void callPrePageDraw(Graphics&, FTPage&, bool, double) {}
+    virtual void callPostPageDraw(Graphics&, FTPage&, bool, double) {}
 
+    double scale = 1.0;
     double displayScale = 1.0;
+    bool inhibitUpdates = false;
 };

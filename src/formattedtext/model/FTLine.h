@@ -9,6 +9,9 @@
 #include <vector>
 
 class FTParagraph;
+class FTParagraphProxy;
+class FTPicture;
+class Graphics;
 
 class FTLine : public FTBase
 {
@@ -59,8 +62,35 @@ public:
     double getBeforeSpace() const { return beforeSpace; }
     double getAfterSpace() const { return afterSpace; }
     FTParagraph* getParagraph() const { return paragraph; }
+
+    // Drawing for a page slice of the paragraph: the backgrounds of all
+    // items, the paragraph mark, then the foregrounds. x is where the line
+    // starts before any first-line indent, y its top. Records where it was
+    // drawn and answers the height it took, its spacing included.
+    int draw(FTParagraphProxy& proxy, Graphics& g, bool drawBeforeSpace, int firstIndent, int page, double x,
+             double y, int left, int right, int alignment, bool printing, double printScale, bool lastParagraph,
+             bool markSelected);
+    int drawBackgrounds(Graphics& g, double x, double y, int left, int right, bool drawBeforeSpace, bool printing,
+                        double printScale);
+    void drawForegrounds(Graphics& g, int page, double x, double baseline, int left, int right, bool printing,
+                         double printScale);
+    // Where the line was last drawn: x of its start, its baseline, and its
+    // top and bottom (outside page view counted from the document's top).
+    int getXPos() const { return xPos; }
     int getYPos() const { return yPos; }
-    void setDrawnPosition(int x, int y) { xPos = x; yPos = y; }
+    int getTop() const { return top; }
+    int getBottom() const { return bottom; }
+    // True when y lies between the drawn top and bottom (and x on the drawn line).
+    bool isPointInLine(int x, int y, bool yOnly);
+    // Where a picture of the line was last drawn (y at its bottom).
+    bool findPictureCoordinates(const FTPicture& picture, int& x, int& y) const;
+    // The union of the selected items' last filled rectangles; false when
+    // no item of the line is selected.
+    bool getSelectionDimensions(int& x, int& y, int& width, int& height) const;
+    bool isFirstPositionSelected() const;
+    bool isLastPositionSelected() const;
+    // An item is selected, or the paragraph mark the last drawing highlighted.
+    bool isLineSelected() const;
 
 private:
     // The first item whose end, counted from the line's start, reaches
@@ -70,6 +100,8 @@ private:
     // and close a line; true ends the pass.
     bool handleLeadingSpaces(size_t index);
     bool handleTrailingSpaces(size_t index);
+    // The paragraph mark after a last line, and its selection highlight.
+    void handlePilcrow(Graphics& g, int x, int y, int height, double scale);
 
     double afterSpace = 0;
     int alignment = 0;
@@ -89,6 +121,11 @@ private:
     double width = -1;
     int xPos = 0;
     int yPos = 0;
+    int top = 0;
+    int bottom = 0;
+    bool drawBeforeSpace = false;
+    bool selectPilcrow = false;
+    bool endOfDoc = false;
 };
 
 using FTLinePtr = std::shared_ptr<FTLine>;

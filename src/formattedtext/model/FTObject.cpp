@@ -43,6 +43,10 @@ void FTObject::copy(FTObject& t) const
     t.shadowOffset = shadowOffset;
     t.shadowAngle = shadowAngle;
     t.shadowOpacity = shadowOpacity;
+    t.selectX = selectX;
+    t.selectY = selectY;
+    t.selectWidth = selectWidth;
+    t.selectHeight = selectHeight;
 }
 
 QString FTObject::getText(bool withPictures) const

@@ -12,6 +12,7 @@
 
 class FTCharacterStyle;
 class FTParagraph;
+class Graphics;
 
 class FTObject : public FTBase
 {
@@ -89,6 +90,32 @@ public:
     // Recorded by the item's drawing: page, x and the y of its bottom edge.
     void setLastDrawnCoordinates(int page, int x, int y);
 
+    // Drawing. A line draws every item's background, then every item's
+    // foreground; the kinds paint through PaintBackground and PaintForeground
+    // and use the shared fills and decoration lines below. x is the item's
+    // left edge, left and right bound the line's text area; top and height
+    // are the line's box, y in the foreground pass the baseline. scale is
+    // the print scale while printing, else the control's display scale.
+    void drawBackground(Graphics& g, int x, int y, int left, int right, double top, double height, bool printing,
+                        double scale);
+    // Also records where the item was drawn (getLastDrawnCoordinates).
+    void drawForeground(Graphics& g, int page, int x, int y, int left, int right, double beforeSpace,
+                        double afterSpace, bool printing, double scale);
+    void drawObjectBackground(Graphics& g, int x, int right, double top, double height, bool printing, double scale);
+    void drawSelectedBackground(Graphics& g, int x, int right, double top, double height, bool printing);
+    void drawMark(Graphics& g, int width, int x, int y, bool printing, double scale);
+    void drawUnderline(Graphics& g, int width, int x, int y, bool printing, double scale);
+    void drawStrikethrough(Graphics& g, int width, int x, int y, bool printing, double scale);
+    void drawHyperLink(Graphics& g, int width, int x, int y, bool printing, double scale);
+    // The selection colour: the system highlight colour while the control
+    // has the focus, else a light grey; darker on an item with a background.
+    Color getObjectColor() const;
+    // The print scale while printing, else the control's display scale.
+    double getObjectScale(bool printing, double scale) const;
+    // The rectangle the item's selected part was last filled in.
+    void saveSelectDimensions(int x, int y, int width, int height);
+    void getSelectionDimensions(int& x, int& y, int& width, int& height) const;
+
     // Which of the item's characters the document's selection covers.
     bool isSelected() const;
     void getSelection(int& first, int& last) const;
@@ -116,6 +143,8 @@ public:
     bool useCustomHyperLinkColor = false;
 
 protected:
+    virtual void PaintBackground(Graphics&, int, int, int, int, double, double, bool, double) {}
+    virtual void PaintForeground(Graphics&, int, int, int, int, double, double, bool, double) {}
     virtual double Ascent(double) { return 0; }
     virtual double Height(double) { return 0; }
     virtual double Width(double, double) { return 0; }
@@ -136,6 +165,10 @@ private:
     int lastDrawnPage = 0;
     int lastDrawnX = -11;
     int lastDrawnY = 0;
+    int selectX = 0;
+    int selectY = 0;
+    int selectWidth = 0;
+    int selectHeight = 0;
     int32_t startPosition = 0;
     bool useBackgroundColorFlag = false;
 };

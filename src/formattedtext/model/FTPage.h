@@ -7,7 +7,11 @@
 
 #include <vector>
 
+class FTInsertionPoint;
 class FTParagraph;
+class FTPicture;
+class Graphics;
+class Picture;
 
 class FTPage : public FTBase
 {
@@ -50,6 +54,19 @@ public:
     void markVisibleNormalModeParagraphsDirty();
     bool containsPicture(int pictureId) const;
     void audit() override;
+
+    // Drawing. Page view: one sheet with its shadow, background, slices,
+    // margin guides and the host's decoration, drawn into the document's
+    // clipping picture and copied onto g with its top-left corner at (x, y);
+    // printing draws straight onto the printer's g at `scale`. Normal view
+    // draws the slices that fall into the display.
+    void drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, FTInsertionPoint* caret, bool printing,
+                          double scale);
+    void drawNormalViewMode(Graphics& g, FTDocument& document, int x, int y, FTInsertionPoint* caret);
+    // Copies a rendered page picture onto g (shrunk by a zoom below 1).
+    void drawPage(Graphics& g, const Picture& picture, int x, int y, double scale);
+    // Where the picture was last drawn on this page (y at its bottom).
+    bool findPictureCoordinates(const FTPicture& picture, int& x, int& y) const;
 
 private:
     double displayScale() const;

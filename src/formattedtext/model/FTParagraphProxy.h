@@ -6,8 +6,11 @@
 
 #include <memory>
 
+class FTInsertionPoint;
 class FTPage;
 class FTParagraph;
+class FTPicture;
+class Graphics;
 
 class FTParagraphProxy : public FTBase
 {
@@ -46,7 +49,37 @@ public:
     int findOffset(double x, double y, double scale, bool withBeforeSpace);
     void audit() override;
 
+    // Drawing: the paragraph's background band, the slice's lines from y
+    // down, then the caret when it stands in this slice. Answers the height
+    // of the lines drawn. withBeforeSpace: the paragraph's space before is
+    // drawn (not for the first slice of a page).
+    int drawPageView(Graphics& g, bool withBeforeSpace, double y, FTInsertionPoint* caret, bool printing,
+                     double scale);
+    int drawNormalView(Graphics& g, bool withBeforeSpace, double y, FTInsertionPoint* caret);
+    bool drawsBeforeSpace() const { return drawBeforeSpace; }
+
+    // Hit tests against the last drawing; x and y are display pixels on the
+    // slice's page. The offset in the paragraph under a point; beforeStart
+    // is set when the point lies before a line's text (a position at a soft
+    // line break then belongs to the later line).
+    int findOffset(int x, int y, int startLine, int endLine, bool& beforeStart);
+    // From the slice's top down to the top (before) or the bottom of the
+    // line holding a paragraph offset, spaces before and after left out.
+    double findLineHeightToOffset(int offset, bool before, double scale);
+    bool isPointInParagraph(bool withBeforeSpace, int x, int y, bool yOnly, double scale);
+    bool isPointAfterParagraph(bool withBeforeSpace, int y);
+    bool isPointBeforeParagraph(int y) const { return y < yPos; }
+    FTPicture* isPointInPicture(int x, int y, double scale);
+    bool containsPicture(const FTPicture& picture) const;
+    bool findPictureCoordinates(const FTPicture& picture, int& x, int& y) const;
+
 private:
+    int drawLines(Graphics& g, double y, bool printing, double scale, FTInsertionPoint* caret);
+    void drawBackground(Graphics& g, int x, int y, bool printing, double scale);
+    void drawInsertionPoint(Graphics& g, double x, double right, FTInsertionPoint* caret);
+    // The last line of the slice that exists in the paragraph.
+    int lastLine() const;
+
     FTParagraph* parent;
     int page = 0;
     int lineStart;
@@ -56,6 +89,7 @@ private:
     double xPos = 0;
     double yPos = 0;
     bool beforeSpaceIncluded = true;
+    bool drawBeforeSpace = false;
     FTUtilities::DoubleCache heightCache;
     FTUtilities::DoubleCache heightCacheWithoutBefore;
 };

@@ -67,6 +67,8 @@ double FTPicture::displayScale() const
 void FTPicture::setPicture(const QImage& picture)
 {
     originalPicture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
+    originalCopy.reset();
+    shownCopy.reset();
     if (picture.isNull()) {
         hasDisplay = false;
         displayW = displayH = 0;
@@ -186,8 +188,7 @@ int FTPicture::getPictureHeight() const
 
 bool FTPicture::isPointWithin(int x, int y)
 {
-    double s = displayScale();
-    return x >= 0 && y >= 0 && x < shownWidth() * s && y < shownHeight() * s;
+    return x >= 0 && y >= 0 && x <= shownPixelWidth() && y <= shownPixelHeight();
 }
 
 void FTPicture::markForUpdate()

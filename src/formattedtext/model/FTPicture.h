@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class Picture;
+
 class FTPicture : public FTObject
 {
 public:
@@ -35,9 +37,36 @@ public:
     int getPictureHeight() const;
     void setDescent(double value) { descent = value; }
     double getDescent() const { return descent; }
+    // The point (display pixels from the picture's top-left corner) lies on
+    // the shown picture, edges included.
     bool isPointWithin(int x, int y);
     bool isResizeMode() const { return resizeMode; }
-    void setResizeMode(bool on) { resizeMode = on; }
+    // Entering or leaving resize mode shows the handles.
+    void setResizeMode(bool on);
+
+    // Resizing with the mouse. Handles: 5 the middle of the right edge, 7 the
+    // middle of the bottom edge, 8 the bottom-right corner, 0 none.
+    int isPointInHandle(int x, int y);
+    void setDrawHandles(bool value) { drawHandles = value; }
+    void setDrawBorder(bool value) { drawBorder = value; }
+    // Sets the control's pointer when it shows another one, and remembers it.
+    void setCursor(int cursor);
+    int getCurrentCursor() const { return currentCursor; }
+    // The change of size that keeps the proportions for a pointer at (x, y)
+    // from the picture's top-left corner.
+    void findDeltas(int x, int y, int& dx, int& dy);
+    // One step of a drag on a handle; the anchor is the picture's top-left
+    // corner on its page, the mouse point is in display coordinates.
+    void resizePictureMouseDrag(int handle, int anchorX, int anchorY, int mouseX, int mouseY, bool keepAspect);
+    // The scaled copy is drawn again from the display picture (during a
+    // drag); callResized also renews the cached saved forms.
+    void callResize();
+    void callResized();
+    // Hooks for items that react to the control; a picture does nothing.
+    void callMouseMovement(int, int) {}
+    bool callMouseWheel(int, int, int, int) { return false; }
+    // The shown picture (the scaled copy when there is one) at the display scale.
+    std::shared_ptr<Picture> getPicture();
     void markForUpdate();
     void updateData(bool force);
     bool needsDataUpdate() const { return needsUpdate; }
@@ -48,6 +77,10 @@ public:
     double shownHeight() const { return currentHeight * scaledHeightFactor; }
 
 protected:
+    void PaintBackground(Graphics& g, int x, int y, int left, int right, double lineTop, double lineHeight,
+                         bool printing, double scale) override;
+    void PaintForeground(Graphics& g, int x, int y, int left, int right, double beforeSpace, double afterSpace,
+                         bool printing, double scale) override;
     double Ascent(double scale) override;
     double Height(double scale) override;
     double Width(double scale, double x) override;
@@ -57,6 +90,12 @@ protected:
 
 private:
     double displayScale() const;
+    // The shown size in display pixels.
+    int shownPixelWidth() const { return hasScaled ? scaledW : displayW; }
+    int shownPixelHeight() const { return hasScaled ? scaledH : displayH; }
+    // The original as a framework picture, made once per picture.
+    const Picture& drawingOriginal();
+    void paintHandles(Graphics& g, int x, int top, int baseline, int w, int h);
     void adjustDisplay(int pictureWidth, int pictureHeight);
     void resetScaled();
 
@@ -74,6 +113,14 @@ private:
     double scaledHeightFactor = 1.0;
     double slope = 1.0;
     bool resizeMode = false;
+    bool drawHandles = false;
+    bool drawBorder = true;
+    Color borderColor = Color::RGB(0, 0, 0);
+    int currentCursor = -1;
+    // Drawing copies: the original as a picture, and the shown picture
+    // rendered once at the size it is drawn at.
+    std::shared_ptr<Picture> originalCopy;
+    std::shared_ptr<Picture> shownCopy;
     bool needsUpdate = false;
     bool inhibitUpdates = false;
 };

@@ -26,3 +26,12 @@ FTDocument& FTStandardHost::open()
     doc->resetInsertionCaret();
     return *doc;
 }
+
+void FTStandardHost::setScale(double value, bool update)
+{
+    FTHost::setScale(value, update);
+    if (update && doc && value > 0) {
+        doc->scale();
+        doc->compose();
+    }
+}

@@ -12,6 +12,9 @@ public:
     ~FTStandardHost() override;
 
     FTDocument* getDoc() const override { return doc.get(); }
+    // With update the document is laid out again at once (there is no
+    // display to redraw).
+    void setScale(double value, bool update) override;
     // Makes a new document and prepares it as the control does when it opens:
     // emptied to one paragraph, default tab stops, composed.
     FTDocument& open();

@@ -76,6 +76,9 @@ public:
     bool isSaved() const { return saveRun; }
     void setSaveState(bool on) { saveRun = on; }
 
+    // The misspelling mark under the run, on screen only.
+    void drawMispelledIndicator(Graphics& g, int x, int y, bool printing, double scale);
+
     bool bold = false;
     bool italic = false;
     int32_t scriptLevel = 0;
@@ -83,6 +86,10 @@ public:
     double textCacheScale = 0;
 
 protected:
+    void PaintBackground(Graphics& g, int x, int y, int left, int right, double top, double lineHeight,
+                         bool printing, double scale) override;
+    void PaintForeground(Graphics& g, int x, int y, int left, int right, double beforeSpace, double afterSpace,
+                         bool printing, double scale) override;
     double Ascent(double scale) override;
     double Height(double scale) override;
     double Width(double scale, double x) override;
@@ -93,6 +100,10 @@ private:
     void checkScale(double scale);
     double lookupWidth(int first, int last, double scale);
     void applyScriptLevel(int level, bool on);
+    // Ascent and descent at the size the run had before it became a
+    // superscript or subscript: the script shift is taken from them.
+    double getOriginalAscent(double scale);
+    double getOriginalDescent(double scale);
 
     FTText runText;
     int32_t length = 0;

@@ -19,6 +19,10 @@ public:
     double getTabPosition() const { return tabPosition; }
 
 protected:
+    void PaintBackground(Graphics& g, int x, int y, int left, int right, double top, double lineHeight,
+                         bool printing, double scale) override;
+    void PaintForeground(Graphics& g, int x, int y, int left, int right, double beforeSpace, double afterSpace,
+                         bool printing, double scale) override;
     double Ascent(double scale) override;
     double Height(double scale) override;
     double Width(double scale, double x) override;

@@ -5,6 +5,7 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/gfx/PictureShadow.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -247,6 +248,12 @@ void getOSVersion(int& major, int& minor, int& patch)
     major = std::max(v.majorVersion(), 0);
     minor = std::max(v.minorVersion(), 0);
     patch = std::max(v.microVersion(), 0);
+}
+
+std::shared_ptr<Picture> drawPictureWithShadow(const Picture& source, const Color& color, double blur,
+                                               double opacity)
+{
+    return PictureShadow(source, color, blur, opacity);
 }
 
 bool isHiDPICapableOS()

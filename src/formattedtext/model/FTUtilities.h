@@ -7,6 +7,7 @@
 #include <memory>
 
 class FTStyleRun;
+class Picture;
 
 namespace FTUtilities {
 
@@ -105,6 +106,12 @@ bool isTextFile(const QString& path);
 // Reads the file as UTF-8 when its bytes are valid UTF-8, else as
 // Windows-1252. False when the path is empty; an unreadable file throws.
 bool readTextFile(const QString& path, QString& text);
+
+// The drop shadow of a picture's drawing: a new picture holding only the
+// shadow (the source's opaque pixels blurred by `blur` pixels and filled with
+// the colour at `opacity` percent), with `blur` pixels to spare on every side.
+std::shared_ptr<Picture> drawPictureWithShadow(const Picture& source, const Color& color, double blur,
+                                               double opacity);
 
 // The system's double-click interval in ticks (sixtieths of a second).
 int getDoubleClickTime();

@@ -49,6 +49,7 @@ Window::~Window()
     // Controls first: they may still reach their window while they go.
     while (!controls.empty())
         controls.pop_back();
+    closedControls.clear();
     if (frame)
         frame.reset();
     else
@@ -92,16 +93,33 @@ void Window::AddControl(::Control* control)
     controls.emplace_back(control);
 }
 
-void Window::RemoveControl(::Control* control)
+std::unique_ptr<::Control> Window::TakeControl(::Control* control)
 {
     auto found = std::find_if(controls.begin(), controls.end(),
                               [control](const auto& held) { return held.get() == control; });
     if (found == controls.end())
-        return;
+        return nullptr;
     if (focusControl == control)
         focusControl = nullptr;
-    std::unique_ptr<::Control> removed = std::move(*found);
+    std::unique_ptr<::Control> taken = std::move(*found);
     controls.erase(found);
+    return taken;
+}
+
+void Window::RemoveControl(::Control* control)
+{
+    TakeControl(control);
+}
+
+void Window::DetachClosedControl(::Control* control)
+{
+    std::unique_ptr<::Control> closed = TakeControl(control);
+    if (!closed)
+        return;
+    closedControls.push_back(std::move(closed));
+    // The content widget is the context: if the window goes first, its
+    // destructor deletes the closed controls.
+    QTimer::singleShot(0, content.data(), [this] { closedControls.clear(); });
 }
 
 ::Control* Window::Control(int i) const

@@ -187,6 +187,10 @@ public:
     void OpenLateControl(::Control* control);
     // Removes a control from the window and deletes it.
     void RemoveControl(::Control* control);
+    // Takes a closed control out of the control list at once and deletes it
+    // on the next pass of the event loop, so that a control may close
+    // itself from one of its own events.
+    void DetachClosedControl(::Control* control);
     // Called by an implicit-instance accessor so that closing forgets it.
     void SetForgetOnClose(std::function<void()> forget) { forgetOnClose = std::move(forget); }
     // Close without asking (the application's quit).
@@ -220,6 +224,8 @@ private:
 
     void Init(bool withFrame);
     void AddControl(::Control* control);
+    // Takes the control out of the control list; nullptr when absent.
+    std::unique_ptr<::Control> TakeControl(::Control* control);
     void ApplyFrameFlags();
     void OrderTabChain();
     void ApplySizeLimits();
@@ -232,6 +238,7 @@ private:
     std::unique_ptr<WindowFrame> frame;
     QPointer<WindowContent> content;
     std::vector<std::unique_ptr<::Control>> controls;
+    std::vector<std::unique_ptr<::Control>> closedControls;
     RectControl* focusControl = nullptr;
     MenuHandlers menuHandlers;
     std::function<void()> forgetOnClose;

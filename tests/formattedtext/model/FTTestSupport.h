@@ -13,7 +13,9 @@
 #include <QStringList>
 #include <memory>
 
-class FTModelTest : public ::testing::Test
+// The fixture over any headless host (a host with a display draws).
+template <class Host>
+class FTModelTestWith : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -67,6 +69,8 @@ protected:
         return out;
     }
 
-    FTStandardHost host;
+    Host host;
     FTDocument* doc = nullptr;
 };
+
+using FTModelTest = FTModelTestWith<FTStandardHost>;

@@ -1,0 +1,126 @@
+// How the document draws its visible pages into the control's display and
+// prints a range of its pages.
+#include "formattedtext/model/FTDocument.h"
+
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
+#include "framework/print/PrinterSetup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using FTNumeric::toInt32;
+
+void FTDocument::adjustClippingPage()
+{
+    int w = 1, h = 1;
+    if (!parentControl || parentControl->isPageViewMode()) {
+        double d = parentControl ? parentControl->getDisplayScale() : 1.0;
+        w = toInt32(getPageWidthLength() * d);
+        h = toInt32(getPageHeightLength() * d);
+    } else {
+        double zoom = parentControl->getScale();
+        double s = zoom < 1.0 ? zoom : 1.0;
+        w = toInt32(parentControl->getDisplayWidth() / s);
+        h = toInt32(parentControl->getDisplayHeight() / s);
+    }
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (clippingPage && clippingPage->Width() == w && clippingPage->Height() == h)
+        return;
+    clippingPage = std::make_shared<Picture>(w, h, 32);
+}
+
+void FTDocument::draw(int x, int y, int height)
+{
+    if (!parentControl || parentControl->isPageViewMode())
+        drawPageViewMode(x, y, height);
+    else
+        drawNormalViewMode(x, y);
+}
+
+void FTDocument::drawPageViewMode(int x, int y, int height)
+{
+    int top = std::abs(y);
+    int first = findVisiblePage(top);
+    int last = std::min(findVisiblePage(top + height), getNumberOfPages() - 1);
+    // Each page at its own top, so that page n lies exactly where the page
+    // lookup and the coordinate conversions expect it at any zoom.
+    double step = pageStep();
+    auto pageTop = [&](int page) { return toInt32(page * step) - top; };
+    if (parentControl)
+        parentControl->TIC_PageTop = pageTop(first);
+    Graphics* g = parentControl ? parentControl->getDisplay() : nullptr;
+    if (!g)
+        return;
+    for (int page = first; page <= last; ++page)
+        pages[size_t(page)]->drawPageViewMode(*g, *this, x, pageTop(page), insertionPoint.get(), false, 1.0);
+}
+
+void FTDocument::drawNormalViewMode(int x, int y)
+{
+    Graphics* g = parentControl ? parentControl->getDisplay() : nullptr;
+    if (!g || pages.empty())
+        return;
+    pages.front()->drawNormalViewMode(*g, *this, x, y, insertionPoint.get());
+}
+
+void FTDocument::print(Graphics& g, const PrinterSetup& setup, int first, int last)
+{
+    printer = &setup;
+    const double hres = setup.HorizontalResolution();
+    const FTUtilities::DocumentMargins savedSize = docMargins;
+    const FTUtilities::DisplayMargins savedMargins = margins;
+    const double savedScale = parentControl ? parentControl->getScale() : 1.0;
+    const bool wasInhibited = parentControl ? parentControl->setInhibitUpdates(true) : false;
+    // Whatever happens while the pages are drawn, the screen's geometry comes back.
+    auto restore = [&] {
+        setPageSize(savedSize.pageWidth, savedSize.pageHeight);
+        setMargins(savedMargins.left, savedMargins.right, savedMargins.top, savedMargins.bottom);
+        if (parentControl) {
+            parentControl->setInhibitUpdates(wasInhibited);
+            parentControl->setScale(savedScale, true);
+        }
+        printer = nullptr;
+    };
+    try {
+        if (parentControl)
+            parentControl->setScale(1.0, false);
+        // The page is the printable area; the margins are measured from it so
+        // that the margin box keeps its place on the paper.
+        setPageSize(setup.Width() / hres, setup.Height() / hres);
+        const double pageLeft = std::abs(setup.PageLeft()), pageTop = std::abs(setup.PageTop());
+        setMargins(savedMargins.left - pageLeft / hres,
+                   savedMargins.right - ((setup.PageWidth() - setup.Width()) - pageLeft) / hres,
+                   savedMargins.top - pageTop / hres,
+                   savedMargins.bottom - ((setup.PageHeight() - setup.Height()) - pageTop) / hres);
+        const double printScale = hres / 72.0;
+        markAllParagraphsDirty();
+        compose();
+        first = std::max(first, 0);
+        last = std::min(last, getNumberOfPages() - 1);
+        if (!g.IsPrinter()) {
+            first = 0;
+            last = std::min(last, 0);
+        }
+        for (int page = first; page <= last; ++page) {
+            if (page != first)
+                g.NextPage();
+            pages[size_t(page)]->drawPageViewMode(g, *this, setup.PageLeft(), setup.PageTop(), nullptr, true,
+                                                  printScale);
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void FTDocument::moveToPage(int page)
+{
+    if (parentControl)
+        parentControl->vScrollTo(getStartOfPageDistance(page));
+}

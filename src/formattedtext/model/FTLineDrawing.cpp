@@ -1,0 +1,167 @@
+// How a composed line draws itself and answers for its last drawing: hit
+// tests, picture places and the selection rectangle read what it recorded.
+#include "formattedtext/model/FTLine.h"
+
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTUtilities.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/HighlightColor.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using FTNumeric::toInt32;
+
+namespace {
+const QString pilcrow = QString(QChar(0x00B6));
+} // namespace
+
+int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int firstIndent, int page, double x,
+                 double y, int left, int right, int lineAlignment, bool printing, double printScale,
+                 bool lastParagraph, bool markSelected)
+{
+    if (parentControl)
+        parentControl->callDrawLine(proxy, *this, g, withBeforeSpace, firstIndent, page, x, y, left, right,
+                                    lineAlignment, printing, printScale);
+    if (items.empty())
+        return toInt32(getLineHeight(withBeforeSpace, 1.0));
+    drawBeforeSpace = withBeforeSpace;
+    selectPilcrow = markSelected;
+    endOfDoc = lastParagraph;
+    double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
+    if ((lineType == 1 || lineType == 4) && lineAlignment == 1)
+        x += firstIndent;
+    double drop = getAscent(scale);
+    if (withBeforeSpace)
+        drop += FTUtilities::scaleInches(beforeSpace, scale, 72);
+    int h = drawBackgrounds(g, x, y, left, right, withBeforeSpace, printing, printScale);
+    double baseline = y + drop;
+    drawForegrounds(g, page, x, baseline, left, right, printing, printScale);
+    xPos = toInt32(x);
+    yPos = toInt32(baseline);
+    top = toInt32(y);
+    // Outside page view the record is counted from the document's top.
+    if (parentControl && !parentControl->isPageViewMode())
+        top += std::abs(parentControl->getYDisplayPosition());
+    bottom = top + h;
+    return h;
+}
+
+int FTLine::drawBackgrounds(Graphics& g, double x, double y, int left, int right, bool withBeforeSpace,
+                            bool printing, double printScale)
+{
+    double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
+    double h = getLineHeight(withBeforeSpace, scale);
+    double cx = x;
+    for (const auto& item : items) {
+        item->drawBackground(g, toInt32(cx), toInt32(y), left, right, y, h, printing, printScale);
+        cx += item->getWidth(scale, cx - x);
+    }
+    if (!endOfDoc && !printing)
+        handlePilcrow(g, toInt32(cx), toInt32(y), toInt32(h), scale);
+    return toInt32(h);
+}
+
+void FTLine::drawForegrounds(Graphics& g, int page, double x, double baseline, int left, int right, bool printing,
+                             double printScale)
+{
+    double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
+    double cx = x;
+    for (const auto& item : items) {
+        item->drawForeground(g, page, toInt32(cx), toInt32(baseline), left, right, beforeSpace, afterSpace,
+                             printing, printScale);
+        cx += item->getWidth(scale, cx - x);
+    }
+}
+
+void FTLine::handlePilcrow(Graphics& g, int x, int y, int height, double scale)
+{
+    if (lineType != 3 && lineType != 4)
+        return;
+    g.SetTextFont(QStringLiteral("Arial"));
+    g.SetTextSize(scale * 10);
+    g.SetBold(false);
+    g.SetItalic(false);
+    g.SetUnderline(false);
+    if (selectPilcrow) {
+        bool focus = parentControl && parentControl->getFocusState();
+        g.SetForeColor(focus ? HighlightColor() : Color::RGB(0xDA, 0xDA, 0xDA));
+        g.FillRect(x, y, g.StringWidth(pilcrow) + 1, height);
+    }
+    if (parentControl && parentControl->ShowPilcrows && (parentControl->ShowInvisibles || selectPilcrow)) {
+        double markY = y;
+        if ((lineType == 1 || lineType == 4) && drawBeforeSpace)
+            markY += FTUtilities::scaleInches(beforeSpace, scale, 72);
+        g.SetForeColor(parentControl->InvisiblesColor);
+        g.DrawString(pilcrow, x, markY + getAscent(scale));
+    }
+}
+
+bool FTLine::isPointInLine(int x, int y, bool yOnly)
+{
+    if (y < top || y > bottom)
+        return false;
+    if (yOnly)
+        return true;
+    // The drawn line's width, at the scale it is drawn at on screen.
+    double drawnWidth = getWidth(parentControl ? parentControl->getDisplayScale() : 1.0);
+    return xPos <= x && x <= xPos + drawnWidth;
+}
+
+bool FTLine::findPictureCoordinates(const FTPicture& picture, int& x, int& y) const
+{
+    for (const auto& item : items)
+        if (item->getId() == picture.getId()) {
+            int page = 0;
+            item->getLastDrawnCoordinates(page, x, y);
+            return true;
+        }
+    x = 0;
+    y = 0;
+    return false;
+}
+
+bool FTLine::getSelectionDimensions(int& x, int& y, int& w, int& h) const
+{
+    x = 0x7FFFFFFF;
+    y = 0x7FFFFFFF;
+    w = 0;
+    h = 0;
+    bool any = false;
+    for (const auto& item : items) {
+        if (!item->isSelected())
+            continue;
+        int ix = 0, iy = 0, iw = 0, ih = 0;
+        item->getSelectionDimensions(ix, iy, iw, ih);
+        x = std::min(x, ix);
+        y = std::min(y, iy);
+        w += iw;
+        h = std::max(h, ih);
+        any = true;
+    }
+    return any;
+}
+
+bool FTLine::isFirstPositionSelected() const
+{
+    if (items.empty())
+        throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
+    return items.front()->isFirstPositionSelected();
+}
+
+bool FTLine::isLastPositionSelected() const
+{
+    if (items.empty())
+        throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
+    return items.back()->isLastPositionSelected();
+}
+
+bool FTLine::isLineSelected() const
+{
+    if ((lineType == 3 || lineType == 4) && selectPilcrow)
+        return true;
+    return std::any_of(items.begin(), items.end(), [](const FTObjectPtr& item) { return item->isSelected(); });
+}

@@ -1,0 +1,176 @@
+// The drawing that every inline item shares: the hook dispatch, the
+// background and selection fills and the four decoration lines.
+#include "formattedtext/model/FTObject.h"
+
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/HighlightColor.h"
+
+#include <algorithm>
+
+namespace {
+
+// A line's pen while printing: the scaled thickness, never thinner than a dot.
+int printPen(double thickness)
+{
+    return std::max(1, FTNumeric::toInt32(thickness));
+}
+
+// The pen of an underline (or link line) and the row it is drawn at: one
+// pixel under the baseline on screen, two points under it on a printer.
+int underlineRow(Graphics& g, int y, bool printing, double scale)
+{
+    if (!printing) {
+        g.SetPenHeight(1);
+        g.SetPenWidth(1);
+        return y + 1;
+    }
+    g.SetPenHeight(printPen(scale * 0.75));
+    g.SetPenWidth(g.PenHeight());
+    return FTNumeric::toInt32(y + scale * 2.0);
+}
+
+// Draws one level line in a colour and gives the surface its colour back.
+void levelLine(Graphics& g, const Color& color, int x, int y, int width)
+{
+    Color before = g.ForeColor();
+    g.SetForeColor(color);
+    g.DrawLine(x, y, x + width, y);
+    g.SetForeColor(before);
+}
+
+} // namespace
+
+void FTObject::drawBackground(Graphics& g, int x, int y, int left, int right, double top, double height,
+                              bool printing, double scale)
+{
+    PaintBackground(g, x, y, left, right, top, height, printing, scale);
+}
+
+void FTObject::drawForeground(Graphics& g, int page, int x, int y, int left, int right, double beforeSpace,
+                              double afterSpace, bool printing, double scale)
+{
+    PaintForeground(g, x, y, left, right, beforeSpace, afterSpace, printing, scale);
+    setLastDrawnCoordinates(page, x, y);
+}
+
+double FTObject::getObjectScale(bool printing, double scale) const
+{
+    if (printing)
+        return scale;
+    return parentControl ? parentControl->getDisplayScale() : 1.0;
+}
+
+Color FTObject::getObjectColor() const
+{
+    Color c = parentControl && parentControl->getFocusState() ? HighlightColor() : Color::RGB(0xDA, 0xDA, 0xDA);
+    if (useBackgroundColorFlag)
+        c = Color::RGB(std::max(c.Red - 50, 0), std::max(c.Green - 50, 0), std::max(c.Blue - 50, 0));
+    return c;
+}
+
+void FTObject::saveSelectDimensions(int x, int y, int width, int height)
+{
+    selectX = x;
+    selectY = y;
+    selectWidth = width;
+    selectHeight = height;
+}
+
+void FTObject::getSelectionDimensions(int& x, int& y, int& width, int& height) const
+{
+    x = selectX;
+    y = selectY;
+    width = selectWidth;
+    height = selectHeight;
+}
+
+void FTObject::drawObjectBackground(Graphics& g, int x, int right, double top, double height, bool printing,
+                                    double scale)
+{
+    if (!useBackgroundColorFlag)
+        return;
+    int w = FTNumeric::toInt32(getWidth(getObjectScale(printing, scale), 0));
+    if (right < x + w)
+        w = right - x;
+    // An item without width still shows a patch of its colour.
+    if (w == 0)
+        w = 5;
+    g.SetForeColor(backgroundColor);
+    g.FillRect(x, FTNumeric::toInt32(top), w, FTNumeric::toInt32(height));
+}
+
+void FTObject::drawSelectedBackground(Graphics& g, int x, int right, double top, double height, bool printing)
+{
+    if (printing || !isSelected())
+        return;
+    int first = 0, last = 0;
+    getSelection(first, last);
+    double s = parentControl ? parentControl->getDisplayScale() : 1.0;
+    int selX = FTNumeric::toInt32(x + getWidth(1, first - 1, s, 0));
+    int selW;
+    if (emptySelect) {
+        selW = 5;
+    } else {
+        int w = FTNumeric::toInt32(first == 1 && last == getLength() ? getWidth(s, 0) : getWidth(first, last, s, 0));
+        selW = w + 1;
+        if (right < x + selW)
+            selW = right - x;
+        // Never past the item's own end: a whole item fills exactly its width.
+        int rest = FTNumeric::toInt32(getWidth(s, 0) - (selX - x + 1) + 1);
+        selW = std::min(rest, selW);
+        if (selW == rest - 1)
+            selW = rest;
+    }
+    g.SetForeColor(getObjectColor());
+    saveSelectDimensions(selX, FTNumeric::toInt32(top), selW, FTNumeric::toInt32(height));
+    g.FillRect(selectX, selectY, selectWidth, selectHeight);
+}
+
+void FTObject::drawMark(Graphics& g, int width, int x, int y, bool printing, double scale)
+{
+    if (getLength() == 0 || !marked)
+        return;
+    int lineY = y + 1;
+    if (printing) {
+        g.SetPenHeight(printPen(scale * 2.0));
+        g.SetPenWidth(g.PenHeight());
+        lineY = FTNumeric::toInt32(y + scale * 1.0);
+    } else {
+        g.SetPenHeight(2);
+    }
+    levelLine(g, markColor, x, lineY, width);
+}
+
+void FTObject::drawUnderline(Graphics& g, int width, int x, int y, bool printing, double scale)
+{
+    if (getLength() == 0 || !underline || width <= 0)
+        return;
+    levelLine(g, g.ForeColor(), x, underlineRow(g, y, printing, scale), width);
+}
+
+void FTObject::drawStrikethrough(Graphics& g, int width, int x, int y, bool printing, double scale)
+{
+    if (getLength() == 0 || !strikeThrough)
+        return;
+    if (printing) {
+        g.SetPenHeight(printPen(scale));
+        g.SetPenWidth(g.PenHeight());
+    } else {
+        g.SetPenHeight(1);
+        g.SetPenWidth(1);
+    }
+    levelLine(g, g.ForeColor(), x, FTNumeric::toInt32(y - getAscent(scale) / 3.0), width);
+}
+
+void FTObject::drawHyperLink(Graphics& g, int width, int x, int y, bool printing, double scale)
+{
+    if (getLength() == 0 || HyperLink.isEmpty() || noHyperlinkUlNormal || width <= 0)
+        return;
+    int lineY = underlineRow(g, y, printing, scale);
+    Color color = getHyperLinkColor(0);
+    if (colorOpacity > 0)
+        color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(colorOpacity / 100 * 255), 0, 255));
+    levelLine(g, color, x, lineY, width);
+}

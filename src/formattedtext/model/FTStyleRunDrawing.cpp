@@ -1,0 +1,109 @@
+// How a style run paints itself: its background and selection, then its
+// text with the script shift, the text colour, the shadow and the
+// decoration lines.
+#include "formattedtext/model/FTStyleRun.h"
+
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTUtilities.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The run's font at the size it had before a script level: a size below 1
+// stands for the control's default size.
+FTTextFont originalFont(FTStyleRun& run, double originalSize, FTHost* control)
+{
+    int size = FTNumeric::toInt32(originalSize);
+    if (size < 1)
+        size = control && control->DefaultFontSize > 0 ? control->DefaultFontSize : 12;
+    return FTTextFont{run.font(), double(size), run.bold, run.italic};
+}
+} // namespace
+
+double FTStyleRun::getOriginalAscent(double scale)
+{
+    return FTNumeric::toInt32(scale * FTUtilities::measurer().ascent(originalFont(*this, originalFontSize, parentControl)));
+}
+
+double FTStyleRun::getOriginalDescent(double scale)
+{
+    FTTextFont original = originalFont(*this, originalFontSize, parentControl);
+    double ascent = FTNumeric::toInt32(scale * FTUtilities::measurer().ascent(original));
+    return FTNumeric::toInt32(scale * FTUtilities::measurer().height(original) - ascent);
+}
+
+void FTStyleRun::PaintBackground(Graphics& g, int x, int, int, int right, double top, double lineHeight,
+                                 bool printing, double scale)
+{
+    drawObjectBackground(g, x, right, top, lineHeight, printing, scale);
+    drawSelectedBackground(g, x, right, top, lineHeight, printing);
+}
+
+void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, double, bool printing, double scale)
+{
+    if (!printing)
+        scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    if (scriptLevel > 0)
+        y = FTNumeric::toInt32(y - getOriginalAscent(scale) * 0.3);
+    else if (scriptLevel < 0)
+        y = FTNumeric::toInt32(y + getOriginalDescent(scale) * 0.7);
+    // The width is measured only when a line or the shadow needs it.
+    double t = 0;
+    if (underline || marked || strikeThrough || !HyperLink.isEmpty() || hasShadow)
+        t = getWidth(scale, 0);
+    int width = FTNumeric::toInt32(t);
+
+    drawMark(g, width, x, y, printing, scale);
+    drawMispelledIndicator(g, x, y, printing, scale);
+
+    g.SetTextFont(font());
+    g.SetBold(bold);
+    g.SetItalic(italic);
+    g.SetUnderline(false);
+    Color color = HyperLink.isEmpty() ? textColor : getHyperLinkColor(0);
+    if (colorOpacity > 0) {
+        color = HyperLink.isEmpty() ? textColor : hyperLinkColor;
+        color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(FTNumeric::round(colorOpacity / 100 * 255)), 0, 255));
+    }
+    g.SetTextSize(FTNumeric::round(scale * getFontSize()));
+    QString text = getText(false);
+
+    if (hasShadow && t > 0) {
+        int height = FTNumeric::toInt32(getHeight(scale));
+        if (height > 0) {
+            Picture silhouette(width, height);
+            Graphics& p = silhouette.Graphics();
+            p.SetTextFont(g.TextFont());
+            p.SetBold(bold);
+            p.SetItalic(italic);
+            p.SetTextSize(g.TextSize());
+            Color opaque = textColor;
+            opaque.Alpha = 0;
+            p.SetForeColor(opaque);
+            p.DrawString(text, 0, g.TextAscent());
+            auto shadow = FTUtilities::drawPictureWithShadow(silhouette, shadowColor, shadowBlur,
+                                                             shadowOpacity * (1 - colorOpacity / 100));
+            double angle = shadowAngle * 0.01745329252;
+            g.DrawPicture(*shadow, FTNumeric::toInt32(shadowOffset * std::cos(angle) + x),
+                          FTNumeric::toInt32((y - g.TextAscent()) - shadowOffset * std::sin(angle)));
+        }
+    }
+
+    g.SetForeColor(color);
+    g.DrawString(text, x, y);
+    drawUnderline(g, width, x, y, printing, scale);
+    drawStrikethrough(g, width, x, y, printing, scale);
+    drawHyperLink(g, width, x, y, printing, scale);
+}
+
+void FTStyleRun::drawMispelledIndicator(Graphics& g, int x, int y, bool printing, double)
+{
+    if (!misspelled || printing || length <= 0 || !parentControl)
+        return;
+    int w = FTNumeric::toInt32(FTNumeric::round(getWidth(parentControl->getDisplayScale(), 0)));
+    parentControl->drawMisspelledIndicator(g, x, y + 1, x + w, y + 1);
+}
