@@ -178,7 +178,7 @@ QString MICRLineBox::AccountDigits(const QString& account)
     return negative ? QStringLiteral("-") + digits : digits;
 }
 
-QString MICRLineBox::PreviewText(const QString& routing, const QString& account, int checkNumber)
+QString MICRLineBox::PreviewText(const QString& routing, const QString& account, qint64 checkNumber)
 {
     return QStringLiteral("ò") + ModuleGlobals::MICRText(routing) + QStringLiteral("ò ")
         + ModuleGlobals::MICRText(AccountDigits(account)) + QStringLiteral("ô") + QStringLiteral("  ")

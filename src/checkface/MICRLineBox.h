@@ -45,7 +45,7 @@ public:
 
     // The text the preview draws in the MICR font for a routing text, an
     // account text and a check number.
-    static QString PreviewText(const QString& routing, const QString& account, int checkNumber);
+    static QString PreviewText(const QString& routing, const QString& account, qint64 checkNumber);
     // The whole number an account text begins with, as the pattern "###"
     // writes it: its own digits, no leading zeros, nothing for zero.
     static QString AccountDigits(const QString& account);

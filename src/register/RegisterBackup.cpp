@@ -73,6 +73,7 @@ bool Read(ListboxModel& table, const FolderItem& file)
         AppendOpeningRow(table, Opening::Bare);
     SetRegisterColumns(table, 20);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
+    ModuleGlobals::LastQueuedRow = 0;
     return ok;
 }
 

@@ -106,6 +106,7 @@ bool Load(ListboxModel& table, const FolderItem& file)
         RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::Loader);
     RegisterRow::SetRegisterColumns(table, 40);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
+    ModuleGlobals::LastQueuedRow = 0;
     return ok;
 }
 

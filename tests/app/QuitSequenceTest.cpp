@@ -64,16 +64,16 @@ TEST_F(QuitSequenceTest, FirstStartFillsTheDefaultsAndShowsTheMainWindow)
     EXPECT_EQ(ModuleGlobals::Prefs->Value("ReportCrashes"), "True");
 }
 
-TEST_F(QuitSequenceTest, ClosingTheCrashReportQuestionWithoutAChoiceStoresNoConsent)
+TEST_F(QuitSequenceTest, TheCrashReportQuestionEndsOnlyWithAnAnswer)
 {
     QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
-    dialogs->buttons = {DialogService::NoButton};
+    dialogs->buttons = {DialogService::NoButton, DialogService::AlternateButton};
     app->Event_Open();
     Flush();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs->messages.isEmpty(); }, 2000));
-    EXPECT_EQ(dialogs->messages[0].actionCaption, "Report");
-    EXPECT_FALSE(ModuleGlobals::Prefs->HasKey("ReportCrashes")) << "no answer is no consent";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs->messages.size() >= 2; }, 2000));
+    EXPECT_EQ(dialogs->messages[1].actionCaption, "Report") << "closed without a choice, it is asked again";
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("ReportCrashes"), "False");
 }
 
 TEST_F(QuitSequenceTest, StartReadsTheAccountsTheFlagsAndTheQueue)

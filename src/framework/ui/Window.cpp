@@ -101,6 +101,8 @@ std::unique_ptr<::Control> Window::TakeControl(::Control* control)
         return nullptr;
     if (focusControl == control)
         focusControl = nullptr;
+    titleBarControls.erase(std::remove(titleBarControls.begin(), titleBarControls.end(), control),
+                           titleBarControls.end());
     std::unique_ptr<::Control> taken = std::move(*found);
     controls.erase(found);
     return taken;
@@ -635,6 +637,32 @@ void Window::FocusMoved(RectControl* control, bool gained)
         focusControl = control;
     else if (focusControl == control)
         focusControl = nullptr;
+}
+
+void Window::PlaceInTitleBar(RectControl& control)
+{
+    if (!frame || control.Window() != this || !control.widget)
+        return;
+    if (std::find(titleBarControls.begin(), titleBarControls.end(), &control) == titleBarControls.end()) {
+        const QRect place(control.Left(), control.Top(), control.Width(), control.Height());
+        control.widget->setParent(frame.get());
+        control.contentOrigin = QPoint();
+        control.widget->setGeometry(place);
+        control.widget->setVisible(control.Visible());
+        titleBarControls.push_back(&control);
+    }
+    PlaceTitleBarControls();
+}
+
+void Window::PlaceTitleBarControls()
+{
+    const QPoint origin = content ? content->pos() : QPoint();
+    for (RectControl* control : titleBarControls) {
+        const QPoint at(control->Left(), control->Top());
+        control->contentOrigin = origin;
+        control->widget->move(at + origin);
+        control->widget->raise();
+    }
 }
 
 void Window::ClearFocus()

@@ -145,6 +145,12 @@ public:
     RectControl* Focus() const;
     // Takes the focus away from the focused control (LostFocus fires now).
     void ClearFocus();
+    // Moves a control of this window out of the content area into the
+    // frame, where a negative Top shows it in the band above the content
+    // (the title bar's and toolbar's area). Left and Top stay relative to
+    // the content, and the control keeps its place there when the frame
+    // lays the content out again.
+    void PlaceInTitleBar(RectControl& control);
 
     // Menu handlers bound to the window by item name (case-insensitive).
     void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
@@ -231,6 +237,7 @@ private:
     void ApplySizeLimits();
     QSize Chrome() const;
     void ResizeFrame(const QSize& size);
+    void PlaceTitleBarControls();
     void FocusMoved(RectControl* control, bool gained);
     Window* TopLevel();
     void DeleteLater();
@@ -238,6 +245,7 @@ private:
     std::unique_ptr<WindowFrame> frame;
     QPointer<WindowContent> content;
     std::vector<std::unique_ptr<::Control>> controls;
+    std::vector<RectControl*> titleBarControls;
     std::vector<std::unique_ptr<::Control>> closedControls;
     RectControl* focusControl = nullptr;
     MenuHandlers menuHandlers;
