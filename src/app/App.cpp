@@ -157,6 +157,12 @@ bool App::Event_CancelClose()
 
     if (QuitTimer)
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);
+    // The hidden print window is outside the window list: it goes last,
+    // saving nothing.
+    if (PrintWindow)
+        PrintWindow->CloseNow();
+    PrintWindow = nullptr;
+    PrintPersCheck = nullptr;
     savedAtQuit = true;
     return false;
 }

@@ -20,6 +20,7 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
+#include "layout/LayoutApplication.h"
 #include "register/MiniMenu.h"
 
 namespace {
@@ -358,6 +359,7 @@ void CCPersCheck::Event_Open()
     CuttingLinePosition(ToInt32(Val(ModuleGlobals::Prefs->Value(QStringLiteral("PersonalCheckHeight"))) * 1.5));
     if (WindowLayoutEditor* main = HoldingWindow())
         main->LoadFields(*this);
+    ModuleGlobals::ApplyLayout(*this);
 }
 
 void CCPersCheck::CuttingLinePosition(int y)

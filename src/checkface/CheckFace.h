@@ -10,6 +10,8 @@
 // A face that belongs to a print copy (the hidden window the print queue
 // fills) derives what it shows from what is set on it, and writes nothing
 // anywhere else.
+#include "layout/LayoutFace.h"
+
 #include <QString>
 
 #include <functional>
@@ -39,7 +41,7 @@ class Window;
 class WindowLayoutEditor;
 struct ElementMargins;
 
-class CheckFace
+class CheckFace : public LayoutFace
 {
 public:
     virtual ~CheckFace();
@@ -80,9 +82,6 @@ public:
     MovableLabel* mlFor = nullptr;
     MovableTextArea* TAComments = nullptr;
 
-    // The signature boxes: the designed box of the element array
-    // PicBxSignature first, then the boxes the user added.
-    std::vector<PicBox*> picBoxes;
     // The calendar opened last from the calendar button.
     DatePicker* DatePick = nullptr;
 
@@ -102,7 +101,7 @@ public:
     // over the height of the check card; the number of added boxes goes to
     // the preferences ("<face>.PicBoxes.ubound"), so that a layout can
     // make them again.
-    void AddPictureBox();
+    void AddPictureBox() override;
 
     // Sets one cell of the register row the face shows; nothing on a new
     // check, on a print copy, or while the workflow fills the face.

@@ -20,6 +20,9 @@
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Shapes.h"
+#include "layout/LayoutApplication.h"
+#include "layout/LayoutCapture.h"
+#include "layout/LayoutFile.h"
 #include "workflow/AccountFiles.h"
 
 namespace {
@@ -143,6 +146,7 @@ void WindowLayoutEditor::Event_Open()
 {
     StackElements(RectWhite);
     picBoxes.push_back(PicBxSignature(0));
+    ModuleGlobals::ApplyLayout(*this);
     if (printCopy) {
         // A print copy takes the face's geometry and the account's texts,
         // and leaves everything else to the visible window.
@@ -244,8 +248,12 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
     if (printCopy)
         return false;
     if (ModuleGlobals::Prefs) {
+        if (CCPersonalCheck)
+            ModuleGlobals::SaveLayoutToPrefs(*CCPersonalCheck);
+        ModuleGlobals::SaveLayoutToPrefs(*this);
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowLeft"), QString::number(Left()));
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowTop"), QString::number(Top()));
+        ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
         Alerts::SaveOrShowError([this] { SaveFields(); });
     }
     if (App* app = App::Current())

@@ -14,7 +14,10 @@
 #include "framework/app/Dialogs.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/TextFunctions.h"
+#include "layout/LayoutApplication.h"
+#include "layout/LayoutFile.h"
 #include "register/RegisterModule.h"
+#include "text/FormatDate.h"
 #include "workflow/AccountMenus.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
@@ -43,6 +46,7 @@ void WindowLayoutEditor::AddMenuHandlers()
     AddMenuHandler(QStringLiteral("FileLoadRecords"), [this] { return _FileLoadRecords_Action(); });
     AddMenuHandler(QStringLiteral("FilePrinte"), [this] { return _FilePrinte_Action(); });
     AddMenuHandler(QStringLiteral("FileLoadLayout"), [this] { return _FileLoadLayout_Action(); });
+    AddMenuHandler(QStringLiteral("FileSaveLayout"), [this] { return _FileSaveLayout_Action(); });
 }
 
 void WindowLayoutEditor::SetPictureCaptions()
@@ -125,8 +129,7 @@ bool WindowLayoutEditor::_FileLoadRecords_Action()
     const FolderItem file = GetOpenFolderItem({});
     if (file.IsNull())
         return false;
-    ModuleGlobals::ReplaceRecordsOnLoad = true;
-    ModuleGlobals::LoadRecordsCSV(file);
+    ModuleGlobals::LoadRecordsReplacing(file, ModuleGlobals::RecordsForm::Backup);
     return true;
 }
 
@@ -148,6 +151,16 @@ bool WindowLayoutEditor::_FileLoadLayout_Action()
     if (file.IsNull() || !file.Exists())
         return true;
     LoadLayoutw(file, this, false);
+    ModuleGlobals::ApplyLayout(*this);
+    return true;
+}
+
+bool WindowLayoutEditor::_FileSaveLayout_Action()
+{
+    const QString name = QStringLiteral("Check_Layout_")
+        + ReplaceAll(ModuleGlobals::FormatDate(), QStringLiteral("/"), QStringLiteral("-")) + QStringLiteral(".tsv");
+    const FolderItem file = GetSaveFolderItem({TabSeparatedFileType()}, name);
+    ModuleGlobals::SaveLayoutFile(file, this);
     return true;
 }
 

@@ -16,6 +16,8 @@
 #include "framework/core/Timer.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Toolbar.h"
+#include "layout/LayoutApplication.h"
+#include "layout/LayoutFile.h"
 #include "print/PrintQueueFile.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
@@ -82,6 +84,8 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     // with the old account still current.
     const bool saved = Alerts::SaveOrShowError([this] {
         SaveFields();
+        // A layout file that cannot be written is reported and the switch goes on.
+        SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
         SaveRecords(AccountFiles::File(QStringLiteral(".csv")));
         SavePrintQueue(AccountFiles::File(QStringLiteral(".pq")));
     });
@@ -118,5 +122,6 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     ToolbarLayoutEditor1->ToolItemBank->SetCaption(entryText);
     updateLblCurrentCheck();
     LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")), this, false);
+    ApplyLayout(*this);
     LoadFields();
 }

@@ -13,6 +13,7 @@
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Toolbar.h"
+#include "layout/LayoutCapture.h"
 #include "register/Records.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
@@ -91,10 +92,12 @@ void WindowLayoutEditor::ShowFaceChoice(bool personal, const QString& title)
 
 void WindowLayoutEditor::ShowStandardFace(bool storePersonalLayout)
 {
-    (void)storePersonalLayout;
     ModuleGlobals::PersonalCheck = false;
     ShowFaceChoice(false, Messages::StandardCheck());
     if (CCPersCheck* container = CCPersonalCheck) {
+        // The next personal check opens as this one was left.
+        if (storePersonalLayout)
+            ModuleGlobals::SaveLayoutToPrefs(*container);
         container->CloseNow();
         RemoveControl(container->Host());
         CCPersonalCheck = nullptr;

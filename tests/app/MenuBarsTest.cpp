@@ -157,12 +157,12 @@ protected:
         return result;
     }
 
-    const QStringList mainOnly{"FileLoadLayout", "EditAddPictureBox", "EditRemoveBackPicture",
+    const QStringList mainOnly{"FileLoadLayout", "FileSaveLayout", "EditAddPictureBox", "EditRemoveBackPicture",
                                "EditMakePicturesWhiteTransparent", "EditFainterbackpicture"};
     // Items whose windows or editor are not part of the program yet: no
     // handler serves them, so they stay disabled rather than do nothing.
     const QStringList waiting{"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate",
-                              "FileSaveLayout", "ApplicationPreferences", "WindowManagePrintQueue"};
+                              "ApplicationPreferences", "WindowManagePrintQueue"};
     const QStringList registerOnly{"EditInsertRow", "EditRemoveRow"};
     const QStringList either{"FileLoadRecords", "FileBackupRecords", "FilePageSetup", "FilePrinte"};
     const QStringList application{"WindowCheck", "WindowRegister", "WindowHelpManual", "AboutVellumar", "FileQuit"};
