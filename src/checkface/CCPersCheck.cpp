@@ -260,7 +260,8 @@ void CCPersCheck::CreateElements()
         SetMargins(*MICRLineBox1, 282, 132, 61, 70);
         MICRLineBox1->SetTitle(QStringLiteral("CCPersCheckMICR"));
     };
-    MICRLineBox1->EmbedWithin(this, 290, 262, 534, 40);
+    const QPoint place = MICRLineBox::DefaultPosition(true);
+    MICRLineBox1->EmbedWithin(this, place.x(), place.y(), 534, 40);
 
     // Payee and memo keep right of the stub, with their own bottom and
     // right bounds.

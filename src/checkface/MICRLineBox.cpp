@@ -215,6 +215,11 @@ QString MICRLineBox::PreviewText(const QString& routing, const QString& account,
         + ModuleGlobals::MICRText(QString::number(checkNumber));
 }
 
+QPoint MICRLineBox::DefaultPosition(bool personal)
+{
+    return personal ? QPoint(282, 268) : QPoint(262, 338);
+}
+
 bool MICRLineBox::IsPersonal() const
 {
     return Title() == PersonalTitle;
@@ -358,8 +363,9 @@ bool MICRLineBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
     if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
         return false;
     if (ElementMenu::Is(hitItem, Messages::ResetOriginalPosition())) {
-        SetLeft(290);
-        SetTop(IsPersonal() ? 262 : 338);
+        const QPoint place = DefaultPosition(IsPersonal());
+        SetLeft(place.x());
+        SetTop(place.y());
         if (Host() && Host()->TrueWindow())
             Host()->TrueWindow()->Invalidate();
     }

@@ -73,7 +73,8 @@ void WindowLayoutEditor::CreateElements()
     MICRLineBox1->OnOpen = [this] {
         MICRLineBox1->CueText = QStringLiteral("Double click to enter routing and account No.");
     };
-    MICRLineBox1->EmbedWithin(this, 290, 338, 534, 40);
+    const QPoint place = MICRLineBox::DefaultPosition(false);
+    MICRLineBox1->EmbedWithin(this, place.x(), place.y(), 534, 40);
 
     RectBorders = new Rectangle(this, QStringLiteral("RectBorders"));
     PlaceAt(*RectBorders, nullptr, {8, 8, 902, 312});

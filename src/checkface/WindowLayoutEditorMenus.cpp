@@ -129,8 +129,7 @@ bool WindowLayoutEditor::_FileLoadRecords_Action()
     const FolderItem file = GetOpenFolderItem({});
     if (file.IsNull())
         return false;
-    ModuleGlobals::ReplaceRecordsOnLoad = true;
-    ModuleGlobals::LoadRecordsCSV(file);
+    ModuleGlobals::LoadRecordsReplacing(file, ModuleGlobals::RecordsForm::Backup);
     return true;
 }
 

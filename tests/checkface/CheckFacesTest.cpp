@@ -64,7 +64,7 @@ TEST_F(CheckFacesTest, TheStandardFaceOpensWithEveryElementWhereItPrints)
     } elements[] = {
         {"BackBox1", {9, 9, 900, 310}},        {"LblCalendar", {608, 24, 25, 30}},
         {"RectWhite", {-1, 0, 919, 382}},      {"PbClear", {19, 342, 100, 20}},
-        {"MICRLineBox1", {290, 338, 534, 40}}, {"RectBorders", {8, 8, 902, 312}},
+        {"MICRLineBox1", {262, 338, 534, 40}}, {"RectBorders", {8, 8, 902, 312}},
         {"ColorBackground", {9, 9, 900, 310}}, {"MLExactly", {29, 187, 68, 27}},
         {"TfPayee", {100, 135, 510, 27}},      {"TfBxBankNo", {324, 24, 84, 35}},
         {"LblFor", {30, 287, 48, 33}},         {"TfFor", {72, 287, 509, 27}},
@@ -282,7 +282,7 @@ TEST_F(CheckFacesTest, ThePersonalElementsStandWhereTheyPrint)
         {"LblCalendar", {858, 56, 25, 30}},     {"TextBox3", {281, 147, 224, 408}},
         {"dlVertical", {259, 0, 7, 306}},       {"dlCuttingLine", {0, 306, 918, 5}},
         {"TextBox1", {281, -10, 224, 408}},     {"PbClear", {281, 335, 100, 20}},
-        {"TextBox2", {501, 20, 224, 408}},      {"MICRLineBox1", {290, 262, 534, 40}},
+        {"TextBox2", {501, 20, 224, 408}},      {"MICRLineBox1", {282, 268, 534, 40}},
         {"TfCheckNo", {737, 19, 117, 27}},      {"TfFor", {310, 215, 329, 27}},
         {"TfPayee", {327, 108, 313, 27}},       {"LblOrder", {203, 265, 73, 36}},
         {"MiniMenu1", {932, 321, 261, 34}},     {"TAComments", {30, 217, 217, 52}},
