@@ -18,18 +18,6 @@
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 
-namespace {
-
-int RegisterRowCount()
-{
-    Records* records = Records::Instance();
-    if (!records)
-        throw NilObjectException(QStringLiteral("The register window is gone"));
-    return records->Record->ListCount();
-}
-
-} // namespace
-
 void WindowLayoutEditor::Printe()
 {
     using namespace ModuleGlobals;
@@ -51,7 +39,7 @@ void WindowLayoutEditor::Printe()
         PersonalCheck = TextEquals(Prefs->Value(QStringLiteral("Personal")), QStringLiteral("True"));
 
     if (!PrintQueue.isEmpty()) {
-        const int rows = RegisterRowCount();
+        const int rows = Records::Table().ListCount();
         if (CurrentCheckRow >= rows) {
             CurrentCheckRow = rows;
             updateLblCurrentCheck();
@@ -78,12 +66,12 @@ void WindowLayoutEditor::Printe()
     if (!EndCheckPrintJob())
         return;
     if (drawn) {
-        if (CurrentCheckRow >= RegisterRowCount())
+        if (CurrentCheckRow >= Records::Table().ListCount())
             AddCheckToRegister(face.Face());
         face.TfPayee->SetFocus();
     }
 
-    const int rows = RegisterRowCount();
+    const int rows = Records::Table().ListCount();
     if (CurrentCheckRow >= rows - 1) {
         const QString next = Str(Val(face.TfCheckNo->Text()) + 1);
         Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
