@@ -22,6 +22,7 @@
 #include "print/WindowPrintQueue.h"
 #include "register/RegisterModule.h"
 #include "text/FormatDate.h"
+#include "windows/WindowPreferences.h"
 #include "workflow/AccountMenus.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
@@ -45,6 +46,7 @@ void WindowLayoutEditor::AddMenuHandlers()
     AddMenuHandler(QStringLiteral("EditRemoveBackPicture"), [this] { return _EditRemoveBackPicture_Action(); });
     AddMenuHandler(QStringLiteral("EditMakePicturesWhiteTransparent"),
                    [this] { return _EditMakePicturesWhiteTransparent_Action(); });
+    AddMenuHandler(QStringLiteral("ApplicationPreferences"), [this] { return _ApplicationPreferences_Action(); });
     AddMenuHandler(QStringLiteral("EditFainterBackPicture"), [this] { return _EditFainterBackPicture_Action(); });
     AddMenuHandler(QStringLiteral("WindowManagePrintQueue"), [this] { return _WindowManagePrintQueue_Action(); });
     AddMenuHandler(QStringLiteral("FileBackupRecords"), [this] { return _FileBackupRecords_Action(); });
@@ -68,6 +70,12 @@ void WindowLayoutEditor::SetPictureCaptions()
         edit->Item(kFainterBackItem)->SetText(PrefIsTrue(QStringLiteral("FainterBackPicture"))
                                                   ? Messages::FainterBackPictureNot()
                                                   : Messages::FainterBackPicture());
+}
+
+bool WindowLayoutEditor::_ApplicationPreferences_Action()
+{
+    WindowPreferences::Instance()->ShowModal();
+    return true;
 }
 
 bool WindowLayoutEditor::_EditAddPictureBox_Action()

@@ -16,6 +16,7 @@
 #include "layout/LayoutCapture.h"
 #include "print/WinBlankChecks.h"
 #include "register/Records.h"
+#include "windows/Manual.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
 namespace {
@@ -57,8 +58,8 @@ void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
     } else if (Is(item, "ToolItemLast")) {
         show(rows);
     } else if (Is(item, "ToolItemInfo")) {
-        if (App* app = App::Current())
-            app->_WindowHelpManual_Action();
+        // Where it is; the Window menu's item puts it back at 100, 100.
+        Manual::Instance()->Show();
     } else if (Is(item, "ToolItemRegister")) {
         if (App* app = App::Current())
             app->_WindowRegister_Action();
