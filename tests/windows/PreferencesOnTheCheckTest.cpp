@@ -26,6 +26,8 @@ protected:
         QTimer::singleShot(0, [&] {
             WindowPreferences* prefs = WindowPreferences::Instance();
             EXPECT_TRUE(prefs->Visible());
+            // A dialog: no menu bar takes room from its content.
+            EXPECT_EQ(QSize(prefs->Width(), prefs->Height()), QSize(442, 620));
             work(*prefs);
             worked = true;
             if (!prefs->IsClosed())
