@@ -16,6 +16,7 @@
 #include "framework/core/TextFunctions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
+#include "print/PageSetup.h"
 #include "register/RegisterModule.h"
 #include "text/FormatDate.h"
 #include "windows/WindowPreferences.h"
@@ -84,8 +85,7 @@ bool WindowLayoutEditor::_EditAddPictureBox_Action()
 
 bool WindowLayoutEditor::_FilePageSetup_Action()
 {
-    if (App* app = App::Current())
-        app->doPageSetup(true);
+    ModuleGlobals::ensurePageSetup(true);
     return true;
 }
 
