@@ -2,7 +2,6 @@
 #include "checkface/WindowLayoutEditor.h"
 
 #include "app/Alerts.h"
-#include "app/App.h"
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
 #include "app/MenuBars.h"
@@ -197,4 +196,6 @@ void WindowLayoutEditor::ToolbarLayoutEditor1_Open()
     if (!prefs.HasKey(QStringLiteral("CheckPosition")))
         prefs.Value(QStringLiteral("CheckPosition"), QStringLiteral("0"));
     ShowCheckPosition(prefs.Value(QStringLiteral("CheckPosition")));
+    // The blank-checks window is not part of the program yet.
+    tb.ToolItemPrintBlankChecks->SetEnabled(false);
 }
