@@ -16,7 +16,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Window.h"
-#include "register/Records.h"
+#include "register/RegisterModule.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -68,6 +68,16 @@ void Flush()
         QCoreApplication::processEvents();
 }
 
+// Closes every window of the program and forgets its state.
+void EndProgram(App& app)
+{
+    app.AutoQuit = false;
+    while (app.WindowCount() > 0)
+        app.Window(0)->CloseNow();
+    Flush();
+    ModuleGlobals::ReleaseGlobals();
+}
+
 void StartProgram(benchmark::State& state)
 {
     WriteData(int(state.range(0)));
@@ -83,11 +93,7 @@ void StartProgram(benchmark::State& state)
         const WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         if (!main || main->TfDate->Text().isEmpty() || main->TfCheckNo->Text().isEmpty())
             state.SkipWithError("the check face was not filled");
-        app.AutoQuit = false;
-        while (app.WindowCount() > 0)
-            app.Window(0)->CloseNow();
-        Flush();
-        ModuleGlobals::ReleaseGlobals();
+        EndProgram(app);
         state.ResumeTiming();
     }
     DialogService::Install(nullptr);
@@ -103,7 +109,7 @@ void TypeIntoTheAmount(benchmark::State& state)
         app.Event_Open();
         Flush();
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-        Listbox& table = *Records::Instance()->Record;
+        Listbox& table = ModuleGlobals::RegisterTable();
         ModuleGlobals::CurrentCheckRow = 500;
         main->DisplayCheck();
         QString amount = QStringLiteral("1234.5");
@@ -116,11 +122,7 @@ void TypeIntoTheAmount(benchmark::State& state)
         }
         if (table.Cell(500, 5) != QStringLiteral("-") + amount)
             state.SkipWithError("the register cell did not follow");
-        app.AutoQuit = false;
-        while (app.WindowCount() > 0)
-            app.Window(0)->CloseNow();
-        Flush();
-        ModuleGlobals::ReleaseGlobals();
+        EndProgram(app);
     }
     DialogService::Install(nullptr);
 }

@@ -28,7 +28,6 @@
 #include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
-#include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "text/AmountInWords.h"
@@ -41,19 +40,6 @@ const QString ReturnKey = QString(QChar(13));
 const QString LeadingZerosKey = QStringLiteral("LeadingZeros");
 
 int WriteThroughHolds = 0;
-
-// The register table, reached through the register window's instance.
-Listbox* RegisterTable()
-{
-    Records* records = Records::Instance();
-    return records ? records->Record : nullptr;
-}
-
-int RegisterRowCount()
-{
-    const Listbox* table = RegisterTable();
-    return table ? table->ListCount() : 0;
-}
 
 QString WithoutCommas(const QString& text)
 {
@@ -103,9 +89,9 @@ void CheckFace::WriteThrough(int column, const QString& text)
         return;
     const int row = ModuleGlobals::CurrentCheckRow;
     // Row 0 is the opening balance, never a check of the face.
-    if (row < 1 || row >= RegisterRowCount())
+    if (row < 1 || row >= ModuleGlobals::RegisterTable().ListCount())
         return;
-    RegisterTable()->SetCell(row, column, text);
+    ModuleGlobals::RegisterTable().SetCell(row, column, text);
 }
 
 int CheckFace::CuttingLineTop(const QString& heightKey)
@@ -424,8 +410,7 @@ void CheckFace::OfferSuggestions(MovingTextField* field, int column)
 {
     if (!SuggestionsOn())
         return;
-    if (const Listbox* table = RegisterTable())
-        ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(table->Model(), column);
+    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(ModuleGlobals::RegisterTable().Model(), column);
     MiniMenu1->SetBounds(field->Left(), field->Top() + field->Height() + 1, field->Width(), MiniMenu1->Height());
     MiniMenu1->AutoComplete(field->Text());
     MiniMenu1->Serve(field);
@@ -488,7 +473,7 @@ bool CheckFace::TfFor_KeyDown(const QString& key)
     if (key != ReturnKey || Val(TfAmount->Text()) <= 0 || IsPrintCopy())
         return false;
     WindowLayoutEditor* main = HoldingWindow();
-    if (main && ModuleGlobals::CurrentCheckRow >= RegisterRowCount()) {
+    if (main && ModuleGlobals::CurrentCheckRow >= ModuleGlobals::RegisterTable().ListCount()) {
         ModuleGlobals::AddCheckToRegister(main->FaceInUse().Face());
         ModuleGlobals::CurrentCheckRow += 1;
         main->AddCheckToPrintQueue();
@@ -551,7 +536,7 @@ bool CheckFace::EscapeResets()
     const int row = ModuleGlobals::CurrentCheckRow;
     if (!PbClear->Visible() || !PbClear->Enabled())
         return false;
-    if (row >= 1 && row < RegisterRowCount()) {
+    if (row >= 1 && row < ModuleGlobals::RegisterTable().ListCount()) {
         // The fields write through to the register row: wiping them
         // would wipe the row, so the user confirms first.
         MessageRequest ask;

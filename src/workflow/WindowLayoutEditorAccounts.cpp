@@ -19,7 +19,6 @@
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
 #include "print/PrintQueueFile.h"
-#include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "workflow/AccountFiles.h"
@@ -102,14 +101,14 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     TakeContentFromFiles();
     LoadFields();
 
-    Records* records = Records::Instance();
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull() && registerFile.Exists()) {
         LoadRecords(registerFile);
-    } else if (records) {
-        records->Record->DeleteAllRows();
-        RegisterRow::AppendOpeningRow(records->Record->Model(), RegisterRow::Opening::RemoveButton);
-        CurrentCheckRow = records->Record->ListCount();
+    } else {
+        Listbox& table = RegisterTable();
+        table.DeleteAllRows();
+        RegisterRow::AppendOpeningRow(table.Model(), RegisterRow::Opening::RemoveButton);
+        CurrentCheckRow = table.ListCount();
     }
     LastQueuedRow = 0;
 

@@ -11,21 +11,10 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/TextArea.h"
-#include "register/Records.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "text/FormatDate.h"
 
-namespace {
-
-Listbox& Register()
-{
-    Records* records = Records::Instance();
-    if (!records)
-        throw NilObjectException(QStringLiteral("The register window is gone"));
-    return *records->Record;
-}
-
-} // namespace
 
 void WindowLayoutEditor::DisplayCheck()
 {
@@ -33,7 +22,7 @@ void WindowLayoutEditor::DisplayCheck()
     auto& prefs = *ModuleGlobals::Prefs;
     if (prefs.HasKey(QStringLiteral("Personal")))
         ModuleGlobals::PersonalCheck = TextEquals(prefs.Value(QStringLiteral("Personal")), QStringLiteral("True"));
-    Listbox& table = Register();
+    Listbox& table = ModuleGlobals::RegisterTable();
     const int row = ModuleGlobals::CurrentCheckRow;
     if (row < table.ListCount()) {
         CheckFace& face = FaceInUse();
@@ -73,7 +62,7 @@ void WindowLayoutEditor::PrepareNewCheck(CheckFace& face, const std::optional<QS
 void WindowLayoutEditor::updateLblCurrentCheck()
 {
     LblCurrentCheck->SetText(QString::number(ModuleGlobals::CurrentCheckRow) + QStringLiteral("/")
-                             + QString::number(Register().ListCount() - 1));
+                             + QString::number(ModuleGlobals::RegisterTable().ListCount() - 1));
 }
 
 void WindowLayoutEditor::NewTitleBar(RectControl& control)

@@ -14,7 +14,7 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutCapture.h"
-#include "register/Records.h"
+#include "register/RegisterModule.h"
 #include "windows/Manual.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
@@ -38,8 +38,7 @@ void ShowBorders(CheckFace& face, bool on)
 void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
 {
     (void)tb;
-    Records* records = Records::Instance();
-    const int rows = records ? records->Record->ListCount() : 0;
+    const int rows = ModuleGlobals::RegisterTable().ListCount();
     int& row = ModuleGlobals::CurrentCheckRow;
     const auto show = [this](int target) {
         ModuleGlobals::CurrentCheckRow = target;

@@ -15,20 +15,8 @@
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
-#include "register/Records.h"
 #include "register/RegisterModule.h"
 
-namespace {
-
-int RegisterRowCount()
-{
-    Records* records = Records::Instance();
-    if (!records)
-        throw NilObjectException(QStringLiteral("The register window is gone"));
-    return records->Record->ListCount();
-}
-
-} // namespace
 
 void WindowLayoutEditor::Printe()
 {
@@ -57,8 +45,8 @@ void WindowLayoutEditor::Printe()
         return;
 
     if (!PrintQueue.isEmpty()) {
-        if (CurrentCheckRow >= RegisterRowCount()) {
-            CurrentCheckRow = RegisterRowCount();
+        if (CurrentCheckRow >= RegisterTable().ListCount()) {
+            CurrentCheckRow = RegisterTable().ListCount();
             updateLblCurrentCheck();
         }
         // The print queue's run is not part of the program yet.
@@ -79,11 +67,11 @@ void WindowLayoutEditor::Printe()
     // followed by the next number; nor is an empty check.
     if (!EndCheckPrintJob() || !printing)
         return;
-    if (CurrentCheckRow >= RegisterRowCount())
+    if (CurrentCheckRow >= RegisterTable().ListCount())
         AddCheckToRegister(face.Face());
     face.TfPayee->SetFocus();
 
-    const int rows = RegisterRowCount();
+    const int rows = RegisterTable().ListCount();
     if (CurrentCheckRow >= rows - 1) {
         const QString next = QString::number(ToInt64(Val(face.TfCheckNo->Text())) + 1);
         Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
