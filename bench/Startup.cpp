@@ -16,6 +16,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Window.h"
+#include "register/Records.h"
 #include "register/RegisterModule.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ void TypeIntoTheAmount(benchmark::State& state)
         app.Event_Open();
         Flush();
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-        Listbox& table = ModuleGlobals::RegisterTable();
+        Listbox& table = Records::Table();
         ModuleGlobals::CurrentCheckRow = 500;
         main->DisplayCheck();
         QString amount = QStringLiteral("1234.5");

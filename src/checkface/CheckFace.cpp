@@ -28,6 +28,7 @@
 #include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
+#include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "text/AmountInWords.h"
@@ -89,9 +90,9 @@ void CheckFace::WriteThrough(int column, const QString& text)
         return;
     const int row = ModuleGlobals::CurrentCheckRow;
     // Row 0 is the opening balance, never a check of the face.
-    if (row < 1 || row >= ModuleGlobals::RegisterTable().ListCount())
+    if (row < 1 || row >= Records::Table().ListCount())
         return;
-    ModuleGlobals::RegisterTable().SetCell(row, column, text);
+    Records::Table().SetCell(row, column, text);
 }
 
 int CheckFace::CuttingLineTop(const QString& heightKey)
@@ -410,7 +411,7 @@ void CheckFace::OfferSuggestions(MovingTextField* field, int column)
 {
     if (!SuggestionsOn())
         return;
-    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(ModuleGlobals::RegisterTable().Model(), column);
+    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(Records::Table().Model(), column);
     MiniMenu1->SetBounds(field->Left(), field->Top() + field->Height() + 1, field->Width(), MiniMenu1->Height());
     MiniMenu1->AutoComplete(field->Text());
     MiniMenu1->Serve(field);
@@ -473,7 +474,7 @@ bool CheckFace::TfFor_KeyDown(const QString& key)
     if (key != ReturnKey || Val(TfAmount->Text()) <= 0 || IsPrintCopy())
         return false;
     WindowLayoutEditor* main = HoldingWindow();
-    if (main && ModuleGlobals::CurrentCheckRow >= ModuleGlobals::RegisterTable().ListCount()) {
+    if (main && ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
         ModuleGlobals::AddCheckToRegister(main->FaceInUse().Face());
         ModuleGlobals::CurrentCheckRow += 1;
         main->AddCheckToPrintQueue();
@@ -536,7 +537,7 @@ bool CheckFace::EscapeResets()
     const int row = ModuleGlobals::CurrentCheckRow;
     if (!PbClear->Visible() || !PbClear->Enabled())
         return false;
-    if (row >= 1 && row < ModuleGlobals::RegisterTable().ListCount()) {
+    if (row >= 1 && row < Records::Table().ListCount()) {
         // The fields write through to the register row: wiping them
         // would wipe the row, so the user confirms first.
         MessageRequest ask;

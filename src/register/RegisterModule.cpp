@@ -4,7 +4,6 @@
 #include "app/DataFolder.h"
 #include "app/ModuleGlobals.h"
 #include "framework/io/TextFile.h"
-#include "framework/core/RuntimeException.h"
 #include "framework/core/Timer.h"
 #include "framework/styled/StyledText.h"
 #include "framework/ui/Listbox.h"
@@ -30,14 +29,6 @@ Listbox* Table()
 }
 
 } // namespace
-
-Listbox& RegisterTable()
-{
-    Listbox* table = Table();
-    if (!table)
-        throw NilObjectException(QStringLiteral("The register window is gone"));
-    return *table;
-}
 
 void SaveRecords(const FolderItem& file)
 {

@@ -8,13 +8,7 @@
 class Timer;
 class Window;
 
-class Listbox;
-
 namespace ModuleGlobals {
-
-// The register table of the register window's instance (made, hidden, when
-// needed). NilObjectException once the program quits and the window is gone.
-Listbox& RegisterTable();
 
 // The account's register file (RegisterFile).
 void SaveRecords(const FolderItem& file);

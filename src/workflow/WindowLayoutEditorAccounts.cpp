@@ -19,6 +19,7 @@
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
 #include "print/PrintQueueFile.h"
+#include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "workflow/AccountFiles.h"
@@ -105,7 +106,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     if (!registerFile.IsNull() && registerFile.Exists()) {
         LoadRecords(registerFile);
     } else {
-        Listbox& table = RegisterTable();
+        Listbox& table = Records::Table();
         table.DeleteAllRows();
         RegisterRow::AppendOpeningRow(table.Model(), RegisterRow::Opening::RemoveButton);
         CurrentCheckRow = table.ListCount();

@@ -11,10 +11,9 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/TextArea.h"
-#include "register/RegisterModule.h"
+#include "register/Records.h"
 #include "register/RegisterRow.h"
 #include "text/FormatDate.h"
-
 
 void WindowLayoutEditor::DisplayCheck()
 {
@@ -22,7 +21,7 @@ void WindowLayoutEditor::DisplayCheck()
     auto& prefs = *ModuleGlobals::Prefs;
     if (prefs.HasKey(QStringLiteral("Personal")))
         ModuleGlobals::PersonalCheck = TextEquals(prefs.Value(QStringLiteral("Personal")), QStringLiteral("True"));
-    Listbox& table = ModuleGlobals::RegisterTable();
+    Listbox& table = Records::Table();
     const int row = ModuleGlobals::CurrentCheckRow;
     if (row < table.ListCount()) {
         CheckFace& face = FaceInUse();
@@ -62,7 +61,7 @@ void WindowLayoutEditor::PrepareNewCheck(CheckFace& face, const std::optional<QS
 void WindowLayoutEditor::updateLblCurrentCheck()
 {
     LblCurrentCheck->SetText(QString::number(ModuleGlobals::CurrentCheckRow) + QStringLiteral("/")
-                             + QString::number(ModuleGlobals::RegisterTable().ListCount() - 1));
+                             + QString::number(Records::Table().ListCount() - 1));
 }
 
 void WindowLayoutEditor::NewTitleBar(RectControl& control)

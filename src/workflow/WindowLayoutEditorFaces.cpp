@@ -14,7 +14,8 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutCapture.h"
-#include "register/RegisterModule.h"
+#include "print/WinBlankChecks.h"
+#include "register/Records.h"
 #include "windows/Manual.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
@@ -38,7 +39,7 @@ void ShowBorders(CheckFace& face, bool on)
 void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
 {
     (void)tb;
-    const int rows = ModuleGlobals::RegisterTable().ListCount();
+    const int rows = Records::Table().ListCount();
     int& row = ModuleGlobals::CurrentCheckRow;
     const auto show = [this](int target) {
         ModuleGlobals::CurrentCheckRow = target;
@@ -77,6 +78,10 @@ void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
                                     ModuleGlobals::PersonalCheck ? QStringLiteral("True") : QStringLiteral("False"));
     } else if (Is(item, "ToolItemPrintLater")) {
         ToolItemPrintLaterMethod();
+    } else if (Is(item, "ToolItemPrintBlankChecks")) {
+        auto* window = Window::Create<WinBlankChecks>();
+        ModuleGlobals::BlankChecksWindow = window;
+        window->ShowModal();
     } else if (Is(item, "ToolItemPrint")) {
         Printe();
     }

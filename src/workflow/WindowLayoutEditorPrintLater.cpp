@@ -8,15 +8,15 @@
 #include "checkface/MovingTextField.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/Listbox.h"
+#include "register/Records.h"
 #include "register/RegisterModule.h"
-
 
 void WindowLayoutEditor::ToolItemPrintLaterMethod()
 {
     CheckFace& face = FaceInUse();
     if (Val(face.TfAmount->Text()) > 0) {
         bool committed = false;
-        if (ModuleGlobals::CurrentCheckRow >= ModuleGlobals::RegisterTable().ListCount()) {
+        if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
             ModuleGlobals::AddCheckToRegister(face.Face());
             ModuleGlobals::CurrentCheckRow += 1;
             committed = true;
@@ -27,7 +27,7 @@ void WindowLayoutEditor::ToolItemPrintLaterMethod()
             AddCheckToPrintQueue();
         ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
     }
-    const int rows = ModuleGlobals::RegisterTable().ListCount();
+    const int rows = Records::Table().ListCount();
     if (ModuleGlobals::CurrentCheckRow >= rows - 1) {
         ModuleGlobals::CurrentCheckRow = rows;
         updateLblCurrentCheck();
@@ -49,7 +49,7 @@ void WindowLayoutEditor::AddCheckToPrintQueue()
     ModuleGlobals::PrintQueue.append(record.join(ModuleGlobals::Tab()));
     face.TfPayee->SetFocus();
     updateBadge();
-    if (ModuleGlobals::CurrentCheckRow >= ModuleGlobals::RegisterTable().ListCount()) {
+    if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
         const QString next = QString::number(
             ToInt64(Val(prefs.Lookup(QStringLiteral("CurrentCheckNumber"), QString()))) + 1);
         ModuleGlobals::Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
