@@ -209,6 +209,4 @@ void WindowLayoutEditor::ToolbarLayoutEditor1_Open()
     if (!prefs.HasKey(QStringLiteral("CheckPosition")))
         prefs.Value(QStringLiteral("CheckPosition"), QStringLiteral("0"));
     ShowCheckPosition(prefs.Value(QStringLiteral("CheckPosition")));
-    // The blank-checks window is not part of the program yet.
-    tb.ToolItemPrintBlankChecks->SetEnabled(false);
 }

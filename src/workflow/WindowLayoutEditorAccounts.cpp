@@ -13,12 +13,12 @@
 #include "framework/app/MenuItem.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
-#include "framework/core/Timer.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
 #include "print/PrintQueueFile.h"
+#include "print/PrintQueueRun.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
@@ -33,7 +33,7 @@ namespace {
 void ReleasePrintCopies()
 {
     using namespace ModuleGlobals;
-    if (PrintTimer && PrintTimer->Mode() != Timer::ModeOff)
+    if (PrintQueueRunning())
         return;
     if (PrintWindow)
         PrintWindow->CloseNow();
