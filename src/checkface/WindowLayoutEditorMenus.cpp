@@ -2,7 +2,6 @@
 #include "checkface/WindowLayoutEditor.h"
 
 #include "app/Alerts.h"
-#include "app/App.h"
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
 #include "app/MenuBars.h"

@@ -14,12 +14,12 @@
 #include "framework/app/MenuItem.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
-#include "framework/core/Timer.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
 #include "print/PrintQueueFile.h"
+#include "print/PrintQueueRun.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
@@ -34,7 +34,7 @@ namespace {
 void ReleasePrintCopies()
 {
     using namespace ModuleGlobals;
-    if (PrintTimer && PrintTimer->Mode() != Timer::ModeOff)
+    if (PrintQueueRunning())
         return;
     if (PrintWindow)
         PrintWindow->CloseNow();
@@ -103,14 +103,14 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     TakeContentFromFiles();
     LoadFields();
 
-    Records* records = Records::Instance();
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull() && registerFile.Exists()) {
         LoadRecords(registerFile);
-    } else if (records) {
-        records->Record->DeleteAllRows();
-        RegisterRow::AppendOpeningRow(records->Record->Model(), RegisterRow::Opening::RemoveButton);
-        CurrentCheckRow = records->Record->ListCount();
+    } else {
+        Listbox& table = Records::Table();
+        table.DeleteAllRows();
+        RegisterRow::AppendOpeningRow(table.Model(), RegisterRow::Opening::RemoveButton);
+        CurrentCheckRow = table.ListCount();
     }
     LastQueuedRow = 0;
 
