@@ -2,6 +2,7 @@
 // An inline picture: one character position. The model half keeps the
 // original picture and the sizes it shows at; drawing uses them later.
 #include "formattedtext/model/FTObject.h"
+#include "framework/io/FolderItem.h"
 
 #include <QImage>
 
@@ -67,6 +68,9 @@ public:
     bool callMouseWheel(int, int, int, int) { return false; }
     // The shown picture (the scaled copy when there is one) at the display scale.
     std::shared_ptr<Picture> getPicture();
+
+    // The file the picture was inserted from; nil when none was given.
+    FolderItem associatedFolderItem;
     void markForUpdate();
     void updateData(bool force);
     bool needsDataUpdate() const { return needsUpdate; }

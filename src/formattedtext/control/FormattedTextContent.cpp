@@ -1,0 +1,99 @@
+// Putting content into the document: replacing it whole, inserting at the
+// caret, and the setters that go with them.
+#include "formattedtext/control/FormattedText.h"
+
+#include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTTab.h"
+#include "framework/gfx/Picture.h"
+
+void FormattedText::setText(const QString& text)
+{
+    const bool previous = setInhibitUpdates(true);
+    doc->setText(text);
+    resize();
+    callTextChanged();
+    setInhibitUpdates(previous);
+    updateFull();
+}
+
+void FormattedText::insertText(const QString& text)
+{
+    doc->insertString(text, nullptr);
+    callTextChanged();
+    update(true, true);
+}
+
+void FormattedText::insertTab(int count)
+{
+    if (count < 1)
+        return;
+    for (int i = 0; i < count; ++i)
+        doc->insertObject(std::make_shared<FTTab>(this, true));
+    callTextChanged();
+    update(true, true);
+}
+
+void FormattedText::insertPicture(const Picture* picture, const FolderItem* file)
+{
+    if (!picture)
+        return;
+    auto item = std::make_shared<FTPicture>(this, picture->Image(), true, false);
+    if (file)
+        item->associatedFolderItem = *file;
+    doc->insertPicture(item);
+    callTextChanged();
+    update(true, true);
+}
+
+void FormattedText::insertFTPicture(const std::shared_ptr<FTPicture>& picture)
+{
+    insertObject(picture);
+}
+
+void FormattedText::insertObject(const std::shared_ptr<FTObject>& item)
+{
+    if (item)
+        doc->insertObject(item);
+    callTextChanged();
+    update(true, true);
+}
+
+void FormattedText::setReadOnly(bool value)
+{
+    if (value == ReadOnly)
+        return;
+    if (value) {
+        setVisibleCursorState(true);
+        doc->deselectResizePictures();
+    }
+    ReadOnly = value;
+    updateFull();
+}
+
+void FormattedText::setInsertionPoint(const FTInsertionOffset& position, bool calcCaret)
+{
+    doc->setInsertionPoint(position, calcCaret);
+}
+
+void FormattedText::setInsertionPoint(FTParagraph* paragraph, int offset, bool calcCaret)
+{
+    doc->setInsertionPoint(paragraph, offset, calcCaret);
+}
+
+void FormattedText::setInsertionPoint(int paragraphIndex, int offset, bool calcCaret)
+{
+    doc->setInsertionPoint(paragraphIndex, offset, calcCaret);
+}
+
+void FormattedText::setUpAcceptDrops()
+{
+    if (ReadOnly || !DragAndDrop)
+        return;
+    AcceptTextDrop();
+    AcceptPictureDrop();
+    AcceptRawDataDrop(QStringLiteral("RTF "));
+    AcceptRawDataDrop(QStringLiteral("FTDx"));
+    AcceptRawDataDrop(QStringLiteral("FTDp"));
+    // Files of any kind; the drop decides what it can read.
+    AcceptFileDrop(QStringLiteral("FTDropType"));
+}
