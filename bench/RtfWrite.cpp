@@ -33,7 +33,7 @@ public:
 
 protected:
     void Event_TextSegment(const QString& text) override { pending.runs.push_back({text, getCurrentStyle(), {}}); }
-    void Event_AddPicture(const QImage& picture) override { pending.runs.push_back({{}, getCurrentStyle(), picture}); }
+    void Event_AddPicture(const QImage& picture, const QSizeF&) override { pending.runs.push_back({{}, getCurrentStyle(), picture}); }
     void Event_NewParagraph() override
     {
         pending.attributes = getCurrentParagraphAttributes();

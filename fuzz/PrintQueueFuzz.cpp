@@ -1,4 +1,5 @@
-// The print-queue file "<account>.pq": MacRoman, one record a line. Reading
+// The print-queue file "<account>.pq": UTF-8 (MacRoman when the bytes are
+// no valid UTF-8), one record a line. Reading
 // any bytes succeeds without an alert, takes every non-empty line as one
 // record and deletes the file. Matching the records against register rows
 // never fails, and a record of fewer than seven fields never belongs to a
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FileFuzz::PutBytes(file, bytes);
     Load(file);
 
-    QStringList lines = TextFile::SplitLines(TextCodec::Decode(bytes, TextEncoding::MacRoman));
+    QStringList lines = TextFile::SplitLines(TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman));
     lines.removeAll(QString());
     FUZZ_CHECK(ModuleGlobals::PrintQueue == lines);
     const QStringList queue = ModuleGlobals::PrintQueue;
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!file.Exists());
         return 0;
     }
-    FUZZ_CHECK(TextCodec::Decode(FileFuzz::GetBytes(file), TextEncoding::MacRoman) == queue.join(u'\n') + u'\n');
+    FUZZ_CHECK(FileFuzz::GetBytes(file) == TextCodec::Encode(queue.join(u'\n') + u'\n', TextEncoding::UTF8));
     Load(file);
     FUZZ_CHECK(ModuleGlobals::PrintQueue == queue);
     return 0;

@@ -72,11 +72,12 @@ private:
     void Event_NonbreakingSpace() override { inside(); }
     void Event_NonbreakingHyphen() override { inside(); }
     void Event_HyphenationPoint() override { inside(); }
-    void Event_AddPicture(const QImage& picture) override
+    void Event_AddPicture(const QImage& picture, const QSizeF& shown) override
     {
         inside();
         FUZZ_CHECK(!picture.isNull());
         FUZZ_CHECK(RTFUtilities::isAcceptablePictureSize(picture.width(), picture.height()));
+        FUZZ_CHECK(shown.width() >= 1 && shown.height() >= 1 && shown.width() <= 22 * 72 && shown.height() <= 22 * 72);
     }
     void Event_EndOfParsing(const RTFDocumentAttributes&) override
     {

@@ -22,18 +22,14 @@
 #include "register/RegisterModule.h"
 #include "register/RegisterServices.h"
 #include "text/FormatDate.h"
+#include "windows/Manual.h"
+#include "workflow/AccountFiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 
 namespace {
-
-FolderItem AccountFile(const QString& extension)
-{
-    const FolderItem folder = ModuleGlobals::DataFolder();
-    return folder.IsNull() ? FolderItem() : folder.Child(ModuleGlobals::CurrentAccount() + extension);
-}
 
 // What the register window needs of the rest of the program.
 void ConnectRegister()
@@ -109,7 +105,7 @@ void App::Event_Open()
     AppSettings::LoadAtStart();
 
     // Reading the register creates the register window, hidden.
-    const FolderItem registerFile = AccountFile(QStringLiteral(".csv"));
+    const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull()) {
         LoadRecords(registerFile);
     } else if (Records* records = Records::Instance()) {
@@ -119,7 +115,7 @@ void App::Event_Open()
         records->Record->AddRow(opening);
     }
 
-    const FolderItem queueFile = AccountFile(QStringLiteral(".pq"));
+    const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
     if (!queueFile.IsNull() && queueFile.Exists())
         LoadPrintQueue(queueFile);
 
@@ -157,10 +153,16 @@ bool App::Event_CancelClose()
     // A save that fails is shown; the saves after it still run.
     Alerts::SaveOrShowError(AppSettings::SaveAtQuit);
     if (!PrintQueue.isEmpty() && Prefs)
-        Alerts::SaveOrShowError([] { SavePrintQueue(AccountFile(QStringLiteral(".pq"))); });
+        Alerts::SaveOrShowError([] { SavePrintQueue(AccountFiles::File(QStringLiteral(".pq"))); });
 
     if (QuitTimer)
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);
+    // The hidden print window is outside the window list: it goes last,
+    // saving nothing.
+    if (PrintWindow)
+        PrintWindow->CloseNow();
+    PrintWindow = nullptr;
+    PrintPersCheck = nullptr;
     savedAtQuit = true;
     return false;
 }
@@ -184,8 +186,11 @@ bool App::_WindowRegister_Action()
 
 bool App::_WindowHelpManual_Action()
 {
-    // The manual window is not part of the program yet.
-    return false;
+    Manual* manual = Manual::Instance();
+    manual->SetLeft(100);
+    manual->SetTop(100);
+    manual->Show();
+    return true;
 }
 
 bool App::_AboutVellumar_Action()

@@ -35,3 +35,9 @@ const FileType& TabSeparatedFileType()
     static const FileType type = Make("text/tab-separated-values", ".tsv", "TEXT", "XCEL", "");
     return type;
 }
+
+const FileType& ZipFileTypes::ApplicationZip()
+{
+    static const FileType type = Make("application/zip", ".zip", "ZIP ", "SITx", "");
+    return type;
+}

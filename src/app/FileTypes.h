@@ -1,6 +1,7 @@
 #pragma once
 // The program's own file types: the image types of dropped and opened
-// pictures and the tab-separated layout files. Built once, on first use.
+// pictures, the tab-separated layout files and the zip archive of back
+// pictures. Built once, on first use.
 #include "framework/io/FileType.h"
 
 #include <QList>
@@ -20,3 +21,11 @@ inline const QString All =
 
 // "text/tab-separated-values": the layout files.
 const FileType& TabSeparatedFileType();
+
+namespace ZipFileTypes {
+
+// "application/zip" (".zip"): the archive of back pictures that the manual
+// window saves.
+const FileType& ApplicationZip();
+
+} // namespace ZipFileTypes

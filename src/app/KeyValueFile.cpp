@@ -46,6 +46,15 @@ QString Separator()
     return QStringLiteral("\t;\t");
 }
 
+QString SingleLine(const QString& text)
+{
+    QString line = text;
+    for (QChar& c : line)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return line;
+}
+
 void Parse(const QString& text, Dictionary& target)
 {
     const QStringView all(text);

@@ -15,6 +15,10 @@ namespace KeyValueFile {
 // TAB ";" TAB.
 QString Separator();
 
+// A typed text made fit to be one value: TAB, CR and LF become blanks, so
+// that it can neither split its line nor run into a layout key's parts.
+QString SingleLine(const QString& text);
+
 // Stores the entries of the file's text into target.
 void Parse(const QString& text, Dictionary& target);
 

@@ -64,6 +64,11 @@ void BackBox::Event_DropObject(DragItem& item, int action)
     Canvas::Event_DropObject(item, action);
 }
 
+QSize BackBox::ImageSize() const
+{
+    return Image ? ElementHelpers::FitSize(*Image, Width(), 2 * Width()) : QSize();
+}
+
 std::shared_ptr<Picture> BackBox::FittedImage() const
 {
     return Image ? ElementHelpers::FitPictureForScreen(*Image, Width(), 2 * Width()) : nullptr;

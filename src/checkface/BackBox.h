@@ -23,6 +23,11 @@ public:
     int TopImage() const { return mTopImage; }
     void SetTopImage(int value);
 
+    // The size at which the box shows its picture, from its top-left
+    // corner moved down by TopImage (and cut at the box's edges); empty
+    // without a picture.
+    QSize ImageSize() const;
+
     // The preference keys: the face's class name, ".BackBox", then
     // ".image" or ".TopImage".
     QString PictureKey() const;

@@ -21,13 +21,19 @@ bool MakePicturesWhiteTransparent()
                       QStringLiteral("true"));
 }
 
-std::shared_ptr<Picture> FitPictureForScreen(const Picture& p, int width, int height)
+QSize FitSize(const Picture& p, int width, int height)
 {
     if (width <= 0 || height <= 0 || p.Width() <= 0 || p.Height() <= 0)
-        return nullptr;
+        return QSize();
     const double scale = std::min(double(width) / p.Width(), double(height) / p.Height());
-    const int newWidth = int(std::lround(scale * p.Width()));
-    const int newHeight = int(std::lround(scale * p.Height()));
+    return QSize(int(std::lround(scale * p.Width())), int(std::lround(scale * p.Height())));
+}
+
+std::shared_ptr<Picture> FitPictureForScreen(const Picture& p, int width, int height)
+{
+    const QSize size = FitSize(p, width, height);
+    const int newWidth = size.width();
+    const int newHeight = size.height();
     if (newWidth <= 0 || newHeight <= 0)
         return nullptr;
     const bool whiteTransparent = MakePicturesWhiteTransparent();

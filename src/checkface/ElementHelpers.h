@@ -1,12 +1,18 @@
 #pragma once
 // The small module of the check-face elements: picture helpers and the
 // label font picker that a caption last opened.
+#include <QSize>
+
 #include <memory>
 
 class Picture;
 class WinMovableLabelFontPicker;
 
 namespace ElementHelpers {
+
+// The size of p scaled, up or down, to fit width × height with its
+// proportions kept, each side rounded to whole pixels.
+QSize FitSize(const Picture& p, int width, int height);
 
 // A copy of p scaled, up or down, to fit width × height with its
 // proportions kept. With "MakePicturesWhiteTransparent" on, the copy is

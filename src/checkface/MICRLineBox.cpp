@@ -178,11 +178,16 @@ QString MICRLineBox::AccountDigits(const QString& account)
     return negative ? QStringLiteral("-") + digits : digits;
 }
 
-QString MICRLineBox::PreviewText(const QString& routing, const QString& account, int checkNumber)
+QString MICRLineBox::PreviewText(const QString& routing, const QString& account, qint64 checkNumber)
 {
     return QStringLiteral("ò") + ModuleGlobals::MICRText(routing) + QStringLiteral("ò ")
         + ModuleGlobals::MICRText(AccountDigits(account)) + QStringLiteral("ô") + QStringLiteral("  ")
         + ModuleGlobals::MICRText(QString::number(checkNumber));
+}
+
+QPoint MICRLineBox::DefaultPosition(bool personal)
+{
+    return personal ? QPoint(282, 268) : QPoint(262, 338);
 }
 
 bool MICRLineBox::IsPersonal() const
@@ -328,8 +333,9 @@ bool MICRLineBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
     if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
         return false;
     if (ElementMenu::Is(hitItem, Messages::ResetOriginalPosition())) {
-        SetLeft(290);
-        SetTop(IsPersonal() ? 262 : 338);
+        const QPoint place = DefaultPosition(IsPersonal());
+        SetLeft(place.x());
+        SetTop(place.y());
         if (Host() && Host()->TrueWindow())
             Host()->TrueWindow()->Invalidate();
     }

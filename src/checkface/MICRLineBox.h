@@ -27,6 +27,13 @@ public:
     bool Invisible = false;
     // The baseline at which the printer draws the line.
     int textTop() const { return Top() + 17; }
+    // The line's default place on the standard and on the personal face:
+    // its baseline 3/16 inch above the check's foot, in the band where a
+    // bank's reader looks for it, and its end (with a 12-digit account and
+    // a check number of up to 6 digits, 4 on the personal check) at least
+    // 1 15/16 inches from the page's right edge, clear of the amount field
+    // the bank prints there.
+    static QPoint DefaultPosition(bool personal);
 
     TextField* TfRoutingNo;
     TextField* TfAccountNo;
@@ -45,7 +52,7 @@ public:
 
     // The text the preview draws in the MICR font for a routing text, an
     // account text and a check number.
-    static QString PreviewText(const QString& routing, const QString& account, int checkNumber);
+    static QString PreviewText(const QString& routing, const QString& account, qint64 checkNumber);
     // The whole number an account text begins with, as the pattern "###"
     // writes it: its own digits, no leading zeros, nothing for zero.
     static QString AccountDigits(const QString& account);

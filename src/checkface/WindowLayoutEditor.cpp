@@ -1,15 +1,29 @@
 #include "checkface/WindowLayoutEditor.h"
 
+#include "app/Alerts.h"
 #include "app/App.h"
+#include "app/DataFolder.h"
 #include "app/MenuBars.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/QuitTimer.h"
 #include "app/ToolbarCaptions.h"
-#include "framework/app/Dialogs.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/CvsBadge.h"
+#include "checkface/DottedLine.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovingTextField.h"
+#include "checkface/PicBox.h"
 #include "framework/app/MessageDialog.h"
-#include "register/RegisterModule.h"
-#include "workflow/ToolbarLayoutEditor.h"
+#include "framework/app/Screen.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Shapes.h"
+#include "layout/LayoutApplication.h"
+#include "layout/LayoutCapture.h"
+#include "layout/LayoutFile.h"
+#include "workflow/AccountFiles.h"
 
 namespace {
 
@@ -25,20 +39,36 @@ bool QuittingForGood()
     return Application::ShuttingDown() || (app && app->QuitForGood);
 }
 
-bool PrefIsTrue(const QString& key)
+bool HasKey(const QString& key)
 {
-    return ModuleGlobals::Prefs->Value(key).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return ModuleGlobals::Prefs && ModuleGlobals::Prefs->HasKey(key);
 }
 
-constexpr int kPicturesWhiteItem = 12;
-constexpr int kFainterBackItem = 13;
+QString Pref(const QString& key)
+{
+    return ModuleGlobals::Prefs->Value(key);
+}
 
 } // namespace
 
-WindowLayoutEditor::WindowLayoutEditor()
+WindowLayoutEditor::WindowLayoutEditor(bool printCopy) : printCopy(printCopy)
 {
-    Layout();
-    ToolbarLayoutEditor1 = new ToolbarLayoutEditor(this, QStringLiteral("ToolbarLayoutEditor1"));
+    SetTitle(Messages::StandardCheck());
+    SetMenuBar(&MainMenuBar::Instance());
+    SetWidth(918);
+    SetHeight(720);
+    SetMinWidth(64);
+    SetMinHeight(64);
+    SetMaxWidth(32000);
+    SetMaxHeight(32000);
+    SetFrame(FrameDocument);
+    SetCloseButton(true);
+    SetMinimizeButton(true);
+    SetMaximizeButton(false);
+    SetResizeable(false);
+    SetHasBackColor(true);
+    SetBackColor(Color::RGB(255, 255, 255));
+    CreateElements();
 }
 
 WindowLayoutEditor::~WindowLayoutEditor()
@@ -63,80 +93,125 @@ WindowLayoutEditor* WindowLayoutEditor::Peek()
     return SingleInstance();
 }
 
-void WindowLayoutEditor::Layout()
+WindowLayoutEditor* WindowLayoutEditor::CreatePrintCopy()
 {
-    SetTitle(Messages::StandardCheck());
-    SetWidth(950);
-    SetHeight(640);
-    SetFrame(FrameDocument);
-    SetMenuBar(&MainMenuBar::Instance());
+    auto* copy = new WindowLayoutEditor(true);
+    if (Application* app = Application::Current())
+        app->Unlist(copy);
+    copy->EnsureOpen();
+    return copy;
 }
+
+CheckFace& WindowLayoutEditor::FaceInUse()
+{
+    if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
+        return *CCPersonalCheck;
+    return *this;
+}
+
+CCPersCheck* WindowLayoutEditor::EmbedPersonalCheck()
+{
+    auto* container = new CCPersCheck;
+    container->EmbedWithin(this, 0, 0);
+    return container;
+}
+
+void WindowLayoutEditor::PersonalCheckClosed(CCPersCheck* container)
+{
+    if (fieldsFace == container)
+        fieldsFace = nullptr;
+    if (CCPersonalCheck == container)
+        CCPersonalCheck = nullptr;
+}
+
+void WindowLayoutEditor::SetOwnFieldsVisible(bool visible)
+{
+    TfAmount->SetVisible(visible);
+    TfCheckNo->SetVisible(visible);
+    TfDate->SetVisible(visible);
+    TfFor->SetVisible(visible);
+    TfPayee->SetVisible(visible);
+    MICRLineBox1->SetVisible(visible);
+}
+
+void WindowLayoutEditor::CheckLeadingZeros(const QString& s)
+{
+    static const QString zeros(53, QLatin1Char('0'));
+    ModuleGlobals::Prefs->Value(QStringLiteral("LeadingZeros"), Val(s) == 0 ? s : zeros.left(s.size()));
+}
+
+// Life cycle -----------------------------------------------------------------
 
 void WindowLayoutEditor::Event_Open()
 {
+    StackElements(RectWhite);
+    picBoxes.push_back(PicBxSignature(0));
+    ModuleGlobals::ApplyLayout(*this);
+    if (printCopy) {
+        // A print copy takes the face's geometry and the account's texts,
+        // and leaves everything else to the visible window.
+        if (HasKey(QStringLiteral("StandardCheckHeight")))
+            dlCuttingLine->SetTop(ToInt32(Val(Pref(QStringLiteral("StandardCheckHeight"))) * 1.5));
+        LoadFields(*this);
+        return;
+    }
+
+    NewTitleBar(*LblCurrentCheck);
+    NewTitleBar(*CvsBadge1);
+
+    ClearFocus();
+    if (ModuleGlobals::PersonalCheck) {
+        CCPersonalCheck = EmbedPersonalCheck();
+        ShowFaceChoice(true, QStringLiteral("Personal Check"));
+    } else {
+        ShowFaceChoice(false, QStringLiteral("Standard Check"));
+    }
+
     AddMenuHandlers();
-    SetMenuBar(&MainMenuBarQuillmark::Instance());
     SetPictureCaptions();
 
-    const auto& prefs = ModuleGlobals::Prefs;
-    if (prefs && prefs->HasKey(QStringLiteral("MainWindowLeft")) && prefs->HasKey(QStringLiteral("MainWindowTop"))) {
-        SetLeft(prefs->Value(QStringLiteral("MainWindowLeft")).toInt());
-        SetTop(prefs->Value(QStringLiteral("MainWindowTop")).toInt());
+    if (HasKey(QStringLiteral("StandardCheckHeight")))
+        dlCuttingLine->SetTop(ToInt32(Val(Pref(QStringLiteral("StandardCheckHeight"))) * 1.5));
+
+    const ScreenInfo screen = Screen(0);
+    if (HasKey(QStringLiteral("MainWindowLeft")) && HasKey(QStringLiteral("MainWindowTop"))) {
+        SetLeft(ToInt32(Val(Pref(QStringLiteral("MainWindowLeft")))));
+        SetTop(ToInt32(Val(Pref(QStringLiteral("MainWindowTop")))));
+    } else {
+        SetLeft((screen.Width - Width()) / 2);
+        SetTop((screen.Height - Height()) / 2);
     }
+
+    const FolderItem layoutFile = AccountFiles::File(QStringLiteral(".tsv"));
+    if (!layoutFile.IsNull() && layoutFile.Exists())
+        LoadLayoutw(layoutFile, this, false);
+    LoadFields();
+
+    SetMenuBar(&MainMenuBarQuillmark::Instance());
+
+    // The frame fills the screen's available height: what stands above the
+    // content (title bar, menu bar, toolbar) is taken off the top.
+    const int chrome = Top() - Bounds().top();
+    SetTop(chrome + screen.AvailableTop);
+    SetHeight(screen.AvailableHeight - chrome);
 }
 
-void WindowLayoutEditor::SetPictureCaptions()
+void WindowLayoutEditor::Event_Paint(Graphics& g)
 {
-    const auto& prefs = ModuleGlobals::Prefs;
-    MenuItem* edit = MenuBar() ? MenuBar()->Child(QStringLiteral("EditMenu")) : nullptr;
-    if (!prefs || !edit)
-        return;
-    if (prefs->HasKey(QStringLiteral("MakePicturesWhiteTransparent")))
-        edit->Item(kPicturesWhiteItem)->SetText(PrefIsTrue(QStringLiteral("MakePicturesWhiteTransparent"))
-                                                    ? Messages::KeepPicturesWhiteOpaque()
-                                                    : Messages::MakePicturesWhiteTransparent());
-    if (prefs->HasKey(QStringLiteral("FainterBackPicture")))
-        edit->Item(kFainterBackItem)->SetText(PrefIsTrue(QStringLiteral("FainterBackPicture"))
-                                                  ? Messages::FainterBackPictureNot()
-                                                  : Messages::FainterBackPicture());
-}
-
-void WindowLayoutEditor::AddMenuHandlers()
-{
-    const auto notYetBuilt = [] { return false; };
-    AddMenuHandler(QStringLiteral("EditAddPictureBox"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("FilePageSetup"), [this] { return _FilePageSetup_Action(); });
-    AddMenuHandler(QStringLiteral("EditRemoveBackPicture"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("EditMakePicturesWhiteTransparent"),
-                   [this] { return _EditMakePicturesWhiteTransparent_Action(); });
-    AddMenuHandler(QStringLiteral("ApplicationPreferences"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("EditFainterBackPicture"), [this] { return _EditFainterBackPicture_Action(); });
-    AddMenuHandler(QStringLiteral("WindowManagePrintQueue"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("FileBackupRecords"), [this] { return _FileBackupRecords_Action(); });
-    AddMenuHandler(QStringLiteral("FileLoadRecords"), [this] { return _FileLoadRecords_Action(); });
-    AddMenuHandler(QStringLiteral("FilePrinte"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("FileOpenLetter"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("FileSaveLetter"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("FileLoadTemplate"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("FileNewLetter"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("FileLoadLayout"), notYetBuilt);
-    AddMenuHandler(QStringLiteral("FileSaveLayout"), notYetBuilt);
-}
-
-void WindowLayoutEditor::updateBadge()
-{
-    auto& queue = ModuleGlobals::PrintQueue;
-    if (!queue.isEmpty() && queue.last().isEmpty())
-        queue.removeLast();
-    ModuleGlobals::UpdatePrintQueueBadge(int(queue.size()));
+    (void)g;
+    if (!printCopy)
+        updateLblCurrentCheck();
 }
 
 void WindowLayoutEditor::Event_Activate()
 {
+    if (printCopy)
+        return;
     if (ModuleGlobals::PrintQueue.isEmpty())
         ModuleGlobals::UpdatePrintQueueBadge(0);
     else
         updateBadge();
+    updateLblCurrentCheck();
     AskReportConsent();
 }
 
@@ -155,19 +230,31 @@ void WindowLayoutEditor::AskReportConsent()
         "To improve this application, we need technical informations in case of crash. These informations can "
         "be sent, without any personal details, to our servers. Please let us know your choice.");
     ask.Explanation = QStringLiteral("You can change this setting later in Preferences");
-    const MessageDialogButton* answer = ask.ShowModal();
-    if (answer == &ask.ActionButton)
-        prefs->Value(QStringLiteral("ReportCrashes"), QStringLiteral("True"));
-    else if (answer == &ask.AlternateActionButton)
-        prefs->Value(QStringLiteral("ReportCrashes"), QStringLiteral("False"));
+    // The question ends only with an answer, unless the program ends
+    // meanwhile (a quit, the end of the session).
+    const MessageDialogButton* answer = nullptr;
+    while (answer != &ask.ActionButton && answer != &ask.AlternateActionButton) {
+        if (QuittingForGood() || IsClosed())
+            return;
+        answer = ask.ShowModal();
+    }
+    prefs->Value(QStringLiteral("ReportCrashes"),
+                 answer == &ask.ActionButton ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
 {
     (void)appQuitting;
+    if (printCopy)
+        return false;
     if (ModuleGlobals::Prefs) {
+        if (CCPersonalCheck)
+            ModuleGlobals::SaveLayoutToPrefs(*CCPersonalCheck);
+        ModuleGlobals::SaveLayoutToPrefs(*this);
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowLeft"), QString::number(Left()));
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowTop"), QString::number(Top()));
+        ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
+        Alerts::SaveOrShowError([this] { SaveFields(); });
     }
     if (App* app = App::Current())
         app->QuitForGood = true;
@@ -175,50 +262,9 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
     return false;
 }
 
-// Menu handlers ---------------------------------------------------------------
-
-bool WindowLayoutEditor::_FileLoadRecords_Action()
+bool WindowLayoutEditor::Event_KeyDown(const QString& key)
 {
-    const FolderItem file = GetOpenFolderItem({});
-    if (file.IsNull())
-        return false;
-    ModuleGlobals::ReplaceRecordsOnLoad = true;
-    ModuleGlobals::LoadRecordsCSV(file);
-    return true;
-}
-
-bool WindowLayoutEditor::_FileBackupRecords_Action()
-{
-    const FolderItem file = GetSaveFolderItem({}, QStringLiteral("VellumarFile.csv"));
-    if (!file.IsNull())
-        ModuleGlobals::BackupRecordsCSV(file);
-    return true;
-}
-
-bool WindowLayoutEditor::_FilePageSetup_Action()
-{
-    if (App* app = App::Current())
-        app->doPageSetup(true);
-    return true;
-}
-
-bool WindowLayoutEditor::_EditMakePicturesWhiteTransparent_Action()
-{
-    auto& prefs = *ModuleGlobals::Prefs;
-    const bool on = !(prefs.HasKey(QStringLiteral("MakePicturesWhiteTransparent"))
-                      && PrefIsTrue(QStringLiteral("MakePicturesWhiteTransparent")));
-    prefs.Value(QStringLiteral("MakePicturesWhiteTransparent"), on ? QStringLiteral("true") : QStringLiteral("false"));
-    SetPictureCaptions();
-    Invalidate();
-    return true;
-}
-
-bool WindowLayoutEditor::_EditFainterBackPicture_Action()
-{
-    auto& prefs = *ModuleGlobals::Prefs;
-    const bool on = !(prefs.HasKey(QStringLiteral("FainterBackPicture")) && PrefIsTrue(QStringLiteral("FainterBackPicture")));
-    prefs.Value(QStringLiteral("FainterBackPicture"), on ? QStringLiteral("True") : QStringLiteral("False"));
-    SetPictureCaptions();
-    Invalidate();
-    return true;
+    if (key == QString(QChar(27)) && !ModuleGlobals::PersonalCheck)
+        return EscapeResets();
+    return false;
 }

@@ -1,20 +1,35 @@
 #pragma once
-// The main window: the standard check face the user fills in. It carries
-// the program's menu bar and the main toolbar, asks once for the consent
-// to crash reports, and starts the program's shutdown when it closes.
+// The main window, which is the standard check the user fills in: its
+// elements stand where they print. Above the check the main toolbar drives
+// the check workflow (which register row the check shows, Print Later,
+// Print, accounts, the check position, the two faces); in personal mode
+// the personal check lies over the upper part of the window. The window
+// carries the program's menu bar, asks once for the consent to crash
+// reports, and starts the program's shutdown when it closes.
 //
-// The check face itself (fields, text blocks, MICR line, pictures, the
-// letter editor) and the commands that act on it are not here yet; their
-// menu items are bound so that routing and enabling are already right,
-// and answer "not handled" until they are built.
+// The print queue and the test print fill a hidden second instance, the
+// print copy: it builds its elements, applies the stored layout, takes the
+// current account's text blocks and numbers, and does nothing else.
+#include "checkface/CheckFace.h"
+#include "framework/io/FolderItem.h"
 #include "framework/ui/Window.h"
 
-class ToolbarLayoutEditor;
+#include <memory>
+#include <optional>
 
-class WindowLayoutEditor : public Window
+class CCPersCheck;
+class CvsBadge;
+class MenuItem;
+class Toolbar;
+class ToolbarLayoutEditor;
+class ToolButton;
+
+class WindowLayoutEditor : public Window, public CheckFace
 {
 public:
-    WindowLayoutEditor();
+    // The visible main window (use Instance()) or, with printCopy, a
+    // hidden copy for printing (use CreatePrintCopy()).
+    explicit WindowLayoutEditor(bool printCopy = false);
     ~WindowLayoutEditor() override;
     QString typeName() const override { return QStringLiteral("WindowLayoutEditor"); }
 
@@ -24,30 +39,118 @@ public:
     static WindowLayoutEditor* Instance();
     // The instance when one exists; never creates.
     static WindowLayoutEditor* Peek();
+    // A new hidden print copy, opened, outside the window list that
+    // quitting walks. Its owner closes it with CloseNow().
+    static WindowLayoutEditor* CreatePrintCopy();
+    bool PrintCopy() const { return printCopy; }
 
+    // Elements of the standard face only.
+    Rectangle* RectWhite = nullptr;
+    MovableLabel* MLDate = nullptr;
+    MovableLabel* MlPay = nullptr;
     ToolbarLayoutEditor* ToolbarLayoutEditor1 = nullptr;
+    CvsBadge* CvsBadge1 = nullptr;
+    Label* LblCurrentCheck = nullptr;
+    // The personal check laid over this window in personal mode.
+    CCPersCheck* CCPersonalCheck = nullptr;
 
-    // Redraws the print-queue badge from the queue (dropping an empty last
-    // record first).
+    ::Window& Face() override { return *this; }
+    bool IsPersonal() const override { return false; }
+    bool IsPrintCopy() const override { return printCopy; }
+    WindowLayoutEditor* HoldingWindow() override { return this; }
+    void CheckLeadingZeros(const QString& s) override;
+
+    // The face the workflow reads and prepares: the personal check while
+    // it is chosen and shown, else this window.
+    CheckFace& FaceInUse();
+    // Creates a personal check and lays it over this window at (0, 0)
+    // with its own size; on a print copy the container is a print copy too.
+    CCPersCheck* EmbedPersonalCheck();
+    // The personal check closes: it no longer holds the account's texts.
+    void PersonalCheckClosed(CCPersCheck* container);
+
+    // Which register row the check shows.
+    void DisplayCheck();
+    void updateLblCurrentCheck();
+    void NewTitleBar(RectControl& control);
+    // Print Later and the print queue's badge.
+    void ToolItemPrintLaterMethod();
+    void AddCheckToPrintQueue();
     void updateBadge();
+    // The print command.
+    void Printe();
+    // Shows the face the preference "Personal" names.
+    void displayPersonal();
+    // The toolbar's commands.
+    void ToolBar_Action(Toolbar& tb, ToolButton* item);
+    void ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem);
+    // Layout files and the account's texts.
+    void LoadLayoutw(const FolderItem& file, ::Window* window, bool unused);
+    // Fills the text blocks and the MICR line of a face with the current
+    // account's contents (LoadFields() fills the face in use).
+    void LoadFields();
+    void LoadFields(CheckFace& face);
+    // Writes the account's content files from the face LoadFields filled.
+    void SaveFields();
 
+    // Window events.
     void Event_Open() override;
+    void Event_Paint(Graphics& g) override;
     void Event_Activate() override;
     bool Event_CancelClose(bool appQuitting) override;
+    bool Event_KeyDown(const QString& key) override;
 
-    // Menu handlers built so far; the other items of the window wait for
-    // the check face and answer "not handled".
-    bool _FileLoadRecords_Action();
-    bool _FileBackupRecords_Action();
+    // Element handlers of the standard face only.
+    void dlCuttingLine_Paint();
+    void ToolbarLayoutEditor1_Open();
+
+    // Menu handlers.
+    bool _EditAddPictureBox_Action();
     bool _FilePageSetup_Action();
+    bool _EditRemoveBackPicture_Action();
     bool _EditMakePicturesWhiteTransparent_Action();
+    bool _ApplicationPreferences_Action();
     bool _EditFainterBackPicture_Action();
+    bool _WindowManagePrintQueue_Action();
+    bool _FileBackupRecords_Action();
+    bool _FileLoadRecords_Action();
+    bool _FilePrinte_Action();
+    bool _FileLoadLayout_Action();
+    bool _FileSaveLayout_Action();
 
 private:
-    void Layout();
+    void CreateElements();
+    void BindElementOpenHandlers();
     void AddMenuHandlers();
     // Sets Edit items 12 and 13 from the two picture preferences.
     void SetPictureCaptions();
     // The consent to crash reports, asked while it is not stored.
     void AskReportConsent();
+    // Shows or hides this window's own fields and MICR line (under the
+    // personal check they are hidden).
+    void SetOwnFieldsVisible(bool visible);
+    // Item 9 of the toolbar and the title for the face shown.
+    void ShowFaceChoice(bool personal, const QString& title);
+    // Prepares a face for a new check: today's date, the given number
+    // (when there is one), and, unless "Keep content" is checked, no
+    // amount, memo, payee and comments.
+    void PrepareNewCheck(CheckFace& face, const std::optional<QString>& number);
+    void SwitchAccount(const QString& account, const QString& entryText);
+    // The current account's content files replace the text blocks' entries
+    // of both faces in the preferences; a block without a file loses them.
+    void TakeContentFromFiles();
+    // Item 7's icon and caption for a "CheckPosition" value ("0" to "3";
+    // any other value changes nothing).
+    void ShowCheckPosition(const QString& value);
+    // The two faces: the standard face closes the personal check (storing
+    // its layout first when asked); the personal face lays one over the
+    // window when there is none.
+    void ShowStandardFace(bool storePersonalLayout);
+    void ShowPersonalFace();
+
+    bool printCopy = false;
+    // The check-position menu of toolbar item 7.
+    std::unique_ptr<MenuItem> positionMenu;
+    // The face whose blocks LoadFields filled last.
+    CheckFace* fieldsFace = nullptr;
 };

@@ -14,7 +14,7 @@ void SavePrintQueue(const FolderItem& f)
     for (const QString& record : PrintQueue)
         if (!record.isEmpty())
             text += record + QLatin1Char('\n');
-    TextFile::WriteAll(f, text, TextEncoding::MacRoman);
+    TextFile::WriteAll(f, text, TextEncoding::UTF8);
 }
 
 void LoadPrintQueue(const FolderItem& f)
@@ -23,7 +23,7 @@ void LoadPrintQueue(const FolderItem& f)
         return;
     QString text;
     try {
-        text = TextFile::ReadAll(f, TextEncoding::MacRoman);
+        text = TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman);
     } catch (const IOException&) {
         PrintQueue.clear();
         Alerts::Show(QStringLiteral("Error accessing file."));

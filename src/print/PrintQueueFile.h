@@ -1,7 +1,8 @@
 #pragma once
 // The print-queue file "<account>.pq" in the data folder: the account's
 // queued checks while its queue is out of memory, one record a line in
-// queue order, MacRoman text. Reading takes the records into
+// queue order, UTF-8 text (MacRoman in files that are not valid UTF-8,
+// as older versions wrote them). Reading takes the records into
 // ModuleGlobals::PrintQueue and deletes the file; the queue is written back
 // at quit.
 #include "framework/io/FolderItem.h"

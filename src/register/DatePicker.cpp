@@ -321,9 +321,7 @@ void DatePicker::HandBackToRegister()
     if (!records)
         return;
     records->Show();
-    records->EditRow = Row;
-    records->EditCol = Column;
-    records->TimerEditCell.SetMode(Timer::ModeSingle);
+    records->ReturnFromDatePicker(Row, Column);
 }
 
 void DatePicker::Dismiss()

@@ -7,6 +7,7 @@
 #include "app/ModuleGlobals.h"
 #include "framework/app/Application.h"
 #include "framework/app/Beep.h"
+#include "framework/app/Keyboard.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
@@ -30,6 +31,13 @@ Records*& SingleInstance()
 {
     static Records* instance = nullptr;
     return instance;
+}
+
+// The cells that hold amounts: the signed amount, and the balance (the
+// opening balance is typed there).
+bool IsAmountColumn(int column)
+{
+    return column == CellAmount || column == CellBalance;
 }
 
 bool SuggestionsWanted()
@@ -133,17 +141,11 @@ void Records::CreateControls()
     BvlInsertRow->SetCaption(Messages::InsertRow());
     BvlInsertRow->OnAction = [this] { BvlInsertRow_Action(); };
 
-    TimerKeyUp.SetPeriod(20);
-    TimerKeyUp.AddActionHandler([this](Timer& t) { TimerKeyUp_Action(t); });
-
     MiniMenu1 = new MiniMenu(this, QStringLiteral("MiniMenu1"));
     MiniMenu1->SetBounds(380, 390, 93, 34);
     MiniMenu1->SetColumnCount(1);
     MiniMenu1->OnCellClick = [this](int r, int c, int x, int y) { return MiniMenu1_CellClick(r, c, x, y); };
     MiniMenu1->OnCellBackgroundPaint = [this](Graphics& g, int r, int c) { return MiniMenu1_CellBackgroundPaint(g, r, c); };
-
-    TimerEditCell.SetPeriod(100);
-    TimerEditCell.AddActionHandler([this](Timer& t) { TimerEditCell_Action(t); });
 
     CvsPrint = new Canvas(this, QStringLiteral("CvsPrint"));
     CvsPrint->SetBounds(688, 387, 32, 32);
@@ -259,9 +261,19 @@ bool Records::Record_CellKeyDown(int row, int column, const QString& key)
         MiniMenu1->SetVisible(false);
         RecordRow = row;
         RecordColumn = column;
-        TimerKeyUp.SetMode(Timer::ModeMultiple);
         Record->SetScrollPositionX(0);
+        if (!Keyboard::KeyRepeating())
+            MoveOnAfterTab(row, column);
         Record->Invalidate(false);
+        return true;
+    case ',':
+        if (!IsAmountColumn(column))
+            return false;
+        // A comma is no decimal point here: "125,40" would be read 12540.
+        if (!commaWarned) {
+            commaWarned = true;
+            Alerts::Show(Messages::NoComma());
+        }
         return true;
     case 31:
         if (row < Record->LastIndex()) {
@@ -285,9 +297,12 @@ void Records::Record_CellTextChange(int row, int column)
     ListboxActiveCell* active = Record->ActiveCell();
     if (!active)
         return;
-    // A TAB or a line break would split the row in the register file.
+    // A TAB or a line break would split the row in the register file; a
+    // comma pasted into an amount would be dropped when it is read.
     const QString typed = active->Text();
-    const QString clean = CleanCellText(typed);
+    QString clean = CleanCellText(typed);
+    if (IsAmountColumn(column))
+        clean.remove(QLatin1Char(','));
     if (clean != typed) {
         const int caret = active->SelStart();
         active->SetText(clean);
@@ -341,11 +356,18 @@ bool Records::MiniMenu1_CellBackgroundPaint(Graphics& g, int, int)
     return false;
 }
 
-void Records::TimerEditCell_Action(Timer& sender)
+void Records::ReturnFromDatePicker(int row, int column)
 {
-    if (EditRow >= 0 && EditRow < Record->ListCount() && EditCol >= 0 && EditCol < Record->ColumnCount())
-        Record->EditCell(EditRow, EditCol);
-    sender.SetMode(Timer::ModeOff);
+    if (row >= 0 && row < Record->ListCount() && column >= 0 && column < Record->ColumnCount())
+        Record->EditCell(row, column);
+}
+
+void Records::CommitEdit()
+{
+    MiniMenu1->SetVisible(false);
+    if (Record->IsEditing())
+        Record->EndEditing();
+    ModuleGlobals::FinishBalanceWalk();
 }
 
 void Records::WalkBalancesFrom(int row)

@@ -7,7 +7,6 @@
 // One instance lives for the life of the process (Instance()); a close
 // request hides it until the application quits, and only then does the
 // table close and save the register.
-#include "framework/core/Timer.h"
 #include "framework/ui/Window.h"
 
 class BevelButton;
@@ -41,9 +40,7 @@ public:
     Canvas* CvsHeading = nullptr;
     BevelButton* BvlRemoveRow = nullptr;
     BevelButton* BvlInsertRow = nullptr;
-    Timer TimerKeyUp;
     MiniMenu* MiniMenu1 = nullptr;
-    Timer TimerEditCell;
     Canvas* CvsPrint = nullptr;
 
     // Fields.
@@ -54,8 +51,6 @@ public:
     QString CellContent;
     // The date picker opened last from the table (nullptr once it is gone).
     DatePicker* DatePick = nullptr;
-    int EditRow = 0;
-    int EditCol = 0;
 
     // The first selected row, -1 when none is.
     int findselect() const;
@@ -63,6 +58,15 @@ public:
     // The two register prints.
     void Printe();
     void Print();
+
+    // An edit still open in a cell is stored as Return stores it (the
+    // suggestion list hides, an amount is formatted) and the balances are
+    // brought up to date, before anything reads or writes the register.
+    // Escape alone throws an edit away.
+    void CommitEdit();
+    // The date picker opened from a cell hands the editing back to it at
+    // once, so that a key typed as the picker closes lands in the cell.
+    void ReturnFromDatePicker(int row, int column);
 
     // Table handlers.
     bool Record_CellBackgroundPaint(Graphics& g, int row, int column);
@@ -77,14 +81,12 @@ public:
     void Record_CellGotFocus(int row, int column);
     bool MiniMenu1_CellClick(int row, int column, int x, int y);
     bool MiniMenu1_CellBackgroundPaint(Graphics& g, int row, int column);
-    void TimerEditCell_Action(Timer& sender);
 
     // Other controls.
     void PbOK_Action();
     void CvsHeading_Paint(Graphics& g);
     void BvlInsertRow_Action();
     void BvlRemoveRow_Action();
-    void TimerKeyUp_Action(Timer& sender);
     bool CvsPrint_MouseDown(int x, int y);
     void CvsPrint_MouseUp(int x, int y);
 
@@ -113,8 +115,13 @@ private:
     void StoreGeometry();
     void ApplyGeometry();
     void RemoveRowAndSelectNext(int row);
+    // Tab moves the editing on as it is pressed (keys typed right after it
+    // land in the next cell); a Tab held down moves it once.
+    void MoveOnAfterTab(int row, int column);
     // Restarts the running balance from a row (never below row 1).
     void WalkBalancesFrom(int row);
 
     int balanceHandler = 0;
+    // The comma in an amount is refused with a warning once per run.
+    bool commaWarned = false;
 };

@@ -23,8 +23,6 @@ using namespace RegisterRow;
 
 namespace {
 
-constexpr int TabKeyCode = 48;
-
 // Register files: the account files and backups the user keeps, .tsv or .csv.
 FileType RegisterFileType()
 {
@@ -104,6 +102,7 @@ void Records::Event_Open()
 
 bool Records::Event_CancelClose(bool)
 {
+    CommitEdit();
     StoreGeometry();
     Record->Invalidate(false);
     MiniMenu1->SetVisible(false);
@@ -161,6 +160,7 @@ void Records::Event_Activate()
 
 void Records::PbOK_Action()
 {
+    CommitEdit();
     Hide();
 }
 
@@ -194,6 +194,7 @@ void Records::BvlInsertRow_Action()
 
 void Records::InsertRow()
 {
+    CommitEdit();
     int s = findselect();
     const int n = Record->ListCount();
     if (s == -1 && n == 1) {
@@ -222,6 +223,7 @@ void Records::RemoveRowAndSelectNext(int row)
 
 void Records::BvlRemoveRow_Action()
 {
+    CommitEdit();
     const int r = findselect();
     const int n = Record->ListCount();
     if (r < 0 || r > n - 1)
@@ -237,29 +239,24 @@ void Records::BvlRemoveRow_Action()
     WalkBalancesFrom(r);
 }
 
-void Records::TimerKeyUp_Action(Timer& sender)
+void Records::MoveOnAfterTab(int row, int column)
 {
-    if (Keyboard::AsyncKeyDown(TabKeyCode))
-        return;
-    const int c = RecordColumn;
-    const int r = RecordRow;
     const int count = Record->ListCount();
-    sender.SetMode(Timer::ModeOff);
-    if (r < 0 || r >= count)
+    if (row < 0 || row >= count)
         return;
-    switch (c) {
+    switch (column) {
     case CellDate:
     case CellNumber:
     case CellPayee:
     case CellAmount:
-        Record->EditCell(r, c + 1);
+        Record->EditCell(row, column + 1);
         break;
     case CellMemo:
-        Record->EditCell(r, CellAmount);
+        Record->EditCell(row, CellAmount);
         break;
     case CellBalance:
-        if (r < count - 1)
-            Record->EditCell(r + 1, CellDate);
+        if (row < count - 1)
+            Record->EditCell(row + 1, CellDate);
         break;
     default:
         break;
@@ -287,6 +284,7 @@ bool Records::_EditInsertRow_Action()
 
 bool Records::_EditRemoveRow_Action()
 {
+    CommitEdit();
     const int r = findselect();
     const int n = Record->ListCount();
     if (r == -1 || r > n - 1)
@@ -311,8 +309,7 @@ bool Records::_FileLoadRecords_Action()
     const FolderItem file = GetOpenFolderItem({RegisterFileType(), AnyFileType()});
     if (file.IsNull())
         return false;
-    ModuleGlobals::ReplaceRecordsOnLoad = true;
-    ModuleGlobals::LoadRecords(file);
+    ModuleGlobals::LoadRecordsReplacing(file, ModuleGlobals::RecordsForm::RegisterFile);
     return true;
 }
 

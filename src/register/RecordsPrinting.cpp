@@ -23,6 +23,7 @@ constexpr int PrintedColumns = 7;
 
 void Records::Printe()
 {
+    CommitEdit();
     ClearFocus();
     if (!ModuleGlobals::PageSetup) {
         ModuleGlobals::PageSetup = std::make_shared<PrinterSetup>();
@@ -135,6 +136,7 @@ void Records::Printe()
 
 void Records::Print()
 {
+    CommitEdit();
     auto setup = std::make_shared<PrinterSetup>();
     setup->PageSetupDialog();
     std::shared_ptr<Graphics> job = OpenPrinterDialog(setup);

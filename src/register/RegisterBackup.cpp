@@ -7,6 +7,8 @@
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
 
+#include <algorithm>
+
 namespace RegisterBackup {
 
 namespace {
@@ -45,35 +47,49 @@ void Write(const ListboxModel& table, const FolderItem& file)
 
 bool Read(ListboxModel& table, const FolderItem& file)
 {
+    QString text;
+    bool ok = true;
+    if (!file.IsNull() && file.Exists()) {
+        try {
+            text = QString::fromUtf8(TextFile::ReadBytes(file));
+        } catch (const IOException&) {
+            ok = false;
+            Alerts::Show(Alerts::ErrorAccessingFile);
+        }
+    }
+    ReadText(table, text);
+    return ok;
+}
+
+void ReadText(ListboxModel& table, const QString& text)
+{
     using namespace RegisterRow;
     if (ModuleGlobals::ReplaceRecordsOnLoad)
         table.DeleteAllRows();
     ModuleGlobals::ReplaceRecordsOnLoad = false;
-    bool ok = true;
-    if (!file.IsNull() && file.Exists()) {
-        try {
-            const QStringList lines = TextFile::SplitLines(QString::fromUtf8(TextFile::ReadBytes(file)));
-            if (!lines.isEmpty())
-                ModuleGlobals::RecordsHeader = lines.first();
-            for (qsizetype i = 1; i < lines.size(); ++i) {
-                QStringList fields = lines[i].split(QLatin1Char(','));
-                while (fields.size() < 8)
-                    fields << QString();
-                table.AddRow(QStringList{fields[0], fields[1], fields[2], fields[3], QString(), fields[5], fields[6],
-                                         fields[7]});
-                if (fields[4].compare(QLatin1String("checked"), Qt::CaseInsensitive) == 0)
-                    table.SetCellCheck(table.ListCount() - 1, CellCleared, true);
-            }
-        } catch (const IOException&) {
-            ok = false;
-            Alerts::Show(QStringLiteral("Error accessing file."));
-        }
+    const QStringList lines = TextFile::SplitLines(text);
+    if (!lines.isEmpty())
+        ModuleGlobals::RecordsHeader = lines.first();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QStringList fields = lines[i].split(QLatin1Char(','));
+        while (fields.size() < 8)
+            fields << QString();
+        table.AddRow(QStringList{fields[0], fields[1], fields[2], fields[3], QString(), fields[5], fields[6], fields[7]});
+        if (fields[4].compare(QLatin1String("checked"), Qt::CaseInsensitive) == 0)
+            table.SetCellCheck(table.ListCount() - 1, CellCleared, true);
     }
     if (table.ListCount() == 0)
         AppendOpeningRow(table, Opening::Bare);
     SetRegisterColumns(table, 20);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
-    return ok;
+    ModuleGlobals::LastQueuedRow = 0;
+}
+
+bool HasRecordLine(const QString& text)
+{
+    const QStringList lines = TextFile::SplitLines(text);
+    return std::any_of(lines.begin() + std::min<qsizetype>(1, lines.size()), lines.end(),
+                       [](const QString& line) { return line.count(QLatin1Char(',')) == FieldCount - 1; });
 }
 
 } // namespace RegisterBackup

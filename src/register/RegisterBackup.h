@@ -20,5 +20,11 @@ void Write(const ListboxModel& table, const FolderItem& file);
 // the bare opening row. Sets the column kinds and CurrentCheckRow. A read
 // failure shows "Error accessing file."; returns false then.
 bool Read(ListboxModel& table, const FolderItem& file);
+// The same from the file's text, already read.
+void ReadText(ListboxModel& table, const QString& text);
+
+// Whether any line after the header has the backup's form: thirteen
+// fields. A text without one is no backup of a register.
+bool HasRecordLine(const QString& text);
 
 } // namespace RegisterBackup

@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace RegisterFile {
 
 namespace {
@@ -88,25 +90,39 @@ void Save(ListboxModel& table, const FolderItem& file)
 
 bool Load(ListboxModel& table, const FolderItem& file)
 {
-    table.DeleteAllRows();
+    QString text;
     bool ok = true;
     if (!file.IsNull() && file.Exists()) {
         try {
-            const QString text = TextCodec::Decode(ReadBytes(file), TextEncoding::MacRoman);
-            for (const QString& line : TextFile::SplitLines(text))
-                AppendRowFromLine(table, line);
+            text = TextCodec::Decode(ReadBytes(file), TextEncoding::MacRoman);
             FailedReads().remove(file.ShellPath());
         } catch (const IOException&) {
             ok = false;
             FailedReads().insert(file.ShellPath());
-            Alerts::Show(QStringLiteral("Error accessing file."));
+            Alerts::Show(Alerts::ErrorAccessingFile);
         }
     }
+    LoadText(table, text);
+    return ok;
+}
+
+void LoadText(ListboxModel& table, const QString& text)
+{
+    table.DeleteAllRows();
+    for (const QString& line : TextFile::SplitLines(text))
+        AppendRowFromLine(table, line);
     if (table.ListCount() == 0)
         RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::Loader);
     RegisterRow::SetRegisterColumns(table, 40);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
-    return ok;
+    ModuleGlobals::LastQueuedRow = 0;
+}
+
+bool HasRegisterLine(const QString& text)
+{
+    const QStringList lines = TextFile::SplitLines(text);
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QString& line) { return line.count(QLatin1Char('\t')) >= RegisterRow::CellCount - 1; });
 }
 
 bool ReadFailed(const FolderItem& file)

@@ -27,6 +27,12 @@ void Save(ListboxModel& table, const FolderItem& file);
 // "Error accessing file." and keeps the rows read before it. Returns false
 // on a read failure.
 bool Load(ListboxModel& table, const FolderItem& file);
+// The same from the file's text, already read.
+void LoadText(ListboxModel& table, const QString& text);
+
+// Whether any line of the text has the register's form: a row's eight
+// cells, so at least seven TABs. A text without one is no register.
+bool HasRegisterLine(const QString& text);
 
 // One register line as the file holds it, and back into a row.
 QString RowLine(const ListboxModel& table, int row);

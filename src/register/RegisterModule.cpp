@@ -1,6 +1,9 @@
 #include "register/RegisterModule.h"
 
+#include "app/Alerts.h"
+#include "app/DataFolder.h"
 #include "app/ModuleGlobals.h"
+#include "framework/io/TextFile.h"
 #include "framework/core/Timer.h"
 #include "framework/styled/StyledText.h"
 #include "framework/ui/Listbox.h"
@@ -19,7 +22,10 @@ namespace {
 Listbox* Table()
 {
     Records* records = Records::Instance();
-    return records ? records->Record : nullptr;
+    if (!records)
+        return nullptr;
+    records->CommitEdit();
+    return records->Record;
 }
 
 } // namespace
@@ -46,6 +52,39 @@ void LoadRecordsCSV(const FolderItem& file)
 {
     if (Listbox* table = Table())
         RegisterBackup::Read(table->Model(), file);
+}
+
+bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
+{
+    Listbox* table = Table();
+    if (!table)
+        return false;
+    const auto refuse = [] {
+        Alerts::Show(Alerts::ErrorAccessingFile);
+        return false;
+    };
+    QString text;
+    try {
+        const QByteArray bytes = TextFile::ReadBytes(file);
+        text = form == RecordsForm::RegisterFile ? TextCodec::Decode(bytes, TextEncoding::MacRoman)
+                                                 : QString::fromUtf8(bytes);
+    } catch (const IOException&) {
+        return refuse();
+    }
+    const bool isRegister =
+        form == RecordsForm::RegisterFile ? RegisterFile::HasRegisterLine(text) : RegisterBackup::HasRecordLine(text);
+    if (!isRegister || !EnsureDataFolder())
+        return refuse();
+    // The way back, written before anything changes.
+    const FolderItem kept = DataFolder().Child(CurrentAccount() + QStringLiteral(".csv.bak"));
+    if (!Alerts::SaveOrShowError([&] { RegisterFile::Save(table->Model(), kept); }))
+        return false;
+    ReplaceRecordsOnLoad = true;
+    if (form == RecordsForm::RegisterFile)
+        RegisterFile::LoadText(table->Model(), text);
+    else
+        RegisterBackup::ReadText(table->Model(), text);
+    return true;
 }
 
 void AddCheckToRegister(const RegisterRow::CheckFields& check)
@@ -106,6 +145,14 @@ void StartBalanceWalk(int row)
     BalanceFromRow = row;
     if (BalanceTimer)
         BalanceTimer->SetMode(Timer::ModeMultiple);
+}
+
+void FinishBalanceWalk()
+{
+    if (!BalanceTimer || BalanceTimer->Mode() == Timer::ModeOff || !Records::Exists())
+        return;
+    RunningBalance::ComputeFrom(Records::Instance()->Record->Model(), BalanceFromRow);
+    BalanceTimer->SetMode(Timer::ModeOff);
 }
 
 } // namespace ModuleGlobals

@@ -1,6 +1,7 @@
 #pragma once
 // The register's module functions: they reach the table of the register
-// window's single instance (creating the window, hidden, when needed).
+// window's single instance (creating the window, hidden, when needed), with
+// an edit still open in a cell committed first.
 #include "framework/io/FolderItem.h"
 #include "register/RegisterRow.h"
 
@@ -15,6 +16,20 @@ void LoadRecords(const FolderItem& file);
 // The comma-separated backup (RegisterBackup).
 void BackupRecordsCSV(const FolderItem& file);
 void LoadRecordsCSV(const FolderItem& file);
+
+// The two forms Load Records reads: the register file (tab-separated, the
+// register window's command) and the comma-separated backup (the main
+// window's command).
+enum class RecordsForm { RegisterFile, Backup };
+
+// Load Records of both windows: replaces the register by the rows of the
+// file. A file in which no line has the form's shape is no register: it is
+// refused with "Error accessing file." and the register stays as it was.
+// Before the table changes, the register as it is is written to
+// "<account>.csv.bak" in the data folder (replacing an older one), so that
+// the user can always load the last register back; when that copy cannot
+// be written the load is refused too. True when the register was replaced.
+bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form);
 
 // Appends the check a check face commits as the new last row, then brings
 // its balance up to date.
@@ -32,5 +47,8 @@ void BalanceTimerAction(Timer& sender);
 void RequestBalanceWalk(int row);
 // A walk from the row, whatever the row.
 void StartBalanceWalk(int row);
+// Runs a walk that is under way to its end at once (before the register
+// is read or written).
+void FinishBalanceWalk();
 
 } // namespace ModuleGlobals

@@ -42,7 +42,8 @@ protected:
     {
         ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
         ASSERT_TRUE(WaitForQuit());
-        EXPECT_EQ(alerts, QStringList(3, "Error accessing file.")) << "the register, the preferences, the queue";
+        EXPECT_EQ(alerts, QStringList{"Error accessing the layout."} + QStringList(4, "Error accessing file."))
+            << "the layout file, the account's content files, the register, the preferences, the queue";
         const QMap<QString, QByteArray> after = Snapshot();
         EXPECT_EQ(after.keys(), before.keys()) << "no file added, none removed, no temporary file left";
         for (const QString& name : before.keys())

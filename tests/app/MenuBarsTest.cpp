@@ -157,10 +157,12 @@ protected:
         return result;
     }
 
-    const QStringList mainOnly{"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate",
-                               "FileLoadLayout", "FileSaveLayout", "EditAddPictureBox", "EditRemoveBackPicture",
-                               "EditMakePicturesWhiteTransparent", "EditFainterbackpicture",
-                               "ApplicationPreferences", "WindowManagePrintQueue"};
+    const QStringList mainOnly{"FileLoadLayout", "FileSaveLayout", "EditAddPictureBox", "EditRemoveBackPicture",
+                               "EditMakePicturesWhiteTransparent", "EditFainterbackpicture"};
+    // Items whose windows or editor are not part of the program yet: no
+    // handler serves them, so they stay disabled rather than do nothing.
+    const QStringList waiting{"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate",
+                              "ApplicationPreferences", "WindowManagePrintQueue"};
     const QStringList registerOnly{"EditInsertRow", "EditRemoveRow"};
     const QStringList either{"FileLoadRecords", "FileBackupRecords", "FilePageSetup", "FilePrinte"};
     const QStringList application{"WindowCheck", "WindowRegister", "WindowHelpManual", "AboutVellumar", "FileQuit"};
@@ -193,6 +195,7 @@ TEST_F(MenuRoutingTest, ItemsAreEnabledExactlyWhenAHandlerCanBeReached)
     WindowLayoutEditor* main = WindowLayoutEditor::Peek();
     ASSERT_EQ(app->FrontWindow(), main);
     EXPECT_EQ(Enabled(mainOnly), All(mainOnly, true));
+    EXPECT_EQ(Enabled(waiting), All(waiting, false));
     EXPECT_EQ(Enabled(registerOnly), All(registerOnly, false)) << "no register window in front";
     EXPECT_EQ(Enabled(either), All(either, true));
     EXPECT_EQ(Enabled(application), All(application, true));

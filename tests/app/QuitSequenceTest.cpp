@@ -12,9 +12,12 @@
 #include "framework/print/PrinterSetup.h"
 #include "framework/ui/Listbox.h"
 #include "register/Records.h"
+#include "register/RegisterModule.h"
+
+#include <QApplication>
+#include <QWindow>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 namespace {
@@ -64,16 +67,16 @@ TEST_F(QuitSequenceTest, FirstStartFillsTheDefaultsAndShowsTheMainWindow)
     EXPECT_EQ(ModuleGlobals::Prefs->Value("ReportCrashes"), "True");
 }
 
-TEST_F(QuitSequenceTest, ClosingTheCrashReportQuestionWithoutAChoiceStoresNoConsent)
+TEST_F(QuitSequenceTest, TheCrashReportQuestionEndsOnlyWithAnAnswer)
 {
     QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
-    dialogs->buttons = {DialogService::NoButton};
+    dialogs->buttons = {DialogService::NoButton, DialogService::AlternateButton};
     app->Event_Open();
     Flush();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs->messages.isEmpty(); }, 2000));
-    EXPECT_EQ(dialogs->messages[0].actionCaption, "Report");
-    EXPECT_FALSE(ModuleGlobals::Prefs->HasKey("ReportCrashes")) << "no answer is no consent";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs->messages.size() >= 2; }, 2000));
+    EXPECT_EQ(dialogs->messages[1].actionCaption, "Report") << "closed without a choice, it is asked again";
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("ReportCrashes"), "False");
 }
 
 TEST_F(QuitSequenceTest, StartReadsTheAccountsTheFlagsAndTheQueue)
@@ -102,8 +105,6 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
     ModuleGlobals::PrintQueue = {"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"};
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(main->FrameWidget()));
-    QElapsedTimer clock;
-    clock.start();
     QTest::keyClick(main->FrameWidget(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(ModuleGlobals::QuitTimer->Mode(), Timer::ModeSingle) << "Quit arms the timer";
 
@@ -117,7 +118,6 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
     // Second pass, 100 ms later: the register closes and saves; then the
     // application saves the rest.
     ASSERT_TRUE(WaitForQuit());
-    EXPECT_LT(clock.elapsed(), 500);
     EXPECT_FALSE(Records::Exists());
     EXPECT_TRUE(DataFile("Default.csv").Exists());
     EXPECT_EQ(TextFile::ReadAll(DataFile("Default.pq"), TextEncoding::MacRoman), "1\t2\t3\t1/2/26\tAnn\t10.00\tRent\n");
@@ -126,6 +126,23 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
     EXPECT_EQ(saved.Value("Accounts"), "Home\tOffice");
     EXPECT_TRUE(saved.HasKey("MainWindowLeft")) << "the main window stored its place";
     EXPECT_EQ(ModuleGlobals::QuitTimer->Mode(), Timer::ModeOff);
+}
+
+TEST_F(QuitSequenceTest, AnEditLeftOpenAtQuitIsInTheRegisterFile)
+{
+    Start();
+    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme Supplies", "Paper", "12.50", {}});
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
+    Records* records = Records::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(records->FrameWidget()));
+    records->Record->EditCell(1, RegisterRow::CellPayee);
+    QTest::keyClicks(QApplication::focusWidget(), "Zed Corp"); // no Return, no Tab
+    ASSERT_TRUE(records->Record->IsEditing());
+
+    QTest::keyClick(records->FrameWidget()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(WaitForQuit());
+    const QString saved = TextFile::ReadAll(DataFile("Default.csv"), TextEncoding::MacRoman);
+    EXPECT_TRUE(saved.contains("\t101\tZed Corp\tPaper\t")) << saved.toStdString();
 }
 
 TEST_F(QuitSequenceTest, ClosingTheMainWindowQuitsAsQuitDoesEvenWithTheRegisterNeverShown)

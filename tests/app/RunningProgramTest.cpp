@@ -53,12 +53,17 @@ protected:
         return *programs.back();
     }
 
-    // A started program has made its crash-report settings (its first event ran).
+    // A started program has made its crash-report settings (its first event
+    // ran) and written the preferences once its main window applied the
+    // stored layout (the window is open).
     QProcess& LaunchAndWaitUntilStarted()
     {
         QFile::remove(dataFolder.Child("CrashReport.settings").ShellPath());
+        QFile::remove(dataFolder.Child("Vire.csv").ShellPath());
         QProcess& program = Launch();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dataFolder.Child("CrashReport.settings").Exists(); }, Generous));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dataFolder.Child("CrashReport.settings").Exists() && dataFolder.Child("Vire.csv").Exists(); },
+            Generous));
         return program;
     }
 

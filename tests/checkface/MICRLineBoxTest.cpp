@@ -67,7 +67,8 @@ protected:
             line->marginBottom = 70;
             line->SetTitle(QStringLiteral("CCPersCheckMICR"));
         };
-        line->EmbedWithin(face, 290, personal ? 262 : 338, 534, 40);
+        const QPoint place = MICRLineBox::DefaultPosition(personal);
+        line->EmbedWithin(face, place.x(), place.y(), 534, 40);
         return line;
     }
     void OptionDrag(MICRLineBox* line, int dx, int dy)
@@ -122,10 +123,12 @@ TEST_F(MICRLineBoxTest, PersonalFaceUsesItsOwnHeightAndTheHigherBand)
     EXPECT_EQ(line->Top(), 282);
     OptionDrag(line, -1000, 0);
     EXPECT_EQ(line->Left(), 282);
+    OptionDrag(line, 1000, 0);
+    EXPECT_EQ(line->Left(), 918 - 534 - 61);
     MenuItem reset(Messages::ResetOriginalPosition());
     line->ShowMe_ContextualMenuAction(&reset);
-    EXPECT_EQ(line->Left(), 290);
-    EXPECT_EQ(line->Top(), 262);
+    EXPECT_EQ(line->Left(), 282);
+    EXPECT_EQ(line->Top(), 268);
 }
 
 TEST_F(MICRLineBoxTest, PreviewDrawsTheLineOrAGreyCueBox)

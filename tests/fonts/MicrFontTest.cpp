@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/GeneratorScript.h"
+
 #include <cmath>
 #include <map>
 #include <vector>
@@ -90,12 +92,9 @@ TEST_F(MicrFont, CommittedFontMatchesAFreshRunOfTheGenerator)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString out = dir.filePath("zZxkcq.ttf");
-    QProcess python;
-    const QString interpreter = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    python.start(interpreter, {kGenerator, out});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    ASSERT_EQ(python.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    RunGeneratorScript(kGenerator, out);
+    if (HasFatalFailure())
+        return;
 
     QFile fresh(out), committed(kFontFile);
     ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));

@@ -46,6 +46,19 @@ TEST_F(PrintQueueFileTest, QueueRoundTripsInOrderAndTheFileGoesOnceRead)
     EXPECT_FALSE(file.Exists());
 }
 
+TEST_F(PrintQueueFileTest, RecordsAreWrittenAsUTF8AndOlderMacRomanFilesStillRead)
+{
+    ModuleGlobals::PrintQueue = {QString::fromUtf8("1\t2\t3\t\tRen\u00e9e \u20ac\t10.00\t")};
+    ModuleGlobals::SavePrintQueue(file);
+    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("1\t2\t3\t\tRen\xC3\xA9" "e \xE2\x82\xAC\t10.00\t\n"));
+    ModuleGlobals::LoadPrintQueue(file);
+    EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{QString::fromUtf8("1\t2\t3\t\tRen\u00e9e \u20ac\t10.00\t")});
+
+    WriteBytes("1\t2\t3\t\tRen\x8E" "e\t10.00\t\r"); // MacRoman
+    ModuleGlobals::LoadPrintQueue(file);
+    EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{QString::fromUtf8("1\t2\t3\t\tRen\u00e9e\t10.00\t")});
+}
+
 TEST_F(PrintQueueFileTest, ReadingDropsEmptyLinesWhateverTheLineEndings)
 {
     struct Case

@@ -12,14 +12,6 @@ using namespace RegisterRow;
 
 namespace {
 
-const QStringList FiveRows{
-    "03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t",
-    "03/02/17\t101\tACME\tRent\t\t-250.00\t\t",
-    "03/03/17\t102\tAcme Corp\tFood\t\t+100.00\t\t",
-    "03/04/17\t103\tBank\tFees\t\t-5.00\t\t",
-    "03/05/17\t104\tZed\tMisc\t\t-1.00\t\t",
-};
-
 TEST_F(RecordsTest, TheWindowOpensWithItsTableSetUp)
 {
     EXPECT_EQ(records->Title(), "Register");
@@ -61,7 +53,7 @@ TEST_F(RecordsTest, TabsAndLineBreaksTypedIntoACellBecomeBlanks)
     EXPECT_EQ(table->Cell(1, CellPayee), "Smith and Sons");
 }
 
-TEST_F(RecordsTest, TabMovesTheEditingOnOnceTheKeyIsUp)
+TEST_F(RecordsTest, TabMovesTheEditingOnAsItIsPressed)
 {
     Fill(FiveRows);
     ShowWindow();
@@ -69,24 +61,17 @@ TEST_F(RecordsTest, TabMovesTheEditingOnOnceTheKeyIsUp)
         {2, CellDate, 2, CellNumber},
         {2, CellPayee, 2, CellMemo},
         {2, CellMemo, 2, CellAmount},   // the cleared mark is skipped
+        {2, CellAmount, 2, CellBalance},
         {2, CellBalance, 3, CellDate},
-        {4, CellBalance, -1, -1},       // the last row's balance goes nowhere
+        {4, CellBalance, 4, CellBalance}, // the last row's balance goes nowhere
     };
     for (const auto& c : cases) {
         table->EditCell(c.row, c.column);
-        keys->SetKey(48, true);
+        keys->SetKey(48, true); // still held: the move does not wait for the release
         QTest::keyClick(Editor(), Qt::Key_Tab);
-        Wait(60);
-        EXPECT_EQ(table->EditRow(), c.row) << "held Tab keeps the cell " << c.column;
+        EXPECT_EQ(table->EditRow(), c.nextRow) << c.row << "," << c.column;
+        EXPECT_EQ(table->EditColumn(), c.nextColumn) << c.row << "," << c.column;
         keys->SetKey(48, false);
-        if (c.nextRow < 0) {
-            Wait(60);
-            EXPECT_FALSE(table->IsEditing() && table->EditRow() != c.row);
-        } else {
-            (void)QTest::qWaitFor([&] { return table->EditRow() == c.nextRow && table->EditColumn() == c.nextColumn; }, 5000);
-            EXPECT_EQ(table->EditRow(), c.nextRow) << c.row << "," << c.column;
-            EXPECT_EQ(table->EditColumn(), c.nextColumn) << c.row << "," << c.column;
-        }
         table->EndEditing();
     }
 }
@@ -383,7 +368,7 @@ TEST_F(RecordsTest, LoadRecordsOffersRegisterFilesAndReplacesTheRegister)
 
     QTemporaryDir dir;
     const FolderItem file(dir.filePath("old.tsv"));
-    TextFile::WriteAll(file, "a\tb\n", TextEncoding::MacRoman);
+    TextFile::WriteAll(file, "a\tb\t\t\t0\t\t\t\n", TextEncoding::MacRoman);
     dialogs->files << file;
     Fill(FiveRows);
     EXPECT_TRUE(records->_FileLoadRecords_Action());

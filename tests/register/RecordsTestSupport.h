@@ -32,6 +32,15 @@ inline void PrintTo(const QString& text, std::ostream* out)
 class RecordsTest : public ApplicationTest
 {
 protected:
+    // A register of five rows, whose balances the walk fills in.
+    static inline const QStringList FiveRows{
+        "03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t",
+        "03/02/17\t101\tACME\tRent\t\t-250.00\t\t",
+        "03/03/17\t102\tAcme Corp\tFood\t\t+100.00\t\t",
+        "03/04/17\t103\tBank\tFees\t\t-5.00\t\t",
+        "03/05/17\t104\tZed\tMisc\t\t-1.00\t\t",
+    };
+
     void SetUp() override
     {
         ApplicationTest::SetUp();

@@ -2,6 +2,10 @@
 
 #include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTUtilities.h"
+#include "formattedtext/model/FTXmlValues.h"
+#include "formattedtext/rtf/RTFCharacterStyle.h"
+#include "formattedtext/rtf/RTFWriter.h"
+#include "framework/core/XmlElement.h"
 
 #include <algorithm>
 
@@ -162,4 +166,94 @@ void FTCharacterStyle::setUnderline(bool value)
 {
     underline = value;
     underlineDefined = true;
+}
+
+// ----- RTF and XML forms -----
+
+FTCharacterStyle::FTCharacterStyle(FTHost* parent, const RTFCharacterStyle& s) : FTBase(parent)
+{
+    id = s.getStyleNumber();
+    styleName = s.getStyleName();
+    backgroundColor = s.getBackgroundColor();
+    backgroundColorDefined = s.isBackgroundColorDefined();
+    bold = s.getBold();
+    boldDefined = s.isBoldDefined();
+    fontName = s.getFontName();
+    fontNameDefined = s.isFontNameDefined();
+    fontSize = s.getFontSize();
+    fontSizeDefined = s.isFontSizeDefined();
+    italic = s.getItalic();
+    italicDefined = s.isItalicDefined();
+    scriptLevel = s.getScriptLevel();
+    scriptLevelDefined = s.isScriptLevelDefined();
+    strikeThrough = s.getStrikeThrough();
+    strikeThroughDefined = true;
+    textColor = s.getTextColor();
+    textColorDefined = s.isTextColorDefined();
+    underline = s.getUnderline();
+    underlineDefined = s.isUnderlineDefined();
+}
+
+FTCharacterStyle::FTCharacterStyle(FTHost* parent, const XmlElement& e) : FTBase(parent)
+{
+    using namespace FTXmlValues;
+    id = readInt(e, QStringLiteral("sid"));
+    backgroundColor = readColor(e, QStringLiteral("bc"), white);
+    backgroundColorDefined = readBool(e, QStringLiteral("bcd"));
+    setBold(readBool(e, QStringLiteral("b")));
+    setFontName(e.GetAttribute(QStringLiteral("f")));
+    // Within 1 to 1,000 points; 0 (none) stays 0, the control's default size.
+    setFontSize(std::clamp(readInt(e, QStringLiteral("s")), 0, 1000));
+    setItalic(readBool(e, QStringLiteral("i")));
+    markColor = readColor(e, QStringLiteral("mc"), white);
+    markOn = readBool(e, QStringLiteral("mo"));
+    markColorDefined = readBool(e, QStringLiteral("md"));
+    setStrikeThrough(readBool(e, QStringLiteral("st")));
+    styleName = e.GetAttribute(QStringLiteral("n"));
+    scriptLevel = std::clamp(readInt(e, QStringLiteral("sl")), -1, 1);
+    scriptLevelDefined = readBool(e, QStringLiteral("sld"));
+    textColor = readColor(e, QStringLiteral("tc"), white);
+    textColorDefined = readBool(e, QStringLiteral("tcd"));
+    setUnderline(readBool(e, QStringLiteral("u")));
+}
+
+void FTCharacterStyle::getXML(XmlElement& e) const
+{
+    auto b = FTUtilities::booleanToString;
+    auto c = FTUtilities::colorToString;
+    e.SetAttribute(QStringLiteral("n"), styleName);
+    e.SetAttribute(QStringLiteral("sid"), QString::number(id));
+    e.SetAttribute(QStringLiteral("bc"), c(backgroundColor));
+    e.SetAttribute(QStringLiteral("bcd"), b(backgroundColorDefined));
+    e.SetAttribute(QStringLiteral("b"), b(bold));
+    e.SetAttribute(QStringLiteral("f"), fontName);
+    e.SetAttribute(QStringLiteral("s"), QString::number(fontSize));
+    e.SetAttribute(QStringLiteral("i"), b(italic));
+    e.SetAttribute(QStringLiteral("mc"), c(markColor));
+    e.SetAttribute(QStringLiteral("mo"), b(markOn));
+    e.SetAttribute(QStringLiteral("md"), b(markColorDefined));
+    e.SetAttribute(QStringLiteral("sl"), QString::number(scriptLevel));
+    e.SetAttribute(QStringLiteral("sld"), b(scriptLevelDefined));
+    e.SetAttribute(QStringLiteral("st"), b(strikeThrough));
+    e.SetAttribute(QStringLiteral("tc"), c(textColor));
+    e.SetAttribute(QStringLiteral("tcd"), b(textColorDefined));
+    e.SetAttribute(QStringLiteral("u"), b(underline));
+}
+
+void FTCharacterStyle::getRTF(RTFWriter& writer, RTFCharacterStyle* target) const
+{
+    auto own = target ? nullptr : std::make_shared<RTFCharacterStyle>(styleName);
+    RTFCharacterStyle& s = target ? *target : *own;
+    s.setBold(bold);
+    s.setFontName(fontName);
+    s.setFontSize(fontSize);
+    s.setItalic(italic);
+    s.setStrikeThrough(strikeThrough);
+    s.setUnderline(underline);
+    if (backgroundColorDefined)
+        s.setBackgroundColor(backgroundColor);
+    if (textColorDefined)
+        s.setTextColor(textColor);
+    if (own)
+        writer.addCharacterStyle(own);
 }

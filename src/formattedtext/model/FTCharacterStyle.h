@@ -8,6 +8,9 @@
 #include <memory>
 
 class FTStyleRun;
+class RTFCharacterStyle;
+class RTFWriter;
+class XmlElement;
 
 class FTCharacterStyle : public FTBase
 {
@@ -17,6 +20,11 @@ public:
     FTCharacterStyle(FTHost* parent, const QString& name);
     // The look of a run; empty name, id 0.
     FTCharacterStyle(FTHost* parent, FTStyleRun& run);
+    // A style of an RTF stylesheet: its number as id, its name, each
+    // attribute the RTF style defines (strike-through always).
+    FTCharacterStyle(FTHost* parent, const RTFCharacterStyle& style);
+    // A style read from its element of the XML form.
+    FTCharacterStyle(FTHost* parent, const XmlElement& element);
 
     // Same name, a new id, every attribute and flag. Always a character style.
     virtual std::shared_ptr<FTCharacterStyle> clone() const;
@@ -33,6 +41,12 @@ public:
     QString getStyleName() const { return styleName; }
     Color getTextColor() const { return textColor; }
     bool getUnderline() const { return underline; }
+
+    // The XML form: the style's attributes on its element.
+    virtual void getXML(XmlElement& element) const;
+    // Registers the style with the writer's stylesheet; with a target the
+    // character part goes into that paragraph style, which the caller registers.
+    void getRTF(RTFWriter& writer, RTFCharacterStyle* target = nullptr) const;
 
     bool isBackgroundColorDefined() const { return backgroundColorDefined; }
     bool isBoldDefined() const { return boldDefined; }

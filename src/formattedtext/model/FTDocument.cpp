@@ -546,6 +546,7 @@ void FTDocument::selectSegment(FTInsertionOffset start, FTInsertionOffset end)
     selectStart.clear();
     selectEnd.clear();
     setSelectionRange(start, end);
+    insertionPoint->setCaretState(false);
 }
 
 void FTDocument::selectSegment(int startParagraph, int startOffset, int endParagraph, int endOffset)
@@ -596,6 +597,7 @@ void FTDocument::selectAll()
     setResizePicture();
     int last = getParagraphCount() - 1;
     setSelectionRange(0, 0, last, paragraphs.back()->getLength());
+    insertionPoint->setCaretState(false);
 }
 
 void FTDocument::updateSelectionAndAnchor(bool select, const FTInsertionOffset& start, const FTInsertionOffset& end)

@@ -25,6 +25,9 @@
 
 class FTPicture;
 class FTStyleRun;
+class RTFWriter;
+class XmlDocument;
+class XmlElement;
 class Graphics;
 class Picture;
 class PrinterSetup;
@@ -138,6 +141,60 @@ public:
     // Segments.
     FTSegment getSegment(FTInsertionOffset start, FTInsertionOffset end);
 
+    // The XML form, the document's own exchange format (clipboard, drags,
+    // undo records): the whole document, or the paragraph pieces of a range
+    // with the whole document's page set-up and styles.
+    QString getXML();
+    QString getXML(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    // The selection's form and range; without a selection the caret's
+    // position for both ends and the empty text.
+    QString getSelectedXML(FTInsertionOffset& start, FTInsertionOffset& end);
+    // Replaces the whole content with a form. The form is read completely
+    // into a scratch document first: a text that is no XML form (or
+    // declares a document type) throws XmlException and changes nothing.
+    // The caret goes to the start; the caller composes.
+    void setXML(const QString& xml);
+    // Inserts the paragraphs of a form at the caret (after deleting the
+    // selection): the first joins the caret's paragraph, with its attributes
+    // when forceAttributes, or for a single paragraph when applyAttributes,
+    // or for several when the caret stood at its paragraph's start; each
+    // further one opens a paragraph with its own attributes. The caret ends
+    // behind the inserted content. A form that does not parse throws before
+    // anything changes.
+    void insertXml(const QString& xml, bool applyAttributes, bool forceAttributes);
+    // The RTF form: the whole document or a range (with the whole
+    // document's stylesheet and page set-up).
+    QString getRTF();
+    QString getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    // Replaces the whole content with RTF, taking its page set-up and adding
+    // its styles. The RTF is read completely into a scratch document first:
+    // a failure throws and leaves the document as it was. The caret goes to
+    // the start; the control is asked to compose and redraw.
+    void setRTF(const QByteArray& rtf);
+    void setRTF(const QString& rtf);
+    // Inserts RTF at the caret (after deleting the selection), read into a
+    // scratch document first: the first RTF paragraph joins the caret's
+    // paragraph (with its attributes only when that was empty or the caret
+    // stood at its start), each further one opens a paragraph. The page
+    // set-up stays; the RTF's styles are added. False for an empty text.
+    bool insertRtfString(const QByteArray& rtf);
+    bool insertRtfString(const QString& rtf);
+    // The plain text: paragraphs joined by CR, a tab as a tab, a picture or
+    // other object as a blank.
+    QString getText();
+    QString getText(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    // Replaces the content with the text, one paragraph per line.
+    void setText(const QString& text);
+
+    QString getXMLCreator() const { return xmlCreator; }
+    QString getXMLDocumentTag() const { return xmlDocumentTag; }
+    QString getXMLFileType() const { return xmlFileType; }
+    QString getXMLFileVersion() const { return xmlFileVersion; }
+    void setXMLCreator(const QString& value) { xmlCreator = value; }
+    void setXMLDocumentTag(const QString& value) { xmlDocumentTag = value; }
+    void setXMLFileType(const QString& value) { xmlFileType = value; }
+    void setXMLFileVersion(const QString& value) { xmlFileVersion = value; }
+
     // Formatting commands over a range.
     void changeBackgroundColor(const FTInsertionOffset& start, const FTInsertionOffset& end);
     void changeBackgroundColor(const FTInsertionOffset& start, const FTInsertionOffset& end, const Color& color);
@@ -173,16 +230,26 @@ public:
     void setParagraphAlignment(int alignment);
 
     // Composition and pages.
+    // What the last composition did: paragraphs broken into lines again,
+    // paragraphs cut into page slices again, pages filled again.
+    struct CompositionCounts
+    {
+        int composedParagraphs = 0;
+        int slicedParagraphs = 0;
+        int rebuiltPages = 0;
+    };
     void compose();
+    const CompositionCounts& getLastComposition() const { return lastComposition; }
     void composePartial();
     void setNormalViewLength(double length) { normalViewPageHeight = length; }
     FTPage* addNewPage(int page, bool force);
     void clearPages();
     void clearParagraphProxies();
     int getNumberOfPages() const { return int(pages.size()); }
-    // The page at index; a negative index is page 0; nil past the last page
-    // unless `clampToLast`.
-    FTPage* getPage(int index, bool clampToLast = true) const;
+    // The page at index; nil outside 0 to count - 1.
+    FTPage* getPage(int index) const;
+    // The page at index, or the first or last page when it lies outside.
+    FTPage* getPageClamped(int index) const;
     int findVisiblePage(int y) const;
     bool isPageVisible(int page, int y, int height) const;
     int getPageTop(int page, double scale) const;
@@ -271,6 +338,18 @@ public:
     // Which end stays put when the selection is extended, from the caret.
     void setAnchor();
     void selectAll();
+    // Grows or shrinks the selection by characters from the keyboard
+    // (Shift+Left -1, Shift+Right +1): the end the anchor does not hold
+    // moves; passing the held end swaps the roles; meeting it ends the selection.
+    void addToSelection(int characters);
+    // The three rules of addToSelection, by the anchor: each may replace the
+    // range and the anchor, and answers whether the range stays selected.
+    bool addToSelectionAnchorLeft(int characters, int selectionLength, FTInsertionOffset& start,
+                                  FTInsertionOffset& end);
+    bool addToSelectionAnchorRight(int characters, int selectionLength, FTInsertionOffset& start,
+                                   FTInsertionOffset& end);
+    bool addToSelectionAnchorNone(int characters, int selectionLength, FTInsertionOffset& start,
+                                  FTInsertionOffset& end);
     // Replaces the selection while the keyboard extends it: the caret goes
     // to the moving end; without `select` the selection ends.
     void updateSelectionAndAnchor(bool select, const FTInsertionOffset& start, const FTInsertionOffset& end);
@@ -348,6 +427,27 @@ public:
     bool isTyping = false;
 
 private:
+    // The XML form (FTDocumentXML.cpp).
+    std::shared_ptr<XmlElement> createXmlDocument(XmlDocument& document);
+    void writeXmlParagraphs(XmlDocument& document, XmlElement& root, const std::vector<FTParagraphPtr>& list);
+    void xmlHandleVersion(const XmlElement& element);
+    void xmlHandleDocument(const XmlElement& element);
+    void xmlHandleParagraphStyle(const XmlElement& element);
+    void xmlHandleCharacterStyle(const XmlElement& element);
+    void xmlHandleAddParagraphs(const XmlElement& element);
+    void xmlHandleInsertParagraphs(const XmlElement& element, bool applyAttributes, bool forceAttributes);
+    // A scratch document on the same control with this document's page
+    // set-up, styles and form fields, for reading outside input into.
+    std::unique_ptr<FTDocument> makeScratch() const;
+    // Takes a scratch document's paragraphs, styles, page set-up and form
+    // fields as this document's own; selection and caret start afresh.
+    void adoptContent(FTDocument& scratch);
+    // Inserts the items of paragraph copies at the caret: the first into the
+    // caret's paragraph (taking its attributes when asked), each further one
+    // into a new paragraph split off at the caret, with its own attributes.
+    void insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesAttributes);
+    void writeRTFHead(RTFWriter& writer);
+
     // Applies a character command to every paragraph piece of a range.
     template <typename Whole, typename Range>
     void forRange(FTInsertionOffset start, FTInsertionOffset end, Whole whole, Range range);
@@ -387,5 +487,10 @@ private:
     FTInsertionOffset selectStart;
     std::unique_ptr<FTSpellCheckTimer> spellCheckTimer;
     std::unique_ptr<FTUpdateDataTimer> updateDataTimer;
+    QString xmlCreator;
+    QString xmlDocumentTag;
+    QString xmlFileType;
+    QString xmlFileVersion;
     int composedParagraphCount = -1;
+    CompositionCounts lastComposition;
 };

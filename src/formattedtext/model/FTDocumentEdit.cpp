@@ -345,17 +345,17 @@ FTSegment FTDocument::getSegment(FTInsertionOffset start, FTInsertionOffset end)
     if (!p || !q)
         return segment;
     if (p->getId() == q->getId()) {
-        segment.addParagraph(*p->clone(start.offset + 1, end.offset));
+        segment.addParagraph(*p, start.offset + 1, end.offset);
         return segment;
     }
-    segment.addParagraph(*p->clone(start.offset + 1, p->getLength()));
+    segment.addParagraph(*p, start.offset + 1, p->getLength());
     for (int i = p->getAbsoluteIndex() + 1; i < getParagraphCount(); ++i) {
         FTParagraph* middle = getParagraph(i);
         if (middle->getId() == q->getId())
             break;
         segment.addParagraph(*middle);
     }
-    segment.addParagraph(*q->clone(1, end.offset));
+    segment.addParagraph(*q, 1, end.offset);
     return segment;
 }
 

@@ -17,6 +17,7 @@ constexpr double minimumTextExtent = 1.0 / 72.0;
 
 void FTDocument::compose()
 {
+    lastComposition = CompositionCounts{};
     if (composedParagraphCount != getParagraphCount())
         allPagesDirty = true;
     const int pageCount = getNumberOfPages();
@@ -59,6 +60,7 @@ void FTDocument::composeParagraphs(int& first, int& last, bool& heightChanged)
         int lineCount = p->getLineCount();
         double height = p->getHeight(true);
         p->composeLines();
+        ++lastComposition.composedParagraphs;
         if (p->getLineCount() != lineCount || p->getHeight(true) != height)
             heightChanged = true;
         first = std::min(first, p->getAbsoluteIndex());
@@ -125,6 +127,7 @@ void FTDocument::composePageProxies(int first, int last, bool toEnd)
     for (int i = first; i <= last && i < getParagraphCount(); ++i) {
         FTParagraph* p = paragraphs[size_t(i)].get();
         p->clearProxies(-1);
+        ++lastComposition.slicedParagraphs;
         bool withBefore = true;
         if (p->getPageBreak()) {
             withBefore = false;
@@ -199,6 +202,7 @@ void FTDocument::composePagePages(int firstPage, int lastPage, bool force)
         newPageAt(int(pages.size()));
     int cur = firstPage;
     pages[size_t(cur)]->clear();
+    ++lastComposition.rebuiltPages;
     bool stop = false;
     for (int n = i; n < getParagraphCount() && !stop; ++n) {
         FTParagraph* p = paragraphs[size_t(n)].get();
@@ -216,6 +220,7 @@ void FTDocument::composePagePages(int firstPage, int lastPage, bool force)
                     newPageAt(int(pages.size()));
                 cur = e;
                 pages[size_t(cur)]->clear();
+                ++lastComposition.rebuiltPages;
             }
             pages[size_t(cur)]->addParagraph(slice);
         }
@@ -252,25 +257,40 @@ void FTDocument::composeNormalViewPages()
 {
     if (dirtyIndexes.empty() && !allPagesDirty)
         return;
+    // One page holds one slice per paragraph, in order. It is built again
+    // only when the paragraphs it lists changed; otherwise the slices of the
+    // recomposed paragraphs (which composing takes off the page) come back
+    // in their places.
+    bool rebuild = allPagesDirty || pages.size() != 1 || pages.front()->getParagraphCount() != getParagraphCount();
+    allPagesDirty = false;
+    std::vector<int> composed = getDirtyIndexes();
     int first = 0, last = 0;
     bool heightChanged = false;
     composeParagraphs(first, last, heightChanged);
     if (paragraphs.empty())
         return;
-    if (allPagesDirty) {
-        first = 0;
-        last = getParagraphCount() - 1;
-    }
-    for (int i = first; i <= last && i < getParagraphCount(); ++i)
-        paragraphs[size_t(i)]->addFullProxy(0, -1.0);
-    for (const auto& p : paragraphs)
-        if (p->getProxyItemCount() == 0)
+    if (rebuild) {
+        clearPages();
+        FTPage* page = newPageAt(0);
+        ++lastComposition.rebuiltPages;
+        for (const auto& p : paragraphs) {
             p->addFullProxy(0, -1.0);
-    pages.clear();
-    FTPage* page = newPageAt(0);
-    for (const auto& p : paragraphs)
-        page->addParagraph(p->getProxyItem(0));
-    setNormalViewLength(page->computePositions() / resolution);
+            ++lastComposition.slicedParagraphs;
+            page->addParagraph(p->getProxyItem(0));
+        }
+    } else {
+        FTPage* page = pages.front().get();
+        for (int i : composed) {
+            FTParagraph* p = getParagraph(i);
+            if (!p)
+                continue;
+            p->addFullProxy(0, -1.0);
+            ++lastComposition.slicedParagraphs;
+            page->insertParagraph(i, p->getProxyItem(0));
+        }
+    }
+    // Laid out at scale 1; drawing places the slices again at its own scale.
+    setNormalViewLength(pages.front()->computePositions(1.0) / resolution);
 }
 
 FTPage* FTDocument::addNewPage(int page, bool)
@@ -295,18 +315,18 @@ void FTDocument::clearParagraphProxies()
         p->clearProxies(-1);
 }
 
-FTPage* FTDocument::getPage(int index, bool clampToLast) const
+FTPage* FTDocument::getPage(int index) const
+{
+    if (index < 0 || index >= int(pages.size()))
+        return nullptr;
+    return pages[size_t(index)].get();
+}
+
+FTPage* FTDocument::getPageClamped(int index) const
 {
     if (pages.empty())
         return nullptr;
-    if (index < 0)
-        index = 0;
-    if (index >= int(pages.size())) {
-        if (!clampToLast)
-            return nullptr;
-        index = int(pages.size()) - 1;
-    }
-    return pages[size_t(index)].get();
+    return pages[size_t(std::clamp(index, 0, int(pages.size()) - 1))].get();
 }
 
 double FTDocument::pageStep() const
@@ -435,7 +455,7 @@ FTInsertionOffset FTDocument::findPageOffset(int pageIndex, double x, double y) 
 {
     FTInsertionOffset result(const_cast<FTDocument*>(this));
     result.clear();
-    FTPage* page = getPage(pageIndex, false);
+    FTPage* page = getPage(pageIndex);
     if (!page || page->getParagraphCount() == 0)
         return result;
     auto slice = page->findSliceAt(y);

@@ -14,11 +14,14 @@ class FTBase;
 class FTDocument;
 class FTInsertionOffset;
 class FTLine;
+class FTObject;
 class FTPage;
 class FTParagraphProxy;
 class FTParagraphStyle;
 class FTPicture;
 class Graphics;
+class XmlDocument;
+class XmlElement;
 
 class FTHost
 {
@@ -117,6 +120,17 @@ public:
     virtual std::shared_ptr<FTParagraphStyle> callDefaultParagraphStyle() { return nullptr; }
     virtual QString callXmlEncodeTag(FTBase*) { return QString(); }
     virtual void callXmlDecodeTag(const QString&, FTBase*) {}
+    // An item the host builds from an element of the XML form that the
+    // model does not know; nil when it builds none, and the element is then
+    // reported and skipped.
+    virtual std::shared_ptr<FTObject> callXmlObjectCreate(const XmlElement&) { return nullptr; }
+    virtual void callUnrecognizedXmlObject(const XmlElement&) {}
+    // Around the whole-document XML form: the host may add elements of its
+    // own after the document wrote its form, and read them back when the
+    // document meets elements it does not know.
+    virtual void callSaveXML(XmlDocument&, XmlElement&) {}
+    virtual void callLoadXMLItem(const XmlElement&) {}
+    virtual void callEndXMLLoad() {}
     // True when the host refuses the picture.
     virtual bool checkPicture(FTPicture*) { return false; }
     virtual void insertionPointChanged(const FTInsertionOffset&, const FTInsertionOffset&) {}

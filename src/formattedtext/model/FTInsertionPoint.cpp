@@ -2,6 +2,7 @@
 
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTParagraph.h"
 
 #include <algorithm>
@@ -108,8 +109,10 @@ double FTInsertionPoint::getCaretOffset(bool recalculate)
 
 bool FTInsertionPoint::isAtEndOfParagraph() const
 {
+    // The caret stands at most after the paragraph's last character, which
+    // is its end (an empty paragraph's only place is its end as well).
     FTParagraph* p = getCurrentParagraph();
-    return p && io.offset == p->getLength() + 1;
+    return p && io.offset >= p->getLength();
 }
 
 void FTInsertionPoint::findProxy()
@@ -121,19 +124,19 @@ void FTInsertionPoint::findProxy()
     FTParagraph* p = getCurrentParagraph();
     if (!p)
         return;
-    if (p->getProxyItemCount() == 1) {
-        currentProxyParagraph = p->getProxyItem(0)->getProxyId();
-        return;
-    }
-    int line = 0, inLine = 0;
-    p->findLine(0, io.offset, io.bias, line, inLine);
-    for (int i = 0; i < p->getProxyItemCount(); ++i) {
-        auto slice = p->getProxyItem(i);
-        if (slice->getLineStart() <= line && line <= slice->getLineEnd()) {
-            currentProxyParagraph = slice->getProxyId();
-            return;
-        }
-    }
+    if (auto slice = p->getProxy(io.offset, io.bias))
+        currentProxyParagraph = slice->getProxyId();
+}
+
+int FTInsertionPoint::getHeightToOffset()
+{
+    if (currentProxyParagraph < 0)
+        return 0;
+    auto slice = getCurrentProxyParagraph();
+    if (!slice)
+        return 0;
+    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    return FTNumeric::toInt32(slice->findLineHeightToOffset(io.offset, false, scale));
 }
 
 FTParagraphProxyPtr FTInsertionPoint::getCurrentProxyParagraph()

@@ -30,7 +30,12 @@ public:
     double getCaretOffset(bool recalculate = false);
     bool getCaretState() const { return caretState; }
     void setCaretState(bool visible) { caretState = visible; }
+    // The caret offset runs from 0 to the paragraph's length; at the length
+    // it stands after the last character, the end of the paragraph.
     bool isAtEndOfParagraph() const;
+    // The height in display pixels from the top of the caret's slice down to
+    // the bottom of the caret's line; 0 without a slice.
+    int getHeightToOffset();
     // The id of the page slice that shows the caret; -1 when unknown.
     int getProxyId() const { return currentProxyParagraph; }
     void findProxy();

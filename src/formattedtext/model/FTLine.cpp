@@ -39,13 +39,13 @@ void FTLine::setLineType(int type, double before, double after)
 
 void FTLine::computeDecent()
 {
-    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    // In points at scale 1: the layout is the same at every zoom.
     double runDescent = 0, tallest = 0;
     for (const auto& item : items) {
         if (item->kind() == FTObject::Kind::StyleRun)
-            runDescent = std::max(runDescent, item->getDescent(scale));
+            runDescent = std::max(runDescent, item->getDescent(1.0));
         else if (item->kind() == FTObject::Kind::Picture)
-            tallest = std::max(tallest, double(static_cast<FTPicture&>(*item).getPictureHeight()));
+            tallest = std::max(tallest, static_cast<FTPicture&>(*item).shownHeight());
     }
     for (const auto& item : items)
         if (item->kind() == FTObject::Kind::Picture)
@@ -318,3 +318,4 @@ bool FTLine::containsPicture(int pictureId) const
 {
     return std::any_of(items.begin(), items.end(), [pictureId](const FTObjectPtr& i) { return i->getId() == pictureId; });
 }
+

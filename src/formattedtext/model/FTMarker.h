@@ -14,6 +14,8 @@ public:
         return std::make_shared<FTMarker>(parentControl, type);
     }
     int32_t getLength() const override { return 0; }
+    // A marker only lives while content moves: it has no XML or RTF form.
+    void getRTF(RTFWriter&) override {}
     int32_t getType() const { return type; }
 
 private:

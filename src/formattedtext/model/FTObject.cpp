@@ -25,6 +25,10 @@ void FTObject::copy(FTObject& t) const
     t.strikeThrough = strikeThrough;
     t.textColor = textColor;
     t.underline = underline;
+    t.selectX = selectX;
+    t.selectY = selectY;
+    t.selectWidth = selectWidth;
+    t.selectHeight = selectHeight;
     t.HyperLink = HyperLink;
     t.hyperLinkColor = hyperLinkColor;
     t.hyperLinkColorDisabled = hyperLinkColorDisabled;
@@ -198,6 +202,20 @@ Color FTObject::getHyperLinkColor(int state) const
     case 3: return parentControl->defaultHyperLinkColorDisabled;
     default: return Color::RGB(0, 0, 0);
     }
+}
+
+void FTObject::getHyperLinkColorAndUnderline(Color& normal, Color& rollover, Color& visited, Color& disabled,
+                                             bool& ulNormal, bool& ulRollover, bool& ulVisited,
+                                             bool& ulDisabled) const
+{
+    normal = hyperLinkColor;
+    rollover = hyperLinkColorRollover;
+    visited = hyperLinkColorVisited;
+    disabled = hyperLinkColorDisabled;
+    ulNormal = !noHyperlinkUlNormal;
+    ulRollover = !noHyperlinkUlRollover;
+    ulVisited = !noHyperlinkUlVisited;
+    ulDisabled = !noHyperlinkUlDisabled;
 }
 
 void FTObject::setPosition(int32_t start)

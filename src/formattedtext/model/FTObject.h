@@ -12,6 +12,10 @@
 
 class FTCharacterStyle;
 class FTParagraph;
+class RTFWriter;
+class XmlDocument;
+class XmlElement;
+struct RTFStyleAttributes;
 class Graphics;
 
 class FTObject : public FTBase
@@ -21,6 +25,9 @@ public:
 
     FTObject() = default;
     FTObject(FTHost* parent, bool assignId);
+    // An item read from its element of the XML form: the attributes every
+    // kind has; the kind reads its own after this.
+    FTObject(FTHost* parent, const XmlElement& element, bool assignId);
 
     virtual Kind kind() const = 0;
     // A copy carrying this item's id; the base copies the common attributes.
@@ -52,6 +59,16 @@ public:
     // The display scale changed.
     void callScaleChanged() { ScaleChanged(); }
 
+    // The XML form: each kind appends its own element to the paragraph's;
+    // a marker writes nothing. getBaseXML writes the attributes all kinds share.
+    virtual void getXML(XmlDocument& document, XmlElement& parent);
+    void getBaseXML(XmlElement& element);
+    // The RTF form: each kind writes one group; the base sets the character
+    // attributes all kinds share on the writer's open group.
+    virtual void getRTF(RTFWriter& writer);
+    // Takes the RTF reader's character attributes that every kind carries.
+    virtual void copyStyleData(const RTFStyleAttributes& attributes);
+
     virtual void insertText(int32_t, const QString&) {}
     virtual void deleteLeft(int32_t) {}
     virtual void deleteMid(int32_t, int32_t) {}
@@ -77,6 +94,10 @@ public:
     bool hasLines() const { return underline || strikeThrough || marked; }
     void removeHyperlinks();
     Color getHyperLinkColor(int state) const;
+    // The item's own four link colours, whether or not they are in use, and
+    // for each state whether the link is underlined.
+    void getHyperLinkColorAndUnderline(Color& normal, Color& rollover, Color& visited, Color& disabled,
+                                       bool& ulNormal, bool& ulRollover, bool& ulVisited, bool& ulDisabled) const;
 
     Color getBackgroundColor() const { return backgroundColor; }
     bool useBackgroundColor() const { return useBackgroundColorFlag; }

@@ -14,6 +14,20 @@ void FTPage::addParagraph(const FTParagraphProxyPtr& slice)
     slice->setPage(*this);
 }
 
+FTParagraphProxyPtr FTPage::addParagraph(FTParagraph& paragraph, double composePosition)
+{
+    auto slice = std::make_shared<FTParagraphProxy>(parentControl, &paragraph, absolutePage, 0,
+                                                    paragraph.getLineCount() - 1, composePosition);
+    paragraphs.push_back(slice);
+    return slice;
+}
+
+void FTPage::insertParagraph(int index, const FTParagraphProxyPtr& slice)
+{
+    paragraphs.insert(paragraphs.begin() + std::clamp(index, 0, int(paragraphs.size())), slice);
+    slice->setPage(*this);
+}
+
 FTParagraphProxyPtr FTPage::getParagraph(int index) const
 {
     if (index < 0 || index >= int(paragraphs.size()))
@@ -150,11 +164,10 @@ int FTPage::getFirstLineId() const
     return line ? line->getId() : -1;
 }
 
-double FTPage::computePositions()
+double FTPage::computePositions(double d)
 {
     int u = int(paragraphs.size()) - 1;
     positions.assign(size_t(std::max(u, 0) / 25 + 1), 0);
-    double d = displayScale();
     double top = FTUtilities::scaleInches(doc ? doc->getTopMargin() : 0, d, 72);
     double sum = 0, blockTotal = 0;
     size_t k = 0;

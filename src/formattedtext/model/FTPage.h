@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class FTObject;
 class FTInsertionPoint;
 class FTParagraph;
 class FTPicture;
@@ -20,6 +21,11 @@ public:
     FTPage(FTHost* parent, FTDocument* document) : FTBase(parent, document) {}
 
     void addParagraph(const FTParagraphProxyPtr& slice);
+    // A new slice of the whole paragraph at the compose position, placed
+    // on this page only (the paragraph's own slices stay as they are).
+    FTParagraphProxyPtr addParagraph(FTParagraph& paragraph, double composePosition);
+    // Puts the slice at index (the end at most) and gives it this page.
+    void insertParagraph(int index, const FTParagraphProxyPtr& slice);
     void clear() { paragraphs.clear(); }
     FTParagraphProxyPtr getParagraph(int index) const;
     int getParagraphCount() const { return int(paragraphs.size()); }
@@ -44,9 +50,10 @@ public:
     // The id of the line that opens the page; -1 when there is none.
     int getFirstLineId() const;
 
-    // Normal view: every slice's vertical place, one stored height per block
-    // of 25 slices; the summed height is returned.
-    double computePositions();
+    // Normal view: every slice's vertical place at the scale (composition
+    // lays out at 1, drawing at its own), one stored height per block of 25
+    // slices; the summed height is returned.
+    double computePositions(double scale);
     int findPositionSlot(int y, double& position) const;
     int findParagraphIndex(int y) const;
     int findParagraphPosition(int index) const;

@@ -45,7 +45,7 @@ FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document) : FTBa
     pa.backgroundColor = white;
     setAbsoluteIndex(index);
     id = FTUtilities::getNewId();
-    items.push_back(std::make_shared<FTStyleRun>(parent, true));
+    putItem(int(items.size()), std::make_shared<FTStyleRun>(parent, true));
 }
 
 FTParagraph::FTParagraph(FTHost* parent, int index, int paragraphStyle, FTDocument* document)
@@ -69,7 +69,7 @@ std::shared_ptr<FTParagraph> FTParagraph::clone()
     copy->clearItems(-1);
     FTBase::copy(*copy);
     for (const auto& item : items)
-        copy->items.push_back(item->clone());
+        copy->putItem(int(copy->items.size()), item->clone());
     copy->makeDirty();
     return copy;
 }
@@ -401,8 +401,7 @@ void FTParagraph::addObject(const FTObjectPtr& item)
 
 void FTParagraph::addObjectFast(const FTObjectPtr& item)
 {
-    item->setParagraph(this);
-    items.push_back(item);
+    putItem(int(items.size()), item);
 }
 
 void FTParagraph::addObjects(const std::vector<FTObjectPtr>& newItems)
@@ -693,7 +692,7 @@ void FTParagraph::insertString(int offset, const QString& text)
 {
     length = -1;
     if (items.empty())
-        items.push_back(std::make_shared<FTStyleRun>(parentControl, true));
+        putItem(int(items.size()), std::make_shared<FTStyleRun>(parentControl, true));
     int i = findItem(offset, true);
     int ubound = int(items.size()) - 1;
     FTObjectPtr target;
@@ -707,7 +706,7 @@ void FTParagraph::insertString(int offset, const QString& text)
         if (items[size_t(i)]->isMonolithic()) {
             ++i;
             if (i > ubound) {
-                items.push_back(std::make_shared<FTStyleRun>(parentControl, QString(), true, -1));
+                putItem(int(items.size()), std::make_shared<FTStyleRun>(parentControl, QString(), true, -1));
                 ubound = int(items.size()) - 1;
             }
         }
@@ -717,7 +716,7 @@ void FTParagraph::insertString(int offset, const QString& text)
     }
     if (isPicture(target) || isTab(target)) {
         auto run = std::make_shared<FTStyleRun>(parentControl, text, true, -1);
-        items.insert(items.begin() + i, run);
+        putItem(i, run);
         makeDirty();
         return;
     }
@@ -732,7 +731,7 @@ void FTParagraph::insertString(int offset, const QString& text)
                 auto plain = run.cloneRun();
                 plain->HyperLink.clear();
                 plain->setText(text, -1);
-                items.insert(items.begin() + i, plain);
+                putItem(i, plain);
                 makeDirty();
                 return;
             }
@@ -747,7 +746,7 @@ void FTParagraph::insertString(int offset, const QString& text)
                 if (!follower->isHyperlink()) {
                     auto piece = follower->cloneRun();
                     piece->setText(text, -1);
-                    items.insert(items.begin() + i + 1, piece);
+                    putItem(i + 1, piece);
                     makeDirty();
                     return;
                 }
@@ -762,7 +761,7 @@ void FTParagraph::insertTabCharacter(int offset)
 {
     length = -1;
     if (items.empty())
-        items.push_back(newParagraphStyleRun());
+        putItem(int(items.size()), newParagraphStyleRun());
     int i = findItem(offset, false);
     int ubound = int(items.size()) - 1;
     int a;
@@ -783,7 +782,7 @@ void FTParagraph::insertTabCharacter(int offset)
     }
     if (a <= ubound) {
         if (isPicture(neighbour)) {
-            items.insert(items.begin() + a, newParagraphStyleRun());
+            putItem(a, newParagraphStyleRun());
         } else if (isRun(neighbour)) {
             splitItem(a, offset - neighbour->getStartPosition() + 2);
             ++a;
@@ -791,7 +790,7 @@ void FTParagraph::insertTabCharacter(int offset)
     }
     auto tab = std::make_shared<FTTab>(parentControl, true);
     a = std::min(a, int(items.size()));
-    items.insert(items.begin() + a, tab);
+    putItem(a, tab);
     auto run = newParagraphStyleRun();
     for (int k = a; k >= 0; --k) {
         if (isRun(items[size_t(k)])) {
@@ -799,7 +798,7 @@ void FTParagraph::insertTabCharacter(int offset)
             break;
         }
     }
-    items.insert(items.begin() + a + 1, run);
+    putItem(a + 1, run);
     makeDirty();
     makeSpellingDirty();
 }
@@ -809,8 +808,7 @@ void FTParagraph::insertObject(int index, const FTObjectPtr& item, bool refresh)
     if (isPicture(item) && parentControl && !parentControl->AllowPictures)
         return;
     index = std::clamp(index, 0, int(items.size()));
-    items.insert(items.begin() + index, item);
-    item->setParagraph(this);
+    putItem(index, item);
     if (refresh)
         updatePositions(false);
     makeDirty();
@@ -826,11 +824,10 @@ void FTParagraph::insertObjects(int offset, const std::vector<FTObjectPtr>& newI
     for (auto it = newItems.rbegin(); it != newItems.rend(); ++it) {
         if (isPicture(*it) && !allowPictures)
             continue;
-        (*it)->setParagraph(this);
-        items.insert(items.begin() + std::min(k, int(items.size())), *it);
+        putItem(k, *it);
     }
     if (items.empty())
-        items.push_back(std::make_shared<FTStyleRun>(parentControl, true));
+        putItem(int(items.size()), std::make_shared<FTStyleRun>(parentControl, true));
     makeDirty();
 }
 
@@ -845,8 +842,7 @@ void FTParagraph::insertPicture(int offset, const std::shared_ptr<FTPicture>& pi
     else if (offset <= getLength())
         k = slotAfterItem(findItem(offset, false));
     k = openInsertionSlot(k, offset);
-    picture->setParagraph(this);
-    items.insert(items.begin() + std::min(k, int(items.size())), picture);
+    putItem(k, picture);
     updatePositions(false);
     makeDirty();
 }
@@ -867,7 +863,7 @@ int FTParagraph::openInsertionSlot(int slot, int offset)
     else if (!items.empty())
         neighbour = items.back();
     if (isPicture(neighbour) || isTab(neighbour)) {
-        items.insert(items.begin() + std::min(slot, int(items.size())), newParagraphStyleRun());
+        putItem(slot, newParagraphStyleRun());
     } else if (neighbour && slot <= ubound) {
         splitItem(slot, offset - neighbour->getStartPosition() + 2);
         ++slot;
@@ -889,8 +885,7 @@ void FTParagraph::splitItem(int index, int at)
     copy->deleteLeft(at);
     if (copy->getLength() > 0 && !item->isMonolithic()) {
         item->deleteRight(std::max(at - 1, 0));
-        copy->setParagraph(this);
-        items.insert(items.begin() + index + 1, copy);
+        putItem(index + 1, copy);
     }
     length = -1;
     updatePositions(true);
@@ -977,15 +972,15 @@ void FTParagraph::deleteSegment(int first, int last)
         if (isRun(items[size_t(i)]))
             items[size_t(i)]->deleteRight(fo - 1);
         else
-            items[size_t(i)] = std::make_shared<FTStyleRun>(parentControl, true);
+            replaceItem(i, std::make_shared<FTStyleRun>(parentControl, true));
         if (isRun(items[size_t(j)]))
             items[size_t(j)]->deleteLeft(lo + 1);
         else
-            items[size_t(j)] = std::make_shared<FTStyleRun>(parentControl, true);
+            replaceItem(j, std::make_shared<FTStyleRun>(parentControl, true));
         items.erase(items.begin() + i + 1, items.begin() + j);
     }
     if (items.empty())
-        items.push_back(std::make_shared<FTStyleRun>(parentControl, true));
+        putItem(int(items.size()), std::make_shared<FTStyleRun>(parentControl, true));
     reset();
     positionsChanged = true;
     if (getLength() == 0)
@@ -1031,13 +1026,12 @@ void FTParagraph::optimizeParagraph()
         }
         if (items.empty()) {
             templ->setText(QString(), 0);
-            templ->setParagraph(this);
-            items.push_back(templ);
+            putItem(int(items.size()), templ);
         } else {
             if (isPicture(items.front()))
-                items.insert(items.begin(), newParagraphStyleRun());
+                putItem(0, newParagraphStyleRun());
             if (isPicture(items.back()))
-                items.push_back(newParagraphStyleRun());
+                putItem(int(items.size()), newParagraphStyleRun());
         }
         if (items.size() > 1 && emptyUnsaved(items.back()) && isRun(items[items.size() - 2]))
             items.pop_back();
@@ -1155,6 +1149,8 @@ QString FTParagraph::getText(bool withPictures)
 
 QString FTParagraph::getText(int first, int last)
 {
+    if (last < first)
+        return QString();
     updatePositions(false);
     int i1 = 0, o1 = 0, i2 = 0, o2 = 0;
     findRunItem(first, i1, o1);
@@ -1290,6 +1286,20 @@ void FTParagraph::audit()
 {
     for (const auto& proxy : proxies)
         proxy->audit();
+}
+
+void FTParagraph::putItem(int index, const FTObjectPtr& item)
+{
+    // An item knows its paragraph from the moment it is in it, so that
+    // selection queries answer right before the next composition.
+    item->setParagraph(this);
+    items.insert(items.begin() + std::clamp(index, 0, int(items.size())), item);
+}
+
+void FTParagraph::replaceItem(int index, const FTObjectPtr& item)
+{
+    item->setParagraph(this);
+    items[size_t(index)] = item;
 }
 
 FTObjectPtr FTParagraph::cloneItem(const FTObjectPtr& item) const

@@ -24,6 +24,9 @@ class FTParagraphStyle;
 class FTPicture;
 class FTStyleRun;
 class QImage;
+class RTFWriter;
+class XmlDocument;
+class XmlElement;
 
 class FTParagraph : public FTBase
 {
@@ -247,11 +250,28 @@ public:
     FTParagraphProxyPtr getProxyItem(int index) const;
     int getProxyItemCount() const { return int(proxies.size()); }
     FTParagraphProxyPtr getProxyById(int proxyId) const;
+    // The slice showing the line that holds a caret offset (bias: the later
+    // side of a soft break); the only slice when there is one; nil when no
+    // slice shows that line.
+    FTParagraphProxyPtr getProxy(int offset, bool bias) const;
     bool hasPageProxy(int page) const;
     void removeProxy(int proxyId);
     int getFirstProxyPage() const;
     int getLastProxyPage() const;
     bool getProxyLines(int space, int& lineStart, int& lineEnd, bool reset);
+
+    // The XML form: fills the paragraph's "FTParagraph" element with its
+    // attributes, its own tab stops and one child per item.
+    void getXML(XmlDocument& document, XmlElement& element);
+    // Fills a new paragraph from its element.
+    void addXmlNode(const XmlElement& element);
+    // Merges an element's items in at a caret offset, with its attributes
+    // when asked (its tab stops always); answers the characters inserted.
+    int insertXmlNode(const XmlElement& element, int offset, bool withAttributes);
+    void addXMLParagraphAttributes(const XmlElement& element);
+    void addXMLTabstops(const XmlElement& element);
+    // The RTF form: one paragraph of the writer.
+    void getRTF(RTFWriter& writer);
 
     QString dump() const;
     QString dumpLines() const;
@@ -271,6 +291,9 @@ private:
     // the offset. Answers the slot the insertion goes to.
     int openInsertionSlot(int slot, int offset);
     FTObjectPtr cloneItem(const FTObjectPtr& item) const;
+    // Puts an item into the list at index (clamped) and binds it to this paragraph.
+    void putItem(int index, const FTObjectPtr& item);
+    void replaceItem(int index, const FTObjectPtr& item);
     void clearLines(int lastKept);
     const FTText& textWithPictures();
     FTLinePtr parseLine(int& position, double width, bool isFirst);

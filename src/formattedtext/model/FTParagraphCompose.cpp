@@ -490,6 +490,18 @@ FTParagraphProxyPtr FTParagraph::getProxyById(int proxyId) const
     return nullptr;
 }
 
+FTParagraphProxyPtr FTParagraph::getProxy(int offset, bool bias) const
+{
+    if (proxies.size() == 1)
+        return proxies.front();
+    int line = 0, inLine = 0;
+    findLine(0, offset, bias, line, inLine);
+    for (const auto& slice : proxies)
+        if (slice->getLineStart() <= line && line <= slice->getLineEnd())
+            return slice;
+    return nullptr;
+}
+
 bool FTParagraph::hasPageProxy(int page) const
 {
     return std::any_of(proxies.begin(), proxies.end(), [page](const FTParagraphProxyPtr& s) { return s->getPage() == page; });

@@ -24,7 +24,7 @@ void FTParagraphProxy::clear()
     if (parent)
         parent->removeProxy(id);
     if (doc)
-        if (FTPage* p = doc->getPage(page, false))
+        if (FTPage* p = doc->getPage(page))
             p->removeProxy(id);
     parent = nullptr;
 }
@@ -71,7 +71,7 @@ bool FTParagraphProxy::isFirstParagraphOnPage() const
 {
     if (!doc)
         return false;
-    FTPage* p = doc->getPage(page, false);
+    FTPage* p = doc->getPage(page);
     return p && p->getParagraphCount() > 0 && p->getParagraph(0).get() == this;
 }
 

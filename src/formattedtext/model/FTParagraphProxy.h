@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class FTObject;
 class FTInsertionPoint;
 class FTPage;
 class FTParagraph;

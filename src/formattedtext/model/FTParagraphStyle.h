@@ -4,6 +4,7 @@
 #include "formattedtext/model/FTCharacterStyle.h"
 
 class FTParagraph;
+class RTFParagraphStyle;
 
 class FTParagraphStyle : public FTCharacterStyle
 {
@@ -13,6 +14,15 @@ public:
     // The paragraph's attributes, none marked defined, and its background
     // (the one defined attribute). No control, empty name, id 0.
     explicit FTParagraphStyle(FTParagraph& paragraph);
+    // A paragraph style of an RTF stylesheet (lengths in inches); its
+    // paragraph background is not taken.
+    FTParagraphStyle(FTHost* parent, const RTFParagraphStyle& style);
+    // A style read from its element of the XML form: alignment, line
+    // spacing and the spaces stay undefined, as the form does not carry it.
+    FTParagraphStyle(FTHost* parent, const XmlElement& element);
+
+    void getXML(XmlElement& element) const override;
+    void getRTF(RTFWriter& writer) const;
 
     double getAfterSpace() const { return afterSpace; }
     int32_t getAlignment() const { return alignment; }

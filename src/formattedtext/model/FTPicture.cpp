@@ -5,6 +5,11 @@
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTUtilities.h"
+#include "formattedtext/model/FTXmlValues.h"
+#include "formattedtext/rtf/RTFUtilities.h"
+#include "formattedtext/rtf/RTFWriter.h"
+#include "framework/core/Base64.h"
+#include "framework/core/XmlDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,22 +25,45 @@ FTPicture::FTPicture(FTHost* parent, const QImage& picture, bool assignId, bool 
     inhibitUpdates = false;
 }
 
+FTPicture::FTPicture(FTHost* parent, const XmlElement& element, bool assignId) : FTObject(parent, element, assignId)
+{
+    int width = FTXmlValues::readInt(element, QStringLiteral("w"));
+    int height = FTXmlValues::readInt(element, QStringLiteral("h"));
+    bool usable = width > 0 && height > 0 && width <= MaxSide && height <= MaxSide
+        && int64_t(width) * height <= MaxPixels;
+    if (usable) {
+        setPicture(pixelsFromHexData(width, height, element.GetAttribute(QStringLiteral("d"))));
+    } else {
+        // A picture of no usable size still holds its character.
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::white);
+        setPicture(blank);
+        width = height = 1;
+    }
+    // The shown size as it was saved, whole points; a missing or unusable
+    // one shows a point per pixel.
+    double sw = FTXmlValues::readReal(element, QStringLiteral("sw"));
+    double sh = FTXmlValues::readReal(element, QStringLiteral("sh"));
+    int shownW = sw > 0 ? std::max(1, RoundToInt32(sw)) : width;
+    int shownH = sh > 0 ? std::max(1, RoundToInt32(sh)) : height;
+    setPictureSize(shownW, shownH);
+}
+
 std::shared_ptr<FTObject> FTPicture::clone() const
 {
     auto c = std::make_shared<FTPicture>(parentControl, originalPicture, false, true);
     copy(*c);
-    c->displayW = displayW;
-    c->displayH = displayH;
     c->hasDisplay = hasDisplay;
+    c->currentWidth = currentWidth;
+    c->currentHeight = currentHeight;
     c->hasScaled = hasScaled;
     c->scaledW = scaledW;
     c->scaledH = scaledH;
-    c->currentWidth = currentWidth;
-    c->currentHeight = currentHeight;
-    c->scaledWidthFactor = scaledWidthFactor;
-    c->scaledHeightFactor = scaledHeightFactor;
     c->slope = slope;
     c->descent = descent;
+    c->hexPictureCache = hexPictureCache;
+    c->rtfPictData = rtfPictData;
+    c->needsUpdate = needsUpdate;
     return c;
 }
 
@@ -64,6 +92,16 @@ double FTPicture::displayScale() const
     return parentControl ? parentControl->getDisplayScale() : 1.0;
 }
 
+int FTPicture::displayWidth() const
+{
+    return std::max(3, truncProduct(shownWidth() * displayScale()));
+}
+
+int FTPicture::displayHeight() const
+{
+    return std::max(3, truncProduct(shownHeight() * displayScale()));
+}
+
 void FTPicture::setPicture(const QImage& picture)
 {
     originalPicture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
@@ -71,36 +109,34 @@ void FTPicture::setPicture(const QImage& picture)
     shownCopy.reset();
     if (picture.isNull()) {
         hasDisplay = false;
-        displayW = displayH = 0;
+        currentWidth = currentHeight = 0;
         resetScaled();
         slope = 1.0;
     } else {
         adjustDisplay(picture.width(), picture.height());
     }
     markForUpdate();
-    double s = displayScale();
-    currentWidth = truncProduct(displayW / s);
-    currentHeight = truncProduct(displayH / s);
 }
 
 void FTPicture::adjustDisplay(int pictureWidth, int pictureHeight)
 {
-    double s = displayScale();
+    // Fitted at 72 units per inch whatever the zoom, so that a picture takes
+    // the same room in the layout at every scale.
     int maxWidth = 0, maxHeight = 0;
     if (FTDocument* d = parentControl ? parentControl->getDoc() : doc) {
-        maxWidth = toInt32(FTUtilities::scaleInches(d->getMarginWidth(), s, 72));
-        maxHeight = toInt32(FTUtilities::scaleInches(d->getMarginHeight(), s, 72));
+        maxWidth = toInt32(FTUtilities::scaleInches(d->getMarginWidth(), 1, 72));
+        maxHeight = toInt32(FTUtilities::scaleInches(d->getMarginHeight(), 1, 72));
     }
-    int width = truncProduct(pictureWidth * s);
-    int height = truncProduct(pictureHeight * s);
+    int width = pictureWidth;
+    int height = pictureHeight;
     slope = pictureWidth > 0 ? double(pictureHeight) / pictureWidth : 1.0;
     checkDimensions(width, height, maxWidth, maxHeight, true);
     width = std::max(width, 3);
     height = std::max(height, 3);
-    if (!hasDisplay || displayW != width || displayH != height) {
+    if (!hasDisplay || currentWidth != width || currentHeight != height) {
         hasDisplay = true;
-        displayW = width;
-        displayH = height;
+        currentWidth = width;
+        currentHeight = height;
         resetScaled();
     }
 }
@@ -109,8 +145,6 @@ void FTPicture::resetScaled()
 {
     hasScaled = false;
     scaledW = scaledH = 0;
-    scaledWidthFactor = 1.0;
-    scaledHeightFactor = 1.0;
 }
 
 void FTPicture::checkDimensions(int& width, int& height, int maxWidth, int maxHeight, bool keepAspect) const
@@ -146,18 +180,17 @@ void FTPicture::checkDimensions(int& width, int& height, int maxWidth, int maxHe
 
 void FTPicture::setPictureSize(int width, int height)
 {
-    double s = displayScale();
-    if (double(displayW) == s * width && double(displayH) == s * height) {
+    rtfPictData.clear(); // the RTF form carries the shown size
+    if (width == currentWidth && height == currentHeight) {
         resetScaled();
         if (!originalPicture.isNull())
             adjustDisplay(originalPicture.width(), originalPicture.height());
         return;
     }
+    // Whole points, so that the size written and read back is the size shown.
     hasScaled = true;
-    scaledW = std::max(3, truncProduct(s * width));
-    scaledH = std::max(3, truncProduct(s * height));
-    scaledWidthFactor = displayW > 0 ? double(scaledW) / displayW : 1.0;
-    scaledHeightFactor = displayH > 0 ? double(scaledH) / displayH : 1.0;
+    scaledW = std::max(3, width);
+    scaledH = std::max(3, height);
     slope = width > 0 ? double(height) / width : 1.0;
 }
 
@@ -170,8 +203,8 @@ void FTPicture::scalePicture(double factor)
 {
     if (!(factor > 0) || std::isinf(factor) || !hasDisplay)
         return;
-    int w = std::max(1, truncProduct(factor * displayW));
-    int h = std::max(1, truncProduct(factor * displayH));
+    int w = std::max(1, truncProduct(factor * shownWidth()));
+    int h = std::max(1, truncProduct(factor * shownHeight()));
     setPicture(originalPicture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
@@ -183,7 +216,7 @@ void FTPicture::getCurrentSize(int& width, int& height)
 
 int FTPicture::getPictureHeight() const
 {
-    return truncProduct(currentHeight * scaledHeightFactor * displayScale());
+    return truncProduct(shownHeight() * displayScale());
 }
 
 bool FTPicture::isPointWithin(int x, int y)
@@ -195,6 +228,8 @@ void FTPicture::markForUpdate()
 {
     if (inhibitUpdates)
         return;
+    hexPictureCache.clear();
+    rtfPictData.clear();
     needsUpdate = true;
     if (FTDocument* d = parentControl ? parentControl->getDoc() : doc)
         d->restartUpdateData();
@@ -202,34 +237,106 @@ void FTPicture::markForUpdate()
 
 void FTPicture::updateData(bool force)
 {
-    if (force || needsUpdate)
-        needsUpdate = false;
-}
-
-void FTPicture::ScaleChanged()
-{
-    if (!hasDisplay)
+    if (!force && !needsUpdate)
         return;
-    double s = displayScale();
-    displayW = std::max(3, truncProduct(s * currentWidth));
-    displayH = std::max(3, truncProduct(s * currentHeight));
-    if (hasScaled) {
-        scaledW = std::max(3, truncProduct(s * currentWidth * scaledWidthFactor));
-        scaledH = std::max(3, truncProduct(s * currentHeight * scaledHeightFactor));
+    if (force) {
+        hexPictureCache.clear();
+        rtfPictData.clear();
     }
+    getPictureRTFData();
+    getPictureHexData();
+    needsUpdate = false;
 }
 
+// Points at the scale; the room below the picture follows the same scale,
+// so that a line's height is the same at every zoom once drawn at scale 1.
 double FTPicture::Ascent(double scale)
 {
-    return scale * shownHeight() + descent;
+    return scale * (shownHeight() + descent);
 }
 
 double FTPicture::Height(double scale)
 {
-    return scale * shownHeight() + 2 * descent;
+    return scale * (shownHeight() + 2 * descent);
 }
 
 double FTPicture::Width(double scale, double)
 {
     return scale * shownWidth();
+}
+
+// ----- XML and RTF forms -----
+
+QString FTPicture::getPictureHexData()
+{
+    if (hexPictureCache.isEmpty() && !originalPicture.isNull()) {
+        const int w = originalPicture.width(), h = originalPicture.height();
+        QByteArray bytes(qsizetype(w) * h * 3, Qt::Uninitialized);
+        char* out = bytes.data();
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) {
+                QRgb pixel = reinterpret_cast<const QRgb*>(originalPicture.constScanLine(y))[x];
+                *out++ = char(qRed(pixel));
+                *out++ = char(qGreen(pixel));
+                *out++ = char(qBlue(pixel));
+            }
+        hexPictureCache = QString::fromLatin1(EncodeBase64(bytes));
+    }
+    return hexPictureCache;
+}
+
+QImage FTPicture::pixelsFromHexData(int width, int height, const QString& data)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::white);
+    const QByteArray bytes = FTXmlValues::decodeBase64(data);
+    const int64_t exact = int64_t(width) * height * 3;
+    // Data written for one more column and row than the picture holds is
+    // read on that grid; any other data is read as far as it goes.
+    const bool wider = bytes.size() != exact && bytes.size() >= int64_t(width + 1) * (height + 1) * 3;
+    const int columns = wider ? width + 1 : width;
+    const int rows = wider ? height + 1 : height;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    int64_t at = 0;
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y, at += 3) {
+            if (at + 3 > bytes.size())
+                return picture;
+            if (x < width && y < height)
+                reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = qRgb(in[at], in[at + 1], in[at + 2]);
+        }
+    return picture;
+}
+
+void FTPicture::getXML(XmlDocument& document, XmlElement& parent)
+{
+    auto element = document.CreateElement(QStringLiteral("FTPicture"));
+    element->SetAttribute(QStringLiteral("d"), getPictureHexData());
+    element->SetAttribute(QStringLiteral("w"), QString::number(originalPicture.width()));
+    element->SetAttribute(QStringLiteral("h"), QString::number(originalPicture.height()));
+    element->SetAttribute(QStringLiteral("sw"), FTNumeric::formatReal(shownWidth()));
+    element->SetAttribute(QStringLiteral("sh"), FTNumeric::formatReal(shownHeight()));
+    getBaseXML(*element);
+    parent.AppendChild(element);
+}
+
+QByteArray FTPicture::getPictureRTFData()
+{
+    if (rtfPictData.isEmpty() && !originalPicture.isNull()) {
+        // The pixels as they are, with the size they show at as the
+        // picture's goal size, so that other programs show it the same.
+        rtfPictData = RTFUtilities::pictureToRTF(originalPicture, RTFUtilities::inchesToTwips(shownWidth() / 72.0),
+                                                 RTFUtilities::inchesToTwips(shownHeight() / 72.0));
+    }
+    return rtfPictData;
+}
+
+void FTPicture::getRTF(RTFWriter& writer)
+{
+    writer.startGroup();
+    FTObject::getRTF(writer);
+    writer.setPicture(getPictureRTFData());
+    writer.endGroup();
 }

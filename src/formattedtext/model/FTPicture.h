@@ -1,17 +1,28 @@
 #pragma once
 // An inline picture: one character position. The model half keeps the
-// original picture and the sizes it shows at; drawing uses them later.
+// original picture and the size it shows at, in points. Every size here is
+// independent of the zoom: the picture is fitted into the text area at 72
+// units per inch, and drawing scales what it shows.
 #include "formattedtext/model/FTObject.h"
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
 #include <QImage>
 
+class XmlElement;
 class Picture;
 
 class FTPicture : public FTObject
 {
 public:
+    // Pictures read from outside input are bounded: no side above this, no
+    // more pixels than MaxPixels in all.
+    static constexpr int MaxSide = 16384;
+    static constexpr int64_t MaxPixels = 64LL * 1024 * 1024;
+
     FTPicture(FTHost* parent, const QImage& picture, bool assignId, bool inhibitUpdates = false);
+    // A picture read from its element of the XML form.
+    FTPicture(FTHost* parent, const XmlElement& element, bool assignId);
 
     Kind kind() const override { return Kind::Picture; }
     std::shared_ptr<FTObject> clone() const override;
@@ -20,14 +31,17 @@ public:
     int32_t seekEndPosition(int32_t, int32_t) override { return 0; }
     void changeStyle(int which, bool on) override;
     void dump(QStringList& lines) const override;
+    void getXML(XmlDocument& document, XmlElement& parent) override;
+    void getRTF(RTFWriter& writer) override;
 
     void setPicture(const QImage& picture);
     const QImage& getOriginalPicture() const { return originalPicture; }
-    // Shows the picture at the given size in points.
+    // Shows the picture at the given size in points; the size it was fitted
+    // to drops the scaled size again.
     void setPictureSize(int width, int height);
     // One point per pixel of the original.
     void resetSize();
-    // Makes the display copy `factor` times its size the new original; a
+    // Makes the shown copy `factor` times its size the new original; a
     // factor of zero, a negative or an infinite one leaves the picture as it is.
     void scalePicture(double factor);
     // Fits a size into a box; with keepAspect both sides end inside the box.
@@ -36,6 +50,7 @@ public:
     void getCurrentSize(int& width, int& height);
     // The shown height in display pixels, without descent.
     int getPictureHeight() const;
+    // The room the line keeps below the picture's baseline, in points.
     void setDescent(double value) { descent = value; }
     double getDescent() const { return descent; }
     // The point (display pixels from the picture's top-left corner) lies on
@@ -71,14 +86,24 @@ public:
 
     // The file the picture was inserted from; nil when none was given.
     FolderItem associatedFolderItem;
+
+    // The cached XML and RTF forms of the pixels must be made again.
     void markForUpdate();
+    // Rebuilds the cached forms when asked to or when they are stale.
     void updateData(bool force);
     bool needsDataUpdate() const { return needsUpdate; }
 
-    int displayWidth() const { return displayW; }
-    int displayHeight() const { return displayH; }
-    double shownWidth() const { return currentWidth * scaledWidthFactor; }
-    double shownHeight() const { return currentHeight * scaledHeightFactor; }
+    // The size fitted into the text area, and the size shown (points).
+    int fittedWidth() const { return currentWidth; }
+    int fittedHeight() const { return currentHeight; }
+    double shownWidth() const { return hasScaled ? scaledW : currentWidth; }
+    double shownHeight() const { return hasScaled ? scaledH : currentHeight; }
+    double getScaledWidthFactor() const { return currentWidth > 0 ? shownWidth() / currentWidth : 1.0; }
+    double getScaledHeightFactor() const { return currentHeight > 0 ? shownHeight() / currentHeight : 1.0; }
+    bool isScaled() const { return hasScaled; }
+    // The shown size in display pixels at the control's scale.
+    int displayWidth() const;
+    int displayHeight() const;
 
 protected:
     void PaintBackground(Graphics& g, int x, int y, int left, int right, double lineTop, double lineHeight,
@@ -89,32 +114,32 @@ protected:
     double Height(double scale) override;
     double Width(double scale, double x) override;
     double PartialWidth(int, int, double scale, double x) override { return Width(scale, x); }
-    // The display copies follow the new scale; the size in points stays.
-    void ScaleChanged() override;
 
 private:
     double displayScale() const;
     // The shown size in display pixels.
-    int shownPixelWidth() const { return hasScaled ? scaledW : displayW; }
-    int shownPixelHeight() const { return hasScaled ? scaledH : displayH; }
+    int shownPixelWidth() const { return displayWidth(); }
+    int shownPixelHeight() const { return displayHeight(); }
     // The original as a framework picture, made once per picture.
     const Picture& drawingOriginal();
     void paintHandles(Graphics& g, int x, int top, int baseline, int w, int h);
     void adjustDisplay(int pictureWidth, int pictureHeight);
     void resetScaled();
+    // The XML form of the pixels: red, green and blue of every pixel, column
+    // by column, in Base64.
+    QString getPictureHexData();
+    // The pixels of the XML form; what the data lacks stays white.
+    static QImage pixelsFromHexData(int width, int height, const QString& data);
+    QByteArray getPictureRTFData();
 
     QImage originalPicture;
     bool hasDisplay = false;
-    int displayW = 0;
-    int displayH = 0;
-    bool hasScaled = false;
-    int scaledW = 0;
-    int scaledH = 0;
     int32_t currentWidth = 0;
     int32_t currentHeight = 0;
+    bool hasScaled = false;
+    int32_t scaledW = 0;
+    int32_t scaledH = 0;
     double descent = 0;
-    double scaledWidthFactor = 1.0;
-    double scaledHeightFactor = 1.0;
     double slope = 1.0;
     bool resizeMode = false;
     bool drawHandles = false;
@@ -127,4 +152,6 @@ private:
     std::shared_ptr<Picture> shownCopy;
     bool needsUpdate = false;
     bool inhibitUpdates = false;
+    QString hexPictureCache;
+    QByteArray rtfPictData;
 };

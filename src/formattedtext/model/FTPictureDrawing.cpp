@@ -67,8 +67,8 @@ void FTPicture::PaintForeground(Graphics& g, int x, int y, int, int, double, dou
     double m = getObjectScale(printing, scale);
     int w = shownPixelWidth(), h = shownPixelHeight();
     if (printing) {
-        w = toInt32(currentWidth * scaledWidthFactor * m);
-        h = toInt32(currentHeight * scaledHeightFactor * m);
+        w = toInt32(shownWidth() * m);
+        h = toInt32(shownHeight() * m);
         // The printer gets the full resolution of the original.
         const Picture& original = drawingOriginal();
         g.DrawPicture(original, x, y - h, w, h, 0, 0, original.Width(), original.Height());

@@ -6,6 +6,7 @@
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTUtilities.h"
+#include "framework/core/TextFunctions.h"
 
 using FTNumeric::toInt32;
 
@@ -82,15 +83,8 @@ void FTPicture::resizePictureMouseDrag(int handle, int anchorX, int anchorY, int
     width += dx;
     height += dy;
     checkDimensions(width, height, maxWidth, maxHeight, keepAspect);
-    if (width == displayW && height == displayH) {
-        resetSize();
-    } else {
-        hasScaled = true;
-        scaledW = std::max(width, 3);
-        scaledH = std::max(height, 3);
-        scaledWidthFactor = displayW > 0 ? double(scaledW) / displayW : 1.0;
-        scaledHeightFactor = displayH > 0 ? double(scaledH) / displayH : 1.0;
-    }
-    if (!keepAspect && shownPixelWidth() > 0)
-        slope = double(shownPixelHeight()) / shownPixelWidth();
+    // The shown size is kept in whole points, whatever the zoom.
+    setPictureSize(std::max(RoundToInt32(width / s), 3), std::max(RoundToInt32(height / s), 3));
+    if (!keepAspect && shownWidth() > 0)
+        slope = shownHeight() / shownWidth();
 }

@@ -9,6 +9,8 @@ class FTSegment
 public:
     // Appends a clone of the paragraph; a segment never shares a paragraph.
     void addParagraph(FTParagraph& paragraph) { items.push_back(paragraph.clone()); }
+    // A copy of the paragraph cut to its characters start to end (from 1).
+    void addParagraph(FTParagraph& paragraph, int start, int end) { addParagraph(*paragraph.clone(start, end)); }
     int getNumberOfParagraphs() const { return int(items.size()); }
     FTParagraphPtr getParagraph(int index) const
     {

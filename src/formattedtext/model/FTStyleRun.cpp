@@ -344,7 +344,7 @@ void FTStyleRun::applyScriptLevel(int level, bool on)
         originalFontSize = mfontSize;
     if (on) {
         scriptLevel = level;
-        mfontSize = FTNumeric::toInt32(originalFontSize * 0.66);
+        mfontSize = std::max(1, FTNumeric::toInt32(originalFontSize * 0.66));
     } else {
         scriptLevel = 0;
         mfontSize = FTNumeric::toInt32(originalFontSize);

@@ -14,12 +14,22 @@ class FTStyleRun : public FTObject
 public:
     FTStyleRun(FTHost* parent, bool assignId);
     FTStyleRun(FTHost* parent, const QString& text, bool assignId, int32_t length = -1);
+    // A run read from its element of the XML form.
+    FTStyleRun(FTHost* parent, const XmlElement& element, bool assignId);
 
     Kind kind() const override { return Kind::StyleRun; }
     std::shared_ptr<FTObject> clone() const override;
     std::shared_ptr<FTStyleRun> cloneRun() const;
     // The run cut at its tab characters into runs and tabs, in text order.
     std::vector<FTObjectPtr> splitOnTabs() const;
+
+    // An "FTStyleRun" element with the run's look and its text in Base64.
+    void getXML(XmlDocument& document, XmlElement& parent) override;
+    // One group with the run's look, its link and its text.
+    void getRTF(RTFWriter& writer) override;
+    // Takes the RTF reader's character attributes.
+    void copyStyleData(const RTFStyleAttributes& attributes) override;
+    double getOriginalFontSize() const { return originalFontSize; }
 
     // The effective font and size: the control's fallbacks, resolved once.
     QString font();

@@ -2,6 +2,8 @@
 
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTUtilities.h"
+#include "formattedtext/rtf/RTFWriter.h"
+#include "framework/core/XmlDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,4 +34,19 @@ double FTTab::Width(double scale, double x)
 {
     // Layout is at 72 units per inch everywhere; a tab is never negative.
     return std::max(0.0, std::ceil(tabPosition * 72.0 * scale - x));
+}
+
+void FTTab::getXML(XmlDocument& document, XmlElement& parent)
+{
+    auto element = document.CreateElement(QStringLiteral("FTTab"));
+    getBaseXML(*element);
+    parent.AppendChild(element);
+}
+
+void FTTab::getRTF(RTFWriter& writer)
+{
+    writer.startGroup();
+    FTObject::getRTF(writer);
+    writer.setText(QStringLiteral("\t"));
+    writer.endGroup();
 }

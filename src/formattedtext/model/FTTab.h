@@ -6,6 +6,8 @@ class FTTab : public FTObject
 {
 public:
     FTTab(FTHost* parent, bool assignId) : FTObject(parent, assignId) {}
+    // A tab read from its element of the XML form.
+    FTTab(FTHost* parent, const XmlElement& element, bool assignId) : FTObject(parent, element, assignId) {}
 
     Kind kind() const override { return Kind::Tab; }
     std::shared_ptr<FTObject> clone() const override;
@@ -14,6 +16,10 @@ public:
     using FTObject::getText;
     // A tab always stays on the line it starts.
     int32_t seekEndPosition(int32_t, int32_t) override { return 1; }
+    // An "FTTab" element with the item attributes; its stop comes from layout.
+    void getXML(XmlDocument& document, XmlElement& parent) override;
+    // One group holding the attributes and a tab character.
+    void getRTF(RTFWriter& writer) override;
     // The stop the tab reaches, inches from the start of its line's text.
     void setTabPosition(double position) { tabPosition = position; }
     double getTabPosition() const { return tabPosition; }

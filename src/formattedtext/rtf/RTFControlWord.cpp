@@ -20,6 +20,7 @@ const std::unordered_map<std::string_view, RTFControlWord>& Words()
         {"f", W::F}, {"fs", W::Fs}, {"b", W::B}, {"i", W::I}, {"ul", W::Ul},
         {"ulnone", W::UlNone}, {"strike", W::Strike}, {"super", W::Super}, {"sub", W::Sub},
         {"nosupersub", W::NoSuperSub}, {"cs", W::Cs}, {"cf", W::Cf}, {"cb", W::Cb},
+        {"chcbpat", W::ChCbPat}, {"highlight", W::Highlight},
         {"plain", W::Plain},
         {"tab", W::Tab}, {"lquote", W::LQuote}, {"rquote", W::RQuote},
         {"ldblquote", W::LDblQuote}, {"rdblquote", W::RDblQuote}, {"bullet", W::Bullet},
@@ -29,6 +30,7 @@ const std::unordered_map<std::string_view, RTFControlWord>& Words()
         {"pard", W::Pard}, {"s", W::S}, {"ql", W::Ql}, {"qc", W::Qc}, {"qr", W::Qr},
         {"sa", W::Sa}, {"sb", W::Sb}, {"sl", W::Sl}, {"slmult", W::SlMult}, {"cbpat", W::CbPat},
         {"li", W::Li}, {"ri", W::Ri}, {"fi", W::Fi}, {"pagebb", W::PageBB},
+        {"page", W::Page}, {"cell", W::Cell}, {"row", W::Row},
         {"pict", W::Pict}, {"field", W::Field}, {"shppict", W::ShpPict},
         {"nonshppict", W::NonShpPict},
         {"fcharset", W::FCharset}, {"red", W::Red}, {"green", W::Green}, {"blue", W::Blue},
@@ -36,6 +38,7 @@ const std::unordered_map<std::string_view, RTFControlWord>& Words()
         {"pngblip", W::PngBlip}, {"jpegblip", W::JpegBlip}, {"macpict", W::MacPict},
         {"emfblip", W::EmfBlip}, {"pmmetafile", W::PmMetafile}, {"wmetafile", W::WMetafile},
         {"picw", W::PicW}, {"pich", W::PicH}, {"picwgoal", W::PicWGoal}, {"pichgoal", W::PicHGoal},
+        {"picscalex", W::PicScaleX}, {"picscaley", W::PicScaleY},
         {"bliptag", W::BlipTag}, {"sn", W::Sn}, {"sp", W::Sp}, {"sv", W::Sv}, {"bin", W::Bin},
     };
     return words;

@@ -11,11 +11,13 @@ enum class RTFControlWord {
     // page settings
     PaperW, PaperH, MargL, MargR, MargT, MargB,
     // character formatting
-    F, Fs, B, I, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Cs, Cf, Cb, Plain,
+    F, Fs, B, I, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Cs, Cf, Cb, ChCbPat, Highlight, Plain,
     // special characters
     Tab, LQuote, RQuote, LDblQuote, RDblQuote, Bullet, EnDash, EmDash, EmSpace, EnSpace, QmSpace,
     // paragraph formatting
-    Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB,
+    Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB, Page,
+    // tables, read as text: a cell ends with a tab, a row with its paragraph
+    Cell, Row,
     // destinations in the text
     Pict, Field, ShpPict, NonShpPict,
     // font and colour tables
@@ -23,7 +25,7 @@ enum class RTFControlWord {
     // fields
     FldInst, FldRslt, DataField,
     // pictures
-    PngBlip, JpegBlip, MacPict, EmfBlip, PmMetafile, WMetafile, PicW, PicH, PicWGoal, PicHGoal,
+    PngBlip, JpegBlip, MacPict, EmfBlip, PmMetafile, WMetafile, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
     BlipTag, Sn, Sp, Sv, Bin,
 };
 

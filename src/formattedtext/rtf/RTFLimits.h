@@ -24,9 +24,12 @@ inline int32_t Spacing(int64_t twips)
     return Length(twips, 0);
 }
 
-// \fs half points to whole points, halves rounded up, within 1 to 1,638.
+// \fs half points to whole points, halves rounded up, within 1 to 1,638;
+// 0 (no size of its own, the default size) for \fs0 or a negative size.
 inline int32_t FontSizeFromHalfPoints(int32_t halfPoints)
 {
+    if (halfPoints <= 0)
+        return 0;
     const int64_t points = (int64_t(halfPoints) + 1) / 2;
     return int32_t(std::clamp<int64_t>(points, MinFontSize, MaxFontSize));
 }

@@ -166,8 +166,8 @@ void RTFReader::handleControlSymbol(const RTFLexer::Token& token)
     }
     if (current.destination == Destination::Text) {
         switch (symbol) {
-        case '~': Event_NonbreakingSpace(); return;
-        case '_': Event_NonbreakingHyphen(); return;
+        case '~': contentInParagraph = true; Event_NonbreakingSpace(); return;
+        case '_': contentInParagraph = true; Event_NonbreakingHyphen(); return;
         case '-': Event_HyphenationPoint(); return;
         case '\n':
         case '\r': raiseNewParagraph(); return;
@@ -337,6 +337,7 @@ void RTFReader::deliverText(const QString& text, bool escaped)
 {
     switch (current.destination) {
     case Destination::Text:
+        contentInParagraph = true;
         if (escaped)
             Event_EscapedCharacter(text);
         else
@@ -367,8 +368,21 @@ void RTFReader::deliverText(const QString& text, bool escaped)
 void RTFReader::raiseNewParagraph()
 {
     Event_NewParagraph();
-    paragraph.pageBreak = false;
+    breakAtThisParagraph = breakAtNextParagraph;
+    breakAtNextParagraph = false;
+    paragraph.pageBreak = breakAtThisParagraph;
     paragraphDefinedSinceEnd = false;
+    contentInParagraph = false;
+}
+
+void RTFReader::pageBreak()
+{
+    if (contentInParagraph) {
+        breakAtNextParagraph = true;
+    } else {
+        breakAtThisParagraph = true;
+        paragraph.pageBreak = true;
+    }
 }
 
 int32_t RTFReader::decodingCharacterSet() const

@@ -28,6 +28,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
@@ -77,7 +78,14 @@ protected:
     virtual void Event_NonbreakingSpace() {}
     virtual void Event_NonbreakingHyphen() {}
     virtual void Event_HyphenationPoint() {}
-    virtual void Event_AddPicture(const QImage& picture) { Q_UNUSED(picture) }
+    // A picture with the size it is to be shown at, in points: its goal size
+    // (\picwgoal, \pichgoal) scaled by \picscalex and \picscaley, or a point
+    // per pixel when the RTF gives none. The pixels are the picture's own.
+    virtual void Event_AddPicture(const QImage& picture, const QSizeF& shown)
+    {
+        Q_UNUSED(picture)
+        Q_UNUSED(shown)
+    }
     virtual void Event_EndOfParsing(const RTFDocumentAttributes& attributes) { Q_UNUSED(attributes) }
 
 private:
@@ -124,6 +132,8 @@ private:
         int32_t height = 0;
         int32_t goalWidth = 0;
         int32_t goalHeight = 0;
+        int32_t scaleX = 100; // percent
+        int32_t scaleY = 100;
         bool skipText = false; // a shape property's value comes next
         QByteArray hex;
     };
@@ -160,6 +170,7 @@ private:
     bool applyCharacterWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
     void handleTextWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
     static int32_t scriptValue(int32_t level, std::string_view parameterText);
+    void pageBreak();
 
     // RTFReaderTables.cpp
     void beginFontTable();
@@ -186,7 +197,8 @@ private:
     void handlePictureWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
     void pictureText(const char* bytes, int32_t length);
     void finishPicture();
-    QImage openPicture(const QByteArray& bytes) const;
+    QSizeF shownSize(const QImage& image) const;
+    void raisePicture(const QImage& image);
 
     bool applyStyles;
     RTFLexer* lexer = nullptr;
@@ -203,6 +215,11 @@ private:
     RTFParagraphAttributes paragraph;
     RTFDocumentAttributes documentAttributes;
     bool paragraphDefinedSinceEnd = false;
+    // Page breaks (\page): one before any content of a paragraph starts
+    // that paragraph's page; one after content starts the next paragraph's.
+    bool contentInParagraph = false;
+    bool breakAtThisParagraph = false;
+    bool breakAtNextParagraph = false;
     RTFTextDecoder decoder;
 
     QHash<int32_t, RTFFont> fonts;

@@ -7,6 +7,17 @@
 
 namespace {
 
+// The colours of \highlight: the standard highlight palette, 1 to 16.
+Color HighlightColor(int32_t n)
+{
+    static const Color palette[] = {
+        Color::RGB(0, 0, 0),       Color::RGB(0, 0, 255),     Color::RGB(0, 255, 255),   Color::RGB(0, 255, 0),
+        Color::RGB(255, 0, 255),   Color::RGB(255, 0, 0),     Color::RGB(255, 255, 0),   Color::RGB(255, 255, 255),
+        Color::RGB(0, 0, 128),     Color::RGB(0, 128, 128),   Color::RGB(0, 128, 0),     Color::RGB(128, 0, 128),
+        Color::RGB(128, 0, 0),     Color::RGB(128, 128, 0),   Color::RGB(128, 128, 128), Color::RGB(192, 192, 192)};
+    return palette[n - 1];
+}
+
 // The one character that a special-character word stands for; 0 for others.
 char16_t SpecialCharacter(RTFControlWord word)
 {
@@ -109,7 +120,7 @@ bool RTFReader::applyCharacterWord(RTFControlWord word, const RTFLexer::Token& t
     const bool on = lexer->View(token.Value) != "0";
     switch (word) {
     case RTFControlWord::F: style.font = LookUpFont(n); break;
-    case RTFControlWord::Fs: style.fontSize = RTFLimits::FontSizeFromHalfPoints(n); break;
+    case RTFControlWord::Fs: style.fontSize = RTFLimits::FontSizeFromHalfPoints(n); break; // \fs0: none
     case RTFControlWord::B: style.bold = on; break;
     case RTFControlWord::I: style.italic = on; break;
     case RTFControlWord::Ul: style.underline = on; break;
@@ -124,8 +135,14 @@ bool RTFReader::applyCharacterWord(RTFControlWord word, const RTFLexer::Token& t
         style.useForegroundColor = true;
         break;
     case RTFControlWord::Cb:
+    case RTFControlWord::ChCbPat: // the character shading of other word processors
         style.backgroundColor = LookUpColor(int64_t(n) - 1);
         style.useBackgroundColor = true;
+        break;
+    case RTFControlWord::Highlight:
+        style.useBackgroundColor = n >= 1 && n <= 16;
+        if (style.useBackgroundColor)
+            style.backgroundColor = HighlightColor(n);
         break;
     case RTFControlWord::Plain: style.reset(); break;
     default: return false;
@@ -173,12 +190,16 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::MargT: documentAttributes.topMargin = n; break;
     case RTFControlWord::MargB: documentAttributes.bottomMargin = n; break;
     case RTFControlWord::Line:
-    case RTFControlWord::Par: raiseNewParagraph(); break;
+    case RTFControlWord::Par:
+    case RTFControlWord::Row: raiseNewParagraph(); break;
+    case RTFControlWord::Cell: deliverText(QStringLiteral("\t")); break;
+    case RTFControlWord::Page: pageBreak(); break;
     case RTFControlWord::Tx: paragraph.tabStops.push_back(Length(n, 0)); break;
     case RTFControlWord::Tqr:
     case RTFControlWord::Tqc: break; // the stop's alignment; the \tx that follows adds the stop
     case RTFControlWord::Pard:
         paragraph.reset();
+        paragraph.pageBreak = breakAtThisParagraph;
         paragraphDefinedSinceEnd = true;
         break;
     case RTFControlWord::S:

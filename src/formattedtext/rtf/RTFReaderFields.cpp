@@ -3,6 +3,8 @@
 
 #include "formattedtext/rtf/RTFUtilities.h"
 
+#include <algorithm>
+
 void RTFReader::beginField()
 {
     if (current.fieldRoot)
@@ -96,8 +98,13 @@ bool RTFReader::ParseHyperlinkInstruction(const QString& instruction, QString& t
     const QString rest = instruction.mid(at + keyword.size()).trimmed();
     const qsizetype open = rest.indexOf(QLatin1Char('"'));
     if (open >= 0) {
-        const qsizetype close = rest.indexOf(QLatin1Char('"'), open + 1);
-        const QString quoted = rest.mid(open + 1, close < 0 ? -1 : close - open - 1).trimmed();
+        // The argument ends at the first quotation mark that the field's
+        // backslash escape does not take in.
+        qsizetype close = open + 1;
+        while (close < rest.size() && rest[close] != QLatin1Char('"'))
+            close += rest[close] == QLatin1Char('\\') ? 2 : 1;
+        const QString quoted =
+            RTFUtilities::unescapeFieldArgument(rest.mid(open + 1, close - open - 1)).trimmed();
         const bool local = rest.left(open).trimmed().startsWith(QLatin1String("\\l"));
         target = local && !quoted.isEmpty() ? QLatin1Char('#') + quoted : quoted;
     } else
@@ -118,6 +125,8 @@ void RTFReader::handlePictureWord(RTFControlWord word, const RTFLexer::Token& to
     case RTFControlWord::PicH: picture.height = n; break;
     case RTFControlWord::PicWGoal: picture.goalWidth = n; break;
     case RTFControlWord::PicHGoal: picture.goalHeight = n; break;
+    case RTFControlWord::PicScaleX: picture.scaleX = n; break;
+    case RTFControlWord::PicScaleY: picture.scaleY = n; break;
     case RTFControlWord::Sn:
     case RTFControlWord::Sp:
     case RTFControlWord::Sv: picture.skipText = true; break;
@@ -138,9 +147,8 @@ void RTFReader::pictureText(const char* bytes, int32_t length)
             picture.hex += bytes[i];
 }
 
-// PNG and JPEG data give pictures at their own size; metafiles and PICT
-// give none, since nothing here draws them; data of no stated kind gives a
-// picture when it is in a format that decodes, scaled to its stated size.
+// PNG and JPEG data, and data of no stated kind in a format that decodes,
+// give pictures; metafiles and PICT give none, since nothing here draws them.
 void RTFReader::finishPicture()
 {
     if (picture.hex.isEmpty())
@@ -151,24 +159,32 @@ void RTFReader::finishPicture()
     switch (picture.kind) {
     case PictureKind::PNG: image = RTFUtilities::pictureFromPNG(bytes); break;
     case PictureKind::JPEG: image = RTFUtilities::pictureFromJPEG(bytes); break;
-    case PictureKind::None: image = openPicture(bytes); break;
+    case PictureKind::None: image = RTFUtilities::pictureFromData(bytes); break;
     default: break;
     }
     if (!image.isNull())
-        Event_AddPicture(image);
+        raisePicture(image);
 }
 
-QImage RTFReader::openPicture(const QByteArray& bytes) const
+void RTFReader::raisePicture(const QImage& image)
 {
-    const QImage decoded = RTFUtilities::pictureFromData(bytes);
-    int32_t width = picture.width;
-    int32_t height = picture.height;
-    if (picture.goalWidth > 0 && picture.goalHeight > 0) {
-        width = picture.goalWidth / 20; // twips to points
-        height = picture.goalHeight / 20;
-    }
-    if (decoded.isNull() || !RTFUtilities::isAcceptablePictureSize(width, height))
-        return decoded;
-    return decoded.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    contentInParagraph = true;
+    Event_AddPicture(image, shownSize(image));
+}
+
+// The size the writing program showed the picture at, in points: the goal
+// size in twips, else a point per pixel, times the scale in percent; a side
+// of no usable size shows a point per pixel, and no side goes beyond the
+// largest page.
+QSizeF RTFReader::shownSize(const QImage& image) const
+{
+    static constexpr double MaxPoints = 22 * 72;
+    const auto side = [](int32_t goal, int32_t pixels, int32_t scale) {
+        double points = goal > 0 ? goal / 20.0 : double(pixels);
+        if (scale > 0)
+            points = points * scale / 100.0;
+        return points >= 1 ? std::min(points, MaxPoints) : std::min(double(pixels), MaxPoints);
+    };
+    return QSizeF(side(picture.goalWidth, image.width(), picture.scaleX),
+                  side(picture.goalHeight, image.height(), picture.scaleY));
 }

@@ -120,7 +120,8 @@ void RTFReader::handleStyleSheetWord(RTFControlWord word, const RTFLexer::Token&
     RTFCharacterStyle& style = styleCharacter ? *styleCharacter : *styleParagraph;
     const bool on = lexer->View(token.Value) != "0";
     switch (word) {
-    case RTFControlWord::Cb: style.setBackgroundColor(LookUpColor(int64_t(n) - 1)); return;
+    case RTFControlWord::Cb:
+    case RTFControlWord::ChCbPat: style.setBackgroundColor(LookUpColor(int64_t(n) - 1)); return;
     case RTFControlWord::F: style.setFontName(LookUpFont(n).font); return;
     case RTFControlWord::Fs: style.setFontSize(RTFLimits::FontSizeFromHalfPoints(n)); return;
     case RTFControlWord::B: style.setBold(on); return;

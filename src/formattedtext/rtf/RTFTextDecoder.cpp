@@ -46,8 +46,10 @@ const std::array<char16_t, 256>& SingleByteTable(TextEncoding encoding)
 
 std::optional<TextEncoding> RTFTextDecoder::GetCharacterSetEncoding(int32_t characterSet)
 {
+    // 77 to 127: the Mac text encoding whose base number is the set minus 77.
+    if (characterSet >= 77 && characterSet <= 127)
+        return TextCodec::ForMacBase(characterSet - 77);
     switch (characterSet) {
-    case 77: return TextEncoding::MacRoman;
     case 128: return TextEncoding::ShiftJIS;
     case 129: return TextEncoding::Korean;
     case 134: return TextEncoding::GBK;

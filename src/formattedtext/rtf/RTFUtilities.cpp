@@ -139,16 +139,24 @@ QByteArray escapeText(const QString& text)
 
 QByteArray escapeLinkTarget(const QString& target)
 {
-    const QByteArray utf8 = target.toUtf8();
-    QByteArray out;
-    out.reserve(utf8.size());
-    for (const char b : utf8) {
-        const auto byte = static_cast<unsigned char>(b);
-        if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\' || byte == '{' || byte == '}') {
-            out += '%';
-            AppendHexByte(out, byte);
-        } else
-            out += char(byte);
+    QString field;
+    field.reserve(target.size() + 8);
+    for (const QChar c : target) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            field += QLatin1Char('\\');
+        field += c;
+    }
+    return escapeText(field);
+}
+
+QString unescapeFieldArgument(const QString& argument)
+{
+    QString out;
+    out.reserve(argument.size());
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        if (argument[i] == QLatin1Char('\\') && i + 1 < argument.size())
+            ++i;
+        out += argument[i];
     }
     return out;
 }
@@ -167,8 +175,15 @@ QByteArray pictureToPNG(const QImage& pic)
 
 QByteArray pictureToRTF(const QImage& pic)
 {
+    return pictureToRTF(pic, 0, 0);
+}
+
+QByteArray pictureToRTF(const QImage& pic, int32_t goalWidth, int32_t goalHeight)
+{
     QByteArray out = "{\\pict \\pngblip \\picw" + QByteArray::number(pic.width()) + " \\pich"
                      + QByteArray::number(pic.height()) + " ";
+    if (goalWidth > 0 && goalHeight > 0)
+        out += "\\picwgoal" + QByteArray::number(goalWidth) + " \\pichgoal" + QByteArray::number(goalHeight) + " ";
     out += stringToHex(pictureToPNG(pic));
     out += '}';
     return out;

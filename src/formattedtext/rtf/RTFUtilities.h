@@ -40,14 +40,21 @@ QByteArray hexToString(const QByteArray& hex);
 // ASCII that reads back to exactly the same characters.
 QByteArray escapeText(const QString& text);
 // A link target fit to stand between the quotation marks of a HYPERLINK
-// field: quotation marks, backslashes, braces, control characters and every
-// byte of the UTF-8 form at or above 128 are percent-encoded.
+// field, as word processors write one: a backslash or a quotation mark of
+// the target is preceded by a backslash (the field's own escape), then the
+// whole is RTF text (escapeText). Reading the field back undoes both, so
+// any target comes back as it was, non-ASCII characters included.
 QByteArray escapeLinkTarget(const QString& target);
+// The field's escapes undone: "\\" gives a backslash, "\"" a quotation mark.
+QString unescapeFieldArgument(const QString& argument);
 
 // The picture as a PNG file; empty for a null picture.
 QByteArray pictureToPNG(const QImage& pic);
 // "{\pict \pngblip \picwW \pichH " + the PNG in hexadecimal + "}".
 QByteArray pictureToRTF(const QImage& pic);
+// The same with the size the picture is shown at, in twips (\picwgoal,
+// \pichgoal), for pictures shown at another size than their pixels.
+QByteArray pictureToRTF(const QImage& pic, int32_t goalWidth, int32_t goalHeight);
 
 // Largest picture the reader makes: 10,000 pixels a side, 50 megapixels.
 constexpr int MaxPictureSide = 10000;

@@ -209,6 +209,11 @@ void Application::WindowClosed(::Window* window)
         QuitWhenEmpty();
 }
 
+void Application::Unlist(::Window* window)
+{
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
 void Application::QuitWhenEmpty()
 {
     if (quitPending || quitting)

@@ -96,6 +96,10 @@ public:
     void WindowCreated(::Window* window);
     void WindowActivated(::Window* window);
     void WindowClosed(::Window* window);
+    // Takes a hidden helper window out of the list without closing it:
+    // quitting neither walks it nor waits for it, and its going later
+    // never quits the application.
+    void Unlist(::Window* window);
 
 private:
     void QuitWhenEmpty();

@@ -23,6 +23,7 @@ public:
     bool CommandKey() const override { return modifiers & Qt::ControlModifier; }
     bool ShiftKey() const override { return modifiers & Qt::ShiftModifier; }
     bool ControlKey() const override { return modifiers & Qt::MetaModifier; }
+    bool KeyRepeating() const override { return repeating; }
     QPoint MousePosition() const override { return hasMouse ? mouse : QCursor::pos(); }
     bool MouseButtonDown() const override { return buttons != Qt::NoButton; }
 
@@ -33,6 +34,8 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (event->type() == QEvent::KeyPress)
+                repeating = key->isAutoRepeat();
             if (key->isAutoRepeat())
                 break;
             modifiers = key->modifiers();
@@ -85,6 +88,7 @@ private:
     Qt::MouseButtons buttons;
     QPoint mouse;
     bool hasMouse = false;
+    bool repeating = false;
 };
 
 std::shared_ptr<InputState>& Installed()

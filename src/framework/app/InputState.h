@@ -20,6 +20,9 @@ public:
     virtual bool CommandKey() const = 0;
     virtual bool ShiftKey() const = 0;
     virtual bool ControlKey() const = 0;
+    // Whether the key pressed last is repeating because it is held down
+    // (the platform's auto-repeat), so that a handler can act once per press.
+    virtual bool KeyRepeating() const = 0;
     // Pointer position in screen coordinates.
     virtual QPoint MousePosition() const = 0;
     virtual bool MouseButtonDown() const = 0;
@@ -39,6 +42,7 @@ public:
     bool CommandKey() const override { return command; }
     bool ShiftKey() const override { return shift; }
     bool ControlKey() const override { return control; }
+    bool KeyRepeating() const override { return repeating; }
     QPoint MousePosition() const override { return mouse; }
     bool MouseButtonDown() const override { return button; }
 
@@ -48,6 +52,7 @@ public:
     bool command = false;
     bool shift = false;
     bool control = false;
+    bool repeating = false;
     QPoint mouse;
     bool button = false;
 

@@ -45,5 +45,6 @@ bool OptionKey() { return AsyncOptionKey(); }
 bool CommandKey() { return AsyncCommandKey(); }
 bool ShiftKey() { return AsyncShiftKey(); }
 bool ControlKey() { return AsyncControlKey(); }
+bool KeyRepeating() { return InputState::Current().KeyRepeating(); }
 
 } // namespace Keyboard

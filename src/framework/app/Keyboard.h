@@ -18,5 +18,7 @@ bool OptionKey();
 bool CommandKey();
 bool ShiftKey();
 bool ControlKey();
+// Whether the key being handled repeats because it is held down.
+bool KeyRepeating();
 
 } // namespace Keyboard

@@ -38,5 +38,6 @@ QM_DECLARE_EXCEPTION(IOException)
 QM_DECLARE_EXCEPTION(KeyNotFoundException)
 QM_DECLARE_EXCEPTION(UnsupportedFormatException)
 QM_DECLARE_EXCEPTION(TypeMismatchException)
+QM_DECLARE_EXCEPTION(IllegalCastException)
 
 #undef QM_DECLARE_EXCEPTION

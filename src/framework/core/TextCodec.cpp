@@ -151,6 +151,15 @@ std::optional<QStringConverter::Encoding> BuiltIn(TextEncoding encoding)
 
 } // namespace
 
+QString TextCodec::DecodeUTF8Else(const QByteArray& bytes, TextEncoding fallback)
+{
+    // A byte-order mark stays in the text, as U+FEFF, so that what was read
+    // is written back unchanged.
+    QStringDecoder utf8(QStringConverter::Utf8, Whole | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? Decode(bytes, fallback) : text;
+}
+
 QString TextCodec::Decode(const QByteArray& bytes, TextEncoding encoding)
 {
     if (encoding == TextEncoding::MacRoman)

@@ -40,6 +40,9 @@ class TextCodec
 {
 public:
     static QString Decode(const QByteArray& bytes, TextEncoding encoding);
+    // The bytes as UTF-8 when they are valid UTF-8, else in the fallback
+    // encoding (files that older versions wrote in MacRoman).
+    static QString DecodeUTF8Else(const QByteArray& bytes, TextEncoding fallback);
     static QByteArray Encode(const QString& text, TextEncoding encoding);
 
     // Windows, IBM and Mac code page numbers (1252, 437, 10000 ...).

@@ -31,7 +31,7 @@ QString XmlDocument::ToString() const
     return QString::fromUtf8(out).trimmed();
 }
 
-std::shared_ptr<XmlDocument> XmlDocument::LoadXml(const QString& xml)
+std::shared_ptr<XmlDocument> XmlDocument::LoadXml(const QString& xml, bool allowDTD)
 {
     auto document = std::make_shared<XmlDocument>();
     QXmlStreamReader reader(xml);
@@ -59,6 +59,12 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadXml(const QString& xml)
             current = element.get();
             break;
         }
+        case QXmlStreamReader::DTD:
+            if (!allowDTD)
+                throw XmlException(QStringLiteral("XML error at line %1: a document type declaration is not accepted")
+                                       .arg(reader.lineNumber()),
+                                   int(reader.lineNumber()));
+            break;
         case QXmlStreamReader::EndElement:
             --depth;
             current = current->Parent();

@@ -18,7 +18,9 @@ public:
     // deep could not be written or freed). Text made only of white space
     // (the indentation between elements) is dropped; comments and
     // processing instructions are skipped.
-    static std::shared_ptr<XmlDocument> LoadXml(const QString& xml);
+    // With allowDTD false, a document type declaration is refused too
+    // (XmlException): XML from outside then cannot declare entities.
+    static std::shared_ptr<XmlDocument> LoadXml(const QString& xml, bool allowDTD = true);
     static constexpr int MaxDepth = 1000;
 
     std::shared_ptr<XmlElement> CreateElement(const QString& name) const;

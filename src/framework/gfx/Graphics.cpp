@@ -392,3 +392,8 @@ int Graphics::LastPage() const
 {
     return target->LastPage();
 }
+
+bool Graphics::EndJob()
+{
+    return target->EndJob();
+}

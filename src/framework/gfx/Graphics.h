@@ -116,6 +116,11 @@ public:
     void NextPage();
     int FirstPage() const;
     int LastPage() const;
+    // Print jobs: ends the job now and answers whether its document reached
+    // the printer or its file (false after a write error); what is drawn
+    // afterwards goes nowhere. Releasing the last reference ends a job too,
+    // without an answer. Other surfaces answer true.
+    bool EndJob();
 
     // Framework use: native painting with this surface's origin and clip
     // (a control drawing itself into a picture, a styled-text printer).

@@ -25,4 +25,7 @@ public:
     virtual void NextPage() {}
     virtual int FirstPage() const { return 1; }
     virtual int LastPage() const { return 1; }
+    // Ends a print job now; true when its document reached the printer or
+    // file. Other targets have nothing to end.
+    virtual bool EndJob() { return true; }
 };

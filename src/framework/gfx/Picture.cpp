@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -136,7 +137,8 @@ std::shared_ptr<GraphicsTarget> Picture::Target() const
 
 std::shared_ptr<Picture> Picture::Open(const FolderItem& file)
 {
-    if (file.IsNull() || !file.Exists() || file.Directory())
+    // Only a regular file: reading a device or a pipe could block for ever.
+    if (file.IsNull() || !QFileInfo(file.ShellPath()).isFile())
         return nullptr;
     QImageReader reader(file.ShellPath());
     reader.setAutoTransform(true);

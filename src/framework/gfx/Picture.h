@@ -50,7 +50,7 @@ public:
     void SetTransparent(int value) { transparent = value; }
 
     // The picture in a file (any format Qt reads); nil when the file is
-    // missing or not a picture.
+    // missing, not a regular file, unreadable or not a picture.
     static std::shared_ptr<Picture> Open(const FolderItem& file);
     // The picture decoded from image data (PNG, JPEG, GIF, BMP ...); nil
     // when the bytes do not decode.

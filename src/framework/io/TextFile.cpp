@@ -25,6 +25,11 @@ QString ReadAll(const FolderItem& file, TextEncoding encoding)
     return TextCodec::Decode(ReadBytes(file), encoding);
 }
 
+QString ReadAllUTF8Else(const FolderItem& file, TextEncoding fallback)
+{
+    return TextCodec::DecodeUTF8Else(ReadBytes(file), fallback);
+}
+
 namespace {
 
 void Write(const FolderItem& file, const QByteArray& bytes, std::optional<QFileDevice::Permissions> permissions)

@@ -17,6 +17,9 @@ namespace TextFile {
 // Throw IOException when the file cannot be read or written.
 QByteArray ReadBytes(const FolderItem& file);
 QString ReadAll(const FolderItem& file, TextEncoding encoding);
+// The file as UTF-8 when its bytes are valid UTF-8, else in the encoding
+// that older files were written in (TextCodec::DecodeUTF8Else).
+QString ReadAllUTF8Else(const FolderItem& file, TextEncoding fallback);
 void WriteBytes(const FolderItem& file, const QByteArray& bytes);
 // The file gets the permissions before a byte of it is written (for
 // files that hold secrets).

@@ -1,14 +1,17 @@
 #include "framework/print/OpenPrinter.h"
 
 #include "framework/gfx/GraphicsTarget.h"
-#include "framework/print/PrintBackend.h"
 
 namespace {
 
-std::shared_ptr<Graphics> Open(const std::shared_ptr<PrinterSetup>& setup, bool showDialog)
+std::shared_ptr<Graphics> Open(const std::shared_ptr<PrinterSetup>& setup, bool showDialog, PrintOrigin origin,
+                               bool* failed)
 {
     const PrinterSetup& used = setup ? *setup : PrinterSetup();
-    std::shared_ptr<GraphicsTarget> job = PrintBackend::Current().StartJob(used, showDialog);
+    bool startFailed = false;
+    std::shared_ptr<GraphicsTarget> job = PrintBackend::Current().StartJob(used, showDialog, origin, startFailed);
+    if (failed)
+        *failed = !job && startFailed;
     if (!job)
         return nullptr;
     return std::make_shared<Graphics>(std::move(job));
@@ -16,12 +19,13 @@ std::shared_ptr<Graphics> Open(const std::shared_ptr<PrinterSetup>& setup, bool 
 
 } // namespace
 
-std::shared_ptr<Graphics> OpenPrinter(const std::shared_ptr<PrinterSetup>& setup)
+std::shared_ptr<Graphics> OpenPrinter(const std::shared_ptr<PrinterSetup>& setup, PrintOrigin origin)
 {
-    return Open(setup, false);
+    return Open(setup, false, origin, nullptr);
 }
 
-std::shared_ptr<Graphics> OpenPrinterDialog(const std::shared_ptr<PrinterSetup>& setup)
+std::shared_ptr<Graphics> OpenPrinterDialog(const std::shared_ptr<PrinterSetup>& setup, PrintOrigin origin,
+                                            bool* failed)
 {
-    return Open(setup, true);
+    return Open(setup, true, origin, failed);
 }

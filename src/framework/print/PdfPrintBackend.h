@@ -15,7 +15,8 @@ public:
     QStringList Files() const { return files; }
 
 protected:
-    std::shared_ptr<GraphicsTarget> OpenJob(const PrinterSetup& setup, int firstPage, int lastPage) override;
+    std::shared_ptr<GraphicsTarget> OpenJob(const PrinterSetup& setup, PrintOrigin origin, int firstPage,
+                                            int lastPage) override;
 
 private:
     QString outputPath;

@@ -47,10 +47,13 @@ private:
 
 } // namespace
 
-std::shared_ptr<GraphicsTarget> PicturePrintBackend::OpenJob(const PrinterSetup& setup, int firstPage, int lastPage)
+std::shared_ptr<GraphicsTarget> PicturePrintBackend::OpenJob(const PrinterSetup& setup, PrintOrigin origin,
+                                                             int firstPage, int lastPage)
 {
     auto pages = std::make_shared<Pages>();
     jobs.push_back(pages);
-    return std::make_shared<PicturePrintJob>(pages, setup.Width(), setup.Height(), setup.HorizontalResolution(),
-                                             firstPage, lastPage);
+    const bool paper = origin == PrintOrigin::Paper;
+    return std::make_shared<PicturePrintJob>(pages, paper ? setup.PageWidth() : setup.Width(),
+                                             paper ? setup.PageHeight() : setup.Height(),
+                                             setup.HorizontalResolution(), firstPage, lastPage);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Printing into pictures with no dialog (see TestPrintBackend): every page
-// of a job is an opaque white Picture of the printable area in dots, so
-// that tests can check the pixels where things landed.
+// of a job is an opaque white Picture of the printable area (or the paper)
+// in dots, so that tests can check the pixels where things landed.
 #include "framework/print/TestPrintBackend.h"
 
 #include <memory>
@@ -21,7 +21,8 @@ public:
     const Pages& JobPages(int job) const { return *jobs.at(size_t(job)); }
 
 protected:
-    std::shared_ptr<GraphicsTarget> OpenJob(const PrinterSetup& setup, int firstPage, int lastPage) override;
+    std::shared_ptr<GraphicsTarget> OpenJob(const PrinterSetup& setup, PrintOrigin origin, int firstPage,
+                                            int lastPage) override;
 
 private:
     std::vector<std::shared_ptr<Pages>> jobs;

@@ -10,6 +10,12 @@ class PrinterSetup;
 class GraphicsTarget;
 class QPageLayout;
 
+// Where a print job's coordinates start: at the printable area's top-left
+// corner (Width and Height are the printable area), or at the paper's
+// corner (Width and Height are the paper; what falls outside the printable
+// area is the printer's to drop).
+enum class PrintOrigin { PrintableArea, Paper };
+
 class PrintBackend
 {
 public:
@@ -25,8 +31,9 @@ public:
     virtual bool PageSetupDialog(PrinterSetup& setup) = 0;
     // Starts a print job at the setup's resolution, after the print dialog
     // when `showDialog` is true. Nullptr when the user cancelled or the job
-    // could not start (the backend has told the user why).
-    virtual std::shared_ptr<GraphicsTarget> StartJob(const PrinterSetup& setup, bool showDialog) = 0;
+    // could not start; then `failed` tells which.
+    virtual std::shared_ptr<GraphicsTarget> StartJob(const PrinterSetup& setup, bool showDialog, PrintOrigin origin,
+                                                     bool& failed) = 0;
 
     static PrintBackend& Current();
     // Installs a backend (tests install a PdfPrintBackend) and answers the

@@ -1,17 +1,37 @@
 #include "framework/print/PrintJob.h"
 
+#include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
 
-PrintJob::PrintJob(std::unique_ptr<QPagedPaintDevice> device, int resolution, int firstPage, int lastPage)
-    : device(std::move(device)), resolution(resolution), firstPage(firstPage), lastPage(lastPage)
+PrintJob::PrintJob(std::unique_ptr<QPagedPaintDevice> device, int resolution, int firstPage, int lastPage,
+                   std::unique_ptr<QSaveFile> file)
+    : file(std::move(file)), device(std::move(device)), resolution(resolution), firstPage(firstPage),
+      lastPage(lastPage)
 {
-    painter.begin(this->device.get());
+    if (!painter.begin(this->device.get()) && this->file)
+        this->file->cancelWriting(); // a job that never began leaves no file
 }
 
 PrintJob::~PrintJob()
 {
-    if (painter.isActive())
-        painter.end();
+    EndJob();
+}
+
+std::shared_ptr<PrintJob> PrintJob::ToPdfFile(const QString& path, const QPageLayout& layout, int resolution,
+                                              int firstPage, int lastPage)
+{
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
+        return nullptr;
+    auto writer = std::make_unique<QPdfWriter>(file.get());
+    writer->setResolution(resolution);
+    writer->setPageLayout(layout);
+    writer->setCreator(QStringLiteral("Quillmark"));
+    auto job = std::make_shared<PrintJob>(std::move(writer), resolution, firstPage, lastPage, std::move(file));
+    return job->IsOpen() ? job : nullptr;
 }
 
 QPainter* PrintJob::Painter()
@@ -38,4 +58,17 @@ void PrintJob::NextPage()
 {
     if (painter.isActive())
         device->newPage();
+}
+
+bool PrintJob::EndJob()
+{
+    if (ended)
+        return *ended;
+    bool ok = !painter.isActive() || painter.end();
+    if (auto* printer = dynamic_cast<QPrinter*>(device.get()))
+        ok = ok && printer->printerState() != QPrinter::Error;
+    if (file)
+        ok = file->commit() && ok;
+    ended = ok;
+    return ok;
 }

@@ -4,7 +4,6 @@
 #include "framework/print/PrinterSetup.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -63,8 +62,10 @@ bool SystemPrintBackend::PageSetupDialog(PrinterSetup& setup)
     return true;
 }
 
-std::shared_ptr<GraphicsTarget> SystemPrintBackend::StartJob(const PrinterSetup& setup, bool showDialog)
+std::shared_ptr<GraphicsTarget> SystemPrintBackend::StartJob(const PrinterSetup& setup, bool showDialog,
+                                                             PrintOrigin origin, bool& failed)
 {
+    failed = false;
     std::unique_ptr<QPrinter> printer = MakePrinter(setup.PrinterName());
     printer->setPageLayout(setup.PageLayout());
     int first = 1;
@@ -81,12 +82,21 @@ std::shared_ptr<GraphicsTarget> SystemPrintBackend::StartJob(const PrinterSetup&
     // The program computed its scales from the setup's resolution: keep it
     // whatever printer the dialog chose.
     const int resolution = setup.HorizontalResolution();
-    printer->setResolution(resolution);
-    auto job = std::make_shared<PrintJob>(std::move(printer), resolution, first, last);
-    if (!job->IsOpen()) {
-        QMessageBox::warning(QApplication::activeWindow(), QString(),
-                             QApplication::translate("Printing", "The printer could not be opened."));
-        return nullptr;
+    std::shared_ptr<PrintJob> job;
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        // "Print to File (PDF)": written by our own writer, so that a full
+        // disk is noticed and an old file is replaced only by a whole one.
+        QPageLayout layout = printer->pageLayout();
+        if (origin == PrintOrigin::Paper)
+            layout.setMargins(QMarginsF());
+        job = PrintJob::ToPdfFile(printer->outputFileName(), layout, resolution, first, last);
+    } else {
+        printer->setResolution(resolution);
+        printer->setFullPage(origin == PrintOrigin::Paper);
+        job = std::make_shared<PrintJob>(std::move(printer), resolution, first, last);
+        if (!job->IsOpen())
+            job = nullptr;
     }
+    failed = !job;
     return job;
 }

@@ -10,5 +10,6 @@ public:
     QPageLayout DefaultPageLayout(const QString& printerName) override;
     int HighestResolution(const QString& printerName) override;
     bool PageSetupDialog(PrinterSetup& setup) override;
-    std::shared_ptr<GraphicsTarget> StartJob(const PrinterSetup& setup, bool showDialog) override;
+    std::shared_ptr<GraphicsTarget> StartJob(const PrinterSetup& setup, bool showDialog, PrintOrigin origin,
+                                             bool& failed) override;
 };

@@ -3,7 +3,9 @@
 // page, portrait, with quarter-inch margins. The "dialogs" answer as the
 // test says: the page-setup action may change the setup and answers whether
 // the user confirmed (by default it confirms unchanged); the print dialog
-// confirms unless told otherwise and answers the page range set.
+// confirms unless told otherwise and answers the page range set. A test can
+// also make jobs fail to start (no printer) or fail at their end (a write
+// error of the document).
 #include "framework/print/PrintBackend.h"
 
 #include <QPageLayout>
@@ -19,11 +21,14 @@ public:
     QPageLayout DefaultPageLayout(const QString& printerName) override;
     int HighestResolution(const QString& printerName) override;
     bool PageSetupDialog(PrinterSetup& setup) override;
-    std::shared_ptr<GraphicsTarget> StartJob(const PrinterSetup& setup, bool showDialog) override;
+    std::shared_ptr<GraphicsTarget> StartJob(const PrinterSetup& setup, bool showDialog, PrintOrigin origin,
+                                             bool& failed) override;
 
     void SetPageSetupAction(std::function<bool(PrinterSetup&)> action);
     void SetPrintDialogAnswer(bool confirm);
     void SetPageRange(int firstPage, int lastPage);
+    void SetJobsFailToStart(bool fail) { jobsFailToStart = fail; }
+    void SetJobsFailAtEnd(bool fail) { jobsFailAtEnd = fail; }
 
     int PageSetupDialogCount() const { return pageSetupDialogs; }
     int PrintDialogCount() const { return printDialogs; }
@@ -31,7 +36,8 @@ public:
 protected:
     // Starts the job itself at the setup's resolution; nullptr when it
     // cannot start.
-    virtual std::shared_ptr<GraphicsTarget> OpenJob(const PrinterSetup& setup, int firstPage, int lastPage) = 0;
+    virtual std::shared_ptr<GraphicsTarget> OpenJob(const PrinterSetup& setup, PrintOrigin origin, int firstPage,
+                                                    int lastPage) = 0;
 
 private:
     int resolution;
@@ -41,4 +47,6 @@ private:
     int lastPage = 9999;
     int pageSetupDialogs = 0;
     int printDialogs = 0;
+    bool jobsFailToStart = false;
+    bool jobsFailAtEnd = false;
 };

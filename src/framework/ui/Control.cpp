@@ -120,19 +120,19 @@ void RectControl::AddEventSource(QWidget* source, int kinds)
     events->AddSource(source, kinds);
 }
 
-int RectControl::Left() const { return widget->x(); }
-int RectControl::Top() const { return widget->y(); }
+int RectControl::Left() const { return widget->x() - contentOrigin.x(); }
+int RectControl::Top() const { return widget->y() - contentOrigin.y(); }
 int RectControl::Width() const { return widget->width(); }
 int RectControl::Height() const { return widget->height(); }
 void RectControl::SetLeft(int value)
 {
-    widget->move(value, widget->y());
+    widget->move(value + contentOrigin.x(), widget->y());
     GeometryChanged();
 }
 
 void RectControl::SetTop(int value)
 {
-    widget->move(widget->x(), value);
+    widget->move(widget->x(), value + contentOrigin.y());
     GeometryChanged();
 }
 
@@ -150,7 +150,7 @@ void RectControl::SetHeight(int value)
 
 void RectControl::SetBounds(int left, int top, int width, int height)
 {
-    widget->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    widget->setGeometry(left + contentOrigin.x(), top + contentOrigin.y(), std::max(0, width), std::max(0, height));
     GeometryChanged();
 }
 
@@ -213,6 +213,11 @@ void RectControl::SetParent(RectControl* value)
     parent = value;
     if (parent)
         widget->raise();
+}
+
+void RectControl::BringToFront()
+{
+    widget->raise();
 }
 
 void RectControl::SetTabStop(bool value)

@@ -117,6 +117,8 @@ public:
     // Stacking only: a control lies above its parent. Detaching moves nothing.
     RectControl* Parent() const { return parent; }
     void SetParent(RectControl* value);
+    // Puts the control above every other control of its window.
+    void BringToFront();
 
     QString HelpTag() const;
     void SetHelpTag(const QString& value);
@@ -233,6 +235,9 @@ private:
 
     // Guarded: an embedded container's widget may go before the control.
     QPointer<QWidget> widget;
+    // Where the window's content lies in the widget's parent: zero, unless
+    // the window placed the control in its title-bar area.
+    QPoint contentOrigin;
     std::unique_ptr<ControlEvents> events;
     bool visible = true;
     bool enabled = true;

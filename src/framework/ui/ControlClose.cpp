@@ -4,7 +4,6 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/Window.h"
 
-#include <QTimer>
 #include <QWidget>
 
 namespace ControlClose {
@@ -15,9 +14,7 @@ void Close(RectControl& control)
     RectControl* closing = &control;
     closing->SetVisible(false);
     ExceptionGuard::Run([closing] { closing->Event_Close(); });
-    // The content widget is the context: if the window goes first, so does
-    // the pending removal.
-    QTimer::singleShot(0, host->ContentWidget(), [host, closing] { host->RemoveControl(closing); });
+    host->DetachClosedControl(closing);
 }
 
 } // namespace ControlClose

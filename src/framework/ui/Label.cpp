@@ -47,7 +47,10 @@ void Label::ShowText()
         font.setFamily(Fonts::Family(drawn.family));
         label()->setFont(font);
     }
-    label()->setText(drawn.text);
+    // A carriage return breaks the line, as the framework's texts do.
+    QString shown = drawn.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    label()->setText(shown);
 }
 
 void Label::SetTextColor(const Color& value)

@@ -2,6 +2,7 @@
 
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Fonts.h"
+#include "framework/styled/StyledText.h"
 #include "framework/styled/StyledTextPrinter.h"
 #include "framework/ui/StandardEditItems.h"
 #include "framework/ui/TextControls.h"
@@ -38,6 +39,16 @@ QTextEdit* TextArea::edit() const
 QTextDocument* TextArea::Document() const
 {
     return edit()->document();
+}
+
+QString TextArea::RTFData() const
+{
+    return StyledText(Document()).RTFData();
+}
+
+void TextArea::SetRTFData(const QString& rtf)
+{
+    StyledText(Document()).SetRTFData(rtf);
 }
 
 std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, double width) const

@@ -80,6 +80,9 @@ public:
 
     // The document behind a styled text area (the RTF bridge attaches here).
     QTextDocument* Document() const;
+    // The styled text as RTF (StyledText.RTFData): read, or replaced whole.
+    QString RTFData() const;
+    void SetRTFData(const QString& rtf);
     // Prints the text as it stands now onto g, wrapped at `width` (in g's
     // units); run sizes are g's units too (dots on a printer).
     std::unique_ptr<class StyledTextPrinter> StyledTextPrinter(Graphics& g, double width) const;

@@ -49,6 +49,7 @@ Window::~Window()
     // Controls first: they may still reach their window while they go.
     while (!controls.empty())
         controls.pop_back();
+    closedControls.clear();
     if (frame)
         frame.reset();
     else
@@ -92,16 +93,35 @@ void Window::AddControl(::Control* control)
     controls.emplace_back(control);
 }
 
-void Window::RemoveControl(::Control* control)
+std::unique_ptr<::Control> Window::TakeControl(::Control* control)
 {
     auto found = std::find_if(controls.begin(), controls.end(),
                               [control](const auto& held) { return held.get() == control; });
     if (found == controls.end())
-        return;
+        return nullptr;
     if (focusControl == control)
         focusControl = nullptr;
-    std::unique_ptr<::Control> removed = std::move(*found);
+    titleBarControls.erase(std::remove(titleBarControls.begin(), titleBarControls.end(), control),
+                           titleBarControls.end());
+    std::unique_ptr<::Control> taken = std::move(*found);
     controls.erase(found);
+    return taken;
+}
+
+void Window::RemoveControl(::Control* control)
+{
+    TakeControl(control);
+}
+
+void Window::DetachClosedControl(::Control* control)
+{
+    std::unique_ptr<::Control> closed = TakeControl(control);
+    if (!closed)
+        return;
+    closedControls.push_back(std::move(closed));
+    // The content widget is the context: if the window goes first, its
+    // destructor deletes the closed controls.
+    QTimer::singleShot(0, content.data(), [this] { closedControls.clear(); });
 }
 
 ::Control* Window::Control(int i) const
@@ -617,6 +637,32 @@ void Window::FocusMoved(RectControl* control, bool gained)
         focusControl = control;
     else if (focusControl == control)
         focusControl = nullptr;
+}
+
+void Window::PlaceInTitleBar(RectControl& control)
+{
+    if (!frame || control.Window() != this || !control.widget)
+        return;
+    if (std::find(titleBarControls.begin(), titleBarControls.end(), &control) == titleBarControls.end()) {
+        const QRect place(control.Left(), control.Top(), control.Width(), control.Height());
+        control.widget->setParent(frame.get());
+        control.contentOrigin = QPoint();
+        control.widget->setGeometry(place);
+        control.widget->setVisible(control.Visible());
+        titleBarControls.push_back(&control);
+    }
+    PlaceTitleBarControls();
+}
+
+void Window::PlaceTitleBarControls()
+{
+    const QPoint origin = content ? content->pos() : QPoint();
+    for (RectControl* control : titleBarControls) {
+        const QPoint at(control->Left(), control->Top());
+        control->contentOrigin = origin;
+        control->widget->move(at + origin);
+        control->widget->raise();
+    }
 }
 
 void Window::ClearFocus()

@@ -145,6 +145,12 @@ public:
     RectControl* Focus() const;
     // Takes the focus away from the focused control (LostFocus fires now).
     void ClearFocus();
+    // Moves a control of this window out of the content area into the
+    // frame, where a negative Top shows it in the band above the content
+    // (the title bar's and toolbar's area). Left and Top stay relative to
+    // the content, and the control keeps its place there when the frame
+    // lays the content out again.
+    void PlaceInTitleBar(RectControl& control);
 
     // Menu handlers bound to the window by item name (case-insensitive).
     void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
@@ -187,6 +193,10 @@ public:
     void OpenLateControl(::Control* control);
     // Removes a control from the window and deletes it.
     void RemoveControl(::Control* control);
+    // Takes a closed control out of the control list at once and deletes it
+    // on the next pass of the event loop, so that a control may close
+    // itself from one of its own events.
+    void DetachClosedControl(::Control* control);
     // Called by an implicit-instance accessor so that closing forgets it.
     void SetForgetOnClose(std::function<void()> forget) { forgetOnClose = std::move(forget); }
     // Close without asking (the application's quit).
@@ -220,11 +230,14 @@ private:
 
     void Init(bool withFrame);
     void AddControl(::Control* control);
+    // Takes the control out of the control list; nullptr when absent.
+    std::unique_ptr<::Control> TakeControl(::Control* control);
     void ApplyFrameFlags();
     void OrderTabChain();
     void ApplySizeLimits();
     QSize Chrome() const;
     void ResizeFrame(const QSize& size);
+    void PlaceTitleBarControls();
     void FocusMoved(RectControl* control, bool gained);
     Window* TopLevel();
     void DeleteLater();
@@ -232,6 +245,8 @@ private:
     std::unique_ptr<WindowFrame> frame;
     QPointer<WindowContent> content;
     std::vector<std::unique_ptr<::Control>> controls;
+    std::vector<RectControl*> titleBarControls;
+    std::vector<std::unique_ptr<::Control>> closedControls;
     RectControl* focusControl = nullptr;
     MenuHandlers menuHandlers;
     std::function<void()> forgetOnClose;

@@ -189,6 +189,13 @@ void WindowContent::keyReleaseEvent(QKeyEvent* event)
         event->ignore();
 }
 
+void WindowContent::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The controls shown above the content follow it.
+    owner.PlaceTitleBarControls();
+}
+
 void WindowContent::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -262,3 +262,81 @@ TEST_F(FTCompositionTest, CaretGeometryFollowsIndentAndAlignment)
     EXPECT_EQ(p.getCaretOffset(l0, true), 0); // on the break, shown at the next line's start
     EXPECT_EQ(p.getCaretOffset(2, false), 12);
 }
+
+// What the layout of a document is: every paragraph's lines (offset, length,
+// type, height at scale 1) and the page each of its slices is on.
+static std::vector<std::tuple<int, int, int, double, int>> layoutOf(FTDocument& d)
+{
+    std::vector<std::tuple<int, int, int, double, int>> out;
+    for (int i = 0; i < d.getParagraphCount(); ++i) {
+        FTParagraph& p = *d.getParagraph(i);
+        for (int l = 0; l < p.getLineCount(); ++l) {
+            auto line = p.getLine(l);
+            int page = -1;
+            for (int k = 0; k < p.getProxyItemCount(); ++k)
+                if (p.getProxyItem(k)->getLineStart() <= l && l <= p.getProxyItem(k)->getLineEnd())
+                    page = p.getProxyItem(k)->getPage();
+            out.emplace_back(line->getParagraphOffset(), line->getLength(), line->getLineType(), line->getHeight(1.0), page);
+        }
+    }
+    return out;
+}
+
+TEST_F(FTCompositionTest, TheLayoutIsTheSameAtEveryZoom)
+{
+    // Text, pictures of odd sizes alone and beside text, over several pages.
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("line %1 ").arg(i) + QStringLiteral("word ").repeated(i % 23);
+    setText(lines.join(QLatin1Char('\r')));
+    QImage odd(101, 37, QImage::Format_ARGB32);
+    odd.fill(Qt::gray);
+    for (int paragraph : {3, 10, 31, 44}) {
+        doc->setInsertionPoint(paragraph, paragraph % 2 ? 0 : 4, false);
+        doc->insertPicture(odd);
+    }
+    doc->insertNewParagraph(doc->getInsertionOffset());
+    doc->insertPicture(QImage(333, 251, QImage::Format_ARGB32)); // a paragraph of a picture alone
+    doc->compose();
+    const auto atOne = layoutOf(*doc);
+    ASSERT_GT(doc->getNumberOfPages(), 1);
+    for (double zoom : {2.0, 0.5, 1.5}) {
+        host.setScale(zoom, false);
+        doc->scale();
+        doc->compose();
+        EXPECT_EQ(layoutOf(*doc), atOne) << "zoom " << zoom;
+    }
+}
+
+TEST_F(FTCompositionTest, OneKeystrokeRecomposesOneParagraphInEveryView)
+{
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("paragraph %1 of the letter").arg(i);
+    for (int mode : {1, 0}) {
+        host.Mode = mode;
+        setText(lines.join(QLatin1Char('\r')));
+        doc->markAllParagraphsDirty();
+        doc->compose();
+        // A new paragraph changes the list: once, everything is placed again.
+        doc->setInsertionPoint(100, 3, false);
+        doc->insertString(QStringLiteral("\r"), nullptr);
+        doc->compose();
+        for (int key = 0; key < 3; ++key) {
+            doc->insertString(QStringLiteral("x"), nullptr);
+            doc->compose();
+            const auto& counts = doc->getLastComposition();
+            EXPECT_EQ(counts.composedParagraphs, 1) << "mode " << mode;
+            EXPECT_LE(counts.slicedParagraphs, 1) << "mode " << mode;
+            EXPECT_LE(counts.rebuiltPages, mode == 0 ? 5 : 0) << "mode " << mode;
+        }
+        EXPECT_EQ(doc->getParagraph(101)->getText(false), QStringLiteral("xxxagraph 100 of the letter"));
+        if (mode == 1) {
+            // The one page still lists every paragraph's slice, in order.
+            FTPage& page = *doc->getPage(0);
+            ASSERT_EQ(page.getParagraphCount(), doc->getParagraphCount());
+            for (int i = 0; i < page.getParagraphCount(); ++i)
+                EXPECT_EQ(page.getParagraph(i)->getParent(), doc->getParagraph(i)) << i;
+        }
+    }
+}

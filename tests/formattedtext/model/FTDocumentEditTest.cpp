@@ -279,7 +279,7 @@ TEST_F(FTDocumentEditTest, AScaleChangeKeepsPictureSizesInPoints)
     doc->setInsertionPoint(0, 1, false);
     doc->insertPicture(image(40, 30));
     auto picture = std::static_pointer_cast<FTPicture>(doc->getParagraph(0)->getItem(1));
-    host.displayScale = 2.0;
+    host.setScale(2.0, false);
     doc->scale();
     doc->compose();
     int w = 0, h = 0;
@@ -289,7 +289,7 @@ TEST_F(FTDocumentEditTest, AScaleChangeKeepsPictureSizesInPoints)
     EXPECT_EQ(picture->displayWidth(), 80);
     EXPECT_EQ(picture->getPictureHeight(), 60);
     // Pictures that outgrow a smaller page are fitted again.
-    host.displayScale = 1.0;
+    host.setScale(1.0, false);
     doc->scale();
     picture->setPictureSize(600, 450);
     doc->checkPictureSizes();

@@ -430,3 +430,73 @@ TEST_F(FTDocumentTest, SpellingMarksFollowTheControlsSetting)
     d.checkSpelling(false); // a full check updates the control
     EXPECT_GT(spelling.updates, 0);
 }
+
+TEST_F(FTDocumentTest, TheCaretStandsAtMostAtTheEndOfItsParagraph)
+{
+    setText(QStringLiteral("abc\r\rfghi"));
+    struct Case { int paragraph, offset; int expected; bool atEnd; };
+    const Case cases[] = {{0, 2, 2, false}, {0, 3, 3, true}, {0, 9, 3, true}, {1, 0, 0, true}, {2, 0, 0, false}};
+    for (const auto& c : cases) {
+        doc->setInsertionPoint(c.paragraph, c.offset, false);
+        EXPECT_EQ(doc->getInsertionOffset().offset, c.expected) << c.paragraph << "," << c.offset;
+        EXPECT_EQ(doc->getInsertionPoint().isAtEndOfParagraph(), c.atEnd) << c.paragraph << "," << c.offset;
+    }
+}
+
+TEST_F(FTDocumentTest, ShiftArrowsGrowAndShrinkTheSelection)
+{
+    // Paragraph lengths 3, 0, 4.
+    setText(QStringLiteral("abc\r\rfghi"));
+    using A = FTDocument::AnchorTag;
+    struct Step { int characters; FTInsertionOffset start, end; bool selected; A anchor; int caretParagraph, caretOffset; };
+    auto run = [&](int p, int o, std::vector<Step> steps, const char* name) {
+        doc->deselectAll();
+        doc->setAnchor(A::AnchorNone);
+        doc->setInsertionPoint(p, o, false);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const Step& s = steps[i];
+            doc->addToSelection(s.characters);
+            EXPECT_EQ(doc->isSelected(), s.selected) << name << " step " << i;
+            EXPECT_EQ(doc->getAnchor(), s.anchor) << name << " step " << i;
+            if (s.selected) {
+                FTInsertionOffset start, end;
+                doc->getSelectionRange(start, end);
+                EXPECT_EQ(start.dump(), s.start.dump()) << name << " step " << i;
+                EXPECT_EQ(end.dump(), s.end.dump()) << name << " step " << i;
+            }
+            EXPECT_EQ(doc->getInsertionOffset().paragraph, s.caretParagraph) << name << " step " << i;
+            EXPECT_EQ(doc->getInsertionOffset().offset, s.caretOffset) << name << " step " << i;
+        }
+    };
+    auto pos = [&](int p, int o, bool b) { return FTInsertionOffset(doc, p, o, b); };
+    run(0, 1, {{1, pos(0, 1, false), pos(0, 2, false), true, A::AnchorRight, 0, 2},
+               {1, pos(0, 1, false), pos(0, 3, false), true, A::AnchorRight, 0, 3},
+               // The end crosses the mark of "abc" into the empty paragraph.
+               {1, pos(0, 1, false), pos(1, 0, false), true, A::AnchorRight, 1, 0},
+               {-1, pos(0, 1, false), pos(0, 3, false), true, A::AnchorRight, 0, 3},
+               {-2, {}, {}, false, A::AnchorNone, 0, 1}},
+        "grow right, shrink back");
+    // An empty paragraph's own mark is one character.
+    run(1, 0, {{1, pos(1, 0, true), pos(1, 0, false), true, A::AnchorRight, 1, 0},
+               {-1, {}, {}, false, A::AnchorNone, 1, 0}},
+        "empty paragraph");
+    // Passing the fixed end swaps the roles of the ends.
+    run(2, 2, {{1, pos(2, 2, false), pos(2, 3, false), true, A::AnchorRight, 2, 3},
+               {-1, {}, {}, false, A::AnchorNone, 2, 2},
+               {-1, pos(2, 1, false), pos(2, 2, false), true, A::AnchorLeft, 2, 1},
+               {-1, pos(2, 0, true), pos(2, 2, false), true, A::AnchorLeft, 2, 0},
+               // Crossing back over the empty paragraph's mark.
+               {-1, pos(1, 0, true), pos(2, 2, false), true, A::AnchorLeft, 1, 0}},
+        "grow left");
+    // At the ends of the document nothing is selected.
+    run(0, 0, {{-1, {}, {}, false, A::AnchorNone, 0, 0}}, "start of the document");
+    run(2, 4, {{1, {}, {}, false, A::AnchorNone, 2, 4}}, "end of the document");
+    // After Select All the anchor is none: characters keep the selection.
+    doc->selectAll();
+    doc->setAnchor(A::AnchorNone);
+    doc->addToSelection(1);
+    FTInsertionOffset s, e;
+    doc->getSelectionRange(s, e);
+    EXPECT_EQ(s.dump(), pos(0, 0, true).dump());
+    EXPECT_EQ(e.dump(), pos(2, 4, false).dump());
+}

@@ -39,7 +39,7 @@ protected:
         }
         int onPages = 0;
         for (int i = 0; i < doc->getNumberOfPages(); ++i)
-            onPages += doc->getPage(i, false)->getPageLineCount();
+            onPages += doc->getPage(i)->getPageLineCount();
         ASSERT_EQ(onPages, placedLines);
         FTParagraph* caretParagraph = doc->getInsertionPoint().getCurrentParagraph();
         ASSERT_TRUE(caretParagraph);

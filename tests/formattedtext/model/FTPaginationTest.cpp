@@ -1,5 +1,7 @@
 #include "FTTestSupport.h"
 
+#include "formattedtext/model/FTPicture.h"
+
 #include <QRandomGenerator>
 
 // Page view, 72 units per inch: an 11-inch page with 1-inch margins has a
@@ -14,7 +16,7 @@ protected:
     {
         std::vector<Slice> out;
         for (int i = 0; i < doc->getNumberOfPages(); ++i) {
-            FTPage* page = doc->getPage(i, false);
+            FTPage* page = doc->getPage(i);
             for (int k = 0; k < page->getParagraphCount(); ++k) {
                 auto s = page->getParagraph(k);
                 out.emplace_back(i, s->getParent()->getAbsoluteIndex(), s->getLineStart(), s->getLineEnd(),
@@ -45,7 +47,7 @@ protected:
         EXPECT_EQ(expectedParagraph, doc->getParagraphCount() - 1);
         EXPECT_EQ(expectedLine, doc->getParagraph(expectedParagraph)->getLineCount());
         for (int i = 1; i < doc->getNumberOfPages(); ++i)
-            EXPECT_GT(doc->getPage(i, false)->getParagraphCount(), 0) << "page " << i;
+            EXPECT_GT(doc->getPage(i)->getParagraphCount(), 0) << "page " << i;
     }
 
     void recomposeFromScratch()
@@ -151,8 +153,11 @@ TEST_F(FTPaginationTest, PageLookupsAndGeometry)
     EXPECT_DOUBLE_EQ(doc->getTotalPageLength(), 2406.0);
     EXPECT_TRUE(doc->isPageVisible(1, -800, 600));
     EXPECT_FALSE(doc->isPageVisible(2, -800, 600));
-    EXPECT_EQ(doc->getPage(-3), doc->getPage(0));
-    EXPECT_EQ(doc->getPage(9, false), nullptr);
+    // No page outside the document's pages; clamping is asked for.
+    EXPECT_EQ(doc->getPage(-3), nullptr);
+    EXPECT_EQ(doc->getPage(3), nullptr);
+    EXPECT_EQ(doc->getPageClamped(-3), doc->getPage(0));
+    EXPECT_EQ(doc->getPageClamped(9), doc->getPage(2));
     EXPECT_EQ(doc->findParagraphPage(doc->getParagraph(2), 0, false, 0), 2);
     EXPECT_EQ(doc->findParagraphIndex(doc->getParagraph(1)->getId()), 1);
     EXPECT_EQ(doc->findParagraphIndex(-5), -1);
@@ -217,8 +222,54 @@ TEST_F(FTPaginationTest, NormalViewPositionsFindSlicesByHeight)
     EXPECT_EQ(page.findParagraphIndex(-10), 0);
     EXPECT_EQ(page.findParagraphIndex(1000000), 59);
     FTPage empty(&host, doc);
-    EXPECT_EQ(empty.computePositions(), 0);
+    EXPECT_EQ(empty.computePositions(1.0), 0);
     EXPECT_EQ(empty.getFirstLineId(), -1);
     EXPECT_FALSE(empty.isPointBeforeParagraphs(0));
     EXPECT_EQ(empty.findParagraph(0, 0, 1.0, true), nullptr);
+}
+
+TEST_F(FTPaginationTest, PicturesAndCaretHeightsAreFoundThroughSlicesAndLines)
+{
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines << QStringLiteral("word ").repeated(30); // two lines each
+    setText(lines.join(QLatin1Char('\r')));
+    doc->setInsertionPoint(20, 0, false);
+    QImage image(30, 30, QImage::Format_ARGB32);
+    doc->insertPicture(image);
+    doc->compose();
+    auto picture = std::static_pointer_cast<FTPicture>(doc->getParagraph(20)->getItem(0)->kind() == FTObject::Kind::Picture
+                                                            ? doc->getParagraph(20)->getItem(0)
+                                                            : doc->getParagraph(20)->getItem(1));
+    picture->setLastDrawnCoordinates(1, 72, 300);
+    FTPage* page = doc->findPageContainingPicture(picture.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page, doc->getPage(doc->getParagraph(20)->getProxyItem(0)->getPage()));
+    int x = 0, y = 0;
+    EXPECT_TRUE(page->findPictureCoordinates(*picture, x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(72, 300));
+    EXPECT_FALSE(doc->getPage(0)->findPictureCoordinates(*picture, x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 0));
+
+    // The caret's height from its slice's top to the bottom of its line.
+    FTParagraph& p = *doc->getParagraph(2);
+    auto slice = p.getProxyItem(0);
+    double first = p.getLine(0)->getHeight(1.0), second = p.getLine(1)->getHeight(1.0);
+    EXPECT_DOUBLE_EQ(slice->findLineHeightToOffset(3, true, 1.0), 0);
+    EXPECT_DOUBLE_EQ(slice->findLineHeightToOffset(3, false, 2.0), 2 * first);
+    int secondLine = p.getLine(1)->getParagraphOffset();
+    EXPECT_DOUBLE_EQ(slice->findLineHeightToOffset(secondLine, false, 1.0), first + second);
+    EXPECT_DOUBLE_EQ(slice->findLineHeightToOffset(9999, true, 1.0), first); // the last line counts
+    doc->setInsertionPoint(2, secondLine, false);
+    EXPECT_EQ(doc->getInsertionPoint().getHeightToOffset(), int(first + second));
+    EXPECT_EQ(p.getProxy(secondLine, false), slice);
+
+    // A page can also hold a slice of its own making, for the whole paragraph.
+    FTPage loose(&host, doc);
+    loose.setAbsolutePage(4);
+    auto whole = loose.addParagraph(p, 12.5);
+    EXPECT_EQ(whole->getLineStart(), 0);
+    EXPECT_EQ(whole->getLineEnd(), p.getLineCount() - 1);
+    EXPECT_EQ(whole->getPage(), 4);
+    EXPECT_EQ(p.getProxyItemCount(), 1); // the paragraph's own slices stay
 }

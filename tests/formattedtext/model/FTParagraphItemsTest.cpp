@@ -300,3 +300,58 @@ TEST_F(FTParagraphItemsTest, MisspellingMarksSplitOnlyWhenSomethingChanges)
     EXPECT_EQ(pieces(p), (QStringList{"one ", "two", " three"}));
     EXPECT_TRUE(run(0, 1).misspelled);
 }
+
+TEST_F(FTParagraphItemsTest, InsertedItemsKnowTheirParagraphBeforeTheNextComposition)
+{
+    FTParagraph& p = build({"ab", "#", "cd"});
+    p.insertString(1, QStringLiteral("x"));     // a new run in front of the picture
+    p.insertTabCharacter(4);                     // a tab and the run after it
+    p.insertPicture(0, QImage(4, 4, QImage::Format_ARGB32));
+    p.updatePositions(true);
+    for (int i = 0; i < p.getItemCount(); ++i)
+        EXPECT_EQ(p.getItem(i)->getParagraph(), &p) << i;
+    // So a selection query answers right away.
+    doc->selectSegment(at(0, 0), at(0, p.getLength()));
+    for (int i = 0; i < p.getItemCount(); ++i)
+        if (p.getItem(i)->getLength() > 0)
+            EXPECT_TRUE(p.getItem(i)->isSelected()) << i;
+}
+
+TEST_F(FTParagraphItemsTest, LinkColoursScaleAndSelectionRectangleOfAnItem)
+{
+    FTStyleRun run(&host, QStringLiteral("link"), true, -1);
+    run.ChangeHyperLinkColor(Color::RGB(1, 2, 3), Color::RGB(4, 5, 6), Color::RGB(7, 8, 9), Color::RGB(10, 11, 12),
+                             false, true, false, true);
+    run.ChangeHyperLinkColor(Color::RGB(1, 2, 3), Color::RGB(4, 5, 6), Color::RGB(7, 8, 9), Color::RGB(10, 11, 12),
+                             true, true, false, false); // the same colours: custom colours off
+    Color n, r, v, d;
+    bool un = false, ur = false, uv = false, ud = false;
+    run.getHyperLinkColorAndUnderline(n, r, v, d, un, ur, uv, ud);
+    // The item's own colours whether they are in use or not.
+    EXPECT_FALSE(run.useCustomHyperLinkColor);
+    EXPECT_EQ(n, Color::RGB(1, 2, 3));
+    EXPECT_EQ(d, Color::RGB(10, 11, 12));
+    EXPECT_TRUE(un && ur && !uv && !ud);
+    host.setScale(1.5, false);
+    EXPECT_DOUBLE_EQ(run.getObjectScale(true, 4.0), 4.0);
+    EXPECT_DOUBLE_EQ(run.getObjectScale(false, 4.0), 1.5);
+    run.saveSelectDimensions(3, 4, 50, 15);
+    auto copy = run.clone();
+    int x = 0, y = 0, w = 0, h = 0;
+    copy->getSelectionDimensions(x, y, w, h);
+    EXPECT_EQ(std::make_tuple(x, y, w, h), std::make_tuple(3, 4, 50, 15));
+}
+
+TEST_F(FTParagraphItemsTest, SegmentsHoldCutCopies)
+{
+    FTParagraph& p = build({"abcdef"});
+    FTSegment segment;
+    segment.addParagraph(p, 2, 4);
+    segment.addParagraph(p);
+    ASSERT_EQ(segment.getNumberOfParagraphs(), 2);
+    EXPECT_EQ(segment.getParagraph(0)->getText(false), QStringLiteral("bcd"));
+    EXPECT_EQ(segment.getParagraph(1)->getText(false), QStringLiteral("abcdef"));
+    segment.getParagraph(1)->setAlignment(3);
+    EXPECT_EQ(p.getAlignment(), 1);
+    EXPECT_EQ(segment.getParagraph(2), nullptr);
+}

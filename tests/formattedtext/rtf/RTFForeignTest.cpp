@@ -39,7 +39,7 @@ TEST(RTFForeign, Word)
                            "T: or " + body, "T:" + Euro + body, "T: 10;" + body, "T:\t {b f=Calibri fs=11}",
                            "T:caf {b f=Calibri fs=11}", "T:" + Eacute + " {b f=Calibri fs=11}", "T:\t" + body, "T:see " + body,
                            "T:example.com {ul f=Calibri fs=11 cf=0,0,255 cs=15 link=https://example.com/}", "T:." + body,
-                           "P {li=720 sa=160 sl=259 tx=2880 tx=7200}", "pic:3x2", "P {qc sa=160 sl=259}"}));
+                           "P {li=720 sa=160 sl=259 tx=2880 tx=7200}", "pic:3x2 shown 2.25x1.5", "P {qc sa=160 sl=259}"}));
     EXPECT_EQ(r.pictures[0].pixelColor(0, 0), QColor(Qt::red));
     const auto paragraphStyles = r.getParagraphStyles();
     ASSERT_EQ(paragraphStyles.size(), 2u);
@@ -89,7 +89,7 @@ TEST(RTFForeign, LibreOffice)
               (QStringList{"T:Heading {f=Liberation Sans fs=14}", "P {q? sb=240 sa=120}", "T:Body with " + body,
                            "T:bold {b f=Liberation Serif fs=12 cf=0,0,0}", "T: and a " + body,
                            "T:link {ul f=Liberation Serif fs=12 cf=0,0,128 cs=17 link=https://libreoffice.org/}",
-                           "T: and " + body, "pic:3x2", "T:." + body, "P {q? tx=1134 tx=2268}"}));
+                           "T: and " + body, "pic:3x2 shown 2.25x1.5", "T:." + body, "P {q? tx=1134 tx=2268}"}));
     EXPECT_EQ(r.LookUpFont(3).font, "Liberation Serif");
     const auto characterStyles = r.getCharacterStyles();
     ASSERT_EQ(characterStyles.size(), 1u);

@@ -71,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"T:X {link=http://x/}"}},
         FieldCase{"place in the document", "{\\field{\\*\\fldinst{HYPERLINK \\\\l \"_Toc1\"}}{\\fldrslt X}}",
                   {"T:X {link=#_Toc1}"}},
+        // Word's field escape: a backslash or quotation mark of the target
+        // comes after a backslash of the field (itself "\\\\" in RTF).
+        FieldCase{"escaped target", "{\\field{\\*\\fldinst{HYPERLINK \"C:\\\\\\\\letters\\\\\"x\\\\\"\"}}{\\fldrslt L}}",
+                  {"T:L {link=C:\\letters\"x\"}"}},
+        FieldCase{"non-ASCII target", "{\\field{\\*\\fldinst{HYPERLINK \"https://x/Stra\\u223?e\"}}{\\fldrslt S}}",
+                  {QString::fromUtf8("T:S {link=https://x/Stra\u00dfe}")}},
         FieldCase{"unquoted target", "{\\field{\\*\\fldinst{HYPERLINK http://y/ }}{\\fldrslt Y}}", {"T:Y {link=http://y/}"}},
         FieldCase{"datafield is dropped", "{\\field{\\*\\fldinst{HYPERLINK \"d\"}{\\*\\datafield 00ff}}{\\fldrslt D}}",
                   {"T:D {link=d}"}},
@@ -90,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"link inside a group keeps the group's state", "{\\b {\\field{\\*\\fldinst{HYPERLINK \"h\"}}{\\fldrslt H}}b}",
                   {"T:H {b link=h}", "T:b {b}"}}));
 
-TEST(RTFReaderPictures, PngAtItsOwnSize)
+TEST(RTFReaderPictures, PngKeepsItsPixelsAndShowsAtItsGoalSize)
 {
     RecordingReader r;
     r.parse("{\\pict\\pngblip\\picw10\\pich10\\picwgoal2880\\pichgoal1440 " + Hex(Sample(3, 2), "PNG") + "}x");
-    EXPECT_EQ(r.log, (QStringList{"start", "pic:3x2", "T:x", "end"}));
+    EXPECT_EQ(r.log, (QStringList{"start", "pic:3x2 shown 144x72", "T:x", "end"}));
     EXPECT_EQ(r.pictures[0].pixelColor(1, 1), QColor(Qt::red));
 }
 
@@ -105,15 +111,22 @@ TEST(RTFReaderPictures, JpegAndDataSplitOverLines)
     EXPECT_EQ(Body("{\\pict\\jpegblip\r\n" + hex + "}"), QStringList{"pic:4x4"});
 }
 
-TEST(RTFReaderPictures, DataOfNoKindIsScaledToItsGoalSize)
+TEST(RTFReaderPictures, TheShownSizeIsTheGoalSizeTimesTheScale)
 {
+    // The pixels stay the picture's own, of a stated kind or none.
     const QByteArray png = Hex(Sample(3, 2), "PNG");
-    EXPECT_EQ(Body("{\\pict\\picwgoal2880\\pichgoal1440 " + png + "}"), QStringList{"pic:144x72"});
-    EXPECT_EQ(Body("{\\pict\\picw20\\pich10\\picwgoal2880 " + png + "}"), QStringList{"pic:20x10"});
-    EXPECT_EQ(Body("{\\pict\\picwgoal19\\pichgoal1440 " + png + "}"), QStringList{"pic:3x2"});
-    // A target beyond the limits is not taken.
-    EXPECT_EQ(Body("{\\pict\\picw10001\\pich10 " + png + "}"), QStringList{"pic:3x2"});
-    EXPECT_EQ(Body("{\\pict\\picw8000\\pich8000 " + png + "}"), QStringList{"pic:3x2"});
+    struct Case { QByteArray words; QString expected; };
+    const Case cases[] = {
+        {"\\picwgoal2880\\pichgoal1440", "pic:3x2 shown 144x72"},
+        {"\\pngblip\\picw20\\pich10\\picwgoal2880", "pic:3x2 shown 144x2"},  // no height goal: its pixels
+        {"\\picwgoal19\\pichgoal1440", "pic:3x2 shown 3x72"},                   // below a point: its pixels
+        {"\\picwgoal2880\\pichgoal1440\\picscalex50\\picscaley200", "pic:3x2 shown 72x144"},
+        {"\\pngblip\\picscalex300", "pic:3x2 shown 9x2"},
+        {"\\picwgoal999999\\pichgoal20", "pic:3x2 shown 1584x1"},              // no larger than the largest page
+        {"\\picw10001\\pich10", "pic:3x2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Body("{\\pict" + c.words + " " + png + "}"), QStringList{c.expected}) << c.words.constData();
 }
 
 TEST(RTFReaderPictures, MetafilesAndBrokenDataGiveNoPicture)

@@ -93,6 +93,11 @@ TEST(RTFReaderFontTable, CharacterSetsChooseTheDecoding)
     const Case cases[] = {
         {"{\\fonttbl{\\f0\\fcharset77 M;}}\\f0 \\'8e", QString(QChar(0xE9))},          // Mac Roman
         {"{\\fonttbl{\\f0\\fcharset128 J;}}\\f0 \\'82\\'a0", QString(QChar(0x3042))},  // Shift JIS
+        // The Mac sets above 77 are the Mac encodings of base number set − 77.
+        {"{\\fonttbl{\\f0\\fcharset78 J;}}\\f0 \\'82\\'a0", QString(QChar(0x3042))},   // base 1, Japanese
+        {"{\\fonttbl{\\f0\\fcharset83 G;}}\\f0 \\'c1", QString(QChar(0x039D))},          // base 6, Greek
+        {"{\\fonttbl{\\f0\\fcharset84 C;}}\\f0 \\'80", QString(QChar(0x0410))},          // base 7, Cyrillic
+        {"{\\fonttbl{\\f0\\fcharset106 E;}}\\f0 \\'88", QString(QChar(0x0105))},         // base 29, Central European
         {"{\\fonttbl{\\f0\\fcharset204 R;}}\\f0 \\'c0", QString(QChar(0x0410))},       // Windows-1251
         {"{\\fonttbl{\\f0\\fcharset238 E;}}\\f0 \\'b9", QString(QChar(0x0105))},       // Windows-1250
         {"\\ansi\\ansicpg1251 \\'c0", QString(QChar(0x0410))},                          // code page fallback

@@ -56,8 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"bold forms", "{\\b a}{\\b1 b}{\\b2 c}{\\b\\b0 d}", {"T:a {b}", "T:b {b}", "T:c {b}", "T:d"}},
         ReadCase{"ulnone", "{\\ul\\ulnone a}{\\ul0 b}{\\ul c}", {"T:a", "T:b", "T:c {ul}"}},
+        // Other word processors' character backgrounds: \chcbpat like \cb,
+        // \highlight through the standard highlight palette.
+        ReadCase{"character backgrounds",
+                 "{\\colortbl;\\red1\\green2\\blue3;}{\\chcbpat1 a}{\\highlight7 b}{\\highlight9 c}{\\cb1\\highlight0 d}{\\highlight17 e}",
+                 {"T:a {cb=1,2,3}", "T:b {cb=255,255,0}", "T:c {cb=0,0,128}", "T:d", "T:e"}},
+        // \fs0 states no size: the text takes the default size.
         ReadCase{"font size in half points", "{\\fs24 a}{\\fs23 b}{\\fs0 c}{\\fs999999 d}",
-                 {"T:a {fs=12}", "T:b {fs=12}", "T:c {fs=1}", "T:d {fs=1638}"}},
+                 {"T:a {fs=12}", "T:b {fs=12}", "T:c", "T:d {fs=1638}"}},
         ReadCase{"state lasts until the group ends", "{\\b bold\\tab more}plain",
                  {"T:bold {b}", "T:\t {b}", "T:more {b}", "T:plain"}},
         ReadCase{"superscript ends with its group", "{\\super x}y", {"T:x {super}", "T:y"}},
@@ -103,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"line is a paragraph", "a\\line b", {"T:a", "P", "T:b"}},
         ReadCase{"pagebb is a page break until the paragraph ends", "\\pard\\pagebb a\\par b\\par",
                  {"T:a", "P {q? pb}", "T:b", "P {q?}"}},
+        // A page break after text starts the next paragraph's page; before
+        // any text, its own, through a \pard as well.
+        ReadCase{"page after text", "a\\page b\\par c\\par d\\par", {"T:a", "T:b", "P", "T:c", "P {pb}", "T:d", "P"}},
+        ReadCase{"page before text", "a\\par\\page\\pard c\\par d\\par",
+                 {"T:a", "P", "T:c", "P {q? pb}", "T:d", "P {q?}"}},
+        ReadCase{"page at the end of a paragraph's text", "a{\\page}\\par b\\par", {"T:a", "P", "T:b", "P {pb}"}},
+        // A table's cells end with a tab, its rows with their paragraph.
+        ReadCase{"table cells", "\\trowd\\cellx1000\\cellx3000\\pard\\intbl 3\\cell 450,00\\cell\\row after\\par",
+                 {"T:3", "T:\t", "T:450,00", "T:\t", "P {q?}", "T:after", "P {q?}"}},
         ReadCase{"cbpat", "{\\colortbl;\\red1\\green2\\blue3;}\\cbpat1\\par", {"P {bg=1,2,3}"}},
         ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}}));
 

@@ -102,7 +102,7 @@ TEST(RTFRoundTrip, CharacterAttributes)
 TEST(RTFRoundTrip, LinksKeepTheirFontAndTarget)
 {
     Item link = Text(QString::fromUtf8("the site, caf\u00e9"));
-    link.link = QString::fromUtf8("http://example.com/a?b=\"c\"&d={e}\\f");
+    link.link = QString::fromUtf8("http://example.com/Stra\u00dfe?b=\"c\"&d={e}%41\\f");
     link.underline = true;
     link.useColor = true;
     link.color = Color::RGB(0, 0, 255);
@@ -114,7 +114,7 @@ TEST(RTFRoundTrip, LinksKeepTheirFontAndTarget)
     ASSERT_EQ(back.paragraphs[0].items.size(), 3u);
     const Item& read = back.paragraphs[0].items[1];
     EXPECT_EQ(read.text, link.text);
-    EXPECT_EQ(read.link, QString::fromUtf8("http://example.com/a?b=%22c%22&d=%7Be%7D%5Cf"));
+    EXPECT_EQ(read.link, link.link); // exactly the target written
     EXPECT_TRUE(read.bold);
     EXPECT_EQ(read.fontSize, 14);
     EXPECT_EQ(read.font, "Helvetica");

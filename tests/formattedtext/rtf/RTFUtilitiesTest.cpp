@@ -80,11 +80,15 @@ TEST(RTFUtilities, EscapeText)
         EXPECT_EQ(escapeText(text), rtf) << text.toStdString();
 }
 
-TEST(RTFUtilities, EscapeLinkTarget)
+TEST(RTFUtilities, LinkTargetsTakeTheFieldEscapeThenTheRTFOne)
 {
-    EXPECT_EQ(escapeLinkTarget("http://x/a b?q=1"), "http://x/a b?q=1");
-    EXPECT_EQ(escapeLinkTarget("a\"b\\c{d}e"), "a%22b%5Cc%7Bd%7De");
-    EXPECT_EQ(escapeLinkTarget(QString::fromUtf8("é\n")), "%C3%A9%0A");
+    // A backslash or quotation mark gets the field's backslash; the RTF text
+    // escape then doubles every backslash and writes non-ASCII as \u.
+    EXPECT_EQ(escapeLinkTarget("http://x/a b?q=1&r=%20"), "http://x/a b?q=1&r=%20");
+    EXPECT_EQ(escapeLinkTarget("C:\\letters"), "C:\\\\\\\\letters");
+    EXPECT_EQ(escapeLinkTarget("say \"hi\""), "say \\\\\"hi\\\\\"");
+    EXPECT_EQ(escapeLinkTarget(QString::fromUtf8("Stra\u00dfe{x}")), "Stra\\'DFe\\{x\\}");
+    EXPECT_EQ(unescapeFieldArgument("C:\\\\letters \\\"q\\\""), "C:\\letters \"q\"");
 }
 
 TEST(RTFUtilities, PictureToRTF)

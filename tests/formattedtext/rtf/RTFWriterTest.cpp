@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.setHyperLink("http://x/\"q\"");
                         w.setText("Site");
                     },
-                    "{{\\field{\\*\\fldinst{HYPERLINK \"http://x/%22q%22\"}}{\\fldrslt \\f0 \\fs20 \\b \\ul \\cf3 Site}}}"},
+                    "{{\\field{\\*\\fldinst{HYPERLINK \"http://x/\\\\\"q\\\\\"\"}}{\\fldrslt \\f0 \\fs20 \\b \\ul \\cf3 Site}}}"},
         ContextCase{"groups are siblings",
                     [](RTFWriter& w) {
                         w.startGroup();

@@ -77,9 +77,13 @@ protected:
     void Event_NonbreakingSpace() override { log << "~"; }
     void Event_NonbreakingHyphen() override { log << "_"; }
     void Event_HyphenationPoint() override { log << "-"; }
-    void Event_AddPicture(const QImage& picture) override
+    void Event_AddPicture(const QImage& picture, const QSizeF& shown) override
     {
-        log << QStringLiteral("pic:%1x%2").arg(picture.width()).arg(picture.height());
+        QString entry = QStringLiteral("pic:%1x%2").arg(picture.width()).arg(picture.height());
+        // The shown size only when it is not a point per pixel.
+        if (shown != QSizeF(picture.size()))
+            entry += QStringLiteral(" shown %1x%2").arg(shown.width()).arg(shown.height());
+        log << entry;
         pictures.push_back(picture);
     }
     void Event_EndOfParsing(const RTFDocumentAttributes&) override { log << "end"; }

@@ -12,7 +12,9 @@
 #include "framework/core/Ticks.h"
 #include "framework/ui/TextField.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
@@ -156,8 +158,16 @@ TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)
     QTest::keyPress(field->Widget(), Qt::Key_Left);
     EXPECT_TRUE(Keyboard::AsyncKeyDown(123));
     EXPECT_FALSE(Keyboard::AsyncKeyDown(124));
+    EXPECT_FALSE(Keyboard::KeyRepeating());
+    // Held down, the key repeats: a handler can tell a repeat from a press.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(field->Widget(), &repeat);
+    EXPECT_TRUE(Keyboard::KeyRepeating());
+    EXPECT_TRUE(Keyboard::AsyncKeyDown(123));
     QTest::keyRelease(field->Widget(), Qt::Key_Left);
     EXPECT_FALSE(Keyboard::AsyncKeyDown(123));
+    QTest::keyClick(field->Widget(), Qt::Key_Right);
+    EXPECT_FALSE(Keyboard::KeyRepeating()) << "a new press";
     QTest::keyPress(field->Widget(), Qt::Key_Alt, Qt::AltModifier);
     EXPECT_TRUE(Keyboard::AsyncOptionKey()) << "Option is Alt";
     EXPECT_FALSE(Keyboard::AsyncCommandKey());

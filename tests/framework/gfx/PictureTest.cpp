@@ -94,6 +94,8 @@ TEST(Picture, SaveAndOpenFiles)
     text.write("hello");
     text.close();
     EXPECT_FALSE(Picture::Open(FolderItem(text.fileName())));
+    // A device is no picture file: reading it would never end.
+    EXPECT_FALSE(Picture::Open(FolderItem(QStringLiteral("/dev/zero"))));
 }
 
 TEST(Picture, SaveIntoAMissingFolderRaises)

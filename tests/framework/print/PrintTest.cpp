@@ -2,6 +2,7 @@
 // pdftotext and pdfinfo.
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/io/TextFile.h"
 #include "framework/print/OpenPrinter.h"
 #include "framework/print/PdfPrintBackend.h"
 #include "framework/print/PicturePrintBackend.h"
@@ -9,13 +10,12 @@
 #include "framework/gfx/RGBSurface.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/print/SystemPrintBackend.h"
+#include "support/PdfText.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPageLayout>
 #include <QTimer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,49 +25,9 @@ namespace {
 constexpr int Dpi = 200;
 constexpr double PointsPerDot = 72.0 / Dpi;
 
-struct Word
-{
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-
-QString Run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The words of a page of a PDF file with their boxes in points, from the
-// top-left corner of the paper.
-QList<Word> Words(const QString& pdf, int page = 1)
-{
-    const QString xhtml = Run(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                               QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    QList<Word> words;
-    for (auto it = word.globalMatch(xhtml); it.hasNext();) {
-        const auto m = it.next();
-        words << Word{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()};
-    }
-    return words;
-}
-
-int PageCount(const QString& pdf)
-{
-    int exitCode = 0;
-    const QString info = Run(QStringLiteral("pdfinfo"), {pdf}, &exitCode);
-    if (exitCode != 0)
-        return -1;
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using PdfText::PageCount;
+using PdfText::Word;
+using PdfText::Words;
 
 class Printing : public testing::Test
 {
@@ -309,10 +269,60 @@ TEST_F(Printing, NilSetupPrintsWithTheDefaults)
     EXPECT_DOUBLE_EQ(g->DotsPerPoint(), 1.0);
 }
 
-TEST_F(Printing, AnUnwritableFileGivesNoJob)
+TEST_F(Printing, AnUnwritableFileGivesNoJobAndSaysItFailed)
 {
     PrintBackend::Install(std::make_unique<PdfPrintBackend>(dir.filePath(QStringLiteral("no/folder/job.pdf")), Dpi));
     EXPECT_FALSE(OpenPrinter(FullResolution()));
+    bool failed = false;
+    EXPECT_FALSE(OpenPrinterDialog(FullResolution(), PrintOrigin::PrintableArea, &failed));
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(Printing, PaperOriginStartsAtThePapersCorner)
+{
+    {
+        std::shared_ptr<Graphics> g = OpenPrinter(FullResolution(), PrintOrigin::Paper);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->Width(), 1700);
+        EXPECT_EQ(g->Height(), 2200);
+        g->SetTextFont(QStringLiteral("DejaVu Sans"));
+        g->SetTextSize(50);
+        g->DrawString(QStringLiteral("Corner"), 200, 400);
+    }
+    const QList<Word> words = Words(backend->Files().value(0));
+    ASSERT_EQ(words.size(), 1);
+    EXPECT_NEAR(words[0].xMin, 200 * PointsPerDot, 0.5) << "no margin added";
+    EXPECT_NEAR(words[0].yMax, 400 * PointsPerDot + 0.236 * 50 * PointsPerDot, 1.0);
+}
+
+TEST_F(Printing, EndJobAnswersWhetherTheDocumentWasWritten)
+{
+    const QString path = dir.filePath(QStringLiteral("job.pdf"));
+    TextFile::WriteBytes(FolderItem(path), "old");
+    std::shared_ptr<Graphics> g = OpenPrinter(FullResolution());
+    ASSERT_TRUE(g);
+    g->SetTextFont(QStringLiteral("DejaVu Sans"));
+    g->SetTextSize(40);
+    g->DrawString(QStringLiteral("Done"), 100, 200);
+    EXPECT_EQ(PageCount(path), -1) << "the old file stays until the document is whole";
+    EXPECT_TRUE(g->EndJob());
+    EXPECT_TRUE(g->EndJob()) << "the answer stays";
+    EXPECT_EQ(PageCount(path), 1);
+    g->DrawString(QStringLiteral("Late"), 100, 400); // goes nowhere, harms nothing
+    g.reset();
+    EXPECT_EQ(Words(path).size(), 1);
+
+    // A backend told to fail: the start, then the end.
+    backend->SetJobsFailToStart(true);
+    bool failed = false;
+    EXPECT_FALSE(OpenPrinterDialog(FullResolution(), PrintOrigin::PrintableArea, &failed));
+    EXPECT_TRUE(failed);
+    backend->SetJobsFailToStart(false);
+    backend->SetJobsFailAtEnd(true);
+    g = OpenPrinterDialog(FullResolution(), PrintOrigin::PrintableArea, &failed);
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(g->EndJob());
 }
 
 TEST(SystemPrintBackend, AnswersAUsableDefaultSetupWithoutPrinters)
@@ -350,8 +360,10 @@ TEST(SystemPrintBackend, CancelledDialogsChangeNothingAndPrintNothing)
 
     seen = false;
     CancelNextDialog(seen);
-    EXPECT_FALSE(backend.StartJob(setup, true));
+    bool failed = true;
+    EXPECT_FALSE(backend.StartJob(setup, true, PrintOrigin::PrintableArea, failed));
     EXPECT_TRUE(seen);
+    EXPECT_FALSE(failed) << "a cancelled dialog is not a failure";
 }
 
 TEST(PicturePrintBackend, PagesArePicturesOfThePrintableArea)

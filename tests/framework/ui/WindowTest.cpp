@@ -3,6 +3,7 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/ControlClose.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
@@ -510,3 +511,20 @@ TEST_F(WindowTest, AClosedWindowWaitsForItsRunningEventsBeforeItGoes)
 }
 
 } // namespace
+
+TEST_F(WindowTest, AClosedControlLeavesTheControlListAtOnceAndIsDeletedLater)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    bool closed = false;
+    window->Field->OnClose = [&closed] { closed = true; };
+    ControlClose::Close(*window->Field);
+    EXPECT_TRUE(closed);
+    // A walk over the list right after the close no longer meets it ...
+    ASSERT_EQ(window->ControlCount(), 1);
+    EXPECT_EQ(window->Control(0), window->Button);
+    // ... while the object lives on until the event loop runs again.
+    EXPECT_EQ(window->Field->Name(), QStringLiteral("TfName"));
+    EXPECT_FALSE(window->Field->Visible());
+    Flush();
+    EXPECT_EQ(window->ControlCount(), 1);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The personal (wallet-size) check: a container laid over the main
+// window's check, with the same elements under the same names and a stub
+// on its left that repeats the date, number, amount, payee and memo and
+// holds a comment area. It opens invisible, shows itself half a second
+// later, and a second after that hides the main window's own fields that
+// lie under it; closing it shows them again.
+#include "checkface/CheckFace.h"
+#include "framework/ui/ContainerControl.h"
+
+#include <memory>
+
+class Timer;
+
+class CCPersCheck : public ContainerControl, public CheckFace
+{
+public:
+    CCPersCheck();
+    ~CCPersCheck() override;
+    QString typeName() const override { return QStringLiteral("CCPersCheck"); }
+
+    // Elements of the personal face only.
+    MovableLabel* LblPayTo1 = nullptr;
+    MovableLabel* LblFor1 = nullptr;
+    MovingLine* MovLineSignature1 = nullptr;
+    DottedLine* dlVertical = nullptr;
+    std::unique_ptr<Timer> TimerReinstateDrawing;
+    std::unique_ptr<Timer> TimerMakeFieldsInvisible;
+
+    ::Window& Face() override { return *this; }
+    bool IsPersonal() const override { return true; }
+    bool IsPrintCopy() const override;
+    WindowLayoutEditor* HoldingWindow() override;
+    void CheckLeadingZeros(const QString& s) override;
+
+    void Event_Open() override;
+    void Event_Close() override;
+    bool Event_KeyDown(const QString& key) override;
+
+    void TimerReinstateDrawing_Action();
+    void TimerMakeFieldsInvisible_Action();
+    void CkbxDontClearNew_Action();
+    void PicBxSignature_Paint(int index);
+
+private:
+    void CreateElements();
+    void CuttingLinePosition(int y);
+};

@@ -1,0 +1,581 @@
+#include "checkface/CheckFace.h"
+
+#include "app/Alerts.h"
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/BackBox.h"
+#include "checkface/ElementColors.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovableLabel.h"
+#include "checkface/MovableTextArea.h"
+#include "checkface/MovingTextField.h"
+#include "checkface/PicBox.h"
+#include "checkface/TextBlock.h"
+#include "checkface/TextBox.h"
+#include "checkface/WindowLayoutEditor.h"
+#include "framework/app/Dialogs.h"
+#include "framework/app/Keyboard.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/ControlGeometry.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/Shapes.h"
+#include "framework/ui/TextArea.h"
+#include "framework/ui/Window.h"
+#include "register/ColumnSuggestions.h"
+#include "register/DatePicker.h"
+#include "register/MiniMenu.h"
+#include "register/Records.h"
+#include "register/RegisterModule.h"
+#include "register/RegisterRow.h"
+#include "text/AmountInWords.h"
+#include "text/FormatDate.h"
+
+namespace {
+
+const QString TabKey = QString(QChar(9));
+const QString ReturnKey = QString(QChar(13));
+const QString LeadingZerosKey = QStringLiteral("LeadingZeros");
+
+int WriteThroughHolds = 0;
+
+// The register table, reached through the register window's instance.
+Listbox* RegisterTable()
+{
+    Records* records = Records::Instance();
+    return records ? records->Record : nullptr;
+}
+
+int RegisterRowCount()
+{
+    const Listbox* table = RegisterTable();
+    return table ? table->ListCount() : 0;
+}
+
+QString WithoutCommas(const QString& text)
+{
+    return QString(text).remove(QLatin1Char(','));
+}
+
+} // namespace
+
+CheckFace::~CheckFace() = default;
+
+PicBox* CheckFace::PicBxSignature(int index) const
+{
+    const ::Window& face = Face();
+    for (int i = 0; i < face.ControlCount(); ++i) {
+        auto* box = dynamic_cast<PicBox*>(face.Control(i));
+        if (box && box->Index() == index && box->Name() == QLatin1String("PicBxSignature"))
+            return box;
+    }
+    return nullptr;
+}
+
+void CheckFace::AddPictureBox()
+{
+    PicBox* box = NewArrayMember(PicBxSignature(0), int(picBoxes.size()));
+    picBoxes.push_back(box);
+    const int last = int(picBoxes.size()) - 1;
+    box->SetIndex(last);
+    ModuleGlobals::Prefs->Value(Face().typeName() + QStringLiteral(".PicBoxes.ubound"), QString::number(last));
+    box->SetLeft(int((Face().Width() - box->Width()) / 2.0));
+    box->SetTop(int((ColorBackground->Height() - box->Height()) / 2.0));
+    box->CloseButton = true;
+}
+
+CheckFace::HoldWriteThrough::HoldWriteThrough()
+{
+    ++WriteThroughHolds;
+}
+
+CheckFace::HoldWriteThrough::~HoldWriteThrough()
+{
+    --WriteThroughHolds;
+}
+
+void CheckFace::WriteThrough(int column, const QString& text)
+{
+    if (WriteThroughHolds > 0 || IsPrintCopy())
+        return;
+    const int row = ModuleGlobals::CurrentCheckRow;
+    // Row 0 is the opening balance, never a check of the face.
+    if (row < 1 || row >= RegisterRowCount())
+        return;
+    RegisterTable()->SetCell(row, column, text);
+}
+
+QString CheckFace::PaddedCheckNumber()
+{
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const QString zeros = prefs.HasKey(LeadingZerosKey) ? prefs.Value(LeadingZerosKey) : QString();
+    const QString number = Format(Val(prefs.Lookup(QStringLiteral("CurrentCheckNumber"), QString())),
+                                  QStringLiteral("###############"));
+    if (number.size() < zeros.size())
+        return zeros.left(zeros.size() - number.size()) + number;
+    return number;
+}
+
+namespace {
+
+// One flag per kind of face, for the whole run: the main window and its
+// print copy share the standard face's.
+bool CommaWarnedFlags[2] = {false, false};
+
+} // namespace
+
+bool& CheckFace::CommaWarned() const
+{
+    return CommaWarnedFlags[IsPersonal() ? 1 : 0];
+}
+
+void CheckFace::ForgetCommaWarnings()
+{
+    CommaWarnedFlags[0] = CommaWarnedFlags[1] = false;
+}
+
+bool CheckFace::StripBreaks(MovingTextField* field)
+{
+    const QString clean = MICRLineBox::WithoutBreaks(field->Text());
+    if (clean == field->Text())
+        return false;
+    field->SetText(clean);
+    return true;
+}
+
+// Making -------------------------------------------------------------------------
+
+void CheckFace::PlaceAt(RectControl& control, RectControl* parent, const Place& at)
+{
+    control.SetBounds(at.left, at.top, at.width, at.height);
+    control.SetEnabled(true);
+    if (parent)
+        control.SetParent(parent);
+}
+
+MovableLabel* CheckFace::NewCaption(::Window* face, const QString& name, RectControl* parent, const Place& at,
+                                    const QString& text, const QString& font, double size, bool multiline)
+{
+    auto* label = new MovableLabel(face, name);
+    PlaceAt(*label, parent, at);
+    label->SetTransparent(true);
+    label->SetTextAlign(Label::AlignDefault);
+    label->SetTextColor(Color::RGB(0, 0, 0));
+    label->SetTextFont(font);
+    label->SetTextSize(size);
+    label->SetMultiline(multiline);
+    label->SetText(text);
+    return label;
+}
+
+MovingTextField* CheckFace::NewField(::Window* face, const QString& name, RectControl* parent, const Place& at,
+                                     double size, const QString& cueText, int tabIndex)
+{
+    auto* field = new MovingTextField(face, name);
+    PlaceAt(*field, parent, at);
+    field->SetTextFont(QStringLiteral("System"));
+    field->SetTextSize(size);
+    field->SetTextColor(Color::RGB(0, 0, 0));
+    field->SetBackColor(Color::RGB(255, 255, 255));
+    field->SetHasBorder(true);
+    field->SetAlignment(TextField::AlignDefault);
+    field->SetCueText(cueText);
+    field->SetTabStop(true);
+    field->SetTabIndex(tabIndex);
+    return field;
+}
+
+TextBox* CheckFace::NewTextBox(const QString& name, const Place& at, double editorSize,
+                              std::function<void(TextBox&)> more)
+{
+    auto* block = new TextBox();
+    block->SetName(name);
+    block->ratio = 2.0;
+    block->CueText = Messages::DoubleClickToChangeText();
+    block->OnOpen = [this, block, editorSize, more = std::move(more)] {
+        Detach(block->Host());
+        block->ratio = 1.5;
+        block->TextArea1->SetTextSize(editorSize);
+        block->Win = &Face();
+        RestoreContent(*block);
+        if (more)
+            more(*block);
+    };
+    block->EmbedWithin(&Face(), at.left, at.top, at.width, at.height);
+    return block;
+}
+
+// Binding --------------------------------------------------------------------
+
+void CheckFace::BindFieldHandlers()
+{
+    TfAmount->OnTextChange = [this] { TfAmount_TextChange(); };
+    TfAmount->OnKeyDown = [this](const QString& key) { return TfAmount_KeyDown(key); };
+    TfAmount->OnGotFocus = [this] { TfAmount_GotFocus(); };
+    TfAmount->OnLostFocus = [this] { TfAmount_LostFocus(); };
+    TfCheckNo->OnTextChange = [this] { TfCheckNo_TextChange(); };
+    TfCheckNo->OnKeyDown = [this](const QString& key) { return TfCheckNo_KeyDown(key); };
+    TfCheckNo->OnLostFocus = [this] { TfCheckNo_LostFocus(); };
+    TfDate->OnTextChange = [this] { TfDate_TextChange(); };
+    TfDate->OnKeyDown = [this](const QString& key) { return TfDate_KeyDown(key); };
+    LblCalendar->OnMouseDown = [](int, int) { return true; };
+    LblCalendar->OnMouseUp = [this](int, int) { LblCalendar_MouseUp(); };
+    TfPayee->OnTextChange = [this] { TfPayee_TextChange(); };
+    TfPayee->OnKeyDown = [this](const QString& key) { return TfPayee_KeyDown(key); };
+    TfPayee->OnGotFocus = [this] { TfPayee_GotFocus(); };
+    TfPayee->OnLostFocus = [this] { TfPayee_LostFocus(); };
+    TfFor->OnTextChange = [this] { TfFor_TextChange(); };
+    TfFor->OnKeyDown = [this](const QString& key) { return TfFor_KeyDown(key); };
+    TfFor->OnGotFocus = [this] { TfFor_GotFocus(); };
+    TfFor->OnLostFocus = [this] { TfFor_LostFocus(); };
+    MiniMenu1->OnMouseDown = [this](int x, int y) { return MiniMenu1_MouseDown(x, y); };
+    MiniMenu1->OnCellBackgroundPaint = [this](Graphics& g, int, int) { return MiniMenu1_CellBackgroundPaint(g); };
+    PbClear->OnAction = [this] { PbClear_Action(); };
+    PicBoxDollar->OnPaint = [this](Graphics& g) { PicBoxDollar_Paint(g); };
+}
+
+void CheckFace::Detach(RectControl* control)
+{
+    control->SetParent(nullptr);
+}
+
+void CheckFace::SetMargins(ElementMargins& element, int left, int top, int right, int bottom)
+{
+    element.marginLeft = left;
+    element.marginTop = top;
+    element.marginRight = right;
+    element.marginBottom = bottom;
+}
+
+void CheckFace::RestoreContent(TextBlock& block)
+{
+    const auto& prefs = ModuleGlobals::Prefs;
+    const QString key = block.BlockTypeName();
+    if (prefs && prefs->HasKey(key))
+        block.TextArea1->SetRTFData(prefs->Value(key));
+}
+
+void CheckFace::StackElements(RectControl* sheet)
+{
+    ::Window& face = Face();
+    std::vector<RectControl*> order{ColorBackground, BackBox1};
+    for (int i = 0; i < face.ControlCount(); ++i) {
+        auto* control = dynamic_cast<RectControl*>(face.Control(i));
+        if (control && control != sheet && control != ColorBackground && control != BackBox1)
+            order.push_back(control);
+    }
+    for (RectControl* control : order)
+        control->BringToFront();
+}
+
+// Amount ---------------------------------------------------------------------
+
+void CheckFace::TfAmount_TextChange()
+{
+    const QString text = TfAmount->Text();
+    const double amount = Val(WithoutCommas(text));
+    LblLetterAmount->SetText(ModuleGlobals::AmountInWords(amount));
+    if (mlPay)
+        mlPay->SetText(QStringLiteral("Pay $ ") + Format(amount, QStringLiteral("###,###.00")));
+    WriteThrough(RegisterRow::CellAmount, QStringLiteral("-") + text);
+}
+
+bool CheckFace::TfAmount_KeyDown(const QString& key)
+{
+    if (key == QStringLiteral(",")) {
+        bool& warned = CommaWarned();
+        if (!warned) {
+            warned = true;
+            Alerts::Show(Messages::NoComma());
+        }
+        return true;
+    }
+    if (key == TabKey) {
+        TfFor->SetFocus();
+        return true;
+    }
+    static const QString digits = QStringLiteral("1234567890.");
+    if (key.size() == 1 && digits.contains(key[0]))
+        return false;
+    const int code = key.size() == 1 ? key[0].unicode() : -1;
+    return !(code == 8 || code == 127 || code == 28 || code == 29);
+}
+
+void CheckFace::TfAmount_GotFocus()
+{
+    TfAmount->SetText(WithoutCommas(TfAmount->Text()));
+    TfAmount->SetSelStart(0);
+    TfAmount->SetSelLength(int(TfAmount->Text().size()));
+}
+
+void CheckFace::TfAmount_LostFocus()
+{
+    const QString text = TfAmount->Text();
+    if (Val(text) != 0)
+        TfAmount->SetText(Format(Val(WithoutCommas(text)), QStringLiteral("###,###.00")));
+}
+
+// Check number -----------------------------------------------------------------
+
+void CheckFace::TfCheckNo_TextChange()
+{
+    if (StripBreaks(TfCheckNo))
+        return;
+    const QString text = TfCheckNo->Text();
+    ModuleGlobals::MICRCheckNumber = ToInt64(Val(text));
+    MICRLineBox1->ShowMe->Invalidate(true);
+    if (mlNumber)
+        mlNumber->SetText(QStringLiteral("No: ") + text);
+    WriteThrough(RegisterRow::CellNumber, text);
+}
+
+bool CheckFace::TfCheckNo_KeyDown(const QString& key)
+{
+    if (key != TabKey)
+        return false;
+    TfPayee->SetFocus();
+    return true;
+}
+
+void CheckFace::TfCheckNo_LostFocus()
+{
+    auto& prefs = *ModuleGlobals::Prefs;
+    const QString text = TfCheckNo->Text();
+    if (text.startsWith(QLatin1Char('0')))
+        CheckLeadingZeros(text);
+    else if (!IsPersonal())
+        prefs.Value(LeadingZerosKey, QString());
+    else if (prefs.HasKey(LeadingZerosKey))
+        TfCheckNo->SetText(prefs.Value(LeadingZerosKey) + Format(Val(text), QStringLiteral("##################")));
+}
+
+// Date ---------------------------------------------------------------------------
+
+void CheckFace::TfDate_TextChange()
+{
+    if (StripBreaks(TfDate))
+        return;
+    if (mlDate)
+        mlDate->SetText(TfDate->Text());
+    WriteThrough(RegisterRow::CellDate, TfDate->Text());
+}
+
+bool CheckFace::TfDate_KeyDown(const QString& key)
+{
+    if (key != TabKey)
+        return false;
+    TfCheckNo->SetFocus();
+    return true;
+}
+
+void CheckFace::LblCalendar_MouseUp()
+{
+    auto* picker = new DatePicker;
+    picker->Tf = TfDate;
+    picker->EnsureOpen();
+    DatePick = picker;
+    // Under the button, the picker's right edge on the button's.
+    const QPoint button = ControlGeometry::ScreenOrigin(*LblCalendar);
+    picker->SetTop(button.y() + LblCalendar->Height());
+    picker->SetLeft(button.x() + LblCalendar->Width() - picker->Width());
+}
+
+// Payee, memo and their suggestions ------------------------------------------------
+
+bool CheckFace::SuggestionsOn()
+{
+    const auto& prefs = ModuleGlobals::Prefs;
+    return prefs && prefs->HasKey(QStringLiteral("SuggestContent"))
+        && TextEquals(prefs->Value(QStringLiteral("SuggestContent")), QStringLiteral("True"));
+}
+
+void CheckFace::SetCoveredVisible(const MovingTextField* field, bool visible)
+{
+    if (field == TfPayee) {
+        LblLetterAmount->SetVisible(visible);
+        return;
+    }
+    if (!IsPersonal())
+        PbClear->SetVisible(visible);
+    MICRLineBox1->SetVisible(visible);
+}
+
+void CheckFace::SuggestionTextChange(MovingTextField* field, int column)
+{
+    const QString text = field->Text();
+    WriteThrough(column, text);
+    if (IsPrintCopy())
+        return;
+    if (SuggestionsOn() && !text.isEmpty())
+        MiniMenu1->AutoComplete(text);
+    else if (text.isEmpty())
+        MiniMenu1->SetVisible(false);
+}
+
+void CheckFace::OfferSuggestions(MovingTextField* field, int column)
+{
+    if (!SuggestionsOn())
+        return;
+    if (const Listbox* table = RegisterTable())
+        ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(table->Model(), column);
+    MiniMenu1->SetBounds(field->Left(), field->Top() + field->Height() + 1, field->Width(), MiniMenu1->Height());
+    MiniMenu1->AutoComplete(field->Text());
+    MiniMenu1->TF = field;
+    SetCoveredVisible(field, false);
+    (field == TfPayee ? payeeCovered : memoCovered) = true;
+}
+
+void CheckFace::ShowCovered(const MovingTextField* field)
+{
+    bool& covered = field == TfPayee ? payeeCovered : memoCovered;
+    if (!covered)
+        return;
+    covered = false;
+    SetCoveredVisible(field, true);
+}
+
+void CheckFace::TfPayee_TextChange()
+{
+    if (StripBreaks(TfPayee))
+        return;
+    if (mlTo)
+        mlTo->SetText(QStringLiteral("To: ") + TfPayee->Text());
+    SuggestionTextChange(TfPayee, RegisterRow::CellPayee);
+}
+
+bool CheckFace::TfPayee_KeyDown(const QString& key)
+{
+    if (key != TabKey)
+        return false;
+    TfAmount->SetFocus();
+    return true;
+}
+
+void CheckFace::TfPayee_GotFocus()
+{
+    OfferSuggestions(TfPayee, RegisterRow::CellPayee);
+}
+
+void CheckFace::TfPayee_LostFocus()
+{
+    MiniMenu1->SetVisible(false);
+    ShowCovered(TfPayee);
+}
+
+void CheckFace::TfFor_TextChange()
+{
+    if (StripBreaks(TfFor))
+        return;
+    if (mlFor)
+        mlFor->SetText(QStringLiteral("For: ") + TfFor->Text());
+    SuggestionTextChange(TfFor, RegisterRow::CellMemo);
+}
+
+bool CheckFace::TfFor_KeyDown(const QString& key)
+{
+    if (key == TabKey) {
+        TfDate->SetFocus();
+        return true;
+    }
+    if (key != ReturnKey || Val(TfAmount->Text()) <= 0 || IsPrintCopy())
+        return false;
+    WindowLayoutEditor* main = HoldingWindow();
+    if (main && ModuleGlobals::CurrentCheckRow >= RegisterRowCount()) {
+        ModuleGlobals::AddCheckToRegister(main->FaceInUse().Face());
+        ModuleGlobals::CurrentCheckRow += 1;
+        main->AddCheckToPrintQueue();
+        if (!IsPersonal())
+            main->DisplayCheck();
+    }
+    return true;
+}
+
+void CheckFace::TfFor_GotFocus()
+{
+    OfferSuggestions(TfFor, RegisterRow::CellMemo);
+}
+
+void CheckFace::TfFor_LostFocus()
+{
+    MiniMenu1->SetVisible(false);
+    ShowCovered(TfFor);
+}
+
+bool CheckFace::MiniMenu1_MouseDown(int x, int y)
+{
+    const int row = MiniMenu1->RowFromXY(x, y);
+    const int column = MiniMenu1->ColumnFromXY(x, y);
+    auto* field = dynamic_cast<MovingTextField*>(MiniMenu1->TF);
+    // A press below the last entry picks nothing.
+    if (field && row >= 0 && row < MiniMenu1->ListCount() && column >= 0)
+        field->SetText(MiniMenu1->Cell(row, column));
+    if (field)
+        ShowCovered(field);
+    MiniMenu1->SetVisible(false);
+    return false;
+}
+
+bool CheckFace::MiniMenu1_CellBackgroundPaint(Graphics& g)
+{
+    g.SetForeColor(Color::RGB(0xF8, 0xFA, 0xAF));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return false;
+}
+
+// Reset and the dollar box ----------------------------------------------------------
+
+void CheckFace::PbClear_Action()
+{
+    if (Keyboard::AsyncOptionKey()) {
+        Alerts::Show(QStringLiteral("are you sure ?"));
+        return;
+    }
+    TfDate->SetText(ModuleGlobals::FormatDate());
+    TfAmount->SetText(QString());
+    TfFor->SetText(QString());
+    TfPayee->SetText(QString());
+    if (TAComments)
+        TAComments->SetText(QString());
+}
+
+bool CheckFace::EscapeResets()
+{
+    const int row = ModuleGlobals::CurrentCheckRow;
+    if (!PbClear->Visible() || !PbClear->Enabled())
+        return false;
+    if (row >= 1 && row < RegisterRowCount()) {
+        // The fields write through to the register row: wiping them
+        // would wipe the row, so the user confirms first.
+        MessageRequest ask;
+        ask.icon = 1;
+        ask.message = QStringLiteral("are you sure ?");
+        ask.cancelVisible = true;
+        if (DialogService::Current().ShowMessage(ask) != DialogService::ActionButton)
+            return true;
+    }
+    PbClear->Push();
+    return true;
+}
+
+void CheckFace::PicBoxDollar_Paint(Graphics& g)
+{
+    const bool invisible = PicBoxDollar->Invisible;
+    g.SetTextFont(QStringLiteral("System"));
+    g.SetTextSize(18);
+    g.SetForeColor(invisible ? ElementColors::NoPrint() : ElementColors::Printing());
+    if (IsPersonal())
+        g.DrawString(QStringLiteral("Pay"), 0, 32);
+    const int x0 = int(g.StringWidth(QStringLiteral("Pay ")));
+    g.SetTextFont(QStringLiteral("zZxkcq"));
+    g.SetTextSize(55);
+    g.SetForeColor(invisible ? ElementColors::NoPrint() : Color::RGB(0x50, 0x50, 0x50));
+    const QString box = QString(QChar(239)) + QString(IsPersonal() ? 5 : 6, QChar(240)) + QString(QChar(241));
+    g.DrawString(box, x0, int(0.9 * g.TextSize()));
+    g.SetForeColor(invisible ? ElementColors::NoPrint() : ElementColors::Printing());
+    g.SetTextSize(g.TextSize() / 2);
+    g.SetTextFont(QStringLiteral("System"));
+    g.DrawString(QStringLiteral("$"), x0 + 10, int(1.35 * g.TextSize()));
+}

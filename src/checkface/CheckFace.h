@@ -1,0 +1,203 @@
+#pragma once
+// What the two check faces share: the standard check (the main window)
+// and the personal check (the container laid over it) carry the same
+// elements under the same names, and the fields behave alike on both. The
+// amount writes itself out in words, the number feeds the MICR line, every
+// field writes through to the register row the face shows, payee and memo
+// offer the register's earlier entries, and Return in the memo commits a
+// new check. The personal face also repeats its fields on its stub.
+//
+// A face that belongs to a print copy (the hidden window the print queue
+// fills) derives what it shows from what is set on it, and writes nothing
+// anywhere else.
+#include "layout/LayoutFace.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class BackBox;
+class CheckBox;
+class DatePicker;
+class DottedLine;
+class Graphics;
+class Label;
+class MICRLineBox;
+class MiniMenu;
+class MovableLabel;
+class MovableTextArea;
+class MovingLine;
+class MovingTextField;
+class PicBox;
+class PushButton;
+class RectControl;
+class Rectangle;
+class RoundRectangle;
+class TextBlock;
+class TextBox;
+class TextFieldBox;
+class Window;
+class WindowLayoutEditor;
+struct ElementMargins;
+
+class CheckFace : public LayoutFace
+{
+public:
+    virtual ~CheckFace();
+
+    // Elements of both faces, by the names that printing, layouts and the
+    // workflow use.
+    BackBox* BackBox1 = nullptr;
+    Label* LblCalendar = nullptr;
+    PushButton* PbClear = nullptr;
+    MICRLineBox* MICRLineBox1 = nullptr;
+    Rectangle* RectBorders = nullptr;
+    RoundRectangle* ColorBackground = nullptr;
+    MovableLabel* MLExactly = nullptr;
+    MovingTextField* TfPayee = nullptr;
+    TextFieldBox* TfBxBankNo = nullptr;
+    MovableLabel* LblFor = nullptr;
+    MovingTextField* TfFor = nullptr;
+    MovableLabel* LblCheckNo = nullptr;
+    MovingTextField* TfDate = nullptr;
+    MovingLine* MovLineSignature = nullptr;
+    MovingTextField* TfCheckNo = nullptr;
+    PicBox* PicBoxDollar = nullptr;
+    MovingTextField* TfAmount = nullptr;
+    TextBox* TextBox1 = nullptr;
+    TextBox* TextBox2 = nullptr;
+    TextBox* TextBox3 = nullptr;
+    DottedLine* dlCuttingLine = nullptr;
+    MovableLabel* LblLetterAmount = nullptr;
+    MovableLabel* LblPayTo = nullptr;
+    CheckBox* CkbxDontClearNew = nullptr;
+    MovableLabel* LblOrder = nullptr;
+    MiniMenu* MiniMenu1 = nullptr;
+    // The personal check's stub; nullptr on the standard face.
+    MovableLabel* mlDate = nullptr;
+    MovableLabel* mlNumber = nullptr;
+    MovableLabel* mlPay = nullptr;
+    MovableLabel* mlTo = nullptr;
+    MovableLabel* mlFor = nullptr;
+    MovableTextArea* TAComments = nullptr;
+
+    // The calendar opened last from the calendar button.
+    DatePicker* DatePick = nullptr;
+
+    // The window or container that is this face.
+    virtual ::Window& Face() = 0;
+    const ::Window& Face() const { return const_cast<CheckFace*>(this)->Face(); }
+    virtual bool IsPersonal() const = 0;
+    // Whether this face belongs to a hidden print copy.
+    virtual bool IsPrintCopy() const = 0;
+    // The main window that holds this face (the face itself on the
+    // standard check); nullptr while a container is not embedded.
+    virtual WindowLayoutEditor* HoldingWindow() = 0;
+
+    // The member of the element array PicBxSignature with that index.
+    PicBox* PicBxSignature(int index) const;
+    // One more signature box with a close box, centred across the face and
+    // over the height of the check card; the number of added boxes goes to
+    // the preferences ("<face>.PicBoxes.ubound"), so that a layout can
+    // make them again.
+    void AddPictureBox() override;
+
+    // Sets one cell of the register row the face shows; nothing on a new
+    // check, on a print copy, or while the workflow fills the face.
+    void WriteThrough(int column, const QString& text);
+    // Holds the write-through off while it lives (the workflow filling a
+    // face from a register row).
+    class HoldWriteThrough
+    {
+    public:
+        HoldWriteThrough();
+        ~HoldWriteThrough();
+        HoldWriteThrough(const HoldWriteThrough&) = delete;
+        HoldWriteThrough& operator=(const HoldWriteThrough&) = delete;
+    };
+
+    // The number a check-number field shows for "CurrentCheckNumber",
+    // padded to the width of "LeadingZeros" with its characters.
+    static QString PaddedCheckNumber();
+    // Forgets that the comma warning was shown (a new run, for tests).
+    static void ForgetCommaWarnings();
+
+    // Field handlers (both faces; the personal face's twins differ only
+    // where the stub or the leading zeros are concerned).
+    void TfAmount_TextChange();
+    bool TfAmount_KeyDown(const QString& key);
+    void TfAmount_GotFocus();
+    void TfAmount_LostFocus();
+    void TfCheckNo_TextChange();
+    bool TfCheckNo_KeyDown(const QString& key);
+    void TfCheckNo_LostFocus();
+    virtual void CheckLeadingZeros(const QString& s) = 0;
+    void TfDate_TextChange();
+    bool TfDate_KeyDown(const QString& key);
+    void LblCalendar_MouseUp();
+    void TfPayee_TextChange();
+    bool TfPayee_KeyDown(const QString& key);
+    void TfPayee_GotFocus();
+    void TfPayee_LostFocus();
+    void TfFor_TextChange();
+    bool TfFor_KeyDown(const QString& key);
+    void TfFor_GotFocus();
+    void TfFor_LostFocus();
+    bool MiniMenu1_MouseDown(int x, int y);
+    bool MiniMenu1_CellBackgroundPaint(Graphics& g);
+    void PbClear_Action();
+    // Escape pressed on the face: the Reset button, which asks first when
+    // the face shows a register row. True when the key was used.
+    bool EscapeResets();
+    void PicBoxDollar_Paint(Graphics& g);
+
+protected:
+    // Element making, with the properties both faces give their captions
+    // and data fields (font "System", black, left-aligned, transparent
+    // captions; bordered fields in the tab chain).
+    struct Place {
+        int left, top, width, height;
+    };
+    static void PlaceAt(RectControl& control, RectControl* parent, const Place& at);
+    static MovableLabel* NewCaption(::Window* face, const QString& name, RectControl* parent, const Place& at,
+                                    const QString& text, const QString& font, double size, bool multiline);
+    static MovingTextField* NewField(::Window* face, const QString& name, RectControl* parent, const Place& at,
+                                     double size, const QString& cueText, int tabIndex);
+    // A free text block embedded in the face. When it opens it belongs to
+    // the face, scales its print copy by 1.5, takes the editor size and
+    // its content from the preferences, then runs `more`.
+    TextBox* NewTextBox(const QString& name, const Place& at, double editorSize,
+                        std::function<void(TextBox&)> more = {});
+
+    // Binds the handlers above to the elements; the faces call it once
+    // their elements exist.
+    void BindFieldHandlers();
+    // What each face's own opening of an element does.
+    static void Detach(RectControl* control);
+    static void SetMargins(ElementMargins& element, int left, int top, int right, int bottom);
+    // The text block's content as the preferences hold it under its type
+    // name; the block keeps its content when there is none.
+    static void RestoreContent(TextBlock& block);
+    // From back to front: the sheet (when the face has one), the card, the
+    // back picture on it, then every other element in creation order.
+    void StackElements(RectControl* sheet);
+    // Whether this kind of face showed its comma warning in this run.
+    bool& CommaWarned() const;
+
+private:
+    // Whether a suggestion request's elements may be hidden and shown.
+    static bool SuggestionsOn();
+    // The elements a field hides while its suggestion list may cover them.
+    void SetCoveredVisible(const MovingTextField* field, bool visible);
+    // Shows again what the field hid for its suggestions, if it did.
+    void ShowCovered(const MovingTextField* field);
+    void OfferSuggestions(MovingTextField* field, int column);
+    void SuggestionTextChange(MovingTextField* field, int column);
+    // Removes TAB, CR and LF from a one-line field; true when it did (the
+    // field's change handler then runs again with the clean text).
+    static bool StripBreaks(MovingTextField* field);
+
+    bool payeeCovered = false;
+    bool memoCovered = false;
+};

@@ -1,0 +1,180 @@
+// The RTF and plain-text forms of the document.
+#include "formattedtext/model/FTDocument.h"
+
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FtRtfReader.h"
+#include "formattedtext/rtf/RTFWriter.h"
+
+#include <algorithm>
+
+namespace {
+// The bytes of RTF held in a String: each character one byte when it can
+// be (the text came in as bytes), else the String's UTF-8.
+QByteArray rtfBytes(const QString& rtf)
+{
+    const bool bytes = std::all_of(rtf.cbegin(), rtf.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return bytes ? rtf.toLatin1() : rtf.toUtf8();
+}
+} // namespace
+
+void FTDocument::writeRTFHead(RTFWriter& writer)
+{
+    for (const auto& [id, style] : characterStyles)
+        style->getRTF(writer);
+    for (const auto& style : paragraphStyles)
+        style->getRTF(writer);
+    writer.setPageSize(getPageWidth(), getPageHeight());
+    writer.setDocumentMargins(getLeftMargin(), getRightMargin(), getTopMargin(), getBottomMargin());
+}
+
+QString FTDocument::getRTF()
+{
+    RTFWriter writer;
+    writeRTFHead(writer);
+    for (const auto& p : paragraphs)
+        p->getRTF(writer);
+    return writer.getRTF();
+}
+
+QString FTDocument::getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end)
+{
+    RTFWriter writer;
+    writeRTFHead(writer);
+    FTSegment segment = getSegment(start, end);
+    for (int i = 0; i < segment.getNumberOfParagraphs(); ++i)
+        segment.getParagraph(i)->getRTF(writer);
+    return writer.getRTF();
+}
+
+void FTDocument::setRTF(const QString& rtf)
+{
+    setRTF(rtfBytes(rtf));
+}
+
+void FTDocument::setRTF(const QByteArray& rtf)
+{
+    auto scratch = makeScratch();
+    scratch->addNewParagraph(nullptr);
+    scratch->setInsertionPoint(0, 0, false);
+    FtRtfReader reader(*scratch, true, true);
+    reader.parse(rtf);
+    adoptContent(*scratch);
+    if (parentControl)
+        parentControl->update(true, true);
+}
+
+bool FTDocument::insertRtfString(const QString& rtf)
+{
+    return insertRtfString(rtfBytes(rtf));
+}
+
+bool FTDocument::insertRtfString(const QByteArray& rtf)
+{
+    if (rtf.isEmpty())
+        return false;
+    FTParagraph* p = insertionPoint->getCurrentParagraph();
+    if (p) {
+        auto scratch = makeScratch();
+        scratch->addNewParagraph(nullptr);
+        scratch->setInsertionPoint(0, 0, false);
+        FtRtfReader reader(*scratch, false, false);
+        reader.parse(rtf);
+        // Read whole: now the document changes.
+        if (isSelected())
+            deleteSelected();
+        p = insertionPoint->getCurrentParagraph();
+        int offset = insertionPoint->getOffset().offset;
+        insertParagraphs(scratch->paragraphs, p->getLength() == 0 || offset == 0);
+        paragraphStyles = scratch->paragraphStyles;
+        characterStyles = scratch->characterStyles;
+        if (parentControl)
+            parentControl->update(true, true);
+    }
+    markDirtyParagraphsForSpellCheck();
+    return true;
+}
+
+void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesAttributes)
+{
+    FTParagraph* p = insertionPoint->getCurrentParagraph();
+    if (!p)
+        return;
+    int offset = std::clamp(insertionPoint->getOffset().offset, 0, p->getLength());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        FTParagraph& piece = *pieces[i];
+        if (i > 0) {
+            p = insertNewParagraph(p, offset);
+            offset = 0;
+        }
+        std::vector<FTObjectPtr> moved;
+        int length = 0;
+        for (int k = 0; k < piece.getItemCount(); ++k) {
+            auto item = piece.getItem(k);
+            if (item->getLength() > 0 || item->kind() != FTObject::Kind::StyleRun) {
+                moved.push_back(item);
+                length += item->getLength();
+            }
+        }
+        if (i > 0 || firstTakesAttributes)
+            p->copyParagraphStyle(piece, false);
+        // A paragraph left empty keeps the look the piece's empty run had.
+        if (moved.empty() && p->getLength() == 0 && piece.getItemCount() > 0)
+            moved.push_back(piece.getItem(0));
+        if (p->getLength() == 0)
+            p->clearItems(-1);
+        p->updatePositions(true);
+        p->insertObjects(offset, moved);
+        p->updatePositions(true);
+        p->makeDirty();
+        p->setComposeLinesHint(offset);
+        offset += length;
+        insertionPoint->setInsertionPoint(p, offset, false, false);
+    }
+}
+
+QString FTDocument::getText()
+{
+    QStringList pieces;
+    for (const auto& p : paragraphs)
+        pieces << p->getText(false);
+    return pieces.join(QLatin1Char('\r'));
+}
+
+QString FTDocument::getText(const FTInsertionOffset& start, const FTInsertionOffset& end)
+{
+    FTParagraph* first = getParagraph(start.paragraph);
+    FTParagraph* last = getParagraph(end.paragraph);
+    if (!first || !last)
+        return QString();
+    if (first->getId() == last->getId())
+        return first->getText(start.offset + 1, end.offset);
+    QStringList pieces;
+    pieces << first->getText(start.offset + 1, first->getLength());
+    for (int i = first->getAbsoluteIndex() + 1; i < getParagraphCount(); ++i) {
+        FTParagraph* p = getParagraph(i);
+        if (p->getId() == last->getId())
+            break;
+        pieces << p->getText(false);
+    }
+    pieces << last->getText(1, end.offset);
+    return pieces.join(QLatin1Char('\r'));
+}
+
+void FTDocument::setText(const QString& text)
+{
+    const QString cleaned = FTUtilities::cleanText(text);
+    setResizePicture();
+    if (isSelected())
+        setSelectionRange();
+    clearPages();
+    clearParagraphs();
+    if (cleaned.isEmpty()) {
+        addNewParagraph(nullptr);
+    } else {
+        for (const QString& line : cleaned.split(QLatin1Char('\r')))
+            addNewParagraph(nullptr)->addText(line, -1);
+    }
+    markAllPagesDirty();
+    insertionPoint->reset();
+    setInsertionPoint(0, 0, false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// RTF read into a formatted-text document at its caret: text becomes style
+// runs (tabs tab items), pictures picture items at the size the RTF shows
+// them, each paragraph end inserts what was collected and opens the next
+// paragraph; the end of the text takes the page set-up (when asked) and
+// registers the stylesheet's styles.
+#include "formattedtext/model/FTObject.h"
+#include "formattedtext/rtf/RTFReader.h"
+
+#include <vector>
+
+class FTDocument;
+class FTParagraph;
+
+class FtRtfReader : public RTFReader
+{
+public:
+    // The caret of the document must stand in a paragraph.
+    FtRtfReader(FTDocument& doc, bool useDocumentAttributes, bool applyStyles);
+
+protected:
+    void Event_TextSegment(const QString& text) override { addString(text); }
+    void Event_EscapedCharacter(const QString& text) override { addString(text); }
+    void Event_NonbreakingHyphen() override { addString(QStringLiteral("-")); }
+    void Event_NonbreakingSpace() override { addString(QStringLiteral(" ")); }
+    void Event_AddPicture(const QImage& picture, const QSizeF& shown) override;
+    void Event_NewParagraph() override { createNewParagraph(false); }
+    void Event_EndOfParsing(const RTFDocumentAttributes& attributes) override;
+
+private:
+    void addString(const QString& text);
+    void createNewParagraph(bool isLast);
+    void updateParagraphAttributes();
+    void updateStyleAttributes();
+
+    FTDocument& doc;
+    FTParagraph* currentParagraph = nullptr;
+    bool firstParagraph = true;
+    std::vector<FTObjectPtr> items;
+    bool useDocumentAttributes;
+};

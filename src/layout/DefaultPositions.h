@@ -1,0 +1,30 @@
+#pragma once
+// The default element positions shipped with the program
+// ("DefaultControlsPosition.csv" in the resources folder): the position of
+// every element of both check faces and the size of their picture boxes,
+// as the faces place them when they are built. Fonts, print flags and
+// pictures are not part of it.
+#include "framework/core/Dictionary.h"
+#include "framework/io/FolderItem.h"
+
+class Window;
+
+namespace ModuleGlobals {
+
+// Copies every entry of the defaults file into Prefs, over what Prefs
+// holds; applies and saves nothing. A missing file changes nothing; one
+// that cannot be read shows "Error accessing the registered fonts data."
+// and changes nothing.
+void ResetControlPositions();
+// The same from the given file.
+void ResetControlPositionsFrom(const FolderItem& defaults);
+
+} // namespace ModuleGlobals
+
+namespace DefaultPositions {
+
+// The defaults file's entries for freshly built faces: the positions and
+// sizes their capture gives.
+Dictionary Capture(Window& standardFace, Window& personalFace);
+
+} // namespace DefaultPositions

@@ -1,0 +1,142 @@
+#include "layout/LayoutApplication.h"
+
+#include "app/Alerts.h"
+#include "app/ModuleGlobals.h"
+#include "app/Preferences.h"
+#include "checkface/BackBox.h"
+#include "checkface/PicBox.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/gfx/Picture.h"
+#include "framework/ui/ControlClose.h"
+#include "framework/ui/Window.h"
+#include "layout/LayoutAttributes.h"
+#include "layout/LayoutFace.h"
+#include "layout/LayoutKinds.h"
+
+#include <algorithm>
+
+namespace ModuleGlobals {
+
+namespace {
+
+using LayoutKinds::Kind;
+
+constexpr int MostAddedBoxes = 50;
+
+// The stored number of signature boxes beyond the first (0 to 50); 0 when
+// absent or not above 0.
+int StoredBoxCount(const Window& face)
+{
+    const QString key = LayoutKinds::CountKey(face);
+    if (!Prefs->HasKey(key))
+        return 0;
+    const double count = Val(Prefs->Value(key));
+    return count > 0 ? std::clamp(ToInt32(count), 0, MostAddedBoxes) : 0;
+}
+
+// The picture a stored path names; nullptr for anything but a readable
+// picture file.
+std::shared_ptr<Picture> PictureAt(const QString& path)
+{
+    return Picture::Open(GetFolderItem(path));
+}
+
+// Removes every added signature box and adds the stored number again.
+void RestoreAddedBoxes(Window& face)
+{
+    auto* withBoxes = dynamic_cast<LayoutFace*>(&face);
+    const int count = StoredBoxCount(face);
+    if (!withBoxes) {
+        if (count > 0)
+            throw IllegalCastException(face.typeName() + QStringLiteral(" cannot add picture boxes"));
+        return;
+    }
+    const std::vector<PicBox*> present = withBoxes->picBoxes;
+    for (PicBox* box : present) {
+        if (box->Index() == Control::NoIndex || box->Index() < 1)
+            continue;
+        ControlClose::Close(*box);
+        auto& boxes = withBoxes->picBoxes;
+        boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
+    }
+    for (int n = 0; n < count; ++n)
+        withBoxes->AddPictureBox();
+}
+
+void ApplyBackPicture(const Window& face, BackBox& box)
+{
+    const QString key = LayoutKinds::BackPictureKey(face.typeName());
+    if (!Prefs->HasKey(key))
+        return;
+    box.Image = PictureAt(Prefs->Value(key));
+    box.Invalidate(true);
+}
+
+// A signature box beyond the stored count of the standard check closes.
+bool BeyondStoredCount(const Window& face, const PicBox& box)
+{
+    return box.Index() != Control::NoIndex && box.Index() > StoredBoxCount(face);
+}
+
+void ApplyElement(Window& face, int i, Control& control, Kind kind)
+{
+    if (kind == Kind::BackBox) {
+        ApplyBackPicture(face, dynamic_cast<BackBox&>(control));
+        return;
+    }
+    if (kind == Kind::StandardSignatureBox && BeyondStoredCount(face, dynamic_cast<PicBox&>(control))) {
+        ControlClose::Close(dynamic_cast<PicBox&>(control));
+        return;
+    }
+    const QString prefix = LayoutKinds::KeyPrefix(face);
+    for (const LayoutAttributes::Attribute& attribute : LayoutAttributes::Of(face, i, kind)) {
+        const QString key = prefix + attribute.key;
+        if (Prefs->HasKey(key))
+            attribute.apply(Prefs->Value(key));
+    }
+    if (kind == Kind::StandardSignatureBox || kind == Kind::PersonalSignatureBox) {
+        auto& box = dynamic_cast<PicBox&>(control);
+        if (Prefs->HasKey(box.PictureKey())) {
+            box.imagePath = Prefs->Value(box.PictureKey());
+            box.Image = PictureAt(box.imagePath);
+        }
+    }
+    if (auto* rect = dynamic_cast<RectControl*>(&control))
+        rect->Invalidate(true);
+}
+
+// Where the control stands in the face's list now; -1 once it has left it.
+int IndexOf(const Window& face, const Control* control)
+{
+    for (int i = 0; i < face.ControlCount(); ++i)
+        if (face.Control(i) == control)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void ApplyLayout(Window& w)
+{
+    if (!Prefs)
+        throw NilObjectException(QStringLiteral("The preferences are not made"));
+    RestoreAddedBoxes(w);
+    // The walk goes over the elements as they stand now: a box that its
+    // rule closes leaves the face's list while the walk goes on.
+    std::vector<Control*> elements;
+    for (int i = 0; i < w.ControlCount(); ++i)
+        elements.push_back(w.Control(i));
+    for (Control* control : elements) {
+        const int i = IndexOf(w, control);
+        if (i >= 0)
+            ApplyElement(w, i, *control, LayoutKinds::KindOf(*control));
+    }
+    try {
+        SavePreferences();
+    } catch (const IOException&) {
+        Alerts::Show(QStringLiteral("Error accessing file."));
+    }
+}
+
+} // namespace ModuleGlobals

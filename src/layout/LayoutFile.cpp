@@ -1,0 +1,86 @@
+#include "layout/LayoutFile.h"
+
+#include "app/Alerts.h"
+#include "app/KeyValueFile.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/PicBox.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/ContainerControl.h"
+#include "layout/LayoutCapture.h"
+#include "layout/LayoutKinds.h"
+
+namespace ModuleGlobals {
+
+namespace {
+
+using LayoutKinds::Kind;
+
+const QString PersonalFace = QStringLiteral("CCPersCheck");
+
+// The personal-check container that stands for w in personal mode.
+Window* PersonalFaceOf(Window* w)
+{
+    if (w->typeName() == PersonalFace)
+        return w;
+    for (int i = 0; i < w->ControlCount(); ++i)
+        if (const auto* host = dynamic_cast<const EmbeddedWindowControl*>(w->Control(i)))
+            if (host->Container() && host->Container()->typeName() == PersonalFace)
+                return host->Container();
+    return w;
+}
+
+// Copies a preference, under its own key and with its text unchanged.
+void CopyPreference(const QString& key, Dictionary& layout)
+{
+    if (Prefs->HasKey(key))
+        layout.Value(key, Prefs->Value(key));
+}
+
+void StoreCopies(const Window& face, const Control& control, Kind kind, Dictionary& layout)
+{
+    if (kind == Kind::BackBox) {
+        // Both faces' back pictures, whichever face is written.
+        CopyPreference(LayoutKinds::BackPictureKey(QStringLiteral("WindowLayoutEditor")), layout);
+        CopyPreference(LayoutKinds::BackPictureKey(PersonalFace), layout);
+    } else if (kind == Kind::StandardSignatureBox || kind == Kind::PersonalSignatureBox) {
+        const QString countKey = LayoutKinds::CountKey(face);
+        if (Prefs->HasKey(countKey) && Val(Prefs->Value(countKey)) > 0)
+            layout.Value(countKey, Prefs->Value(countKey));
+        CopyPreference(static_cast<const PicBox&>(control).PictureKey(), layout);
+    }
+}
+
+} // namespace
+
+void SaveLayoutFile(const FolderItem& f, Window* w)
+{
+    if (f.IsNull())
+        return;
+    if (!w)
+        throw NilObjectException(QStringLiteral("No check face to write the layout of"));
+    if (!Prefs)
+        throw NilObjectException(QStringLiteral("The preferences are not made"));
+    Dictionary layout;
+    Window& face = *(PersonalCheck ? PersonalFaceOf(w) : w);
+    if (face.typeName() == PersonalFace)
+        layout.Value(QStringLiteral("Personal"), QStringLiteral("True"));
+    // The face's background, its Clear button and its border frame carry
+    // no layout.
+    const QString passedOver = QStringLiteral("ColorBackgroundPbClearRectBorders");
+    for (int i = 0; i < face.ControlCount(); ++i) {
+        const Control& control = *face.Control(i);
+        if (InStr(passedOver, control.Name()) > 0)
+            continue;
+        const Kind kind = LayoutKinds::KindOf(control);
+        LayoutCapture::StoreElement(face, i, kind, layout);
+        StoreCopies(face, control, kind, layout);
+    }
+    try {
+        KeyValueFile::Write(f, layout);
+    } catch (const IOException&) {
+        Alerts::Show(QStringLiteral("Error accessing the layout."));
+    }
+}
+
+} // namespace ModuleGlobals

@@ -1,0 +1,21 @@
+#pragma once
+// Layout files: the layout of one check face outside the preferences (the
+// account's "<account>.tsv" and the files the user saves), in the
+// key-value file format.
+#include "framework/io/FolderItem.h"
+
+class Window;
+
+namespace ModuleGlobals {
+
+// Writes the layout of the face w to f, replacing the file: the entries
+// the capture would store, "Personal" "True" for the personal check, and
+// copies of the count of added signature boxes and of the picture paths
+// that Prefs holds. In personal mode the personal-check container is
+// written: w itself when it is one, else the one embedded in w. Nothing
+// when f is Nil. A file that cannot be written is reported ("Error
+// accessing the layout.") and the caller goes on; a block whose container
+// cannot be found raises before the file is touched. Prefs is not changed.
+void SaveLayoutFile(const FolderItem& f, Window* w);
+
+} // namespace ModuleGlobals

@@ -1,0 +1,10 @@
+#include "print/TextAreaPrinting.h"
+
+#include "framework/styled/StyledTextPrinter.h"
+#include "framework/ui/TextArea.h"
+
+void DrawTextBlock(Graphics& g, const TextArea& area, int x, int y, int width)
+{
+    StyledTextPrinter printer(g, width, *area.Document());
+    printer.DrawBlock(x, y, 720);
+}

@@ -1,0 +1,122 @@
+// The preferences window's three buttons: OK commits every setting of the
+// window into the preferences and shows at once what the screen shows of
+// them, Defaults puts the factory check geometry back into the controls,
+// Cancel leaves without storing.
+#include "windows/WindowPreferences.h"
+
+#include "app/BundlePictures.h"
+#include "app/KeyValueFile.h"
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/WindowLayoutEditor.h"
+#include "framework/app/Beep.h"
+#include "framework/app/MessageDialog.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/TextField.h"
+#include "framework/ui/Toolbar.h"
+#include "workflow/ToolbarLayoutEditor.h"
+
+namespace {
+
+void Store(const QString& key, const QString& typed)
+{
+    ModuleGlobals::Prefs->Value(key, KeyValueFile::SingleLine(typed));
+}
+
+void Store(const QString& key, bool checked)
+{
+    ModuleGlobals::Prefs->Value(key, checked ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+bool SameText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A separator stands between the parts of every date the program writes,
+// and a date is one cell of the register: one printable character.
+bool IsDateSeparator(const QString& text)
+{
+    return text.size() == 1 && text[0].isPrint() && text[0] != u'\t';
+}
+
+} // namespace
+
+void WindowPreferences::BtnOK_Action()
+{
+    if (!CommitDateFormat())
+        return;
+    Store(QStringLiteral("Personal"), CkbxPersonal->Value());
+    ShowCheckTypeOnToolbar();
+    Store(QStringLiteral("StandardCheckHeight"), TfCheck_H->Text());
+    Store(QStringLiteral("PersonalCheckHeight"), TfCheck_H_Personal->Text());
+    Store(QStringLiteral("LeftPage"), TfLeft->Text());
+    Store(QStringLiteral("TopPage"), TfTop->Text());
+    Store(QStringLiteral("PrintCutLine"), CkxPrintCutLine->Value());
+    Store(QStringLiteral("SuggestContent"), CkbxSuggestContent->Value());
+    Close();
+}
+
+bool WindowPreferences::CommitDateFormat()
+{
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const QString separator = TfDateSeparator->Text();
+    // No box checked (a stored order the window does not know) is no change.
+    const bool orderChanged = !DteFrmt.isEmpty() && !SameText(prefs.Value(QStringLiteral("DateFormat")), DteFrmt);
+    const bool separatorChanged = !SameText(prefs.Value(QStringLiteral("DateSeparators")), separator);
+    if (!orderChanged && !separatorChanged)
+        return true;
+    if (separatorChanged && !IsDateSeparator(separator)) {
+        Beep();
+        TfDateSeparator->SetFocus();
+        TfDateSeparator->SelectAll();
+        return false;
+    }
+
+    MessageDialog confirm;
+    confirm.Icon = MessageDialog::GraphicCaution;
+    confirm.Message = Messages::NewDateFormat();
+    confirm.Explanation = Messages::AnythingPrior();
+    confirm.ActionButton.Caption = Messages::Proceed();
+    confirm.AlternateActionButton.Visible = true;
+    confirm.AlternateActionButton.Caption = Messages::DontProceed();
+    confirm.CancelButton.Visible = false;
+    if (confirm.ShowModal() == &confirm.ActionButton) {
+        if (!DteFrmt.isEmpty())
+            Store(QStringLiteral("DateFormat"), DteFrmt);
+        Store(QStringLiteral("DateSeparators"), separator);
+    }
+    return true;
+}
+
+void WindowPreferences::ShowCheckTypeOnToolbar()
+{
+    // The face in use is not switched: the item names the committed type
+    // until the user next switches faces.
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    if (!main || !main->ToolbarLayoutEditor1)
+        return;
+    ToolButton* item = main->ToolbarLayoutEditor1->ToolItemPersonal;
+    if (CkbxPersonal->Value()) {
+        item->SetCaption(Messages::ToolBarSizePersonal());
+        item->SetIcon(BundlePictures::chequeTypeWallet());
+    } else {
+        item->SetCaption(Messages::ToolBarSizeStandard());
+        item->SetIcon(BundlePictures::chequeTypeStandard());
+    }
+}
+
+void WindowPreferences::PbDefaults_Action()
+{
+    TfCheck_H->SetText(QStringLiteral("252"));
+    TfCheck_H_Personal->SetText(QStringLiteral("204"));
+    TfTop->SetText(QStringLiteral("0"));
+    TfLeft->SetText(QStringLiteral("0"));
+    CkbxPersonal->SetValue(false);
+    CkxPrintCutLine->SetValue(false);
+}
+
+void WindowPreferences::BtnCancel_Action()
+{
+    Close();
+}

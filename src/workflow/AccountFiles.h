@@ -1,0 +1,23 @@
+#pragma once
+// The files of a bank account: the account's name followed by a suffix
+// (".csv", ".pq", ".tsv", ".TextBox1.dat" ...), directly in the data
+// folder. Every per-account path is made here, and only for a name that
+// cannot lead out of the data folder or split a line of the files that
+// list the accounts.
+#include "framework/io/FolderItem.h"
+
+#include <QString>
+
+namespace AccountFiles {
+
+// Whether the name can be an account's: no "/", "\", NUL, TAB, CR or LF,
+// and neither "." nor "..".
+bool IsValidName(const QString& name);
+
+// The account's file with that suffix; nil when the name is not valid or
+// there is no data folder.
+FolderItem File(const QString& account, const QString& suffix);
+// The same for the current account.
+FolderItem File(const QString& suffix);
+
+} // namespace AccountFiles

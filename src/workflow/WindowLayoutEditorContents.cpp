@@ -1,0 +1,171 @@
+// The account's own texts on the check: the three text blocks, the bank
+// number and the MICR line's routing and account numbers, kept in five
+// content files per account, and the layout files that the user and the
+// account switch read into the preferences.
+#include "checkface/WindowLayoutEditor.h"
+
+#include "app/Alerts.h"
+#include "app/KeyValueFile.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/TextBox.h"
+#include "checkface/TextFieldBox.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/io/TextFile.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/TextArea.h"
+#include "framework/ui/TextField.h"
+#include "workflow/AccountFiles.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString MICRSuffix = QStringLiteral(".MICRLIneBox.dat");
+
+struct Block
+{
+    TextBlock* block;
+    const char* name;
+};
+
+std::vector<Block> BlocksOf(CheckFace& face)
+{
+    return {{face.TextBox1, "TextBox1"}, {face.TextBox2, "TextBox2"}, {face.TextBox3, "TextBox3"},
+            {face.TfBxBankNo, "TfBxBankNo"}};
+}
+
+QString Suffix(const Block& block)
+{
+    return QStringLiteral(".") + QLatin1String(block.name) + QStringLiteral(".dat");
+}
+
+// A content file's text; nothing when it is missing or cannot be read.
+std::optional<QString> ReadContent(const FolderItem& file)
+{
+    if (file.IsNull() || !file.Exists())
+        return std::nullopt;
+    try {
+        return TextFile::ReadAll(file, TextEncoding::MacRoman);
+    } catch (const IOException&) {
+        return std::nullopt;
+    }
+}
+
+// Only the check's layout may come from a layout file: the face choice,
+// positions, print flags and fonts, the number of added signature boxes
+// and the pictures.
+bool IsLayoutEntry(const QString& key)
+{
+    static const QRegularExpression layout(
+        QStringLiteral("^(WindowLayoutEditor|CCPersCheck)(\\t.*|\\.PicBoxes\\.ubound|\\.PicBxSignature-\\d+\\.image"
+                       "|\\.BackBox\\.image)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return TextEquals(key, QStringLiteral("Personal")) || layout.match(key).hasMatch();
+}
+
+} // namespace
+
+void WindowLayoutEditor::LoadFields()
+{
+    if (ModuleGlobals::PersonalCheck && !CCPersonalCheck)
+        return;
+    LoadFields(FaceInUse());
+}
+
+void WindowLayoutEditor::LoadFields(CheckFace& face)
+{
+    auto& prefs = *ModuleGlobals::Prefs;
+    for (const Block& item : BlocksOf(face)) {
+        TextArea& editor = *item.block->TextArea1;
+        editor.SetText(QString());
+        const QString key = item.block->BlockTypeName();
+        if (prefs.HasKey(key)) {
+            editor.SetRTFData(prefs.Value(key));
+            continue;
+        }
+        if (const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)))) {
+            editor.SetRTFData(*rtf);
+            item.block->ShowMe->Invalidate(true);
+        }
+    }
+
+    MICRLineBox& micr = *face.MICRLineBox1;
+    micr.TfRoutingNo->SetText(QString());
+    micr.TfAccountNo->SetText(QString());
+    if (const std::optional<QString> line = ReadContent(AccountFiles::File(MICRSuffix))) {
+        const QStringList pieces = line->split(QLatin1Char('\t'));
+        if (pieces.size() == 2) {
+            micr.TfRoutingNo->SetText(pieces[0]);
+            // The account field drops the line ending itself.
+            micr.TfAccountNo->SetText(pieces[1]);
+        }
+        micr.ShowMe->Invalidate(true);
+    }
+    // A check queued from now on carries this account's numbers.
+    if (!printCopy) {
+        prefs.Value(QStringLiteral("Routing"), micr.TfRoutingNo->Text());
+        prefs.Value(QStringLiteral("Account"), micr.TfAccountNo->Text());
+    }
+    fieldsFace = &face;
+}
+
+void WindowLayoutEditor::SaveFields()
+{
+    CheckFace& face = fieldsFace ? *fieldsFace : *this;
+    for (const Block& item : BlocksOf(face)) {
+        const FolderItem file = AccountFiles::File(Suffix(item));
+        if (!file.IsNull())
+            TextFile::WriteAll(file, item.block->TextArea1->RTFData(), TextEncoding::MacRoman);
+    }
+    const FolderItem micr = AccountFiles::File(MICRSuffix);
+    if (!micr.IsNull())
+        TextFile::WriteAll(micr,
+                           face.MICRLineBox1->TfRoutingNo->Text() + ModuleGlobals::Tab()
+                               + face.MICRLineBox1->TfAccountNo->Text() + EndOfLine(),
+                           TextEncoding::MacRoman);
+}
+
+void WindowLayoutEditor::TakeContentFromFiles()
+{
+    auto& prefs = *ModuleGlobals::Prefs;
+    for (const Block& item : BlocksOf(*this)) {
+        const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)));
+        for (const QString& face : {QStringLiteral("WindowLayoutEditor"), QStringLiteral("CCPersCheck")}) {
+            const QString key = QStringLiteral("_") + face + QStringLiteral("._wrapper_") + QLatin1String(item.name);
+            if (rtf)
+                prefs.Value(key, *rtf);
+            else if (prefs.HasKey(key))
+                prefs.Remove(key);
+        }
+    }
+}
+
+void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ::Window* window, bool unused)
+{
+    (void)unused;
+    if (file.IsNull() || !window)
+        return;
+    if (file.Exists()) {
+        Dictionary entries;
+        bool read = false;
+        try {
+            KeyValueFile::ReadInto(file, entries);
+            read = true;
+        } catch (const IOException&) {
+            Alerts::Show(QStringLiteral("Error accessing the layout."));
+        }
+        if (read) {
+            auto& prefs = *ModuleGlobals::Prefs;
+            if (prefs.HasKey(QStringLiteral("Personal")))
+                prefs.Remove(QStringLiteral("Personal"));
+            for (const QString& key : entries.Keys())
+                if (IsLayoutEntry(key))
+                    prefs.Value(key, entries.Value(key));
+        }
+    }
+    displayPersonal();
+}

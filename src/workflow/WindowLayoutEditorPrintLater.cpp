@@ -1,0 +1,78 @@
+// Print Later: the check shown is committed to the register when it is
+// new and queued as a seven-field record; the Print Later item shows the
+// number of queued checks.
+#include "checkface/WindowLayoutEditor.h"
+
+#include "app/ModuleGlobals.h"
+#include "app/ToolbarCaptions.h"
+#include "checkface/MovingTextField.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/Listbox.h"
+#include "register/Records.h"
+#include "register/RegisterModule.h"
+
+namespace {
+
+int RegisterRowCount()
+{
+    Records* records = Records::Instance();
+    if (!records)
+        throw NilObjectException(QStringLiteral("The register window is gone"));
+    return records->Record->ListCount();
+}
+
+} // namespace
+
+void WindowLayoutEditor::ToolItemPrintLaterMethod()
+{
+    CheckFace& face = FaceInUse();
+    if (Val(face.TfAmount->Text()) > 0) {
+        bool committed = false;
+        if (ModuleGlobals::CurrentCheckRow >= RegisterRowCount()) {
+            ModuleGlobals::AddCheckToRegister(face.Face());
+            ModuleGlobals::CurrentCheckRow += 1;
+            committed = true;
+        }
+        // Queueing the same register row twice in a row gives one record;
+        // a check just committed is a new row, always queued.
+        if (committed || ModuleGlobals::CurrentCheckRow != ModuleGlobals::LastQueuedRow)
+            AddCheckToPrintQueue();
+        ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
+    }
+    const int rows = RegisterRowCount();
+    if (ModuleGlobals::CurrentCheckRow >= rows - 1) {
+        ModuleGlobals::CurrentCheckRow = rows;
+        updateLblCurrentCheck();
+        PrepareNewCheck(FaceInUse(), ModuleGlobals::Prefs->Value(QStringLiteral("CurrentCheckNumber")));
+    }
+}
+
+void WindowLayoutEditor::AddCheckToPrintQueue()
+{
+    CheckFace& face = FaceInUse();
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const QStringList record{prefs.Lookup(QStringLiteral("Routing"), QString()),
+                             prefs.Lookup(QStringLiteral("Account"), QString()),
+                             face.TfCheckNo->Text(),
+                             face.TfDate->Text(),
+                             face.TfPayee->Text(),
+                             face.TfAmount->Text(),
+                             face.TfFor->Text()};
+    ModuleGlobals::PrintQueue.append(record.join(ModuleGlobals::Tab()));
+    face.TfPayee->SetFocus();
+    updateBadge();
+    if (ModuleGlobals::CurrentCheckRow >= RegisterRowCount()) {
+        const QString next = QString::number(
+            ToInt64(Val(prefs.Lookup(QStringLiteral("CurrentCheckNumber"), QString()))) + 1);
+        ModuleGlobals::Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
+        PrepareNewCheck(face, next);
+    }
+}
+
+void WindowLayoutEditor::updateBadge()
+{
+    auto& queue = ModuleGlobals::PrintQueue;
+    if (!queue.isEmpty() && queue.last().isEmpty())
+        queue.removeLast();
+    ModuleGlobals::UpdatePrintQueueBadge(int(queue.size()));
+}

@@ -1,0 +1,388 @@
+// The two check faces as they open: every element where it prints, the
+// elements' own opening work, the personal check's life over the main
+// window, and the hidden print copies.
+#include "FaceTestSupport.h"
+
+#include "checkface/BackBox.h"
+#include "checkface/DottedLine.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovableLabel.h"
+#include "checkface/MovableTextArea.h"
+#include "checkface/MovingLine.h"
+#include "checkface/PicBox.h"
+#include "checkface/TextBox.h"
+#include "checkface/TextFieldBox.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/core/Timer.h"
+#include "framework/gfx/Picture.h"
+#include "framework/gfx/RGBSurface.h"
+#include "text/AmountInWords.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/Shapes.h"
+#include "framework/ui/TextArea.h"
+#include "text/FormatDate.h"
+#include "workflow/ToolbarLayoutEditor.h"
+
+#include <QRect>
+
+namespace {
+
+QRect Place(const RectControl* c)
+{
+    return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+}
+
+QRect Place(const ::Window* container)
+{
+    return QRect(container->Left(), container->Top(), container->Width(), container->Height());
+}
+
+::Control* Find(const ::Window& face, const QString& name)
+{
+    for (int i = 0; i < face.ControlCount(); ++i)
+        if (face.Control(i)->Name() == name)
+            return face.Control(i);
+    return nullptr;
+}
+
+class CheckFacesTest : public FaceTest
+{
+};
+
+TEST_F(CheckFacesTest, TheStandardFaceOpensWithEveryElementWhereItPrints)
+{
+    WindowLayoutEditor* main = StartMain();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->Title(), "Standard Check");
+    EXPECT_EQ(main->Width(), 918);
+
+    const struct {
+        const char* name;
+        QRect place;
+    } elements[] = {
+        {"BackBox1", {9, 9, 900, 310}},        {"LblCalendar", {608, 24, 25, 30}},
+        {"RectWhite", {-1, 0, 919, 382}},      {"PbClear", {19, 342, 100, 20}},
+        {"MICRLineBox1", {262, 338, 534, 40}}, {"RectBorders", {8, 8, 902, 312}},
+        {"ColorBackground", {9, 9, 900, 310}}, {"MLExactly", {29, 187, 68, 27}},
+        {"TfPayee", {100, 135, 510, 27}},      {"TfBxBankNo", {324, 24, 84, 35}},
+        {"LblFor", {30, 287, 48, 33}},         {"TfFor", {72, 287, 509, 27}},
+        {"LblCheckNo", {646, 24, 89, 42}},     {"PicBxSignature", {595, 208, 260, 84}},
+        {"MLDate", {410, 27, 49, 20}},         {"TfDate", {457, 24, 129, 27}},
+        {"MovLineSignature", {606, 294, 242, 12}}, {"TfCheckNo", {733, 22, 117, 27}},
+        {"PicBoxDollar", {615, 122, 244, 58}}, {"TfAmount", {681, 135, 152, 29}},
+        {"MlPay", {614, 133, 49, 29}},         {"TextBox3", {30, 181, 224, 197}},
+        {"TextBox2", {325, 30, 224, 348}},     {"dlCuttingLine", {0, 378, 918, 5}},
+        {"CvsBadge1", {769, -61, 18, 18}},     {"LblCurrentCheck", {34, -22, 100, 20}},
+        {"TextBox1", {30, -4, 259, 381}},      {"LblLetterAmount", {100, 166, 510, 53}},
+        {"LblPayTo", {30, 137, 60, 32}},       {"CkbxDontClearNew", {131, 342, 147, 20}},
+        {"LblOrder", {31, 94, 73, 36}},        {"MiniMenu1", {925, 332, 261, 34}},
+    };
+    for (const auto& element : elements) {
+        auto* control = dynamic_cast<RectControl*>(Find(*main, QString::fromLatin1(element.name)));
+        ASSERT_NE(control, nullptr) << element.name;
+        EXPECT_EQ(Place(control), element.place) << element.name;
+    }
+
+    // What the elements' opening did.
+    EXPECT_EQ(main->TfDate->Text(), ModuleGlobals::FormatDate());
+    EXPECT_EQ(main->TfCheckNo->Text(), "1");
+    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 1);
+    EXPECT_TRUE(main->MLExactly->Invisible());
+    EXPECT_TRUE(main->MLDate->Invisible());
+    EXPECT_EQ(main->MLExactly->TextColor(), Color::RGB(0x63, 0xC1, 0xFF));
+    EXPECT_EQ(main->ColorBackground->FillColor(), Color::RGB(0xD6, 0xEF, 0xF2));
+    EXPECT_FALSE(main->RectBorders->Visible());
+    EXPECT_FALSE(main->MiniMenu1->Visible());
+    EXPECT_EQ(main->MICRLineBox1->CueText, "Double click to enter routing and account No.");
+    EXPECT_EQ(main->TextBox1->ratio, 1.5);
+    EXPECT_EQ(main->TextBox1->TextArea1->TextSize(), 18);
+    EXPECT_EQ(main->TextBox2->TextArea1->TextSize(), 15);
+    EXPECT_EQ(main->TextBox3->Win, main);
+    EXPECT_TRUE(main->PicBoxDollar->noDropNoFrame);
+    EXPECT_EQ(main->PicBoxDollar->marginBottom, 61);
+    EXPECT_EQ(main->PicBoxDollar->Win, nullptr) << "the dollar box is no signature box";
+    ASSERT_EQ(main->picBoxes.size(), 1u);
+    EXPECT_EQ(main->picBoxes[0]->BoxTypeName(), "WindowLayoutEditor.PicBxSignature");
+    EXPECT_EQ(main->picBoxes[0]->picBoxesArray, &main->picBoxes);
+    EXPECT_TRUE(main->PbClear->Cancel());
+    EXPECT_EQ(main->CkbxDontClearNew->Caption(), "Keep content");
+    EXPECT_FALSE(main->CkbxDontClearNew->Value());
+    EXPECT_EQ(main->LblLetterAmount->Text(), "No\rCent");
+    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemPersonal->Caption(), "Standard");
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("CheckPosition"), "0");
+    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemPosition->Caption(), "Top");
+    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->Caption(), "Default");
+
+    // At the default check height the cutting line hides at its first paint.
+    main->dlCuttingLine->Refresh();
+    EXPECT_FALSE(main->dlCuttingLine->Visible());
+}
+
+TEST_F(CheckFacesTest, TheCuttingLineFollowsTheStandardCheckHeight)
+{
+    WindowLayoutEditor* main = StartMain({{"StandardCheckHeight", "204"}});
+    EXPECT_EQ(main->dlCuttingLine->Top(), 306);
+    main->dlCuttingLine->Refresh();
+    EXPECT_TRUE(main->dlCuttingLine->Visible()) << "a shorter check shows its cutting line";
+}
+
+TEST_F(CheckFacesTest, TextBlocksTakeTheirContentFromThePreferencesWhenTheFaceOpens)
+{
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi First Bank}");
+    WindowLayoutEditor* main = StartMain({{"_WindowLayoutEditor._wrapper_TextBox2", rtf}});
+    EXPECT_EQ(main->TextBox2->TextArea1->Text(), "First Bank");
+    EXPECT_TRUE(main->TextBox1->TextArea1->Text().isEmpty());
+}
+
+TEST_F(CheckFacesTest, ResetClearsTheCheckButNeverItsNumber)
+{
+    WindowLayoutEditor* main = StartMain();
+    main->TfPayee->SetText("Garden");
+    main->TfAmount->SetText("12.50");
+    main->TfFor->SetText("Seeds");
+    main->TfDate->SetText("01/02/2020");
+    main->TfCheckNo->SetText("77");
+
+    input->option = true;
+    main->PbClear->Push();
+    EXPECT_EQ(alerts, QStringList{"are you sure ?"});
+    EXPECT_EQ(main->TfPayee->Text(), "Garden") << "Option asks and changes nothing";
+
+    input->option = false;
+    main->PbClear->Push();
+    EXPECT_EQ(main->TfDate->Text(), ModuleGlobals::FormatDate());
+    EXPECT_TRUE(main->TfPayee->Text().isEmpty());
+    EXPECT_TRUE(main->TfAmount->Text().isEmpty());
+    EXPECT_TRUE(main->TfFor->Text().isEmpty());
+    EXPECT_EQ(main->TfCheckNo->Text(), "77");
+    EXPECT_EQ(main->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(0));
+}
+
+TEST_F(CheckFacesTest, EscapeResetsANewCheckAndAsksFirstOnARegisterRow)
+{
+    WindowLayoutEditor* main = StartMain();
+    AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}});
+    main->TfPayee->SetText("Garden");
+    Key(main->TfPayee, Qt::Key_Escape);
+    EXPECT_TRUE(main->TfPayee->Text().isEmpty()) << "a new check resets at once";
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+
+    ModuleGlobals::CurrentCheckRow = 1;
+    main->DisplayCheck();
+    dialogs->buttons = {DialogService::CancelButton};
+    Key(main->TfPayee, Qt::Key_Escape);
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(dialogs->messages[0].cancelVisible);
+    EXPECT_EQ(Register().Cell(1, 2), "Oak Hall") << "cancelled: the row stays";
+
+    dialogs->buttons = {DialogService::ActionButton};
+    Key(main->TfPayee, Qt::Key_Escape);
+    EXPECT_TRUE(Register().Cell(1, 2).isEmpty()) << "confirmed: the reset writes through";
+}
+
+TEST_F(CheckFacesTest, TheDollarBoxDrawsItsBoxGlyphsAndTheDollarSign)
+{
+    WindowLayoutEditor* main = StartMain();
+    Picture p(244, 58, 32);
+    main->PicBoxDollar_Paint(p.Graphics());
+    int dark = 0;
+    for (int y = 0; y < 58; ++y)
+        for (int x = 0; x < 244; ++x)
+            if (const Color c = p.RGBSurface().Pixel(x, y); c.Red + c.Green + c.Blue < 3 * 128)
+                ++dark;
+    EXPECT_GT(dark, 200) << "the MICR box and the dollar sign";
+}
+
+// The personal check --------------------------------------------------------------
+
+TEST_F(CheckFacesTest, ThePersonalCheckShowsHalfASecondLaterAndThenHidesTheFieldsUnderIt)
+{
+    WindowLayoutEditor* main = StartMain();
+    main->TfPayee->SetText("Garden");
+    main->TfAmount->SetText("12.50");
+    main->TfFor->SetText("Seeds");
+    main->TfCheckNo->SetText("00123");
+
+    main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPersonal);
+    CCPersCheck* personal = main->CCPersonalCheck;
+    ASSERT_NE(personal, nullptr);
+    EXPECT_TRUE(ModuleGlobals::PersonalCheck);
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("Personal"), "True");
+    EXPECT_EQ(main->Title(), "Personal \"Wallet Size\"");
+    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemPersonal->Caption(), "Personal");
+    EXPECT_FALSE(personal->Visible()) << "a new personal check starts hidden";
+    EXPECT_FALSE(main->TfPayee->Visible()) << "the switch hides the fields at once";
+
+    // Its fields took the main window's texts; the stub repeats them.
+    EXPECT_EQ(personal->TfPayee->Text(), "Garden");
+    EXPECT_EQ(personal->TfAmount->Text(), "12.50");
+    EXPECT_EQ(personal->TfFor->Text(), "Seeds");
+    EXPECT_EQ(personal->TfDate->Text(), main->TfDate->Text());
+    EXPECT_EQ(personal->mlTo->Text(), "To: Garden");
+    EXPECT_EQ(personal->mlFor->Text(), "For: Seeds");
+    EXPECT_EQ(personal->mlPay->Text(), "Pay $ 12.50");
+    EXPECT_EQ(personal->mlNumber->Text(), "No 00123") << "its opening writes \"No \"";
+    personal->TfCheckNo->SetText("124");
+    EXPECT_EQ(personal->mlNumber->Text(), "No: 124");
+
+    EXPECT_EQ(personal->dlCuttingLine->Top(), 306);
+    EXPECT_EQ(personal->MICRLineBox1->Title(), "CCPersCheckMICR");
+    EXPECT_EQ(personal->TfAmount->marginLeft, 282);
+    EXPECT_EQ(personal->TfPayee->marginRight, 137);
+    EXPECT_EQ(personal->picBoxes[0]->BoxTypeName(), "CCPersCheck.PicBxSignature");
+    EXPECT_FALSE(personal->CkbxDontClearNew->Value());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return personal->Visible(); }, 3000));
+    main->TfPayee->SetVisible(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->TfPayee->Visible(); }, 3000))
+        << "a second after it shows, the container hides the fields under it again";
+
+    // Keep content on the personal face sets the main window's box.
+    personal->CkbxDontClearNew->SetValue(true);
+    EXPECT_TRUE(main->CkbxDontClearNew->Value());
+
+    main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPersonal);
+    EXPECT_EQ(main->CCPersonalCheck, nullptr);
+    EXPECT_FALSE(ModuleGlobals::PersonalCheck);
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("Personal"), "False");
+    EXPECT_EQ(main->Title(), "Standard Check");
+    for (RectControl* field : {static_cast<RectControl*>(main->TfAmount), static_cast<RectControl*>(main->TfCheckNo),
+                               static_cast<RectControl*>(main->TfDate), static_cast<RectControl*>(main->TfFor),
+                               static_cast<RectControl*>(main->TfPayee)})
+        EXPECT_TRUE(field->Visible()) << field->Name().toStdString();
+    EXPECT_TRUE(main->MICRLineBox1->Visible());
+}
+
+TEST_F(CheckFacesTest, ThePersonalElementsStandWhereTheyPrint)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    ASSERT_TRUE(ModuleGlobals::PersonalCheck);
+    CCPersCheck* personal = main->CCPersonalCheck;
+    ASSERT_NE(personal, nullptr);
+    EXPECT_EQ(main->Title(), "Personal Check");
+    EXPECT_EQ(Place(personal), QRect(0, 0, 918, 378));
+
+    const struct {
+        const char* name;
+        QRect place;
+    } elements[] = {
+        {"LblPayTo", {281, 106, 23, 20}},       {"MovLineSignature", {648, 237, 208, 12}},
+        {"ColorBackground", {272, 9, 637, 240}}, {"TfBxBankNo", {509, 21, 84, 30}},
+        {"LblCheckNo", {665, 21, 72, 20}},      {"PicBxSignature", {647, 161, 209, 72}},
+        {"LblLetterAmount", {307, 130, 334, 38}}, {"LblFor", {281, 215, 48, 20}},
+        {"LblFor1", {281, 215, 48, 20}},        {"MLExactly", {275, 148, 68, 27}},
+        {"PicBoxDollar", {643, 93, 214, 58}},   {"LblPayTo1", {281, 106, 23, 20}},
+        {"mlDate", {30, 26, 217, 20}},          {"mlNumber", {30, 61, 217, 20}},
+        {"mlPay", {30, 96, 217, 20}},           {"mlTo", {30, 131, 217, 39}},
+        {"mlFor", {30, 185, 217, 39}},          {"RectBorders", {271, 8, 639, 242}},
+        {"MovLineSignature1", {648, 237, 208, 12}}, {"BackBox1", {272, 9, 637, 240}},
+        {"TfAmount", {706, 105, 131, 29}},      {"TfDate", {738, 56, 117, 27}},
+        {"LblCalendar", {858, 56, 25, 30}},     {"TextBox3", {281, 147, 224, 408}},
+        {"dlVertical", {259, 0, 7, 306}},       {"dlCuttingLine", {0, 306, 918, 5}},
+        {"TextBox1", {281, -10, 224, 408}},     {"PbClear", {281, 335, 100, 20}},
+        {"TextBox2", {501, 20, 224, 408}},      {"MICRLineBox1", {282, 268, 534, 40}},
+        {"TfCheckNo", {737, 19, 117, 27}},      {"TfFor", {310, 215, 329, 27}},
+        {"TfPayee", {327, 108, 313, 27}},       {"LblOrder", {203, 265, 73, 36}},
+        {"MiniMenu1", {932, 321, 261, 34}},     {"TAComments", {30, 217, 217, 52}},
+        {"CkbxDontClearNew", {397, 335, 147, 20}},
+    };
+    for (const auto& element : elements) {
+        auto* control = dynamic_cast<RectControl*>(Find(*personal, QString::fromLatin1(element.name)));
+        ASSERT_NE(control, nullptr) << element.name;
+        EXPECT_EQ(Place(control), element.place) << element.name;
+    }
+    EXPECT_FALSE(personal->MiniMenu1->Visible());
+    EXPECT_TRUE(main->TfPayee->Visible()) << "at start the fields wait for the container's timer";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->TfPayee->Visible(); }, 3000));
+}
+
+TEST_F(CheckFacesTest, ThePersonalCuttingLineFollowsThePersonalCheckHeight)
+{
+    const struct {
+        const char* height;
+        int top;
+    } cases[] = {{"204", 306}, {"210", 315}, {"abc", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"PersonalCheckHeight", c.height}});
+        EXPECT_EQ(main->CCPersonalCheck->dlCuttingLine->Top(), c.top) << c.height;
+        main->CloseNow();
+        Flush();
+    }
+}
+
+TEST_F(CheckFacesTest, AddedSignatureBoxesAreCentredAndCounted)
+{
+    WindowLayoutEditor* main = StartMain();
+    ASSERT_TRUE(app->ChooseMenuItem(app->MenuBar()->Find("EditAddPictureBox")));
+    main->AddPictureBox();
+    ASSERT_EQ(main->picBoxes.size(), 3u);
+    EXPECT_EQ(main->picBoxes[1]->Index(), 1);
+    EXPECT_EQ(main->picBoxes[2]->Index(), 2);
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("WindowLayoutEditor.PicBoxes.ubound"), "2");
+    EXPECT_EQ(Place(main->picBoxes[1]), QRect(329, 113, 260, 84));
+    EXPECT_TRUE(main->picBoxes[1]->CloseButton);
+    EXPECT_EQ(main->picBoxes[1]->marginBottom, 61) << "an added box opens like the first";
+    EXPECT_EQ(main->picBoxes[1]->Win, main);
+
+    main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPersonal);
+    CCPersCheck* personal = main->CCPersonalCheck;
+    ASSERT_TRUE(app->ChooseMenuItem(app->MenuBar()->Find("EditAddPictureBox")));
+    ASSERT_EQ(personal->picBoxes.size(), 2u) << "the personal check shown gets the box";
+    EXPECT_EQ(main->picBoxes.size(), 3u);
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("CCPersCheck.PicBoxes.ubound"), "1");
+    EXPECT_EQ(Place(personal->picBoxes[1]), QRect(354, 84, 209, 72));
+}
+
+TEST_F(CheckFacesTest, APictureInTheFirstPersonalSignatureBoxTakesThePlaceOfTheLine)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    CCPersCheck* personal = main->CCPersonalCheck;
+    personal->PicBxSignature_Paint(0);
+    EXPECT_TRUE(personal->MovLineSignature->Visible());
+    personal->picBoxes[0]->Image = std::make_shared<Picture>(10, 10, 32);
+    personal->PicBxSignature_Paint(0);
+    EXPECT_FALSE(personal->MovLineSignature->Visible());
+    personal->PicBxSignature_Paint(1);
+    EXPECT_TRUE(personal->MovLineSignature->Visible()) << "another box's paint shows the line";
+}
+
+// Print copies ------------------------------------------------------------------------
+
+TEST_F(CheckFacesTest, APrintCopyFillsItselfAndTouchesNothingElse)
+{
+    WindowLayoutEditor* main = StartMain();
+    AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}});
+    ModuleGlobals::CurrentCheckRow = 1;
+    const int windows = app->WindowCount();
+
+    WindowLayoutEditor* copy = WindowLayoutEditor::CreatePrintCopy();
+    ModuleGlobals::PrintWindow = copy;
+    EXPECT_TRUE(copy->PrintCopy());
+    EXPECT_FALSE(copy->Visible());
+    EXPECT_EQ(app->WindowCount(), windows) << "quitting does not walk the print copy";
+    EXPECT_EQ(WindowLayoutEditor::Peek(), main);
+    EXPECT_EQ(ModuleGlobals::AccountToolButton, main->ToolbarLayoutEditor1->ToolItemBank);
+
+    copy->TfPayee->SetText("Someone Else");
+    copy->TfAmount->SetText("9.99");
+    copy->TfCheckNo->SetText("4321");
+    EXPECT_EQ(Register().Cell(1, 2), "Oak Hall") << "a print copy writes no register cell";
+    EXPECT_EQ(Register().Cell(1, 5), "-125.00");
+    EXPECT_EQ(copy->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(9.99));
+    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 4321);
+
+    CCPersCheck* personal = copy->EmbedPersonalCheck();
+    ModuleGlobals::PrintPersCheck = personal;
+    EXPECT_TRUE(personal->IsPrintCopy());
+    EXPECT_EQ(personal->TfPayee->Text(), "Someone Else") << "from the window it lies in";
+    personal->TfAmount->SetText("1234.5");
+    EXPECT_EQ(personal->mlPay->Text(), "Pay $ 1,234.50");
+    EXPECT_EQ(Register().Cell(1, 5), "-125.00");
+    EXPECT_TRUE(main->TfPayee->Visible());
+    personal->TimerMakeFieldsInvisible_Action();
+    EXPECT_TRUE(main->TfPayee->Visible()) << "the copy never hides the visible window's fields";
+}
+
+} // namespace

@@ -1,0 +1,348 @@
+#include "FTRichDocument.h"
+#include "FTTestSupport.h"
+
+#include "formattedtext/rtf/RTFUtilities.h"
+#include "framework/core/RuntimeException.h"
+
+#include <QFile>
+#include <QImage>
+
+class FTRtfFormTest : public FTModelTest
+{
+protected:
+    static QByteArray rtf(const QByteArray& body)
+    {
+        return "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Helvetica;}{\\f1 Times;}}"
+               "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+               + body + "}";
+    }
+
+    // The look of every item of a document, as RTF carries it.
+    static QStringList summary(FTDocument& d)
+    {
+        QStringList out;
+        for (int i = 0; i < d.getParagraphCount(); ++i) {
+            FTParagraph& p = *d.getParagraph(i);
+            p.optimizeParagraph();
+            QStringList stops;
+            for (const auto& stop : p.getTabStops())
+                if (!stop->isDefault())
+                    stops << QString::number(stop->getTabStop());
+            out << QStringLiteral("P a=%1 sb=%2 sa=%3 ls=%4 li=%5 ri=%6 fi=%7 bg=%8 pb=%9 tx=%10")
+                       .arg(p.getAlignment())
+                       .arg(p.getBeforeParagraphSpace())
+                       .arg(p.getAfterParagraphSpace())
+                       .arg(p.getLineSpacing())
+                       .arg(p.getLeftMargin())
+                       .arg(p.getRightMargin())
+                       .arg(p.getFirstIndent())
+                       .arg(FTUtilities::colorToString(p.getBackgroundColor()))
+                       .arg(p.getPageBreak())
+                       .arg(stops.join(','));
+            for (int k = 0; k < p.getItemCount(); ++k) {
+                auto item = p.getItem(k);
+                // An empty run beside a tab shows nothing (but in an empty paragraph).
+                if (item->kind() == FTObject::Kind::StyleRun && item->getLength() == 0 && p.getLength() > 0)
+                    continue;
+                if (item->kind() == FTObject::Kind::Tab) {
+                    out << QStringLiteral("  tab");
+                } else if (item->kind() == FTObject::Kind::Picture) {
+                    auto& picture = static_cast<FTPicture&>(*item);
+                    out << QStringLiteral("  picture %1x%2 shown %3x%4")
+                               .arg(picture.getOriginalPicture().width())
+                               .arg(picture.getOriginalPicture().height())
+                               .arg(picture.shownWidth())
+                               .arg(picture.shownHeight());
+                } else if (item->kind() == FTObject::Kind::StyleRun) {
+                    auto& r = static_cast<FTStyleRun&>(*item);
+                    // A link is written underlined in the link colour for
+                    // other programs; its own look is the link's.
+                    bool link = r.isHyperlink();
+                    out << QStringLiteral("  \"%1\" %2%3%4%5 %6 %7 %8 bg=%9 link=%10 script=%11")
+                               .arg(r.getText(false))
+                               .arg(r.bold ? "b" : "")
+                               .arg(r.italic ? "i" : "")
+                               .arg(r.underline && !link ? "u" : "")
+                               .arg(r.strikeThrough ? "s" : "")
+                               .arg(r.font())
+                               .arg(r.getFontSize())
+                               .arg(link ? QString() : FTUtilities::colorToString(r.textColor))
+                               .arg(r.useBackgroundColor() ? FTUtilities::colorToString(r.getBackgroundColor()) : "-")
+                               .arg(r.HyperLink)
+                               .arg(r.scriptLevel);
+                }
+            }
+        }
+        return out;
+    }
+
+    template <typename T>
+    T& item(int paragraph, FTObject::Kind kind, int which = 0)
+    {
+        FTParagraph& p = *doc->getParagraph(paragraph);
+        for (int i = 0; i < p.getItemCount(); ++i) {
+            auto candidate = p.getItem(i);
+            bool emptyRun = candidate->kind() == FTObject::Kind::StyleRun && candidate->getLength() == 0;
+            if (candidate->kind() == kind && !emptyRun && which-- == 0)
+                return static_cast<T&>(*candidate);
+        }
+        throw std::runtime_error("no such item");
+    }
+};
+
+TEST_F(FTRtfFormTest, PlainTextJoinsParagraphsWithCR)
+{
+    EXPECT_EQ(doc->getText(), QString());
+    setText(QStringLiteral("ab\rcd"));
+    EXPECT_EQ(doc->getText(), QStringLiteral("ab\rcd"));
+    doc->setInsertionPoint(0, 1, false);
+    doc->insertPicture(QImage(5, 5, QImage::Format_ARGB32));
+    doc->setInsertionPoint(1, 1, false);
+    doc->insertString(QStringLiteral("\t"), nullptr);
+    EXPECT_EQ(doc->getText(), QStringLiteral("a b\rc\td"));
+    setText(QStringLiteral("abcdef\rklm\ruvwxyz"));
+    struct Case { int sp, so, ep, eo; QString text; };
+    const Case cases[] = {{0, 1, 0, 3, "bc"}, {0, 4, 2, 2, "ef\rklm\ruv"}, {0, 6, 1, 0, "\r"},
+                          {0, 2, 0, 2, ""}, {0, 0, 9, 1, ""}, {5, 0, 0, 1, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(doc->getText(at(c.sp, c.so), at(c.ep, c.eo)), c.text) << c.sp << "," << c.so << "-" << c.ep << "," << c.eo;
+}
+
+TEST_F(FTRtfFormTest, SettingTextMakesOneParagraphPerLine)
+{
+    struct Case { QString text; QStringList paragraphs; };
+    const Case cases[] = {{"", {""}}, {"a\nb\r\nc\rd", {"a", "b", "c", "d"}}, {"end\r", {"end", ""}},
+                          {"x\x01y\tz", {"xy\tz"}}};
+    for (const auto& c : cases) {
+        doc->selectSegment(at(0, 0), at(0, 0));
+        doc->setText(c.text);
+        EXPECT_EQ(paragraphTexts(), c.paragraphs) << c.text.toStdString();
+        EXPECT_EQ(doc->getInsertionOffset().dump(), FTInsertionOffset(doc, 0, 0, true).dump());
+        EXPECT_FALSE(doc->isSelected());
+    }
+    doc->setText(QStringLiteral("tab\there"));
+    EXPECT_EQ(doc->getParagraph(0)->getItem(1)->kind(), FTObject::Kind::Tab);
+}
+
+TEST_F(FTRtfFormTest, SetRTFTakesThePageSetUpOrTheDefaults)
+{
+    doc->setPageSize(5, 5);
+    doc->setMargins(0.3, 0.3, 0.3, 0.3);
+    doc->setRTF(rtf("Hello"));
+    EXPECT_EQ(paragraphTexts(), QStringList{"Hello"});
+    EXPECT_EQ(doc->getPageWidth(), 8.5);
+    EXPECT_EQ(doc->getPageHeight(), 11);
+    EXPECT_EQ(doc->getLeftMargin(), 1);
+    doc->setRTF(rtf("\\paperw11906\\paperh16838\\margl720\\margr720\\margt1440\\margb1440 A4"));
+    EXPECT_NEAR(doc->getPageWidth(), 8.27, 0.01);
+    EXPECT_EQ(doc->getLeftMargin(), 0.5);
+    EXPECT_EQ(doc->getInsertionOffset().dump(), FTInsertionOffset(doc, 0, 0, true).dump());
+}
+
+TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
+{
+    struct Case { const char* name; QString text; int caret; QByteArray body; QStringList paragraphs; int caretParagraph, caretOffset; };
+    const Case cases[] = {
+        {"into the middle", "XY", 1, "abc", {"XabcY"}, 0, 4},
+        {"at the start", "XY", 0, "abc", {"abcXY"}, 0, 3},
+        {"two paragraphs", "XY", 1, "a\\par b", {"Xa", "bY"}, 1, 1},
+        {"ending with a paragraph end", "XY", 1, "a\\par ", {"Xa", "Y"}, 1, 0},
+        {"no content", "XY", 1, "", {"XY"}, 0, 1},
+        {"a line is a paragraph", "", 0, "a\\line b", {"a", "b"}, 1, 1},
+        {"special symbols", "", 0, "a\\~b\\_c\\-d", {"a b-cd"}, 0, 6},
+        {"cells", "", 0, "3\\cell 450\\cell\\row", {"3\t450\t", ""}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        setText(c.text);
+        FTParagraph& p = *doc->getParagraph(0);
+        p.setAlignment(3);
+        doc->setInsertionPoint(0, c.caret, false);
+        EXPECT_TRUE(doc->insertRtfString(rtf("\\qc " + c.body))) << c.name;
+        EXPECT_EQ(paragraphTexts(), c.paragraphs) << c.name;
+        EXPECT_EQ(doc->getInsertionOffset().paragraph, c.caretParagraph) << c.name;
+        EXPECT_EQ(doc->getInsertionOffset().offset, c.caretOffset) << c.name;
+        // The joined paragraph keeps its own alignment unless the text went
+        // in at its start (or it was empty); a later one takes the RTF's.
+        bool takes = c.caret == 0 || c.text.isEmpty();
+        if (QByteArray(c.body).isEmpty())
+            takes = false;
+        EXPECT_EQ(doc->getParagraph(0)->getAlignment(), takes ? 2 : 3) << c.name;
+        if (c.paragraphs.size() > 1)
+            EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 2) << c.name;
+    }
+    // A selection is replaced; an empty text changes nothing.
+    setText(QStringLiteral("abcd"));
+    doc->selectSegment(at(0, 1), at(0, 3));
+    EXPECT_FALSE(doc->insertRtfString(QByteArray()));
+    EXPECT_TRUE(doc->isSelected());
+    doc->insertRtfString(rtf("X"));
+    EXPECT_EQ(paragraphTexts(), QStringList{"aXd"});
+}
+
+TEST_F(FTRtfFormTest, WhatRTFParagraphsAndRunsBecome)
+{
+    doc->setRTF(rtf("\\ql a\\par\\qc b\\par\\qr c\\par\\pard d\\par"
+                    "\\sl360\\li720\\ri1440 e\\par\\pard\\sl0 f\\par"
+                    "\\pard\\f1\\fs40\\b\\par "
+                    "\\plain x\\tab y\\par "
+                    "{\\field{\\*\\fldinst{HYPERLINK \"http://l/\"}}{\\fldrslt link}}"));
+    ASSERT_EQ(doc->getParagraphCount(), 9);
+    std::vector<int> alignments;
+    for (int i = 0; i < 4; ++i)
+        alignments.push_back(doc->getParagraph(i)->getAlignment());
+    EXPECT_EQ(alignments, (std::vector<int>{1, 2, 3, 1}));
+    EXPECT_EQ(doc->getParagraph(4)->getLineSpacing(), 1.5);
+    EXPECT_EQ(doc->getParagraph(4)->getLeftMargin(), 0.5);
+    EXPECT_EQ(doc->getParagraph(4)->getRightMargin(), 1);
+    EXPECT_EQ(doc->getParagraph(5)->getLineSpacing(), 1.0);
+    // An empty paragraph keeps the look current at its end.
+    FTStyleRun& empty = static_cast<FTStyleRun&>(*doc->getParagraph(6)->getItem(0));
+    EXPECT_EQ(empty.font(), QStringLiteral("Times"));
+    EXPECT_EQ(empty.getFontSize(), 20);
+    EXPECT_TRUE(empty.bold);
+    // A tab segment becomes a tab item between runs.
+    EXPECT_EQ(doc->getParagraph(7)->getText(true), QStringLiteral("x\ty"));
+    EXPECT_EQ(item<FTStyleRun>(8, FTObject::Kind::StyleRun).HyperLink, QStringLiteral("http://l/"));
+}
+
+TEST_F(FTRtfFormTest, PicturesTablesBackgroundsAndPageBreaksFromOtherWordProcessors)
+{
+    QImage logo(200, 100, QImage::Format_ARGB32);
+    logo.fill(Qt::blue);
+    const QByteArray png = RTFUtilities::stringToHex(RTFUtilities::pictureToPNG(logo));
+    // A 200 × 100 pixel logo placed 2 inches wide, inside a link.
+    doc->setRTF(rtf("{\\field{\\*\\fldinst{HYPERLINK \"x\"}}{\\fldrslt see}}{\\pict\\pngblip\\picw200\\pich100\\picwgoal2880\\pichgoal1440 "
+                    + png + "}\\par"
+                    "\\trowd\\cellx1000\\cellx3000\\pard\\intbl 3\\cell 450,00\\cell\\row"
+                    "{\\chcbpat1 shaded}{\\highlight7 marked}\\par "
+                    "page one\\page\\par page two\\par "));
+    auto& picture = item<FTPicture>(0, FTObject::Kind::Picture);
+    EXPECT_EQ(picture.getOriginalPicture().size(), QSize(200, 100)); // the pixels kept
+    EXPECT_DOUBLE_EQ(picture.shownWidth(), 144);
+    EXPECT_DOUBLE_EQ(picture.shownHeight(), 72);
+    EXPECT_TRUE(picture.HyperLink.isEmpty());
+    EXPECT_EQ(paragraphTexts(), (QStringList{"see ", "3\t450,00\t", "shadedmarked", "page one", "page two", ""}));
+    EXPECT_EQ(doc->getParagraph(2)->getItemCount() >= 2, true);
+    EXPECT_EQ(item<FTStyleRun>(2, FTObject::Kind::StyleRun).getBackgroundColor(), Color::RGB(255, 0, 0));
+    EXPECT_EQ(item<FTStyleRun>(2, FTObject::Kind::StyleRun, 1).getBackgroundColor(), Color::RGB(255, 255, 0));
+    EXPECT_FALSE(doc->getParagraph(3)->getPageBreak());
+    EXPECT_TRUE(doc->getParagraph(4)->getPageBreak());
+    doc->compose();
+    EXPECT_EQ(doc->getParagraph(4)->getProxyItem(0)->getPage(), 1);
+    // A picture larger than the text area is fitted into it.
+    doc->setRTF(rtf("{\\pict\\pngblip\\picwgoal28800\\pichgoal14400 " + png + "}"));
+    auto& big = item<FTPicture>(0, FTObject::Kind::Picture);
+    EXPECT_DOUBLE_EQ(big.shownWidth(), 468);
+    EXPECT_DOUBLE_EQ(big.shownHeight(), 234);
+}
+
+TEST_F(FTRtfFormTest, PicturesRefusedByTheControlLeaveNothing)
+{
+    host.AllowPictures = false;
+    setText(QStringLiteral("XY"));
+    doc->setInsertionPoint(0, 1, false);
+    const QByteArray png = RTFUtilities::stringToHex(RTFUtilities::pictureToPNG(FTRichDocument::picture(4, 4)));
+    doc->insertRtfString(rtf("a{\\pict\\pngblip " + png + "}b"));
+    EXPECT_EQ(paragraphTexts(), QStringList{"XabY"});
+    EXPECT_EQ(doc->getInsertionOffset().offset, 3);
+}
+
+TEST_F(FTRtfFormTest, InsertedStylesReplaceTheirNamesakesAndLeaveThePage)
+{
+    auto mine = std::make_shared<FTParagraphStyle>(&host, QStringLiteral("Heading"));
+    doc->addParagraphStyle(mine);
+    doc->setPageSize(5, 7);
+    setText(QStringLiteral("x"));
+    doc->insertRtfString(rtf("{\\stylesheet{\\s3\\qc\\fs40 Heading;}{\\*\\cs9\\b Strong;}}\\paperw20000 y"));
+    EXPECT_NE(doc->getParagraphStyle(QStringLiteral("Heading")), mine);
+    EXPECT_EQ(doc->getParagraphStyle(QStringLiteral("Heading"))->getAlignment(), 2);
+    ASSERT_NE(doc->getCharacterStyle(9), nullptr);
+    EXPECT_EQ(doc->getCharacterStyle(9)->getStyleName(), QStringLiteral("Strong"));
+    EXPECT_EQ(doc->getPageWidth(), 5);
+}
+
+TEST_F(FTRtfFormTest, ARangeWritesItsParagraphsWithTheirAttributes)
+{
+    setText(QStringLiteral("first\rsecond paragraph\rthird"));
+    FTParagraph& p = *doc->getParagraph(1);
+    p.setAlignment(3);
+    p.setLeftMargin(0.5);
+    const QString range = doc->getRTF(at(1, 2), at(1, 8));
+    FTStandardHost other;
+    FTDocument& copy = other.open();
+    copy.setRTF(range);
+    ASSERT_EQ(copy.getParagraphCount(), 1);
+    EXPECT_EQ(copy.getParagraph(0)->getText(false), QStringLiteral("cond p"));
+    EXPECT_EQ(copy.getParagraph(0)->getAlignment(), 3);
+    EXPECT_EQ(copy.getParagraph(0)->getLeftMargin(), 0.5);
+    // An empty range writes no paragraph.
+    copy.setRTF(doc->getRTF(at(1, 8), at(1, 8)));
+    EXPECT_EQ(copy.getText(), QString());
+}
+
+TEST_F(FTRtfFormTest, ADocumentKeepsItsTextAndLookThroughRTF)
+{
+    FTRichDocument::fill(*doc, host);
+    const QString written = doc->getRTF();
+    FTStandardHost other;
+    FTDocument& copy = other.open();
+    copy.setRTF(written);
+    copy.compose();
+    EXPECT_EQ(summary(copy), summary(*doc));
+    EXPECT_EQ(copy.getText(), doc->getText());
+    EXPECT_EQ(copy.getPageHeight(), 14);
+    EXPECT_EQ(copy.getRightMargin(), 1.25);
+    EXPECT_TRUE(copy.hasParagraphStyle(QStringLiteral("Heading")));
+    EXPECT_NE(copy.getCharacterStyle(QStringLiteral("Emphasis")), nullptr);
+    // Read back and written again, the RTF stays the same.
+    FTStandardHost third;
+    FTDocument& again = third.open();
+    again.setRTF(copy.getRTF());
+    EXPECT_EQ(again.getRTF(), copy.getRTF());
+}
+
+namespace {
+// A control whose default paragraph style cannot be made: reading fails.
+class FailingHost : public FTStandardHost
+{
+public:
+    std::shared_ptr<FTParagraphStyle> callDefaultParagraphStyle() override
+    {
+        if (fail)
+            throw RuntimeException(QStringLiteral("no style"));
+        return nullptr;
+    }
+    bool fail = false;
+};
+} // namespace
+
+TEST_F(FTRtfFormTest, AFailedReadLeavesTheDocumentAsItWas)
+{
+    FailingHost failing;
+    FTDocument& d = failing.open();
+    d.insertString(QStringLiteral("the letter\rstays"), nullptr);
+    d.selectSegment(FTInsertionOffset(&d, 0, 1, false), FTInsertionOffset(&d, 1, 2, false));
+    const QString before = d.getXML();
+    failing.fail = true;
+    EXPECT_THROW(d.setRTF(rtf("replacement")), RuntimeException);
+    EXPECT_THROW(d.insertRtfString(rtf("insertion")), RuntimeException);
+    EXPECT_EQ(d.getXML(), before);
+    EXPECT_TRUE(d.isSelected());
+}
+
+TEST_F(FTRtfFormTest, LettersFromOtherWordProcessorsRead)
+{
+    for (const char* name : {"word.rtf", "libreoffice.rtf", "textedit.rtf", "wordpad.rtf"}) {
+        QFile file(QStringLiteral(QM_SOURCE_DIR "/tests/fixtures/rtf/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        doc->setRTF(file.readAll());
+        doc->compose();
+        EXPECT_GT(doc->getParagraphCount(), 1) << name;
+        EXPECT_FALSE(doc->getText().trimmed().isEmpty()) << name;
+        bool link = false;
+        for (int i = 0; i < doc->getParagraphCount(); ++i)
+            for (int k = 0; k < doc->getParagraph(i)->getItemCount(); ++k)
+                link = link || doc->getParagraph(i)->getItem(k)->HyperLink.startsWith(QLatin1String("http"));
+        EXPECT_EQ(link, QByteArray(name) != "wordpad.rtf") << name;
+    }
+}

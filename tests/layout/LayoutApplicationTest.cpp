@@ -1,0 +1,326 @@
+#include "LayoutTestSupport.h"
+
+#include "app/KeyValueFile.h"
+#include "app/Preferences.h"
+#include "framework/gfx/Picture.h"
+#include "framework/io/TextFile.h"
+#include "layout/LayoutApplication.h"
+#include "layout/LayoutCapture.h"
+
+namespace {
+
+class LayoutApplicationTest : public LayoutTest
+{
+protected:
+    static QString CountKey() { return QStringLiteral("WindowLayoutEditor.PicBoxes.ubound"); }
+    static Dictionary SavedPreferences()
+    {
+        Dictionary saved;
+        KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), saved);
+        return saved;
+    }
+    static std::vector<int> Indexes(const LayoutFace& face)
+    {
+        std::vector<int> indexes;
+        for (const PicBox* box : face.picBoxes)
+            indexes.push_back(box->Index());
+        return indexes;
+    }
+    static int SignatureBoxesOn(const Window& face)
+    {
+        int count = 0;
+        for (int i = 0; i < face.ControlCount(); ++i)
+            if (face.Control(i)->Name() == QStringLiteral("PicBxSignature"))
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(LayoutApplicationTest, ALayoutCapturedFromOneFaceGivesAFreshFaceTheSameShape)
+{
+    StandardFace* source = MakeStandard();
+    source->AddPictureBox();
+    source->Box(1)->SetBounds(100, 110, 90, 50);
+    source->Box(1)->Invisible = true;
+    const QString picture = PictureFile(QStringLiteral("sig.png"), 40, 16);
+    Prefs().Value(QStringLiteral("WindowLayoutEditor.PicBxSignature-1.image"), picture);
+    source->TfDate->SetBounds(12, 34, 200, 30);
+    source->TfDate->Invisible = true;
+    source->LblOrder->SetLeft(-5);
+    source->LblOrder->SetInvisible(false);
+    source->MLExactly->SetTextFont(QStringLiteral("DejaVu Serif"));
+    source->MLExactly->SetTextSize(10.5);
+    source->MLExactly->SetItalic(true);
+    source->MLExactly->SetUnderline(true);
+    source->PicBoxDollar->SetBounds(610, 150, 50, 44);
+    source->MovLineSignature->SetTop(280);
+    source->MovLineSignature->Invisible = true;
+    source->TfPlain->SetTop(25);
+    source->TextBox2->SetLeft(44);
+    source->TextBox2->Invisible = true;
+    source->MICRLineBox1->SetTop(333);
+    ModuleGlobals::SaveLayoutToPrefs(*source);
+
+    StandardFace* copy = MakeStandard();
+    ModuleGlobals::ApplyLayout(*copy);
+
+    ASSERT_EQ(Indexes(*copy), (std::vector<int>{0, 1}));
+    PicBox* box = copy->Box(1);
+    EXPECT_EQ(QRect(box->Left(), box->Top(), box->Width(), box->Height()), QRect(100, 110, 90, 50));
+    EXPECT_TRUE(box->Invisible);
+    ASSERT_TRUE(box->Image);
+    EXPECT_EQ(QSize(box->Image->Width(), box->Image->Height()), QSize(40, 16));
+    EXPECT_EQ(QPoint(copy->TfDate->Left(), copy->TfDate->Top()), QPoint(12, 34));
+    EXPECT_TRUE(copy->TfDate->Invisible);
+    EXPECT_EQ(copy->LblOrder->Left(), -5);
+    EXPECT_FALSE(copy->LblOrder->Invisible());
+    EXPECT_EQ(copy->MLExactly->TextFont(), "DejaVu Serif");
+    EXPECT_EQ(copy->MLExactly->TextSize(), 10.5);
+    EXPECT_FALSE(copy->MLExactly->Bold());
+    EXPECT_TRUE(copy->MLExactly->Italic());
+    EXPECT_TRUE(copy->MLExactly->Underline());
+    EXPECT_EQ(QRect(copy->PicBoxDollar->Left(), copy->PicBoxDollar->Top(), copy->PicBoxDollar->Width(),
+                    copy->PicBoxDollar->Height()),
+              QRect(610, 150, 50, 44));
+    EXPECT_EQ(copy->MovLineSignature->Top(), 280);
+    EXPECT_TRUE(copy->MovLineSignature->Invisible);
+    EXPECT_EQ(copy->TfPlain->Top(), 25);
+    EXPECT_EQ(copy->TextBox2->Left(), 44);
+    EXPECT_TRUE(copy->TextBox2->Invisible);
+    EXPECT_FALSE(copy->TextBox1->Invisible);
+    EXPECT_EQ(copy->MICRLineBox1->Top(), 333);
+
+    // The preferences file was written at the end.
+    EXPECT_EQ(SavedPreferences().Lookup(Std("TfDate", "left"), {}), "12");
+}
+
+TEST_F(LayoutApplicationTest, ApplyingAgainRemovesTheAddedBoxesAndAddsTheStoredCount)
+{
+    StandardFace* face = MakeStandard();
+    Prefs().Value(CountKey(), QStringLiteral("3"));
+    ModuleGlobals::ApplyLayout(*face);
+    EXPECT_EQ(Indexes(*face), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Pref(CountKey()), "3");
+    EXPECT_EQ(SavedPreferences().Lookup(CountKey(), {}), "3");
+
+    for (int again = 0; again < 3; ++again)
+        ModuleGlobals::ApplyLayout(*face);
+    EXPECT_EQ(Indexes(*face), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(SignatureBoxesOn(*face), 4);
+    EXPECT_EQ(Pref(CountKey()), "3");
+
+    Prefs().Value(CountKey(), QStringLiteral("1"));
+    ModuleGlobals::ApplyLayout(*face);
+    EXPECT_EQ(Indexes(*face), (std::vector<int>{0, 1}));
+    EXPECT_EQ(SignatureBoxesOn(*face), 2);
+    Flush();
+    EXPECT_EQ(SignatureBoxesOn(*face), 2);
+}
+
+struct CountCase
+{
+    const char* stored; // nullptr: absent
+    int boxes;
+};
+
+class LayoutApplicationCount : public LayoutApplicationTest, public ::testing::WithParamInterface<CountCase>
+{
+};
+
+TEST_P(LayoutApplicationCount, TheStoredCountIsBounded)
+{
+    StandardFace* face = MakeStandard();
+    face->AddPictureBox();
+    face->AddPictureBox();
+    if (GetParam().stored)
+        Prefs().Value(CountKey(), QString::fromLatin1(GetParam().stored));
+    else
+        Prefs().Remove(CountKey());
+    ModuleGlobals::ApplyLayout(*face);
+    EXPECT_EQ(int(face->picBoxes.size()), 1 + GetParam().boxes);
+    EXPECT_EQ(SignatureBoxesOn(*face), 1 + GetParam().boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LayoutApplicationCount,
+                         ::testing::Values(CountCase{nullptr, 0}, CountCase{"0", 0}, CountCase{"-4", 0},
+                                           CountCase{"abc", 0}, CountCase{"0.5", 0}, CountCase{"2.9", 2},
+                                           CountCase{"1000", 50}, CountCase{"1e300", 50}));
+
+TEST_F(LayoutApplicationTest, AbsentEntriesLeaveTheirAttributesAndTheFaceIsStillSaved)
+{
+    StandardFace* face = MakeStandard();
+    Prefs().Remove(Std("LblOrder", "invisible"));
+    face->LblOrder->SetInvisible(true);
+    Prefs().Value(Std("TfPayee", "top"), QStringLiteral("90"));
+    Prefs().Value(Std("TfPayee", "width"), QStringLiteral("10"));
+    Prefs().Value(Std("TextBox1", "width"), QStringLiteral("10"));
+    Prefs().Value(Std("LblCalendar", "left"), QStringLiteral("5"));
+    Prefs().Value(Std("ColorBackground", "left"), QStringLiteral("5"));
+    Prefs().Value(Std("MLExactly", ".TextFont"), QStringLiteral("Courier"));
+
+    ModuleGlobals::ApplyLayout(*face);
+
+    EXPECT_EQ(QRect(face->TfPayee->Left(), face->TfPayee->Top(), face->TfPayee->Width(), face->TfPayee->Height()),
+              QRect(240, 90, 200, 30));
+    EXPECT_EQ(face->TextBox1->Width(), 259);
+    EXPECT_EQ(face->LblCalendar->Left(), 420);
+    EXPECT_EQ(face->ColorBackground->Left(), 9);
+    EXPECT_TRUE(face->LblOrder->Invisible());
+    EXPECT_EQ(face->MLExactly->TextFont(), "System");
+    EXPECT_TRUE(ModuleGlobals::PreferencesFile().Exists());
+}
+
+struct ReadCase
+{
+    const char* attribute;
+    const char* stored;
+    const char* applied;
+};
+
+class LayoutApplicationReading : public LayoutApplicationTest, public ::testing::WithParamInterface<ReadCase>
+{
+};
+
+// How one stored text reaches the element: the value read back from the
+// element by a capture.
+TEST_P(LayoutApplicationReading, StoredTextsAreReadByTheRules)
+{
+    StandardFace* face = MakeStandard();
+    const QString tab = ModuleGlobals::Tab();
+    const QString key = QStringLiteral("WindowLayoutEditor\t") + QString::fromLatin1(GetParam().attribute);
+    Prefs().Value(key, QString::fromLatin1(GetParam().stored));
+    ModuleGlobals::ApplyLayout(*face);
+    Dictionary captured;
+    LayoutCapture::StoreFace(*face, captured);
+    EXPECT_EQ(captured.Lookup(key, QStringLiteral("<absent>")), QString::fromLatin1(GetParam().applied));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LayoutApplicationReading,
+    ::testing::Values(ReadCase{"TfDate\tinvisible", "TRUE", "True"}, ReadCase{"TfDate\tinvisible", "tRuE", "True"},
+                      ReadCase{"TfDate\tinvisible", "yes", "False"}, ReadCase{"TfDate\tinvisible", "1", "False"},
+                      ReadCase{"TfDate\tinvisible", "", "False"},
+                      ReadCase{"LblOrder\tinvisible", "False", "False"},
+                      ReadCase{"MLExactly\tMLExactly.Bold", "TRUE", "True"},
+                      ReadCase{"MLExactly\tMLExactly.Italic", "no", "False"},
+                      // Keys in other capitals are the same entries.
+                      ReadCase{"tfdate\tLEFT", "15", "15"}, ReadCase{"TfDate\tleft", "15.9", "15"},
+                      ReadCase{"TfDate\tleft", "-15.9", "-15"}, ReadCase{"TfDate\tleft", "abc", "0"},
+                      ReadCase{"TfDate\tleft", "99999999999", "32000"},
+                      ReadCase{"TfDate\ttop", "-1e12", "-32000"},
+                      ReadCase{"PicBoxDollar\twidth", "0", "1"}, ReadCase{"PicBoxDollar\twidth", "-20", "1"},
+                      ReadCase{"PicBoxDollar\twidth", "1e9", "3672"},
+                      ReadCase{"PicBoxDollar\theight", "1e9", "1680"},
+                      ReadCase{"PicBxSignature-0\theight", "70", "70"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "10.5", "10.5"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "0", "0"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "abc", "0"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "0.2", "1"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "5000", "1000"},
+                      ReadCase{"MLExactly\tMLExactly.TextFont", "Liberation Sans", "Liberation Sans"},
+                      ReadCase{"TextBox2\tinvisible", "True", "True"}, ReadCase{"MICRLineBox1\tleft", "12", "12"}));
+
+TEST_F(LayoutApplicationTest, ALabelTakesItsColourFromItsPrintFlag)
+{
+    StandardFace* face = MakeStandard();
+    face->LblOrder->SetInvisible(true);
+    Prefs().Value(Std("LblOrder", "invisible"), QStringLiteral("False"));
+    Prefs().Value(Std("MLExactly", "invisible"), QStringLiteral("False"));
+    ModuleGlobals::ApplyLayout(*face);
+    EXPECT_EQ(face->LblOrder->TextColor(), Color::RGB(0, 0, 0));
+    EXPECT_EQ(face->MLExactly->TextColor(), Color::RGB(0, 0xFF, 0));
+    Prefs().Value(Std("MLExactly", "invisible"), QStringLiteral("true"));
+    ModuleGlobals::ApplyLayout(*face);
+    EXPECT_EQ(face->MLExactly->TextColor(), Color::FromInteger(0x63C1FF));
+}
+
+TEST_F(LayoutApplicationTest, APathThatNamesNoPictureGivesNoPictureAndTheWalkGoesOn)
+{
+    StandardFace* face = MakeStandard();
+    const QString back = PictureFile(QStringLiteral("back.png"), 60, 30);
+    Prefs().Value(QStringLiteral("WindowLayoutEditor.BackBox.image"), back);
+    ModuleGlobals::ApplyLayout(*face);
+    ASSERT_TRUE(face->BackBox1->Image);
+    EXPECT_EQ(face->BackBox1->Image->Width(), 60);
+
+    const QString key = QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image");
+    for (const QString& path : {pictures.filePath(QStringLiteral("gone.png")), QString(), pictures.path(),
+                                QStringLiteral("/dev/zero"), PictureFile(QStringLiteral("text.png"))}) {
+        if (path.endsWith(QStringLiteral("text.png")))
+            TextFile::WriteAll(FolderItem(path), QStringLiteral("no picture"), TextEncoding::MacRoman);
+        face->Signature->Image = std::make_shared<Picture>(5, 5, 32);
+        face->BackBox1->Image = std::make_shared<Picture>(5, 5, 32);
+        Prefs().Value(key, path);
+        Prefs().Value(QStringLiteral("WindowLayoutEditor.BackBox.image"), path);
+        Prefs().Value(Std("MICRLineBox1", "left"), QStringLiteral("301"));
+        ModuleGlobals::ApplyLayout(*face);
+        EXPECT_FALSE(face->Signature->Image) << path.toStdString();
+        EXPECT_FALSE(face->BackBox1->Image) << path.toStdString();
+        EXPECT_EQ(face->MICRLineBox1->Left(), 301);
+        EXPECT_EQ(Pref(key), path);
+        Prefs().Value(Std("MICRLineBox1", "left"), QStringLiteral("290"));
+        ModuleGlobals::ApplyLayout(*face);
+    }
+}
+
+TEST_F(LayoutApplicationTest, WithoutPictureEntriesThePicturesStayAndTheDollarBoxNeverTakesOne)
+{
+    StandardFace* face = MakeStandard();
+    const auto held = std::make_shared<Picture>(5, 5, 32);
+    face->Signature->Image = held;
+    face->BackBox1->Image = held;
+    const QString picture = PictureFile(QStringLiteral("dollar.png"));
+    for (const char* key : {"PicBox-0.image", "PicBox--1.image", "WindowLayoutEditor.PicBoxDollar-0.image",
+                            "WindowLayoutEditor.PicBoxDollar.image"})
+        Prefs().Value(QString::fromLatin1(key), picture);
+    ModuleGlobals::ApplyLayout(*face);
+    EXPECT_EQ(face->Signature->Image, held);
+    EXPECT_EQ(face->BackBox1->Image, held);
+    EXPECT_FALSE(face->PicBoxDollar->Image);
+}
+
+TEST_F(LayoutApplicationTest, ThePersonalFaceReadsOnlyItsOwnEntries)
+{
+    StandardFace* standard = MakeStandard();
+    PersonalFace* personal = MakePersonal(standard);
+    Prefs().Value(Std("TfDate", "left"), QStringLiteral("1"));
+    Prefs().Value(Pers("TfDate", "left"), QStringLiteral("2"));
+    Prefs().Value(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound"), QStringLiteral("4"));
+    Prefs().Value(QStringLiteral("CCPersCheck.PicBoxes.ubound"), QStringLiteral("1"));
+    Prefs().Value(Pers("PicBxSignature-1", "left"), QStringLiteral("17"));
+    ModuleGlobals::ApplyLayout(*personal);
+    EXPECT_EQ(personal->TfDate->Left(), 2);
+    EXPECT_EQ(standard->TfDate->Left(), 457);
+    EXPECT_EQ(Indexes(*personal), (std::vector<int>{0, 1}));
+    EXPECT_EQ(personal->Box(1)->Left(), 17);
+    EXPECT_EQ(Indexes(*standard), (std::vector<int>{0}));
+}
+
+TEST_F(LayoutApplicationTest, AnExceptionEndsTheWalkAndThePreferencesAreNotSaved)
+{
+    StandardFace* face = MakeStandard();
+    auto* wrong = new TextFieldBox();
+    wrong->SetName(QStringLiteral("TextBox3"));
+    wrong->EmbedWithin(face, 10, 10, 84, 35);
+    auto* after = new MovingTextField(face, QStringLiteral("TfAfter"));
+    face->OpenLateControl(after);
+    Prefs().Value(Std("TfDate", "left"), QStringLiteral("3"));
+    Prefs().Value(Std("TfAfter", "left"), QStringLiteral("3"));
+    EXPECT_THROW(ModuleGlobals::ApplyLayout(*face), IllegalCastException);
+    EXPECT_EQ(face->TfDate->Left(), 3);
+    EXPECT_EQ(after->Left(), 0);
+    EXPECT_FALSE(ModuleGlobals::PreferencesFile().Exists());
+}
+
+TEST_F(LayoutApplicationTest, APreferencesFileThatCannotBeWrittenIsReportedAndTheFaceIsApplied)
+{
+    StandardFace* face = MakeStandard();
+    // A folder where the file should be: the write refuses to replace it.
+    ASSERT_TRUE(ModuleGlobals::PreferencesFile().CreateAsFolder());
+    Prefs().Value(Std("TfDate", "left"), QStringLiteral("3"));
+    EXPECT_NO_THROW(ModuleGlobals::ApplyLayout(*face));
+    EXPECT_EQ(face->TfDate->Left(), 3);
+    EXPECT_EQ(alerts, QStringList{QStringLiteral("Error accessing file.")});
+}
+
+} // namespace

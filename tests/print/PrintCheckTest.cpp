@@ -1,0 +1,119 @@
+// The print engine on the standard check: where each element lands on a
+// PDF page at 300 and 600 dots per inch, read back with poppler.
+#include "PrintTestSupport.h"
+
+#include "checkface/MICRText.h"
+#include "framework/gfx/Picture.h"
+#include "checkface/TextMetrics.h"
+#include "print/PrintCheck.h"
+#include "print/PrintedBlocks.h"
+
+#include <algorithm>
+
+namespace {
+
+using PdfText::Word;
+
+// The words of a text, top to bottom.
+QList<Word> Find(const QList<Word>& words, const QString& text)
+{
+    QList<Word> found;
+    for (const Word& w : words)
+        if (w.text == text)
+            found << w;
+    std::sort(found.begin(), found.end(), [](const Word& a, const Word& b) { return a.yMin < b.yMin; });
+    return found;
+}
+
+// The descent below the baseline of a font at a size in dots, as drawn.
+double Descent(const QString& font, double size)
+{
+    Picture p(1, 1);
+    Graphics& g = p.Graphics();
+    g.SetTextFont(font);
+    g.SetTextSize(size);
+    return g.TextHeight() - g.TextAscent();
+}
+
+class PrintCheckTest : public PrintTest
+{
+};
+
+TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
+{
+    for (const int dpi : {300, 600}) {
+        SCOPED_TRACE(dpi);
+        UsePdf(dpi);
+        ModuleGlobals::PageSetup.reset();
+        SetUpPage();
+        if (!face)
+            MakeStandardFace();
+        const double LS = ModuleGlobals::LayoutScale;
+        const double PS = ModuleGlobals::PrintScale;
+        EXPECT_DOUBLE_EQ(PS, dpi == 300 ? 4.17 : 600 / 72.0);
+        // Three checks on one page, as the queue prints three to a page.
+        int tops[3];
+        {
+            std::shared_ptr<Graphics> g = OpenJob();
+            for (int i = 0; i < 3; ++i) {
+                tops[i] = int(i * 252 * PS);
+                ModuleGlobals::PrintCheck(g.get(), *face, tops[i]);
+            }
+            ASSERT_TRUE(g->EndJob());
+        }
+        const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+        ASSERT_EQ(PdfText::PageCount(pdf), 1);
+        const QList<Word> words = PdfText::Words(pdf);
+        const double pt = 72.0 / dpi; // points per dot
+
+        struct Expected
+        {
+            QString word;
+            MovingTextField* field;
+        };
+        for (const Expected& e : {Expected{"Jane", s.TfPayee}, Expected{"1,234.50", s.TfAmount},
+                                  Expected{"03/14/2026", s.TfDate}, Expected{"1045", s.TfCheckNo}}) {
+            SCOPED_TRACE(e.word.toStdString());
+            const QList<Word> found = Find(words, e.word);
+            ASSERT_EQ(found.size(), 3);
+            const double size = e.field->TextSize() * LS;
+            for (int i = 0; i < 3; ++i) {
+                const double x = int(e.field->Left() * LS) * pt;
+                const double baseline = int(e.field->textTop() * LS + tops[i]) * pt;
+                EXPECT_NEAR(found[i].xMin, x, 1.5);
+                EXPECT_NEAR(found[i].yMax - Descent(e.field->TextFont(), size) * pt, baseline, 0.6);
+                EXPECT_NEAR(found[i].yMax - found[i].yMin, TextMetrics::Ascent(QStringLiteral("System"), size) * pt
+                                                               + Descent(e.field->TextFont(), size) * pt, 1.0);
+            }
+        }
+
+        // The MICR line: three words in our E-13B font at 12 points.
+        const QString micr = PrintedBlocks::MICRLine(QStringLiteral("123456789"), QStringLiteral("123456789012"), 1045);
+        const QStringList pieces = micr.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(pieces.size(), 3);
+        const double emHeight = 12 * PS * pt; // the font's ascent and descent fill the em
+        const double micrDescent = 410.0 / 2048 * emHeight;
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const QList<Word> first = Find(words, pieces[0]);
+            const QList<Word> last = Find(words, pieces[2]);
+            ASSERT_EQ(first.size(), 3);
+            ASSERT_EQ(last.size(), 3);
+            EXPECT_NEAR(first[i].xMin, int(s.MICRLineBox1->Left() * LS) * pt, 0.5);
+            EXPECT_NEAR(first[i].yMax - first[i].yMin, emHeight, 0.05);
+            const double baseline = first[i].yMax - micrDescent;
+            EXPECT_NEAR(baseline, int(s.MICRLineBox1->textTop() * LS + tops[i]) * pt, 0.3);
+            // In the E-13B band: 3/16 inch (± 1/32) above the check's foot,
+            // and the bank's amount field free at the right.
+            const double foot = (tops[i] + 252 * PS) * pt;
+            EXPECT_NEAR(foot - baseline, 72 * 3.0 / 16, 72 / 32.0);
+            EXPECT_LE(last[i].xMax, 612 - 72 * (1 + 15.0 / 16));
+            // 8 characters to the inch, without drift along the line.
+            EXPECT_NEAR(last[i].xMax - first[i].xMin, micr.size() * 0.75 * 12 * PS * pt, 0.5);
+        }
+    }
+    const QString fonts = PdfText::Run(QStringLiteral("pdffonts"), {dir.filePath(QStringLiteral("job.pdf"))});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("zZxkcq"))) << qPrintable(fonts);
+}
+
+} // namespace

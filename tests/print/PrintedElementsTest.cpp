@@ -1,0 +1,282 @@
+// What each element printer draws, read from the pixels of printed pages:
+// writing lines of a blank check, print flags, borders, the page offsets,
+// pictures and cutting lines.
+#include "PrintTestSupport.h"
+
+#include "app/Preferences.h"
+#include "checkface/MovableTextArea.h"
+#include "framework/gfx/Picture.h"
+#include "framework/gfx/RGBSurface.h"
+#include "framework/ui/TextArea.h"
+#include "print/BackPicture.h"
+#include "print/PrintCheck.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr int Dpi = 150;
+
+class PrintedElementsTest : public PrintTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        pages = &UsePictures(Dpi);
+        SetUpPage();
+        LS = ModuleGlobals::LayoutScale;
+        PS = ModuleGlobals::PrintScale;
+    }
+    // Prints the face once per offset on one page; the page.
+    const Picture& Print(std::initializer_list<int> tops = {0})
+    {
+        std::shared_ptr<Graphics> g = OpenJob();
+        for (int y : tops)
+            ModuleGlobals::PrintCheck(g.get(), *face, y);
+        g->EndJob();
+        return *pages->JobPages(pages->JobCount() - 1).front();
+    }
+    // Pixels darker than mid-grey in the rectangle.
+    static int Ink(const Picture& page, const QRect& r)
+    {
+        const QImage& image = page.Image();
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ++ink;
+        return ink;
+    }
+    static QRgb At(const Picture& page, int x, int y) { return page.Image().pixel(x, y); }
+    // A layout rectangle on the printed page of a check at the top.
+    QRect OnPage(const RectControl& c) const
+    {
+        return QRect(int(c.Left() * LS), int(c.Top() * LS), int(c.Width() * LS), int(c.Height() * LS));
+    }
+    static std::shared_ptr<Picture> Filled(int w, int h, Color color)
+    {
+        auto p = std::make_shared<Picture>(w, h, 32);
+        p->Graphics().SetForeColor(color);
+        p->Graphics().FillRect(0, 0, w, h);
+        return p;
+    }
+
+    PicturePrintBackend* pages = nullptr;
+    double LS = 0;
+    double PS = 0;
+};
+
+TEST_F(PrintedElementsTest, ABlankCheckPrintsWritingLinesAndItsNumber)
+{
+    MakeStandardFace();
+    for (const char* amount : {"", "-5"}) {
+        SCOPED_TRACE(amount);
+        s.TfAmount->SetText(QString::fromLatin1(amount));
+        const Picture& page = Print();
+        for (MovingTextField* f : {s.TfPayee, s.TfDate, s.TfFor, s.TfAmount}) {
+            SCOPED_TRACE(f->Name().toStdString());
+            const int y = int((f->Top() + 0.8 * f->Height()) * LS);
+            const int x1 = int(f->Left() * LS);
+            const int x2 = int((f->Left() + f->Width()) * LS - 12 * LS);
+            EXPECT_EQ(Ink(page, QRect(QPoint(x1, y), QPoint(x2, y))), x2 - x1 + 1) << "the whole line";
+            EXPECT_EQ(Ink(page, QRect(QPoint(x1, int(f->Top() * LS)), QPoint(x2, y - 1))), 0) << "no text";
+            if (f != s.TfAmount) // the dollar box lies around the amount
+                EXPECT_EQ(Ink(page, QRect(x2 + 1, y, 3, 1)), 0) << "the line stops 8 points short";
+        }
+        EXPECT_GT(Ink(page, OnPage(*s.TfCheckNo)), 20) << "the number prints";
+        const QRect words = OnPage(*s.LblLetterAmount);
+        const int y = int((s.LblLetterAmount->Top() + 0.7 * s.LblLetterAmount->Height()) * LS);
+        if (QString::fromLatin1(amount).isEmpty())
+            EXPECT_EQ(Ink(page, QRect(QPoint(words.left(), y), QPoint(int((100 + 510) * LS), y))),
+                      int(610 * LS) - words.left() + 1);
+        else
+            EXPECT_EQ(Ink(page, words), 0) << "below 0 the amount in words prints nothing";
+        EXPECT_GT(Ink(page, OnPage(*s.LblPayTo)), 20) << "captions print";
+    }
+}
+
+TEST_F(PrintedElementsTest, ElementsMarkedDoNotPrintLeaveTheirPlaceEmpty)
+{
+    MakeStandardFace();
+    s.TfPayee->Invisible = true;
+    s.LblPayTo->SetInvisible(true);
+    s.PicBoxDollar->Invisible = true;
+    s.TfAmount->Invisible = true;
+    s.MlPay->SetInvisible(true);
+    s.MovLineSignature->Invisible = true;
+    s.MICRLineBox1->Invisible = true;
+    const Picture& page = Print();
+    for (const RectControl* c : std::initializer_list<const RectControl*>{
+             s.TfPayee, s.LblPayTo, s.PicBoxDollar, s.MovLineSignature, s.MLExactly})
+        EXPECT_EQ(Ink(page, OnPage(*c)), 0) << c->Name().toStdString();
+    EXPECT_EQ(Ink(page, QRect(int(262 * LS), int(338 * LS), int(534 * LS), int(40 * LS))), 0) << "MICR line";
+
+    // A signature line that is hidden on its face does not print either.
+    s.MovLineSignature->Invisible = false;
+    s.MovLineSignature->SetVisible(false);
+    EXPECT_EQ(Ink(Print(), OnPage(*s.MovLineSignature)), 0);
+}
+
+TEST_F(PrintedElementsTest, BordersFollowTheFaceAndEveryCheckStartsInBlack)
+{
+    MakeStandardFace();
+    ModuleGlobals::PrintBorders = true;
+    const int second = int(252 * PS);
+    const Picture& page = Print({0, second});
+    EXPECT_EQ(At(page, int(8 * LS), int(8 * LS)), qRgb(0, 0, 0));
+    EXPECT_EQ(At(page, int(8 * LS) + int(850 * LS) - 1, int(8 * LS) + int(312 * LS) - 1), qRgb(0, 0, 0));
+    EXPECT_EQ(At(page, 5, int(252 * PS)), qRgb(0x80, 0x80, 0x80)) << "the check's foot, in grey";
+    EXPECT_EQ(At(page, int(612 * PS) - 1, int(252 * PS)), qRgb(0x80, 0x80, 0x80)) << "across the page";
+    // The second check's payee is as black as the first one's, though the
+    // first check's borders left the surface grey.
+    auto darkest = [&](int top) {
+        int dark = 255;
+        const QRect r = OnPage(*s.TfPayee).translated(0, top);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                dark = std::min(dark, qGray(page.Image().pixel(x, y)));
+        return dark;
+    };
+    EXPECT_LT(darkest(0), 40);
+    EXPECT_LT(darkest(second), 40);
+
+    ModuleGlobals::PersonalCheck = true; // the personal borders, whatever the face
+    const Picture& personal = Print();
+    EXPECT_EQ(At(personal, int(271 * LS), int(8 * LS)), qRgb(0, 0, 0));
+    EXPECT_EQ(At(personal, int(259 * LS), int(100 * LS)), qRgb(0x80, 0x80, 0x80)) << "the stub's edge";
+    EXPECT_EQ(At(personal, 5, int(304 * LS)), qRgb(0x80, 0x80, 0x80));
+}
+
+TEST_F(PrintedElementsTest, PageOffsetsMoveTheWholeCheck)
+{
+    MakeStandardFace();
+    ModuleGlobals::Prefs->Value(QStringLiteral("LeftPage"), QStringLiteral("36.9"));
+    ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QStringLiteral("10"));
+    const Picture& page = Print({20});
+    EXPECT_EQ(ModuleGlobals::PageLeft, 36) << "the fraction goes before the scale applies";
+    EXPECT_EQ(ModuleGlobals::PageTop, 10);
+    const int dx = int(36 * PS);
+    const int dy = int(10 * PS + 20);
+    const int y = int(s.MovLineSignature->Top() * LS + dy);
+    const int x1 = int(s.MovLineSignature->Left() * LS + dx);
+    const int x2 = int((s.MovLineSignature->Left() + s.MovLineSignature->Width()) * LS + dx);
+    EXPECT_EQ(Ink(page, QRect(QPoint(x1, y), QPoint(x2, y))), x2 - x1 + 1);
+    EXPECT_EQ(Ink(page, QRect(QPoint(x1, y - 1), QPoint(x2, y - 1))), 0);
+    EXPECT_EQ(Ink(page, QRect(x1 - 2, y, 2, 1)), 0);
+}
+
+TEST_F(PrintedElementsTest, SignaturePicturesFitTheirBoxFromItsTopLeftCorner)
+{
+    MakeStandardFace();
+    s.PicBxSignature->Image = Filled(200, 100, Color::RGB(255, 0, 0));
+    const QRect box = OnPage(*s.PicBxSignature);
+    const int w = int(std::min(double(box.height()) / 100, double(box.width()) / 200) * 200);
+    const Picture& page = Print();
+    EXPECT_EQ(At(page, box.left(), box.top()), qRgb(255, 0, 0));
+    EXPECT_EQ(At(page, box.left() + w - 1, box.top() + box.height() - 2), qRgb(255, 0, 0));
+    EXPECT_EQ(At(page, box.left() + w + 1, box.top() + 2), qRgb(255, 255, 255)) << "not centred, not stretched";
+
+    // A picture whose fitted width is less than a dot prints nothing and
+    // stops nothing.
+    s.PicBxSignature->Image = Filled(1, 5000, Color::RGB(255, 0, 0));
+    const Picture& thin = Print();
+    EXPECT_EQ(At(thin, box.left(), box.top()), qRgb(255, 255, 255));
+    EXPECT_GT(Ink(thin, OnPage(*s.TfPayee)), 20) << "the rest of the check printed";
+}
+
+TEST_F(PrintedElementsTest, WhiteOfPicturesIsTransparentOnRequest)
+{
+    MakeStandardFace();
+    s.BackBox1->Image = Filled(900, 310, Color::RGB(0, 0, 255));
+    auto signature = Filled(260, 84, Color::RGB(255, 255, 255));
+    signature->Graphics().SetForeColor(Color::RGB(0, 0, 0));
+    signature->Graphics().FillRect(0, 0, 20, 20);
+    s.PicBxSignature->Image = signature;
+    const QRect box = OnPage(*s.PicBxSignature);
+    for (const char* choice : {"false", "TRUE"}) {
+        ModuleGlobals::Prefs->Value(QStringLiteral("MakePicturesWhiteTransparent"), QString::fromLatin1(choice));
+        std::shared_ptr<Graphics> g = OpenJob();
+        ModuleGlobals::PrintBackPicture(g.get(), *face, 0);
+        ModuleGlobals::PrintCheck(g.get(), *face, 0);
+        g->EndJob();
+        const Picture& page = *pages->JobPages(pages->JobCount() - 1).front();
+        EXPECT_EQ(At(page, box.left() + 2, box.top() + 2), qRgb(0, 0, 0));
+        const QRgb white = At(page, box.center().x(), box.center().y());
+        EXPECT_EQ(white, QString::fromLatin1(choice) == "false" ? qRgb(255, 255, 255) : qRgb(0, 0, 255)) << choice;
+        PrintedPictures::ForgetPrintSources();
+    }
+}
+
+TEST_F(PrintedElementsTest, CuttingLinesPrintDashesWhenAskedOrForTheTestPrint)
+{
+    MakeFace();
+    auto* level = new DottedLine(face, QStringLiteral("dlCuttingLine"));
+    level->SetBounds(40, 100, 60, 5); // printed from the page offset, not from its Left
+    face->OpenLateControl(level);
+    auto* upright = new DottedLine(face, QStringLiteral("dlVertical"));
+    upright->SetBounds(200, 120, 7, 7); // as tall as wide: vertical
+    face->OpenLateControl(upright);
+    ModuleGlobals::LayoutScale = 2.5;
+    EXPECT_EQ(Ink(Print(), QRect(0, 0, 600, 600)), 0) << "off by default";
+
+    ModuleGlobals::Prefs->Value(QStringLiteral("PrintCutLine"), QStringLiteral("true"));
+    const Picture& page = Print({3});
+    const int y = 250 + 3;
+    // Dashes at 0, 5, 10 ... each from x to x + 2, up to (40 + 60) * 2.5.
+    for (int x = 0; x <= 255; ++x)
+        EXPECT_EQ(qGray(At(page, x, y)) < 128, x % 5 <= 2 && x <= 252) << x;
+    const int column = 500;
+    for (int row = 3; row <= 340; ++row)
+        EXPECT_EQ(qGray(At(page, column, row)) < 128, (row - 3) % 5 <= 2 && row <= 320) << row;
+
+    ModuleGlobals::Prefs->Value(QStringLiteral("PrintCutLine"), QStringLiteral("False"));
+    ModuleGlobals::TestPrintFlag = true;
+    EXPECT_GT(Ink(Print(), QRect(0, 250, 255, 1)), 100);
+}
+
+TEST_F(PrintedElementsTest, TheDollarBoxDrawsPayTheBoxInGreyAndTheDollar)
+{
+    MakeStandardFace();
+    s.TfAmount->SetVisible(false);
+    s.TfAmount->Invisible = true;
+    s.MlPay->SetInvisible(true);
+    const Picture& page = Print();
+    const QRect box = OnPage(*s.PicBoxDollar).adjusted(0, 0, 0, int(20 * LS));
+    int grey = 0;
+    int black = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = page.Image().pixel(x, y);
+            if (p == qRgb(0x50, 0x50, 0x50))
+                ++grey;
+            else if (qGray(p) < 40)
+                ++black;
+        }
+    EXPECT_GT(grey, 50) << "the box glyphs";
+    EXPECT_GT(black, 20) << "\"Pay\" and \"$\"";
+}
+
+TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)
+{
+    MakeFace();
+    auto* area = new MovableTextArea(face, QStringLiteral("TAComments"));
+    area->SetBounds(30, 40, 217, 60);
+    area->SetTextSize(12);
+    face->OpenLateControl(area);
+    area->SetText(QStringLiteral("HHHH"));
+    auto* amount = new MovingTextField(face, QStringLiteral("TfAmount"));
+    face->OpenLateControl(amount);
+    amount->SetText(QStringLiteral("5"));
+    amount->Invisible = true;
+    const Picture& page = Print();
+    EXPECT_DOUBLE_EQ(area->TextSize(), 12);
+    const QRect r(int(30 * LS), int(40 * LS), int(217 * LS), 720);
+    EXPECT_GT(Ink(page, r), 20);
+    EXPECT_EQ(Ink(page, QRect(0, 0, r.left(), 200)), 0);
+
+    area->SetInvisible(true);
+    EXPECT_EQ(Ink(Print(), r), 0);
+}
+
+} // namespace

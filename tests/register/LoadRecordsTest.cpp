@@ -1,0 +1,129 @@
+// Load Records replaces the whole register (it restores a backup), but
+// never from a file that is not a register, and never without a way back:
+// the register as it was is kept as "<account>.csv.bak" before the table
+// changes. Both windows' commands (the register file and the
+// comma-separated backup) go through the same function.
+#include "RecordsTestSupport.h"
+
+#include "app/DataFolder.h"
+#include "framework/io/TextFile.h"
+#include "register/RegisterFile.h"
+#include "register/RegisterModule.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace RegisterRow;
+using ModuleGlobals::RecordsForm;
+
+namespace {
+
+const QStringList ThreeRows{
+    "03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t",
+    "03/02/17\t101\tACME\tRent\t\t-250.00\t+750.00\t",
+    "03/03/17\t102\tBank\tFees\t\t-5.00\t+745.00\t",
+};
+
+// What the register file holds for the three rows.
+const QString ThreeRowsFile = "03/01/17\t\t\tBeginning balance\t0\t0.00\t+1000.00\t\n"
+                              "03/02/17\t101\tACME\tRent\t0\t-250.00\t+750.00\t\n"
+                              "03/03/17\t102\tBank\tFees\t0\t-5.00\t+745.00\t\n";
+
+class LoadRecordsTest : public RecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        Fill(ThreeRows);
+        ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        QFile::remove(Kept().ShellPath());
+    }
+
+    static FolderItem Kept() { return ModuleGlobals::DataFolder().Child("Checking.csv.bak"); }
+
+    FolderItem Write(const QString& name, const QString& text)
+    {
+        const FolderItem file(dir.filePath(name));
+        TextFile::WriteBytes(file, text.toUtf8());
+        return file;
+    }
+
+    QString Rows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < table->ListCount(); ++r)
+            rows << RegisterFile::RowLine(table->Model(), r);
+        return rows.join('\n');
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(LoadRecordsTest, AFileThatIsNoRegisterIsRefusedAndChangesNothing)
+{
+    const QString spreadsheet = "Date,No,Payee,Memo,Amount\n03/02/17,101,Acme,Paper,-125.40\n03/03/17,102,Bank,Fees,-5.00\n";
+    const struct {
+        const char* name;
+        RecordsForm form;
+        QString text;
+    } cases[] = {
+        {"a spreadsheet's export as a register file", RecordsForm::RegisterFile, spreadsheet},
+        {"a spreadsheet's export as a backup", RecordsForm::Backup, spreadsheet},
+        {"a register file as a backup", RecordsForm::Backup, ThreeRowsFile},
+        {"a backup's header alone", RecordsForm::Backup, QString(12, ',') + "\n"},
+        {"a backup as a register file", RecordsForm::RegisterFile,
+         "\n03/01/17,,,Beginning balance,,0.00,+1000.00,,,,,,\n"},
+        {"an empty file", RecordsForm::RegisterFile, ""},
+    };
+    const QString before = Rows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(Write("other.csv", c.text), c.form));
+        EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+        EXPECT_EQ(Rows(), before);
+        EXPECT_FALSE(Kept().Exists());
+    }
+    alerts.clear();
+    EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(FolderItem(dir.filePath("missing.tsv")), RecordsForm::RegisterFile));
+    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(LoadRecordsTest, AnAcceptedFileReplacesTheRegisterAfterTheOldOneIsKept)
+{
+    const struct {
+        const char* name;
+        RecordsForm form;
+        QString text;
+        QString firstRow;
+    } cases[] = {
+        {"register file", RecordsForm::RegisterFile, "03/09/17\t201\tRent Co\tApril\t1\t-800.00\t\t\n",
+         "03/09/17\t201\tRent Co\tApril\t1\t-800.00\t\t"},
+        {"backup", RecordsForm::Backup, "Header\n03/09/17,201,Rent Co,April,checked,-800.00,,,,,,,\n",
+         "03/09/17\t201\tRent Co\tApril\t1\t-800.00\t\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(ThreeRows);
+        TextFile::WriteBytes(Kept(), "an older copy\n");
+        EXPECT_TRUE(ModuleGlobals::LoadRecordsReplacing(Write("restore.csv", c.text), c.form));
+        EXPECT_TRUE(alerts.isEmpty());
+        EXPECT_EQ(TextFile::ReadAll(Kept(), TextEncoding::MacRoman), ThreeRowsFile) << "the register as it was";
+        EXPECT_EQ(Rows(), c.firstRow);
+        EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 1);
+    }
+}
+
+TEST_F(LoadRecordsTest, WithNoWayBackTheLoadIsRefused)
+{
+    ASSERT_TRUE(QDir().mkdir(Kept().ShellPath())) << "a folder where the copy must go";
+    const QString before = Rows();
+    EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(Write("restore.tsv", ThreeRowsFile), RecordsForm::RegisterFile));
+    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_EQ(Rows(), before);
+    QDir().rmdir(Kept().ShellPath());
+}

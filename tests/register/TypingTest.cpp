@@ -1,0 +1,139 @@
+// Keys typed fast into the register land in the cell they were typed for,
+// in order, none lost and none doubled: Tab moves the editing as it is
+// pressed (a key pressed before Tab is released belongs to the next cell),
+// a Tab held down moves once, and the date picker hands the editing back at
+// once. The keys go through the window system's path, to whatever has the
+// focus when they arrive, and the real key-state tracker follows them.
+#include "RecordsTestSupport.h"
+
+#include "framework/io/TextFile.h"
+#include "register/AmountText.h"
+#include "register/DatePicker.h"
+#include "register/RegisterModule.h"
+
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+
+using namespace RegisterRow;
+
+namespace {
+
+struct Key
+{
+    Qt::Key code;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+};
+
+Key KeyOf(QChar c, const Key& tab)
+{
+    if (c == '\t')
+        return tab;
+    if (c == '\r')
+        return {Qt::Key_Return, "\r", Qt::NoModifier};
+    if (c.isLetter())
+        return {Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A')), c, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier};
+    return {Qt::Key(c.unicode()), c, Qt::NoModifier}; // digits, blank, point, comma: the key is the character
+}
+
+class TypingTest : public RecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        InputState::Install(nullptr); // the tracker follows the real key events
+        Fill(FiveRows);
+        ShowWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(records->FrameWidget()));
+    }
+
+    QWindow* Window() const { return records->FrameWidget()->windowHandle(); }
+    void Press(const Key& key, bool repeat = false)
+    {
+        qt_handleKeyEvent(Window(), QEvent::KeyPress, key.code, key.modifiers, key.text, repeat);
+    }
+    void Release(const Key& key) { qt_handleKeyEvent(Window(), QEvent::KeyRelease, key.code, key.modifiers, key.text); }
+
+    // Types as a fast typist does, with no pause at all: each key is
+    // pressed before the one before it is released.
+    void TypeRolledOver(const QString& text, const Key& tab = {Qt::Key_Tab, "\t", Qt::NoModifier})
+    {
+        std::optional<Key> held;
+        for (const QChar c : text) {
+            const Key key = KeyOf(c, tab);
+            Press(key);
+            if (held)
+                Release(*held);
+            held = key;
+        }
+        if (held)
+            Release(*held);
+    }
+
+    // The row as the register file stores it.
+    QString StoredLine(int row)
+    {
+        QTemporaryDir dir;
+        const FolderItem file(dir.filePath("Checking.csv"));
+        ModuleGlobals::SaveRecords(file);
+        return TextFile::SplitLines(TextFile::ReadAll(file, TextEncoding::MacRoman)).value(row);
+    }
+};
+
+} // namespace
+
+TEST_F(TypingTest, ARowTypedWithNoPauseIsStoredExactlyAsTyped)
+{
+    const struct {
+        const char* name;
+        Key tab;
+    } tabs[] = {{"Tab", {Qt::Key_Tab, "\t", Qt::NoModifier}}, {"Shift+Tab", {Qt::Key_Backtab, "\t", Qt::ShiftModifier}}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        table->SetListIndex(table->LastIndex());
+        records->InsertRow();
+        const int row = table->LastIndex();
+        table->EditCell(row, CellNumber);
+        TypeRolledOver("101\tAcme Supplies\tPaper\t125.40\r", tab.tab);
+        EXPECT_FALSE(table->IsEditing());
+        ASSERT_TRUE(WaitForWalk());
+        EXPECT_EQ(StoredLine(row), "03/05/17\t101\tAcme Supplies\tPaper\t0\t+125.40\t" + table->Cell(row, CellBalance) + "\t");
+        EXPECT_DOUBLE_EQ(AmountText::Value(table->Cell(row, CellBalance)), row == 5 ? 969.40 : 1094.80);
+    }
+}
+
+TEST_F(TypingTest, ATabHeldDownMovesOneCellOnly)
+{
+    const Key tab{Qt::Key_Tab, "\t", Qt::NoModifier};
+    table->EditCell(2, CellDate);
+    Press(tab);
+    for (int i = 0; i < 5; ++i)
+        Press(tab, true); // the keyboard's auto-repeat
+    TypeRolledOver("7");
+    Release(tab);
+    ASSERT_TRUE(table->IsEditing());
+    EXPECT_EQ(table->EditRow(), 2);
+    EXPECT_EQ(table->EditColumn(), CellNumber);
+    Press({Qt::Key_Return, "\r", Qt::NoModifier});
+    EXPECT_EQ(table->Cell(2, CellNumber), "7");
+    EXPECT_EQ(table->Cell(2, CellPayee), "Acme Corp") << "the repeats moved nothing further";
+}
+
+TEST_F(TypingTest, KeysTypedAsTheDatePickerClosesGoToTheCellThatGetsTheEditing)
+{
+    const int w = table->Column(CellDate).WidthActual;
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(2, CellDate, w - 3));
+    DatePicker* picker = records->DatePick;
+    ASSERT_NE(picker, nullptr);
+    QWidget* days = static_cast<QAbstractScrollArea*>(picker->Listbox1->Widget())->viewport();
+    const int rowHeight = picker->Listbox1->RowHeight();
+    const int columnWidth = picker->Listbox1->Column(0).WidthActual;
+    // 15 March 2017, then at once Tab and a check number.
+    QTest::mouseClick(days, Qt::LeftButton, Qt::NoModifier, QPoint(columnWidth * 3 + 5, rowHeight * 3 + rowHeight / 2));
+    TypeRolledOver("\t77\r");
+    EXPECT_EQ(table->Cell(2, CellDate), "03/15/17");
+    EXPECT_EQ(table->Cell(2, CellNumber), "77");
+    EXPECT_FALSE(table->IsEditing());
+}
