@@ -115,10 +115,10 @@ public:
     std::function<bool(const QString&)> OnSpellCheckWord;
     std::function<void()> OnTextChanged;
     std::function<void(int, int)> OnTripleClick;
-    std::function<void(XmlElement&)> OnUnrecognizedXmlObject;
+    std::function<void(const XmlElement&)> OnUnrecognizedXmlObject;
     std::function<void(const QString&, FTBase&)> OnXmlDecodeTag;
     std::function<QString(FTBase&)> OnXmlEncodeTag;
-    std::function<std::shared_ptr<FTObject>(XmlElement&)> OnXmlObjectCreate;
+    std::function<std::shared_ptr<FTObject>(const XmlElement&)> OnXmlObjectCreate;
 
     // Lifecycle: the open and close sequences.
     void Event_Open() override;
@@ -135,10 +135,10 @@ public:
     void callSelectionChangedEvent();
     std::vector<FTSpellCheckWord> callSpellCheckParagraphEvent(const QString& text);
     void callTextChanged();
-    void callUnrecognizedXmlObject(XmlElement& element);
+    void callUnrecognizedXmlObject(const XmlElement& element) override;
     void callXmlDecodeTag(const QString& tag, FTBase* target) override;
     QString callXmlEncodeTag(FTBase* target) override;
-    std::shared_ptr<FTObject> callXmlObjectCreate(XmlElement& element);
+    std::shared_ptr<FTObject> callXmlObjectCreate(const XmlElement& element) override;
     bool checkPicture(FTPicture* picture) override;
     void selectionChanged() override { callSelectionChangedEvent(); }
     void insertionPointChanged(const FTInsertionOffset& previous, const FTInsertionOffset& current) override;
@@ -270,8 +270,13 @@ public:
     bool findPictureCoordinates(FTPicture* picture, FTPage*& page, int& x, int& y);
     void resetImageSize();
 
-    // Content replacement and insertion.
+    // Content replacement and insertion. A replacement empties the undo
+    // history; a failed read leaves the document as it was and throws.
     void setText(const QString& text);
+    void setRTF(const QString& rtf);
+    void setXML(const QString& xml);
+    void insertRTF(const QString& rtf);
+    void insertXML(const QString& xml);
     void insertText(const QString& text);
     void insertTab(int count);
     void insertPicture(const Picture* picture, const FolderItem* file);
@@ -294,6 +299,8 @@ public:
     int getWordCount() const;
     QString getOptimizationData() const;
     std::shared_ptr<FTDocument> clone(FormattedText& target) const;
+    // Appends another control's whole content at the end of this document.
+    void appendFormattedText(FormattedText& other);
     void audit() {}
 
 protected:
@@ -317,6 +324,9 @@ protected:
     bool isCommandKeyPressed() const;
     bool isOptionKeyPressed() const;
     void setUpAcceptDrops();
+    // The frame of every content replacement: updates held back, the
+    // display following the new content, one TextChanged.
+    void replaceContent(const std::function<void()>& replace);
     void setStyleBinding(FTObject* source);
     void findInsertionReferences(std::shared_ptr<FTCharacterStyle>& style, std::shared_ptr<FTStyleRun>& run);
 
@@ -362,6 +372,9 @@ protected:
     bool inMouseDrag = false;
 
 private:
+    // Page (0) or normal (1) view: pictures refitted, all laid out again, at the top.
+    void enterPagedView(int mode);
+    void showScrollbar(FTScrollbar* bar, bool show);
     // An Edit item of the control's window's menu bar; nil when it has none.
     MenuItem* editItem(const QString& name) const;
 };

@@ -8,12 +8,62 @@
 
 void FormattedText::setText(const QString& text)
 {
+    replaceContent([&] { doc->setText(text); });
+}
+
+void FormattedText::replaceContent(const std::function<void()>& replace)
+{
     const bool previous = setInhibitUpdates(true);
-    doc->setText(text);
+    try {
+        replace();
+    } catch (...) {
+        // A failed read leaves the document as it was; the display comes back.
+        setInhibitUpdates(previous);
+        updateFull();
+        throw;
+    }
     resize();
     callTextChanged();
     setInhibitUpdates(previous);
     updateFull();
+}
+
+void FormattedText::setRTF(const QString& rtf)
+{
+    if (!initialized)
+        return;
+    replaceContent([&] { doc->setRTF(rtf); });
+}
+
+void FormattedText::setXML(const QString& xml)
+{
+    replaceContent([&] { doc->setXML(xml); });
+}
+
+void FormattedText::insertRTF(const QString& rtf)
+{
+    QString text = rtf;
+    text.remove(QChar(0));
+    doc->insertRtfString(text);
+    callTextChanged();
+    update(true, true);
+}
+
+void FormattedText::insertXML(const QString& xml)
+{
+    QString text = xml;
+    text.remove(QChar(0));
+    doc->insertXml(text, false, false);
+    callTextChanged();
+    update(true, true);
+}
+
+void FormattedText::appendFormattedText(FormattedText& other)
+{
+    const int last = doc->getParagraphCount() - 1;
+    doc->setInsertionPoint(last, doc->getParagraph(last)->getLength(), false);
+    doc->insertXml(other.getDoc()->getXML(), true, true);
+    update(true, true);
 }
 
 void FormattedText::insertText(const QString& text)

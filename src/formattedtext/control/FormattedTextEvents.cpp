@@ -65,7 +65,7 @@ void FormattedText::callTextChanged()
         OnTextChanged();
 }
 
-void FormattedText::callUnrecognizedXmlObject(XmlElement& element)
+void FormattedText::callUnrecognizedXmlObject(const XmlElement& element)
 {
     if (OnUnrecognizedXmlObject)
         OnUnrecognizedXmlObject(element);
@@ -84,7 +84,7 @@ QString FormattedText::callXmlEncodeTag(FTBase* target)
     return OnXmlEncodeTag && target ? OnXmlEncodeTag(*target) : QString();
 }
 
-std::shared_ptr<FTObject> FormattedText::callXmlObjectCreate(XmlElement& element)
+std::shared_ptr<FTObject> FormattedText::callXmlObjectCreate(const XmlElement& element)
 {
     return OnXmlObjectCreate ? OnXmlObjectCreate(element) : nullptr;
 }

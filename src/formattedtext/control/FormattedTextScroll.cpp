@@ -143,7 +143,7 @@ void FormattedText::scrollToCaret()
     if (isPageViewMode()) {
         // Where the slice is drawn on its page, also when that page has not
         // been drawn yet (a page drawn shrunk below zoom 1 is shrunk here too).
-        FTPage* page = doc->getPage(proxy->getAbsolutePage(), false);
+        FTPage* page = doc->getPage(proxy->getAbsolutePage());
         double top = page ? page->getSliceTop(*proxy, getDisplayScale()) * (scale / getDisplayScale()) : 0;
         caretBottom = toInt32(doc->getStartOfPageDistance(proxy->getAbsolutePage()) + top + lineBottom);
     }
@@ -203,19 +203,19 @@ void FormattedText::scrollToSelection()
 
 void FormattedText::showHorizontalScrollbar(bool show)
 {
-    if (!hScrollbar || hScrollbar->Visible() == show)
-        return;
-    hScrollbar->SetVisible(show);
-    adjustScrollbars();
-    adjustDisplayPicture();
-    resize();
+    showScrollbar(hScrollbar, show);
 }
 
 void FormattedText::showVerticalScrollbar(bool show)
 {
-    if (!vScrollbar || vScrollbar->Visible() == show)
+    showScrollbar(vScrollbar, show);
+}
+
+void FormattedText::showScrollbar(FTScrollbar* bar, bool show)
+{
+    if (!bar || bar->Visible() == show)
         return;
-    vScrollbar->SetVisible(show);
+    bar->SetVisible(show);
     adjustScrollbars();
     adjustDisplayPicture();
     resize();

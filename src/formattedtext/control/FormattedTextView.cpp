@@ -37,22 +37,20 @@ void FormattedText::checkDisplayMode()
 
 void FormattedText::setPageViewMode()
 {
-    Mode = 0;
-    doc->checkPictureSizes();
-    // Every view keeps its own pages.
-    doc->markAllPagesDirty();
-    updateFull();
-    resize();
-    vScrollTo(0);
-    showHorizontalScrollbar(true);
-    showVerticalScrollbar(true);
+    enterPagedView(0);
     callTextChanged();
 }
 
 void FormattedText::setNormalViewMode()
 {
-    Mode = 1;
+    enterPagedView(1);
+}
+
+void FormattedText::enterPagedView(int mode)
+{
+    Mode = mode;
     doc->checkPictureSizes();
+    // Every view keeps its own pages.
     doc->markAllPagesDirty();
     updateFull();
     resize();

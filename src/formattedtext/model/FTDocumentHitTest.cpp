@@ -23,10 +23,10 @@ FTInsertionOffset positionUnder(FTDocument& doc, FTHost* control, int x, int y, 
         control->convertDisplayToPageCoordinates(x, y, pageIndex, pageX, pageY);
     if (refuseRightOfPage && pageX > doc.getPageWidthLength() * scale)
         return none;
-    FTPage* page = doc.getPage(pageIndex, false);
+    FTPage* page = doc.getPage(pageIndex);
     if (!page) {
         if (fallback == Fallback::PageEnds && pageIndex >= doc.getNumberOfPages() && doc.getNumberOfPages() > 0)
-            return doc.getPage(doc.getNumberOfPages() - 1, false)->getEndOffset();
+            return doc.getPage(doc.getNumberOfPages() - 1)->getEndOffset();
         return none;
     }
     FTParagraphProxyPtr slice = page->findParagraph(pageX, pageY, scale, true);

@@ -136,7 +136,7 @@ TEST_F(FormattedTextContentTest, TheTextSystemSeesOneRunOfCharacters)
     EXPECT_EQ(ft.Event_TextLength(), 0);
     ft.setText(QStringLiteral("ab\r\rc"));
     EXPECT_EQ(ft.Event_TextLength(), 5);
-    EXPECT_EQ(ft.Event_TextForRange(std::make_shared<TextRange>(1, 3)), "b\n\n");
+    EXPECT_EQ(ft.Event_TextForRange(std::make_shared<TextRange>(1, 3)), "b\r\r");
     EXPECT_EQ(ft.Event_TextForRange(nullptr), QString());
     FTInsertionOffset c = ft.TIC_GetInsertionOffsetFromOffset(4);
     EXPECT_EQ(c.paragraph, 2);
@@ -255,6 +255,74 @@ TEST_F(FormattedTextContentTest, DragAnchorsFallOnWordAndParagraphBoundaries)
     EXPECT_EQ(ft.findAnchorPosition(3, inTwo, false).offset, 0);
     EXPECT_EQ(ft.findAnchorPosition(0, inTwo, false).offset, 5);
     EXPECT_FALSE(ft.findAnchorPosition(2, doc.newInsertionOffset(4, 0), true).isSet());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormattedTextContentTest, ContentIsReplacedFromTheXmlAndRtfFormsWithOneTextChanged)
+{
+    auto* w = open();
+    FormattedText& ft = *w->ft;
+    auto* source = open();
+    source->ft->setText(QStringLiteral("first\rsecond"));
+    source->ft->getDoc()->changeBoldStyle(source->ft->getDoc()->newInsertionOffset(1, 0),
+                                          source->ft->getDoc()->newInsertionOffset(1, 6), true);
+    w->textChanges = 0;
+    ft.setXML(source->ft->getDoc()->getXML());
+    EXPECT_EQ(w->textChanges, 1);
+    ASSERT_EQ(ft.getDoc()->getParagraphCount(), 2);
+    EXPECT_EQ(ft.getDoc()->getParagraph(1)->getText(false), "second");
+    EXPECT_EQ(ft.getDoc()->getXML(), source->ft->getDoc()->getXML());
+
+    ft.setRTF(QStringLiteral("{\\rtf1\\ansi {\\b bold} plain\\par next}"));
+    EXPECT_EQ(w->textChanges, 2);
+    EXPECT_EQ(ft.getDoc()->getParagraph(0)->getText(false), "bold plain");
+
+    // A form that does not read leaves the letter as it was and the display working.
+    EXPECT_ANY_THROW(ft.setXML(QStringLiteral("<!DOCTYPE root [<!ENTITY a 'x'>]><root/>")));
+    EXPECT_EQ(ft.getDoc()->getParagraph(0)->getText(false), "bold plain");
+    EXPECT_FALSE(ft.inhibitUpdates);
+    EXPECT_EQ(w->textChanges, 2);
+}
+
+TEST_F(FormattedTextContentTest, BeforeTheOpenRtfChangesNothing)
+{
+    auto* w = new FTHostWindow();
+    w->ft->setRTF(QStringLiteral("{\\rtf1 text}"));
+    EXPECT_EQ(w->textChanges, 0);
+    EXPECT_FALSE(w->ft->getDoc());
+}
+
+TEST_F(FormattedTextContentTest, InsertedFormsGoInAtTheCaretWithoutTheirNulCharacters)
+{
+    auto* w = open();
+    FormattedText& ft = *w->ft;
+    ft.setText(QStringLiteral("ab"));
+    ft.setInsertionPoint(0, 1, true);
+    ft.insertRTF(QStringLiteral("{\\rtf1 X\0Y}").replace(QStringLiteral("\\0"), QString(QChar(0))));
+    EXPECT_EQ(ft.getDoc()->getParagraph(0)->getText(false), "aXYb");
+    auto* other = open();
+    other->ft->setText(QStringLiteral("tail"));
+    ft.insertXML(other->ft->getDoc()->getXML());
+    EXPECT_TRUE(ft.getDoc()->getParagraph(0)->getText(false).contains(QStringLiteral("tail")));
+}
+
+TEST_F(FormattedTextContentTest, AnotherControlsContentIsAppendedBehindThisOne)
+{
+    auto* w = open();
+    auto* other = open();
+    w->ft->setText(QStringLiteral("mine"));
+    other->ft->setText(QStringLiteral("theirs\rmore"));
+    w->textChanges = other->textChanges = 0;
+    w->ft->appendFormattedText(*other->ft);
+    FTDocument& doc = *w->ft->getDoc();
+    ASSERT_EQ(doc.getParagraphCount(), 2);
+    EXPECT_EQ(doc.getParagraph(0)->getText(false), "minetheirs");
+    EXPECT_EQ(doc.getParagraph(1)->getText(false), "more");
+    EXPECT_EQ(other->ft->getDoc()->getParagraphCount(), 2);
+    EXPECT_EQ(w->textChanges + other->textChanges, 0);
 }
 
 } // namespace

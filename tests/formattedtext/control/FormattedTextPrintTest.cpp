@@ -154,7 +154,7 @@ TEST_F(FormattedTextPrintTest, AThreePageLetterPrintsToPdfWithItsTextOnItsPages)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Line 1 of the letter")));
     EXPECT_TRUE(pages[2].contains(last));
     // The first line of each sheet is the one the screen shows first on that page.
-    FTPage* second = ft.getDoc()->getPage(1, false);
+    FTPage* second = ft.getDoc()->getPage(1);
     ASSERT_TRUE(second);
     const int firstOnSecond = second->getParagraph(0)->getParent()->getAbsoluteIndex() + 1;
     EXPECT_TRUE(pages[1].trimmed().startsWith(QStringLiteral("Line %1 of").arg(firstOnSecond)));
