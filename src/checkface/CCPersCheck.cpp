@@ -357,7 +357,7 @@ void CCPersCheck::Event_Open()
     Host()->SetVisible(false);
     StackElements(nullptr);
     picBoxes.push_back(PicBxSignature(0));
-    CuttingLinePosition(ToInt32(Val(ModuleGlobals::Prefs->Value(QStringLiteral("PersonalCheckHeight"))) * 1.5));
+    CuttingLinePosition(CuttingLineTop(QStringLiteral("PersonalCheckHeight")));
     if (WindowLayoutEditor* main = HoldingWindow())
         main->LoadFields(*this);
     ModuleGlobals::ApplyLayout(*this);

@@ -108,6 +108,11 @@ void CheckFace::WriteThrough(int column, const QString& text)
     RegisterTable()->SetCell(row, column, text);
 }
 
+int CheckFace::CuttingLineTop(const QString& heightKey)
+{
+    return ToInt32(Val(ModuleGlobals::Prefs->Value(heightKey)) * 1.5);
+}
+
 QString CheckFace::PaddedCheckNumber()
 {
     const auto& prefs = *ModuleGlobals::Prefs;

@@ -120,6 +120,9 @@ public:
     // The number a check-number field shows for "CurrentCheckNumber",
     // padded to the width of "LeadingZeros" with its characters.
     static QString PaddedCheckNumber();
+    // The Top of a face's cutting line for the check height stored under
+    // the key (points): 1.5 layout pixels a point, the fraction dropped.
+    static int CuttingLineTop(const QString& heightKey);
     // Forgets that the comma warning was shown (a new run, for tests).
     static void ForgetCommaWarnings();
 

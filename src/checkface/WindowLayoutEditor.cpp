@@ -151,7 +151,7 @@ void WindowLayoutEditor::Event_Open()
         // A print copy takes the face's geometry and the account's texts,
         // and leaves everything else to the visible window.
         if (HasKey(QStringLiteral("StandardCheckHeight")))
-            dlCuttingLine->SetTop(ToInt32(Val(Pref(QStringLiteral("StandardCheckHeight"))) * 1.5));
+            dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("StandardCheckHeight")));
         LoadFields(*this);
         return;
     }
@@ -171,7 +171,7 @@ void WindowLayoutEditor::Event_Open()
     SetPictureCaptions();
 
     if (HasKey(QStringLiteral("StandardCheckHeight")))
-        dlCuttingLine->SetTop(ToInt32(Val(Pref(QStringLiteral("StandardCheckHeight"))) * 1.5));
+        dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("StandardCheckHeight")));
 
     const ScreenInfo screen = Screen(0);
     if (HasKey(QStringLiteral("MainWindowLeft")) && HasKey(QStringLiteral("MainWindowTop"))) {

@@ -18,6 +18,7 @@
 #include "layout/LayoutFile.h"
 #include "register/RegisterModule.h"
 #include "text/FormatDate.h"
+#include "windows/WindowPreferences.h"
 #include "workflow/AccountMenus.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
@@ -41,6 +42,7 @@ void WindowLayoutEditor::AddMenuHandlers()
     AddMenuHandler(QStringLiteral("EditRemoveBackPicture"), [this] { return _EditRemoveBackPicture_Action(); });
     AddMenuHandler(QStringLiteral("EditMakePicturesWhiteTransparent"),
                    [this] { return _EditMakePicturesWhiteTransparent_Action(); });
+    AddMenuHandler(QStringLiteral("ApplicationPreferences"), [this] { return _ApplicationPreferences_Action(); });
     AddMenuHandler(QStringLiteral("EditFainterBackPicture"), [this] { return _EditFainterBackPicture_Action(); });
     AddMenuHandler(QStringLiteral("FileBackupRecords"), [this] { return _FileBackupRecords_Action(); });
     AddMenuHandler(QStringLiteral("FileLoadRecords"), [this] { return _FileLoadRecords_Action(); });
@@ -63,6 +65,12 @@ void WindowLayoutEditor::SetPictureCaptions()
         edit->Item(kFainterBackItem)->SetText(PrefIsTrue(QStringLiteral("FainterBackPicture"))
                                                   ? Messages::FainterBackPictureNot()
                                                   : Messages::FainterBackPicture());
+}
+
+bool WindowLayoutEditor::_ApplicationPreferences_Action()
+{
+    WindowPreferences::Instance()->ShowModal();
+    return true;
 }
 
 bool WindowLayoutEditor::_EditAddPictureBox_Action()

@@ -47,9 +47,11 @@ WindowMargins::WindowMargins(float& leftMargin, float& topMargin, float& rightMa
 void WindowMargins::Layout()
 {
     SetTitle(Messages::PrintMargins());
+    // The frame first: a dialog's frame has no menu bar, so the sizes below
+    // are the content's.
+    SetFrame(FrameMovableModal);
     SetWidth(kPageWidth);
     SetHeight(kPageHeight);
-    SetFrame(FrameMovableModal);
     SetCloseButton(true);
     SetMinimizeButton(false);
     SetMaximizeButton(false);

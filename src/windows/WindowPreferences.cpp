@@ -61,9 +61,11 @@ WindowPreferences* WindowPreferences::Instance()
 void WindowPreferences::Layout()
 {
     SetTitle(Messages::PreferencesTitle());
+    // The frame first: a dialog's frame has no menu bar, so the sizes below
+    // are the content's.
+    SetFrame(FrameMovableModal);
     SetWidth(442);
     SetHeight(620);
-    SetFrame(FrameMovableModal);
     SetHasBackColor(true);
     SetBackColor(Color::FromInteger(0xE2FFF7));
 }

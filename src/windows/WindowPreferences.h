@@ -89,5 +89,4 @@ private:
     // The date step of the commit: false when the separator typed cannot be
     // stored (the window then stays open).
     bool CommitDateFormat();
-    void ShowCheckTypeOnToolbar();
 };

@@ -1,19 +1,24 @@
 // The preferences window's three buttons: OK commits every setting of the
 // window into the preferences and shows at once what the screen shows of
-// them, Defaults puts the factory check geometry back into the controls,
-// Cancel leaves without storing.
+// them (the toolbar's check type, the cutting lines, and the default
+// element positions when asked), Defaults puts the factory check geometry
+// back into the controls, Cancel leaves without storing.
 #include "windows/WindowPreferences.h"
 
 #include "app/BundlePictures.h"
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/DottedLine.h"
 #include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/TextField.h"
 #include "framework/ui/Toolbar.h"
+#include "layout/DefaultPositions.h"
+#include "layout/LayoutApplication.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
 namespace {
@@ -40,19 +45,54 @@ bool IsDateSeparator(const QString& text)
     return text.size() == 1 && text[0].isPrint() && text[0] != u'\t';
 }
 
+// The toolbar's check-type item names the committed type; the face in use
+// is not switched, and the item still switches from it to the other.
+void ShowCheckType(WindowLayoutEditor& main, bool personal)
+{
+    ToolButton* item = main.ToolbarLayoutEditor1->ToolItemPersonal;
+    item->SetCaption(personal ? Messages::ToolBarSizePersonal() : Messages::ToolBarSizeStandard());
+    item->SetIcon(personal ? BundlePictures::chequeTypeWallet() : BundlePictures::chequeTypeStandard());
+}
+
+// Each face's cutting line one stored check height below its top.
+void PlaceCuttingLines(WindowLayoutEditor& main)
+{
+    main.dlCuttingLine->SetTop(CheckFace::CuttingLineTop(QStringLiteral("StandardCheckHeight")));
+    if (main.CCPersonalCheck)
+        main.CCPersonalCheck->dlCuttingLine->SetTop(CheckFace::CuttingLineTop(QStringLiteral("PersonalCheckHeight")));
+}
+
+// The default element positions into the preferences, then onto the main
+// window and the personal check in use; each application writes Vire.csv.
+void ResetElementPositions(WindowLayoutEditor& main)
+{
+    ModuleGlobals::ResetControlPositions();
+    ModuleGlobals::ApplyLayout(main);
+    if (ModuleGlobals::PersonalCheck && main.CCPersonalCheck)
+        ModuleGlobals::ApplyLayout(*main.CCPersonalCheck);
+}
+
 } // namespace
 
 void WindowPreferences::BtnOK_Action()
 {
     if (!CommitDateFormat())
         return;
+    // The main window, whose menu opened this one.
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
     Store(QStringLiteral("Personal"), CkbxPersonal->Value());
-    ShowCheckTypeOnToolbar();
+    if (main)
+        ShowCheckType(*main, CkbxPersonal->Value());
     Store(QStringLiteral("StandardCheckHeight"), TfCheck_H->Text());
     Store(QStringLiteral("PersonalCheckHeight"), TfCheck_H_Personal->Text());
     Store(QStringLiteral("LeftPage"), TfLeft->Text());
     Store(QStringLiteral("TopPage"), TfTop->Text());
     Store(QStringLiteral("PrintCutLine"), CkxPrintCutLine->Value());
+    if (main) {
+        PlaceCuttingLines(*main);
+        if (CkbxResetElementsPosition->Value())
+            ResetElementPositions(*main);
+    }
     Store(QStringLiteral("SuggestContent"), CkbxSuggestContent->Value());
     Close();
 }
@@ -87,23 +127,6 @@ bool WindowPreferences::CommitDateFormat()
         Store(QStringLiteral("DateSeparators"), separator);
     }
     return true;
-}
-
-void WindowPreferences::ShowCheckTypeOnToolbar()
-{
-    // The face in use is not switched: the item names the committed type
-    // until the user next switches faces.
-    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-    if (!main || !main->ToolbarLayoutEditor1)
-        return;
-    ToolButton* item = main->ToolbarLayoutEditor1->ToolItemPersonal;
-    if (CkbxPersonal->Value()) {
-        item->SetCaption(Messages::ToolBarSizePersonal());
-        item->SetIcon(BundlePictures::chequeTypeWallet());
-    } else {
-        item->SetCaption(Messages::ToolBarSizeStandard());
-        item->SetIcon(BundlePictures::chequeTypeStandard());
-    }
 }
 
 void WindowPreferences::PbDefaults_Action()

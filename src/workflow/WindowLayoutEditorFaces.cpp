@@ -15,6 +15,7 @@
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutCapture.h"
 #include "register/Records.h"
+#include "windows/Manual.h"
 #include "workflow/ToolbarLayoutEditor.h"
 
 namespace {
@@ -56,8 +57,8 @@ void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
     } else if (Is(item, "ToolItemLast")) {
         show(rows);
     } else if (Is(item, "ToolItemInfo")) {
-        if (App* app = App::Current())
-            app->_WindowHelpManual_Action();
+        // Where it is; the Window menu's item puts it back at 100, 100.
+        Manual::Instance()->Show();
     } else if (Is(item, "ToolItemRegister")) {
         if (App* app = App::Current())
             app->_WindowRegister_Action();

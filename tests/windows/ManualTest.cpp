@@ -230,10 +230,8 @@ TEST_F(ManualTest, CtrlWAndReturnCloseThePlainWAndEscapeDoNot)
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : manual->ContentWidget();
         QTest::keyClick(target, c.key, c.modifiers);
         input->command = false;
-        Flush();
         EXPECT_EQ(manual->IsClosed(), c.closes) << c.key << " " << c.modifiers;
-        if (!c.closes)
-            manual->CloseNow();
+        manual->CloseNow();
         Flush();
     }
 }

@@ -53,6 +53,7 @@ protected:
 TEST_F(WindowMarginsTest, OpensAsASmallWhitePageShowingTheLettersPrintMargins)
 {
     Open();
+    ShowActive(*margins);
     EXPECT_EQ(margins->Title(), QStringLiteral("Print Margins"));
     EXPECT_EQ(margins->Width(), 250);
     EXPECT_EQ(margins->Height(), 324);

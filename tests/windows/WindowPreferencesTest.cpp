@@ -33,6 +33,7 @@ protected:
 TEST_F(WindowPreferencesTest, OpensAsAFixedDialogWithItsControlsInPlace)
 {
     Open();
+    ShowActive(*prefs);
     EXPECT_EQ(prefs->Title(), QStringLiteral("Vellumar Preferences"));
     EXPECT_EQ(prefs->Width(), 442);
     EXPECT_EQ(prefs->Height(), 620);

@@ -1,9 +1,4 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
-#include "framework/core/TextFunctions.h"
-
-#include "formattedtext/model/FTNumeric.h"
-
-#include <QFont>
 
 namespace {
 // Beyond this many remembered widths the memory starts over.
@@ -16,36 +11,28 @@ QString FTQtTextMeasurer::fontKey(const FTTextFont& textFont)
         + QLatin1Char(textFont.bold ? 'b' : '-') + QLatin1Char(textFont.italic ? 'i' : '-');
 }
 
-const QFontMetricsF& FTQtTextMeasurer::metrics(const QString& key, const FTTextFont& textFont)
+const SurfaceFont& FTQtTextMeasurer::surfaceFont(const QString& key, const FTTextFont& textFont)
 {
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return **found;
-    QFont font(textFont.family);
-    // On screen one point is one pixel: layout works in pixel-sized fonts.
-    font.setPixelSize(qMax(1, RoundToInt32(textFont.size)));
-    font.setBold(textFont.bold);
-    font.setItalic(textFont.italic);
-    auto fm = std::make_shared<QFontMetricsF>(font);
-    cache.insert(key, fm);
-    return *fm;
+    auto found = fonts.constFind(key);
+    if (found == fonts.constEnd())
+        found = fonts.insert(key, SurfaceFont(textFont.family, textFont.size, textFont.bold, textFont.italic));
+    return *found;
 }
 
 double FTQtTextMeasurer::ascent(const FTTextFont& textFont)
 {
-    return metrics(fontKey(textFont), textFont).ascent();
+    return surfaceFont(fontKey(textFont), textFont).Ascent();
 }
 
 double FTQtTextMeasurer::height(const FTTextFont& textFont)
 {
-    const QFontMetricsF& fm = metrics(fontKey(textFont), textFont);
-    return fm.ascent() + fm.descent();
+    return surfaceFont(fontKey(textFont), textFont).Height();
 }
 
 double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 {
     QString key = fontKey(textFont);
-    const QFontMetricsF& fm = metrics(key, textFont);
+    const SurfaceFont& font = surfaceFont(key, textFont);
     key += QChar(0x1F);
     key += text;
     auto found = widths.constFind(key);
@@ -53,7 +40,7 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
         return *found;
     if (widths.size() >= widthMemory)
         widths.clear();
-    double w = fm.horizontalAdvance(text);
+    const double w = font.Width(text);
     widths.insert(key, w);
     return w;
 }

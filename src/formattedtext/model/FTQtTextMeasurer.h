@@ -1,12 +1,15 @@
 #pragma once
-// Measures with Qt's font metrics; one QFontMetricsF is kept per font, and
-// recent widths are remembered: recomposing a paragraph after a keystroke
-// measures mostly the same stretches of text again.
+// Measures through the framework's one text-metrics path (SurfaceFont), so
+// that what the model lays out is what Graphics draws: the same font
+// resolution (aliases, "System", symbol fonts) and the same widths, exactly
+// proportional to the size, on screen, in a picture and on a printer. One
+// font is kept per family, size and style, and recent widths are
+// remembered: recomposing a paragraph after a keystroke measures mostly the
+// same stretches of text again.
 #include "formattedtext/model/FTTextMeasurer.h"
+#include "framework/gfx/SurfaceFont.h"
 
-#include <QFontMetricsF>
 #include <QHash>
-#include <memory>
 
 class FTQtTextMeasurer : public FTTextMeasurer
 {
@@ -17,7 +20,7 @@ public:
 
 private:
     static QString fontKey(const FTTextFont& font);
-    const QFontMetricsF& metrics(const QString& key, const FTTextFont& font);
-    QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    const SurfaceFont& surfaceFont(const QString& key, const FTTextFont& font);
+    QHash<QString, SurfaceFont> fonts;
     QHash<QString, double> widths;
 };

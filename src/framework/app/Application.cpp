@@ -2,13 +2,13 @@
 
 #include "framework/app/InputState.h"
 #include "framework/app/MenuItem.h"
+#include "framework/app/MouseCursors.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Window.h"
 #include "framework/ui/WindowWidgets.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QThread>
@@ -155,11 +155,8 @@ void Application::SetMouseCursor(int cursor)
 {
     if (cursor == mouseCursor)
         return;
-    if (mouseCursor >= 0)
-        QGuiApplication::restoreOverrideCursor();
     mouseCursor = cursor;
-    if (cursor >= 0)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::CursorShape(cursor)));
+    Cursors::SetApplicationCursor(cursor);
 }
 
 void Application::SetMenuBar(::MenuBar* value)

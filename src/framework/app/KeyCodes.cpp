@@ -74,6 +74,11 @@ int VirtualKeyCode(int qtKey, bool keypad)
         {Qt::Key_Delete, 117}, {Qt::Key_F4, 118}, {Qt::Key_End, 119}, {Qt::Key_F2, 120},
         {Qt::Key_PageDown, 121}, {Qt::Key_F1, 122}, {Qt::Key_Left, 123},
         {Qt::Key_Right, 124}, {Qt::Key_Down, 125}, {Qt::Key_Up, 126},
+        {Qt::Key_F13, 105}, {Qt::Key_F14, 107}, {Qt::Key_F15, 113}, {Qt::Key_F16, 106},
+        // Help stands where a PC keyboard has Insert, which the original
+        // platform reports as Help too; Clear is the keypad's, shared with
+        // Num Lock on a PC keyboard.
+        {Qt::Key_Help, 114}, {Qt::Key_Insert, 114}, {Qt::Key_Clear, 71},
     };
     return codes.value(qtKey, -1);
 }

@@ -21,4 +21,14 @@ constexpr int ArrowNorthwestSoutheast = Qt::SizeFDiagCursor;
 constexpr int ArrowNortheastSouthwest = Qt::SizeBDiagCursor;
 constexpr int Hidden = Qt::BlankCursor;
 
+// Hides the pointer over the application's windows while the user types:
+// it shows again when it next moves, or on Show.
+void Hide();
+void Show();
+bool IsHidden();
+
+// Framework use: the pointer shown over every window (the application's
+// MouseCursor); NoCursor lets each control show its own.
+void SetApplicationCursor(int cursor);
+
 } // namespace Cursors

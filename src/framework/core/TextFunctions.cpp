@@ -177,11 +177,6 @@ int Asc(const QString& s)
     return s.at(0).unicode();
 }
 
-QString EndOfLine()
-{
-    return QStringLiteral("\n");
-}
-
 QString ReplaceLineEndings(const QString& s, const QString& lineEnding)
 {
     QString result;

@@ -45,7 +45,16 @@ QString RTrim(const QString& s);
 QString Chr(uint32_t codePoint);
 int Asc(const QString& s);
 
-QString EndOfLine();
+// Line endings: EndOfLine() is the platform's (LF here); the named ones are
+// EndOfLine.Macintosh (CR), EndOfLine.Unix (LF) and EndOfLine.Windows (CR LF).
+struct EndOfLineSequences
+{
+    QString operator()() const { return Unix; }
+    const QString Macintosh = QStringLiteral("\r");
+    const QString Unix = QStringLiteral("\n");
+    const QString Windows = QStringLiteral("\r\n");
+};
+inline const EndOfLineSequences EndOfLine;
 // Every line ending (CR LF, CR or LF) replaced by the given one.
 QString ReplaceLineEndings(const QString& s, const QString& lineEnding);
 

@@ -48,9 +48,11 @@ public:
     // scaled by `layoutScale` (runs of several sizes in one layout).
     QFont LayoutFontFor(double layoutScale) const;
 
-    // The reference size in pixels: 2048, the units per em of most outline
-    // fonts, so that advances are the fonts' own design units.
-    static constexpr int ReferenceSize = 2048;
+    // The reference size in pixels: large enough that advances keep the
+    // fonts' design units (1/8 pixel for fonts of 2048 units per em), small
+    // enough that Qt keeps the glyphs' metrics cached (above about 300 pixels
+    // it measures every glyph again, three times slower).
+    static constexpr int ReferenceSize = 256;
 
 private:
     QString name;

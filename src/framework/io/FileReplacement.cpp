@@ -53,8 +53,10 @@ bool FileReplacement::Commit()
 {
     if (!out.isOpen())
         return false;
-    // A file system that reserves space late reports a full disk only here.
-    if (::fsync(out.handle()) != 0)
+    // A file system that reserves space late (or over the network) reports
+    // a full disk only when the data reach it; QSaveFile's own sync before
+    // the rename ignores the result.
+    if (::fdatasync(out.handle()) != 0)
         return Fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!out.commit()) {
         error = out.errorString();

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 
-// A paragraph laid out in the units of its reference font: its largest run
-// is drawn at the reference size, and `scale` brings it to the surface's.
+// A paragraph laid out in the units of one font: its largest run is laid out
+// at eight times the reference size, so that smaller runs, whose font sizes
+// are whole numbers of those units, keep their size to a small fraction of a
+// per cent; `scale` brings the units to the surface's.
 struct StyledTextPrinter::Paragraph
 {
     QTextLayout layout;
@@ -56,7 +58,7 @@ std::unique_ptr<StyledTextPrinter::Paragraph> StyledTextPrinter::LayOut(const QT
     }
 
     auto paragraph = std::make_unique<Paragraph>();
-    paragraph->scale = largest / SurfaceFont::ReferenceSize;
+    paragraph->scale = largest / (8.0 * SurfaceFont::ReferenceSize);
     const SurfaceFont blockFont = RunFont(block.charFormat(), document, dotsPerPoint);
     QTextLayout& layout = paragraph->layout;
     layout.setText(text);

@@ -254,6 +254,11 @@ private:
     MenuHandlers menuHandlers;
 };
 
+// From a MouseDown handler: whether the press asks for a contextual menu
+// (the right button). Ctrl is the Command key here, so Ctrl+click stays an
+// ordinary click.
+bool IsContextualClick();
+
 // Creates a new member of a control array from its design member: same
 // class, name, properties and handlers, the next free index.
 template <class T>

@@ -53,18 +53,21 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: {
         if (!Handles(source, Mouse))
             return false;
-        const QPoint at = local(static_cast<QMouseEvent*>(event)->position());
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = local(press->position());
+        PressTracking::Pressing(*press);
         const bool claimed = owner.DispatchBool([&] { return owner.Event_MouseDown(at.x(), at.y()); });
         if (!claimed && event->type() == QEvent::MouseButtonDblClick)
             owner.Dispatch([&] { owner.Event_DoubleClick(at.x(), at.y()); });
-        tracking = claimed;
+        tracking.Claim(claimed);
         return claimed;
     }
     case QEvent::MouseMove: {
         if (!Handles(source, Mouse))
             return false;
-        const QPoint at = local(static_cast<QMouseEvent*>(event)->position());
-        if (tracking) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const QPoint at = local(move->position());
+        if (tracking.Drags(*move)) {
             owner.Dispatch([&] { owner.Event_MouseDrag(at.x(), at.y()); });
             return true;
         }
@@ -72,9 +75,8 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::MouseButtonRelease: {
-        if (!Handles(source, Mouse) || !tracking)
+        if (!Handles(source, Mouse) || !tracking.Releases())
             return false;
-        tracking = false;
         const QPoint at = local(static_cast<QMouseEvent*>(event)->position());
         owner.Dispatch([&] { owner.Event_MouseUp(at.x(), at.y()); });
         return true;
@@ -115,7 +117,11 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         owner.Window()->FocusMoved(&owner, true);
         owner.Dispatch([this] { owner.Event_GotFocus(); });
         return false;
+    case QEvent::WindowDeactivate:
+        tracking.End();
+        return false;
     case QEvent::FocusOut:
+        tracking.End();
         if (suppressFocus || PopupOrWindowSwitch(*static_cast<QFocusEvent*>(event)) || !focused)
             return false;
         // Focus moving between the control's own widgets is no move.

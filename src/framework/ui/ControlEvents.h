@@ -4,6 +4,8 @@
 // True claims the press (MouseDrag and MouseUp follow and the widget sees
 // none of it), DoubleClick on a second press that MouseDown did not claim,
 // focus events only for real focus moves.
+#include "framework/ui/PressTracking.h"
+
 #include <QObject>
 
 #include <map>
@@ -36,7 +38,7 @@ private:
     bool Handles(QWidget* source, int kind) const;
 
     RectControl& owner;
-    bool tracking = false;
+    PressTracking tracking;
     int mainKinds = Mouse | Keys;
     std::map<QWidget*, int> sources;
 };

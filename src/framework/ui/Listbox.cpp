@@ -162,13 +162,30 @@ void Listbox::SetAcceptFocus(bool value)
 void Listbox::SetScrollBarVertical(bool value)
 {
     scrollBarVertical = value;
-    view()->setVerticalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ApplyScrollBarPolicies();
 }
 
 void Listbox::SetScrollBarHorizontal(bool value)
 {
     scrollBarHorizontal = value;
-    view()->setHorizontalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ApplyScrollBarPolicies();
+}
+
+void Listbox::SetAutoHideScrollbars(bool value)
+{
+    autoHideScrollbars = value;
+    ApplyScrollBarPolicies();
+}
+
+void Listbox::ApplyScrollBarPolicies()
+{
+    const auto policy = [this](bool allowed) {
+        if (!allowed)
+            return Qt::ScrollBarAlwaysOff;
+        return autoHideScrollbars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
+    };
+    view()->setVerticalScrollBarPolicy(policy(scrollBarVertical));
+    view()->setHorizontalScrollBarPolicy(policy(scrollBarHorizontal));
 }
 
 void Listbox::SetDefaultRowHeight(int value)

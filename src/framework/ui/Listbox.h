@@ -114,6 +114,13 @@ public:
     void SetScrollBarVertical(bool value);
     bool ScrollBarHorizontal() const { return scrollBarHorizontal; }
     void SetScrollBarHorizontal(bool value);
+    // The scroll bars the two properties above allow show only while there
+    // is something to scroll (True, the default), or always.
+    bool AutoHideScrollbars() const { return autoHideScrollbars; }
+    void SetAutoHideScrollbars(bool value);
+    // The user cannot take the selection away by a click below the rows
+    // (code still can, through ListIndex -1).
+    bool RequiresSelection = false;
     bool UseFocusRing = true;
     // A list that takes no focus leaves it where it is when clicked (a
     // suggestion list under an entry).
@@ -178,6 +185,7 @@ protected:
 private:
     friend class ListboxWidget;
     ListboxWidget* view() const;
+    void ApplyScrollBarPolicies();
     void ModelChanged(ListboxModel::Change change, int row, int column);
 
     ListboxModel model;
@@ -188,6 +196,7 @@ private:
     int gridVertical = GridNone;
     bool scrollBarVertical = true;
     bool scrollBarHorizontal = false;
+    bool autoHideScrollbars = true;
     int defaultRowHeight = -1;
     int lastSelection = -1;
 };

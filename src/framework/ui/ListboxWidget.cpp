@@ -390,7 +390,7 @@ void ListboxWidget::mousePressEvent(QMouseEvent* event)
     if (editor && (row != editRow || column != editColumn))
         EndEdit(true);
     if (row < 0 || column < 0) {
-        if (row < 0 && at.y() >= HeaderHeight() && owner.ListIndex() >= 0)
+        if (row < 0 && at.y() >= HeaderHeight() && owner.ListIndex() >= 0 && !owner.RequiresSelection)
             owner.SetListIndex(-1);
         return;
     }

@@ -12,6 +12,7 @@ ScrollBar::ScrollBar(::Window* host, const QString& name, int index, QAbstractSl
     : RectControl(host, name, index, slider)
 {
     slider->setRange(0, 100);
+    slider->setTracking(false);
     QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
                      [this] { Dispatch([this] { Event_ValueChanged(); }); });
 }
@@ -23,8 +24,10 @@ QAbstractSlider* ScrollBar::slider() const
 
 void ScrollBar::GeometryChanged()
 {
-    // Upright when taller than wide.
-    slider()->setOrientation(Height() > Width() ? Qt::Vertical : Qt::Horizontal);
+    if (Height() > Width())
+        slider()->setOrientation(Qt::Vertical);
+    else if (Width() > Height())
+        slider()->setOrientation(Qt::Horizontal);
 }
 
 int ScrollBar::Minimum() const { return slider()->minimum(); }
@@ -37,6 +40,8 @@ int ScrollBar::LineStep() const { return slider()->singleStep(); }
 void ScrollBar::SetLineStep(int value) { slider()->setSingleStep(value); }
 int ScrollBar::PageStep() const { return slider()->pageStep(); }
 void ScrollBar::SetPageStep(int value) { slider()->setPageStep(value); }
+bool ScrollBar::LiveScroll() const { return slider()->hasTracking(); }
+void ScrollBar::SetLiveScroll(bool value) { slider()->setTracking(value); }
 
 void ScrollBar::Event_ValueChanged()
 {
@@ -52,6 +57,7 @@ void ScrollBar::CopyFrom(const RectControl& design)
         SetMaximum(other->Maximum());
         SetLineStep(other->LineStep());
         SetPageStep(other->PageStep());
+        SetLiveScroll(other->LiveScroll());
         SetValue(other->Value());
         OnValueChanged = other->OnValueChanged;
     }

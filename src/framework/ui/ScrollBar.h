@@ -1,6 +1,12 @@
 #pragma once
-// A scroll bar, upright when it is taller than wide. ValueChanged fires
-// whenever Value changes, dragged or set by code.
+// A scroll bar. Its shape decides its orientation: upright when it is taller
+// than wide, level when it is wider than tall; a square bar (or one of no
+// size) keeps the orientation it had, and a new bar is upright. The rule is
+// applied whenever the bar's size changes.
+//
+// ValueChanged fires whenever Value changes: set by code, by the arrows and
+// the track, and while the thumb is dragged when LiveScroll is True (with
+// LiveScroll False, the default, a drag changes Value once, on release).
 #include "framework/ui/Control.h"
 
 class QAbstractSlider;
@@ -22,6 +28,8 @@ public:
     void SetLineStep(int value);
     int PageStep() const;
     void SetPageStep(int value);
+    bool LiveScroll() const;
+    void SetLiveScroll(bool value);
 
     virtual void Event_ValueChanged();
     std::function<void()> OnValueChanged;

@@ -95,6 +95,13 @@ WindowContent::WindowContent(Window& owner) : owner(owner)
     setMouseTracking(true);
 }
 
+bool WindowContent::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        tracking.End();
+    return QWidget::event(event);
+}
+
 void WindowContent::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -121,7 +128,8 @@ void WindowContent::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint at = event->position().toPoint();
-    tracking = owner.DispatchBool([&] { return owner.Event_MouseDown(at.x(), at.y()); });
+    PressTracking::Pressing(*event);
+    tracking.Claim(owner.DispatchBool([&] { return owner.Event_MouseDown(at.x(), at.y()); }));
     event->accept();
 }
 
@@ -133,9 +141,10 @@ void WindowContent::mouseDoubleClickEvent(QMouseEvent* event)
 void WindowContent::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (!tracking && OverControl(event->position()))
+    const bool drags = tracking.Drags(*event);
+    if (!drags && OverControl(event->position()))
         return;
-    if (tracking)
+    if (drags)
         owner.Dispatch([&] { owner.Event_MouseDrag(at.x(), at.y()); });
     else
         owner.Dispatch([&] { owner.Event_MouseMove(at.x(), at.y()); });
@@ -143,9 +152,8 @@ void WindowContent::mouseMoveEvent(QMouseEvent* event)
 
 void WindowContent::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!tracking)
+    if (!tracking.Releases())
         return;
-    tracking = false;
     const QPoint at = event->position().toPoint();
     owner.Dispatch([&] { owner.Event_MouseUp(at.x(), at.y()); });
 }

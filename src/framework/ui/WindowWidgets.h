@@ -1,6 +1,8 @@
 #pragma once
 // The Qt widgets behind a Window: the frame (a QMainWindow) and the content
 // area (its central widget, or the embedded widget of a container).
+#include "framework/ui/PressTracking.h"
+
 #include <QMainWindow>
 #include <QWidget>
 
@@ -40,6 +42,7 @@ public:
     void HandleKeyRelease(QKeyEvent* event) { keyReleaseEvent(event); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -55,5 +58,5 @@ private:
     bool OverControl(const QPointF& at) const;
 
     Window& owner;
-    bool tracking = false;
+    PressTracking tracking;
 };

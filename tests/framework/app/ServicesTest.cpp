@@ -2,10 +2,12 @@
 #include "framework/app/Dialogs.h"
 #include "framework/app/DragItem.h"
 #include "framework/app/InputState.h"
+#include "framework/app/KeyCodes.h"
 #include "framework/app/Keyboard.h"
 #include "framework/app/MenuItem.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/app/MimeTypes.h"
+#include "framework/app/MouseCursors.h"
 #include "framework/app/Screen.h"
 #include "framework/app/System.h"
 #include "framework/app/TestApplication.h"
@@ -13,8 +15,10 @@
 #include "framework/ui/TextField.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
@@ -193,6 +197,50 @@ TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)
     Keyboard::SetOptionAlternative(0);
     EXPECT_FALSE(Keyboard::AsyncOptionKey());
     InputState::Install(nullptr);
+}
+
+TEST(KeyCodes, VirtualKeyCodesAreTheOriginalPlatforms)
+{
+    struct Case
+    {
+        int key;
+        bool keypad;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, false, 48},     {Qt::Key_Escape, false, 53}, {Qt::Key_Left, false, 123},
+        {Qt::Key_Up, false, 126},     {Qt::Key_Home, false, 115},  {Qt::Key_End, false, 119},
+        {Qt::Key_PageUp, false, 116}, {Qt::Key_F1, false, 122},    {Qt::Key_F12, false, 111},
+        {Qt::Key_F13, false, 105},    {Qt::Key_F14, false, 107},   {Qt::Key_F15, false, 113},
+        {Qt::Key_F16, false, 106},    {Qt::Key_Help, false, 114},  {Qt::Key_Insert, false, 114},
+        {Qt::Key_Clear, false, 71},   {Qt::Key_Clear, true, 71},   {Qt::Key_Enter, true, 76},
+        {Qt::Key_5, true, 87},        {Qt::Key_5, false, 23},      {Qt::Key_F20, false, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyCodes::VirtualKeyCode(c.key, c.keypad), c.code) << QKeySequence(c.key).toString().toStdString();
+}
+
+TEST_F(ServicesTest, ThePointerHiddenWhileTypingShowsAgainWhenItMoves)
+{
+    auto* window = Window::Create<Window>();
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    app->SetMouseCursor(Cursors::Wait);
+    Cursors::Hide();
+    Cursors::Hide(); // typing on hides nothing more
+    EXPECT_TRUE(Cursors::IsHidden());
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    QTest::mouseMove(window->ContentWidget(), QPoint(30, 30));
+    EXPECT_FALSE(Cursors::IsHidden());
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the application's pointer comes back";
+    app->SetMouseCursor(Cursors::NoCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    Cursors::Hide();
+    Cursors::Show();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ServicesTest, ASystemDialogOverAWindowKeepsItsKeys)

@@ -199,6 +199,10 @@ TEST(TextFunctions, ReplaceLineEndingsTurnsEveryEndingIntoOne)
     EXPECT_EQ(ReplaceLineEndings("a\r\nb\rc\nd\n\re", EndOfLine()), "a\nb\nc\nd\n\ne");
     EXPECT_EQ(ReplaceLineEndings("a\nb", "\r\n"), "a\r\nb");
     EXPECT_EQ(ReplaceLineEndings("", "\n"), "");
+    EXPECT_EQ(ReplaceLineEndings("a\nb\r\nc", EndOfLine.Macintosh), "a\rb\rc");
+    EXPECT_EQ(EndOfLine.Macintosh, "\r");
+    EXPECT_EQ(EndOfLine.Windows, "\r\n");
+    EXPECT_EQ(EndOfLine.Unix, EndOfLine());
 }
 
 TEST(TextFunctions, AmountsFormattedWithGroupingReadBackAsTheRoundedValue)

@@ -1,3 +1,4 @@
+#include "framework/core/BackgroundTasks.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/core/Timer.h"
 
@@ -177,4 +178,18 @@ TEST(Timer, ResetStartsThePeriodOver)
     RunFor(300);
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(RunUntil([&] { return fired == 1; }));
+}
+
+TEST(BackgroundTasks, YieldingRunsNoEvents)
+{
+    // A loop that yields must not find a timer's action running inside it.
+    Timer timer;
+    int fired = 0;
+    timer.AddActionHandler([&](Timer&) { ++fired; });
+    timer.SetPeriod(0);
+    timer.SetMode(Timer::ModeSingle);
+    for (int i = 0; i < 1000; ++i)
+        BackgroundTasks::Yield();
+    EXPECT_EQ(fired, 0);
+    ASSERT_TRUE(RunUntil([&] { return fired == 1; }));
 }

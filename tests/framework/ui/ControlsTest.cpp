@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -361,13 +363,60 @@ TEST_F(ControlsTest, ScrollBarsStandUprightWhenTallerThanWide)
 {
     auto* window = Window::Create<Window>();
     auto* bar = new ScrollBar(window, QStringLiteral("vScrollbar"));
-    bar->SetBounds(0, 0, 15, 200);
-    EXPECT_EQ(static_cast<QScrollBar*>(bar->Widget())->orientation(), Qt::Vertical);
+    const auto orientation = [bar] { return static_cast<QScrollBar*>(bar->Widget())->orientation(); };
+    EXPECT_EQ(orientation(), Qt::Vertical) << "a new bar";
     bar->SetBounds(0, 0, 200, 15);
-    EXPECT_EQ(static_cast<QScrollBar*>(bar->Widget())->orientation(), Qt::Horizontal);
+    EXPECT_EQ(orientation(), Qt::Horizontal);
+    bar->SetWidth(15);
+    EXPECT_EQ(orientation(), Qt::Horizontal) << "a square bar keeps its orientation";
+    bar->SetBounds(0, 0, 0, 0);
+    EXPECT_EQ(orientation(), Qt::Horizontal) << "so does a bar of no size";
+    bar->SetBounds(0, 0, 15, 200);
+    EXPECT_EQ(orientation(), Qt::Vertical);
     bar->SetMaximum(10);
     bar->SetValue(50);
     EXPECT_EQ(bar->Value(), 10) << "the value stays within its range";
+}
+
+TEST_F(ControlsTest, LiveScrollReportsTheThumbWhileItIsDragged)
+{
+    auto* window = Window::Create<Window>();
+    auto* bar = new ScrollBar(window, QStringLiteral("vScroll"));
+    bar->SetBounds(10, 10, 16, 300);
+    bar->SetMaximum(1000);
+    bar->SetPageStep(100);
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->FrameWidget()));
+    auto* widget = static_cast<QScrollBar*>(bar->Widget());
+    QStyleOptionSlider option;
+    option.initFrom(widget);
+    option.orientation = Qt::Vertical;
+    option.minimum = widget->minimum();
+    option.maximum = widget->maximum();
+    option.sliderPosition = widget->sliderPosition();
+    option.sliderValue = widget->value();
+    option.singleStep = widget->singleStep();
+    option.pageStep = widget->pageStep();
+    const QPoint thumb =
+        widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, widget).center();
+
+    for (bool live : {false, true}) {
+        SCOPED_TRACE(live);
+        bar->SetValue(0);
+        bar->SetLiveScroll(live);
+        EXPECT_EQ(bar->LiveScroll(), live);
+        QList<int> values;
+        bar->OnValueChanged = [&] { values << bar->Value(); };
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, thumb);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(widget, thumb + QPoint(0, 20 * step));
+        EXPECT_EQ(values.size(), live ? 4 : 0) << "while the thumb moves";
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, thumb + QPoint(0, 80));
+        ASSERT_FALSE(values.isEmpty());
+        EXPECT_GT(values.last(), 0);
+        EXPECT_EQ(bar->Value(), values.last());
+        bar->OnValueChanged = nullptr;
+    }
 }
 
 } // namespace

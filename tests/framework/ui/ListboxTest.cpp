@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -356,6 +357,44 @@ TEST_F(ListboxTest, ArrowKeysMoveTheSelectionAndRaiseChange)
     QTest::keyClick(list->Widget(), Qt::Key_Up);
     EXPECT_EQ(list->ListIndex(), 0);
     EXPECT_EQ(changes, 3);
+}
+
+TEST_F(ListboxTest, AClickBelowTheRowsKeepsTheSelectionWhenOneIsRequired)
+{
+    for (int r = 0; r < 3; ++r)
+        list->AddRow(QString::number(r));
+    ShowAndSettle();
+    for (bool required : {false, true}) {
+        SCOPED_TRACE(required);
+        list->RequiresSelection = required;
+        list->SetListIndex(1);
+        QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+        EXPECT_EQ(list->ListIndex(), required ? 1 : -1);
+    }
+    list->SetListIndex(-1);
+    EXPECT_EQ(list->ListIndex(), -1) << "code may still clear it";
+}
+
+TEST_F(ListboxTest, ScrollBarsHideWhileThereIsNothingToScrollUnlessAskedToStay)
+{
+    auto* area = static_cast<QAbstractScrollArea*>(list->Widget());
+    list->AddRow(QStringLiteral("one"));
+    ShowAndSettle();
+    EXPECT_TRUE(list->AutoHideScrollbars());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "one row: nothing to scroll";
+    list->SetAutoHideScrollbars(false);
+    Flush();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "a bar that is not allowed stays hidden";
+    list->SetScrollBarHorizontal(true);
+    Flush();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    list->SetAutoHideScrollbars(true);
+    for (int r = 0; r < 30; ++r)
+        list->AddRow(QString::number(r));
+    Flush();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << "rows to scroll";
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -177,7 +180,15 @@ Canvas* MakeCanvas(Window* window, MouseLog& log)
     canvas->OnMouseDrag = [&log](int x, int y) { log.events << QStringLiteral("Drag %1,%2").arg(x).arg(y); };
     canvas->OnMouseUp = [&log](int x, int y) { log.events << QStringLiteral("Up %1,%2").arg(x).arg(y); };
     canvas->OnDoubleClick = [&log](int x, int y) { log.events << QStringLiteral("Double %1,%2").arg(x).arg(y); };
+    canvas->OnMouseMove = [&log](int x, int y) { log.events << QStringLiteral("Move %1,%2").arg(x).arg(y); };
     return canvas;
+}
+
+// A move of the pointer with no button held, as the system sends it.
+void PlainMove(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
 }
 
 TEST_F(WindowTest, MouseDownTrueClaimsThePressForDragAndUp)
@@ -192,6 +203,72 @@ TEST_F(WindowTest, MouseDownTrueClaimsThePressForDragAndUp)
     QTest::mouseMove(widget, QPoint(20, 25));
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 25));
     EXPECT_EQ(log.events, (QStringList{"Down 5,6", "Drag 20,25", "Up 20,25"}));
+}
+
+TEST_F(WindowTest, AContextualClickThatOpensAMenuLeavesNoDragBehind)
+{
+    auto* window = Window::Create<Window>();
+    MouseLog log;
+    Canvas* canvas = MakeCanvas(window, log);
+    QWidget* widget = canvas->Widget();
+    bool contextual = false;
+    canvas->OnMouseDown = [&](int x, int y) {
+        log.events << QStringLiteral("Down %1,%2").arg(x).arg(y);
+        contextual = IsContextualClick();
+        // The menu takes the release of the press.
+        QMenu menu;
+        menu.addAction(QStringLiteral("Remove"));
+        QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
+        menu.exec(widget->mapToGlobal(QPoint(x, y)));
+        return true;
+    };
+    ShowActive(window);
+    QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, QPoint(5, 6));
+    EXPECT_TRUE(contextual);
+    PlainMove(widget, QPoint(20, 25));
+    PlainMove(widget, QPoint(21, 25));
+    EXPECT_EQ(log.events, (QStringList{"Down 5,6", "Move 20,25", "Move 21,25"}));
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, QPoint(21, 25));
+    EXPECT_FALSE(log.events.contains("Up 21,25"));
+
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
+    EXPECT_FALSE(contextual);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
+}
+
+TEST_F(WindowTest, AnotherWindowComingForwardEndsAClaimedPress)
+{
+    auto* window = Window::Create<Window>();
+    MouseLog log;
+    log.claim = true;
+    Canvas* canvas = MakeCanvas(window, log);
+    ShowActive(window);
+    QWidget* widget = canvas->Widget();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 6));
+    auto* other = Window::Create<Window>();
+    ShowActive(other);
+    QTest::mouseMove(widget, QPoint(20, 25));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 25));
+    EXPECT_EQ(log.events, (QStringList{"Down 5,6", "Move 20,25"}));
+}
+
+TEST_F(WindowTest, AWindowsOwnClaimedPressEndsOnAMoveWithNoButton)
+{
+    struct DragWindow : Window
+    {
+        bool Event_MouseDown(int, int) override { return true; }
+        void Event_MouseDrag(int x, int y) override { log << QStringLiteral("Drag %1,%2").arg(x).arg(y); }
+        void Event_MouseMove(int x, int y) override { log << QStringLiteral("Move %1,%2").arg(x).arg(y); }
+        QStringList log;
+    };
+    auto* window = Window::Create<DragWindow>();
+    ShowActive(window);
+    QWidget* content = window->ContentWidget();
+    QTest::mousePress(content, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::mouseMove(content, QPoint(60, 60));
+    PlainMove(content, QPoint(70, 70));
+    QTest::mouseRelease(content, Qt::LeftButton, Qt::NoModifier, QPoint(70, 70));
+    EXPECT_EQ(window->log, (QStringList{"Drag 60,60", "Move 70,70"}));
 }
 
 TEST_F(WindowTest, UnclaimedPressGetsNoUpButADoubleClick)
