@@ -312,6 +312,11 @@ void FTDocument::deleteSelected()
         return;
     FTInsertionOffset start, end;
     getSelectionRange(start, end);
+    deleteRange(start, end);
+}
+
+void FTDocument::deleteRange(FTInsertionOffset start, FTInsertionOffset end)
+{
     order(start, end);
     FTInsertionOffset target = start.clone();
     if (FTParagraph* p = getParagraph(start.paragraph))

@@ -11,6 +11,7 @@
 #include <vector>
 
 class FTBase;
+class FTCustom;
 class FTDocument;
 class FTInsertionOffset;
 class FTLine;
@@ -131,6 +132,8 @@ public:
     virtual void callSaveXML(XmlDocument&, XmlElement&) {}
     virtual void callLoadXMLItem(const XmlElement&) {}
     virtual void callEndXMLLoad() {}
+    // A custom item was clicked twice within the double-click time.
+    virtual void callObjectDoubleClick(FTCustom&) {}
     // True when the host refuses the picture.
     virtual bool checkPicture(FTPicture*) { return false; }
     virtual void insertionPointChanged(const FTInsertionOffset&, const FTInsertionOffset&) {}
