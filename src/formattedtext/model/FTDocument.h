@@ -417,6 +417,8 @@ private:
     // into a new paragraph split off at the caret, with its own attributes.
     void insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesAttributes);
     void writeRTFHead(RTFWriter& writer);
+    // Ends resize mode before its picture is deleted; the picture's position.
+    int leaveResizeMode();
 
     // Applies a character command to every paragraph piece of a range.
     template <typename Whole, typename Range>
