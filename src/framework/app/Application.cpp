@@ -239,7 +239,7 @@ bool Application::HasMenuHandler(const QString& itemName) const
 bool Application::RunMenuHandler(const QString& itemName)
 {
     const auto handler = menuHandlers.Find(itemName);
-    return handler && ExceptionGuard::RunBool(*handler);
+    return handler && ExceptionGuard::RunBool(handler);
 }
 
 bool Application::ChooseMenuItem(MenuItem* item)
