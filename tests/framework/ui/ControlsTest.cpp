@@ -72,6 +72,25 @@ TEST_F(ControlsTest, ValueChangesByCodeFireTheirEventOnce)
     EXPECT_THROW(popup->SetListIndex(5), OutOfBoundsException);
 }
 
+TEST_F(ControlsTest, AParentOnlyOrdersTheStacking)
+{
+    auto* window = Window::Create<Window>();
+    auto* group = new GroupBox(window, QStringLiteral("GbPosition"));
+    group->SetBounds(100, 100, 200, 100);
+    auto* field = new TextField(window, QStringLiteral("TfInside"));
+    field->SetBounds(110, 120, 80, 20);
+    auto* label = new Label(window, QStringLiteral("LblAfter"));
+    label->SetBounds(0, 0, 10, 10);
+    field->SetParent(group);
+    // Coordinates stay the window content's; the child lies above its parent.
+    EXPECT_EQ(QPoint(field->Left(), field->Top()), QPoint(110, 120));
+    EXPECT_EQ(field->Widget()->parentWidget(), window->ContentWidget());
+    const QObjectList order = window->ContentWidget()->children();
+    EXPECT_GT(order.indexOf(field->Widget()), order.indexOf(group->Widget()));
+    field->SetParent(nullptr);
+    EXPECT_EQ(QPoint(field->Left(), field->Top()), QPoint(110, 120)) << "detaching moves nothing";
+}
+
 TEST_F(ControlsTest, RadioButtonsGroupByParent)
 {
     auto* window = Window::Create<Window>();
