@@ -6,6 +6,7 @@
 #include "formattedtext/control/FTScrollbar.h"
 #include "formattedtext/control/FTUpdateTimer.h"
 #include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTUndoManager.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Picture.h"
 
@@ -39,6 +40,7 @@ void FormattedText::Event_Open()
     anchorRight = doc->newInsertionOffset(0, 0);
     anchorOffset = doc->newInsertionOffset(0, 0);
     lastEndPosition = doc->newInsertionOffset(0, 0);
+    undo = std::make_unique<FTUndoManager>(this, UndoLimit);
     openScrollbars();
     checkDisplayMode();
     adjustScrollbars();
@@ -53,6 +55,8 @@ void FormattedText::Event_Open()
     insertionPointTimer = std::make_unique<FTInsertionPointTimer>(this);
     updateTimer = std::make_unique<FTUpdateTimer>(this);
     blinkCaret(false);
+    undo->clear();
+    undo->startNewInsertion();
     initialized = true;
     doc->markAllParagraphsDirty();
     doc->compose();
@@ -78,7 +82,9 @@ void FormattedText::Event_Close()
     insertionPointTimer.reset();
     updateTimer.reset();
     doc->dispose();
+    undo->dispose();
     doc.reset();
+    undo.reset();
     picDisplay.reset();
     styleBinding.reset();
     setVisibleCursorState(true);

@@ -3,6 +3,7 @@
 
 #include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTUndoManager.h"
 #include "framework/app/Clipboard.h"
 #include "framework/app/MenuItem.h"
 #include "framework/ui/Window.h"
@@ -12,6 +13,16 @@ MenuItem* FormattedText::editItem(const QString& name) const
     ::Window* window = TrueWindow();
     ::MenuBar* bar = window ? window->EffectiveMenuBar() : nullptr;
     return bar ? bar->Find(name) : nullptr;
+}
+
+bool FormattedText::isUndoActionAvailable()
+{
+    return !ReadOnly && undo && undo->isUndoable();
+}
+
+bool FormattedText::isRedoActionAvailable()
+{
+    return !ReadOnly && undo && undo->isRedoable();
 }
 
 bool FormattedText::isCutActionAvailable()
@@ -53,6 +64,14 @@ void FormattedText::callEnableMenuItems()
     enableWhen("EditCopy", isCopyActionAvailable());
     enableWhen("EditCut", isCutActionAvailable());
     enableWhen("EditPaste", isPasteActionAvailable());
+    if (MenuItem* item = editItem(QStringLiteral("EditUndo"))) {
+        if (isUndoActionAvailable()) {
+            item->Enable();
+            item->SetText((QStringLiteral("&Undo ") + undo->getUndoName()).trimmed());
+        } else {
+            item->SetText(QStringLiteral("&Undo"));
+        }
+    }
     if (OnEnableMenuItems)
         OnEnableMenuItems();
 }
