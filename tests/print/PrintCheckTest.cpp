@@ -3,6 +3,7 @@
 #include "PrintTestSupport.h"
 
 #include "checkface/MICRText.h"
+#include "framework/Native.h"
 #include "framework/gfx/Picture.h"
 #include "checkface/TextMetrics.h"
 #include "print/PrintCheck.h"
@@ -135,11 +136,11 @@ TEST_F(PrintCheckTest, TextBlocksPrintTheirRunsAtTheLayoutScaleAndTheBankNumberA
     s.TfAmount->SetText(QString()); // no letter, nothing else in the way
     TextArea& block = *s.TextBox2->TextArea1;
     block.SetText(QStringLiteral("Small\nLarge"));
-    StyledText styled(block.Document());
+    StyledText styled(Native::Document(block));
     styled.SetSize(0, 5, 12);
     styled.SetSize(6, 5, 18);
     s.TfBxBankNo->TextArea1->SetText(QStringLiteral("Bank"));
-    StyledText(s.TfBxBankNo->TextArea1->Document()).SetSize(0, 4, 12);
+    StyledText(Native::Document(*s.TfBxBankNo->TextArea1)).SetSize(0, 4, 12);
     {
         std::shared_ptr<Graphics> g = OpenJob();
         ModuleGlobals::PrintCheck(g.get(), *face, 0);
