@@ -120,7 +120,8 @@ TEST_F(AccountsTest, ReturnInTheNameFieldAddsTheNameAndConfirms)
     Type(accounts->TfAccountToAdd, "Savings");
     Key(accounts->TfAccountToAdd, Qt::Key_Return);
     EXPECT_EQ(ModuleGlobals::AccountNames, QStringList{"Savings"});
-    EXPECT_TRUE(accounts->IsClosed());
+    for (int i = 0; i < app->WindowCount(); ++i)
+        EXPECT_NE(app->Window(i), accounts) << "the window closed";
 }
 
 TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
