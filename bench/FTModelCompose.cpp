@@ -5,52 +5,21 @@
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
 #include "formattedtext/model/FTUtilities.h"
+#include "FTLetter.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int Pages = 200;
-
-QString paragraphText(int n)
-{
-    static const QString words = QStringLiteral(
-        "Dear customer, we confirm the payment of the amount written on the enclosed check, "
-        "which settles the invoice of last month together with the interest that was agreed. ");
-    return QStringLiteral("%1. ").arg(n) + words.repeated(3 + n % 4).trimmed();
-}
-
-// Inserts paragraphs of mixed styles until the letter fills the pages.
-void fillLetter(FTDocument& doc, int pages = Pages)
-{
-    int n = 0;
-    do {
-        QStringList block;
-        for (int i = 0; i < 50; ++i, ++n)
-            block << paragraphText(n);
-        int first = doc.getParagraphCount() - 1;
-        doc.insertString(block.join(QLatin1Char('\r')) + QLatin1Char('\r'), nullptr);
-        for (int i = first; i < doc.getParagraphCount() - 1; ++i) {
-            FTInsertionOffset start(&doc, i, 0, true);
-            FTInsertionOffset end(&doc, i, doc.getParagraph(i)->getLength(), false);
-            switch (i % 4) {
-            case 1: doc.changeBoldStyle(start, FTInsertionOffset(&doc, i, 12, false), true); break;
-            case 2: doc.changeSize(14, start, end); break;
-            case 3: doc.changeItalicStyle(FTInsertionOffset(&doc, i, 20, false), FTInsertionOffset(&doc, i, 60, false), true); break;
-            default: break;
-            }
-        }
-        doc.compose();
-    } while (doc.getNumberOfPages() < pages);
-}
+using FTLetter::Pages;
 
 void InsertComposeAndPaginateLetter(benchmark::State& state)
 {
     for (auto _ : state) {
         FTStandardHost host;
         FTDocument& doc = host.open();
-        fillLetter(doc);
+        FTLetter::fill(doc);
         doc.markAllParagraphsDirty();
         doc.markAllPagesDirty();
         doc.compose();
@@ -64,7 +33,7 @@ void ComposeAndPaginateLetterFromScratch(benchmark::State& state)
 {
     FTStandardHost host;
     FTDocument& doc = host.open();
-    fillLetter(doc);
+    FTLetter::fill(doc);
     for (auto _ : state) {
         doc.markAllParagraphsDirty();
         doc.markAllPagesDirty();
@@ -80,7 +49,7 @@ void TypeOneCharacterInTheMiddle(benchmark::State& state)
 {
     FTStandardHost host;
     FTDocument& doc = host.open();
-    fillLetter(doc, int(state.range(0)));
+    FTLetter::fill(doc, int(state.range(0)));
     FTPage* page = doc.getPage(int(state.range(0)) / 2);
     auto slice = page->getParagraph(page->getParagraphCount() / 2);
     FTParagraph* target = slice->getParent();

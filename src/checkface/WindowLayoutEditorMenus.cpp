@@ -172,6 +172,9 @@ bool WindowLayoutEditor::_FileLoadLayout_Action()
         return true;
     LoadLayoutw(file, this, false);
     ModuleGlobals::ApplyLayout(*this);
+    // A personal check already shown shows the loaded layout too.
+    if (CCPersonalCheck)
+        ModuleGlobals::ApplyLayout(*CCPersonalCheck);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/ToolbarCaptions.h"
+#include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
 #include "framework/app/Beep.h"
 #include "framework/app/MenuItem.h"
@@ -123,5 +124,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     updateLblCurrentCheck();
     LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")), this, false);
     ApplyLayout(*this);
+    if (CCPersonalCheck)
+        ApplyLayout(*CCPersonalCheck);
     LoadFields();
 }

@@ -20,6 +20,7 @@
 #include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
+#include "workflow/ToolbarLayoutEditor.h"
 
 #include <QTemporaryDir>
 
@@ -216,6 +217,46 @@ TEST_F(CheckFaceLayoutTest, ResettingTheElementPositionsPutsEveryElementBackAndK
         EXPECT_TRUE(face->LblPayTo->Bold());
         EXPECT_TRUE(face->MICRLineBox1->Invisible);
     }
+}
+
+TEST_F(CheckFaceLayoutTest, ALayoutLoadedWhileThePersonalCheckIsShownReachesIt)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    ASSERT_NE(main, nullptr);
+    CCPersCheck* personal = main->CCPersonalCheck;
+    personal->TfDate->SetLeft(123);
+    const FolderItem file(outside.filePath(QStringLiteral("personal.tsv")));
+    dialogs->files = {file};
+    ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileSaveLayout")));
+    personal->TfDate->SetLeft(321);
+
+    dialogs->files = {file};
+    ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileLoadLayout")));
+    ASSERT_EQ(main->CCPersonalCheck, personal);
+    EXPECT_EQ(personal->TfDate->Left(), 123);
+}
+
+TEST_F(CheckFaceLayoutTest, SwitchingBetweenTwoPersonalAccountsShowsEachOnesLayout)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"Accounts", "Savings"}});
+    ASSERT_NE(main, nullptr);
+    const auto pick = [&](const QString& entry) {
+        MenuItem* menu = main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu();
+        for (int i = 0; i < menu->Count(); ++i)
+            if (menu->Item(i)->Text() == entry)
+                main->ToolBar_DropDownMenuAction(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemBank,
+                                                 menu->Item(i));
+        Flush();
+    };
+    main->CCPersonalCheck->TfDate->SetLeft(111);
+    pick(QStringLiteral("Savings"));
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    main->CCPersonalCheck->TfDate->SetLeft(222);
+    pick(QStringLiteral("Default account"));
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 111);
+    pick(QStringLiteral("Savings"));
+    EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 222);
 }
 
 } // namespace

@@ -651,26 +651,3 @@ std::vector<FTParagraph*> FTDocument::getSelectedParagraphs() const
     return result;
 }
 
-void FTDocument::setResizePicture()
-{
-    if (resizePicture)
-        resizePicture->setResizeMode(false);
-    resizePicture = nullptr;
-    resizeParagraph = nullptr;
-    resizeHandle = -1;
-}
-
-void FTDocument::setResizePicture(FTPicture* picture, FTParagraph* paragraph)
-{
-    setResizePicture();
-    resizePicture = picture;
-    resizeParagraph = paragraph;
-    if (picture)
-        picture->setResizeMode(true);
-}
-
-void FTDocument::clearResizePicture()
-{
-    resizePicture = nullptr;
-    resizeParagraph = nullptr;
-}

@@ -366,11 +366,48 @@ public:
     std::vector<FTParagraph*> getSelectedParagraphs() const;
     AnchorTag getAnchor() const { return anchor; }
     void setAnchor(AnchorTag value) { anchor = value; }
+    // Picture resize mode (FTDocumentResize.cpp): one picture at most shows
+    // its handles; while one does, the document counts as selected.
     FTPicture* getResizePicture() const { return resizePicture; }
+    FTParagraph* getResizeParagraph() const { return resizeParagraph; }
+    // The handle the mouse grabbed: 5, 7, 8, 0 for none, -1 after resize mode ended.
+    int getResizeHandle() const { return resizeHandle; }
     bool isInResizeMode() const { return resizePicture != nullptr; }
+    // Ends resize mode.
     void setResizePicture();
+    // Enters resize mode without a grabbed handle; the selection collapses
+    // to just after the picture.
     void setResizePicture(FTPicture* picture, FTParagraph* paragraph);
+    // Enters resize mode with the handle under a display point.
+    void setResizePicture(FTPicture* picture, FTParagraph* paragraph, int x, int y);
+    // The picture at a character position of the paragraph (from 1).
+    void setResizePicture(FTParagraph* paragraph, int position, int x, int y);
+    // The picture just after a position; resize mode ends when there is none.
+    void setResizePictureAtOffset(const FTInsertionOffset& position);
     void clearResizePicture();
+    void deselectResizePictures();
+    // The paragraph holding a picture in resize mode hands it over again
+    // with the handle under the point.
+    void findResizeModePicture(int x, int y);
+    // The page showing a picture and the picture's top-left corner on it.
+    bool findPictureCoordinates(const FTPicture* picture, FTPage*& page, int& x, int& y) const;
+    void blinkCaret(bool on) { insertionPoint->setCaretState(on); }
+
+    // Hit tests on the last drawing (FTDocumentHitTest.cpp). A display point
+    // to the position under it; unset when there is none.
+    FTInsertionOffset findXYOffset(int x, int y);
+    // The same, falling back to the first or last position of the page.
+    FTInsertionOffset findInsertionOffset(int x, int y);
+    // The same for the text-input client.
+    FTInsertionOffset findCharacterOffset(int x, int y);
+    // Moves the caret to the point; false when no position lies there.
+    bool findInsertionPoint(int x, int y, bool& bias);
+    // A copy of the item holding the character before the position (a
+    // style run cut to that character); nil without the paragraph.
+    FTObjectPtr getObjectAtOffset(const FTInsertionOffset& position) const;
+    // The style run at the caret (the paragraph's own); nil in resize mode.
+    std::shared_ptr<FTStyleRun> getCurrentStyleRun() const;
+    FTPicture* getPictureAtOffset(const FTInsertionOffset& position) const;
 
     // Drawing (FTDocumentDrawing.cpp). The visible part of the document
     // into the control's display: x is where the pages' left edge goes, y

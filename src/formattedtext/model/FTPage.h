@@ -72,6 +72,8 @@ public:
     void drawNormalViewMode(Graphics& g, FTDocument& document, int x, int y, FTInsertionPoint* caret);
     // Copies a rendered page picture onto g (shrunk by a zoom below 1).
     void drawPage(Graphics& g, const Picture& picture, int x, int y, double scale);
+    // Where a slice's top is drawn in page view at a scale, from the page's top.
+    int getSliceTop(const FTParagraphProxy& slice, double scale) const;
     // Where the picture was last drawn on this page (y at its bottom).
     bool findPictureCoordinates(const FTPicture& picture, int& x, int& y) const;
 

@@ -136,6 +136,14 @@ void FTPage::drawPage(Graphics& g, const Picture& picture, int x, int y, double 
         g.DrawPicture(picture, x, 0);
 }
 
+int FTPage::getSliceTop(const FTParagraphProxy& slice, double scale) const
+{
+    double top = scaleInches(doc ? doc->getTopMargin() : 0, scale, 72);
+    for (size_t i = 0; i < paragraphs.size() && paragraphs[i].get() != &slice; ++i)
+        top += paragraphs[i]->getDrawnHeight(i != 0, scale);
+    return toInt32(top);
+}
+
 bool FTPage::findPictureCoordinates(const FTPicture& picture, int& x, int& y) const
 {
     for (const auto& slice : paragraphs)

@@ -58,6 +58,8 @@ public:
                      double scale);
     int drawNormalView(Graphics& g, bool withBeforeSpace, double y, FTInsertionPoint* caret);
     bool drawsBeforeSpace() const { return drawBeforeSpace; }
+    // The height drawPageView answers for the slice at a scale, without drawing.
+    int getDrawnHeight(bool withBeforeSpace, double scale) const;
 
     // Hit tests against the last drawing; x and y are display pixels on the
     // slice's page. The offset in the paragraph under a point; beforeStart

@@ -79,6 +79,14 @@ int FTParagraphProxy::drawLines(Graphics& g, double y, bool printing, double sca
     return total;
 }
 
+int FTParagraphProxy::getDrawnHeight(bool withBeforeSpace, double scale) const
+{
+    int total = 0;
+    for (int i = lineStart; i <= lastLine(); ++i)
+        total += toInt32(parent->getLine(i)->getLineHeight(withBeforeSpace, scale));
+    return total;
+}
+
 void FTParagraphProxy::drawBackground(Graphics& g, int x, int y, bool printing, double scale)
 {
     Color c = parent->getBackgroundColor();

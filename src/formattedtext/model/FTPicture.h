@@ -4,6 +4,7 @@
 // independent of the zoom: the picture is fitted into the text area at 72
 // units per inch, and drawing scales what it shows.
 #include "formattedtext/model/FTObject.h"
+#include "framework/io/FolderItem.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -89,6 +90,10 @@ public:
     virtual bool callSaveRTF(RTFWriter&) { return false; }
     // The shown picture (the scaled copy when there is one) at the display scale.
     std::shared_ptr<Picture> getPicture();
+
+    // The file the picture was inserted from; nil when none was given.
+    FolderItem associatedFolderItem;
+
     // The cached XML and RTF forms of the pixels must be made again.
     void markForUpdate();
     // Rebuilds the cached forms when asked to or when they are stale.

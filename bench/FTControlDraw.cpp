@@ -1,0 +1,161 @@
+// The editor control showing the 200-page letter: one page drawn into the
+// display picture at zoom 1 and 2, a scroll from the first page to the
+// last redrawing what shows, and, in the same run, the same page of the
+// same text drawn by Qt's own text engine (QTextDocument) for the ratio.
+#include "FTLetter.h"
+
+#include "formattedtext/control/FTScrollbar.h"
+#include "formattedtext/control/FormattedText.h"
+#include "framework/app/Application.h"
+#include "framework/ui/Window.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int DisplayWidth = 760;
+constexpr int DisplayHeight = 560;
+
+// A window with the control and its scrollbars, holding the letter.
+struct LetterWindow
+{
+    LetterWindow()
+    {
+        window = Window::Create<Window>();
+        window->SetWidth(DisplayWidth + 40);
+        window->SetHeight(DisplayHeight + 40);
+        hScroll = new FTScrollbar(window, QStringLiteral("hScroll"));
+        hScroll->SetBounds(10, DisplayHeight - 5, DisplayWidth - 15, 15);
+        vScroll = new FTScrollbar(window, QStringLiteral("vScroll"));
+        vScroll->SetBounds(DisplayWidth - 5, 10, 15, DisplayHeight - 15);
+        ft = new FormattedText(window, QStringLiteral("ft1"));
+        ft->SetBounds(10, 10, DisplayWidth, DisplayHeight);
+        ft->LeftMargin = ft->RightMargin = ft->TopMargin = ft->BottomMargin = 1.0;
+        ft->OnGetHorizontalScrollbar = [this] { return hScroll; };
+        ft->OnGetVerticalScrollbar = [this] { return vScroll; };
+        Control::OpenWhenWindowIsOpen(hScroll);
+        Control::OpenWhenWindowIsOpen(vScroll);
+        Control::OpenWhenWindowIsOpen(ft);
+        FTLetter::fill(*ft->getDoc());
+        ft->updateFull();
+    }
+
+    // Scrolls so that the top of a page is the display's top.
+    void showPage(int page) { ft->vScrollTo(ft->getDoc()->getStartOfPageDistance(page)); }
+
+    Window* window;
+    FTScrollbar* hScroll;
+    FTScrollbar* vScroll;
+    FormattedText* ft;
+};
+
+LetterWindow& letter()
+{
+    static LetterWindow* w = new LetterWindow;
+    return *w;
+}
+
+// Page 100 at a zoom, the display showing that page alone.
+void DrawOnePage(benchmark::State& state)
+{
+    LetterWindow& w = letter();
+    w.ft->setScale(double(state.range(0)), true);
+    w.showPage(FTLetter::Pages / 2);
+    for (auto _ : state) {
+        // Drawn as after a scroll: background, shadow and the page.
+        w.ft->invalidateBackground();
+        w.ft->draw();
+    }
+    state.counters["pages"] = w.ft->getDoc()->getNumberOfPages();
+    w.ft->setScale(1.0, true);
+}
+BENCHMARK(DrawOnePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// From the first page to the last in steps of the display's height.
+void ScrollThroughTheLetter(benchmark::State& state)
+{
+    LetterWindow& w = letter();
+    int steps = 0;
+    for (auto _ : state) {
+        steps = 0;
+        w.ft->vScrollTo(0);
+        for (int y = 0; y <= w.vScroll->Maximum(); y += DisplayHeight, ++steps)
+            w.ft->vScrollTo(y);
+    }
+    state.counters["redraws"] = steps;
+    // Seconds per redraw (the run's time over all the redraws).
+    state.counters["per_redraw"] =
+        benchmark::Counter(double(steps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ScrollThroughTheLetter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same text with the same formatting in a QTextDocument laid out on the
+// same text width; one page's stretch of it drawn into an image of the
+// display's size.
+void QtDrawsTheSamePage(benchmark::State& state)
+{
+    FTDocument& doc = *letter().ft->getDoc();
+    QTextDocument text;
+    QFont base(QStringLiteral("Arial"));
+    base.setPixelSize(12);
+    text.setDefaultFont(base);
+    text.setDocumentMargin(0);
+    text.setTextWidth(6.5 * 72);
+    QTextCursor cursor(&text);
+    for (int i = 0; i < doc.getParagraphCount(); ++i) {
+        const QString paragraph = doc.getParagraph(i)->getText(false);
+        if (i > 0)
+            cursor.insertBlock();
+        QTextCharFormat plain;
+        QTextCharFormat styled;
+        switch (FTLetter::styleOf(i)) {
+        case 1: styled.setFontWeight(QFont::Bold); cursor.insertText(paragraph.left(12), styled); cursor.insertText(paragraph.mid(12), plain); break;
+        case 2: {
+            QFont larger = base;
+            larger.setPixelSize(14);
+            styled.setFont(larger);
+            cursor.insertText(paragraph, styled);
+            break;
+        }
+        case 3:
+            styled.setFontItalic(true);
+            cursor.insertText(paragraph.left(20), plain);
+            cursor.insertText(paragraph.mid(20, 40), styled);
+            cursor.insertText(paragraph.mid(60), plain);
+            break;
+        default: cursor.insertText(paragraph, plain); break;
+        }
+    }
+    text.documentLayout()->documentSize(); // the whole layout, as the model composed it
+    const double pageTop = (FTLetter::Pages / 2) * 9.0 * 72;
+    QImage image(DisplayWidth, DisplayHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.translate(72, 72 - pageTop);
+        text.drawContents(&painter, QRectF(0, pageTop, 6.5 * 72, 9.0 * 72));
+    }
+    state.counters["blocks"] = text.blockCount();
+}
+BENCHMARK(QtDrawsTheSamePage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication qt(argc, argv);
+    Application app;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

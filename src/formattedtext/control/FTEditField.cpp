@@ -1,0 +1,8 @@
+#include "formattedtext/control/FTEditField.h"
+
+void FTEditField::raiseOpen()
+{
+    setEditViewMode(0.06);
+    ShowPilcrows = false;
+    FormattedText::raiseOpen();
+}

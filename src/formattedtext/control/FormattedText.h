@@ -1,0 +1,399 @@
+#pragma once
+// The formatted-text editor control. It owns one document and shows it in
+// one of four views (0 page, 1 normal, 2 edit, 3 single) inside an
+// off-screen display picture that its paint handler copies to the screen;
+// it scrolls through two scrollbars its host supplies, redraws on a 55 ms
+// timer after edits, prints its pages, and tells its host what happens
+// through its events.
+//
+// Events. The events the control shares with its base class (Open, Close,
+// Paint, MouseDown, MouseDrag, MouseUp, MouseMove, MouseEnter, MouseExit,
+// MouseWheel, DoubleClick, GotFocus, LostFocus, DragEnter, DragExit,
+// DropObject, EnableMenuItems, ConstructContextualMenu, ContextualMenuAction,
+// DoCommand) reach the host through the base class's On... handlers, raised
+// by the control after its own handling. Its own events are the On...
+// members below. An event without a handler answers no (False, nil, 0, "").
+//
+// Coordinates: display coordinates are pixels of the display picture, which
+// lies one point inside the control (a frame for the border); the scroll
+// offsets xDisplayPosition and yDisplayPosition are stored negated.
+#include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTInsertionOffset.h"
+#include "formattedtext/model/FTUtilities.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/TextInputCanvas.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FTCharacterStyle;
+class FTCustom;
+class FTInsertionPointTimer;
+class FTLine;
+class FTObject;
+class FTPage;
+class FTParagraphProxy;
+class FTParagraphStyle;
+class FTPicture;
+class FTScrollbar;
+class FTSpellCheckWord;
+class FTStyleRun;
+class FTUndoManager;
+class FTUpdateTimer;
+class Graphics;
+class MenuItem;
+class Picture;
+class PrinterSetup;
+class XmlElement;
+
+class FormattedText : public TextInputCanvas, public FTHost
+{
+public:
+    FormattedText(::Window* host, const QString& name, int index = NoIndex);
+    ~FormattedText() override;
+    QString typeName() const override { return QStringLiteral("FormattedText"); }
+
+    // Design values, applied when the control opens (lengths in inches).
+    Color BorderColor = Color::RGB(0xA0, 0xA0, 0xA0);
+    double BottomMargin = 0.0;
+    double LeftMargin = 0.0;
+    double RightMargin = 0.0;
+    double TopMargin = 0.0;
+    int DisplayAlignment = 0;
+    bool DragAndDrop = true;
+    bool DrawControlBorder = true;
+    double EditViewMargin = 0.06;
+    double EditViewPrintMargin = 0.0;
+    bool HScrollbarAutoHide = false;
+    bool VScrollbarAutoHide = false;
+    // Print margins.
+    float myBottomMargin = 0.0f;
+    float myLeftMargin = 0.0f;
+    float myRightMargin = 0.0f;
+    float myTopMargin = 0.0f;
+    double PageHeight = 11.0;
+    double PageWidth = 8.5;
+    int UndoLimit = 128;
+    // The marked (incomplete) text of an input method; nil when none.
+    std::shared_ptr<TextRange> TIC_m_incompleteTextRange;
+    // A deferred redraw is pending.
+    bool updateFlag = false;
+    // The page's horizontal offset for DisplayAlignment, set at each draw.
+    int xDisplayAlignmentOffset = 0;
+
+    // Default text attributes. The font passes through checkFontName, a size
+    // of 0 or less stands for 12, an interval of 0 or less for 0.5 inch.
+    void SetDefaultFont(const QString& value);
+    void SetDefaultFontSize(int value);
+    void SetDefaultTabStop(double value);
+
+    // The host's handlers of the control's own events.
+    std::function<bool(FTInsertionPoint&, QString&, std::vector<QString>&)> OnAutoCompleteOptions;
+    std::function<std::shared_ptr<FTParagraphStyle>()> OnDefaultParagraphStyle;
+    std::function<void(FTParagraphProxy&, FTLine&, Graphics&, bool, int, int, double, double, int, int, int, bool,
+                       double)>
+        OnDrawLine;
+    std::function<void(const FolderItem&, const FTInsertionOffset&)> OnDropFolderItem;
+    std::function<FTScrollbar*()> OnGetHorizontalScrollbar;
+    std::function<FTScrollbar*()> OnGetVerticalScrollbar;
+    std::function<void(const QString&)> OnHyperlinkClick;
+    std::function<bool(FTPicture&)> OnInsertImage;
+    std::function<void(const FTInsertionOffset&, const FTInsertionOffset&)> OnInsertionPointChanged;
+    std::function<void(QString&)> OnKeyPress;
+    std::function<std::shared_ptr<FTDocument>()> OnNewDocument;
+    std::function<std::shared_ptr<FTPage>()> OnNewPage;
+    std::function<void(FTObject&)> OnObjectDoubleClick;
+    std::function<bool()> OnPasteAction;
+    std::function<void(Graphics&)> OnPostDisplayDraw;
+    std::function<void(Graphics&, FTPage&, bool, double)> OnPostPageDraw;
+    std::function<void(Graphics&)> OnPreDisplayDraw;
+    std::function<void(Graphics&, FTPage&, bool, double)> OnPrePageDraw;
+    std::function<void(int, int)> OnScrollChanged;
+    std::function<void()> OnSelectionChanged;
+    std::function<void(int, int)> OnSingleClick;
+    std::function<std::vector<FTSpellCheckWord>(const QString&)> OnSpellCheckParagraph;
+    std::function<bool(const QString&)> OnSpellCheckWord;
+    std::function<void()> OnTextChanged;
+    std::function<void(int, int)> OnTripleClick;
+    std::function<void(const XmlElement&)> OnUnrecognizedXmlObject;
+    std::function<void(const QString&, FTBase&)> OnXmlDecodeTag;
+    std::function<QString(FTBase&)> OnXmlEncodeTag;
+    std::function<std::shared_ptr<FTObject>(const XmlElement&)> OnXmlObjectCreate;
+
+    // Lifecycle: the open and close sequences.
+    void Event_Open() override;
+    void Event_Close() override;
+
+    // Raisers of the control's events for the document model.
+    std::shared_ptr<FTParagraphStyle> callDefaultParagraphStyle() override;
+    void callDrawLine(FTParagraphProxy& proxy, FTLine& line, Graphics& g, bool a, int b, int c, double d, double e,
+                      int f, int h, int i, bool printing, double scale) override;
+    std::shared_ptr<FTPage> callNewPage();
+    void CallObjectDoubleClick(FTObject& item);
+    void callPrePageDraw(Graphics& g, FTPage& page, bool printing, double scale) override;
+    void callPostPageDraw(Graphics& g, FTPage& page, bool printing, double scale) override;
+    void callSelectionChangedEvent();
+    std::vector<FTSpellCheckWord> callSpellCheckParagraphEvent(const QString& text);
+    void callTextChanged();
+    void callUnrecognizedXmlObject(const XmlElement& element) override;
+    void callXmlDecodeTag(const QString& tag, FTBase* target) override;
+    QString callXmlEncodeTag(FTBase* target) override;
+    std::shared_ptr<FTObject> callXmlObjectCreate(const XmlElement& element) override;
+    bool checkPicture(FTPicture* picture) override;
+    void selectionChanged() override { callSelectionChangedEvent(); }
+    void insertionPointChanged(const FTInsertionOffset& previous, const FTInsertionOffset& current) override;
+    std::vector<std::pair<int, int>> callSpellCheckParagraph(const QString& text) override;
+
+    // Text-input client: the platform's text system addresses the document
+    // as one run of characters (each paragraph end one character), counted
+    // from 0; the Qt input-method adapter converts.
+    int Event_TextLength() override;
+    QString Event_TextForRange(std::shared_ptr<TextRange> range) override;
+    int Event_BaselineAtIndex(int index) override;
+    int Event_CharacterAtPoint(int x, int y) override;
+    QString Event_FontNameAtLocation(int location) override;
+    int Event_FontSizeAtLocation(int location) override;
+    std::shared_ptr<TextRange> Event_IncompleteTextRange() override;
+    std::shared_ptr<TextRange> Event_SelectedRange() override;
+    std::optional<QRect> Event_RectForRange(std::shared_ptr<TextRange> range) override;
+    bool Event_IsEditable() override { return true; }
+    int callBaseLineAtIndex(int index) { return Event_BaselineAtIndex(index); }
+    int CallCharacterAtPoint(int x, int y) { return Event_CharacterAtPoint(x, y); }
+    QString callTextForRange(std::shared_ptr<TextRange> range) { return Event_TextForRange(std::move(range)); }
+    int callTextLength() { return Event_TextLength(); }
+    QString CallFontNameAtLocation(int location) { return Event_FontNameAtLocation(location); }
+    int callFontSizeAtLocation(int location) { return Event_FontSizeAtLocation(location); }
+    // Flat index <-> document position.
+    FTInsertionOffset TIC_GetInsertionOffsetFromOffset(int index);
+    int TIC_GetOffsetFromInsertionOffset(const FTInsertionOffset& position);
+    bool TIC_GetLineAtCharacterIndex(FTDocument* document, int index, std::shared_ptr<FTLine>& line,
+                                     int& offsetInLine);
+    FTStyleRun* TIC_GetStyleRunAtOffset(int index);
+
+    // Mouse and focus handlers of the base class.
+    void Event_MouseMove(int x, int y) override;
+    void Event_MouseEnter() override;
+    void Event_MouseExit() override;
+    void Event_GotFocus() override;
+    void Event_LostFocus() override;
+    void callGotFocus();
+    void callLostFocus();
+    void callMouseMove(int x, int y);
+    void callMouseEnter();
+    void callMouseExit();
+    void callInsertionPointChangedEvent(const FTInsertionOffset& previous, const FTInsertionOffset& current);
+
+    // Edit menu and contextual menu.
+    void Event_EnableMenuItems() override;
+    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
+    bool Event_ContextualMenuAction(MenuItem* hitItem) override;
+    bool callConstructContexualMenu(MenuItem& base, int x, int y);
+    bool callContextualMenuAction(MenuItem* hitItem);
+    void callEnableMenuItems();
+    bool isUndoActionAvailable();
+    bool isRedoActionAvailable();
+    bool isCutActionAvailable();
+    bool isCopyActionAvailable();
+    bool isClearActionAvailable();
+    bool isPasteActionAvailable();
+
+    // View modes, zoom and page geometry.
+    void setPageViewMode();
+    void setNormalViewMode();
+    void setEditViewMode(double margin) { setEditViewMode(margin, margin, margin, margin); }
+    void setEditViewMode(double left, double right, double top, double bottom);
+    void setSingleViewMode(double margin) { setSingleViewMode(margin, margin, margin, margin); }
+    void setSingleViewMode(double left, double right, double top, double bottom);
+    void setScale(double value, bool update) override;
+    double getScaledValue(double value) const { return value * scale; }
+    double getDisplayScale() const override { return displayScale * (IsHiDPT ? 2 : 1); }
+    double GetResolution() const override { return IsHiDPT ? 144 : 72; }
+    void setPageSize(double width, double height);
+    void setMargins(double left, double right, double top, double bottom);
+    void setDisplayAlignment(int alignment);
+    int getDisplayAlignment() const { return DisplayAlignment; }
+    int calculateDisplayAlignmentOffset(int alignment) const;
+    bool isValidParagraphMargins(double left, double right, double firstIndent) const;
+    int convertDisplayToAbsoluteCoordinates(int y) const;
+    void convertDisplayToPageCoordinates(int x, int y, int& page, int& pageX, int& pageY) const override;
+    void convertPageToDisplayCoordinates(int page, int pageX, int pageY, int& x, int& y) const;
+    int getXDisplayPosition() const override { return xDisplayPosition; }
+    int getYDisplayPosition() const override { return yDisplayPosition; }
+
+    // Display picture, drawing and redraw.
+    void Event_Paint(Graphics& g) override;
+    void Refresh(bool eraseBackground = true) override;
+    void draw();
+    void drawBackground();
+    void blinkCaret(bool on);
+    void invalidateBackground() override { hasMoved = true; }
+    bool displayMoved() const override { return hasMoved; }
+    Graphics* getDisplay() override;
+    std::shared_ptr<Picture> getDisplayPicture() const { return picDisplay; }
+    int getDisplayWidth() const override;
+    int getDisplayHeight() const override;
+    // Asks for a redraw at the next tick of the redraw timer.
+    void update();
+    void update(bool recompose, bool redraw) override;
+    void updateDraw();
+    void updateFull();
+    void updatePages(bool recompose, bool redraw);
+    void updatePartial(int pagesBefore, int pagesAfter);
+
+    // Printing.
+    void print(Graphics& g, const PrinterSetup* setup, int first, int last);
+    // Print offsets are not used.
+    void setPrintMarginOffsets(double, double, double, double) {}
+
+    // Pointer and keys.
+    bool isArrowKeyPressed() const;
+
+    // Scrolling.
+    void adjustScrollbarParameters();
+    void hScroll(int value);
+    void vScroll(int value);
+    void hScrollTo(int x);
+    void vScrollTo(int y) override;
+    void scrollToCaret();
+    void scrollToMouse(int x, int y);
+    void scrollToSelection();
+    void showHorizontalScrollbar(bool show);
+    void showVerticalScrollbar(bool show);
+    void resize();
+    FTScrollbar* getHScrollbar() const { return hScrollbar; }
+    FTScrollbar* getVScrollbar() const { return vScrollbar; }
+    bool getFocusState() const override { return focusState; }
+    void openScrollbars();
+
+    // Selection rectangles and anchors.
+    void findSelectionRectangle(int& x, int& y, int& width, int& height);
+    bool findPictureCoordinates(FTPicture* picture, FTPage*& page, int& x, int& y);
+    // The picture in resize mode back at its source's size, with undo.
+    void resetImageSize();
+
+    // Content replacement and insertion. A replacement empties the undo
+    // history; a failed read leaves the document as it was and throws.
+    void setText(const QString& text);
+    void setRTF(const QString& rtf);
+    void setXML(const QString& xml);
+    void insertRTF(const QString& rtf);
+    void insertXML(const QString& xml);
+    void insertText(const QString& text);
+    void insertTab(int count);
+    void insertPicture(const Picture* picture, const FolderItem* file);
+    void insertFTPicture(const std::shared_ptr<FTPicture>& picture);
+    void insertObject(const std::shared_ptr<FTObject>& item);
+    // A page break at the caret (in place of the selection).
+    void insertPageBreak();
+    // The insertions above recorded as one undo step named "Paste"; nothing
+    // on a read-only control.
+    void InsertTextWithUndo(const QString& text);
+    void InsertRTFWithUndo(const QString& rtf);
+    void insertPictureWithUndo(const Picture* picture);
+    // A custom item inserted and recorded under the caller's name.
+    void insertCustomObject(const std::shared_ptr<FTCustom>& item, const QString& undoName);
+    // A paragraph style applied to the selected paragraphs, with undo.
+    void setParagraphStyle(int styleId);
+    void setReadOnly(bool value);
+    void setInsertionPoint(const FTInsertionOffset& position, bool calcCaret);
+    void setInsertionPoint(FTParagraph* paragraph, int offset, bool calcCaret);
+    void setInsertionPoint(int paragraphIndex, int offset, bool calcCaret);
+
+    // Style binding and default text attributes.
+    void setSelectStyleBinding();
+    std::shared_ptr<FTCharacterStyle> getCurrentStyleBinding() const { return styleBinding; }
+    static QString checkFontName(const QString& name) { return FTHost::checkFontName(name); }
+
+    // Queries.
+    FTDocument* getDoc() const override { return doc.get(); }
+    FTUndoManager* getUndoManager() const { return undo.get(); }
+    int getTripleClickTime() const { return tripleClickTime; }
+    bool isInitialized() const { return initialized; }
+    int getWordCount() const;
+    QString getOptimizationData() const;
+    std::shared_ptr<FTDocument> clone(FormattedText& target) const;
+    // Appends another control's whole content at the end of this document.
+    void appendFormattedText(FormattedText& other);
+    void audit() {}
+
+protected:
+    // The control's own Open event, raised at the end of the open sequence.
+    virtual void raiseOpen();
+    // The host's horizontal scrollbar; nil when it supplies none.
+    virtual FTScrollbar* Event_GetHorizontalScrollbar();
+    void checkDisplayMode();
+    void adjustDisplayPicture();
+    void drawBorder(Graphics& g);
+    void drawCorner(Graphics& g);
+    void adjustScrollbars();
+    void constrainToDisplay(int& x, int& y, int& width, int& height) const;
+    FTInsertionOffset findAnchorPosition(int type, const FTInsertionOffset& position, bool forward);
+    void setEditMenuAutoEnable(bool enable);
+    void setMousePointer(int x, int y);
+    void setHandleCursor(int handle);
+    void setMouseCursor(int cursor) override;
+    int getMouseCursor() const override { return shownCursor; }
+    void setVisibleCursorState(bool visible);
+    bool isCommandKeyPressed() const;
+    bool isOptionKeyPressed() const;
+    void setUpAcceptDrops();
+    // The frame of every content replacement: updates held back, the undo
+    // history emptied, the display following the new content, one TextChanged.
+    void replaceContent(const std::function<void()>& replace);
+    // The frame of a recorded insertion: the replaced selection and the
+    // inserted range go on the undo history as one step.
+    void insertWithUndo(const std::function<void()>& insert);
+    void setStyleBinding(FTObject* source);
+    void findInsertionReferences(std::shared_ptr<FTCharacterStyle>& style, std::shared_ptr<FTStyleRun>& run);
+
+    std::shared_ptr<FTDocument> doc;
+    std::unique_ptr<FTUndoManager> undo;
+    FTScrollbar* hScrollbar = nullptr;
+    FTScrollbar* vScrollbar = nullptr;
+    std::unique_ptr<FTInsertionPointTimer> insertionPointTimer;
+    std::unique_ptr<FTUpdateTimer> updateTimer;
+    std::shared_ptr<Picture> picDisplay;
+
+    bool initialized = false;
+    int tripleClickTime = 0;
+    FTUtilities::AutoEnableData editMenuAutoEnableState;
+    FTInsertionOffset contextualInsertionOffset;
+    FTPicture* targetContextualMenuPicture = nullptr;
+    bool hasMoved = false;
+    int lastParagraphCount = -1;
+    int lastXDisplayPosition = -100000;
+    int lastYDisplayPosition = -100000;
+    bool cursorVisible = true;
+    // The pointer shape to show again after typing hid it, and whether the
+    // pointer is over the control.
+    int shownCursor = -1;
+    bool pointerInside = false;
+    bool pointerHidden = false;
+    int xDisplayPosition = 0;
+    int yDisplayPosition = 0;
+    bool inhibitScroll = false;
+    bool scrollToCaretFlag = false;
+    FTInsertionOffset anchorLeft;
+    FTInsertionOffset anchorRight;
+    FTInsertionOffset anchorOffset;
+    FTInsertionOffset lastEndPosition;
+    int anchorType = 0;
+    std::shared_ptr<FTCharacterStyle> styleBinding;
+    int keyStrokesTotal = 0;
+    double keyTimeTotal = 0;
+    int updateCallsTotal = 0;
+    double updateTimeTotal = 0;
+    // The input half's state that the display reads.
+    bool focusState = false;
+    bool inMouseDownEvent = false;
+    bool inMouseDrag = false;
+
+private:
+    // Page (0) or normal (1) view: pictures refitted, all laid out again, at the top.
+    void enterPagedView(int mode);
+    void showScrollbar(FTScrollbar* bar, bool show);
+    // An Edit item of the control's window's menu bar; nil when it has none.
+    MenuItem* editItem(const QString& name) const;
+};

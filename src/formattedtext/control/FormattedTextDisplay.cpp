@@ -1,0 +1,171 @@
+// The off-screen display picture: its size, the paint handler that copies
+// it to the screen, drawing the document into it, and the immediate and
+// deferred redraws.
+#include "formattedtext/control/FormattedText.h"
+
+#include "formattedtext/control/FTScrollbar.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
+
+#include <algorithm>
+
+Graphics* FormattedText::getDisplay()
+{
+    return picDisplay ? &picDisplay->Graphics() : nullptr;
+}
+
+int FormattedText::getDisplayWidth() const
+{
+    return picDisplay ? picDisplay->Width() : 0;
+}
+
+int FormattedText::getDisplayHeight() const
+{
+    return picDisplay ? picDisplay->Height() : 0;
+}
+
+void FormattedText::adjustDisplayPicture()
+{
+    // Sharp drawing on a high-resolution screen comes from the picture's
+    // device pixel ratio; the document is always drawn at 72 per inch.
+    IsHiDPT = false;
+    int rightCut = vScrollbar && vScrollbar->Visible() ? Left() + Width() - vScrollbar->Left() - 1 : 0;
+    int bottomCut = hScrollbar && hScrollbar->Visible() ? Top() + Height() - hScrollbar->Top() - 1 : 0;
+    int w = std::max(Width() - rightCut - 2, 1);
+    int h = std::max(Height() - bottomCut - 2, 1);
+    if (!picDisplay || picDisplay->Width() != w || picDisplay->Height() != h)
+        picDisplay = std::make_shared<Picture>(w, h, 32);
+    if (doc)
+        doc->adjustClippingPage();
+}
+
+void FormattedText::Event_Paint(Graphics& g)
+{
+    if (picDisplay)
+        g.DrawPicture(*picDisplay, 1, 1);
+    drawCorner(g);
+    drawBorder(g);
+    if (OnPaint)
+        OnPaint(g);
+}
+
+void FormattedText::drawBorder(Graphics& g)
+{
+    if (!DrawControlBorder)
+        return;
+    g.SetPenWidth(1);
+    g.SetPenHeight(1);
+    g.SetForeColor(BorderColor);
+    g.DrawRect(0, 0, g.Width(), g.Height());
+}
+
+void FormattedText::drawCorner(Graphics& g)
+{
+    if (!hScrollbar || !vScrollbar || !hScrollbar->Visible() || !vScrollbar->Visible())
+        return;
+    int x = hScrollbar->Left() - Left() + hScrollbar->Width();
+    int y = vScrollbar->Top() - Top() + vScrollbar->Height();
+    g.SetForeColor(Color::RGB(0xFF, 0xFF, 0xFF));
+    g.FillRect(x, y, Width() - x, Height() - y);
+}
+
+void FormattedText::draw()
+{
+    if (inhibitUpdates || !doc || !picDisplay)
+        return;
+    if (xDisplayPosition != lastXDisplayPosition || yDisplayPosition != lastYDisplayPosition)
+        hasMoved = true;
+    drawBackground();
+    if (OnPreDisplayDraw)
+        OnPreDisplayDraw(*getDisplay());
+    xDisplayAlignmentOffset = calculateDisplayAlignmentOffset(DisplayAlignment);
+    // Outside page view the lines apply the horizontal scroll themselves.
+    int x = isPageViewMode() ? xDisplayPosition + xDisplayAlignmentOffset : xDisplayAlignmentOffset;
+    doc->draw(x, yDisplayPosition, picDisplay->Height());
+    if (OnPostDisplayDraw)
+        OnPostDisplayDraw(*getDisplay());
+    lastYDisplayPosition = yDisplayPosition;
+    lastXDisplayPosition = xDisplayPosition;
+    hasMoved = false;
+}
+
+void FormattedText::drawBackground()
+{
+    // In page view without a move the pages are drawn over themselves.
+    if (!hasMoved && isPageViewMode())
+        return;
+    Graphics& g = *getDisplay();
+    g.SetForeColor(isPageViewMode() ? BackgroundColor : Color::RGB(0xFF, 0xFF, 0xFF));
+    g.FillRect(0, 0, g.Width(), g.Height());
+}
+
+void FormattedText::blinkCaret(bool on)
+{
+    if (ReadOnly || !focusState || !doc || doc->isSelected() || doc->isInResizeMode() || inMouseDrag)
+        return;
+    doc->getInsertionPoint().setCaretState(on);
+    update();
+}
+
+void FormattedText::update()
+{
+    if (!inhibitUpdates)
+        updateFlag = true;
+}
+
+void FormattedText::update(bool recompose, bool redraw)
+{
+    if (inhibitUpdates || !initialized || !doc)
+        return;
+    updateFlag = false;
+    if (doc->getParagraphCount() - 1 != lastParagraphCount) {
+        doc->markAllPagesDirty();
+        lastParagraphCount = doc->getParagraphCount() - 1;
+    }
+    if (recompose) {
+        doc->compose();
+        adjustScrollbarParameters();
+    }
+    if (redraw)
+        draw();
+    Invalidate(false);
+}
+
+void FormattedText::updateDraw()
+{
+    if (inhibitUpdates || !doc)
+        return;
+    if (updateFlag)
+        update(doc->hasDirtyParagraphs(), true);
+    if (scrollToCaretFlag) {
+        scrollToCaret();
+        scrollToCaretFlag = false;
+    }
+}
+
+void FormattedText::updateFull()
+{
+    if (inhibitUpdates || !doc)
+        return;
+    hasMoved = true;
+    doc->markAllParagraphsDirty();
+    update(true, true);
+}
+
+void FormattedText::updatePages(bool recompose, bool redraw)
+{
+    doc->markAllPagesDirty();
+    update(recompose, redraw);
+}
+
+void FormattedText::updatePartial(int pagesBefore, int pagesAfter)
+{
+    hasMoved = true;
+    doc->markAllVisibleParagraphsDirty(pagesBefore, pagesAfter);
+    update(true, true);
+}
+
+void FormattedText::Refresh(bool)
+{
+    update(true, true);
+}
