@@ -1,6 +1,5 @@
 // Content replacement and insertion, the pending style, the text-input
 // client's view of the document, the pointer and the selection rectangle.
-#include "framework/Native.h"
 #include "FTControlSupport.h"
 
 #include "formattedtext/model/FTCharacterStyle.h"
@@ -10,6 +9,7 @@
 #include "framework/app/DragItem.h"
 #include "framework/app/InputState.h"
 #include "framework/app/MouseCursors.h"
+#include "framework/Native.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ TEST_F(FormattedTextContentTest, TypingHidesThePointerOnlyOverTheControlAndAMove
     FTProbe& ft = *w->ft;
     auto input = std::make_shared<ScriptedInputState>();
     InputState::Install(input);
-    input->mouse = ft.Widget()->mapToGlobal(QPoint(100, 100));
+    input->mouse = Native::Widget(ft)->mapToGlobal(QPoint(100, 100));
     ft.setVisibleCursorState(false);
     EXPECT_TRUE(Cursors::IsHidden());
     EXPECT_FALSE(ft.pointerShown());
@@ -222,7 +222,7 @@ TEST_F(FormattedTextContentTest, TypingHidesThePointerOnlyOverTheControlAndAMove
     EXPECT_FALSE(Cursors::IsHidden()) << "read-only never hides it";
     ft.setReadOnly(false);
     ft.setVisibleCursorState(true);
-    input->mouse = ft.Widget()->mapToGlobal(QPoint(ft.Width() + 10, 100));
+    input->mouse = Native::Widget(ft)->mapToGlobal(QPoint(ft.Width() + 10, 100));
     ft.setVisibleCursorState(false);
     EXPECT_FALSE(Cursors::IsHidden()) << "a pointer right of the control stays";
     InputState::Install(nullptr);
