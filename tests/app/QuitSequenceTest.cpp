@@ -2,6 +2,7 @@
 // timer: the register window hides in the first pass and closes (saving
 // the register) in the second; the application then saves the account
 // list, the preferences and the print queue.
+#include "framework/Native.h"
 #include "ShellTestSupport.h"
 
 #include "app/MenuBars.h"
@@ -89,7 +90,22 @@ TEST_F(QuitSequenceTest, StartReadsTheAccountsTheFlagsAndTheQueue)
     EXPECT_EQ(ModuleGlobals::AccountNames, (QStringList{"Home", "Office"}));
     EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Home");
     EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"});
-    EXPECT_FALSE(DataFile("Home.pq").Exists()) << "the queue file is deleted once read";
+    EXPECT_TRUE(DataFile("Home.pq").Exists()) << "the queue file stays until the queue is written back";
+}
+
+// The file read at start is what keeps the queued checks should the write
+// at quit fail; once the queue has emptied, the quit removes it.
+TEST_F(QuitSequenceTest, AQueueThatEmptiedBeforeTheQuitLeavesNoFile)
+{
+    WritePreferences({{"Accounts", "Home"}, {"CurrentAccount", "Home"}});
+    TextFile::WriteAll(DataFile("Home.pq"), "1\t2\t3\t1/2/26\tAnn\t10.00\tRent\n", TextEncoding::MacRoman);
+    Start();
+    ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
+    ModuleGlobals::PrintQueue.clear();
+
+    ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
+    ASSERT_TRUE(WaitForQuit());
+    EXPECT_FALSE(DataFile("Home.pq").Exists());
 }
 
 TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
@@ -104,8 +120,8 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
     ASSERT_EQ(app->Window(0), main) << "the main window in front, the register behind it";
     ModuleGlobals::PrintQueue = {"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"};
 
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main->FrameWidget()));
-    QTest::keyClick(main->FrameWidget(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
+    QTest::keyClick(Native::FrameWidget(*main), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(ModuleGlobals::QuitTimer->Mode(), Timer::ModeSingle) << "Quit arms the timer";
 
     // First pass: the register hides and refuses, the main window closes.
@@ -134,12 +150,12 @@ TEST_F(QuitSequenceTest, AnEditLeftOpenAtQuitIsInTheRegisterFile)
     ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme Supplies", "Paper", "12.50", {}});
     ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
     Records* records = Records::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(records->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
     records->Record->EditCell(1, RegisterRow::CellPayee);
     QTest::keyClicks(QApplication::focusWidget(), "Zed Corp"); // no Return, no Tab
     ASSERT_TRUE(records->Record->IsEditing());
 
-    QTest::keyClick(records->FrameWidget()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(Native::FrameWidget(*records)->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     ASSERT_TRUE(WaitForQuit());
     const QString saved = TextFile::ReadAll(DataFile("Default.csv"), TextEncoding::MacRoman);
     EXPECT_TRUE(saved.contains("\t101\tZed Corp\tPaper\t")) << saved.toStdString();

@@ -120,7 +120,8 @@ TEST_F(AccountsTest, ReturnInTheNameFieldAddsTheNameAndConfirms)
     Type(accounts->TfAccountToAdd, "Savings");
     Key(accounts->TfAccountToAdd, Qt::Key_Return);
     EXPECT_EQ(ModuleGlobals::AccountNames, QStringList{"Savings"});
-    EXPECT_TRUE(accounts->IsClosed());
+    for (int i = 0; i < app->WindowCount(); ++i)
+        EXPECT_NE(app->Window(i), accounts) << "the window closed";
 }
 
 TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
@@ -163,14 +164,17 @@ TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
     EXPECT_TRUE(main->MICRLineBox1->TfRoutingNo->Text().isEmpty());
     EXPECT_EQ(ModuleGlobals::Prefs->Value("Routing"), "") << "its records carry its own numbers";
     EXPECT_EQ(main->LblCurrentCheck->Text(), "1/0");
+    EXPECT_TRUE(Read("Vire.csv").contains("\nCurrentAccount\t;\tSavings\n"))
+        << "applying the new account's layout saved the preferences";
 
-    // Back again: the queue and the texts return, the queue file goes.
+    // Back again: the queue and the texts return; the queue file stays
+    // until the queue is written back.
     main->MICRLineBox1->TfRoutingNo->SetText("222");
     Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Default account");
     EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Default");
     EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->Caption(), "Default account");
     EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{record});
-    EXPECT_FALSE(DataFile("Default.pq").Exists());
+    EXPECT_EQ(Read("Default.pq"), record + "\n");
     EXPECT_EQ(Register().ListCount(), 2);
     EXPECT_EQ(main->TextBox1->TextArea1->Text(), "First Bank");
     EXPECT_EQ(main->MICRLineBox1->TfRoutingNo->Text(), "111000025");

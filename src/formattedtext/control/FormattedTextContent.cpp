@@ -92,7 +92,7 @@ void FormattedText::insertPicture(const Picture* picture, const FolderItem* file
 {
     if (!picture)
         return;
-    auto item = std::make_shared<FTPicture>(this, picture->Image(), true, false);
+    auto item = std::make_shared<FTPicture>(this, picture->ToImage(), true, false);
     if (file)
         item->associatedFolderItem = *file;
     doc->insertPicture(item);
@@ -134,7 +134,7 @@ void FormattedText::insertWithUndo(const std::function<void()>& insert)
 {
     if (ReadOnly)
         return;
-    const int previousCursor = shownCursor;
+    const int previousCursor = MouseCursor();
     setMouseCursor(Cursors::Wait);
     FTInsertionOffset start, end;
     const QString selected = doc->getSelectedXML(start, end);

@@ -163,8 +163,7 @@ void Application::SetMenuBar(::MenuBar* value)
 {
     menuBar = value;
     for (::Window* window : windows)
-        if (auto* frame = static_cast<WindowFrame*>(window->FrameWidget()))
-            frame->UpdateMenuBar();
+        window->UpdateMenuBar();
 }
 
 ::Window* Application::Window(int i) const

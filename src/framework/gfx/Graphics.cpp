@@ -1,8 +1,10 @@
 #include "framework/gfx/Graphics.h"
+#include "framework/Native.h"
 
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/GraphicsTarget.h"
 #include "framework/gfx/Picture.h"
+#include "framework/gfx/ShapedText.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -173,9 +175,9 @@ void Graphics::Paint(const std::function<void(QPainter&)>& paint)
     painter->restore();
 }
 
-void Graphics::PaintNative(const std::function<void(QPainter&)>& paint)
+void Native::Paint(Graphics& g, const std::function<void(QPainter&)>& paint)
 {
-    Paint(paint);
+    g.Paint(paint);
 }
 
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
@@ -219,7 +221,7 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
         painter.translate(x, y);
         painter.scale(scale, scale);
         for (int i = 0; i < lines.size(); ++i)
-            painter.drawText(QPointF(0, i * lineHeight), lines[i]);
+            ShapedText::DrawLine(painter, layoutFont, lines[i], 0, i * lineHeight);
     });
 }
 
@@ -324,7 +326,7 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double de
 {
     if (destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return;
-    const QImage image = picture.Transparent() == 1 ? WithoutWhite(picture.Image()) : picture.Image();
+    const QImage image = picture.Transparent() == 1 ? WithoutWhite(Native::Image(picture)) : Native::Image(picture);
     // The source is in the picture's points; the image counts pixels.
     const double ratio = image.devicePixelRatio();
     Paint([&](QPainter& painter) {

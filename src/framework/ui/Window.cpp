@@ -1,4 +1,5 @@
 #include "framework/ui/Window.h"
+#include "framework/Native.h"
 
 #include "framework/app/Application.h"
 #include "framework/app/MenuItem.h"
@@ -77,7 +78,7 @@ void Window::OrderTabChain()
     std::stable_sort(chain.begin(), chain.end(),
                      [](const RectControl* a, const RectControl* b) { return a->TabIndex() < b->TabIndex(); });
     for (size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+        QWidget::setTabOrder(Native::Widget(*chain[i - 1]), Native::Widget(*chain[i]));
 }
 
 void Window::OpenLateControl(::Control* control)
@@ -131,14 +132,14 @@ void Window::DetachClosedControl(::Control* control)
     return controls[size_t(i)].get();
 }
 
-QWidget* Window::ContentWidget() const
+QWidget* Native::ContentWidget(const Window& window)
 {
-    return content;
+    return window.content;
 }
 
-QMainWindow* Window::FrameWidget() const
+QMainWindow* Native::FrameWidget(const Window& window)
 {
-    return frame.get();
+    return window.frame.get();
 }
 
 Window* Window::FromWidget(const QWidget* widget)
@@ -433,7 +434,7 @@ void Window::ApplyFrameFlags()
     frame->setWindowFlags(flags);
     const bool modal = frameKind == FrameMovableModal || frameKind == FrameModal || frameKind == FrameSheet;
     frame->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    frame->UpdateMenuBar();
+    UpdateMenuBar();
     if (wasVisible)
         frame->show();
 }
@@ -596,8 +597,19 @@ double Window::BackingScaleFactor() const
 void Window::SetMenuBar(::MenuBar* value)
 {
     menuBar = value;
-    if (frame)
-        frame->UpdateMenuBar();
+    UpdateMenuBar();
+}
+
+void Window::UpdateMenuBar()
+{
+    if (!frame)
+        return;
+    // The bar comes or goes around the content: the frame follows, so that
+    // a window sized before its frame kind or bar was set keeps its size.
+    const QSize content(Width(), Height());
+    frame->UpdateMenuBar();
+    if (QSize(Width(), Height()) != content)
+        ResizeFrame(content + Chrome());
 }
 
 ::MenuBar* Window::EffectiveMenuBar() const

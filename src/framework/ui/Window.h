@@ -185,8 +185,6 @@ public:
     }
 
     // Framework plumbing.
-    QWidget* ContentWidget() const;
-    QMainWindow* FrameWidget() const;
     static Window* FromWidget(const QWidget* widget);
     // Runs a window event inside the exception guard.
     void Dispatch(const std::function<void()>& event);
@@ -202,6 +200,9 @@ public:
     void DetachClosedControl(::Control* control);
     // Called by an implicit-instance accessor so that closing forgets it.
     void SetForgetOnClose(std::function<void()> forget) { forgetOnClose = std::move(forget); }
+    // Shows the bar the window uses now (its own or the application's); the
+    // content keeps its size.
+    void UpdateMenuBar();
     // Close without asking (the application's quit).
     void CloseNow();
     // Marks the top-level window of `window` busy for its lifetime: a
@@ -230,6 +231,7 @@ private:
     friend class WindowContent;
     friend class ContainerControl;
     friend class ControlEvents;
+    friend struct Native;
 
     void Init(bool withFrame);
     void AddControl(::Control* control);
