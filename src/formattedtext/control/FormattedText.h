@@ -289,7 +289,7 @@ public:
 
     // Style binding and default text attributes.
     void setSelectStyleBinding();
-    std::shared_ptr<FTCharacterStyle> getCurrentStyleBinding() const { return styleBinding; }
+    std::shared_ptr<FTCharacterStyle> getCurrentStyleBinding() const override { return styleBinding; }
     static QString checkFontName(const QString& name) { return FTHost::checkFontName(name); }
 
     // Queries.
