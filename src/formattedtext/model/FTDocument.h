@@ -507,6 +507,9 @@ private:
     // Caret and line selection helpers.
     struct LineSelectionState;
     LineSelectionState lineSelectionState(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void setEnds(const LineSelectionState& state, FTInsertionOffset& start, FTInsertionOffset& end);
+    // The caret's paragraph and the line the caret is shown on.
+    FTParagraph* caretLine(int& line) const;
     static double lineColumn(FTParagraph& paragraph, int line, int x, double scale);
     void moveToLine(FTParagraph* paragraph, int line, int x, double scale);
     bool addToSelectionByLineAnchorLeft(int lines, FTInsertionOffset& start, FTInsertionOffset& end);

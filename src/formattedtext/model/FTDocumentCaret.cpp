@@ -34,6 +34,15 @@ void FTDocument::moveInsertionPoint(int characters, bool recompute)
     insertionPoint->setInsertionPoint(p, recompute);
 }
 
+FTParagraph* FTDocument::caretLine(int& line) const
+{
+    FTParagraph* paragraph = insertionPoint->getCurrentParagraph();
+    const FTInsertionOffset caret = getInsertionOffset();
+    int inLine = 0;
+    line = paragraph ? paragraph->getInsertionLine(caret.offset, caret.bias, inLine) : 0;
+    return paragraph;
+}
+
 void FTDocument::moveInsertionPointByLine(int lines, int x, double scale)
 {
     if (lines == 0)
@@ -41,11 +50,11 @@ void FTDocument::moveInsertionPointByLine(int lines, int x, double scale)
     const FTInsertionOffset caret = getInsertionOffset();
     if ((lines < 0 && caret.isBeginning()) || (lines > 0 && caret.isEnd()))
         return;
-    FTParagraph* paragraph = insertionPoint->getCurrentParagraph();
+    int line = 0;
+    FTParagraph* paragraph = caretLine(line);
     if (!paragraph)
         return;
-    int inLine = 0;
-    const int target = paragraph->getInsertionLine(caret.offset, caret.bias, inLine) + lines;
+    const int target = line + lines;
     const int index = paragraph->getAbsoluteIndex();
     if (target < 0) {
         if (FTParagraph* previous = getPreviousParagraph(index))
@@ -64,12 +73,9 @@ void FTDocument::moveInsertionPointByLine(int lines, int x, double scale)
 
 void FTDocument::moveInsertionPointInCurrentLine(int x, double scale)
 {
-    FTParagraph* paragraph = insertionPoint->getCurrentParagraph();
-    if (!paragraph)
-        return;
-    const FTInsertionOffset caret = getInsertionOffset();
-    int inLine = 0;
-    moveToLine(paragraph, paragraph->getInsertionLine(caret.offset, caret.bias, inLine), x, scale);
+    int line = 0;
+    if (FTParagraph* paragraph = caretLine(line))
+        moveToLine(paragraph, line, x, scale);
 }
 
 void FTDocument::moveToLine(FTParagraph* paragraph, int line, int x, double scale)
@@ -96,12 +102,11 @@ void FTDocument::moveInsertionPointToEnd(bool recompute)
 
 void FTDocument::moveInsertionPointToLineStart(bool recompute)
 {
-    FTParagraph* paragraph = insertionPoint->getCurrentParagraph();
+    int line = 0;
+    FTParagraph* paragraph = caretLine(line);
     if (!paragraph)
         return;
     const FTInsertionOffset caret = getInsertionOffset();
-    int line = 0, inLine = 0;
-    paragraph->findLine(0, caret.offset, caret.bias, line, inLine);
     const int target = line == 0 ? 0 : paragraph->getLineLength(0, line - 1);
     if (caret.bias && caret.offset == target)
         return; // already shown at the start of its line
@@ -111,12 +116,10 @@ void FTDocument::moveInsertionPointToLineStart(bool recompute)
 
 void FTDocument::moveInsertionPointToLineEnd(bool recompute)
 {
-    FTParagraph* paragraph = insertionPoint->getCurrentParagraph();
+    int line = 0;
+    FTParagraph* paragraph = caretLine(line);
     if (!paragraph)
         return;
-    const FTInsertionOffset caret = getInsertionOffset();
-    int line = 0, inLine = 0;
-    paragraph->findLine(0, caret.offset, caret.bias, line, inLine);
     const int target = line >= paragraph->getLineCount() - 1 ? paragraph->getLength()
                                                               : std::max(paragraph->getLineLength(0, line), 0);
     insertionPoint->setInsertionPoint(paragraph, target, recompute, false);

@@ -90,6 +90,14 @@ bool FTDocument::addToSelectionByLineRangeCheck(int& paragraph, int& line)
     return false;
 }
 
+void FTDocument::setEnds(const LineSelectionState& s, FTInsertionOffset& start, FTInsertionOffset& end)
+{
+    start = FTInsertionOffset(this);
+    start.set(s.sp, s.so);
+    end = FTInsertionOffset(this);
+    end.set(s.ep, s.eo);
+}
+
 bool FTDocument::addToSelectionCheck(int sp, int so, int ep, int eo, double x)
 {
     if (sp != ep || so != eo)
@@ -161,10 +169,7 @@ bool FTDocument::addToSelectionByLineAnchorLeft(int lines, FTInsertionOffset& st
             }
         }
     }
-    start = FTInsertionOffset(this);
-    start.set(s.sp, s.so);
-    end = FTInsertionOffset(this);
-    end.set(s.ep, s.eo);
+    setEnds(s, start, end);
     return addToSelectionCheck(s.sp, s.so, s.ep, s.eo, s.rememberedX);
 }
 
@@ -223,10 +228,7 @@ bool FTDocument::addToSelectionByLineAnchorRight(int lines, FTInsertionOffset& s
             }
         }
     }
-    start = FTInsertionOffset(this);
-    start.set(s.sp, s.so);
-    end = FTInsertionOffset(this);
-    end.set(s.ep, s.eo);
+    setEnds(s, start, end);
     return addToSelectionCheck(s.sp, s.so, s.ep, s.eo, s.rememberedX);
 }
 
@@ -260,9 +262,6 @@ bool FTDocument::addToSelectionByLineAnchorNone(int lines, FTInsertionOffset& st
         anchor = AnchorNone;
         return false;
     }
-    start = FTInsertionOffset(this);
-    start.set(s.sp, s.so);
-    end = FTInsertionOffset(this);
-    end.set(s.ep, s.eo);
+    setEnds(s, start, end);
     return true;
 }
