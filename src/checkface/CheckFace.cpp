@@ -428,7 +428,7 @@ void CheckFace::OfferSuggestions(MovingTextField* field, int column)
         ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(table->Model(), column);
     MiniMenu1->SetBounds(field->Left(), field->Top() + field->Height() + 1, field->Width(), MiniMenu1->Height());
     MiniMenu1->AutoComplete(field->Text());
-    MiniMenu1->TF = field;
+    MiniMenu1->Serve(field);
     SetCoveredVisible(field, false);
     (field == TfPayee ? payeeCovered : memoCovered) = true;
 }

@@ -5,6 +5,7 @@
 #include "checkface/ElementMenu.h"
 #include "checkface/MICRText.h"
 #include "checkface/TextBlockGeometry.h"
+#include "framework/app/Beep.h"
 #include "framework/app/System.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
@@ -92,7 +93,7 @@ MICRLineBox::MICRLineBox()
     };
     for (TextField* field : {TfRoutingNo, TfAccountNo}) {
         field->OnTextChange = [this, field] {
-            StripBreaks(field);
+            KeepPrintable(field);
             if (ShowMe->Visible())
                 ShowMe->Invalidate(true);
         };
@@ -109,13 +110,13 @@ MICRLineBox::MICRLineBox()
     };
     TfRoutingNo->OnKeyDown = [this](const QString& key) {
         if (key != QString(QChar(13)))
-            return false;
+            return RefuseKey(key);
         HideEditor();
         return true;
     };
     TfAccountNo->OnKeyDown = [this](const QString& key) {
         if (key != QString(QChar(13)) && key != QString(QChar(9)))
-            return false;
+            return RefuseKey(key);
         HideEditor();
         return true;
     };
@@ -141,11 +142,40 @@ QString MICRLineBox::WithoutBreaks(const QString& text)
     return stripped;
 }
 
+bool MICRLineBox::Printable(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' ') || c == QLatin1Char('-');
+}
+
+bool MICRLineBox::RefuseKey(const QString& key)
+{
+    // Editing and moving keys pass; of what would be typed, only what the
+    // MICR font prints.
+    if (key.size() != 1 || key[0].unicode() < 32 || key[0].unicode() == 127 || Printable(key[0]))
+        return false;
+    Beep();
+    return true;
+}
+
 void MICRLineBox::StripBreaks(TextField* field)
 {
     const QString stripped = WithoutBreaks(field->Text());
     if (stripped != field->Text())
         field->SetText(stripped);
+}
+
+void MICRLineBox::KeepPrintable(TextField* field)
+{
+    StripBreaks(field);
+    QString kept;
+    for (const QChar c : field->Text())
+        if (Printable(c))
+            kept.append(c);
+    if (kept == field->Text())
+        return;
+    // Pasted text: what the MICR font cannot print never reaches the line.
+    Beep();
+    field->SetText(kept);
 }
 
 QString MICRLineBox::AccountDigits(const QString& account)

@@ -58,6 +58,9 @@ public:
     static QString AccountDigits(const QString& account);
     // A field's text without TAB, CR and LF.
     static QString WithoutBreaks(const QString& text);
+    // What the routing and account fields take: the characters the MICR
+    // font prints (digits, the blank and the dash).
+    static bool Printable(QChar c);
 
     void ShowEditor();
     void HideEditor();
@@ -82,6 +85,10 @@ private:
     bool IsPersonal() const;
     void SetEditorVisible(bool visible);
     void StripBreaks(TextField* field);
+    // Drops from a field what the MICR font cannot print, with a beep.
+    void KeepPrintable(TextField* field);
+    // A typed key the MICR font cannot print is refused with a beep.
+    static bool RefuseKey(const QString& key);
 
     ElementDrag drag;
 };

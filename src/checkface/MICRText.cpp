@@ -12,6 +12,10 @@ char32_t MICRCodePoint(char32_t c)
 {
     if (c == U' ')
         return c;
+    // A typed dash is the E-13B dash, the symbol "D" stands for; by the
+    // rule below it would land on the amount symbol.
+    if (c == U'-')
+        return U'D' + 177;
     // The symbol letters are matched without regard to case, so a lower-case
     // letter takes the symbol rule with its own code.
     if ((c >= U'A' && c <= U'D') || (c >= U'a' && c <= U'd'))

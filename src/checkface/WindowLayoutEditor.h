@@ -81,6 +81,9 @@ public:
     void Printe();
     // Shows the face the preference "Personal" names.
     void displayPersonal();
+    // Item 7's icon and caption for a "CheckPosition" value ("0" to "3";
+    // any other value changes nothing).
+    void ShowCheckPosition(const QString& value);
     // The toolbar's commands.
     void ToolBar_Action(Toolbar& tb, ToolButton* item);
     void ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem);
@@ -139,9 +142,6 @@ private:
     // The current account's content files replace the text blocks' entries
     // of both faces in the preferences; a block without a file loses them.
     void TakeContentFromFiles();
-    // Item 7's icon and caption for a "CheckPosition" value ("0" to "3";
-    // any other value changes nothing).
-    void ShowCheckPosition(const QString& value);
     // The two faces: the standard face closes the personal check (storing
     // its layout first when asked); the personal face lays one over the
     // window when there is none.

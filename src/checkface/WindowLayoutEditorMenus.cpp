@@ -11,11 +11,15 @@
 #include "checkface/BackBox.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
+#include "framework/app/Beep.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/TextFunctions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
+#include "print/PageSetup.h"
+#include "print/PrintQueueRun.h"
+#include "print/WindowPrintQueue.h"
 #include "register/RegisterModule.h"
 #include "text/FormatDate.h"
 #include "windows/WindowPreferences.h"
@@ -44,6 +48,7 @@ void WindowLayoutEditor::AddMenuHandlers()
                    [this] { return _EditMakePicturesWhiteTransparent_Action(); });
     AddMenuHandler(QStringLiteral("ApplicationPreferences"), [this] { return _ApplicationPreferences_Action(); });
     AddMenuHandler(QStringLiteral("EditFainterBackPicture"), [this] { return _EditFainterBackPicture_Action(); });
+    AddMenuHandler(QStringLiteral("WindowManagePrintQueue"), [this] { return _WindowManagePrintQueue_Action(); });
     AddMenuHandler(QStringLiteral("FileBackupRecords"), [this] { return _FileBackupRecords_Action(); });
     AddMenuHandler(QStringLiteral("FileLoadRecords"), [this] { return _FileLoadRecords_Action(); });
     AddMenuHandler(QStringLiteral("FilePrinte"), [this] { return _FilePrinte_Action(); });
@@ -84,8 +89,16 @@ bool WindowLayoutEditor::_EditAddPictureBox_Action()
 
 bool WindowLayoutEditor::_FilePageSetup_Action()
 {
-    if (App* app = App::Current())
-        app->doPageSetup(true);
+    ModuleGlobals::ensurePageSetup(true);
+    return true;
+}
+
+bool WindowLayoutEditor::_WindowManagePrintQueue_Action()
+{
+    if (ModuleGlobals::PrintQueueRunning())
+        Beep();
+    else if (WindowPrintQueue* window = WindowPrintQueue::Instance())
+        window->ShowModal();
     return true;
 }
 

@@ -58,6 +58,15 @@ void MiniMenu::Event_Close()
     Listbox::Event_Close();
 }
 
+void MiniMenu::Serve(TextField* field)
+{
+    TF = field;
+    // The monitor takes the field as served already: a search asked for
+    // just before is not lost at its next tick.
+    if (field)
+        Memory().fieldName = field->Name();
+}
+
 void MiniMenu::AutoComplete(const QString& text)
 {
     if (text.isEmpty())

@@ -21,6 +21,9 @@ public:
     QString SearchString;
     Timer TimerMonitorVisible;
 
+    // Makes the list serve a field (TF).
+    void Serve(TextField* field);
+
     void Event_Open() override;
     void Event_Close() override;
     // Refills the list with the suggestions for the text after the pause.

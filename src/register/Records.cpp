@@ -73,6 +73,14 @@ Records* Records::Instance()
     return instance;
 }
 
+Listbox& Records::Table()
+{
+    Records* records = Instance();
+    if (!records)
+        throw NilObjectException(QStringLiteral("The register window is gone"));
+    return *records->Record;
+}
+
 bool Records::Exists()
 {
     return SingleInstance() != nullptr;

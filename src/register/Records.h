@@ -30,6 +30,9 @@ public:
     // The window's single instance, created hidden on first use; nullptr
     // once the application is quitting and the window is gone.
     static Records* Instance();
+    // The register's table, through Instance(); NilObjectException once
+    // the program is quitting and the window is gone.
+    static Listbox& Table();
     // Whether the single instance exists now.
     static bool Exists();
 

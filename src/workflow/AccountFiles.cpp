@@ -2,12 +2,17 @@
 
 #include "app/DataFolder.h"
 #include "app/ModuleGlobals.h"
+#include "app/Preferences.h"
+#include "framework/core/TextFunctions.h"
 
 namespace AccountFiles {
 
 bool IsValidName(const QString& name)
 {
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
+        return false;
+    // The account's register would be written over the preferences file.
+    if (TextEquals(name + QStringLiteral(".csv"), ModuleGlobals::PreferencesFile().Name()))
         return false;
     for (const QChar c : name) {
         switch (c.unicode()) {

@@ -11,7 +11,8 @@
 namespace AccountFiles {
 
 // Whether the name can be an account's: no "/", "\", NUL, TAB, CR or LF,
-// and neither "." nor "..".
+// neither "." nor "..", and not the name whose register file would be the
+// preferences file ("Vire").
 bool IsValidName(const QString& name);
 
 // The account's file with that suffix; nil when the name is not valid or

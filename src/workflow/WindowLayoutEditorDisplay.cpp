@@ -15,25 +15,13 @@
 #include "register/RegisterRow.h"
 #include "text/FormatDate.h"
 
-namespace {
-
-Listbox& Register()
-{
-    Records* records = Records::Instance();
-    if (!records)
-        throw NilObjectException(QStringLiteral("The register window is gone"));
-    return *records->Record;
-}
-
-} // namespace
-
 void WindowLayoutEditor::DisplayCheck()
 {
     using namespace RegisterRow;
     auto& prefs = *ModuleGlobals::Prefs;
     if (prefs.HasKey(QStringLiteral("Personal")))
         ModuleGlobals::PersonalCheck = TextEquals(prefs.Value(QStringLiteral("Personal")), QStringLiteral("True"));
-    Listbox& table = Register();
+    Listbox& table = Records::Table();
     const int row = ModuleGlobals::CurrentCheckRow;
     if (row < table.ListCount()) {
         CheckFace& face = FaceInUse();
@@ -73,7 +61,7 @@ void WindowLayoutEditor::PrepareNewCheck(CheckFace& face, const std::optional<QS
 void WindowLayoutEditor::updateLblCurrentCheck()
 {
     LblCurrentCheck->SetText(QString::number(ModuleGlobals::CurrentCheckRow) + QStringLiteral("/")
-                             + QString::number(Register().ListCount() - 1));
+                             + QString::number(Records::Table().ListCount() - 1));
 }
 
 void WindowLayoutEditor::NewTitleBar(RectControl& control)

@@ -14,6 +14,7 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutCapture.h"
+#include "print/WinBlankChecks.h"
 #include "register/Records.h"
 #include "windows/Manual.h"
 #include "workflow/ToolbarLayoutEditor.h"
@@ -78,6 +79,10 @@ void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
                                     ModuleGlobals::PersonalCheck ? QStringLiteral("True") : QStringLiteral("False"));
     } else if (Is(item, "ToolItemPrintLater")) {
         ToolItemPrintLaterMethod();
+    } else if (Is(item, "ToolItemPrintBlankChecks")) {
+        auto* window = Window::Create<WinBlankChecks>();
+        ModuleGlobals::BlankChecksWindow = window;
+        window->ShowModal();
     } else if (Is(item, "ToolItemPrint")) {
         Printe();
     }

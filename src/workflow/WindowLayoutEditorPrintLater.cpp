@@ -11,24 +11,12 @@
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 
-namespace {
-
-int RegisterRowCount()
-{
-    Records* records = Records::Instance();
-    if (!records)
-        throw NilObjectException(QStringLiteral("The register window is gone"));
-    return records->Record->ListCount();
-}
-
-} // namespace
-
 void WindowLayoutEditor::ToolItemPrintLaterMethod()
 {
     CheckFace& face = FaceInUse();
     if (Val(face.TfAmount->Text()) > 0) {
         bool committed = false;
-        if (ModuleGlobals::CurrentCheckRow >= RegisterRowCount()) {
+        if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
             ModuleGlobals::AddCheckToRegister(face.Face());
             ModuleGlobals::CurrentCheckRow += 1;
             committed = true;
@@ -39,7 +27,7 @@ void WindowLayoutEditor::ToolItemPrintLaterMethod()
             AddCheckToPrintQueue();
         ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
     }
-    const int rows = RegisterRowCount();
+    const int rows = Records::Table().ListCount();
     if (ModuleGlobals::CurrentCheckRow >= rows - 1) {
         ModuleGlobals::CurrentCheckRow = rows;
         updateLblCurrentCheck();
@@ -61,7 +49,7 @@ void WindowLayoutEditor::AddCheckToPrintQueue()
     ModuleGlobals::PrintQueue.append(record.join(ModuleGlobals::Tab()));
     face.TfPayee->SetFocus();
     updateBadge();
-    if (ModuleGlobals::CurrentCheckRow >= RegisterRowCount()) {
+    if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
         const QString next = QString::number(
             ToInt64(Val(prefs.Lookup(QStringLiteral("CurrentCheckNumber"), QString()))) + 1);
         ModuleGlobals::Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);

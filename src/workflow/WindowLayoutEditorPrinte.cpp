@@ -1,10 +1,82 @@
-// The print command of the check.
+// The print command of the check: the check shown prints at once at the
+// chosen position, or, when checks wait in the print queue, the queue
+// prints. A check counts as printed (entered in the register, the face
+// moved on to the next check) only once its page reached the printer.
 #include "checkface/WindowLayoutEditor.h"
 
-#include "app/Alerts.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/MovingTextField.h"
+#include "framework/app/Beep.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/Listbox.h"
+#include "print/BackPicture.h"
+#include "print/CheckPrintJob.h"
+#include "print/PageSetup.h"
+#include "print/PrintCheck.h"
+#include "print/PrintQueueRun.h"
+#include "register/Records.h"
+#include "register/RegisterModule.h"
 
 void WindowLayoutEditor::Printe()
 {
+    using namespace ModuleGlobals;
     ClearFocus();
-    Alerts::Show(QStringLiteral("Printing checks is not available yet."));
+    if (PrintQueueRunning()) {
+        Beep();
+        return;
+    }
+    // A cancelled dialog leaves the check as it was.
+    if (!ensurePageSetup() || !OpenCheckPrintJob())
+        return;
+    int position = Prefs->HasKey(QStringLiteral("CheckPosition"))
+                       ? ToInt32(Val(Prefs->Value(QStringLiteral("CheckPosition"))))
+                       : 0;
+    // A check printed at once prints alone, at the top.
+    if (position == 3)
+        position = 0;
+    if (Prefs->HasKey(QStringLiteral("Personal")))
+        PersonalCheck = TextEquals(Prefs->Value(QStringLiteral("Personal")), QStringLiteral("True"));
+
+    if (!PrintQueue.isEmpty()) {
+        const int rows = Records::Table().ListCount();
+        if (CurrentCheckRow >= rows) {
+            CurrentCheckRow = rows;
+            updateLblCurrentCheck();
+        }
+        StartPrintQueueTimer();
+        return;
+    }
+
+    CheckFace& face = FaceInUse();
+    bool drawn = false;
+    if (Val(face.TfAmount->Text()) > 0) {
+        const QString height = PersonalCheck ? QStringLiteral("PersonalCheckHeight")
+                                             : QStringLiteral("StandardCheckHeight");
+        const int y = ToInt32(position * Val(Prefs->Value(height)) * PrintScale);
+        try {
+            PrintBackPicture(PrinterGraphics.get(), face.Face(), y);
+            PrintCheck(PrinterGraphics.get(), face.Face(), y);
+        } catch (...) {
+            EndCheckPrintJob();
+            throw;
+        }
+        drawn = true;
+    }
+    if (!EndCheckPrintJob())
+        return;
+    if (drawn) {
+        if (CurrentCheckRow >= Records::Table().ListCount())
+            AddCheckToRegister(face.Face());
+        face.TfPayee->SetFocus();
+    }
+
+    const int rows = Records::Table().ListCount();
+    if (CurrentCheckRow >= rows - 1) {
+        const QString next = Str(Val(face.TfCheckNo->Text()) + 1);
+        Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
+        CurrentCheckRow = rows;
+        updateLblCurrentCheck();
+        PrepareNewCheck(face, next);
+    }
 }

@@ -158,11 +158,11 @@ protected:
     }
 
     const QStringList mainOnly{"FileLoadLayout", "FileSaveLayout", "EditAddPictureBox", "EditRemoveBackPicture",
-                               "EditMakePicturesWhiteTransparent", "EditFainterbackpicture", "ApplicationPreferences"};
+                               "EditMakePicturesWhiteTransparent", "EditFainterbackpicture", "ApplicationPreferences",
+                               "WindowManagePrintQueue"};
     // Items whose windows or editor are not part of the program yet: no
     // handler serves them, so they stay disabled rather than do nothing.
-    const QStringList waiting{"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate",
-                              "WindowManagePrintQueue"};
+    const QStringList waiting{"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate"};
     const QStringList registerOnly{"EditInsertRow", "EditRemoveRow"};
     const QStringList either{"FileLoadRecords", "FileBackupRecords", "FilePageSetup", "FilePrinte"};
     const QStringList application{"WindowCheck", "WindowRegister", "WindowHelpManual", "AboutVellumar", "FileQuit"};

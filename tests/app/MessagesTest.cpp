@@ -33,8 +33,9 @@ TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
     const Case cases[] = {
         {Messages::Proceed(), "Proceed\t", 8},
         {Messages::DontProceed(), "Don't Proceed\t", 14},
-        {Messages::InsertRow(), QStringLiteral("Insert Row \u2318I"), 13},
-        {Messages::RemoveRow(), QStringLiteral("Remove Row \u2318R"), 13},
+        // The register's buttons name this platform's shortcut key.
+        {Messages::InsertRow(), "Insert Row Ctrl+I", 17},
+        {Messages::RemoveRow(), "Remove Row Ctrl+R", 17},
         {Messages::PersonalSize(), "Personal \"Wallet Size\"", 22},
         {Messages::BackBoxHelp(),
          "Drag a picture file over to add it.  You can remove the wallpaper in the Edit menu.", 83},

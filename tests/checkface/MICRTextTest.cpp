@@ -43,9 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{QStringLiteral("1 2"), Chars({0xF7, 0x20, 0xF8})},
         // Lower-case symbol letters take the letter rule with their own code.
         Case{QStringLiteral("abcd"), Chars({0x112, 0x113, 0x114, 0x115})},
-        // The box pieces and the punctuation that lands on the symbols.
+        // The box pieces and the punctuation that lands on the symbols; the
+        // dash, which the routing and account fields take, is the MICR dash.
         Case{QStringLiteral(")*+"), Chars({0xEF, 0xF0, 0xF1})},
-        Case{QStringLiteral(",-./"), Chars({0xF2, 0xF3, 0xF4, 0xF5})},
+        Case{QStringLiteral(",-./"), Chars({0xF2, 0xF5, 0xF4, 0xF5})},
+        Case{QStringLiteral("12-34"), Chars({0xF7, 0xF8, 0xF5, 0xF9, 0xFA})},
         Case{QStringLiteral("E"), Chars({0x10B})},
         Case{QStringLiteral("\t"), Chars({0xCF})},
         Case{QStringLiteral("  "), QStringLiteral("  ")},

@@ -136,6 +136,10 @@ public:
     void deleteParagraph(int id);
     void deleteSegment(FTInsertionOffset start, FTInsertionOffset end);
     void deleteSelected();
+    // Removes a range as deleteSelected removes the selection (the caret
+    // ends at its start, nothing stays selected), whether or not the range
+    // is selected or the control allows selections.
+    void deleteRange(FTInsertionOffset start, FTInsertionOffset end);
     void combineParagraphs(int index);
 
     // Segments.
@@ -146,6 +150,9 @@ public:
     // with the whole document's page set-up and styles.
     QString getXML();
     QString getXML(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    // Whole paragraphs first to last (an empty one included), with the
+    // whole document's page set-up and styles.
+    QString getParagraphsXML(int first, int last);
     // The selection's form and range; without a selection the caret's
     // position for both ends and the empty text.
     QString getSelectedXML(FTInsertionOffset& start, FTInsertionOffset& end);
@@ -543,6 +550,8 @@ private:
     // into a new paragraph split off at the caret, with its own attributes.
     void insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesAttributes);
     void writeRTFHead(RTFWriter& writer);
+    // Ends resize mode before its picture is deleted; the picture's position.
+    int leaveResizeMode();
 
     // Applies a character command to every paragraph piece of a range.
     template <typename Whole, typename Range>

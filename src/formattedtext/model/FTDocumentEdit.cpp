@@ -223,6 +223,14 @@ void FTDocument::deleteAll()
     resetInsertionCaret();
 }
 
+int FTDocument::leaveResizeMode()
+{
+    // The picture is about to go: nothing may keep pointing at it.
+    int position = resizePicture->getStartPosition();
+    setResizePicture();
+    return position;
+}
+
 bool FTDocument::deleteCharacter(bool forward, FTParagraphPtr& joined)
 {
     joined.reset();
@@ -243,7 +251,7 @@ bool FTDocument::deleteCharacter(bool forward, FTParagraphPtr& joined)
             return true;
         }
         if (isInResizeMode()) {
-            p->deleteCharacter(resizePicture->getStartPosition());
+            p->deleteCharacter(leaveResizeMode());
             insertionPoint->setInsertionPoint(insertionPoint->getOffset() - 1, true);
         } else {
             p->deleteCharacter(o + 1);
@@ -262,7 +270,7 @@ bool FTDocument::deleteCharacter(bool forward, FTParagraphPtr& joined)
         return true;
     }
     if (isInResizeMode())
-        p->deleteCharacter(resizePicture->getStartPosition());
+        p->deleteCharacter(leaveResizeMode());
     else
         p->deleteCharacter(o);
     insertionPoint->setInsertionPoint(p, std::max(o - 1, 0), true, false);
@@ -312,6 +320,11 @@ void FTDocument::deleteSelected()
         return;
     FTInsertionOffset start, end;
     getSelectionRange(start, end);
+    deleteRange(start, end);
+}
+
+void FTDocument::deleteRange(FTInsertionOffset start, FTInsertionOffset end)
+{
     order(start, end);
     FTInsertionOffset target = start.clone();
     if (FTParagraph* p = getParagraph(start.paragraph))

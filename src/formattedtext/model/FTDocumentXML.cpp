@@ -121,6 +121,17 @@ QString FTDocument::getXML(const FTInsertionOffset& start, const FTInsertionOffs
     return document.ToString();
 }
 
+QString FTDocument::getParagraphsXML(int first, int last)
+{
+    XmlDocument document;
+    auto root = createXmlDocument(document);
+    std::vector<FTParagraphPtr> whole;
+    for (int i = std::max(first, 0); i <= last && i < getParagraphCount(); ++i)
+        whole.push_back(paragraphs[size_t(i)]);
+    writeXmlParagraphs(document, *root, whole);
+    return document.ToString();
+}
+
 QString FTDocument::getSelectedXML(FTInsertionOffset& start, FTInsertionOffset& end)
 {
     if (isSelected()) {

@@ -12,6 +12,7 @@
 
 class FTBase;
 class FTCharacterStyle;
+class FTCustom;
 class FTDocument;
 class FTInsertionOffset;
 class FTLine;
@@ -134,6 +135,8 @@ public:
     virtual void callSaveXML(XmlDocument&, XmlElement&) {}
     virtual void callLoadXMLItem(const XmlElement&) {}
     virtual void callEndXMLLoad() {}
+    // A custom item was clicked twice within the double-click time.
+    virtual void callObjectDoubleClick(FTCustom&) {}
     // True when the host refuses the picture.
     virtual bool checkPicture(FTPicture*) { return false; }
     virtual void insertionPointChanged(const FTInsertionOffset&, const FTInsertionOffset&) {}

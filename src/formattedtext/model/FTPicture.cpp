@@ -118,6 +118,16 @@ void FTPicture::setPicture(const QImage& picture)
     markForUpdate();
 }
 
+void FTPicture::replacePixels(const QImage& image)
+{
+    if (image.size() != originalPicture.size())
+        return;
+    originalPicture = image.convertToFormat(QImage::Format_ARGB32);
+    originalCopy.reset();
+    shownCopy.reset();
+    markForUpdate();
+}
+
 void FTPicture::adjustDisplay(int pictureWidth, int pictureHeight)
 {
     // Fitted at 72 units per inch whatever the zoom, so that a picture takes
@@ -312,12 +322,15 @@ QImage FTPicture::pixelsFromHexData(int width, int height, const QString& data)
 
 void FTPicture::getXML(XmlDocument& document, XmlElement& parent)
 {
-    auto element = document.CreateElement(QStringLiteral("FTPicture"));
-    element->SetAttribute(QStringLiteral("d"), getPictureHexData());
-    element->SetAttribute(QStringLiteral("w"), QString::number(originalPicture.width()));
-    element->SetAttribute(QStringLiteral("h"), QString::number(originalPicture.height()));
-    element->SetAttribute(QStringLiteral("sw"), FTNumeric::formatReal(shownWidth()));
-    element->SetAttribute(QStringLiteral("sh"), FTNumeric::formatReal(shownHeight()));
+    auto element = callSaveXML(document);
+    if (!element) {
+        element = document.CreateElement(QStringLiteral("FTPicture"));
+        element->SetAttribute(QStringLiteral("d"), getPictureHexData());
+        element->SetAttribute(QStringLiteral("w"), QString::number(originalPicture.width()));
+        element->SetAttribute(QStringLiteral("h"), QString::number(originalPicture.height()));
+        element->SetAttribute(QStringLiteral("sw"), FTNumeric::formatReal(shownWidth()));
+        element->SetAttribute(QStringLiteral("sh"), FTNumeric::formatReal(shownHeight()));
+    }
     getBaseXML(*element);
     parent.AppendChild(element);
 }
@@ -335,6 +348,8 @@ QByteArray FTPicture::getPictureRTFData()
 
 void FTPicture::getRTF(RTFWriter& writer)
 {
+    if (callSaveRTF(writer))
+        return;
     writer.startGroup();
     FTObject::getRTF(writer);
     writer.setPicture(getPictureRTFData());

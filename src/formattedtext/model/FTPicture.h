@@ -40,7 +40,7 @@ public:
     // to drops the scaled size again.
     void setPictureSize(int width, int height);
     // One point per pixel of the original.
-    void resetSize();
+    virtual void resetSize();
     // Makes the shown copy `factor` times its size the new original; a
     // factor of zero, a negative or an infinite one leaves the picture as it is.
     void scalePicture(double factor);
@@ -76,11 +76,18 @@ public:
     void resizePictureMouseDrag(int handle, int anchorX, int anchorY, int mouseX, int mouseY, bool keepAspect);
     // The scaled copy is drawn again from the display picture (during a
     // drag); callResized also renews the cached saved forms.
-    void callResize();
-    void callResized();
-    // Hooks for items that react to the control; a picture does nothing.
-    void callMouseMovement(int, int) {}
-    bool callMouseWheel(int, int, int, int) { return false; }
+    virtual void callResize();
+    virtual void callResized();
+    // Hooks for items that react to the control (custom items); a picture
+    // does nothing. Focus comes and goes with resize mode.
+    virtual void callMouseMovement(int, int) {}
+    virtual bool callMouseWheel(int, int, int, int) { return false; }
+    virtual void callGotFocus() {}
+    virtual void callLostFocus() {}
+    // An item may write its own forms: an element (nil: the picture's own)
+    // and RTF (false: the picture's own group).
+    virtual std::shared_ptr<XmlElement> callSaveXML(XmlDocument&) { return nullptr; }
+    virtual bool callSaveRTF(RTFWriter&) { return false; }
     // The shown picture (the scaled copy when there is one) at the display scale.
     std::shared_ptr<Picture> getPicture();
 
@@ -114,6 +121,10 @@ protected:
     double Height(double scale) override;
     double Width(double scale, double x) override;
     double PartialWidth(int, int, double scale, double x) override { return Width(scale, x); }
+
+    // New pixels of the same size for the original (an item that paints its
+    // own picture); the sizes shown stay.
+    void replacePixels(const QImage& image);
 
 private:
     double displayScale() const;

@@ -16,6 +16,10 @@ void FTPicture::setResizeMode(bool on)
         return;
     setDrawHandles(true);
     resizeMode = on;
+    if (on)
+        callGotFocus();
+    else
+        callLostFocus();
 }
 
 int FTPicture::isPointInHandle(int x, int y)

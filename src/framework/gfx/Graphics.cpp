@@ -325,9 +325,11 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double de
     if (destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return;
     const QImage image = picture.Transparent() == 1 ? WithoutWhite(picture.Image()) : picture.Image();
+    // The source is in the picture's points; the image counts pixels.
+    const double ratio = image.devicePixelRatio();
     Paint([&](QPainter& painter) {
         painter.drawImage(QRectF(x, y, destWidth, destHeight), image,
-                          QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
+                          QRectF(sourceX * ratio, sourceY * ratio, sourceWidth * ratio, sourceHeight * ratio));
     });
 }
 

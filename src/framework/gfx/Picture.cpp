@@ -12,6 +12,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
+
 // A picture's image, painted on demand. Painting stays open between
 // drawing calls and is flushed whenever the image is read.
 class PictureTarget : public GraphicsTarget
@@ -34,8 +36,9 @@ public:
         return &painter;
     }
     QPaintDevice* Device() override { return &image; }
-    int Width() const override { return image.width(); }
-    int Height() const override { return image.height(); }
+    // In points: a picture for the screen has PixelRatio pixels per point.
+    int Width() const override { return qRound(image.deviceIndependentSize().width()); }
+    int Height() const override { return qRound(image.deviceIndependentSize().height()); }
 
     QImage& Flushed()
     {
@@ -51,14 +54,16 @@ private:
 
 namespace {
 
-QImage Blank(int width, int height, bool alpha)
+QImage Blank(int width, int height, bool alpha, double pixelRatio = 1)
 {
     if (width < 1 || width > Picture::MaxSide || height < 1 || height > Picture::MaxSide)
         throw OutOfBoundsException(QStringLiteral("A picture of %1 x %2 is outside 1 to %3 on a side.")
                                        .arg(width)
                                        .arg(height)
                                        .arg(Picture::MaxSide));
-    QImage image(width, height, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(int(std::ceil(width * pixelRatio)), int(std::ceil(height * pixelRatio)),
+                 alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(alpha ? Qt::transparent : Qt::white);
     return image;
 }
@@ -87,6 +92,12 @@ Picture::Picture(int width, int height, int depth)
 {
 }
 
+Picture::Picture(int width, int height, int depth, double pixelRatio)
+    : target(std::make_shared<PictureTarget>(Blank(width, height, false, pixelRatio > 0 ? pixelRatio : 1))),
+      depth(depth)
+{
+}
+
 Picture::Picture(const QImage& image) : target(std::make_shared<PictureTarget>(Normalized(image))) {}
 
 Picture::~Picture() = default;
@@ -99,6 +110,11 @@ int Picture::Width() const
 int Picture::Height() const
 {
     return target->Height();
+}
+
+double Picture::PixelRatio() const
+{
+    return Image().devicePixelRatio();
 }
 
 bool Picture::HasAlphaChannel() const

@@ -26,14 +26,22 @@ class Picture
 public:
     Picture(int width, int height);
     Picture(int width, int height, int depth);
+    // A picture for the screen: width × height points of pixelRatio pixels
+    // each (a window's BackingScaleFactor), so that what is drawn into it in
+    // points is sharp on a high-resolution screen. Its Graphics and Width
+    // and Height are in points; RGBSurface addresses its pixels.
+    Picture(int width, int height, int depth, double pixelRatio);
     // Framework use: a picture holding a copy of the image.
     explicit Picture(const QImage& image);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
+    // In points.
     int Width() const;
     int Height() const;
+    // Pixels per point: 1 except for a picture made for the screen.
+    double PixelRatio() const;
     // The depth the picture was made with (32 for one with an alpha channel).
     int Depth() const { return depth; }
     bool HasAlphaChannel() const;

@@ -1,5 +1,6 @@
 #pragma once
-// A picture's pixels, one at a time. Colours carry the framework's alpha
+// A picture's pixels, one at a time (a picture for the screen has
+// PixelRatio pixels per point each way). Colours carry the framework's alpha
 // (0 opaque, 255 transparent). A position outside the picture raises
 // OutOfBoundsException.
 #include "framework/core/Color.h"

@@ -586,6 +586,11 @@ qintptr Window::Handle() const
     return reinterpret_cast<qintptr>(this);
 }
 
+double Window::BackingScaleFactor() const
+{
+    return frame ? frame->devicePixelRatioF() : content->devicePixelRatioF();
+}
+
 // Menus -------------------------------------------------------------------
 
 void Window::SetMenuBar(::MenuBar* value)

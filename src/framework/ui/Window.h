@@ -124,6 +124,9 @@ public:
 
     // A number identifying the window for the life of the process.
     qintptr Handle() const;
+    // Screen pixels per point where the window is shown: 2 on a
+    // high-resolution screen (make pictures for it with this ratio).
+    double BackingScaleFactor() const;
 
     void Show();
     // Shows the window modal and returns when it is hidden or closed.

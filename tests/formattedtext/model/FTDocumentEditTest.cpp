@@ -297,3 +297,23 @@ TEST_F(FTDocumentEditTest, AScaleChangeKeepsPictureSizesInPoints)
     EXPECT_EQ(w, 468);
     EXPECT_EQ(h, 351);
 }
+
+TEST_F(FTDocumentEditTest, DeletingThePictureInResizeModeEndsResizeMode)
+{
+    for (bool forward : {false, true}) {
+        setText(QStringLiteral("ab"));
+        doc->setInsertionPoint(0, 1, false);
+        doc->insertPicture(QImage(30, 20, QImage::Format_ARGB32));
+        doc->compose();
+        FTParagraph* p = doc->getParagraph(0);
+        auto* picture = dynamic_cast<FTPicture*>(p->getItem(1).get());
+        ASSERT_NE(picture, nullptr);
+        doc->setResizePicture(picture, p);
+        FTParagraphPtr joined;
+        doc->deleteCharacter(forward, joined);
+        EXPECT_EQ(p->getText(true), QStringLiteral("ab")) << forward;
+        EXPECT_FALSE(doc->isInResizeMode()) << forward; // nothing points at the deleted picture
+        doc->deselectAll();
+        doc->setResizePicture();
+    }
+}

@@ -1,0 +1,42 @@
+#include "formattedtext/model/FTUndoBase.h"
+
+#include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTHost.h"
+#include "formattedtext/model/FTUndoManager.h"
+
+FTUndoBase::FTUndoBase(FTUndoManager* manager, const QString& name)
+    : FTBase(manager->getControl()), parent(manager), undoName(name)
+{
+}
+
+bool FTUndoBase::fitsDocument(const FTInsertionOffset& position) const
+{
+    FTParagraph* p = doc ? doc->getParagraph(position.paragraph) : nullptr;
+    return p && position.offset >= 0 && position.offset <= p->getLength() + 1;
+}
+
+bool FTUndoBase::fits(bool) const
+{
+    for (const FTInsertionOffset* position : {&startPosition, &endPosition, &paragraphPosition})
+        if (position->isSet() && !fitsDocument(*position))
+            return false;
+    return true;
+}
+
+FTDocument& FTUndoBase::controlDocument() const
+{
+    FTDocument* current = parentControl ? parentControl->getDoc() : nullptr;
+    return current ? *current : *doc;
+}
+
+void FTUndoBase::setAttributesAt(const FTInsertionOffset& position, const FTUtilities::ParagraphAttributes& pa) const
+{
+    if (FTParagraph* p = doc->getParagraph(position.paragraph))
+        p->setParagraphAttributes(pa);
+}
+
+FTUtilities::ParagraphAttributes FTUndoBase::attributesAt(const FTInsertionOffset& position) const
+{
+    const FTParagraph* p = doc->getParagraph(position.paragraph);
+    return p ? p->getParagraphAttributes() : FTUtilities::ParagraphAttributes();
+}

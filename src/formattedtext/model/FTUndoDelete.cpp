@@ -1,0 +1,36 @@
+#include "formattedtext/model/FTUndoDelete.h"
+
+#include "formattedtext/model/FTDocument.h"
+
+FTUndoDelete::FTUndoDelete(FTUndoManager* manager, const QString& name, const FTInsertionOffset& start,
+                           const FTInsertionOffset& end, const QString& xml)
+    : FTUndoBase(manager, name)
+{
+    startPosition = start.clone();
+    endPosition = end.clone();
+    content = xml;
+    firstPa = attributesAt(startPosition);
+    lastPa = attributesAt(endPosition);
+}
+
+void FTUndoDelete::undo()
+{
+    doc->deselectAll();
+    doc->setInsertionPoint(startPosition, false);
+    doc->insertXml(content, false, false);
+    doc->selectSegment(startPosition, endPosition);
+    setAttributesAt(startPosition, firstPa);
+    setAttributesAt(endPosition, lastPa);
+    doc->markAllParagraphsDirty();
+}
+
+void FTUndoDelete::redo()
+{
+    doc->deleteRange(startPosition, endPosition);
+}
+
+bool FTUndoDelete::fits(bool undoing) const
+{
+    // Before the undo only the range's start exists.
+    return fitsDocument(startPosition) && (undoing || fitsDocument(endPosition));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// An insertion that may have replaced the selection: a paste, or one of the
+// control's other insertions through the undo history (text, RTF, a
+// picture, a custom object). startPosition..endPosition is the replaced
+// selection (equal when nothing was selected); the insertion began at
+// startPosition and ended at newOffset.
+#include "formattedtext/model/FTUndoBase.h"
+
+class FTUndoPaste : public FTUndoBase
+{
+public:
+    FTUndoPaste(const QString& name, FTUndoManager* manager, const FTInsertionOffset& start,
+                const FTInsertionOffset& end, const FTInsertionOffset& newOffset, const QString& selectedContent,
+                const QString& newContent, const FTUtilities::ParagraphAttributes& firstPa);
+
+    // Removes the inserted content (the paragraph at the start gets its
+    // attributes back) and brings back the replaced selection, selected.
+    void undo() override;
+    // Replaces the selection again and selects the inserted content.
+    void redo() override;
+    bool fits(bool undoing) const override;
+
+    FTUtilities::ParagraphAttributes firstPa;
+    QString newContent;
+    FTInsertionOffset newOffset;
+    QString selectedContent;
+};

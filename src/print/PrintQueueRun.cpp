@@ -1,0 +1,179 @@
+#include "print/PrintQueueRun.h"
+
+#include "app/ModuleGlobals.h"
+#include "app/ToolbarCaptions.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovingTextField.h"
+#include "checkface/WindowLayoutEditor.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/core/Timer.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/TextField.h"
+#include "print/BackPicture.h"
+#include "print/CheckPrintJob.h"
+#include "print/PrintCheck.h"
+#include "print/WinBlankChecks.h"
+
+namespace ModuleGlobals {
+
+namespace {
+
+// The records drawn in the open job, in queue order, until the job ends.
+QStringList& DrawnInJob()
+{
+    static QStringList drawn;
+    return drawn;
+}
+
+// Whether the job's page holds a check: the next page starts only when
+// there is a check for it, so that a run leaves no empty page behind.
+bool pageUsed = false;
+
+int PreferenceValue(const QString& key)
+{
+    return Prefs->HasKey(key) ? ToInt32(Val(Prefs->Value(key))) : 0;
+}
+
+// Ends the job; when its document did not reach the printer, the checks
+// drawn in it wait in the queue again, first.
+bool EndJob()
+{
+    const bool printed = EndCheckPrintJob();
+    if (!printed)
+        PrintQueue = DrawnInJob() + PrintQueue;
+    DrawnInJob().clear();
+    return printed;
+}
+
+CheckFace& PrintCopy()
+{
+    if (!PersonalCheck)
+        return *PrintWindow;
+    if (!PrintPersCheck)
+        PrintPersCheck = PrintWindow->EmbedPersonalCheck();
+    return *PrintPersCheck;
+}
+
+// The record's seven fields, set as typed so that the copy's own handling
+// follows (amount in words, MICR number, the stub). A record of fewer
+// fields leaves the others empty.
+void Fill(CheckFace& copy, const QString& record)
+{
+    QStringList fields = record.split(Tab());
+    while (fields.size() < 7)
+        fields << QString();
+    copy.MICRLineBox1->TfRoutingNo->SetText(fields[0]);
+    copy.MICRLineBox1->TfAccountNo->SetText(fields[1]);
+    copy.TfCheckNo->SetText(fields[2]);
+    copy.TfDate->SetText(fields[3]);
+    copy.TfPayee->SetText(fields[4]);
+    copy.TfAmount->SetText(fields[5]);
+    copy.TfFor->SetText(fields[6]);
+}
+
+void EndRun(Timer& timer)
+{
+    timer.SetMode(Timer::ModeOff);
+    ResetMICRCheckNumber();
+}
+
+// One check, or a page of three; or, with nothing left to print, the end
+// of the run.
+void PrintTick(Timer& timer)
+{
+    int p = PreferenceValue(QStringLiteral("CheckPosition"));
+    const int H = PreferenceValue(PersonalCheck ? QStringLiteral("PersonalCheckHeight")
+                                                : QStringLiteral("StandardCheckHeight"));
+    const bool threeUp = p == 3;
+    if (threeUp)
+        p = 0;
+    Graphics& g = *PrinterGraphics;
+    for (;;) {
+        if (PrintQueue.isEmpty() || !PrintQueue.first().contains(Tab())) {
+            const bool done = PrintQueue.isEmpty();
+            EndRun(timer);
+            const bool printed = EndJob();
+            WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+            if (done && printed) {
+                if (BlankChecksWindow)
+                    BlankChecksWindow->Close();
+                if (main) {
+                    main->LblCurrentCheck->SetText(QStringLiteral("0/0"));
+                    UpdatePrintQueueBadge(0);
+                }
+            } else if (!printed && main) {
+                main->updateBadge();
+            }
+            return;
+        }
+        if (pageUsed && (!threeUp || p == 0))
+            g.NextPage();
+        CheckFace& copy = PrintCopy();
+        Fill(copy, PrintQueue.first());
+        const int y = ToInt32(H * p * PrintScale);
+        PrintBackPicture(&g, copy.Face(), y);
+        PrintCheck(&g, copy.Face(), y);
+        pageUsed = true;
+        DrawnInJob() << PrintQueue.takeFirst();
+        if (threeUp && !PrintQueue.isEmpty() && p < 2) {
+            ++p;
+            continue;
+        }
+        return;
+    }
+}
+
+} // namespace
+
+void StartPrintQueueTimer()
+{
+    if (!PrintWindow) {
+        PrintWindow = WindowLayoutEditor::CreatePrintCopy();
+        if (PersonalCheck)
+            PrintPersCheck = PrintWindow->EmbedPersonalCheck();
+    }
+    if (PrintTimer)
+        PrintTimer->SetMode(Timer::ModeOff);
+    DrawnInJob().clear();
+    pageUsed = false;
+    PrintTimer = std::make_shared<Timer>();
+    PrintTimer->AddActionHandler([](Timer& timer) { PrintQueueTimerAction(timer); });
+    PrintTimer->SetPeriod(10);
+    PrintTimer->SetMode(Timer::ModeMultiple);
+}
+
+void PrintQueueTimerAction(Timer& timer)
+{
+    if (!PrinterGraphics) {
+        timer.SetMode(Timer::ModeOff);
+        return;
+    }
+    try {
+        PrintTick(timer);
+    } catch (...) {
+        // The job ends with what it holds; the check being drawn stays queued.
+        EndRun(timer);
+        EndJob();
+        throw;
+    }
+}
+
+bool PrintQueueRunning()
+{
+    return PrintTimer && PrintTimer->Mode() != Timer::ModeOff;
+}
+
+void ResetMICRCheckNumber()
+{
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    if (!main || main->IsClosed())
+        return;
+    CheckFace& face = main->FaceInUse();
+    MICRCheckNumber = ToInt64(Val(face.TfCheckNo->Text()));
+    face.MICRLineBox1->ShowMe->Invalidate(true);
+}
+
+} // namespace ModuleGlobals

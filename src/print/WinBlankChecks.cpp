@@ -1,0 +1,167 @@
+#include "print/WinBlankChecks.h"
+
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/WindowLayoutEditor.h"
+#include "framework/app/Beep.h"
+#include "framework/app/Keyboard.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/GroupBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/TextField.h"
+#include "print/CheckPrintJob.h"
+#include "print/PageSetup.h"
+#include "print/PrintQueueRun.h"
+
+#include <algorithm>
+
+namespace {
+
+Label* Caption(Window* window, const QString& name, int left, int top, int width, const QString& text)
+{
+    auto* label = new Label(window, name);
+    label->SetBounds(left, top, width, 20);
+    label->SetText(text);
+    return label;
+}
+
+TextField* NumberField(Window* window, const QString& name, int left, int top, const QString& text)
+{
+    auto* field = new TextField(window, name);
+    field->SetBounds(left, top, 80, 22);
+    field->SetText(text);
+    return field;
+}
+
+} // namespace
+
+WinBlankChecks::WinBlankChecks()
+{
+    SetTitle(Messages::BlankPrintBlankChecks());
+    SetFrame(FrameMovableModal);
+    SetWidth(418);
+    SetHeight(321);
+    SetResizeable(false);
+    SetMinimizeButton(false);
+    SetMaximizeButton(false);
+
+    LblNumberOfChecks = Caption(this, QStringLiteral("LblNumberOfChecks"), 31, 29, 262,
+                                Messages::BlankNumberOfChecks());
+    TfNumberOfChecks = NumberField(this, QStringLiteral("TfNumberOfChecks"), 292, 28, QStringLiteral("1"));
+    LblNumberToStart = Caption(this, QStringLiteral("LblNumberToStart"), 32, 61, 259,
+                               Messages::BlankNumberToStartAt());
+    TfNumberToStartAt = NumberField(this, QStringLiteral("TfNumberToStartAt"), 293, 60, QStringLiteral("0"));
+
+    CkbxAddBlankChecksToRegister = new CheckBox(this, QStringLiteral("CkbxAddBlankChecksToRegister"));
+    CkbxAddBlankChecksToRegister->SetBounds(31, 93, 166, 20);
+    CkbxAddBlankChecksToRegister->SetCaption(Messages::AddToRegister());
+
+    GroupBox1 = new GroupBox(this, QStringLiteral("GroupBox1"));
+    GroupBox1->SetBounds(23, 123, 270, 124);
+    GroupBox1->SetCaption(Messages::BlankTypeOfPaper());
+    const QString captions[4] = {Messages::BlankOneCheckTop(), Messages::BlankOneCheckMiddle(),
+                                 Messages::BlankOneCheckBottom(), Messages::BlankThreeChecks()};
+    const int tops[4] = {148, 172, 195, 218};
+    for (int i = 0; i < 4; ++i) {
+        RadioButton* button = new RadioButton(this, QStringLiteral("RbTypeOfChecks"), i);
+        button->SetBounds(32, tops[i], 241, 20);
+        button->SetCaption(captions[i]);
+        button->SetParent(GroupBox1);
+        button->SetValue(i == 0);
+        button->OnOpen = [this, button] { RbTypeOfChecks_Open(*button); };
+        button->OnAction = [this, button] { RbTypeOfChecks_Action(*button); };
+        types[i] = button;
+    }
+
+    PbCancel = new PushButton(this, QStringLiteral("PbCancel"));
+    PbCancel->SetBounds(31, 281, 80, 20);
+    PbCancel->SetCaption(Messages::Cancel());
+    PbCancel->SetCancel(true);
+    PbCancel->OnAction = [this] { Close(); };
+
+    PbPrint = new PushButton(this, QStringLiteral("PbPrint"));
+    PbPrint->SetBounds(305, 281, 80, 20);
+    PbPrint->SetCaption(Messages::ToolBarPrint());
+    PbPrint->SetDefault(true);
+    PbPrint->OnAction = [this] { PbPrint_Action(); };
+
+    CkbxAddBlankChecksToRegister->OnAction = [this] { CkbxAddBlankChecksToRegister_Action(); };
+}
+
+QString WinBlankChecks::BlankCheckRecord(qint64 number)
+{
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const QStringList fields{prefs.Value(QStringLiteral("Routing")), prefs.Value(QStringLiteral("Account")),
+                             Format(double(number), QStringLiteral("###")), QString(), QString(), QString(), QString()};
+    return fields.join(ModuleGlobals::Tab());
+}
+
+void WinBlankChecks::Event_Open()
+{
+    const auto& prefs = *ModuleGlobals::Prefs;
+    if (prefs.HasKey(QStringLiteral("AddBlankChecksToRegister")))
+        CkbxAddBlankChecksToRegister->SetValue(
+            TextEquals(prefs.Value(QStringLiteral("AddBlankChecksToRegister")), QStringLiteral("true")));
+}
+
+void WinBlankChecks::Event_Close()
+{
+    if (ModuleGlobals::BlankChecksWindow == this)
+        ModuleGlobals::BlankChecksWindow = nullptr;
+}
+
+void WinBlankChecks::RbTypeOfChecks_Open(RadioButton& button)
+{
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const int position = prefs.HasKey(QStringLiteral("CheckPosition"))
+                             ? ToInt32(Val(prefs.Value(QStringLiteral("CheckPosition"))))
+                             : 0;
+    if (button.Index() == position)
+        button.SetValue(true);
+}
+
+void WinBlankChecks::RbTypeOfChecks_Action(RadioButton& button)
+{
+    const QString position = QString::number(button.Index());
+    ModuleGlobals::Prefs->Value(QStringLiteral("CheckPosition"), position);
+    if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
+        main->ShowCheckPosition(position);
+}
+
+void WinBlankChecks::CkbxAddBlankChecksToRegister_Action()
+{
+    ModuleGlobals::Prefs->Value(QStringLiteral("AddBlankChecksToRegister"),
+                                CkbxAddBlankChecksToRegister->Value() ? QStringLiteral("True")
+                                                                      : QStringLiteral("False"));
+}
+
+void WinBlankChecks::PbPrint_Action()
+{
+    const int count = std::min(ToInt32(Val(TfNumberOfChecks->Text())), MaximumCount);
+    if (count == 0)
+        return;
+    if (ModuleGlobals::PrintQueueRunning()) {
+        Beep();
+        return;
+    }
+    ClearFocus();
+    // A run is queued only once its print job is open: a cancelled dialog
+    // leaves no blank checks waiting to print with the next check.
+    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
+        return;
+    const qint64 first = ToInt32(Val(TfNumberToStartAt->Text()));
+    for (qint64 n = first; n < first + count; ++n)
+        ModuleGlobals::PrintQueue << BlankCheckRecord(n);
+    ModuleGlobals::StartPrintQueueTimer();
+}
+
+bool WinBlankChecks::Event_KeyDown(const QString& key)
+{
+    if (!TextEquals(key, QStringLiteral("W")) || !Keyboard::AsyncCommandKey())
+        return false;
+    Close();
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The blank-checks window: a run of numbered checks of the current
+// account with no date, payee, amount or memo, to be filled in by hand. It
+// queues one record per check and prints the queue at the position chosen
+// here, which becomes the program's check position.
+#include "framework/ui/Window.h"
+
+class CheckBox;
+class GroupBox;
+class Label;
+class PushButton;
+class RadioButton;
+class TextField;
+
+class WinBlankChecks : public Window
+{
+public:
+    // Runs longer than this are cut to it.
+    static constexpr int MaximumCount = 10000;
+
+    WinBlankChecks();
+    QString typeName() const override { return QStringLiteral("WinBlankChecks"); }
+
+    Label* LblNumberOfChecks = nullptr;
+    TextField* TfNumberOfChecks = nullptr;
+    Label* LblNumberToStart = nullptr;
+    TextField* TfNumberToStartAt = nullptr;
+    CheckBox* CkbxAddBlankChecksToRegister = nullptr;
+    GroupBox* GroupBox1 = nullptr;
+    // Index 0 to 3: the check position (top, middle, bottom, three a page).
+    RadioButton* RbTypeOfChecks(int index) const { return types[index]; }
+    PushButton* PbCancel = nullptr;
+    PushButton* PbPrint = nullptr;
+
+    // The record of a blank check: the account's numbers and the check
+    // number, the other fields empty.
+    static QString BlankCheckRecord(qint64 number);
+
+    void RbTypeOfChecks_Open(RadioButton& button);
+    void RbTypeOfChecks_Action(RadioButton& button);
+    void CkbxAddBlankChecksToRegister_Action();
+    void PbPrint_Action();
+    void Event_Open() override;
+    void Event_Close() override;
+    bool Event_KeyDown(const QString& key) override;
+
+private:
+    RadioButton* types[4] = {};
+};

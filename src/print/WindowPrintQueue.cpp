@@ -1,0 +1,131 @@
+#include "print/WindowPrintQueue.h"
+
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "framework/app/Application.h"
+#include "framework/app/Keyboard.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/PushButton.h"
+
+namespace {
+
+// The list shows a record's fields in this order (date before number, memo
+// before amount); the order is its own inverse, so rows go back the same
+// way. Routing and account number stand in hidden columns.
+constexpr int FieldOfColumn[7] = {0, 1, 3, 2, 4, 6, 5};
+
+// The seven pieces of a record or a row, in the other order; missing
+// pieces are empty and pieces beyond the seventh are dropped.
+QStringList Reordered(const QStringList& pieces)
+{
+    QStringList out;
+    for (int field : FieldOfColumn)
+        out << pieces.value(field);
+    return out;
+}
+
+PushButton* Button(Window* window, const QString& name, int left, int width, const QString& caption)
+{
+    auto* button = new PushButton(window, name);
+    button->SetBounds(left, 391, width, 20);
+    button->SetCaption(caption);
+    return button;
+}
+
+} // namespace
+
+WindowPrintQueue::WindowPrintQueue()
+{
+    SetTitle(Messages::ManagePrintQueue());
+    SetFrame(FrameMovableModal);
+    SetWidth(741);
+    SetHeight(444);
+    SetResizeable(false);
+    SetMinimizeButton(false);
+    SetMaximizeButton(false);
+    SetHasBackColor(true);
+    SetBackColor(Color::RGB(255, 255, 255));
+
+    PrintList = new Listbox(this, QStringLiteral("PrintList"));
+    PrintList->SetBounds(20, 20, 701, 338);
+    PrintList->SetColumnCount(7);
+    PrintList->SetColumnWidths(QStringLiteral("0,0,18%,10%,*,*,11%"));
+    PrintList->SetHasHeading(false);
+    PrintList->SetTextSize(18);
+    PrintList->SetGridLinesVertical(Listbox::GridThinSolid);
+    PrintList->SetScrollBarVertical(true);
+    PrintList->SetScrollBarHorizontal(false);
+    PrintList->OnCellBackgroundPaint = [this](Graphics& g, int row, int column) {
+        return PrintList_CellBackgroundPaint(g, row, column);
+    };
+
+    PbCancel = Button(this, QStringLiteral("PbCancel"), 20, 80, QStringLiteral("Cancel"));
+    PbCancel->SetCancel(true);
+    PbCancel->OnAction = [this] { Close(); };
+    PbRemove = Button(this, QStringLiteral("PbRemove"), 219, 80, Messages::Remove());
+    PbRemove->OnAction = [this] { PbRemove_Action(); };
+    PbDeleteAll = Button(this, QStringLiteral("PbDeleteAll"), 417, 106, Messages::DeleteAll());
+    PbDeleteAll->OnAction = [this] { PbDeleteAll_Action(); };
+    PbOK = Button(this, QStringLiteral("PbOK"), 641, 80, QStringLiteral("OK"));
+    PbOK->SetDefault(true);
+    PbOK->OnAction = [this] { PbOK_Action(); };
+}
+
+WindowPrintQueue* WindowPrintQueue::Instance()
+{
+    return ImplicitInstance<WindowPrintQueue>::Get();
+}
+
+void WindowPrintQueue::Event_Open()
+{
+    for (const QString& record : ModuleGlobals::PrintQueue)
+        if (!record.isEmpty())
+            PrintList->AddRow(Reordered(record.split(ModuleGlobals::Tab())));
+}
+
+bool WindowPrintQueue::PrintList_CellBackgroundPaint(Graphics& g, int row, int column)
+{
+    (void)column;
+    if (row % 2 == 0) {
+        g.SetForeColor(Color::FromInteger(0xF3F6FA));
+        g.FillRect(0, 0, g.Width(), g.Height());
+    }
+    return false;
+}
+
+void WindowPrintQueue::PbRemove_Action()
+{
+    for (int row = 0; row < PrintList->ListCount(); ++row) {
+        if (PrintList->Selected(row)) {
+            PrintList->RemoveRow(row);
+            return;
+        }
+    }
+}
+
+void WindowPrintQueue::PbDeleteAll_Action()
+{
+    PrintList->DeleteAllRows();
+}
+
+void WindowPrintQueue::PbOK_Action()
+{
+    ModuleGlobals::PrintQueue.clear();
+    for (int row = 0; row < PrintList->ListCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 7; ++column)
+            cells << PrintList->Cell(row, column);
+        ModuleGlobals::PrintQueue << Reordered(cells).join(ModuleGlobals::Tab());
+    }
+    Close();
+}
+
+bool WindowPrintQueue::Event_KeyDown(const QString& key)
+{
+    if (!TextEquals(key, QStringLiteral("W")) || !Keyboard::AsyncCommandKey())
+        return false;
+    Close();
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The print-queue window: the queued checks as a list, from which single
+// checks or all of them can be taken out. OK writes the list back into the
+// queue; Cancel, Escape, Command-W and the close box leave the queue as
+// it was.
+#include "framework/ui/Window.h"
+
+class Graphics;
+class Listbox;
+class PushButton;
+
+class WindowPrintQueue : public Window
+{
+public:
+    WindowPrintQueue();
+    QString typeName() const override { return QStringLiteral("WindowPrintQueue"); }
+
+    // The window's implicit instance, made when none is open.
+    static WindowPrintQueue* Instance();
+
+    Listbox* PrintList = nullptr;
+    PushButton* PbCancel = nullptr;
+    PushButton* PbRemove = nullptr;
+    PushButton* PbDeleteAll = nullptr;
+    PushButton* PbOK = nullptr;
+
+    bool PrintList_CellBackgroundPaint(Graphics& g, int row, int column);
+    void PbRemove_Action();
+    void PbDeleteAll_Action();
+    void PbOK_Action();
+    void Event_Open() override;
+    bool Event_KeyDown(const QString& key) override;
+};

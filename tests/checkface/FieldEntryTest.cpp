@@ -1,0 +1,346 @@
+// Filling a check on the check itself: what each field lets in, how it
+// formats, where Tab goes, what it writes through to the register row the
+// check shows, and the payee and memo suggestions.
+#include "FaceTestSupport.h"
+
+#include "app/Messages.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovableLabel.h"
+#include "framework/core/Timer.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/TextField.h"
+#include "register/DatePicker.h"
+#include "text/AmountInWords.h"
+#include "text/FormatDate.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+
+namespace {
+
+class FieldEntryTest : public FaceTest
+{
+protected:
+    // A main window whose register holds one check, shown on the face.
+    WindowLayoutEditor* ShowingARegisterRow()
+    {
+        WindowLayoutEditor* main = StartMain();
+        AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}});
+        ModuleGlobals::CurrentCheckRow = 1;
+        return main;
+    }
+    void WaitForSuggestions(const MiniMenu* list, bool shown)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->Visible() == shown; }, 3000));
+    }
+};
+
+TEST_F(FieldEntryTest, AnAmountTypedAndLeftIsWrittenOutInWordsAndFormatted)
+{
+    WindowLayoutEditor* main = ShowingARegisterRow();
+    const QString balance = Register().Cell(1, 6);
+    Type(main->TfAmount, "1234.5");
+    EXPECT_EQ(main->TfAmount->Text(), "1234.5");
+    EXPECT_EQ(Register().Cell(1, 5), "-1234.5") << "written through while typed";
+    EXPECT_EQ(main->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(1234.5));
+
+    Key(main->TfAmount, Qt::Key_Tab);
+    EXPECT_TRUE(main->TfFor->HasFocus()) << "Tab goes to the memo";
+    EXPECT_EQ(main->TfAmount->Text(), "1,234.50");
+    EXPECT_EQ(Register().Cell(1, 5), "-1,234.50");
+    EXPECT_EQ(Register().Cell(1, 6), balance) << "the balance is not walked by the write-through";
+
+    main->TfAmount->SetFocus();
+    EXPECT_EQ(main->TfAmount->Text(), "1234.50") << "edited without its commas";
+    EXPECT_EQ(main->TfAmount->SelLength(), 7);
+    EXPECT_EQ(Register().Cell(1, 5), "-1234.50");
+}
+
+TEST_F(FieldEntryTest, TheAmountLetsOnlyDigitsAndThePointIn)
+{
+    WindowLayoutEditor* main = StartMain();
+    Type(main->TfAmount, "1a2 -3,.4");
+    EXPECT_EQ(main->TfAmount->Text(), "123.4");
+    EXPECT_EQ(alerts, QStringList{Messages::NoComma()}) << "the first comma warns";
+    Type(main->TfAmount, ",");
+    EXPECT_EQ(alerts.size(), 1) << "once per run";
+
+    const struct {
+        const char* typed;
+        const char* left;
+    } cases[] = {{"12.3.4", "12.30"}, {"", ""}, {"0", "0"}, {"0.00", "0.00"}, {".5", ".50"}};
+    for (const auto& c : cases) {
+        main->TfAmount->SetText(QString());
+        Type(main->TfAmount, c.typed);
+        Key(main->TfAmount, Qt::Key_Tab);
+        EXPECT_EQ(main->TfAmount->Text(), c.left) << c.typed;
+    }
+    main->TfAmount->SetFocus();
+    Key(main->TfAmount, Qt::Key_Return);
+    EXPECT_TRUE(main->TfAmount->HasFocus()) << "Return does nothing in the amount";
+}
+
+TEST_F(FieldEntryTest, ThePersonalFaceWarnsOfCommasOnItsOwnAndWritesItsStub)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    Type(main->TfAmount, ",");
+    CCPersCheck* personal = main->CCPersonalCheck;
+    personal->Host()->SetVisible(true);
+    Type(personal->TfAmount, ",0.5");
+    EXPECT_EQ(alerts.size(), 2) << "each face warns once";
+    EXPECT_EQ(personal->mlPay->Text(), "Pay $ .50");
+    Key(personal->TfAmount, Qt::Key_Tab);
+    EXPECT_TRUE(personal->TfFor->HasFocus());
+}
+
+TEST_F(FieldEntryTest, TheCheckNumberRemembersTheZerosTypedBeforeIt)
+{
+    WindowLayoutEditor* main = StartMain();
+    const struct {
+        const char* typed;
+        const char* zeros;
+    } standard[] = {{"00123", "00000"}, {"123", ""}, {"000", "000"}};
+    for (const auto& c : standard) {
+        main->TfCheckNo->SetText(QString());
+        Type(main->TfCheckNo, c.typed);
+        Key(main->TfCheckNo, Qt::Key_Tab);
+        EXPECT_TRUE(main->TfPayee->HasFocus()) << "Tab goes to the payee";
+        EXPECT_EQ(ModuleGlobals::Prefs->Value("LeadingZeros"), c.zeros) << c.typed;
+    }
+    const QString longNumber = "0" + QString(60, '1');
+    main->TfCheckNo->SetText(longNumber);
+    main->TfCheckNo->SetFocus();
+    main->TfPayee->SetFocus();
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("LeadingZeros"), QString(53, '0'));
+
+    // A new check pads the next number to the remembered width.
+    const struct {
+        const char* zeros;
+        const char* next;
+        const char* shown;
+    } padded[] = {{"00000", "124", "00124"}, {"000", "7", "007"}, {"00", "13", "13"}, {"", "12345", "12345"}};
+    for (const auto& c : padded) {
+        ModuleGlobals::Prefs->Value("LeadingZeros", c.zeros);
+        ModuleGlobals::Prefs->Value("CurrentCheckNumber", c.next);
+        EXPECT_EQ(CheckFace::PaddedCheckNumber(), c.shown) << c.zeros << " " << c.next;
+    }
+}
+
+TEST_F(FieldEntryTest, ThePersonalCheckNumberPutsItsZerosInFront)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    CCPersCheck* personal = main->CCPersonalCheck;
+    personal->Host()->SetVisible(true);
+    const struct {
+        const char* typed;
+        const char* zeros;
+        const char* left;
+    } cases[] = {{"00123", "00", "00123"}, {"124", "00", "00124"}, {"0", "0", "0"}, {"5", "0", "05"}};
+    for (const auto& c : cases) {
+        personal->TfCheckNo->SetText(QString());
+        Type(personal->TfCheckNo, c.typed);
+        Key(personal->TfCheckNo, Qt::Key_Tab);
+        EXPECT_EQ(ModuleGlobals::Prefs->Value("LeadingZeros"), c.zeros) << c.typed;
+        EXPECT_EQ(personal->TfCheckNo->Text(), c.left) << c.typed;
+    }
+    ModuleGlobals::Prefs->Remove("LeadingZeros");
+    personal->TfCheckNo->SetText(QString());
+    Type(personal->TfCheckNo, "123");
+    Key(personal->TfCheckNo, Qt::Key_Tab);
+    EXPECT_EQ(personal->TfCheckNo->Text(), "123") << "no zeros stored: the number stays";
+}
+
+TEST_F(FieldEntryTest, TheCheckNumberFeedsTheMICRLineAndTheRegisterRow)
+{
+    WindowLayoutEditor* main = ShowingARegisterRow();
+    const struct {
+        const char* text;
+        qint64 micr;
+    } cases[] = {{"12ab", 12}, {"abc", 0}, {"00123", 123}, {"12345678901234", 12345678901234}};
+    for (const auto& c : cases) {
+        main->TfCheckNo->SetText(c.text);
+        EXPECT_EQ(ModuleGlobals::MICRCheckNumber, c.micr) << c.text;
+        EXPECT_EQ(Register().Cell(1, 1), c.text);
+    }
+}
+
+TEST_F(FieldEntryTest, SingleLineFieldsDropTabsAndLineBreaks)
+{
+    WindowLayoutEditor* main = ShowingARegisterRow();
+    for (MovingTextField* field : {main->TfPayee, main->TfFor, main->TfDate, main->TfCheckNo}) {
+        field->SetText("12\t3\r\n4");
+        EXPECT_EQ(field->Text(), "1234") << field->Name().toStdString();
+    }
+    EXPECT_EQ(Register().Cell(1, 2), "1234") << "the row never sees the breaks";
+}
+
+TEST_F(FieldEntryTest, TheDateWritesThroughAndTheCalendarOpensUnderItsButton)
+{
+    WindowLayoutEditor* main = ShowingARegisterRow();
+    main->TfDate->SetText("03/04/2021");
+    EXPECT_EQ(Register().Cell(1, 0), "03/04/2021");
+    main->TfDate->SetFocus();
+    Key(main->TfDate, Qt::Key_Tab);
+    EXPECT_TRUE(main->TfCheckNo->HasFocus());
+
+    QTest::mouseClick(main->LblCalendar->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    DatePicker* picker = main->DatePick;
+    ASSERT_NE(picker, nullptr);
+    const QPoint button = main->LblCalendar->Widget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(picker->Top(), button.y() + main->LblCalendar->Height());
+    EXPECT_EQ(picker->Left() + picker->Width(), button.x() + main->LblCalendar->Width());
+    EXPECT_EQ(picker->Tf, main->TfDate);
+    Date day = Date::Now();
+    day.SetDay(9);
+    picker->Action(day);
+    EXPECT_EQ(main->TfDate->Text(), ModuleGlobals::FormatDate(day));
+    EXPECT_EQ(Register().Cell(1, 0), ModuleGlobals::FormatDate(day));
+    picker->CloseNow();
+}
+
+TEST_F(FieldEntryTest, ANewCheckWritesNothingIntoTheRegister)
+{
+    WindowLayoutEditor* main = StartMain();
+    AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}});
+    for (MovingTextField* field : {main->TfPayee, main->TfFor, main->TfDate, main->TfCheckNo, main->TfAmount})
+        field->SetText("9");
+    EXPECT_EQ(Register().Cell(1, 2), "Oak Hall");
+    EXPECT_EQ(Register().Cell(1, 5), "-125.00");
+    EXPECT_EQ(Register().ListCount(), 2);
+}
+
+TEST_F(FieldEntryTest, ThePayeeOffersTheRegistersPayeesThatBeginWithWhatIsTyped)
+{
+    WindowLayoutEditor* main = StartMain();
+    AddRows({{"", "1", "Oak Hall"}, {"", "2", "Garden"}, {"", "3", "Gardenia"}, {"", "4", "garden"}, {"", "5", ""}});
+    Type(main->TfPayee, "gar");
+    EXPECT_FALSE(main->LblLetterAmount->Visible()) << "the list may cover the amount in words";
+    WaitForSuggestions(main->MiniMenu1, true);
+    EXPECT_EQ(main->MiniMenu1->ListCount(), 2);
+    EXPECT_EQ(main->MiniMenu1->Cell(0, 0), "Garden");
+    EXPECT_EQ(main->MiniMenu1->Cell(1, 0), "Gardenia");
+    EXPECT_EQ(main->MiniMenu1->Top(), main->TfPayee->Top() + main->TfPayee->Height() + 1);
+    EXPECT_EQ(main->MiniMenu1->Left(), main->TfPayee->Left());
+
+    // A click on the first entry puts it into the field; Gardenia comes back.
+    QWidget* list = static_cast<QAbstractScrollArea*>(main->MiniMenu1->Widget())->viewport();
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(main->TfPayee->Text(), "Garden");
+    EXPECT_FALSE(main->MiniMenu1->Visible());
+    EXPECT_TRUE(main->LblLetterAmount->Visible());
+    EXPECT_TRUE(main->TfPayee->HasFocus()) << "the list never takes the focus";
+    WaitForSuggestions(main->MiniMenu1, true);
+    ASSERT_EQ(main->MiniMenu1->ListCount(), 1);
+    EXPECT_EQ(main->MiniMenu1->Cell(0, 0), "Gardenia");
+
+    // A click below the last entry picks nothing.
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(10, list->height() - 2));
+    EXPECT_EQ(main->TfPayee->Text(), "Garden");
+    EXPECT_FALSE(main->MiniMenu1->Visible());
+
+    Key(main->TfPayee, Qt::Key_Tab);
+    EXPECT_TRUE(main->TfAmount->HasFocus()) << "Tab goes to the amount";
+    EXPECT_TRUE(main->LblLetterAmount->Visible());
+}
+
+TEST_F(FieldEntryTest, TheMemoHidesWhatItsListMayCoverUntilItIsLeft)
+{
+    WindowLayoutEditor* main = StartMain();
+    AddRows({{"", "1", "", "Seeds"}, {"", "2", "", "Seedlings"}});
+    Type(main->TfFor, "See");
+    EXPECT_FALSE(main->PbClear->Visible());
+    EXPECT_FALSE(main->MICRLineBox1->Visible());
+    WaitForSuggestions(main->MiniMenu1, true);
+    ModuleGlobals::Prefs->Value("SuggestContent", "False");
+    Key(main->TfFor, Qt::Key_Tab);
+    EXPECT_TRUE(main->TfDate->HasFocus()) << "Tab goes back to the date";
+    EXPECT_FALSE(main->MiniMenu1->Visible());
+    EXPECT_TRUE(main->PbClear->Visible()) << "shown again whatever the preference says by then";
+    EXPECT_TRUE(main->MICRLineBox1->Visible());
+
+    // Suggestions off: nothing is offered or hidden.
+    Type(main->TfFor, "S");
+    EXPECT_TRUE(main->PbClear->Visible());
+    EXPECT_EQ(main->MiniMenu1->TimerAutoComplete.Mode(), Timer::ModeOff) << "no search was asked for";
+    EXPECT_FALSE(main->MiniMenu1->Visible());
+}
+
+TEST_F(FieldEntryTest, ReturnInTheMemoCommitsANewCheckWithAnAmount)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::Prefs->Value("CurrentCheckNumber", "41");
+    main->TfCheckNo->SetText("41");
+    const int rows = Register().ListCount();
+
+    Type(main->TfFor, "Seeds");
+    Key(main->TfFor, Qt::Key_Return);
+    EXPECT_EQ(Register().ListCount(), rows) << "no amount: nothing is committed";
+
+    main->TfPayee->SetText("Garden");
+    main->TfAmount->SetText("12.50");
+    main->TfFor->SetFocus();
+    Key(main->TfFor, Qt::Key_Return);
+    ASSERT_EQ(Register().ListCount(), rows + 1);
+    EXPECT_EQ(Register().Cell(rows, 1), "41");
+    EXPECT_EQ(Register().Cell(rows, 2), "Garden");
+    EXPECT_EQ(Register().Cell(rows, 3), "Seeds");
+    EXPECT_EQ(Register().Cell(rows, 5), "-12.50");
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, rows + 1) << "the face shows a new check";
+    ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
+    EXPECT_EQ(ModuleGlobals::PrintQueue[0].split('\t').mid(2),
+              (QStringList{"41", ModuleGlobals::FormatDate(), "Garden", "12.50", "Seeds"}));
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "42");
+    EXPECT_EQ(main->TfCheckNo->Text(), "42");
+    EXPECT_TRUE(main->TfPayee->Text().isEmpty());
+    EXPECT_TRUE(main->TfAmount->Text().isEmpty());
+    EXPECT_TRUE(main->TfFor->Text().isEmpty());
+
+    // On a register row Return is taken and changes nothing.
+    ModuleGlobals::CurrentCheckRow = rows;
+    main->DisplayCheck();
+    main->TfFor->SetFocus();
+    Key(main->TfFor, Qt::Key_Return);
+    EXPECT_EQ(Register().ListCount(), rows + 1);
+    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1);
+}
+
+TEST_F(FieldEntryTest, ThePersonalMemoCommitsOnlyWithAnAmount)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    CCPersCheck* personal = main->CCPersonalCheck;
+    personal->Host()->SetVisible(true);
+    const int rows = Register().ListCount();
+    Type(personal->TfFor, "Seeds");
+    Key(personal->TfFor, Qt::Key_Return);
+    EXPECT_EQ(Register().ListCount(), rows) << "the personal face tests the amount too";
+
+    personal->TfAmount->SetText("20");
+    personal->TfPayee->SetText("Garden");
+    personal->TfFor->SetFocus();
+    Key(personal->TfFor, Qt::Key_Return);
+    ASSERT_EQ(Register().ListCount(), rows + 1);
+    EXPECT_EQ(Register().Cell(rows, 2), "Garden");
+    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1);
+    EXPECT_TRUE(personal->TfPayee->Text().isEmpty());
+    EXPECT_EQ(personal->mlTo->Text(), "To: ");
+    EXPECT_EQ(personal->mlFor->Text(), "For: ");
+}
+
+TEST_F(FieldEntryTest, TheMICRFieldsTakeOnlyWhatTheMICRFontPrints)
+{
+    WindowLayoutEditor* main = StartMain();
+    int beeps = 0;
+    SetBeepHandler([&] { ++beeps; });
+    MICRLineBox& micr = *main->MICRLineBox1;
+    micr.ShowEditor();
+    Type(micr.TfRoutingNo, "12a3-4 5");
+    EXPECT_EQ(micr.TfRoutingNo->Text(), "123-4 5");
+    EXPECT_EQ(beeps, 1);
+    micr.TfAccountNo->SetText("98O7\n");
+    EXPECT_EQ(micr.TfAccountNo->Text(), "987") << "a pasted letter is dropped, the line end too";
+    EXPECT_EQ(beeps, 2);
+    SetBeepHandler({});
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// Print from the main window: the check shown prints at the chosen
+// position on the real faces and moves on to the next check, or the queue
+// prints; a cancelled dialog or a failed job leaves everything as it was.
+#include "PrintWorkflowTestSupport.h"
+
+#include "checkface/MICRText.h"
+#include "print/PrintedBlocks.h"
+
+namespace {
+
+class PrintCommandTest : public PrintWorkflowTest
+{
+};
+
+TEST_F(PrintCommandTest, ACheckPrintsAtItsPositionAndTheFaceMovesToTheNextCheck)
+{
+    WindowLayoutEditor* main = StartMain({{"CheckPosition", "1"}, {"CurrentCheckNumber", "41"}});
+    const int rows = Register().ListCount();
+    ASSERT_EQ(ModuleGlobals::CurrentCheckRow, rows);
+    Fill(*main, QStringLiteral("Oak Hall"), QStringLiteral("1,250.00"), QStringLiteral("0041"));
+    ClickPrint(main);
+
+    ASSERT_EQ(pdf->Files().size(), 1);
+    EXPECT_EQ(Pages(), 1);
+    const QList<PdfText::Word> words = Words();
+    const QList<PdfText::Word> payee = Find(words, QStringLiteral("Oak"));
+    ASSERT_EQ(payee.size(), 1);
+    const double LS = 2.78;
+    const int y = int(1 * 252 * 4.17); // the middle slot at 300 dpi
+    EXPECT_NEAR(payee[0].xMin, int(main->TfPayee->Left() * LS) * 0.24, 1.5);
+    EXPECT_GT(payee[0].yMax, (y + main->TfPayee->textTop() * LS) * 0.24);
+    EXPECT_LT(payee[0].yMin, (y + main->TfPayee->textTop() * LS) * 0.24);
+    // The MICR line ends with the number as the field shows it, without
+    // its leading zeros.
+    const QString number = ModuleGlobals::MICRText(QStringLiteral("41"));
+    ASSERT_EQ(Find(words, number).size(), 1);
+    EXPECT_NEAR(Find(words, number)[0].yMax - 410.0 / 2048 * 12 * 4.17 * 0.24,
+                (y + main->MICRLineBox1->textTop() * LS) * 0.24, 0.3);
+
+    EXPECT_EQ(Register().ListCount(), rows + 1) << "the check is in the register";
+    EXPECT_EQ(Register().Cell(rows, 2), "Oak Hall");
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "42");
+    EXPECT_EQ(main->TfCheckNo->Text(), "42");
+    EXPECT_TRUE(main->TfPayee->Text().isEmpty());
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, rows + 1);
+    EXPECT_FALSE(ModuleGlobals::PrinterGraphics) << "the job is over";
+    EXPECT_TRUE(alerts.isEmpty());
+
+    // The second print asks for no page setup again.
+    Fill(*main, QStringLiteral("Elm"), QStringLiteral("5"), QStringLiteral("42"));
+    main->Printe();
+    EXPECT_EQ(pdf->PageSetupDialogCount(), 1);
+    EXPECT_EQ(pdf->Files().size(), 2);
+}
+
+TEST_F(PrintCommandTest, ACancelledDialogOrAFailedJobLeavesTheCheckAsItWas)
+{
+    WindowLayoutEditor* main = StartMain({{"CurrentCheckNumber", "7"}});
+    const int rows = Register().ListCount();
+    Fill(*main, QStringLiteral("Oak Hall"), QStringLiteral("12.00"), QStringLiteral("7"));
+    auto unchanged = [&] {
+        EXPECT_EQ(Register().ListCount(), rows);
+        EXPECT_EQ(main->TfPayee->Text(), "Oak Hall");
+        EXPECT_EQ(main->TfCheckNo->Text(), "7");
+        EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "7");
+        EXPECT_FALSE(ModuleGlobals::PrinterGraphics);
+    };
+
+    pdf->SetPrintDialogAnswer(false);
+    ClickPrint(main);
+    unchanged();
+    EXPECT_TRUE(alerts.isEmpty()) << "a cancel is no failure";
+
+    pdf->SetPrintDialogAnswer(true);
+    pdf->SetJobsFailToStart(true);
+    ClickPrint(main);
+    unchanged();
+    EXPECT_EQ(alerts, QStringList{"The printer could not be opened."});
+
+    pdf->SetJobsFailToStart(false);
+    pdf->SetJobsFailAtEnd(true);
+    ClickPrint(main);
+    unchanged();
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[1], "Printing failed: the printer or the file could not be written.");
+
+    // The page setup cannot be made: nothing either.
+    ModuleGlobals::PageSetup.reset();
+    pdf->SetPageSetupAction([](PrinterSetup&) { return false; });
+    ClickPrint(main);
+    unchanged();
+}
+
+TEST_F(PrintCommandTest, ThePersonalCheckPrintsItsMICRLineInTheBandAtEveryPosition)
+{
+    for (const int dpi : {300, 600}) {
+        SCOPED_TRACE(dpi);
+        UsePdf(dpi);
+        WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"CurrentCheckNumber", "1045"}});
+        ASSERT_TRUE(main->CCPersonalCheck);
+        CCPersCheck& face = *main->CCPersonalCheck;
+        const double PS = dpi == 300 ? 4.17 : dpi / 72.0;
+        const double pt = 72.0 / dpi;
+        for (int position = 0; position < 3; ++position) {
+            ModuleGlobals::Prefs->Value(QStringLiteral("CheckPosition"), QString::number(position));
+            Fill(face, QStringLiteral("Oak Hall"), QStringLiteral("12.00"), QStringLiteral("1045"));
+            main->Printe();
+            const QString micr = PrintedBlocks::MICRLine(face.MICRLineBox1->TfRoutingNo->Text(),
+                                                         face.MICRLineBox1->TfAccountNo->Text(), 1045);
+            const QStringList pieces = micr.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QList<PdfText::Word> words = Words(int(pdf->Files().size()) - 1);
+            const QList<PdfText::Word> first = Find(words, pieces.first());
+            const QList<PdfText::Word> last = Find(words, pieces.last());
+            ASSERT_EQ(first.size(), 1) << position;
+            ASSERT_EQ(last.size(), 1) << position;
+            const double top = int(position * 204 * PS) * pt;
+            const double foot = top + 204 * PS * pt;
+            const double baseline = first[0].yMax - 410.0 / 2048 * 12 * PS * pt;
+            EXPECT_NEAR(foot - baseline, 72 * 3.0 / 16, 72 / 32.0) << position;
+            EXPECT_LE(last[0].xMax, 612 - 72 * (1 + 15.0 / 16)) << position;
+            EXPECT_GE(first[0].xMin, int(271 * 2 / 3.0 * PS) * pt) << "on the check, right of the stub";
+        }
+        app->AutoQuit = false;
+        while (app->WindowCount() > 0)
+            app->Window(0)->CloseNow();
+        Flush();
+        ModuleGlobals::PageSetup.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The print-queue run: queued checks print through the hidden print copies,
+// one a page or three a page, and leave the queue once their job reached
+// the printer; the blank-checks window queues a run of numbered checks.
+#include "PrintWorkflowTestSupport.h"
+
+#include "checkface/MICRText.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/TextField.h"
+#include "print/CheckPrintJob.h"
+#include "print/WinBlankChecks.h"
+
+#include <QTimer>
+
+namespace {
+
+QString Record(const QString& number, const QString& payee, const QString& amount)
+{
+    return QStringList{"123456789", "123456789012", number, "03/14/2026", payee, amount, "Rent"}.join(u'\t');
+}
+
+class PrintQueueRunTest : public PrintWorkflowTest
+{
+protected:
+    // Print on the main window, which prints the queue, and waits for the
+    // run's end.
+    void PrintQueue(WindowLayoutEditor* main)
+    {
+        ClickPrint(main);
+        ASSERT_TRUE(RunEnds());
+    }
+    // The MICR check numbers of a page, top to bottom.
+    QStringList MICRNumbers(int page, int file = 0) const
+    {
+        QList<PdfText::Word> words = Words(file, page);
+        std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
+        QStringList numbers;
+        for (int i = 0; i + 1 < words.size(); ++i)
+            if (words[i].text.endsWith(QChar(0xF4))) // the on-us symbol: the check number follows
+                numbers << words[i + 1].text;
+        return numbers;
+    }
+};
+
+TEST_F(PrintQueueRunTest, OneCheckAPageAtItsPositionThenTheRunEnds)
+{
+    WindowLayoutEditor* main = StartMain({{"CheckPosition", "2"}, {"CurrentCheckNumber", "77"}});
+    Fill(*main, QStringLiteral("Visible"), QStringLiteral("10"), QStringLiteral("77"));
+    const int rows = Register().ListCount();
+    ModuleGlobals::PrintQueue = {Record("101", "Ann", "1,200.00"), Record("102", "Bob", "3"),
+                                 Record("103", "Cy", "4")};
+    PrintQueue(main);
+
+    EXPECT_EQ(Pages(), 3);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(MICRNumbers(page), QStringList{ModuleGlobals::MICRText(QString::number(100 + page))}) << page;
+    // In the bottom slot, each on its own page.
+    const QList<PdfText::Word> ann = Find(Words(0, 1), QStringLiteral("Ann"));
+    ASSERT_EQ(ann.size(), 1);
+    EXPECT_GT(ann[0].yMin, 2 * 252 * 0.24 * 4.17);
+    EXPECT_EQ(Find(Words(0, 1), QStringLiteral("Twelve")).size(), 1) << "the amount in words of 1,200";
+
+    EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+    EXPECT_FALSE(ModuleGlobals::PrinterGraphics);
+    EXPECT_EQ(main->LblCurrentCheck->Text(), "0/0");
+    EXPECT_EQ(Register().ListCount(), rows) << "a run adds no register row";
+    EXPECT_EQ(main->TfPayee->Text(), "Visible") << "the check shown is left alone";
+    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 77) << "the visible check's number again";
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(PrintQueueRunTest, ThreeAPageFillsEachPageBeforeTheNext)
+{
+    WindowLayoutEditor* main = StartMain({{"CheckPosition", "3"}});
+    ModuleGlobals::PrintQueue = {Record("1", "A", "1"), Record("2", "B", "2"), Record("3", "C", "3"),
+                                 Record("4", "D", "4")};
+    PrintQueue(main);
+    EXPECT_EQ(Pages(), 2);
+    using ModuleGlobals::MICRText;
+    EXPECT_EQ(MICRNumbers(1), (QStringList{MICRText("1"), MICRText("2"), MICRText("3")}));
+    EXPECT_EQ(MICRNumbers(2), QStringList{MICRText("4")});
+    // The three slots lie one check height apart.
+    QList<double> tops;
+    for (const char* payee : {"A", "B", "C"})
+        tops << Find(Words(0, 1), QString::fromLatin1(payee)).value(0).yMax;
+    EXPECT_NEAR(tops[1] - tops[0], int(252 * 4.17) * 0.24, 0.3);
+    EXPECT_NEAR(tops[2] - tops[0], int(2 * 252 * 4.17) * 0.24, 0.3);
+}
+
+TEST_F(PrintQueueRunTest, ChecksOfAJobThatFailedWaitInTheQueueAgain)
+{
+    WindowLayoutEditor* main = StartMain();
+    const QStringList queue{Record("1", "A", "1"), Record("2", "B", "2")};
+    ModuleGlobals::PrintQueue = queue;
+    pdf->SetJobsFailAtEnd(true);
+    PrintQueue(main);
+    EXPECT_EQ(ModuleGlobals::PrintQueue, queue);
+    EXPECT_EQ(alerts, QStringList{"Printing failed: the printer or the file could not be written."});
+
+    // A cancelled dialog: the run stops at once, the queue stays.
+    pdf->SetJobsFailAtEnd(false);
+    pdf->SetPrintDialogAnswer(false);
+    ClickPrint(main);
+    EXPECT_FALSE(ModuleGlobals::PrintQueueRunning());
+    EXPECT_EQ(ModuleGlobals::PrintQueue, queue);
+}
+
+TEST_F(PrintQueueRunTest, ShortRecordsPrintWithEmptyFieldsAndARecordWithoutTabsStopsTheRun)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::PrintQueue = {QStringLiteral("123456789\t123456789012\t55\t\tShort"), QStringLiteral("no tab"),
+                                 Record("9", "Later", "1")};
+    PrintQueue(main);
+    EXPECT_EQ(Pages(), 1) << "no empty page for what does not print";
+    EXPECT_EQ(MICRNumbers(1), QStringList{ModuleGlobals::MICRText("55")});
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{"no tab", Record("9", "Later", "1")}));
+}
+
+TEST_F(PrintQueueRunTest, AnExceptionEndsTheJobAndTheRunAndIsReportedOnce)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::PrintQueue = {Record("1", "A", "1")};
+    int reported = 0;
+    ExceptionGuard::SetHandler([&reported](const RuntimeException&) {
+        ++reported;
+        return true;
+    });
+    ModuleGlobals::Prefs->Remove(QStringLiteral("LeftPage")); // the back picture's page offset is read
+    ClickPrint(main);
+    ASSERT_TRUE(RunEnds());
+    Flush();
+    EXPECT_EQ(reported, 1);
+    EXPECT_FALSE(ModuleGlobals::PrinterGraphics);
+    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1) << "the check that did not print stays queued";
+    ExceptionGuard::SetHandler([this](const RuntimeException& error) { return app->Event_UnhandledException(error); });
+}
+
+TEST_F(PrintQueueRunTest, PrintWaitsWhileARunIsUnderWay)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::PrintQueue = {Record("1", "A", "1"), Record("2", "B", "2")};
+    ClickPrint(main);
+    ASSERT_TRUE(ModuleGlobals::PrintQueueRunning());
+    const int beeps = dialogs->beeps;
+    ClickPrint(main);
+    EXPECT_EQ(dialogs->beeps, beeps + 1);
+    EXPECT_TRUE(main->RunMenuHandler(QStringLiteral("WindowManagePrintQueue")));
+    EXPECT_EQ(dialogs->beeps, beeps + 2) << "the queue's window waits too";
+    ASSERT_TRUE(RunEnds());
+    EXPECT_EQ(pdf->Files().size(), 1);
+}
+
+// The blank-checks window, driven as the user would.
+class BlankChecksTest : public PrintQueueRunTest
+{
+protected:
+    WinBlankChecks* Open(WindowLayoutEditor* main)
+    {
+        WinBlankChecks* window = nullptr;
+        QTimer::singleShot(0, [&window] { window = ModuleGlobals::BlankChecksWindow; });
+        QTimer::singleShot(10, [&] { shown = window && window->Visible(); });
+        // The toolbar shows it modally; the test acts inside that loop.
+        QTimer::singleShot(20, [&] { act(window); });
+        main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPrintBlankChecks);
+        return window;
+    }
+    std::function<void(WinBlankChecks*)> act;
+    bool shown = false;
+};
+
+TEST_F(BlankChecksTest, ARunOfThreeAtThreeAPagePrintsOnePageAndClosesTheWindow)
+{
+    WindowLayoutEditor* main = StartMain({{"CheckPosition", "0"}});
+    ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), QStringLiteral("123456789"));
+    ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("123456789012"));
+    act = [&](WinBlankChecks* w) {
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->RbTypeOfChecks(0)->Value());
+        QTest::mouseClick(w->RbTypeOfChecks(3)->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        w->TfNumberOfChecks->SetText(QStringLiteral("3"));
+        w->TfNumberToStartAt->SetText(QStringLiteral("100"));
+        w->PbPrint->Push();
+    };
+    Open(main);
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(RunEnds());
+    Flush();
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("CheckPosition"), "3");
+    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemPosition->Caption(), "3/page");
+    EXPECT_EQ(Pages(), 1);
+    using ModuleGlobals::MICRText;
+    EXPECT_EQ(MICRNumbers(1), (QStringList{MICRText("100"), MICRText("101"), MICRText("102")}));
+    EXPECT_TRUE(Find(Words(), QStringLiteral("Memo")).isEmpty()) << "blank checks carry no memo";
+    EXPECT_FALSE(ModuleGlobals::BlankChecksWindow) << "the run closed the window";
+    EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+}
+
+TEST_F(BlankChecksTest, CountsOfZeroNothingAndCancelledDialogsQueueNothing)
+{
+    WindowLayoutEditor* main = StartMain({{"AddBlankChecksToRegister", "true"}, {"CheckPosition", "2"}});
+    act = [&](WinBlankChecks* w) {
+        EXPECT_TRUE(w->CkbxAddBlankChecksToRegister->Value());
+        EXPECT_TRUE(w->RbTypeOfChecks(2)->Value());
+        w->TfNumberOfChecks->SetText(QStringLiteral("abc"));
+        w->PbPrint->Push();
+        EXPECT_EQ(pdf->PrintDialogCount(), 0);
+        pdf->SetPrintDialogAnswer(false);
+        w->TfNumberOfChecks->SetText(QStringLiteral("2"));
+        w->PbPrint->Push();
+        EXPECT_EQ(pdf->PrintDialogCount(), 1);
+        EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty()) << "no blank checks left to print with the next check";
+        w->CkbxAddBlankChecksToRegister->SetValue(false);
+        EXPECT_EQ(ModuleGlobals::Prefs->Value("AddBlankChecksToRegister"), "False");
+        input->command = true; // Command-W closes the window
+        QTest::keyClick(w->PbCancel->Widget(), Qt::Key_W, Qt::ControlModifier);
+    };
+    Open(main);
+    Flush();
+    EXPECT_FALSE(ModuleGlobals::BlankChecksWindow) << "closing clears the reference";
+}
+
+TEST(BlankCheckRecord, CarriesTheAccountsNumbersAndTheCheckNumberOnly)
+{
+    ModuleGlobals::Prefs = std::make_shared<Dictionary>();
+    ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), QStringLiteral("026009593"));
+    ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("0042"));
+    EXPECT_EQ(WinBlankChecks::BlankCheckRecord(100), "026009593\t0042\t100\t\t\t\t");
+    EXPECT_EQ(WinBlankChecks::BlankCheckRecord(0), "026009593\t0042\t\t\t\t\t") << "\"###\" writes nothing for 0";
+    ModuleGlobals::Prefs.reset();
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The print-queue window: its list is a copy of the queue; OK writes the
+// list back, Cancel and Command-W leave the queue as it was.
+#include "PrintWorkflowTestSupport.h"
+
+#include "framework/gfx/Picture.h"
+#include "framework/gfx/RGBSurface.h"
+#include "framework/ui/PushButton.h"
+#include "print/WindowPrintQueue.h"
+
+#include <QTimer>
+
+namespace {
+
+const QString A = QStringLiteral("r\ta\t1\t01/01/2026\tAnn\t10.00\tRent");
+const QString B = QStringLiteral("r\ta\t2\t01/02/2026\tBob\t20.00\tFood");
+const QString C = QStringLiteral("r\ta\t3\t01/03/2026\tCy\t30.00\t");
+
+class WindowPrintQueueTest : public PrintWorkflowTest
+{
+protected:
+    // Opens the window from the menu and acts while it is shown.
+    void Manage(WindowLayoutEditor* main, std::function<void(WindowPrintQueue&)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            WindowPrintQueue* window = WindowPrintQueue::Instance();
+            ASSERT_TRUE(window->Visible());
+            act(*window);
+        });
+        ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("WindowManagePrintQueue")));
+    }
+};
+
+TEST_F(WindowPrintQueueTest, ListsTheQueueAndOKWritesItBackInRecordOrder)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::PrintQueue = {A, QString(), B, C};
+    Manage(main, [](WindowPrintQueue& w) {
+        Listbox& list = *w.PrintList;
+        ASSERT_EQ(list.ListCount(), 3) << "no row for an empty record";
+        EXPECT_EQ(list.Cell(0, 2), "01/01/2026") << "the date before the number";
+        EXPECT_EQ(list.Cell(0, 3), "1");
+        EXPECT_EQ(list.Cell(0, 5), "Rent") << "the memo before the amount";
+        EXPECT_EQ(list.Cell(0, 6), "10.00");
+        EXPECT_EQ(list.ColumnCount(), 7);
+        w.PbOK->Push();
+    });
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, B, C})) << "unchanged, the empty record gone";
+
+    Manage(main, [](WindowPrintQueue& w) {
+        w.PbRemove->Push(); // nothing selected: nothing goes
+        EXPECT_EQ(w.PrintList->ListCount(), 3);
+        w.PrintList->SetListIndex(1);
+        w.PbRemove->Push();
+        EXPECT_EQ(w.PrintList->ListCount(), 2);
+        w.PbOK->Push();
+    });
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, C}));
+}
+
+TEST_F(WindowPrintQueueTest, CancelAndCommandWLeaveTheQueueAsItWas)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::PrintQueue = {A, B};
+    Manage(main, [](WindowPrintQueue& w) {
+        w.PbDeleteAll->Push();
+        EXPECT_EQ(w.PrintList->ListCount(), 0);
+        w.PbCancel->Push();
+    });
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, B}));
+    Manage(main, [this](WindowPrintQueue& w) {
+        w.PbDeleteAll->Push();
+        input->command = true;
+        QTest::keyClick(w.PbOK->Widget(), Qt::Key_W, Qt::ControlModifier);
+        input->command = false;
+    });
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, B}));
+    Manage(main, [](WindowPrintQueue& w) {
+        w.PbDeleteAll->Push();
+        w.PbOK->Push();
+    });
+    EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+}
+
+TEST_F(WindowPrintQueueTest, ShortRecordsShowEmptyFieldsAndLongOnesTheirFirstSeven)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::PrintQueue = {QStringLiteral("r\ta\t9"), A + QStringLiteral("\textra")};
+    Manage(main, [](WindowPrintQueue& w) { w.PbOK->Push(); });
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{QStringLiteral("r\ta\t9\t\t\t\t"), A}));
+}
+
+TEST_F(WindowPrintQueueTest, EvenRowsAreShadedAndTheSelectionStillShows)
+{
+    WindowLayoutEditor* main = StartMain();
+    Manage(main, [](WindowPrintQueue& w) {
+        for (int row : {0, 1, 2, 4}) {
+            Picture cell(20, 10, 32);
+            EXPECT_FALSE(w.PrintList_CellBackgroundPaint(cell.Graphics(), row, 3));
+            const Color expected = row % 2 == 0 ? Color::RGB(0xF3, 0xF6, 0xFA) : Color::RGB(255, 255, 255);
+            EXPECT_EQ(cell.RGBSurface().Pixel(10, 5), expected) << row;
+        }
+        w.PbCancel->Push();
+    });
+}
+
+} // namespace
