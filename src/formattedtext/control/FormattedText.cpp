@@ -2,10 +2,12 @@
 // default text attributes and the queries it answers about itself.
 #include "formattedtext/control/FormattedText.h"
 
+#include "formattedtext/control/FTAutoCompleteWindow.h"
 #include "formattedtext/control/FTInsertionPointTimer.h"
 #include "formattedtext/control/FTScrollbar.h"
 #include "formattedtext/control/FTUpdateTimer.h"
 #include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTUndoManager.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Picture.h"
 
@@ -14,10 +16,15 @@ FormattedText::FormattedText(::Window* host, const QString& name, int index) : T
     // The control's defaults where they differ from a headless host's.
     AllowPictures = false;
     BackgroundColor = Color::RGB(0xA0, 0xAD, 0xCD);
+    registerEditMenuHandlers();
+    // Names this control in the drags it starts.
+    static int controls = 0;
+    dragIdentity = ++controls;
 }
 
 FormattedText::~FormattedText()
 {
+    hideAutoComplete();
     if (doc) {
         doc->releaseThreads();
         doc->dispose();
@@ -57,6 +64,7 @@ void FormattedText::Event_Open()
     doc->markAllParagraphsDirty();
     doc->compose();
     doc->resetInsertionCaret();
+    undo = std::make_unique<FTUndoManager>(this, UndoLimit);
     raiseOpen();
     resize();
 }
@@ -77,6 +85,9 @@ void FormattedText::Event_Close()
         OnClose();
     insertionPointTimer.reset();
     updateTimer.reset();
+    hideAutoComplete();
+    if (undo)
+        undo->dispose();
     doc->dispose();
     doc.reset();
     picDisplay.reset();

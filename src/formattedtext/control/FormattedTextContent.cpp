@@ -4,6 +4,7 @@
 
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTTab.h"
+#include "formattedtext/model/FTUndoManager.h"
 #include "framework/gfx/Picture.h"
 
 void FormattedText::setText(const QString& text)
@@ -22,6 +23,9 @@ void FormattedText::replaceContent(const std::function<void()>& replace)
         updateFull();
         throw;
     }
+    // The history belongs to the content replaced.
+    if (undo)
+        undo->clear();
     resize();
     callTextChanged();
     setInhibitUpdates(previous);

@@ -3,6 +3,7 @@
 
 #include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTUndoManager.h"
 #include "framework/app/Clipboard.h"
 #include "framework/app/MenuItem.h"
 #include "framework/ui/Window.h"
@@ -53,6 +54,15 @@ void FormattedText::callEnableMenuItems()
     enableWhen("EditCopy", isCopyActionAvailable());
     enableWhen("EditCut", isCutActionAvailable());
     enableWhen("EditPaste", isPasteActionAvailable());
+    // Undo names what it would revert.
+    if (MenuItem* item = editItem(QStringLiteral("EditUndo"))) {
+        if (isUndoActionAvailable()) {
+            item->Enable();
+            item->SetText((QStringLiteral("&Undo ") + undo->getUndoName()).trimmed());
+        } else {
+            item->SetText(QStringLiteral("&Undo"));
+        }
+    }
     if (OnEnableMenuItems)
         OnEnableMenuItems();
 }

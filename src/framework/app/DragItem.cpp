@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
+
 DragItem::DragItem() = default;
 
 DragItem::DragItem(RectControl* source, int left, int top, int width, int height)
@@ -37,7 +39,14 @@ void DragItem::Drag()
 
 bool DragItem::NextItem()
 {
-    return false;
+    // A drop of several files: one item per file, each carrying its file only.
+    if (fileIndex + 1 >= files.size())
+        return false;
+    FolderItem = ::FolderItem(files[++fileIndex]);
+    Text.clear();
+    Picture.reset();
+    raw.clear();
+    return true;
 }
 
 bool DragItem::FolderItemAvailable()
@@ -99,9 +108,10 @@ std::unique_ptr<QMimeData> DragItem::ToMimeData() const
     return data;
 }
 
-std::unique_ptr<DragItem> DragItem::FromMimeData(const QMimeData& data)
+std::unique_ptr<DragItem> DragItem::FromMimeData(const QMimeData& data, RectControl* source)
 {
     auto item = std::make_unique<DragItem>();
+    item->source = source;
     if (data.hasText())
         item->Text = data.text();
     if (data.hasImage())
@@ -112,6 +122,19 @@ std::unique_ptr<DragItem> DragItem::FromMimeData(const QMimeData& data)
             if (item->FolderItem.IsNull())
                 item->FolderItem = ::FolderItem(url.toLocalFile());
         }
+    }
+    // File managers describe dragged files as text too: that text is the
+    // files, not text of its own.
+    if (!item->files.empty()) {
+        bool onlyFiles = true;
+        for (const QString& line : item->Text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString entry = line.trimmed();
+            const QString path = entry.startsWith(QLatin1String("file:")) ? QUrl(entry).toLocalFile() : entry;
+            if (std::find(item->files.begin(), item->files.end(), path) == item->files.end())
+                onlyFiles = false;
+        }
+        if (onlyFiles)
+            item->Text.clear();
     }
     const bool own = MimeTypes::FromOwnProcess(data);
     const QString privatePrefix = QStringLiteral("application/x-quillmark-private-");

@@ -46,8 +46,12 @@ public:
     virtual QString PrivateRawData(const QString& type);
     virtual void SetPrivateRawData(const QString& type, const QString& data);
 
-    // The item of a drop, read from its data.
-    static std::unique_ptr<DragItem> FromMimeData(const QMimeData& data);
+    // The item of a drop, read from its data; source is the control of this
+    // process the drag started from, nil for a drag from elsewhere.
+    static std::unique_ptr<DragItem> FromMimeData(const QMimeData& data, RectControl* source = nullptr);
+    // The control of this process the drag started from (for a drop, as the
+    // toolkit reports it); nil for a drag from another application.
+    RectControl* Source() const { return source; }
     // The data a drag of this item carries.
     std::unique_ptr<QMimeData> ToMimeData() const;
     // Whether the item offers a type a control accepts ("text", "picture",
@@ -60,4 +64,5 @@ private:
     std::map<QString, QString> raw;       // keys lower-cased
     std::map<QString, QString> privateRaw; // keys lower-cased
     std::vector<QString> files;
+    size_t fileIndex = 0;
 };

@@ -102,6 +102,11 @@ RectControl::~RectControl()
     }
 }
 
+QPoint RectControl::LocalToGlobal(int x, int y) const
+{
+    return widget ? widget->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+}
+
 RectControl* RectControl::FromWidget(const QWidget* widget)
 {
     for (const QWidget* at = widget; at; at = at->parentWidget()) {

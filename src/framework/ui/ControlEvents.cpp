@@ -187,7 +187,11 @@ bool ControlEvents::Drag(QWidget* source, QEvent* event)
         return false;
     }
     auto* drop = static_cast<QDropEvent*>(event);
-    const std::unique_ptr<DragItem> item = DragItem::FromMimeData(*drop->mimeData());
+    // A drag of this process names its source widget; one from another
+    // application has none.
+    auto* from = qobject_cast<QWidget*>(drop->source());
+    const std::unique_ptr<DragItem> item =
+        DragItem::FromMimeData(*drop->mimeData(), from ? RectControl::FromWidget(from) : nullptr);
     if (!owner.AcceptsDrop(*item))
         return false;
     const QPoint at = source == owner.Widget() ? drop->position().toPoint()

@@ -21,9 +21,12 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QFile>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -150,6 +153,30 @@ TEST_F(ServicesTest, DropsReadPrivateDataOnlyFromThisProcess)
     EXPECT_EQ(other->RawData(QStringLiteral("FTDx")), "<root/>") << "public data comes from anywhere";
     EXPECT_TRUE(other->Offers(QStringLiteral("raw:ftdx")));
     EXPECT_FALSE(other->Offers(QStringLiteral("picture")));
+}
+
+TEST_F(ServicesTest, ADropKnowsItsSourceAndGivesOneItemPerFile)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.txt")), b = dir.filePath(QStringLiteral("b.txt"));
+    for (const QString& path : {a, b}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    files.setText(QUrl::fromLocalFile(a).toString() + QLatin1Char('\n') + b);
+    auto* window = Window::Create<Window>();
+    auto* field = new TextField(window, QStringLiteral("TfPayee"));
+    const std::unique_ptr<DragItem> item = DragItem::FromMimeData(files, field);
+    EXPECT_EQ(item->Source(), field);
+    EXPECT_EQ(item->Text, QString()) << "a file manager's text naming the files is no text of its own";
+    EXPECT_EQ(item->FolderItem.ShellPath(), a);
+    ASSERT_TRUE(item->NextItem());
+    EXPECT_EQ(item->FolderItem.ShellPath(), b);
+    EXPECT_FALSE(item->RawDataAvailable(QStringLiteral("public.file-url"))) << "each later item carries its file only";
+    EXPECT_FALSE(item->NextItem());
+    EXPECT_EQ(DragItem::FromMimeData(files)->Source(), nullptr) << "a drag from another application";
 }
 
 TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)
