@@ -124,7 +124,10 @@ void FormattedText::handleClickCount(int, int)
     const int64_t now = Ticks();
     const bool samePlace = (!anchorOffset.isSet() && !lastClickOffset.isSet())
         || (anchorOffset.paragraph == lastClickOffset.paragraph && anchorOffset.offset == lastClickOffset.offset);
-    if (now - mouseDownStartTime > tripleClickTime || clickCount < 1 || clickCount > 3 || !samePlace) {
+    // A shift-click extends the selection; it never continues a series
+    // (it keeps the old anchor, which may be where the last click was).
+    if (now - mouseDownStartTime > tripleClickTime || clickCount < 1 || clickCount > 3 || !samePlace
+        || Keyboard::AsyncShiftKey()) {
         lastClickOffset = anchorOffset;
         mouseDownStartTime = now;
         clickCount = 1;
