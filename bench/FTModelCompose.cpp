@@ -1,6 +1,7 @@
 // A 200-page letter in the formatted-text model: inserted, composed and
 // paginated from scratch; then one character typed in the middle of page
-// 100 and the document recomposed, which must touch only that paragraph.
+// 100 and the document recomposed, which must touch only that paragraph
+// (the keystroke reports what the composition touched).
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
 #include "formattedtext/model/FTUtilities.h"
@@ -60,6 +61,10 @@ void TypeOneCharacterInTheMiddle(benchmark::State& state)
         // Take the character out again, untimed, so every keystroke meets
         // the same paragraph.
         state.PauseTiming();
+        const FTDocument::CompositionCounts& counts = doc.getLastComposition();
+        state.counters["composed_paragraphs"] = counts.composedParagraphs;
+        state.counters["sliced_paragraphs"] = counts.slicedParagraphs;
+        state.counters["rebuilt_pages"] = counts.rebuiltPages;
         FTParagraphPtr joined;
         doc.deleteCharacter(false, joined);
         doc.compose();

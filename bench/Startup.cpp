@@ -1,14 +1,23 @@
 // The program's start as the user waits for it: the application object,
-// the preferences file, a 5,000-row register and the main window, from
-// App::Event_Open until the event loop is idle; then the windows close.
+// the preferences file, the register and the main window with its check
+// face filled, from App::Event_Open until the event loop is idle; then the
+// windows close. Also one character typed into the amount of a check
+// shown from the register: the amount in words and the register cell
+// follow it.
 #include "app/App.h"
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
+#include "checkface/MovableLabel.h"
+#include "checkface/MovingTextField.h"
+#include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
 #include "framework/io/TextFile.h"
+#include "framework/ui/Listbox.h"
 #include "framework/ui/Window.h"
+#include "register/Records.h"
+#include "register/RegisterModule.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,9 +25,7 @@
 
 namespace {
 
-constexpr int Rows = 5000;
-
-void WriteData()
+void WriteData(int rows)
 {
     ModuleGlobals::EnsureDataFolder();
     Dictionary prefs;
@@ -29,7 +36,7 @@ void WriteData()
     KeyValueFile::Write(ModuleGlobals::PreferencesFile(), prefs);
 
     QString text = QStringLiteral("01/01/17\t\t\tBeginning Balance\t0\t\t+1000.00\t\n");
-    for (int r = 1; r < Rows; ++r)
+    for (int r = 1; r < rows; ++r)
         text += QStringLiteral("03/%1/17\t%2\tPayee %3\tMemo %4\t%5\t-%6.25\t\t\n")
                     .arg(r % 28 + 1, 2, 10, QLatin1Char('0'))
                     .arg(1000 + r)
@@ -40,15 +47,43 @@ void WriteData()
     TextFile::WriteAll(ModuleGlobals::DataFolder().Child(QStringLiteral("Default.csv")), text, TextEncoding::MacRoman);
 }
 
+// Three accounts, the current one with its texts on the check.
+void WriteAccounts()
+{
+    Dictionary prefs;
+    KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), prefs);
+    prefs.Value(QStringLiteral("Accounts"), QStringLiteral("Savings\tBusiness"));
+    KeyValueFile::Write(ModuleGlobals::PreferencesFile(), prefs);
+    const FolderItem folder = ModuleGlobals::DataFolder();
+    const QString bank = QStringLiteral("{\\rtf1\\ansi {\\b First Bank of Quillmark}\\par 12 Harbour Street}");
+    for (const char* block : {"TextBox1", "TextBox2", "TextBox3", "TfBxBankNo"})
+        TextFile::WriteAll(folder.Child(QStringLiteral("Default.%1.dat").arg(QLatin1String(block))), bank,
+                           TextEncoding::MacRoman);
+    TextFile::WriteAll(folder.Child(QStringLiteral("Default.MICRLIneBox.dat")),
+                       QStringLiteral("111000025\t123456789012\n"), TextEncoding::MacRoman);
+}
+
 void Flush()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
 
+// Closes every window of the program and forgets its state.
+void EndProgram(App& app)
+{
+    app.AutoQuit = false;
+    while (app.WindowCount() > 0)
+        app.Window(0)->CloseNow();
+    Flush();
+    ModuleGlobals::ReleaseGlobals();
+}
+
 void StartProgram(benchmark::State& state)
 {
-    WriteData();
+    WriteData(int(state.range(0)));
+    if (state.range(1))
+        WriteAccounts();
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     for (auto _ : state) {
         App app;
@@ -56,19 +91,49 @@ void StartProgram(benchmark::State& state)
         app.Event_Open();
         Flush();
         state.PauseTiming();
-        app.AutoQuit = false;
-        while (app.WindowCount() > 0)
-            app.Window(0)->CloseNow();
-        Flush();
-        ModuleGlobals::ReleaseGlobals();
+        const WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+        if (!main || main->TfDate->Text().isEmpty() || main->TfCheckNo->Text().isEmpty())
+            state.SkipWithError("the check face was not filled");
+        EndProgram(app);
         state.ResumeTiming();
+    }
+    DialogService::Install(nullptr);
+}
+
+void TypeIntoTheAmount(benchmark::State& state)
+{
+    WriteData(1000);
+    DialogService::Install(std::make_shared<ScriptedDialogs>());
+    {
+        App app;
+        app.Register();
+        app.Event_Open();
+        Flush();
+        WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+        Listbox& table = Records::Table();
+        ModuleGlobals::CurrentCheckRow = 500;
+        main->DisplayCheck();
+        QString amount = QStringLiteral("1234.5");
+        int typed = 0;
+        for (auto _ : state) {
+            // One more digit, or one less, as the user types and corrects.
+            amount = typed++ % 2 ? amount.left(amount.size() - 1) : amount + QLatin1Char('6');
+            main->TfAmount->SetText(amount);
+            benchmark::DoNotOptimize(main->LblLetterAmount->Text());
+        }
+        if (table.Cell(500, 5) != QStringLiteral("-") + amount)
+            state.SkipWithError("the register cell did not follow");
+        EndProgram(app);
     }
     DialogService::Install(nullptr);
 }
 
 } // namespace
 
-BENCHMARK(StartProgram)->Unit(benchmark::kMillisecond);
+// Rows of the register, and whether three accounts and the texts on the
+// check are there.
+BENCHMARK(StartProgram)->Args({5000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(TypeIntoTheAmount)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -42,19 +42,6 @@ const QString LeadingZerosKey = QStringLiteral("LeadingZeros");
 
 int WriteThroughHolds = 0;
 
-// The register table, reached through the register window's instance.
-Listbox* RegisterTable()
-{
-    Records* records = Records::Instance();
-    return records ? records->Record : nullptr;
-}
-
-int RegisterRowCount()
-{
-    const Listbox* table = RegisterTable();
-    return table ? table->ListCount() : 0;
-}
-
 QString WithoutCommas(const QString& text)
 {
     return QString(text).remove(QLatin1Char(','));
@@ -103,9 +90,9 @@ void CheckFace::WriteThrough(int column, const QString& text)
         return;
     const int row = ModuleGlobals::CurrentCheckRow;
     // Row 0 is the opening balance, never a check of the face.
-    if (row < 1 || row >= RegisterRowCount())
+    if (row < 1 || row >= Records::Table().ListCount())
         return;
-    RegisterTable()->SetCell(row, column, text);
+    Records::Table().SetCell(row, column, text);
 }
 
 int CheckFace::CuttingLineTop(const QString& heightKey)
@@ -424,8 +411,7 @@ void CheckFace::OfferSuggestions(MovingTextField* field, int column)
 {
     if (!SuggestionsOn())
         return;
-    if (const Listbox* table = RegisterTable())
-        ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(table->Model(), column);
+    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(Records::Table().Model(), column);
     MiniMenu1->SetBounds(field->Left(), field->Top() + field->Height() + 1, field->Width(), MiniMenu1->Height());
     MiniMenu1->AutoComplete(field->Text());
     MiniMenu1->Serve(field);
@@ -488,7 +474,7 @@ bool CheckFace::TfFor_KeyDown(const QString& key)
     if (key != ReturnKey || Val(TfAmount->Text()) <= 0 || IsPrintCopy())
         return false;
     WindowLayoutEditor* main = HoldingWindow();
-    if (main && ModuleGlobals::CurrentCheckRow >= RegisterRowCount()) {
+    if (main && ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
         ModuleGlobals::AddCheckToRegister(main->FaceInUse().Face());
         ModuleGlobals::CurrentCheckRow += 1;
         main->AddCheckToPrintQueue();
@@ -551,7 +537,7 @@ bool CheckFace::EscapeResets()
     const int row = ModuleGlobals::CurrentCheckRow;
     if (!PbClear->Visible() || !PbClear->Enabled())
         return false;
-    if (row >= 1 && row < RegisterRowCount()) {
+    if (row >= 1 && row < Records::Table().ListCount()) {
         // The fields write through to the register row: wiping them
         // would wipe the row, so the user confirms first.
         MessageRequest ask;

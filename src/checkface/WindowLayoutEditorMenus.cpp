@@ -2,7 +2,6 @@
 #include "checkface/WindowLayoutEditor.h"
 
 #include "app/Alerts.h"
-#include "app/App.h"
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
 #include "app/MenuBars.h"
@@ -173,6 +172,9 @@ bool WindowLayoutEditor::_FileLoadLayout_Action()
         return true;
     LoadLayoutw(file, this, false);
     ModuleGlobals::ApplyLayout(*this);
+    // A personal check already shown shows the loaded layout too.
+    if (CCPersonalCheck)
+        ModuleGlobals::ApplyLayout(*CCPersonalCheck);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "checkface/ElementHelpers.h"
 #include "checkface/MovingLine.h"
 #include "checkface/PicBox.h"
+#include "framework/ui/Window.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
@@ -31,10 +32,10 @@ std::map<std::pair<const Picture*, int>, Copy>& Copies()
     return copies;
 }
 
-// The box glyphs of the MICR font: left end, five middles, right end.
-QString DollarBoxGlyphs()
+// The box glyphs of the MICR font: left end, middles, right end.
+QString DollarBoxGlyphs(int middles)
 {
-    return QString(QChar(0xEF)) + QString(5, QChar(0xF0)) + QString(QChar(0xF1));
+    return QString(QChar(0xEF)) + QString(middles, QChar(0xF0)) + QString(QChar(0xF1));
 }
 
 } // namespace
@@ -89,19 +90,23 @@ void PrintDollarBox(CheckPrintContext& c, PicBox& box)
 {
     if (box.Invisible)
         return;
+    // The figure the face shows: the standard face's "Pay" is a caption of
+    // its own (which prints as a caption) and its box is one piece longer.
+    const bool personal = TextEquals(c.check.typeName(), QStringLiteral("CCPersCheck"));
     Graphics& g = c.g;
     const double left = box.Left() * c.LS;
     const double top = box.Top() * c.LS;
     g.SetTextFont(QStringLiteral("System"));
     g.SetTextSize(18 * c.LS);
-    g.DrawString(QStringLiteral("Pay"), CheckPrintContext::Int(left + c.OriginX),
-                 CheckPrintContext::Int(top + 32 * c.LS + c.OriginY));
+    if (personal)
+        g.DrawString(QStringLiteral("Pay"), CheckPrintContext::Int(left + c.OriginX),
+                     CheckPrintContext::Int(top + 32 * c.LS + c.OriginY));
     const int w = CheckPrintContext::Int(g.StringWidth(QStringLiteral("Pay ")));
     g.SetTextFont(QStringLiteral("zZxkcq"));
     g.SetTextSize(55 * c.LS);
     g.SetForeColor(Color::FromInteger(0x505050));
     const double s = g.TextSize();
-    g.DrawString(DollarBoxGlyphs(), CheckPrintContext::Int(left + w + c.OriginX),
+    g.DrawString(DollarBoxGlyphs(personal ? 5 : 6), CheckPrintContext::Int(left + w + c.OriginX),
                  CheckPrintContext::Int(top + s * 0.9 + c.OriginY));
     g.SetForeColor(Color::FromInteger(0x000000));
     g.SetTextSize(s / 2);

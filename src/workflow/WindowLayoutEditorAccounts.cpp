@@ -8,17 +8,18 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/ToolbarCaptions.h"
+#include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
 #include "framework/app/Beep.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
-#include "framework/core/Timer.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
 #include "print/PrintQueueFile.h"
+#include "print/PrintQueueRun.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
@@ -33,7 +34,7 @@ namespace {
 void ReleasePrintCopies()
 {
     using namespace ModuleGlobals;
-    if (PrintTimer && PrintTimer->Mode() != Timer::ModeOff)
+    if (PrintQueueRunning())
         return;
     if (PrintWindow)
         PrintWindow->CloseNow();
@@ -102,14 +103,14 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     TakeContentFromFiles();
     LoadFields();
 
-    Records* records = Records::Instance();
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull() && registerFile.Exists()) {
         LoadRecords(registerFile);
-    } else if (records) {
-        records->Record->DeleteAllRows();
-        RegisterRow::AppendOpeningRow(records->Record->Model(), RegisterRow::Opening::RemoveButton);
-        CurrentCheckRow = records->Record->ListCount();
+    } else {
+        Listbox& table = Records::Table();
+        table.DeleteAllRows();
+        RegisterRow::AppendOpeningRow(table.Model(), RegisterRow::Opening::RemoveButton);
+        CurrentCheckRow = table.ListCount();
     }
     LastQueuedRow = 0;
 
@@ -123,5 +124,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     updateLblCurrentCheck();
     LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")), this, false);
     ApplyLayout(*this);
+    if (CCPersonalCheck)
+        ApplyLayout(*CCPersonalCheck);
     LoadFields();
 }

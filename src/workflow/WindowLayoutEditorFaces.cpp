@@ -39,8 +39,7 @@ void ShowBorders(CheckFace& face, bool on)
 void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
 {
     (void)tb;
-    Records* records = Records::Instance();
-    const int rows = records ? records->Record->ListCount() : 0;
+    const int rows = Records::Table().ListCount();
     int& row = ModuleGlobals::CurrentCheckRow;
     const auto show = [this](int target) {
         ModuleGlobals::CurrentCheckRow = target;

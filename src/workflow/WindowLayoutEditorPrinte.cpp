@@ -21,7 +21,10 @@
 void WindowLayoutEditor::Printe()
 {
     using namespace ModuleGlobals;
+    // The field being edited is finished first (the amount takes its form).
     ClearFocus();
+    if (CCPersonalCheck)
+        CCPersonalCheck->ClearFocus();
     if (PrintQueueRunning()) {
         Beep();
         return;
@@ -63,18 +66,19 @@ void WindowLayoutEditor::Printe()
         }
         drawn = true;
     }
-    if (!EndCheckPrintJob())
+    // An empty check printed nothing: it is neither registered nor
+    // followed by the next number.
+    if (!EndCheckPrintJob() || !drawn)
         return;
-    if (drawn) {
-        if (CurrentCheckRow >= Records::Table().ListCount())
-            AddCheckToRegister(face.Face());
-        face.TfPayee->SetFocus();
-    }
+    if (CurrentCheckRow >= Records::Table().ListCount())
+        AddCheckToRegister(face.Face());
+    face.TfPayee->SetFocus();
 
     const int rows = Records::Table().ListCount();
     if (CurrentCheckRow >= rows - 1) {
         const QString next = Str(Val(face.TfCheckNo->Text()) + 1);
         Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
+        // The row first, so that the fields' changes write into no row.
         CurrentCheckRow = rows;
         updateLblCurrentCheck();
         PrepareNewCheck(face, next);

@@ -3,6 +3,8 @@
 #include "app/Translations.h"
 
 #include <QSet>
+
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,64 +15,155 @@ protected:
     void TearDown() override { Translations::SetLanguage(QString()); }
 };
 
+// Every text: its accessor, its name and its English default.
+struct MessageCase
+{
+    QString (*text)();
+    const char* name;
+    const char* english;
+};
+
+const MessageCase AllMessages[] = {
+        {&Messages::ToolBarHelp, "ToolBarHelp", "Help"},
+        {&Messages::ToolBarHelpHelp, "ToolBarHelpHelp", "Click here for Help and Manual"},
+        {&Messages::ToolBarBankDefault, "ToolBarBankDefault", "Default"},
+        {&Messages::ToolBarBankHelp, "ToolBarBankHelp", "Here you can add or select the current bank account"},
+        {&Messages::AccountsDefault, "AccountsDefault", "Default account"},
+        {&Messages::AccountsAddRemove, "AccountsAddRemove", "Add/Remove an account"},
+        {&Messages::BlankTypeOfPaper, "BlankTypeOfPaper", "Type of paper"},
+        {&Messages::ToolBarPositionHelp, "ToolBarPositionHelp", "You can choose where printing will occur : top, middle or bottom of the check, or all three."},
+        {&Messages::BlankOneCheckTop, "BlankOneCheckTop", "Top"},
+        {&Messages::BlankOneCheckMiddle, "BlankOneCheckMiddle", "Middle"},
+        {&Messages::BlankOneCheckBottom, "BlankOneCheckBottom", "Bottom"},
+        {&Messages::BlankThreeChecks, "BlankThreeChecks", "3/page"},
+        {&Messages::ThreePerPageWarning, "ThreePerPageWarning", "Important : you cannot print three per page immediately (only one check). Use Print Later (the clock icon) to gather three checks, then when you have three checks or more, click Print (the printer icon)."},
+        {&Messages::ToolBarBorders, "ToolBarBorders", "Borders"},
+        {&Messages::ToolBarBordersHelp, "ToolBarBordersHelp", "Borders work only for standard checks, and are convenient with normal paper"},
+        {&Messages::ToolBarSizeStandard, "ToolBarSizeStandard", "Standard"},
+        {&Messages::ToolBarSizePersonal, "ToolBarSizePersonal", "Personal"},
+        {&Messages::ToolBarSizeHelp, "ToolBarSizeHelp", "Personal checks are smaller and have a stub on the left hand side. This option toggles between Personal and Standard."},
+        {&Messages::ToolBarRegister, "ToolBarRegister", "Register"},
+        {&Messages::ToolBarRegisterHelp, "ToolBarRegisterHelp", "The Register lets you see all the transactions and reconcile them"},
+        {&Messages::ToolBarPrintLater, "ToolBarPrintLater", "Print later"},
+        {&Messages::ToolBarPrintLaterHelp, "ToolBarPrintLaterHelp", "When you click here, your check is stored until you click \"Print\" later so you can print all of them in a row."},
+        {&Messages::ToolBarPrintBlankChecks, "ToolBarPrintBlankChecks", "Blank checks"},
+        {&Messages::ToolBarPrint, "ToolBarPrint", "Print"},
+        {&Messages::ToolBarPrintHelp, "ToolBarPrintHelp", "Click here to print"},
+        {&Messages::AboutQuillmark, "AboutQuillmark", "About Quillmark"},
+        {&Messages::AboutVellumarMnu, "AboutVellumarMnu", "About Vellumar"},
+        {&Messages::PreferencesTitleQuillmark, "PreferencesTitleQuillmark", "Quillmark Preferences"},
+        {&Messages::PreferencesTitle, "PreferencesTitle", "Vellumar Preferences"},
+        {&Messages::OpenLetter, "OpenLetter", "Open Letter"},
+        {&Messages::SaveLetter, "SaveLetter", "Save Letter"},
+        {&Messages::LoadTemplate, "LoadTemplate", "Load template letter"},
+        {&Messages::LoadRecords, "LoadRecords", "Load Records"},
+        {&Messages::BackUpRecords, "BackUpRecords", "Back Up Records"},
+        {&Messages::InsertRowMenu, "InsertRowMenu", "Insert Row"},
+        {&Messages::RemoveRowMenu, "RemoveRowMenu", "Remove Row"},
+        {&Messages::AddPictureBox, "AddPictureBox", "Add Picture Box"},
+        {&Messages::RemoveBackPicture, "RemoveBackPicture", "Remove Back Picture"},
+        {&Messages::MakePicturesWhiteTransparent, "MakePicturesWhiteTransparent", "Make Pictures White Transparent"},
+        {&Messages::KeepPicturesWhiteOpaque, "KeepPicturesWhiteOpaque", "Keep Pictures White Opaque"},
+        {&Messages::FainterBackPicture, "FainterBackPicture", "Lighter back picture"},
+        {&Messages::FainterBackPictureNot, "FainterBackPictureNot", "Back picture normal"},
+        {&Messages::Window, "Window", "Window"},
+        {&Messages::Check, "Check", "Check"},
+        {&Messages::RegisterMnu, "RegisterMnu", "Register"},
+        {&Messages::HelpManual, "HelpManual", "Help/Manual"},
+        {&Messages::ManagePrintQueue, "ManagePrintQueue", "Manage Print Queue"},
+        {&Messages::StandardCheck, "StandardCheck", "Standard Check"},
+        {&Messages::PersonalSize, "PersonalSize", "Personal \"Wallet Size\""},
+        {&Messages::DoubleClickToChangeText, "DoubleClickToChangeText", "Double Click to change text"},
+        {&Messages::Calendar, "Calendar", "Calendar"},
+        {&Messages::DontClearNew, "DontClearNew", "Keep content"},
+        {&Messages::BackBoxHelp, "BackBoxHelp", "Drag a picture file over to add it.  You can remove the wallpaper in the Edit menu."},
+        {&Messages::MovableLabelHelp, "MovableLabelHelp", "To move, hold the Option key while dragging. Right click for printing options."},
+        {&Messages::PicBoxHelp, "PicBoxHelp", "Drag a picture file over to add it. Click X on the upper right corner to remove it. To move the box, hold the option key while dragging the mouse. To change size, hold the small square on the bottom right with the mouse while holding the Option key. Right clic for printing options."},
+        {&Messages::TextBoxHelp, "TextBoxHelp", "Double click to edit content, type Tab when finished. To move, hold the Option key while dragging. Right click for printing options."},
+        {&Messages::RoutingNumber, "RoutingNumber", "Routing Number"},
+        {&Messages::AccountNumber, "AccountNumber", "Account Number"},
+        {&Messages::NoComma, "NoComma", "Do not type commas, they will be added automatically when you go to another field."},
+        {&Messages::PleaseFillUpTheCheck, "PleaseFillUpTheCheck", "Please fill up the check."},
+        {&Messages::NoLandscapePlease, "NoLandscapePlease", "Checks cannot be printer sideways. Please set the page to print Portrait (vertical page)."},
+        {&Messages::WillNotPrint, "WillNotPrint", "Do not print"},
+        {&Messages::WillPrint, "WillPrint", "Will print"},
+        {&Messages::WillRemovePicture, "WillRemovePicture", "Delete the picture inside the box"},
+        {&Messages::WillRemovePictureBox, "WillRemovePictureBox", "Remove the picture box from the check"},
+        {&Messages::PickFont, "PickFont", "Pick font and size"},
+        {&Messages::EditText, "EditText", "Edit text"},
+        {&Messages::KeepEditorVisible, "KeepEditorVisible", "Keep Editor Visible"},
+        {&Messages::ShowControls, "ShowControls", "Show Controls"},
+        {&Messages::HideEditor, "HideEditor", "Hide Editor"},
+        {&Messages::ResetOriginalPosition, "ResetOriginalPosition", "Reset original position"},
+        {&Messages::BlankPrintBlankChecks, "BlankPrintBlankChecks", "Print Blank Checks"},
+        {&Messages::BlankNumberOfChecks, "BlankNumberOfChecks", "Number of checks to print"},
+        {&Messages::BlankNumberToStartAt, "BlankNumberToStartAt", "Check number to start"},
+        {&Messages::AddToRegister, "AddToRegister", "Add checks to register"},
+        {&Messages::AddRemoveAccountsHelp, "AddRemoveAccountsHelp", "To add an account, enter its name below the list, then press the + button, Tab key or Enter key. To remove it, select it in the list and click \"-\"."},
+        {&Messages::CurrentBank, "CurrentBank", "Current Bank :"},
+        {&Messages::Remove, "Remove", "Remove"},
+        {&Messages::ReallyRemove, "ReallyRemove", "Removing the account will also remove all its records"},
+        {&Messages::ReallyRemoveExplanation, "ReallyRemoveExplanation", "Are you sure ?"},
+        {&Messages::Cancel, "Cancel", "Cancel"},
+        {&Messages::HeightOfChecks, "HeightOfChecks", "Height of Checks in 1/72 inches"},
+        {&Messages::HeightOfChecksPersonal, "HeightOfChecksPersonal", "Height of Personal \"Wallet\" Checks in 1/72 inches"},
+        {&Messages::TopMargin, "TopMargin", "Top Margin in 1/72th an inch"},
+        {&Messages::LeftMargin, "LeftMargin", "Left Margin in 1/72th an inch"},
+        {&Messages::PrintTestCaption, "PrintTestCaption", "Print Test"},
+        {&Messages::Defaults, "Defaults", "Defaults"},
+        {&Messages::PrintCuttingLine, "PrintCuttingLine", "Print Cutting Line"},
+        {&Messages::ResetOriginalElementsPosition, "ResetOriginalElementsPosition", "Reset original elements position"},
+        {&Messages::DateMMDDYYY, "DateMMDDYYY", "Date MMDDYYYY"},
+        {&Messages::DateDDMMYYY, "DateDDMMYYY", "Date DDMMYYYY"},
+        {&Messages::DateYYYYMMDD, "DateYYYYMMDD", "Date YYYYMMDD"},
+        {&Messages::DateSeparators, "DateSeparators", "Date Separator"},
+        {&Messages::CommaSeparator, "CommaSeparator", "Comma Separator"},
+        {&Messages::NewDateFormat, "NewDateFormat", "New Date format will be active only from now on, after relaunch of the app."},
+        {&Messages::AnythingPrior, "AnythingPrior", "Anything prior will remain as is. Do you want to proceed ?"},
+        {&Messages::Proceed, "Proceed", "Proceed\t"},
+        {&Messages::DontProceed, "DontProceed", "Don't Proceed\t"},
+        {&Messages::InsertRow, "InsertRow", "Insert Row Ctrl+I"},
+        {&Messages::RemoveRow, "RemoveRow", "Remove Row Ctrl+R"},
+        {&Messages::DeleteAll, "DeleteAll", "Delete All"},
+        {&Messages::PrintMargins, "PrintMargins", "Print Margins"},
+        {&Messages::WebSite, "WebSite", "Web Site"},
+        {&Messages::ContactSupport, "ContactSupport", "Contact Support"},
+        {&Messages::SaveBackImages, "SaveBackImages", "Save Back Images"},
+        {&Messages::SendToBrowser, "SendToBrowser", "Send to browser"},
+        {&Messages::IndexQM, "IndexQM", "indexQM.html"},
+        {&Messages::IndexVL, "IndexVL", "indexVL.html"},
+        {&Messages::Langue, "Langue", ""},
+};
+
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
+    ASSERT_EQ(std::size(AllMessages), 109u);
     EXPECT_EQ(Messages::AllTexts().size(), 109);
     QSet<QString> keys;
-    for (const Messages::Text& text : Messages::AllTexts()) {
-        EXPECT_TRUE(text.key.startsWith("Messages.")) << text.key.toStdString();
+    for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
+    EXPECT_EQ(keys.size(), 109) << "keys are unique";
+    for (const MessageCase& c : AllMessages) {
+        const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
+        EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;
+        EXPECT_TRUE(keys.contains(key)) << c.name;
     }
-    EXPECT_EQ(keys.size(), 109);
-
-    struct Case
-    {
-        QString text;
-        QString expected;
-        int length;
-    };
-    const Case cases[] = {
-        {Messages::Proceed(), "Proceed\t", 8},
-        {Messages::DontProceed(), "Don't Proceed\t", 14},
-        // The register's buttons name this platform's shortcut key.
-        {Messages::InsertRow(), "Insert Row Ctrl+I", 17},
-        {Messages::RemoveRow(), "Remove Row Ctrl+R", 17},
-        {Messages::PersonalSize(), "Personal \"Wallet Size\"", 22},
-        {Messages::BackBoxHelp(),
-         "Drag a picture file over to add it.  You can remove the wallpaper in the Edit menu.", 83},
-        {Messages::Langue(), "", 0},
-        {Messages::StandardCheck(), "Standard Check", 14},
-        {Messages::PreferencesTitle(), "Vellumar Preferences", 20},
-        {Messages::ToolBarRegister(), "Register", 8},
-        {Messages::RegisterMnu(), "Register", 8},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.text, c.expected);
-        EXPECT_EQ(c.text.size(), c.length) << c.expected.toStdString();
-    }
-    const struct
-    {
-        QString text;
-        int length;
-    } lengths[] = {{Messages::PicBoxHelp(), 282}, {Messages::TextBoxHelp(), 132},
-                   {Messages::ThreePerPageWarning(), 203}, {Messages::ToolBarPrintLaterHelp(), 110},
-                   {Messages::AddRemoveAccountsHelp(), 147}, {Messages::HeightOfChecksPersonal(), 49}};
-    for (const auto& l : lengths)
-        EXPECT_EQ(l.text.size(), l.length) << l.text.toStdString();
 }
 
-TEST_F(MessagesTest, FrenchTableTranslatesEveryTextAndNamesTheLanguage)
+TEST_F(MessagesTest, FrenchTableTranslatesEveryTextUnderItsOwnKey)
 {
     Translations::SetLanguage("fr");
+    for (const MessageCase& c : AllMessages) {
+        const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
+        const QString french = Translations::Lookup(key, QStringLiteral("\x01missing"));
+        EXPECT_NE(french, QStringLiteral("\x01missing")) << c.name;
+        EXPECT_EQ(c.text(), french) << c.name;
+    }
     EXPECT_EQ(Messages::Langue(), "FR");
     EXPECT_EQ(Messages::StandardCheck(), QStringLiteral("Chèque standard"));
     EXPECT_TRUE(Messages::Proceed().endsWith('\t'));
     EXPECT_TRUE(Messages::DontProceed().endsWith('\t'));
-    for (const Messages::Text& text : Messages::AllTexts()) {
-        const QString french = Translations::Lookup(text.key, QStringLiteral("\x01missing"));
-        EXPECT_NE(french, QStringLiteral("\x01missing")) << text.key.toStdString();
-    }
 }
 
 TEST_F(MessagesTest, FrenchTableCarriesTheDatePickerTexts)

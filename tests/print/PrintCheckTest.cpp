@@ -112,8 +112,17 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
             EXPECT_NEAR(last[i].xMax - first[i].xMin, micr.size() * 0.75 * 12 * PS * pt, 0.5);
         }
     }
-    const QString fonts = PdfText::Run(QStringLiteral("pdffonts"), {dir.filePath(QStringLiteral("job.pdf"))});
-    EXPECT_TRUE(fonts.contains(QStringLiteral("zZxkcq"))) << qPrintable(fonts);
+    // Vector text in embedded fonts, our MICR font among them, and no
+    // picture of the page.
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    const QStringList fonts = PdfText::Run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n')).mid(2);
+    EXPECT_TRUE(fonts.filter(QStringLiteral("zZxkcq")).size() == 1) << qPrintable(fonts.join('\n'));
+    for (const QString& font : fonts)
+        if (!font.isEmpty())
+            EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << "embedded: " << qPrintable(font);
+    const QStringList images = PdfText::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size(), 2) << "only the list's heading: " << qPrintable(images.join('\n'));
 }
 
 } // namespace

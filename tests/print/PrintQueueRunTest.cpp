@@ -14,6 +14,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 QString Record(const QString& number, const QString& payee, const QString& amount)
@@ -31,15 +33,23 @@ protected:
         ClickPrint(main);
         ASSERT_TRUE(RunEnds());
     }
-    // The MICR check numbers of a page, top to bottom.
+    // The MICR check numbers of a page, top to bottom: on each MICR line
+    // the word right of the on-us symbol.
     QStringList MICRNumbers(int page, int file = 0) const
     {
         QList<PdfText::Word> words = Words(file, page);
         std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
         QStringList numbers;
-        for (int i = 0; i + 1 < words.size(); ++i)
-            if (words[i].text.endsWith(QChar(0xF4))) // the on-us symbol: the check number follows
-                numbers << words[i + 1].text;
+        for (const PdfText::Word& onUs : words) {
+            if (!onUs.text.endsWith(QChar(0xF4)))
+                continue;
+            const PdfText::Word* next = nullptr;
+            for (const PdfText::Word& w : words)
+                if (std::abs(w.yMin - onUs.yMin) < 1 && w.xMin > onUs.xMax && (!next || w.xMin < next->xMin))
+                    next = &w;
+            if (next)
+                numbers << next->text;
+        }
         return numbers;
     }
 };

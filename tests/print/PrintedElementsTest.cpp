@@ -235,26 +235,44 @@ TEST_F(PrintedElementsTest, CuttingLinesPrintDashesWhenAskedOrForTheTestPrint)
     EXPECT_GT(Ink(Print(), QRect(0, 250, 255, 1)), 100);
 }
 
-TEST_F(PrintedElementsTest, TheDollarBoxDrawsPayTheBoxInGreyAndTheDollar)
+TEST_F(PrintedElementsTest, TheDollarBoxPrintsTheFigureItsFaceShows)
 {
     MakeStandardFace();
-    s.TfAmount->SetVisible(false);
     s.TfAmount->Invisible = true;
     s.MlPay->SetInvisible(true);
-    const Picture& page = Print();
-    const QRect box = OnPage(*s.PicBoxDollar).adjusted(0, 0, 0, int(20 * LS));
-    int grey = 0;
-    int black = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb p = page.Image().pixel(x, y);
-            if (p == qRgb(0x50, 0x50, 0x50))
-                ++grey;
-            else if (qGray(p) < 40)
-                ++black;
-        }
-    EXPECT_GT(grey, 50) << "the box glyphs";
-    EXPECT_GT(black, 20) << "\"Pay\" and \"$\"";
+    // Grey box pieces and black ink, left of the box (where "Pay" stands)
+    // and in it; and how far right the grey box reaches.
+    struct Figure
+    {
+        int greyRight = -1;
+        int payInk = 0;
+        int dollarInk = 0;
+    };
+    auto figure = [&] {
+        const Picture& page = Print();
+        const QRect box = OnPage(*s.PicBoxDollar).adjusted(0, 0, 0, int(20 * LS));
+        const int payEnd = box.left() + int(40 * LS);
+        Figure f;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb p = page.Image().pixel(x, y);
+                if (p == qRgb(0x50, 0x50, 0x50))
+                    f.greyRight = std::max(f.greyRight, x);
+                else if (qGray(p) < 40)
+                    ++(x < payEnd ? f.payInk : f.dollarInk);
+            }
+        return f;
+    };
+    const Figure standard = figure();
+    EXPECT_EQ(standard.payInk, 0) << "the standard face's \"Pay\" is the caption MlPay";
+    EXPECT_GT(standard.dollarInk, 20) << "\"$\"";
+    face->faceName = QStringLiteral("CCPersCheck");
+    const Figure personal = figure();
+    EXPECT_GT(personal.payInk, 20) << "the personal face's box carries its \"Pay\"";
+    EXPECT_LT(personal.greyRight, standard.greyRight) << "one box piece fewer";
+
+    s.PicBoxDollar->Invisible = true;
+    EXPECT_EQ(Ink(Print(), OnPage(*s.PicBoxDollar)), 0);
 }
 
 TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)

@@ -17,7 +17,17 @@ TEST_F(RecordsTest, TheWindowOpensWithItsTableSetUp)
     EXPECT_EQ(records->Title(), "Register");
     EXPECT_FALSE(records->Visible());
     EXPECT_EQ(table->ColumnCount(), 8);
-    EXPECT_EQ(table->Column(CellCleared).WidthActual, table->Column(CellCleared).WidthActual);
+    EXPECT_EQ(table->Width(), 896);
+    EXPECT_FALSE(table->HasHeading());
+    EXPECT_EQ(table->GridLinesVertical(), Listbox::GridThinSolid);
+    EXPECT_EQ(table->GridLinesHorizontal(), Listbox::GridNone);
+    // The shown columns take their share of the table's inside width (the
+    // seven of them 101 per cent together); the comments column is hidden.
+    const int inside = static_cast<QAbstractScrollArea*>(table->Widget())->viewport()->width();
+    ASSERT_GT(inside, 850);
+    const double percent[CellCount] = {10, 8, 28, 29, 3, 11, 12, 0};
+    for (int column = 0; column < CellCount; ++column)
+        EXPECT_NEAR(table->Column(column).WidthActual, percent[column] * inside / 100, 1) << column;
     EXPECT_EQ(table->Column(CellComments).WidthActual, 0);
     EXPECT_EQ(Records::Instance(), records);
     ASSERT_TRUE(ModuleGlobals::BalanceTimer);

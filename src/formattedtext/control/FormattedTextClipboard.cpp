@@ -80,11 +80,11 @@ void FormattedText::copySelected()
     Clipboard clipboard;
     FTInsertionOffset start, end;
     doc->getSelectionRange(start, end);
-    clipboard.SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end));
+    clipboard.SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end).toUtf8());
     if (FTPicture* picture = doc->getResizePicture()) {
         clipboard.SetPicture(std::make_shared<Picture>(picture->getOriginalPicture()));
     } else {
-        clipboard.SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end));
+        clipboard.SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end).toUtf8());
         clipboard.SetText(ReplaceLineEndings(doc->getText(start, end), EndOfLine()));
     }
     clipboard.Close();
@@ -156,11 +156,12 @@ void FormattedText::pasteFromClipboard()
 {
     Clipboard clipboard;
     if (clipboard.RawDataAvailable(QStringLiteral("FTDx"))) {
-        insertXML(clipboard.RawData(QStringLiteral("FTDx")));
+        insertXML(QString::fromUtf8(clipboard.RawData(QStringLiteral("FTDx"))));
     } else if (clipboard.RawDataAvailable(QStringLiteral("RTF "))) {
-        insertRTF(clipboard.RawData(QStringLiteral("RTF ")));
+        insertRTF(QString::fromLatin1(clipboard.RawData(QStringLiteral("RTF "))));
     } else if (clipboard.RawDataAvailable(QStringLiteral("public.file-url"))) {
-        const QString url = clipboard.RawData(QStringLiteral("public.file-url")).section(QLatin1Char('\n'), 0, 0);
+        const QString url =
+            QString::fromUtf8(clipboard.RawData(QStringLiteral("public.file-url"))).section(QLatin1Char('\n'), 0, 0);
         const FolderItem file = GetFolderItem(QUrl(url.trimmed()).toLocalFile());
         if (!file.IsNull() && file.Exists())
             insertFile(file);

@@ -8,7 +8,6 @@
 #include "formattedtext/control/FTTestDragItem.h"
 #include "formattedtext/model/FTUndoManager.h"
 #include "framework/app/DragItem.h"
-#include "framework/app/MouseCursors.h"
 #include "framework/gfx/Picture.h"
 
 std::unique_ptr<DragItem> FormattedText::handleContentDrag(int x, int y, bool test)
@@ -25,10 +24,9 @@ std::unique_ptr<DragItem> FormattedText::handleContentDrag(int x, int y, bool te
     FTInsertionOffset start, end;
     doc->getSelectionRange(start, end);
     item->Text = doc->getText(start, end);
-    item->SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end));
-    item->SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end));
-    item->SetPrivateRawData(QStringLiteral("FTDp"), QString::number(dragIdentity));
-    item->MouseCursor = Cursors::StandardPointer;
+    item->SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end).toUtf8());
+    item->SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end).toUtf8());
+    item->SetPrivateRawData(QStringLiteral("FTDp"), QByteArray::number(dragIdentity));
     item->Drag();
     inDragAndDrop = true;
     return item;
@@ -55,7 +53,7 @@ void FormattedText::callDropObject(DragItem& item, int action)
     FTInsertionOffset sourceStart, sourceEnd;
     doc->getSelectionRange(sourceStart, sourceEnd);
     const bool fromHere = item.Source() == this;
-    const QStringList source = item.PrivateRawData(QStringLiteral("FTDp")).split(QLatin1Char('/'));
+    const QStringList source = QString::fromLatin1(item.PrivateRawData(QStringLiteral("FTDp"))).split(QLatin1Char('/'));
     bool bias = false;
     doc->findInsertionPoint(x, y, bias);
     const FTInsertionOffset drop = doc->getInsertionOffset();
@@ -76,7 +74,7 @@ void FormattedText::callDropObject(DragItem& item, int action)
         };
         if (item.RawDataAvailable(QStringLiteral("FTDx"))) {
             placeCaret();
-            insertXML(item.RawData(QStringLiteral("FTDx")));
+            insertXML(QString::fromUtf8(item.RawData(QStringLiteral("FTDx"))));
         } else if (item.PictureAvailable()) {
             doc->deselectAll();
             doc->deselectResizePictures();
@@ -84,7 +82,7 @@ void FormattedText::callDropObject(DragItem& item, int action)
             insertPicture(item.Picture.get(), item.FolderItemAvailable() ? &item.FolderItem : nullptr);
         } else if (item.RawDataAvailable(QStringLiteral("RTF "))) {
             placeCaret();
-            insertRTF(item.RawData(QStringLiteral("RTF ")));
+            insertRTF(QString::fromLatin1(item.RawData(QStringLiteral("RTF "))));
         } else if (item.TextAvailable()) {
             placeCaret();
             insertText(item.Text);

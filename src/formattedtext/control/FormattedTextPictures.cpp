@@ -10,7 +10,6 @@
 #include "formattedtext/model/FTUndoManager.h"
 #include "framework/app/DragItem.h"
 #include "framework/app/Keyboard.h"
-#include "framework/app/MouseCursors.h"
 #include "framework/gfx/Picture.h"
 
 void FormattedText::pictureSize(FTPicture& picture, int& width, int& height)
@@ -115,11 +114,10 @@ void FormattedText::handlePictureDrag(int x, int y)
     const FTInsertionOffset at = doc->newInsertionOffset(paragraph->getAbsoluteIndex(),
                                                          paragraph->findOffsetOfPicture(picture) - 1);
     item.Picture = std::make_shared<Picture>(picture->getOriginalPicture());
-    item.SetRawData(QStringLiteral("FTDx"), doc->getXML(at, at + 1));
-    item.SetRawData(QStringLiteral("RTF "), doc->getRTF(at, at + 1));
+    item.SetRawData(QStringLiteral("FTDx"), doc->getXML(at, at + 1).toUtf8());
+    item.SetRawData(QStringLiteral("RTF "), doc->getRTF(at, at + 1).toUtf8());
     item.SetPrivateRawData(QStringLiteral("FTDp"),
-                           QStringLiteral("%1/%2/%3").arg(dragIdentity).arg(at.paragraph).arg(at.offset + 1));
-    item.MouseCursor = Cursors::StandardPointer;
+                           QStringLiteral("%1/%2/%3").arg(dragIdentity).arg(at.paragraph).arg(at.offset + 1).toLatin1());
     item.Drag();
     inDragAndDrop = true;
 }

@@ -230,7 +230,7 @@ void FTStyleRun::reset()
 {
     textHeight = -1;
     textAscent = -1;
-    widthCache.clear();
+    widthCache.fill(WidthEntry{});
     if (length == 0)
         misspelled = false;
 }
@@ -272,17 +272,17 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
 {
     // Widths are kept for one scale at a time: a new scale empties the cache.
     if (textCacheScale != scale) {
-        widthCache.clear();
+        widthCache.fill(WidthEntry{});
         textHeight = textAscent = -1;
         textCacheScale = scale;
     }
     int64_t key = (int64_t(first) << 32) + int64_t(uint32_t(last));
-    for (const auto& [k, w] : widthCache)
-        if (k == key)
-            return w;
+    for (const WidthEntry& entry : widthCache)
+        if (entry.key == key)
+            return entry.width;
     double w = FTUtilities::getRunWidth(*this, first, last, scale);
-    if (widthCache.size() <= 20)
-        widthCache.emplace_back(key, w);
+    widthCache[nextWidthEntry] = WidthEntry{key, w};
+    nextWidthEntry = uint8_t((nextWidthEntry + 1) % widthCache.size());
     return w;
 }
 

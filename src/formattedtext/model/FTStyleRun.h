@@ -4,6 +4,7 @@
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTObject.h"
 
+#include <array>
 #include <vector>
 
 class FTCharacterStyle;
@@ -125,5 +126,13 @@ private:
     bool saveRun = false;
     double textAscent = -1;
     double textHeight = -1;
-    std::vector<std::pair<int64_t, double>> widthCache;
+    // The last few widths measured (a line break asks for the same stretches
+    // a few times); kept inside the run, since a letter holds many runs.
+    struct WidthEntry
+    {
+        int64_t key = -1;
+        double width = 0;
+    };
+    std::array<WidthEntry, 4> widthCache{};
+    uint8_t nextWidthEntry = 0;
 };

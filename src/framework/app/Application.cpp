@@ -187,10 +187,24 @@ void Application::WindowCreated(::Window* window)
     windows.insert(windows.begin(), window);
 }
 
+std::set<::MenuBar*> Application::ShownBars() const
+{
+    std::set<::MenuBar*> bars;
+    if (menuBar)
+        bars.insert(menuBar);
+    for (::Window* window : windows)
+        if (::MenuBar* bar = window->EffectiveMenuBar())
+            bars.insert(bar);
+    return bars;
+}
+
 void Application::WindowActivated(::Window* window)
 {
     auto found = std::find(windows.begin(), windows.end(), window);
-    if (found == windows.end() || found == windows.begin())
+    if (found == windows.end())
+        return;
+    menuStates.Activated(window, ShownBars());
+    if (found == windows.begin())
         return;
     windows.erase(found);
     windows.insert(windows.begin(), window);
@@ -201,6 +215,7 @@ void Application::WindowClosed(::Window* window)
     auto found = std::find(windows.begin(), windows.end(), window);
     if (found == windows.end())
         return;
+    menuStates.Closed(window, ShownBars());
     windows.erase(found);
     if (windows.empty() && AutoQuit)
         QuitWhenEmpty();
@@ -239,7 +254,7 @@ bool Application::HasMenuHandler(const QString& itemName) const
 bool Application::RunMenuHandler(const QString& itemName)
 {
     const auto handler = menuHandlers.Find(itemName);
-    return handler && ExceptionGuard::RunBool(*handler);
+    return handler && ExceptionGuard::RunBool(handler);
 }
 
 bool Application::ChooseMenuItem(MenuItem* item)

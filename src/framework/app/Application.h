@@ -11,12 +11,14 @@
 // Every exception that escapes an event handler, a timer action or a menu
 // handler reaches Event_UnhandledException; True goes on running.
 #include "framework/app/MenuHandlers.h"
+#include "framework/app/MenuStates.h"
 #include "framework/core/RuntimeException.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class Window;
@@ -103,9 +105,11 @@ public:
 
 private:
     void QuitWhenEmpty();
+    std::set<::MenuBar*> ShownBars() const;
 
     std::vector<::Window*> windows;
     MenuHandlers menuHandlers;
+    MenuStates menuStates;
     ::MenuBar* menuBar = nullptr;
     std::unique_ptr<ApplicationEvents> events;
     bool quitting = false;

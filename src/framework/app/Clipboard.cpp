@@ -1,11 +1,8 @@
 #include "framework/app/Clipboard.h"
 
-#include "framework/app/MimeTypes.h"
+#include "framework/app/ClipboardService.h"
 #include "framework/gfx/Picture.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImage>
 #include <QMimeData>
 
 Clipboard::Clipboard() = default;
@@ -15,91 +12,83 @@ Clipboard::~Clipboard()
     Close();
 }
 
-const QMimeData* Clipboard::Current() const
+const TransferData& Clipboard::Current() const
 {
-    return QGuiApplication::clipboard()->mimeData();
+    if (!current) {
+        const QMimeData* data = ClipboardService::Current().Data();
+        current = data ? TransferData::FromMimeData(*data) : TransferData();
+    }
+    return *current;
 }
 
 bool Clipboard::TextAvailable() const
 {
-    const QMimeData* data = Current();
-    return data && data->hasText();
+    return Current().hasText;
 }
 
 QString Clipboard::Text() const
 {
-    const QMimeData* data = Current();
-    return data ? data->text() : QString();
+    return Current().text;
 }
 
 void Clipboard::SetText(const QString& value)
 {
-    if (!pending)
-        pending = std::make_unique<QMimeData>();
-    pending->setText(value);
+    pending.hasText = true;
+    pending.text = value;
+    added = true;
 }
 
 bool Clipboard::PictureAvailable() const
 {
-    const QMimeData* data = Current();
-    return data && data->hasImage();
+    return Current().picture != nullptr;
 }
 
 std::shared_ptr<Picture> Clipboard::Picture() const
 {
-    const QMimeData* data = Current();
-    if (!data || !data->hasImage())
-        return nullptr;
-    return std::make_shared<::Picture>(qvariant_cast<QImage>(data->imageData()));
+    return Current().picture;
 }
 
 void Clipboard::SetPicture(const std::shared_ptr<::Picture>& value)
 {
     if (!value)
         return;
-    if (!pending)
-        pending = std::make_unique<QMimeData>();
-    pending->setImageData(value->Image());
+    pending.picture = value;
+    added = true;
 }
 
 bool Clipboard::RawDataAvailable(const QString& type) const
 {
-    const QMimeData* data = Current();
-    return data && data->hasFormat(MimeTypes::ForType(type));
+    return Current().HasRaw(type);
 }
 
-QString Clipboard::RawData(const QString& type) const
+QByteArray Clipboard::RawData(const QString& type) const
 {
-    const QMimeData* data = Current();
-    return data ? QString::fromUtf8(data->data(MimeTypes::ForType(type))) : QString();
+    return Current().Raw(type);
 }
 
-void Clipboard::SetRawData(const QString& type, const QString& data)
+void Clipboard::SetRawData(const QString& type, const QByteArray& data)
 {
-    if (!pending)
-        pending = std::make_unique<QMimeData>();
-    pending->setData(MimeTypes::ForType(type), data.toUtf8());
+    pending.raw.Value(type, data);
+    added = true;
 }
 
-void Clipboard::SetPrivateRawData(const QString& type, const QString& data)
+QByteArray Clipboard::PrivateRawData(const QString& type) const
 {
-    if (!pending)
-        pending = std::make_unique<QMimeData>();
-    pending->setData(MimeTypes::ForPrivateType(type), data.toUtf8());
+    return Current().privateRaw.Lookup(type, QByteArray());
 }
 
-QString Clipboard::PrivateRawData(const QString& type) const
+void Clipboard::SetPrivateRawData(const QString& type, const QByteArray& data)
 {
-    const QMimeData* data = Current();
-    if (!data || !MimeTypes::FromOwnProcess(*data))
-        return QString();
-    return QString::fromUtf8(data->data(MimeTypes::ForPrivateType(type)));
+    pending.privateRaw.Value(type, data);
+    added = true;
 }
 
 void Clipboard::Close()
 {
-    if (!pending)
+    if (!added)
         return;
-    MimeTypes::MarkOwnProcess(*pending);
-    QGuiApplication::clipboard()->setMimeData(pending.release());
+    added = false;
+    ClipboardService::Current().SetData(pending.ToMimeData());
+    pending = TransferData();
+    current.reset();
 }

@@ -1,14 +1,19 @@
 #pragma once
 // The framework's clipboard: text, a picture and raw data by type ("FTDx",
-// "RTF ", "public.file-url" ...). Reading sees the system clipboard; what
-// is added replaces the clipboard's contents when the clipboard is closed
-// (or goes out of scope). Private types are read only from this process.
+// "RTF ", "public.file-url" ...) as bytes. A Clipboard reads what the
+// clipboard holds when it is first asked; what is added replaces the
+// clipboard's contents when the clipboard is closed (or goes out of scope).
+// Private types are read only from this process, and RawData sees them too. The clipboard is the
+// ClipboardService's (the system's, unless a test installed its own).
+#include "framework/app/TransferData.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class Picture;
-class QMimeData;
 
 class Clipboard
 {
@@ -25,14 +30,17 @@ public:
     std::shared_ptr<::Picture> Picture() const;
     void SetPicture(const std::shared_ptr<::Picture>& value);
     bool RawDataAvailable(const QString& type) const;
-    QString RawData(const QString& type) const;
-    void SetRawData(const QString& type, const QString& data);
-    void SetPrivateRawData(const QString& type, const QString& data);
-    QString PrivateRawData(const QString& type) const;
-    // Puts what was added on the system clipboard.
+    QByteArray RawData(const QString& type) const;
+    void SetRawData(const QString& type, const QByteArray& data);
+    QByteArray PrivateRawData(const QString& type) const;
+    void SetPrivateRawData(const QString& type, const QByteArray& data);
+    // Puts what was added on the clipboard.
     void Close();
 
 private:
-    const QMimeData* Current() const;
-    std::unique_ptr<QMimeData> pending;
+    const TransferData& Current() const;
+
+    mutable std::optional<TransferData> current;
+    TransferData pending;
+    bool added = false;
 };

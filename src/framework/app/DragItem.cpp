@@ -1,21 +1,24 @@
 #include "framework/app/DragItem.h"
 
-#include "framework/app/MimeTypes.h"
 #include "framework/gfx/Picture.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/Window.h"
 
+#include <QCursor>
 #include <QDrag>
-#include <QImage>
 #include <QMimeData>
-#include <QUrl>
+#include <QPixmap>
 #include <QWidget>
-
-#include <algorithm>
 
 DragItem::DragItem() = default;
 
 DragItem::DragItem(RectControl* source, int left, int top, int width, int height)
-    : source(source), dragRect(left, top, width, height)
+    : source(source ? source->Widget() : nullptr), dragRect(left, top, width, height)
+{
+}
+
+DragItem::DragItem(::Window* source, int left, int top, int width, int height)
+    : source(source ? source->ContentWidget() : nullptr), dragRect(left, top, width, height)
 {
 }
 
@@ -23,7 +26,6 @@ DragItem::~DragItem() = default;
 
 void DragItem::AddItem(int left, int top, int width, int height)
 {
-    // One drag carries one entry here; the rectangle grows to cover both.
     dragRect = dragRect.united(QRect(left, top, width, height));
 }
 
@@ -31,21 +33,26 @@ void DragItem::Drag()
 {
     if (!source)
         return;
-    auto* drag = new QDrag(source->Widget());
+    auto* drag = new QDrag(source.data());
     drag->setMimeData(ToMimeData().release());
-    drag->setHotSpot(QPoint(0, 0));
+    // The drag shows what lies in its rectangle, held where it was taken.
+    const QRect shown = dragRect.intersected(source->rect());
+    if (!shown.isEmpty()) {
+        drag->setPixmap(source->grab(shown));
+        drag->setHotSpot(source->mapFromGlobal(QCursor::pos()) - shown.topLeft());
+    }
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }
 
 bool DragItem::NextItem()
 {
-    // A drop of several files: one item per file, each carrying its file only.
-    if (fileIndex + 1 >= files.size())
+    if (laterFiles.empty())
         return false;
-    FolderItem = ::FolderItem(files[++fileIndex]);
+    FolderItem = laterFiles.front();
+    laterFiles.erase(laterFiles.begin());
     Text.clear();
     Picture.reset();
-    raw.clear();
+    data = TransferData();
     return true;
 }
 
@@ -66,94 +73,64 @@ bool DragItem::TextAvailable()
 
 bool DragItem::RawDataAvailable(const QString& type)
 {
-    return raw.count(type.toLower()) > 0;
+    return data.HasRaw(type);
 }
 
-QString DragItem::RawData(const QString& type)
+QByteArray DragItem::RawData(const QString& type)
 {
-    const auto found = raw.find(type.toLower());
-    return found == raw.end() ? QString() : found->second;
+    return data.Raw(type);
 }
 
-void DragItem::SetRawData(const QString& type, const QString& data)
+void DragItem::SetRawData(const QString& type, const QByteArray& bytes)
 {
-    raw[type.toLower()] = data;
+    data.raw.Value(type, bytes);
 }
 
-QString DragItem::PrivateRawData(const QString& type)
+QByteArray DragItem::PrivateRawData(const QString& type)
 {
-    const auto found = privateRaw.find(type.toLower());
-    return found == privateRaw.end() ? QString() : found->second;
+    return data.privateRaw.Lookup(type, QByteArray());
 }
 
-void DragItem::SetPrivateRawData(const QString& type, const QString& data)
+void DragItem::SetPrivateRawData(const QString& type, const QByteArray& bytes)
 {
-    privateRaw[type.toLower()] = data;
+    data.privateRaw.Value(type, bytes);
 }
 
 std::unique_ptr<QMimeData> DragItem::ToMimeData() const
 {
-    auto data = std::make_unique<QMimeData>();
-    MimeTypes::MarkOwnProcess(*data);
-    if (!Text.isEmpty())
-        data->setText(Text);
-    if (Picture)
-        data->setImageData(Picture->Image());
+    TransferData carried = data;
+    carried.hasText = !Text.isEmpty();
+    carried.text = Text;
+    carried.picture = Picture;
     if (!FolderItem.IsNull())
-        data->setUrls({QUrl::fromLocalFile(FolderItem.ShellPath())});
-    for (const auto& [type, value] : raw)
-        data->setData(MimeTypes::ForType(type), value.toUtf8());
-    for (const auto& [type, value] : privateRaw)
-        data->setData(MimeTypes::ForPrivateType(type), value.toUtf8());
-    return data;
+        carried.files.push_back(FolderItem);
+    carried.files.insert(carried.files.end(), laterFiles.begin(), laterFiles.end());
+    return carried.ToMimeData();
 }
 
-std::unique_ptr<DragItem> DragItem::FromMimeData(const QMimeData& data, RectControl* source)
+RectControl* DragItem::Source() const
+{
+    return source ? RectControl::FromWidget(source.data()) : nullptr;
+}
+
+std::unique_ptr<DragItem> DragItem::FromMimeData(const QMimeData& mime, QWidget* sourceWidget)
 {
     auto item = std::make_unique<DragItem>();
-    item->source = source;
-    if (data.hasText())
-        item->Text = data.text();
-    if (data.hasImage())
-        item->Picture = std::make_shared<::Picture>(qvariant_cast<QImage>(data.imageData()));
-    for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile()) {
-            item->files.push_back(url.toLocalFile());
-            if (item->FolderItem.IsNull())
-                item->FolderItem = ::FolderItem(url.toLocalFile());
-        }
+    item->source = sourceWidget;
+    TransferData& data = item->data;
+    data = TransferData::FromMimeData(mime);
+    // The text of a drop of files lists their names; the files are the items.
+    if (data.files.empty())
+        item->Text = data.text;
+    item->Picture = data.picture;
+    if (!data.files.empty()) {
+        item->FolderItem = data.files.front();
+        item->laterFiles.assign(data.files.begin() + 1, data.files.end());
     }
-    // File managers describe dragged files as text too: that text is the
-    // files, not text of its own.
-    if (!item->files.empty()) {
-        bool onlyFiles = true;
-        for (const QString& line : item->Text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QString entry = line.trimmed();
-            const QString path = entry.startsWith(QLatin1String("file:")) ? QUrl(entry).toLocalFile() : entry;
-            if (std::find(item->files.begin(), item->files.end(), path) == item->files.end())
-                onlyFiles = false;
-        }
-        if (onlyFiles)
-            item->Text.clear();
-    }
-    const bool own = MimeTypes::FromOwnProcess(data);
-    const QString privatePrefix = QStringLiteral("application/x-quillmark-private-");
-    const QString rawPrefix = QStringLiteral("application/x-quillmark-");
-    for (const QString& format : data.formats()) {
-        const QString value = QString::fromUtf8(data.data(format));
-        if (format.startsWith(privatePrefix)) {
-            if (own)
-                item->privateRaw[QString::fromUtf8(QByteArray::fromHex(format.mid(privatePrefix.size()).toLatin1()))] = value;
-        } else if (format.startsWith(rawPrefix)) {
-            item->raw[QString::fromUtf8(QByteArray::fromHex(format.mid(rawPrefix.size()).toLatin1()))] = value;
-        } else if (format == QLatin1String("application/x-ftdx")) {
-            item->raw[QStringLiteral("ftdx")] = value;
-        } else if (format == QLatin1String("text/rtf")) {
-            item->raw[QStringLiteral("rtf ")] = value;
-        } else if (format == QLatin1String("text/uri-list")) {
-            item->raw[QStringLiteral("public.file-url")] = value.trimmed();
-        }
-    }
+    data.hasText = false;
+    data.text.clear();
+    data.picture.reset();
+    data.files.clear();
     return item;
 }
 
@@ -167,6 +144,6 @@ bool DragItem::Offers(const QString& acceptedType) const
     if (type.startsWith(QLatin1String("file:")))
         return !FolderItem.IsNull();
     if (type.startsWith(QLatin1String("raw:")))
-        return raw.count(type.mid(4)) > 0;
+        return data.HasRaw(type.mid(4));
     return false;
 }

@@ -1,57 +1,71 @@
 #pragma once
-// The framework's drag item: what a drag carries (text, a picture, a file,
-// raw data by type, private raw data by type) and, for an item made by a
-// control, the drag itself. Dropped items are made from the drop's data;
-// private raw data is read only from drags of this process.
+// The framework's drag item: what a drag carries (text, a picture, files,
+// raw data by type as bytes, private raw data by type) and, for an item made
+// from a control or a window, the drag itself.
+//
+// A dropped item is made from the drop's data. A drop of several files is
+// several items: Text, Picture, FolderItem and the raw data are those of
+// the current item, and NextItem moves on to the next file. The text of a
+// drop of files is only their list of names and is not offered as text.
+// Private raw data is read only from drags of this process; RawData and
+// RawDataAvailable see it too.
+#include "framework/app/TransferData.h"
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <vector>
 
 class Picture;
 class QMimeData;
+class QWidget;
 class RectControl;
+class Window;
 
 class DragItem
 {
 public:
     // An item that belongs to no control.
     DragItem();
-    // An item dragged from a control, from the rectangle given in the
-    // control's coordinates.
+    // An item dragged from a control or from a window's content, from the
+    // rectangle given in its coordinates: the drag shows what lies there.
     DragItem(RectControl* source, int left, int top, int width, int height);
+    DragItem(::Window* source, int left, int top, int width, int height);
     virtual ~DragItem();
 
     QString Text;
     std::shared_ptr<::Picture> Picture;
     ::FolderItem FolderItem;
-    int MouseCursor = 0;
     int DropLeft = 0;
     int DropTop = 0;
 
+    // One drag carries one item here; the rectangle grows to cover both.
     virtual void AddItem(int left, int top, int width, int height);
     // Runs the drag and returns when it ends.
     virtual void Drag();
+    // Moves to the next item of a drop; false when there is none.
     virtual bool NextItem();
     virtual bool FolderItemAvailable();
     virtual bool PictureAvailable();
     virtual bool TextAvailable();
     virtual bool RawDataAvailable(const QString& type);
-    virtual QString RawData(const QString& type);
-    virtual void SetRawData(const QString& type, const QString& data);
-    virtual QString PrivateRawData(const QString& type);
-    virtual void SetPrivateRawData(const QString& type, const QString& data);
+    virtual QByteArray RawData(const QString& type);
+    virtual void SetRawData(const QString& type, const QByteArray& data);
+    virtual QByteArray PrivateRawData(const QString& type);
+    virtual void SetPrivateRawData(const QString& type, const QByteArray& data);
 
-    // The item of a drop, read from its data; source is the control of this
-    // process the drag started from, nil for a drag from elsewhere.
-    static std::unique_ptr<DragItem> FromMimeData(const QMimeData& data, RectControl* source = nullptr);
-    // The control of this process the drag started from (for a drop, as the
-    // toolkit reports it); nil for a drag from another application.
-    RectControl* Source() const { return source; }
+    // The item of a drop, read from its data; source is the widget of this
+    // process the drag started from as the toolkit reports it (nil for a
+    // drag from another application).
+    static std::unique_ptr<DragItem> FromMimeData(const QMimeData& data, QWidget* source = nullptr);
+    // The control the drag started from; nil for a drag from another
+    // application or from no control. What the drag's data claims about its
+    // origin plays no part.
+    RectControl* Source() const;
     // The data a drag of this item carries.
     std::unique_ptr<QMimeData> ToMimeData() const;
     // Whether the item offers a type a control accepts ("text", "picture",
@@ -59,10 +73,9 @@ public:
     bool Offers(const QString& acceptedType) const;
 
 private:
-    RectControl* source = nullptr;
+    QPointer<QWidget> source;
     QRect dragRect;
-    std::map<QString, QString> raw;       // keys lower-cased
-    std::map<QString, QString> privateRaw; // keys lower-cased
-    std::vector<QString> files;
-    size_t fileIndex = 0;
+    // Raw data of the current item, and the files of the later ones.
+    TransferData data;
+    std::vector<::FolderItem> laterFiles;
 };

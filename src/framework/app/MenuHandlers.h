@@ -1,23 +1,24 @@
 #pragma once
 // The menu handlers that an application, a window or a control binds, by
-// the name of the menu item; the case of the name does not count.
+// the name of the menu item, without regard to case (the Dictionary's
+// folding).
+#include "framework/core/Dictionary.h"
+
 #include <QString>
 
 #include <functional>
-#include <map>
-#include <optional>
 
 class MenuHandlers
 {
 public:
     using Handler = std::function<bool()>;
 
-    void Add(const QString& itemName, Handler handler);
-    bool Has(const QString& itemName) const;
-    // A copy of the handler bound to the item, so that it outlives a
-    // handler that binds the item again while it runs; none when unbound.
-    std::optional<Handler> Find(const QString& itemName) const;
+    void Add(const QString& itemName, Handler handler) { handlers.Value(itemName, std::move(handler)); }
+    bool Has(const QString& itemName) const { return handlers.HasKey(itemName); }
+    // A copy of the handler bound to the item (empty when unbound), so that
+    // it outlives a handler that binds the item again while it runs.
+    Handler Find(const QString& itemName) const { return handlers.Lookup(itemName, nullptr); }
 
 private:
-    std::map<QString, Handler> handlers; // keys lower-cased
+    DictionaryOf<Handler> handlers;
 };

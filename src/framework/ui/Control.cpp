@@ -1,5 +1,6 @@
 #include "framework/ui/Control.h"
 
+#include "framework/app/InputState.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/gfx/Fonts.h"
 #include "framework/ui/ControlEvents.h"
@@ -251,6 +252,16 @@ void RectControl::SetMouseCursor(int cursor)
         widget->setCursor(QCursor(Qt::CursorShape(cursor)));
 }
 
+int RectControl::MouseX() const
+{
+    return widget->mapFromGlobal(InputState::Current().MousePosition()).x();
+}
+
+int RectControl::MouseY() const
+{
+    return widget->mapFromGlobal(InputState::Current().MousePosition()).y();
+}
+
 void RectControl::SetFocus()
 {
     widget->setFocus(Qt::OtherFocusReason);
@@ -305,7 +316,7 @@ bool RectControl::HasMenuHandler(const QString& itemName) const
 bool RectControl::RunMenuHandler(const QString& itemName)
 {
     const auto handler = menuHandlers.Find(itemName);
-    return handler && DispatchBool(*handler);
+    return handler && DispatchBool(handler);
 }
 
 // Array members -------------------------------------------------------------

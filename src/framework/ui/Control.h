@@ -139,6 +139,12 @@ public:
     int MouseCursor() const { return mouseCursor; }
     void SetMouseCursor(int cursor);
 
+    // The pointer's position now, relative to the control's top-left corner.
+    int MouseX() const;
+    int MouseY() const;
+    // A number identifying the control for the life of the process.
+    qintptr Handle() const { return reinterpret_cast<qintptr>(this); }
+
     void SetFocus();
     bool HasFocus() const;
     // Repaint later (Invalidate) or now (Refresh); controls that keep a

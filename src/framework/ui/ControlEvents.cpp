@@ -26,6 +26,10 @@ bool PopupOrWindowSwitch(const QFocusEvent& event)
 
 } // namespace
 
+ControlEvents::ControlEvents(RectControl& owner) : owner(owner) {}
+
+ControlEvents::~ControlEvents() = default;
+
 void ControlEvents::AddSource(QWidget* source, int kinds)
 {
     sources[source] = kinds;
@@ -182,34 +186,42 @@ int DropAction(Qt::DropAction action)
 bool ControlEvents::Drag(QWidget* source, QEvent* event)
 {
     if (event->type() == QEvent::DragLeave) {
-        DragItem none;
-        owner.Dispatch([&] { owner.Event_DragExit(none, 0); });
+        // Only a drag the control took in leaves it; it hands over the item.
+        if (const std::unique_ptr<DragItem> item = std::move(hovering))
+            owner.Dispatch([&] { owner.Event_DragExit(*item, 0); });
         return false;
     }
     auto* drop = static_cast<QDropEvent*>(event);
-    // A drag of this process names its source widget; one from another
-    // application has none.
-    auto* from = qobject_cast<QWidget*>(drop->source());
-    const std::unique_ptr<DragItem> item =
-        DragItem::FromMimeData(*drop->mimeData(), from ? RectControl::FromWidget(from) : nullptr);
-    if (!owner.AcceptsDrop(*item))
-        return false;
+    if (event->type() == QEvent::DragEnter)
+        hovering.reset();
+    else if (!hovering)
+        return false; // a drag the control turned away
     const QPoint at = source == owner.Widget() ? drop->position().toPoint()
                                                : source->mapTo(owner.Widget(), drop->position().toPoint());
     const int action = DropAction(drop->proposedAction());
     bool rejected = false;
     switch (event->type()) {
-    case QEvent::DragEnter:
+    case QEvent::DragEnter: {
+        auto item = DragItem::FromMimeData(*drop->mimeData(), qobject_cast<QWidget*>(drop->source()));
+        if (!owner.AcceptsDrop(*item))
+            return false;
         rejected = owner.DispatchBool([&] { return owner.Event_DragEnter(*item, action); });
+        if (!rejected)
+            hovering = std::move(item);
         break;
+    }
     case QEvent::DragMove:
-        rejected = owner.DispatchBool([&] { return owner.Event_DragOver(at.x(), at.y(), *item, action); });
+        rejected = owner.DispatchBool([&] { return owner.Event_DragOver(at.x(), at.y(), *hovering, action); });
         break;
-    default:
+    default: {
+        // The dropped item starts again at its first item.
+        hovering.reset();
+        const auto item = DragItem::FromMimeData(*drop->mimeData(), qobject_cast<QWidget*>(drop->source()));
         item->DropLeft = at.x();
         item->DropTop = at.y();
         owner.Dispatch([&] { owner.Event_DropObject(*item, action); });
         break;
+    }
     }
     if (rejected)
         drop->ignore();

@@ -9,7 +9,9 @@
 #include <QObject>
 
 #include <map>
+#include <memory>
 
+class DragItem;
 class QEvent;
 class QWidget;
 class RectControl;
@@ -17,7 +19,8 @@ class RectControl;
 class ControlEvents final : public QObject
 {
 public:
-    explicit ControlEvents(RectControl& owner) : owner(owner) {}
+    explicit ControlEvents(RectControl& owner);
+    ~ControlEvents() override;
 
     enum Kinds { Mouse = 1, Keys = 2 };
     // A widget inside the control that receives the control's mouse or key
@@ -39,6 +42,8 @@ private:
 
     RectControl& owner;
     PressTracking tracking;
+    // The item of a drag that entered the control and was not turned away.
+    std::unique_ptr<DragItem> hovering;
     int mainKinds = Mouse | Keys;
     std::map<QWidget*, int> sources;
 };

@@ -61,6 +61,23 @@ void TextArea::TextMaybeChanged()
     const QString now = edit()->toPlainText();
     if (now == lastText)
         return; // a change of formatting only
+    // A change may not take the text past LimitText (text already longer is
+    // kept): the end of what it inserted goes again.
+    const qsizetype allowed = std::max<qsizetype>(limitText, lastText.size());
+    if (limitText > 0 && now.size() > allowed) {
+        qsizetype same = 0; // the text before the change's start is unchanged
+        while (same < lastText.size() && lastText.at(same) == now.at(same))
+            ++same;
+        qsizetype sameEnd = 0; // and so is the text after its end
+        while (sameEnd < lastText.size() - same && lastText.at(lastText.size() - 1 - sameEnd) == now.at(now.size() - 1 - sameEnd))
+            ++sameEnd;
+        const int insertedEnd = int(now.size() - sameEnd);
+        QTextCursor cut(edit()->document());
+        cut.setPosition(insertedEnd - int(now.size() - allowed));
+        cut.setPosition(insertedEnd, QTextCursor::KeepAnchor);
+        cut.removeSelectedText(); // comes back here with the text cut
+        return;
+    }
     lastText = now;
     Dispatch([this] { Event_TextChange(); });
 }

@@ -45,6 +45,8 @@ public:
     void SetScrollbarHorizontal(bool value);
     bool AcceptTabs() const;
     void SetAcceptTabs(bool value);
+    // The most characters a change (typed, pasted or set) may leave; 0 for
+    // no limit. Text that is longer already is kept.
     int LimitText() const { return limitText; }
     void SetLimitText(int value) { limitText = value; }
     int Alignment() const { return alignment; }

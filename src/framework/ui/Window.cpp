@@ -621,7 +621,7 @@ bool Window::HasMenuHandler(const QString& itemName) const
 bool Window::RunMenuHandler(const QString& itemName)
 {
     const auto handler = menuHandlers.Find(itemName);
-    return handler && DispatchBool(*handler);
+    return handler && DispatchBool(handler);
 }
 
 // Focus -------------------------------------------------------------------

@@ -3,11 +3,9 @@
 #include "FTInputSupport.h"
 
 #include "formattedtext/model/FTPicture.h"
-#include "framework/app/Clipboard.h"
+#include "framework/app/ClipboardService.h"
 #include "framework/app/MenuItem.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -21,11 +19,17 @@ protected:
     void SetUp() override
     {
         FTInputTest::SetUp();
-        QApplication::clipboard()->clear();
         ft->setText(QStringLiteral("Hello world\rsecond line"));
     }
-    static const QMimeData* clipboard() { return QApplication::clipboard()->mimeData(); }
-    static void putOnClipboard(QMimeData* data) { QApplication::clipboard()->setMimeData(data); }
+    // The tests' own clipboard, which the control reads and writes.
+    static const QMimeData* clipboard() { return ClipboardService::Current().Data(); }
+    static void putOnClipboard(QMimeData* data) { ClipboardService::Current().SetData(std::unique_ptr<QMimeData>(data)); }
+    static void putText(const QString& text)
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        putOnClipboard(data);
+    }
 };
 
 TEST_F(FormattedTextClipboardTest, CopyPutsTheXmlFormRtfAndText)
@@ -38,7 +42,7 @@ TEST_F(FormattedTextClipboardTest, CopyPutsTheXmlFormRtfAndText)
     EXPECT_EQ(data->text(), "world\nsecond");
     EXPECT_FALSE(data->hasImage());
     ft->deselectAll();
-    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    putText(QStringLiteral("kept"));
     ft->editCopyAction();
     EXPECT_EQ(clipboard()->text(), "kept") << "nothing selected: the clipboard stays";
 }
@@ -156,7 +160,9 @@ TEST_F(FormattedTextClipboardTest, APictureIsPastedAsAPicture)
 {
     QImage image(20, 10, QImage::Format_ARGB32);
     image.fill(Qt::green);
-    QApplication::clipboard()->setImage(image);
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    putOnClipboard(data);
     ft->setInsertionPoint(1, 0, true);
     ft->editPasteAction();
     EXPECT_TRUE(doc->getParagraph(1)->isOffsetPicture(1));
@@ -169,7 +175,7 @@ TEST_F(FormattedTextClipboardTest, AHostPasteIsUndoneAsAPaste)
         ft->insertText(QStringLiteral("host"));
         return true;
     };
-    QApplication::clipboard()->setText(QStringLiteral("unread"));
+    putText(QStringLiteral("unread"));
     ft->setInsertionPoint(0, 0, true);
     ft->editPasteAction();
     EXPECT_EQ(texts().first(), "hostHello world");
@@ -179,7 +185,7 @@ TEST_F(FormattedTextClipboardTest, AHostPasteIsUndoneAsAPaste)
 
 TEST_F(FormattedTextClipboardTest, ClearDeletesWithoutTheClipboard)
 {
-    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    putText(QStringLiteral("kept"));
     ft->selectSegment(0, 0, 0, 6);
     ft->editClearAction();
     EXPECT_EQ(texts().first(), "world");
@@ -191,7 +197,7 @@ TEST_F(FormattedTextClipboardTest, AReadOnlyControlOnlyCopies)
 {
     ft->selectSegment(0, 0, 0, 5);
     ft->setReadOnly(true);
-    QApplication::clipboard()->setText(QStringLiteral("x"));
+    putText(QStringLiteral("x"));
     ft->editCutAction();
     ft->editClearAction();
     ft->editPasteAction();

@@ -93,7 +93,7 @@ TEST_F(FormattedTextDragDropTest, ContentFromElsewhereIsInsertedByItsRichestForm
     };
     const Case cases[] = {
         {[](DragItem& i) {
-             i.SetRawData(QStringLiteral("RTF "), QStringLiteral("{\\rtf1\\ansi rich}"));
+             i.SetRawData(QStringLiteral("RTF "), "{\\rtf1\\ansi rich}");
              i.Text = QStringLiteral("plain");
          },
          "four richfive"},

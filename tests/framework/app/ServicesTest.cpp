@@ -1,4 +1,5 @@
 #include "framework/app/Clipboard.h"
+#include "framework/app/ClipboardService.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/DragItem.h"
 #include "framework/app/InputState.h"
@@ -21,9 +22,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QFile>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -37,6 +36,7 @@ protected:
     {
         ApplicationTest::SetUp();
         DialogService::Install(dialogs);
+        ClipboardService::Install(clipboard_);
     }
     void TearDown() override
     {
@@ -44,6 +44,7 @@ protected:
         ApplicationTest::TearDown();
     }
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::shared_ptr<MemoryClipboard> clipboard_ = std::make_shared<MemoryClipboard>();
 };
 
 TEST_F(ServicesTest, ShowURLOpensOnlyWebMailAndLocalFiles)
@@ -112,36 +113,79 @@ TEST_F(ServicesTest, SaveDialogGetsTheFilterAndSuggestedName)
     EXPECT_EQ(color, Color::RGB(200, 0, 0));
 }
 
-TEST_F(ServicesTest, ClipboardTypesRoundTripAndPrivateDataStaysInTheProcess)
+TEST_F(ServicesTest, ClipboardTypesRoundTripAsBytesAndPrivateDataStaysInTheProcess)
 {
+    const QByteArray binary("\x00\xff\x80PNG\r\n\x1a", 8);
     {
         Clipboard clipboard;
-        clipboard.SetRawData(QStringLiteral("FTDx"), QStringLiteral("<root/>"));
-        clipboard.SetRawData(QStringLiteral("RTF "), QStringLiteral("{\\rtf1 x}"));
+        clipboard.SetRawData(QStringLiteral("FTDx"), "<root/>");
+        clipboard.SetRawData(QStringLiteral("RTF "), "{\\rtf1 x}");
+        clipboard.SetRawData(QStringLiteral("PNGf"), binary);
         clipboard.SetText(QStringLiteral("x"));
-        clipboard.SetPrivateRawData(QStringLiteral("FTDp"), QStringLiteral("42"));
+        clipboard.SetPrivateRawData(QStringLiteral("FTDp"), "42");
     } // closing puts it on the clipboard
     Clipboard clipboard;
     EXPECT_TRUE(clipboard.RawDataAvailable(QStringLiteral("ftdx")));
     EXPECT_EQ(clipboard.RawData(QStringLiteral("FTDx")), "<root/>");
     EXPECT_EQ(clipboard.RawData(QStringLiteral("RTF ")), "{\\rtf1 x}");
+    EXPECT_EQ(clipboard.RawData(QStringLiteral("pngf")), binary) << "binary data keeps every byte";
     EXPECT_EQ(clipboard.Text(), "x");
     EXPECT_EQ(clipboard.PrivateRawData(QStringLiteral("FTDp")), "42");
-    EXPECT_EQ(MimeTypes::ForType(QStringLiteral("RTF ")), "text/rtf");
-    EXPECT_EQ(MimeTypes::ForType(QStringLiteral("FTDx")), "application/x-ftdx");
+    EXPECT_TRUE(clipboard.RawDataAvailable(QStringLiteral("FTDp"))) << "private data of this process is raw data";
+
+    // The same data from another process: no private data.
+    std::unique_ptr<QMimeData> foreign = std::make_unique<QMimeData>();
+    const QMimeData* own = clipboard_->Data();
+    for (const QString& format : own->formats())
+        if (!format.contains(QLatin1String("process")))
+            foreign->setData(format, own->data(format));
+    clipboard_->SetData(std::move(foreign));
+    Clipboard other;
+    EXPECT_EQ(other.RawData(QStringLiteral("FTDx")), "<root/>");
+    EXPECT_EQ(other.PrivateRawData(QStringLiteral("FTDp")), QByteArray());
+    EXPECT_FALSE(other.RawDataAvailable(QStringLiteral("FTDp")));
+}
+
+TEST(MimeTypes, OneMapBothWays)
+{
+    struct Case
+    {
+        const char* type;
+        const char* mime;
+        const char* back; // the type the name gives back
+    };
+    const Case cases[] = {
+        {"FTDx", "application/x-ftdx", "FTDx"},
+        {"ftdx", "application/x-ftdx", "FTDx"},
+        {"RTF ", "text/rtf", "RTF "},
+        {"public.rtf", "text/rtf", "RTF "},
+        {"public.file-url", "text/uri-list", "public.file-url"},
+        {"FTDp", "application/x-quillmark-66746470", "ftdp"},
+        {"My Type", "application/x-quillmark-6d792074797065", "my type"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MimeTypes::ForType(QLatin1String(c.type)), QLatin1String(c.mime)) << c.type;
+        EXPECT_EQ(MimeTypes::TypeFor(QLatin1String(c.mime)), QLatin1String(c.back)) << c.type;
+    }
+    EXPECT_EQ(MimeTypes::PrivateTypeFor(MimeTypes::ForPrivateType(QStringLiteral("FTDp"))), "ftdp");
+    EXPECT_EQ(MimeTypes::TypeFor(MimeTypes::ForPrivateType(QStringLiteral("FTDp"))), QString())
+        << "private data is never public raw data";
+    EXPECT_EQ(MimeTypes::TypeFor(QStringLiteral("text/html")), QString());
 }
 
 TEST_F(ServicesTest, DropsReadPrivateDataOnlyFromThisProcess)
 {
     DragItem source;
     source.Text = QStringLiteral("plain");
-    source.SetRawData(QStringLiteral("FTDx"), QStringLiteral("<root/>"));
-    source.SetPrivateRawData(QStringLiteral("FTDp"), QStringLiteral("7"));
+    source.SetRawData(QStringLiteral("FTDx"), "<root/>");
+    source.SetPrivateRawData(QStringLiteral("FTDp"), "7");
     const std::unique_ptr<QMimeData> data = source.ToMimeData();
     const std::unique_ptr<DragItem> own = DragItem::FromMimeData(*data);
     EXPECT_EQ(own->Text, "plain");
     EXPECT_TRUE(own->RawDataAvailable(QStringLiteral("ftdx")));
     EXPECT_EQ(own->PrivateRawData(QStringLiteral("FTDP")), "7");
+    EXPECT_TRUE(own->RawDataAvailable(QStringLiteral("FTDp")));
+    EXPECT_EQ(own->RawData(QStringLiteral("FTDp")), "7") << "RawData sees this process's private data";
     EXPECT_FALSE(own->NextItem());
 
     QMimeData foreign;
@@ -149,34 +193,47 @@ TEST_F(ServicesTest, DropsReadPrivateDataOnlyFromThisProcess)
         if (!format.contains(QLatin1String("process")))
             foreign.setData(format, data->data(format));
     const std::unique_ptr<DragItem> other = DragItem::FromMimeData(foreign);
-    EXPECT_EQ(other->PrivateRawData(QStringLiteral("FTDp")), QString());
+    EXPECT_EQ(other->PrivateRawData(QStringLiteral("FTDp")), QByteArray());
+    EXPECT_FALSE(other->RawDataAvailable(QStringLiteral("FTDp")));
     EXPECT_EQ(other->RawData(QStringLiteral("FTDx")), "<root/>") << "public data comes from anywhere";
     EXPECT_TRUE(other->Offers(QStringLiteral("raw:ftdx")));
+    EXPECT_FALSE(other->Offers(QStringLiteral("raw:ftdp")));
     EXPECT_FALSE(other->Offers(QStringLiteral("picture")));
+
+    // A guessed mark is no mark: only this process knows its own.
+    QMimeData forged;
+    forged.setData(QStringLiteral("application/x-quillmark-process"), QByteArray::number(QCoreApplication::applicationPid()));
+    forged.setData(MimeTypes::ForPrivateType(QStringLiteral("FTDp")), "9");
+    EXPECT_FALSE(DragItem::FromMimeData(forged)->RawDataAvailable(QStringLiteral("FTDp")));
 }
 
-TEST_F(ServicesTest, ADropKnowsItsSourceAndGivesOneItemPerFile)
+TEST_F(ServicesTest, ADropOfSeveralFilesIsOneItemPerFile)
 {
-    QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("a.txt")), b = dir.filePath(QStringLiteral("b.txt"));
-    for (const QString& path : {a, b}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
-    files.setText(QUrl::fromLocalFile(a).toString() + QLatin1Char('\n') + b);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.png")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.txt")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/c.rtf"))});
+    data.setText(QStringLiteral("/tmp/a.png\n/tmp/b.txt\n/tmp/c.rtf"));
+    const std::unique_ptr<DragItem> item = DragItem::FromMimeData(data);
+    QStringList seen;
+    do {
+        EXPECT_FALSE(item->TextAvailable()) << "the names of the files are not text to insert";
+        ASSERT_TRUE(item->FolderItemAvailable());
+        seen << item->FolderItem.Name();
+    } while (item->NextItem());
+    EXPECT_EQ(seen, (QStringList{"a.png", "b.txt", "c.rtf"}));
+    EXPECT_FALSE(item->NextItem());
+}
+
+TEST_F(ServicesTest, ADropKnowsTheControlItCameFrom)
+{
+    QMimeData data;
+    data.setText(QStringLiteral("moved"));
     auto* window = Window::Create<Window>();
     auto* field = new TextField(window, QStringLiteral("TfPayee"));
-    const std::unique_ptr<DragItem> item = DragItem::FromMimeData(files, field);
-    EXPECT_EQ(item->Source(), field);
-    EXPECT_EQ(item->Text, QString()) << "a file manager's text naming the files is no text of its own";
-    EXPECT_EQ(item->FolderItem.ShellPath(), a);
-    ASSERT_TRUE(item->NextItem());
-    EXPECT_EQ(item->FolderItem.ShellPath(), b);
-    EXPECT_FALSE(item->RawDataAvailable(QStringLiteral("public.file-url"))) << "each later item carries its file only";
-    EXPECT_FALSE(item->NextItem());
-    EXPECT_EQ(DragItem::FromMimeData(files)->Source(), nullptr) << "a drag from another application";
+    EXPECT_EQ(DragItem::FromMimeData(data, field->Widget())->Source(), field);
+    EXPECT_EQ(DragItem::FromMimeData(data)->Source(), nullptr) << "a drag from another application";
+    DragItem made(field, 0, 0, 10, 10);
+    EXPECT_EQ(made.Source(), field);
 }
 
 TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)

@@ -2,6 +2,7 @@
 // An application object for widget tests: records what reaches its events
 // and lets the test answer CancelClose and UnhandledException.
 #include "framework/app/Application.h"
+#include "framework/app/ClipboardService.h"
 #include "framework/ui/Window.h"
 
 #include <QCoreApplication>
@@ -28,14 +29,19 @@ public:
     bool cancelQuit = false;
 };
 
-// Each test gets a fresh application; windows left open are closed and
-// deleted afterwards.
+// Each test gets a fresh application and a clipboard of its own (never the
+// desktop's); windows left open are closed and deleted afterwards.
 class ApplicationTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { app = std::make_unique<TestApplication>(); }
+    void SetUp() override
+    {
+        app = std::make_unique<TestApplication>();
+        ClipboardService::Install(std::make_shared<MemoryClipboard>());
+    }
     void TearDown() override
     {
+        ClipboardService::Install(nullptr);
         app->AutoQuit = false;
         while (app->WindowCount() > 0)
             app->Window(0)->CloseNow();

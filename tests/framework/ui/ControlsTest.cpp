@@ -1,4 +1,5 @@
 #include "framework/app/DragItem.h"
+#include "framework/app/InputState.h"
 #include "framework/app/TestApplication.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/CheckBox.h"
@@ -239,6 +240,42 @@ TextArea* StyledAreaWithFirstWordSelected()
     return area;
 }
 
+TEST_F(ControlsTest, TextAreaLimitTextCutsWhatAChangeAddsBeyondTheLimit)
+{
+    auto* window = Window::Create<Window>();
+    auto* area = new TextArea(window, QStringLiteral("TAComments"));
+    area->SetBounds(10, 10, 200, 100);
+    QStringList changes;
+    area->OnTextChange = [&] { changes << area->Text(); };
+    area->SetLimitText(5);
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    area->SetFocus();
+    QTest::keyClicks(area->Widget(), QStringLiteral("abcdefg"));
+    EXPECT_EQ(area->Text(), "abcde");
+    EXPECT_EQ(changes.last(), "abcde");
+    EXPECT_FALSE(changes.contains("abcdef")) << "no TextChange for text over the limit";
+
+    // Typed in the middle: the characters typed go, not those after the caret.
+    area->SetText(QStringLiteral("abd"));
+    area->SetSelStart(2);
+    area->SetSelLength(0);
+    QTest::keyClicks(area->Widget(), QStringLiteral("cXYZ"));
+    EXPECT_EQ(area->Text(), "abcXd");
+
+    // Text set by code is held to the limit too; text longer already is kept.
+    area->SetText(QStringLiteral("123456789"));
+    EXPECT_EQ(area->Text(), "12345");
+    area->SetLimitText(0);
+    area->SetText(QStringLiteral("123456789"));
+    area->SetLimitText(5);
+    area->SetSelStart(9);
+    QTest::keyClick(area->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(area->Text(), "12345678") << "deleting from a longer text keeps the rest";
+    QTest::keyClicks(area->Widget(), QStringLiteral("x"));
+    EXPECT_EQ(area->Text(), "12345678");
+}
+
 TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
 {
     TextArea* area = StyledAreaWithFirstWordSelected();
@@ -281,10 +318,13 @@ TEST_F(ControlsTest, DropsReachOnlyControlsThatAcceptTheirKindAndDragEnterTrueRe
         return reject;
     };
     canvas->OnDropObject = [&](DragItem& item, int) {
-        log << QStringLiteral("drop %1 at %2,%3").arg(item.RawData(QStringLiteral("FTDx"))).arg(item.DropLeft).arg(item.DropTop);
+        log << QStringLiteral("drop %1 at %2,%3")
+                   .arg(QString::fromUtf8(item.RawData(QStringLiteral("FTDx"))))
+                   .arg(item.DropLeft)
+                   .arg(item.DropTop);
     };
     DragItem dragged;
-    dragged.SetRawData(QStringLiteral("FTDx"), QStringLiteral("<root/>"));
+    dragged.SetRawData(QStringLiteral("FTDx"), "<root/>");
     const std::unique_ptr<QMimeData> data = dragged.ToMimeData();
 
     QDragEnterEvent ignored(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -304,6 +344,49 @@ TEST_F(ControlsTest, DropsReachOnlyControlsThatAcceptTheirKindAndDragEnterTrueRe
     QDropEvent drop(QPointF(12, 34), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas->Widget(), &drop);
     EXPECT_EQ(log, (QStringList{"enter", "enter", "drop <root/> at 12,34"}));
+}
+
+TEST_F(ControlsTest, DragExitReceivesTheItemThatEntered)
+{
+    auto* window = Window::Create<Window>();
+    auto* canvas = new Canvas(window, QStringLiteral("ft1"));
+    canvas->SetBounds(0, 0, 100, 100);
+    QStringList log;
+    canvas->OnDragExit = [&](DragItem& item, int) {
+        log << QStringLiteral("exit ") + QString::fromUtf8(item.RawData(QStringLiteral("FTDx")));
+    };
+    DragItem dragged;
+    dragged.SetRawData(QStringLiteral("FTDx"), "<root/>");
+    const std::unique_ptr<QMimeData> data = dragged.ToMimeData();
+    const auto enterAndLeave = [&] {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas->Widget(), &enter);
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(canvas->Widget(), &leave);
+    };
+    enterAndLeave();
+    EXPECT_TRUE(log.isEmpty()) << "a drag the control does not take does not leave it";
+    canvas->AcceptRawDataDrop(QStringLiteral("FTDx"));
+    enterAndLeave();
+    EXPECT_EQ(log, QStringList{"exit <root/>"});
+}
+
+TEST_F(ControlsTest, MouseXAndYAreRelativeToTheControlAndHandlesDiffer)
+{
+    auto* window = Window::Create<Window>();
+    auto* canvas = new Canvas(window, QStringLiteral("ft1"));
+    canvas->SetBounds(30, 40, 100, 100);
+    auto* other = new Canvas(window, QStringLiteral("ft2"));
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->FrameWidget()));
+    auto pointer = std::make_shared<ScriptedInputState>();
+    pointer->mouse = canvas->Widget()->mapToGlobal(QPoint(7, 9));
+    InputState::Install(pointer);
+    EXPECT_EQ(canvas->MouseX(), 7);
+    EXPECT_EQ(canvas->MouseY(), 9);
+    InputState::Install(nullptr);
+    EXPECT_NE(canvas->Handle(), other->Handle());
+    EXPECT_EQ(canvas->Handle(), canvas->Handle());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "framework/app/Application.h"
+#include "framework/app/MenuItem.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
@@ -325,6 +326,49 @@ TEST_F(WindowTest, ClearFocusRaisesLostFocusAtOnce)
     window->ClearFocus();
     EXPECT_EQ(focus, (QStringList{"Got", "Lost"}));
     EXPECT_EQ(window->Focus(), nullptr);
+}
+
+TEST_F(WindowTest, AWindowSwitchMovesNoFocusAndMenuStateStaysWithItsWindow)
+{
+    // One shared bar, as the program's windows have; the field of window A
+    // takes the Edit items over while it has the focus, as the letter
+    // editor does.
+    MenuBar bar;
+    auto* edit = bar.Append(new MenuItem(QStringLiteral("&Edit"), QStringLiteral("EditMenu")));
+    MenuItem* cut = edit->Append(new MenuItem(QStringLiteral("Cu&t"), QStringLiteral("EditCut")));
+    app->SetMenuBar(&bar);
+    QStringList focus;
+    auto* a = Window::Create<LoggingWindow>();
+    a->Field->OnGotFocus = [&] {
+        focus << QStringLiteral("A got");
+        cut->SetAutoEnable(false);
+    };
+    a->Field->OnLostFocus = [&] {
+        focus << QStringLiteral("A lost");
+        cut->SetAutoEnable(true);
+    };
+    auto* b = Window::Create<LoggingWindow>();
+    b->Field->OnGotFocus = [&] { focus << QStringLiteral("B got"); };
+    b->Field->OnLostFocus = [&] { focus << QStringLiteral("B lost"); };
+
+    ShowActive(a);
+    a->Field->SetFocus();
+    EXPECT_FALSE(cut->AutoEnable());
+    ShowActive(b);
+    b->Field->SetFocus();
+    EXPECT_EQ(focus, (QStringList{"A got", "B got"})) << "a window switch is no focus move";
+    EXPECT_EQ(a->Focus(), a->Field) << "the field stays focused inside its window";
+    EXPECT_TRUE(cut->AutoEnable()) << "A's control changed the item for A's window only";
+    app->EnableMenuItems(&bar);
+    EXPECT_TRUE(cut->Enabled()) << "B's field cuts";
+
+    ShowActive(a);
+    EXPECT_EQ(focus, (QStringList{"A got", "B got"}));
+    EXPECT_FALSE(cut->AutoEnable()) << "A's own state comes back with it";
+    a->Field->Widget()->clearFocus();
+    b->CloseNow();
+    Flush();
+    app->SetMenuBar(nullptr);
 }
 
 TEST_F(WindowTest, WheelUpIsNegativeDeltaY)

@@ -1,0 +1,57 @@
+#include "framework/app/TransferData.h"
+
+#include "framework/app/MimeTypes.h"
+#include "framework/gfx/Picture.h"
+
+#include <QImage>
+#include <QList>
+#include <QMimeData>
+#include <QUrl>
+
+std::unique_ptr<QMimeData> TransferData::ToMimeData() const
+{
+    auto data = std::make_unique<QMimeData>();
+    MimeTypes::MarkOwnProcess(*data);
+    if (hasText)
+        data->setText(text);
+    if (picture)
+        data->setImageData(picture->Image());
+    QList<QUrl> urls;
+    for (const FolderItem& file : files)
+        urls << QUrl::fromLocalFile(file.ShellPath());
+    if (!urls.isEmpty())
+        data->setUrls(urls);
+    for (const auto& [type, bytes] : raw)
+        data->setData(MimeTypes::ForType(type), bytes);
+    for (const auto& [type, bytes] : privateRaw)
+        data->setData(MimeTypes::ForPrivateType(type), bytes);
+    return data;
+}
+
+TransferData TransferData::FromMimeData(const QMimeData& data)
+{
+    TransferData transfer;
+    transfer.hasText = data.hasText();
+    transfer.text = data.text();
+    if (data.hasImage()) {
+        const QImage image = qvariant_cast<QImage>(data.imageData());
+        if (!image.isNull())
+            transfer.picture = std::make_shared<::Picture>(image);
+    }
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile())
+            transfer.files.emplace_back(url.toLocalFile());
+    const bool own = MimeTypes::FromOwnProcess(data);
+    for (const QString& format : data.formats()) {
+        if (const QString type = MimeTypes::PrivateTypeFor(format); !type.isEmpty()) {
+            if (own)
+                transfer.privateRaw.Value(type, data.data(format));
+        } else if (const QString publicType = MimeTypes::TypeFor(format);
+                   !publicType.isEmpty() && format != QLatin1String("text/plain")) {
+            // A list of addresses ends with a line break that is no part of it.
+            const QByteArray bytes = data.data(format);
+            transfer.raw.Value(publicType, format == QLatin1String("text/uri-list") ? bytes.trimmed() : bytes);
+        }
+    }
+    return transfer;
+}

@@ -1,0 +1,262 @@
+// The layouts of the program's own check faces: the shipped default
+// positions are what freshly built faces capture, a layout makes the round
+// trip through a file into a fresh data folder on both faces, the
+// account's layout file of a fresh start, and the reset of the element
+// positions.
+#include "../checkface/FaceTestSupport.h"
+
+#include "app/KeyValueFile.h"
+#include "app/ResourcesFolder.h"
+#include "checkface/BackBox.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovableLabel.h"
+#include "checkface/MovingLine.h"
+#include "checkface/PicBox.h"
+#include "checkface/TextBox.h"
+#include "checkface/TextFieldBox.h"
+#include "framework/gfx/Picture.h"
+#include "framework/gfx/RGBSurface.h"
+#include "framework/gfx/Graphics.h"
+#include "layout/DefaultPositions.h"
+#include "layout/LayoutApplication.h"
+#include "layout/LayoutCapture.h"
+#include "workflow/ToolbarLayoutEditor.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class CheckFaceLayoutTest : public FaceTest
+{
+protected:
+    // Quits the program, as File > Quit does, and waits until it is done.
+    void Quit(WindowLayoutEditor* main)
+    {
+        main->Close();
+        ASSERT_TRUE(WaitForQuit());
+    }
+    // A new program over a new, empty data folder.
+    void Restart()
+    {
+        TearDown();
+        SetUp();
+    }
+    static Dictionary Captured(::Window& face)
+    {
+        Dictionary captured;
+        LayoutCapture::StoreFace(face, captured);
+        return captured;
+    }
+    static Dictionary FileEntries(const FolderItem& file)
+    {
+        Dictionary entries;
+        KeyValueFile::ReadInto(file, entries);
+        return entries;
+    }
+    static FolderItem ShippedDefaults() { return ResourcesFolder().Child(QStringLiteral("DefaultControlsPosition.csv")); }
+
+    // A picture file outside the data folder, of one colour.
+    QString PictureFile(const QString& name, int width, int height, Color color)
+    {
+        Picture p(width, height, 32);
+        p.Graphics().SetForeColor(color);
+        p.Graphics().FillRect(0, 0, width, height);
+        const FolderItem file(outside.filePath(name));
+        p.Save(file);
+        return file.ShellPath();
+    }
+
+    // Moves, hides, restyles and pictures the elements of a face.
+    void Rearrange(CheckFace& face, int shift)
+    {
+        face.TfDate->SetLeft(face.TfDate->Left() - shift);
+        face.TfPayee->SetTop(face.TfPayee->Top() + shift);
+        face.TfFor->Invisible = true;
+        face.MovLineSignature->SetTop(face.MovLineSignature->Top() - shift);
+        face.MovLineSignature->Invisible = true;
+        face.LblFor->SetLeft(face.LblFor->Left() + shift);
+        face.LblFor->SetTextFont(QStringLiteral("DejaVu Serif"));
+        face.LblFor->SetTextSize(13.5);
+        face.LblFor->SetItalic(true);
+        face.LblOrder->SetInvisible(false);
+        face.LblPayTo->SetBold(true);
+        face.PicBoxDollar->SetBounds(face.PicBoxDollar->Left() + shift, face.PicBoxDollar->Top(), 50, 40);
+        face.PicBoxDollar->Invisible = true;
+        face.PicBxSignature(0)->SetBounds(100 + shift, 120, 200, 70);
+        face.AddPictureBox();
+        face.PicBxSignature(1)->SetBounds(300, 40 + shift, 90, 60);
+        face.PicBxSignature(1)->Invisible = true;
+        face.TextBox2->SetLeft(face.TextBox2->Left() + shift);
+        face.TextBox3->Invisible = true;
+        face.TfBxBankNo->SetTop(face.TfBxBankNo->Top() + shift);
+        face.MICRLineBox1->SetLeft(face.MICRLineBox1->Left() - shift);
+        face.MICRLineBox1->Invisible = true;
+        const QString type = face.Face().typeName();
+        // What a drop on the boxes stores.
+        ModuleGlobals::Prefs->Value(type + QStringLiteral(".PicBxSignature-1.image"),
+                                    PictureFile(type + QStringLiteral("-sig.png"), 40, 20, Color::RGB(200, 0, 0)));
+        ModuleGlobals::Prefs->Value(type + QStringLiteral(".BackBox.image"),
+                                    PictureFile(type + QStringLiteral("-back.png"), 90, 30, Color::RGB(0, 0, 200)));
+    }
+
+    static void ExpectSamePicture(const std::shared_ptr<Picture>& picture, int width, int height, Color color)
+    {
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(QSize(picture->Width(), picture->Height()), QSize(width, height));
+        EXPECT_EQ(picture->RGBSurface().Pixel(1, 1), color);
+    }
+
+    // Writes the face's layout through Save Layout, starts a new program
+    // over a new data folder, loads that file through Load Layout, and
+    // compares what the loaded face captures with the original.
+    void RoundTrip(bool personal)
+    {
+        WindowLayoutEditor* main = StartMain({{"Personal", personal ? "True" : "False"}});
+        ASSERT_NE(main, nullptr);
+        CheckFace& face = main->FaceInUse();
+        Rearrange(face, 17);
+        const Dictionary before = Captured(face.Face());
+        const FolderItem file(outside.filePath(QStringLiteral("Check_Layout_%1.tsv").arg(personal)));
+        dialogs->files = {file};
+        ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileSaveLayout")));
+        ASSERT_TRUE(file.Exists());
+
+        Restart();
+        main = StartMain();
+        ASSERT_NE(main, nullptr);
+        dialogs->files = {file};
+        ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileLoadLayout")));
+        Flush();
+        CheckFace& loaded = main->FaceInUse();
+        ASSERT_EQ(loaded.IsPersonal(), personal);
+        ASSERT_EQ(loaded.picBoxes.size(), 2U);
+        const Dictionary after = Captured(loaded.Face());
+        EXPECT_EQ(after.Keys(), before.Keys());
+        for (const QString& key : before.Keys())
+            EXPECT_EQ(after.Lookup(key, {}), before.Value(key)) << key.toStdString();
+        ExpectSamePicture(loaded.PicBxSignature(1)->Image, 40, 20, Color::RGB(200, 0, 0));
+        ExpectSamePicture(loaded.BackBox1->Image, 90, 30, Color::RGB(0, 0, 200));
+        EXPECT_FALSE(loaded.PicBxSignature(0)->Image);
+    }
+
+    QTemporaryDir outside;
+};
+
+TEST_F(CheckFaceLayoutTest, TheShippedDefaultPositionsAreWhatFreshFacesCapture)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    const QString text = KeyValueFile::Compose(DefaultPositions::Capture(*main, *main->CCPersonalCheck));
+    // QM_WRITE_DEFAULT_POSITIONS=<path> writes the file the faces give
+    // (resources/DefaultControlsPosition.csv is made that way).
+    if (const QString out = qEnvironmentVariable("QM_WRITE_DEFAULT_POSITIONS"); !out.isEmpty())
+        TextFile::WriteAll(FolderItem(out), text, TextEncoding::MacRoman);
+    EXPECT_EQ(TextFile::ReadAll(ShippedDefaults(), TextEncoding::MacRoman), text)
+        << "A designed position changed: run this test with QM_WRITE_DEFAULT_POSITIONS set to the path of "
+           "resources/DefaultControlsPosition.csv to make the file again";
+    EXPECT_TRUE(text.contains(QStringLiteral("WindowLayoutEditor\tTfDate\tleft\t;\t457\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CCPersCheck\tPicBxSignature-0\twidth\t;\t")));
+    EXPECT_FALSE(text.contains(QStringLiteral("invisible")));
+    EXPECT_FALSE(text.contains(QStringLiteral(".Text")));
+}
+
+TEST_F(CheckFaceLayoutTest, TheStandardLayoutMakesTheRoundTripThroughAFile)
+{
+    RoundTrip(false);
+}
+
+TEST_F(CheckFaceLayoutTest, ThePersonalLayoutMakesTheRoundTripThroughAFile)
+{
+    RoundTrip(true);
+}
+
+TEST_F(CheckFaceLayoutTest, AFreshStartWritesTheDesignedLayoutAsTheAccountsLayoutFile)
+{
+    Quit(StartMain());
+    const FolderItem standard = DataFile(QStringLiteral("Default.tsv"));
+    const QString text = TextFile::ReadAll(standard, TextEncoding::MacRoman);
+    EXPECT_TRUE(text.contains(QStringLiteral("WindowLayoutEditor\tTfDate\tleft\t;\t457\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("WindowLayoutEditor\tLblOrder\tinvisible\t;\tTrue\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Personal")));
+    EXPECT_FALSE(text.contains(QStringLiteral(".TopImage")));
+
+    Restart();
+    Quit(StartMain({{"Personal", "True"}}));
+    const Dictionary personal = FileEntries(DataFile(QStringLiteral("Default.tsv")));
+    EXPECT_EQ(personal.Lookup(QStringLiteral("Personal"), {}), "True");
+    ASSERT_GT(personal.Count(), 100);
+    for (const QString& key : personal.Keys())
+        if (key != QStringLiteral("Personal"))
+            EXPECT_TRUE(key.startsWith(QStringLiteral("CCPersCheck"))) << key.toStdString();
+}
+
+TEST_F(CheckFaceLayoutTest, ResettingTheElementPositionsPutsEveryElementBackAndKeepsFonts)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    ASSERT_NE(main, nullptr);
+    CCPersCheck* personal = main->CCPersonalCheck;
+    Rearrange(*main, 23);
+    Rearrange(*personal, 31);
+    ModuleGlobals::SaveLayoutToPrefs(*personal);
+    ModuleGlobals::SaveLayoutToPrefs(*main);
+
+    ModuleGlobals::ResetControlPositions();
+    ModuleGlobals::ApplyLayout(*main);
+    ModuleGlobals::ApplyLayout(*personal);
+
+    const Dictionary defaults = FileEntries(ShippedDefaults());
+    Dictionary now = Captured(*main);
+    LayoutCapture::StoreFace(*personal, now);
+    for (const QString& key : defaults.Keys())
+        EXPECT_EQ(now.Lookup(key, QStringLiteral("<absent>")), defaults.Value(key)) << key.toStdString();
+    for (CheckFace* face : std::initializer_list<CheckFace*>{main, personal}) {
+        EXPECT_EQ(face->LblFor->TextFont(), "DejaVu Serif");
+        EXPECT_EQ(face->LblFor->TextSize(), 13.5);
+        EXPECT_TRUE(face->LblFor->Italic());
+        EXPECT_TRUE(face->LblPayTo->Bold());
+        EXPECT_TRUE(face->MICRLineBox1->Invisible);
+    }
+}
+
+TEST_F(CheckFaceLayoutTest, ALayoutLoadedWhileThePersonalCheckIsShownReachesIt)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    ASSERT_NE(main, nullptr);
+    CCPersCheck* personal = main->CCPersonalCheck;
+    personal->TfDate->SetLeft(123);
+    const FolderItem file(outside.filePath(QStringLiteral("personal.tsv")));
+    dialogs->files = {file};
+    ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileSaveLayout")));
+    personal->TfDate->SetLeft(321);
+
+    dialogs->files = {file};
+    ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileLoadLayout")));
+    ASSERT_EQ(main->CCPersonalCheck, personal);
+    EXPECT_EQ(personal->TfDate->Left(), 123);
+}
+
+TEST_F(CheckFaceLayoutTest, SwitchingBetweenTwoPersonalAccountsShowsEachOnesLayout)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"Accounts", "Savings"}});
+    ASSERT_NE(main, nullptr);
+    const auto pick = [&](const QString& entry) {
+        MenuItem* menu = main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu();
+        for (int i = 0; i < menu->Count(); ++i)
+            if (menu->Item(i)->Text() == entry)
+                main->ToolBar_DropDownMenuAction(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemBank,
+                                                 menu->Item(i));
+        Flush();
+    };
+    main->CCPersonalCheck->TfDate->SetLeft(111);
+    pick(QStringLiteral("Savings"));
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    main->CCPersonalCheck->TfDate->SetLeft(222);
+    pick(QStringLiteral("Default account"));
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 111);
+    pick(QStringLiteral("Savings"));
+    EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 222);
+}
+
+} // namespace
