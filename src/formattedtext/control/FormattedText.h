@@ -556,10 +556,13 @@ protected:
     void handleRightArrowKey();
     void handleUpArrowKey();
     void handleDownArrowKey();
-    void handleShiftOptionLeftArrowKey();
-    void handleShiftOptionRightArrowKey();
-    void handleShiftOptionUpArrowKey();
-    void handleShiftOptionDownArrowKey();
+    void horizontalArrowKey(bool forward);
+    void verticalArrowKey(bool down);
+    void shiftWordMove(bool forward);
+    void shiftParagraphMove(bool down);
+    // The start (end) of the caret's paragraph, or of the one before (after)
+    // when the caret already stands there.
+    FTInsertionOffset paragraphEdge(const FTInsertionOffset& caret, bool end) const;
     void handleHomeKey();
     void handleEndKey();
     // The frame of the caret keys after their move.

@@ -37,99 +37,74 @@ void FormattedText::collapseSelection(const FTInsertionOffset& position, bool re
     setInsertionPoint(position, recompute);
 }
 
-void FormattedText::handleLeftArrowKey()
+void FormattedText::horizontalArrowKey(bool forward)
 {
+    const int step = forward ? 1 : -1;
     if (Keyboard::ShiftKey()) {
         if (isWordKeyPressed())
-            handleShiftOptionLeftArrowKey();
+            shiftWordMove(forward);
         else
-            doc->addToSelection(-1);
+            doc->addToSelection(step);
         finishCaretKey(false);
         return;
     }
     FTInsertionOffset start, end;
     doc->getSelectionRange(start, end);
+    // A selection only collapses, to the side of the key.
     if (doc->isSelected())
-        collapseSelection(start, false);
+        collapseSelection(forward ? end : start, forward);
     else if (isWordKeyPressed())
-        doc->setInsertionPoint(doc->findWordBoundaryAtInsertion(false, false), false);
+        doc->setInsertionPoint(doc->findWordBoundaryAtInsertion(forward, false), false);
     else
-        doc->moveInsertionPoint(-1, true);
+        doc->moveInsertionPoint(step, true);
     finishCaretKey(true);
+}
+
+void FormattedText::verticalArrowKey(bool down)
+{
+    if (Keyboard::ShiftKey()) {
+        if (isWordKeyPressed())
+            shiftParagraphMove(down);
+        else
+            doc->addToSelectionByLine(down ? 1 : -1);
+        finishCaretKey(false);
+        return;
+    }
+    FTInsertionOffset start, end;
+    doc->getSelectionRange(start, end);
+    // A selection collapses, then the caret moves on from there.
+    if (doc->isSelected())
+        collapseSelection(down ? end : start - 1, true);
+    if (isWordKeyPressed()) {
+        doc->setInsertionPoint(paragraphEdge(doc->getInsertionOffset(), down), down);
+        if (down)
+            doc->getInsertionPoint().setBias(false);
+    } else {
+        doc->moveInsertionPointByLine(down ? 1 : -1,
+                                      FTNumeric::toInt32(doc->getInsertionPoint().getCaretOffset(false)),
+                                      getDisplayScale());
+    }
+    finishCaretKey(true);
+}
+
+void FormattedText::handleLeftArrowKey()
+{
+    horizontalArrowKey(false);
 }
 
 void FormattedText::handleRightArrowKey()
 {
-    if (Keyboard::ShiftKey()) {
-        if (isWordKeyPressed())
-            handleShiftOptionRightArrowKey();
-        else
-            doc->addToSelection(1);
-        finishCaretKey(false);
-        return;
-    }
-    FTInsertionOffset start, end;
-    doc->getSelectionRange(start, end);
-    if (doc->isSelected())
-        collapseSelection(end, true);
-    else if (isWordKeyPressed())
-        doc->setInsertionPoint(doc->findWordBoundaryAtInsertion(true, false), false);
-    else
-        doc->moveInsertionPoint(1, true);
-    finishCaretKey(true);
+    horizontalArrowKey(true);
 }
 
 void FormattedText::handleUpArrowKey()
 {
-    if (Keyboard::ShiftKey()) {
-        if (isWordKeyPressed())
-            handleShiftOptionUpArrowKey();
-        else
-            doc->addToSelectionByLine(-1);
-        finishCaretKey(false);
-        return;
-    }
-    FTInsertionOffset start, end;
-    doc->getSelectionRange(start, end);
-    if (doc->isSelected())
-        collapseSelection(start - 1, true);
-    if (isWordKeyPressed()) {
-        FTInsertionOffset caret = doc->getInsertionOffset();
-        const int paragraph = caret.offset == 0 ? std::max(caret.paragraph - 1, 0) : caret.paragraph;
-        doc->setInsertionPoint(paragraph, 0, false);
-    } else {
-        doc->moveInsertionPointByLine(-1, FTNumeric::toInt32(doc->getInsertionPoint().getCaretOffset(false)),
-                                      getDisplayScale());
-    }
-    finishCaretKey(true);
+    verticalArrowKey(false);
 }
 
 void FormattedText::handleDownArrowKey()
 {
-    if (Keyboard::ShiftKey()) {
-        if (isWordKeyPressed())
-            handleShiftOptionDownArrowKey();
-        else
-            doc->addToSelectionByLine(1);
-        finishCaretKey(false);
-        return;
-    }
-    FTInsertionOffset start, end;
-    doc->getSelectionRange(start, end);
-    if (doc->isSelected())
-        collapseSelection(end, true);
-    if (isWordKeyPressed()) {
-        FTInsertionOffset caret = doc->getInsertionOffset();
-        int paragraph = caret.paragraph;
-        if (caret.isEndOfParagraph())
-            paragraph = std::min(paragraph + 1, doc->getParagraphCount() - 1);
-        doc->setInsertionPoint(paragraph, doc->getParagraph(paragraph)->getLength(), true);
-        doc->getInsertionPoint().setBias(false);
-    } else {
-        doc->moveInsertionPointByLine(1, FTNumeric::toInt32(doc->getInsertionPoint().getCaretOffset(false)),
-                                      getDisplayScale());
-    }
-    finishCaretKey(true);
+    verticalArrowKey(true);
 }
 
 namespace {
@@ -151,50 +126,39 @@ void selectAfterMove(FTDocument& doc, bool selected, const FTInsertionOffset& s,
 
 } // namespace
 
-void FormattedText::handleShiftOptionLeftArrowKey()
+void FormattedText::shiftWordMove(bool forward)
 {
     const FTInsertionOffset c = doc->getInsertionOffset();
     FTInsertionOffset s, e;
     doc->getSelectionRange(s, e);
     const bool selected = doc->isSelected();
-    FTInsertionOffset b = doc->findWordBoundaryAtInsertion(false, selected && c == e);
-    // Shrinking stops at the start rather than passing it.
-    if (selected && b < s)
-        b = doc->findWordBoundaryAtInsertion(false, false);
+    // Shrinking passes the blanks between the words too, so that the
+    // selection does not begin or end with them; but it stops short of
+    // passing the other end.
+    FTInsertionOffset b = doc->findWordBoundaryAtInsertion(forward, selected && c == (forward ? s : e));
+    if (selected && (forward ? e < b : b < s))
+        b = doc->findWordBoundaryAtInsertion(forward, false);
     selectAfterMove(*doc, selected, s, e, c, b);
 }
 
-void FormattedText::handleShiftOptionRightArrowKey()
+void FormattedText::shiftParagraphMove(bool down)
 {
     const FTInsertionOffset c = doc->getInsertionOffset();
     FTInsertionOffset s, e;
     doc->getSelectionRange(s, e);
-    const bool selected = doc->isSelected();
-    FTInsertionOffset b = doc->findWordBoundaryAtInsertion(true, selected && c == s);
-    if (selected && e < b)
-        b = doc->findWordBoundaryAtInsertion(true, false);
-    selectAfterMove(*doc, selected, s, e, c, b);
+    selectAfterMove(*doc, doc->isSelected(), s, e, c, paragraphEdge(c, down));
 }
 
-void FormattedText::handleShiftOptionUpArrowKey()
+FTInsertionOffset FormattedText::paragraphEdge(const FTInsertionOffset& caret, bool end) const
 {
-    const FTInsertionOffset c = doc->getInsertionOffset();
-    FTInsertionOffset s, e;
-    doc->getSelectionRange(s, e);
-    const int paragraph = c.offset == 0 ? std::max(c.paragraph - 1, 0) : c.paragraph;
-    selectAfterMove(*doc, doc->isSelected(), s, e, c, doc->newInsertionOffset(paragraph, 0));
-}
-
-void FormattedText::handleShiftOptionDownArrowKey()
-{
-    const FTInsertionOffset c = doc->getInsertionOffset();
-    FTInsertionOffset s, e;
-    doc->getSelectionRange(s, e);
-    int paragraph = c.paragraph;
-    if (c.isEndOfParagraph())
+    // At its paragraph's start (end) the caret goes on to the previous
+    // (next) paragraph's; the document's first and last stay.
+    int paragraph = caret.paragraph;
+    if (!end && caret.offset == 0)
+        paragraph = std::max(paragraph - 1, 0);
+    else if (end && caret.isEndOfParagraph())
         paragraph = std::min(paragraph + 1, doc->getParagraphCount() - 1);
-    selectAfterMove(*doc, doc->isSelected(), s, e, c,
-                    doc->newInsertionOffset(paragraph, doc->getParagraph(paragraph)->getLength()));
+    return doc->newInsertionOffset(paragraph, end ? doc->getParagraph(paragraph)->getLength() : 0);
 }
 
 void FormattedText::extendSelectionTo(const std::function<void()>& move)
