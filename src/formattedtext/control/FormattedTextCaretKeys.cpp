@@ -220,10 +220,10 @@ void FormattedText::handleEndKey()
             update(true, true);
             return;
         }
+        // The caret goes there; the view follows it (not the last page's top).
         doc->deselectResizePictures();
         doc->deselectAll();
         doc->moveInsertionPointToEnd(true);
-        doc->moveToPage(doc->getNumberOfPages());
         return;
     }
     if (Keyboard::ShiftKey()) {
