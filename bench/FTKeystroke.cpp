@@ -9,6 +9,7 @@
 #include "formattedtext/control/FTScrollbar.h"
 #include "formattedtext/control/FormattedText.h"
 #include "formattedtext/model/FTPage.h"
+#include "framework/Native.h"
 #include "framework/app/Application.h"
 #include "framework/ui/Window.h"
 
@@ -91,10 +92,10 @@ void KeystrokeInTheControl(benchmark::State& state)
 {
     LetterWindow& w = letter(int(state.range(0)));
     for (auto _ : state) {
-        typeInto(w.ft->Widget());
+        typeInto(Native::Widget(*w.ft));
         // What the deferred redraw does on its next tick, then the paint.
         w.ft->updateDraw();
-        w.ft->Widget()->repaint();
+        Native::Widget(*w.ft)->repaint();
     }
     const auto& counts = w.ft->getDoc()->getLastComposition();
     state.counters["pages"] = w.ft->getDoc()->getNumberOfPages();

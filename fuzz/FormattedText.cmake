@@ -12,7 +12,7 @@ if(QM_FUZZ)
   file(GLOB QM_FTMODEL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/formattedtext/model/*.cpp)
   add_library(qm_ftmodel_fuzz STATIC ${QM_FTMODEL_SOURCES})
   target_include_directories(qm_ftmodel_fuzz PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(qm_ftmodel_fuzz PUBLIC qm_rtf_fuzz qm_core)
+  target_link_libraries(qm_ftmodel_fuzz PUBLIC qm_rtf_fuzz qm_print qm_gfx qm_core)
   target_compile_options(qm_ftmodel_fuzz PRIVATE ${QM_FUZZ_FLAGS})
 endif()
 

@@ -73,20 +73,10 @@ void ApplyBackPicture(const Window& face, BackBox& box)
     box.Invalidate(true);
 }
 
-// A signature box beyond the stored count of the standard check closes.
-bool BeyondStoredCount(const Window& face, const PicBox& box)
-{
-    return box.Index() != Control::NoIndex && box.Index() > StoredBoxCount(face);
-}
-
 void ApplyElement(Window& face, int i, Control& control, Kind kind)
 {
     if (kind == Kind::BackBox) {
         ApplyBackPicture(face, dynamic_cast<BackBox&>(control));
-        return;
-    }
-    if (kind == Kind::StandardSignatureBox && BeyondStoredCount(face, dynamic_cast<PicBox&>(control))) {
-        ControlClose::Close(dynamic_cast<PicBox&>(control));
         return;
     }
     const QString prefix = LayoutKinds::KeyPrefix(face);
@@ -122,8 +112,9 @@ void ApplyLayout(Window& w)
     if (!Prefs)
         throw NilObjectException(QStringLiteral("The preferences are not made"));
     RestoreAddedBoxes(w);
-    // The walk goes over the elements as they stand now: a box that its
-    // rule closes leaves the face's list while the walk goes on.
+    // The walk goes over the elements as they stand now. The boxes beyond
+    // the stored count are gone already, so no signature box needs closing
+    // during the walk.
     std::vector<Control*> elements;
     for (int i = 0; i < w.ControlCount(); ++i)
         elements.push_back(w.Control(i));

@@ -1,6 +1,7 @@
 // The print-queue run: queued checks print through the hidden print copies,
 // one a page or three a page, and leave the queue once their job reached
 // the printer; the blank-checks window queues a run of numbered checks.
+#include "framework/Native.h"
 #include "PrintWorkflowTestSupport.h"
 
 #include "checkface/MICRText.h"
@@ -188,7 +189,7 @@ TEST_F(BlankChecksTest, ARunOfThreeAtThreeAPagePrintsOnePageAndClosesTheWindow)
     act = [&](WinBlankChecks* w) {
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->RbTypeOfChecks(0)->Value());
-        QTest::mouseClick(w->RbTypeOfChecks(3)->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Native::Widget(*w->RbTypeOfChecks(3)), Qt::LeftButton, {}, QPoint(5, 5));
         w->TfNumberOfChecks->SetText(QStringLiteral("3"));
         w->TfNumberToStartAt->SetText(QStringLiteral("100"));
         w->PbPrint->Push();
@@ -224,7 +225,7 @@ TEST_F(BlankChecksTest, CountsOfZeroNothingAndCancelledDialogsQueueNothing)
         w->CkbxAddBlankChecksToRegister->SetValue(false);
         EXPECT_EQ(ModuleGlobals::Prefs->Value("AddBlankChecksToRegister"), "False");
         input->command = true; // Command-W closes the window
-        QTest::keyClick(w->PbCancel->Widget(), Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(Native::Widget(*w->PbCancel), Qt::Key_W, Qt::ControlModifier);
     };
     Open(main);
     Flush();

@@ -46,6 +46,7 @@ void FormattedText::Event_Open()
     anchorRight = doc->newInsertionOffset(0, 0);
     anchorOffset = doc->newInsertionOffset(0, 0);
     lastEndPosition = doc->newInsertionOffset(0, 0);
+    undo = std::make_unique<FTUndoManager>(this, UndoLimit);
     openScrollbars();
     checkDisplayMode();
     adjustScrollbars();
@@ -60,11 +61,12 @@ void FormattedText::Event_Open()
     insertionPointTimer = std::make_unique<FTInsertionPointTimer>(this);
     updateTimer = std::make_unique<FTUpdateTimer>(this);
     blinkCaret(false);
+    undo->clear();
+    undo->startNewInsertion();
     initialized = true;
     doc->markAllParagraphsDirty();
     doc->compose();
     doc->resetInsertionCaret();
-    undo = std::make_unique<FTUndoManager>(this, UndoLimit);
     raiseOpen();
     resize();
 }
@@ -86,10 +88,10 @@ void FormattedText::Event_Close()
     insertionPointTimer.reset();
     updateTimer.reset();
     hideAutoComplete();
-    if (undo)
-        undo->dispose();
     doc->dispose();
+    undo->dispose();
     doc.reset();
+    undo.reset();
     picDisplay.reset();
     styleBinding.reset();
     setVisibleCursorState(true);

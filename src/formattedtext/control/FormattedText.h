@@ -43,13 +43,13 @@ class FTPicture;
 class FTScrollbar;
 class FTSpellCheckWord;
 class FTStyleRun;
+class FTUndoManager;
 class FTUpdateTimer;
 class Graphics;
 class MenuItem;
 class Picture;
 class PrinterSetup;
 class ScrollBar;
-class FTUndoManager;
 class XmlElement;
 
 class FormattedText : public TextInputCanvas, public FTHost
@@ -281,6 +281,7 @@ public:
     // Selection rectangles and anchors.
     void findSelectionRectangle(int& x, int& y, int& width, int& height);
     bool findPictureCoordinates(FTPicture* picture, FTPage*& page, int& x, int& y);
+    // The picture in resize mode back at its source's size, with undo.
     void resetImageSize();
 
     // Content replacement and insertion. A replacement empties the undo
@@ -295,6 +296,17 @@ public:
     void insertPicture(const Picture* picture, const FolderItem* file);
     void insertFTPicture(const std::shared_ptr<FTPicture>& picture);
     void insertObject(const std::shared_ptr<FTObject>& item);
+    // A page break at the caret (in place of the selection).
+    void insertPageBreak();
+    // The insertions above recorded as one undo step named "Paste"; nothing
+    // on a read-only control.
+    void InsertTextWithUndo(const QString& text);
+    void InsertRTFWithUndo(const QString& rtf);
+    void insertPictureWithUndo(const Picture* picture);
+    // A custom item inserted and recorded under the caller's name.
+    void insertCustomObject(const std::shared_ptr<FTCustom>& item, const QString& undoName);
+    // A paragraph style applied to the selected paragraphs, with undo.
+    void setParagraphStyle(int styleId);
     void setReadOnly(bool value);
     void setInsertionPoint(const FTInsertionOffset& position, bool calcCaret);
     void setInsertionPoint(FTParagraph* paragraph, int offset, bool calcCaret);
@@ -307,6 +319,7 @@ public:
 
     // Queries.
     FTDocument* getDoc() const override { return doc.get(); }
+    FTUndoManager* getUndoManager() const { return undo.get(); }
     int getTripleClickTime() const { return tripleClickTime; }
     bool isInitialized() const { return initialized; }
     int getWordCount() const;
@@ -492,13 +505,17 @@ protected:
     bool isCommandKeyPressed() const;
     bool isOptionKeyPressed() const;
     void setUpAcceptDrops();
-    // The frame of every content replacement: updates held back, the
-    // display following the new content, one TextChanged.
+    // The frame of every content replacement: updates held back, the undo
+    // history emptied, the display following the new content, one TextChanged.
     void replaceContent(const std::function<void()>& replace);
+    // The frame of a recorded insertion: the replaced selection and the
+    // inserted range go on the undo history as one step.
+    void insertWithUndo(const std::function<void()>& insert);
     void setStyleBinding(FTObject* source);
     void findInsertionReferences(std::shared_ptr<FTCharacterStyle>& style, std::shared_ptr<FTStyleRun>& run);
 
     std::shared_ptr<FTDocument> doc;
+    std::unique_ptr<FTUndoManager> undo;
     FTScrollbar* hScrollbar = nullptr;
     FTScrollbar* vScrollbar = nullptr;
     std::unique_ptr<FTInsertionPointTimer> insertionPointTimer;
@@ -650,7 +667,6 @@ protected:
     // the control.
     QPoint caretPointInControl(int x, int y);
 
-    std::unique_ptr<FTUndoManager> undo;
     int clickCount = 0;
     int64_t mouseDownStartTime = 0;
     int64_t absoluteMouseDownTime = 0;

@@ -213,13 +213,3 @@ void FormattedText::editRedoAction()
     callTextChanged();
     update(true, true);
 }
-
-bool FormattedText::isUndoActionAvailable()
-{
-    return !ReadOnly && undo && undo->isUndoable();
-}
-
-bool FormattedText::isRedoActionAvailable()
-{
-    return !ReadOnly && undo && undo->isRedoable();
-}

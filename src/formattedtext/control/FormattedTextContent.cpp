@@ -2,9 +2,12 @@
 // caret, and the setters that go with them.
 #include "formattedtext/control/FormattedText.h"
 
+#include "formattedtext/model/FTCustom.h"
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTTab.h"
 #include "formattedtext/model/FTUndoManager.h"
+#include "formattedtext/model/FTUpdateGuard.h"
+#include "framework/app/MouseCursors.h"
 #include "framework/gfx/Picture.h"
 
 void FormattedText::setText(const QString& text)
@@ -14,27 +17,25 @@ void FormattedText::setText(const QString& text)
 
 void FormattedText::replaceContent(const std::function<void()>& replace)
 {
-    const bool previous = setInhibitUpdates(true);
+    FTUpdateGuard guard(this);
+    undo->clear();
     try {
         replace();
     } catch (...) {
         // A failed read leaves the document as it was; the display comes back.
-        setInhibitUpdates(previous);
+        guard.release();
         updateFull();
         throw;
     }
-    // The history belongs to the content replaced.
-    if (undo)
-        undo->clear();
     resize();
     callTextChanged();
-    setInhibitUpdates(previous);
+    guard.release();
     updateFull();
 }
 
 void FormattedText::setRTF(const QString& rtf)
 {
-    if (!initialized)
+    if (!undo)
         return;
     replaceContent([&] { doc->setRTF(rtf); });
 }
@@ -91,7 +92,7 @@ void FormattedText::insertPicture(const Picture* picture, const FolderItem* file
 {
     if (!picture)
         return;
-    auto item = std::make_shared<FTPicture>(this, picture->Image(), true, false);
+    auto item = std::make_shared<FTPicture>(this, picture->ToImage(), true, false);
     if (file)
         item->associatedFolderItem = *file;
     doc->insertPicture(item);
@@ -110,6 +111,88 @@ void FormattedText::insertObject(const std::shared_ptr<FTObject>& item)
         doc->insertObject(item);
     callTextChanged();
     update(true, true);
+}
+
+void FormattedText::insertPageBreak()
+{
+    FTInsertionOffset start = doc->getInsertionOffset();
+    FTInsertionOffset end(doc.get());
+    end.clear();
+    QString content;
+    if (doc->isSelected()) {
+        doc->getSelectionRange(start, end);
+        content = doc->getXML(start, end);
+        doc->deleteSelected();
+    }
+    undo->savePageBreak(start, end, content);
+    doc->insertPageBreak(start);
+    callTextChanged();
+    updatePages(true, true);
+}
+
+void FormattedText::insertWithUndo(const std::function<void()>& insert)
+{
+    if (ReadOnly)
+        return;
+    const int previousCursor = shownCursor;
+    setMouseCursor(Cursors::Wait);
+    FTInsertionOffset start, end;
+    const QString selected = doc->getSelectedXML(start, end);
+    const FTUtilities::ParagraphAttributes first = doc->getParagraph(start.paragraph)->getParagraphAttributes();
+    try {
+        insert();
+    } catch (...) {
+        setMouseCursor(previousCursor);
+        throw;
+    }
+    FTInsertionOffset newOffset = doc->getInsertionOffset();
+    // A caret past its paragraph's end counts at the end, and so does start.
+    const int excess = newOffset.offset - doc->getParagraph(newOffset.paragraph)->getLength();
+    if (excess > 0) {
+        newOffset.offset -= excess;
+        start.offset -= excess;
+    }
+    undo->savePaste(start, end, newOffset, selected, doc->getXML(start, newOffset), first);
+    callTextChanged();
+    setMouseCursor(previousCursor);
+}
+
+void FormattedText::InsertTextWithUndo(const QString& text)
+{
+    insertWithUndo([&] { insertText(text); });
+}
+
+void FormattedText::InsertRTFWithUndo(const QString& rtf)
+{
+    insertWithUndo([&] { insertRTF(rtf); });
+}
+
+void FormattedText::insertPictureWithUndo(const Picture* picture)
+{
+    // Nothing inserted, nothing recorded.
+    if (picture)
+        insertWithUndo([&] { insertPicture(picture, nullptr); });
+}
+
+void FormattedText::insertCustomObject(const std::shared_ptr<FTCustom>& item, const QString& undoName)
+{
+    FTInsertionOffset start, end;
+    const QString selected = doc->getSelectedXML(start, end);
+    const FTUtilities::ParagraphAttributes first = doc->getParagraph(start.paragraph)->getParagraphAttributes();
+    insertObject(item);
+    FTInsertionOffset newOffset = doc->getInsertionOffset();
+    undo->saveCustomInsertion(undoName, start, end, newOffset, selected, doc->getXML(start, newOffset), first);
+}
+
+void FormattedText::setParagraphStyle(int styleId)
+{
+    if (ReadOnly)
+        return;
+    undo->saveOriginalParagraph(QStringLiteral("Paragraph Style"));
+    doc->setParagraphStyle(styleId);
+    undo->saveNewParagraph();
+    callTextChanged();
+    updateFull();
 }
 
 void FormattedText::setReadOnly(bool value)

@@ -15,6 +15,16 @@ MenuItem* FormattedText::editItem(const QString& name) const
     return bar ? bar->Find(name) : nullptr;
 }
 
+bool FormattedText::isUndoActionAvailable()
+{
+    return !ReadOnly && undo && undo->isUndoable();
+}
+
+bool FormattedText::isRedoActionAvailable()
+{
+    return !ReadOnly && undo && undo->isRedoable();
+}
+
 bool FormattedText::isCutActionAvailable()
 {
     return !ReadOnly && doc && doc->isSelected();

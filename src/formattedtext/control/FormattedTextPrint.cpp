@@ -3,6 +3,7 @@
 // the control comes back in its view.
 #include "formattedtext/control/FormattedText.h"
 
+#include "formattedtext/model/FTUpdateGuard.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/print/PrinterSetup.h"
 
@@ -12,7 +13,7 @@ void FormattedText::print(Graphics& g, const PrinterSetup* setup, int first, int
         return;
     const int view = Mode == 0 || Mode == 1 ? Mode : 2;
     const FTUtilities::DisplayMargins displayMargins = doc->getDisplayMargins();
-    const bool previous = setInhibitUpdates(true);
+    FTUpdateGuard guard(this);
     // Every path gives the view, the page size and the update state back.
     auto restore = [&] {
         if (view == 0) {
@@ -22,7 +23,7 @@ void FormattedText::print(Graphics& g, const PrinterSetup* setup, int first, int
         } else {
             setEditViewMode(displayMargins.left, displayMargins.right, displayMargins.top, displayMargins.bottom);
         }
-        setInhibitUpdates(previous);
+        guard.release();
         updateFull();
     };
     try {

@@ -7,6 +7,7 @@
 #include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTParagraphProxy.h"
 #include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTUndoManager.h"
 
 #include <algorithm>
 
@@ -126,4 +127,17 @@ FTInsertionOffset FormattedText::findAnchorPosition(int type, const FTInsertionO
 bool FormattedText::findPictureCoordinates(FTPicture* picture, FTPage*& page, int& x, int& y)
 {
     return doc->findPictureCoordinates(picture, page, x, y);
+}
+
+void FormattedText::resetImageSize()
+{
+    FTPicture* picture = doc->getResizePicture();
+    if (!picture)
+        return;
+    const int oldWidth = toInt32(picture->shownWidth()), oldHeight = toInt32(picture->shownHeight());
+    picture->resetSize();
+    // The picture is named by its own place, not by the caret.
+    undo->saveImageChange(*picture, oldWidth, oldHeight, toInt32(picture->shownWidth()),
+                          toInt32(picture->shownHeight()));
+    updateFull();
 }

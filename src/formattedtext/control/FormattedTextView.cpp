@@ -5,6 +5,8 @@
 
 #include "formattedtext/control/FTScrollbar.h"
 #include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTUndoManager.h"
+#include "formattedtext/model/FTUpdateGuard.h"
 #include "framework/gfx/Picture.h"
 
 #include <algorithm>
@@ -61,27 +63,27 @@ void FormattedText::enterPagedView(int mode)
 
 void FormattedText::setEditViewMode(double left, double right, double top, double bottom)
 {
-    bool previous = setInhibitUpdates(true);
+    FTUpdateGuard guard(this);
     setScale(1.0, true);
     Mode = 2;
     doc->markAllPagesDirty();
     doc->setMargins(left, right, top, bottom);
     showHorizontalScrollbar(false);
     showVerticalScrollbar(true);
-    setInhibitUpdates(previous);
+    guard.release();
     resize();
 }
 
 void FormattedText::setSingleViewMode(double left, double right, double top, double bottom)
 {
-    bool previous = setInhibitUpdates(true);
+    FTUpdateGuard guard(this);
     setScale(1.0, true);
     Mode = 3;
     doc->markAllPagesDirty();
     doc->setMargins(left, right, top, bottom);
     showHorizontalScrollbar(true);
     showVerticalScrollbar(true);
-    setInhibitUpdates(previous);
+    guard.release();
     updateFull();
 }
 
@@ -102,7 +104,9 @@ void FormattedText::setPageSize(double width, double height)
 {
     if (width == doc->getPageWidth() && height == doc->getPageHeight())
         return;
+    undo->saveOriginalPage(QStringLiteral("Page Size"));
     doc->setPageSize(width, height);
+    undo->saveNewPage();
     callTextChanged();
     updateFull();
 }
@@ -112,10 +116,12 @@ void FormattedText::setMargins(double left, double right, double top, double bot
     if (left == doc->getLeftMargin() && right == doc->getRightMargin() && top == doc->getTopMargin()
         && bottom == doc->getBottomMargin())
         return;
+    undo->saveOriginalMargins(QStringLiteral("Margins"));
     doc->setLeftMargin(left);
     doc->setRightMargin(right);
     doc->setTopMargin(top);
     doc->setBottomMargin(bottom);
+    undo->saveNewMargins();
     doc->markAllParagraphsDirty();
     callTextChanged();
     update(true, true);

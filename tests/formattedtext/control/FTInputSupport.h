@@ -8,6 +8,7 @@
 #include "formattedtext/model/FTLine.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTUndoManager.h"
+#include "framework/Native.h"
 #include "framework/core/Ticks.h"
 
 #include <QMainWindow>
@@ -38,7 +39,7 @@ protected:
         window = open<FTInputWindow>([this](FTInputWindow& w) { configure(w); });
         ft = window->ft;
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->FrameWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*window)));
         ft->SetFocus();
         doc = ft->getDoc();
     }
@@ -55,7 +56,7 @@ protected:
         w.ft->LeftMargin = w.ft->RightMargin = w.ft->TopMargin = w.ft->BottomMargin = 1.0;
     }
 
-    QWidget* widget() const { return ft->Widget(); }
+    QWidget* widget() const { return Native::Widget(*ft); }
     void type(const QString& text) { QTest::keyClicks(widget(), text); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(widget(), k, modifiers); }
     // The deferred redraw, at once.

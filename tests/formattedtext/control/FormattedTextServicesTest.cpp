@@ -76,13 +76,13 @@ TEST_F(FormattedTextAutoCompleteTest, SeveralCompletionsShowAListBesideTheCaret)
     EXPECT_EQ(list->lbOption()->ListCount(), 3);
     EXPECT_EQ(list->lbOption()->ListIndex(), 0);
     EXPECT_EQ(list->Width(), 150);
-    QTest::keyClick(list->lbOption()->Widget(), Qt::Key_Down);
-    QTest::keyClick(list->lbOption()->Widget(), Qt::Key_P);
+    QTest::keyClick(Native::Widget(*list->lbOption()), Qt::Key_Down);
+    QTest::keyClick(Native::Widget(*list->lbOption()), Qt::Key_P);
     EXPECT_EQ(text(), "an app") << "other keys are typed in the control";
     ASSERT_TRUE(ft->isAutoCompleteVisible());
     EXPECT_EQ(ft->getAutoCompleteWindow()->lbOption()->ListCount(), 2) << "the list follows the prefix";
-    QTest::keyClick(ft->getAutoCompleteWindow()->lbOption()->Widget(), Qt::Key_Down);
-    QTest::keyClick(ft->getAutoCompleteWindow()->lbOption()->Widget(), Qt::Key_Return);
+    QTest::keyClick(Native::Widget(*ft->getAutoCompleteWindow()->lbOption()), Qt::Key_Down);
+    QTest::keyClick(Native::Widget(*ft->getAutoCompleteWindow()->lbOption()), Qt::Key_Return);
     EXPECT_EQ(text(), "an apply");
     EXPECT_FALSE(ft->isAutoCompleteVisible());
     Flush();
@@ -90,7 +90,7 @@ TEST_F(FormattedTextAutoCompleteTest, SeveralCompletionsShowAListBesideTheCaret)
     type(QStringLiteral("ap"));
     key(Qt::Key_Tab);
     ASSERT_TRUE(ft->isAutoCompleteVisible());
-    QTest::keyClick(ft->getAutoCompleteWindow()->lbOption()->Widget(), Qt::Key_Escape);
+    QTest::keyClick(Native::Widget(*ft->getAutoCompleteWindow()->lbOption()), Qt::Key_Escape);
     EXPECT_EQ(text(), "an apply ap") << "Escape inserts nothing";
     EXPECT_FALSE(ft->isAutoCompleteVisible());
     Flush();
