@@ -232,6 +232,23 @@ TEST_F(BlankChecksTest, CountsOfZeroNothingAndCancelledDialogsQueueNothing)
     EXPECT_FALSE(ModuleGlobals::BlankChecksWindow) << "closing clears the reference";
 }
 
+TEST_F(BlankChecksTest, ARunIsCutAtTenThousandChecks)
+{
+    WindowLayoutEditor* main = StartMain();
+    // A first record that stops every run at once: the queue keeps the run.
+    ModuleGlobals::PrintQueue = {QStringLiteral("no tab")};
+    act = [&](WinBlankChecks* w) {
+        w->TfNumberOfChecks->SetText(QStringLiteral("25000"));
+        w->TfNumberToStartAt->SetText(QStringLiteral("1"));
+        w->PbPrint->Push();
+        ASSERT_TRUE(RunEnds());
+        w->PbCancel->Push();
+    };
+    Open(main);
+    ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1 + WinBlankChecks::MaximumCount);
+    EXPECT_EQ(ModuleGlobals::PrintQueue.last().split(u'\t').value(2), "10000");
+}
+
 TEST(BlankCheckRecord, CarriesTheAccountsNumbersAndTheCheckNumberOnly)
 {
     ModuleGlobals::Prefs = std::make_shared<Dictionary>();
