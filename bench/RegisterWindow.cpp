@@ -1,6 +1,7 @@
 // The register window's table with 20,000 rows: one full repaint of the
 // rows in view (at the top and at the end of the register), and loading
 // the register file into the window's table.
+#include "framework/Native.h"
 #include "app/ModuleGlobals.h"
 #include "framework/app/Application.h"
 #include "framework/ui/Listbox.h"
@@ -40,7 +41,7 @@ void PaintRows(benchmark::State& state)
 {
     Records* records = FilledRegister();
     records->Record->SetScrollPosition(int(state.range(0)));
-    QWidget* viewport = static_cast<QAbstractScrollArea*>(records->Record->Widget())->viewport();
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(Native::Widget(*records->Record))->viewport();
     for (auto _ : state)
         benchmark::DoNotOptimize(viewport->grab());
 }

@@ -148,13 +148,13 @@ void TextBlock::StoreText()
 {
     SetTitle(BlockTypeName());
     if (ModuleGlobals::Prefs)
-        ModuleGlobals::Prefs->Value(Title(), StyledText(TextArea1->Document()).RTFData());
+        ModuleGlobals::Prefs->Value(Title(), TextArea1->StyledText().RTFData());
 }
 
 void TextBlock::prepareTextPrint(double factor)
 {
-    StyledText copy(printCopy->Document());
-    copy.SetRTFData(StyledText(TextArea1->Document()).RTFData());
+    StyledText copy = printCopy->StyledText();
+    copy.SetRTFData(TextArea1->StyledText().RTFData());
     if (TextArea1->Text().isEmpty())
         return;
     // The runs are read before any is scaled: a scaled run could otherwise

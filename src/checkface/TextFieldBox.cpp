@@ -133,7 +133,7 @@ void TextFieldBox::prepareTextPrint(double factor)
 {
     TextBlock::prepareTextPrint(factor);
     printCopy->SetSelStart(0);
-    const StyledText copy(printCopy->Document());
+    const StyledText copy = printCopy->StyledText();
     decalage = TextMetrics::Ascent(copy.Font(0, 1), copy.Size(0, 1));
 }
 

@@ -5,6 +5,5 @@
 
 void DrawTextBlock(Graphics& g, const TextArea& area, int x, int y, int width)
 {
-    StyledTextPrinter printer(g, width, *area.Document());
-    printer.DrawBlock(x, y, 720);
+    area.StyledTextPrinter(g, width)->DrawBlock(x, y, 720);
 }

@@ -113,7 +113,7 @@ RegisterRow::CheckFields CheckFieldsOf(const ::Window& face)
                                    text("TfAmount"), QString()};
     if (PersonalCheck) {
         if (const auto* comments = dynamic_cast<const TextArea*>(find(QStringLiteral("TAComments"))))
-            check.commentsRTF = StyledText(comments->Document()).RTFData();
+            check.commentsRTF = comments->StyledText().RTFData();
     }
     return check;
 }

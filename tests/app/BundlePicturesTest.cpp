@@ -1,4 +1,5 @@
 // The named pictures, the file types and the resources folder.
+#include "framework/Native.h"
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
 #include "app/ResourcesFolder.h"
@@ -57,7 +58,7 @@ TEST(BundlePicturesTest, PicturesAreDrawnNotBlank)
 {
     // Each icon must show something: some pixels opaque, not all one colour.
     for (const QString& name : BundlePictures::Names()) {
-        const QImage image = BundlePictures::Named(name)->Image();
+        const QImage image = Native::Image(*BundlePictures::Named(name));
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

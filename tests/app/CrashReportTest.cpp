@@ -1,6 +1,7 @@
 // Unhandled exceptions: with the user's consent one report per exception
 // goes to the configured SMTP server; with or without it the main window
 // comes forward and the program goes on running.
+#include "framework/Native.h"
 #include "ShellTestSupport.h"
 
 #include "app/CrashReport.h"
@@ -69,7 +70,7 @@ protected:
 
     void Click(FaultyWindow* window)
     {
-        QTest::mouseClick(window->Button->Widget(), Qt::LeftButton);
+        QTest::mouseClick(Native::Widget(*window->Button), Qt::LeftButton);
     }
 
     bool WaitUntilSent() { return QTest::qWaitFor([this] { return !app->theMailServer->IsSending(); }, 20000); }

@@ -1,5 +1,6 @@
 // The two menu bars item for item, and how the items route and enable with
 // the main window or the register window in front.
+#include "framework/Native.h"
 #include "ShellTestSupport.h"
 
 #include "app/MenuBars.h"
@@ -177,7 +178,7 @@ TEST_F(MenuRoutingTest, StartInstallsTheQuillmarkBarOnTheApplicationAndTheMainWi
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->Visible());
     EXPECT_EQ(main->MenuBar(), &MainMenuBarQuillmark::Instance());
-    QMenuBar* shown = main->FrameWidget()->menuBar();
+    QMenuBar* shown = Native::FrameWidget(*main)->menuBar();
     ASSERT_EQ(shown->actions().size(), 3);
     EXPECT_EQ(shown->actions().at(0)->text(), "&File");
     EXPECT_EQ(shown->actions().at(2)->text(), "Window");
@@ -218,15 +219,15 @@ TEST_F(MenuRoutingTest, PrintShortcutPrintsTheRegisterOnlyWhileTheRegisterIsInFr
 {
     Start();
     WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main->FrameWidget()));
-    QTest::keyClick(main->FrameWidget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
+    QTest::keyClick(Native::FrameWidget(*main), Qt::Key_P, Qt::ControlModifier);
     Flush();
     EXPECT_TRUE(printBackend->Files().isEmpty()) << "the check is not printed from the register's command";
 
     ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
     Records* records = Records::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(records->FrameWidget()));
-    QTest::keyClick(records->FrameWidget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
+    QTest::keyClick(Native::FrameWidget(*records), Qt::Key_P, Qt::ControlModifier);
     Flush();
     EXPECT_EQ(printBackend->Files().size(), 1) << "Cmd+P printed the register";
 }
@@ -282,8 +283,8 @@ TEST_F(MenuRoutingTest, OpenMenusShowEveryItemAndQuitFromTheFileMenuEndsTheProgr
 {
     Start();
     WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main->FrameWidget()));
-    QMenuBar* shown = main->FrameWidget()->menuBar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
+    QMenuBar* shown = Native::FrameWidget(*main)->menuBar();
     const QString screenshots = qEnvironmentVariable("QM_SCREENSHOT_DIR");
 
     QAction* quit = nullptr;
@@ -291,7 +292,7 @@ TEST_F(MenuRoutingTest, OpenMenusShowEveryItemAndQuitFromTheFileMenuEndsTheProgr
         QMenu* menu = shown->actions().at(i)->menu();
         ASSERT_NE(menu, nullptr);
         const MenuItem* model = app->MenuBar()->Item(i);
-        menu->popup(main->FrameWidget()->mapToGlobal(QPoint(10 + 60 * i, 0)));
+        menu->popup(Native::FrameWidget(*main)->mapToGlobal(QPoint(10 + 60 * i, 0)));
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
 
         ASSERT_EQ(menu->actions().size(), model->Count());

@@ -2,6 +2,7 @@
 // timer: the register window hides in the first pass and closes (saving
 // the register) in the second; the application then saves the account
 // list, the preferences and the print queue.
+#include "framework/Native.h"
 #include "ShellTestSupport.h"
 
 #include "app/MenuBars.h"
@@ -104,8 +105,8 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
     ASSERT_EQ(app->Window(0), main) << "the main window in front, the register behind it";
     ModuleGlobals::PrintQueue = {"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"};
 
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main->FrameWidget()));
-    QTest::keyClick(main->FrameWidget(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
+    QTest::keyClick(Native::FrameWidget(*main), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(ModuleGlobals::QuitTimer->Mode(), Timer::ModeSingle) << "Quit arms the timer";
 
     // First pass: the register hides and refuses, the main window closes.
@@ -134,12 +135,12 @@ TEST_F(QuitSequenceTest, AnEditLeftOpenAtQuitIsInTheRegisterFile)
     ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme Supplies", "Paper", "12.50", {}});
     ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
     Records* records = Records::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(records->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
     records->Record->EditCell(1, RegisterRow::CellPayee);
     QTest::keyClicks(QApplication::focusWidget(), "Zed Corp"); // no Return, no Tab
     ASSERT_TRUE(records->Record->IsEditing());
 
-    QTest::keyClick(records->FrameWidget()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(Native::FrameWidget(*records)->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     ASSERT_TRUE(WaitForQuit());
     const QString saved = TextFile::ReadAll(DataFile("Default.csv"), TextEncoding::MacRoman);
     EXPECT_TRUE(saved.contains("\t101\tZed Corp\tPaper\t")) << saved.toStdString();

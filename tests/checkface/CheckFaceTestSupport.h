@@ -2,6 +2,7 @@
 // A test window in the place of a check face, the preferences filled with
 // their defaults, an empty data folder, the asynchronous input driven by
 // the test and alerts collected instead of shown.
+#include "framework/Native.h"
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
 #include "app/ModuleGlobals.h"
@@ -60,7 +61,7 @@ protected:
         face->SetLeft(40);
         face->SetTop(40);
         face->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(face->FrameWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*face)));
     }
     // Lets the element timers (20 ms drag steps) run, with room for a busy
     // machine.

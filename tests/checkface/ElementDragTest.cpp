@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "CheckFaceTestSupport.h"
 
 #include "checkface/ElementColors.h"
@@ -88,7 +89,7 @@ TEST_F(ElementDragTest, OptionDragThroughTheMouseFollowsThePointerAndStopsAtTheB
     input->option = true;
     input->button = true;
     input->mouse = QPoint(600, 300);
-    QTest::mousePress(label->Widget(), Qt::LeftButton, Qt::AltModifier, QPoint(3, 3));
+    QTest::mousePress(Native::Widget(*label), Qt::LeftButton, Qt::AltModifier, QPoint(3, 3));
     ASSERT_TRUE(label->Drag().MouseClickDown) << "the Option-press armed the drag";
     MovePointer(10, 10);
     EXPECT_EQ(label->Left(), 310);
@@ -103,7 +104,7 @@ TEST_F(ElementDragTest, OptionDragThroughTheMouseFollowsThePointerAndStopsAtTheB
     EXPECT_EQ(label->Drag().TimerFollowMouse->Mode(), Timer::ModeOff) << "the released drag stops its timer";
     MovePointer(0, -100);
     EXPECT_EQ(label->Top(), 299) << "the pointer no longer moves the label";
-    QTest::mouseRelease(label->Widget(), Qt::LeftButton);
+    QTest::mouseRelease(Native::Widget(*label), Qt::LeftButton);
 }
 
 TEST_F(ElementDragTest, NonNumericCheckHeightPutsTheLimitAboveTheCheck)
@@ -217,10 +218,10 @@ TEST_F(ElementDragTest, DataFieldOptionPressAlsoPlacesTheCaret)
     ShowFace();
     input->option = true;
     input->button = true;
-    QTest::mousePress(field->Widget(), Qt::LeftButton, Qt::AltModifier, QPoint(5, 5));
+    QTest::mousePress(Native::Widget(*field), Qt::LeftButton, Qt::AltModifier, QPoint(5, 5));
     EXPECT_TRUE(field->Drag().MouseClickDown);
     EXPECT_TRUE(field->HasFocus()) << "the press is not claimed: the field takes it too";
-    QTest::mouseRelease(field->Widget(), Qt::LeftButton);
+    QTest::mouseRelease(Native::Widget(*field), Qt::LeftButton);
 }
 
 TEST_F(ElementDragTest, CommentAreaPressWatchArmsTheDragOnlyForPressesOnTheArea)
@@ -229,7 +230,7 @@ TEST_F(ElementDragTest, CommentAreaPressWatchArmsTheDragOnlyForPressesOnTheArea)
     area->SetBounds(100, 100, 200, 80);
     face->OpenLateControl(area);
     ShowFace();
-    const QPoint origin = area->Widget()->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = Native::Widget(*area)->mapToGlobal(QPoint(0, 0));
     input->option = true;
     input->mouse = origin + QPoint(400, 10); // outside
     input->button = false;

@@ -3,6 +3,7 @@
 // tests: the shell's start over preferences the test writes, the input
 // state driven by the test, and helpers to reach the register and type
 // into a field with real key events.
+#include "framework/Native.h"
 #include "../app/ShellTestSupport.h"
 
 #include "checkface/CCPersCheck.h"
@@ -47,7 +48,7 @@ protected:
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         EXPECT_NE(main, nullptr);
         if (main)
-            EXPECT_TRUE(QTest::qWaitForWindowActive(main->FrameWidget()));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
         return main;
     }
 
@@ -68,12 +69,12 @@ protected:
     // Gives the field the focus by a click and types the text key by key.
     static void Type(RectControl* field, const QString& text)
     {
-        QTest::mouseClick(field->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::keyClicks(field->Widget(), text);
+        QTest::mouseClick(Native::Widget(*field), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(Native::Widget(*field), text);
     }
     static void Key(RectControl* field, Qt::Key key)
     {
-        QTest::keyClick(field->Widget(), key);
+        QTest::keyClick(Native::Widget(*field), key);
         Flush();
     }
 

@@ -1,6 +1,7 @@
 // Filling a check on the check itself: what each field lets in, how it
 // formats, where Tab goes, what it writes through to the register row the
 // check shows, and the payee and memo suggestions.
+#include "framework/Native.h"
 #include "FaceTestSupport.h"
 
 #include "app/Messages.h"
@@ -184,10 +185,10 @@ TEST_F(FieldEntryTest, TheDateWritesThroughAndTheCalendarOpensUnderItsButton)
     Key(main->TfDate, Qt::Key_Tab);
     EXPECT_TRUE(main->TfCheckNo->HasFocus());
 
-    QTest::mouseClick(main->LblCalendar->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Native::Widget(*main->LblCalendar), Qt::LeftButton, {}, QPoint(5, 5));
     DatePicker* picker = main->DatePick;
     ASSERT_NE(picker, nullptr);
-    const QPoint button = main->LblCalendar->Widget()->mapToGlobal(QPoint(0, 0));
+    const QPoint button = Native::Widget(*main->LblCalendar)->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(picker->Top(), button.y() + main->LblCalendar->Height());
     EXPECT_EQ(picker->Left() + picker->Width(), button.x() + main->LblCalendar->Width());
     EXPECT_EQ(picker->Tf, main->TfDate);
@@ -224,7 +225,7 @@ TEST_F(FieldEntryTest, ThePayeeOffersTheRegistersPayeesThatBeginWithWhatIsTyped)
     EXPECT_EQ(main->MiniMenu1->Left(), main->TfPayee->Left());
 
     // A click on the first entry puts it into the field; Gardenia comes back.
-    QWidget* list = static_cast<QAbstractScrollArea*>(main->MiniMenu1->Widget())->viewport();
+    QWidget* list = static_cast<QAbstractScrollArea*>(Native::Widget(*main->MiniMenu1))->viewport();
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_EQ(main->TfPayee->Text(), "Garden");
     EXPECT_FALSE(main->MiniMenu1->Visible());

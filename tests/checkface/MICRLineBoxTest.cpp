@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "CheckFaceTestSupport.h"
 
 #include "app/Messages.h"
@@ -158,7 +159,7 @@ TEST_F(MICRLineBoxTest, DoubleClickOpensTheFieldsAndTabInTheAccountClosesThem)
 {
     MICRLineBox* line = MakeLine();
     ShowFace();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(face->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*face)));
     input->button = true;
     line->ShowMe_DoubleClick(5, 5);
     Tick();

@@ -1,6 +1,7 @@
 // One element of each kind on a test window, as a check face will hold
 // them. The test checks that each draws where it stands; with
 // QM_SHOWCASE_PNG set it also saves a screenshot of the window there.
+#include "framework/Native.h"
 #include "CheckFaceTestSupport.h"
 
 #include "checkface/BackBox.h"
@@ -117,7 +118,7 @@ TEST_F(CheckFaceTest, ShowcaseOfEveryElementKind)
     };
     block->EmbedWithin(face, 30, -4, 259, 150);
     block->TextArea1->SetText(QStringLiteral("First Bank of Quillmark\n12 Harbour Street"));
-    StyledText(block->TextArea1->Document()).SetBold(0, 23, true);
+    StyledText(Native::Document(*block->TextArea1)).SetBold(0, 23, true);
 
     auto* bankNo = new TextFieldBox();
     bankNo->SetName(QStringLiteral("TfBxBankNo"));
@@ -130,12 +131,12 @@ TEST_F(CheckFaceTest, ShowcaseOfEveryElementKind)
 
     ShowFace();
     Tick(700); // the text block's preview repaints itself
-    const QImage shot = face->FrameWidget()->grab().toImage();
+    const QImage shot = Native::FrameWidget(*face)->grab().toImage();
     if (!qEnvironmentVariableIsEmpty("QM_SHOWCASE_PNG"))
         shot.save(qEnvironmentVariable("QM_SHOWCASE_PNG"));
 
     // Each element left some ink where it stands.
-    const QPoint content = face->ContentWidget()->mapTo(face->FrameWidget(), QPoint(0, 0));
+    const QPoint content = Native::ContentWidget(*face)->mapTo(Native::FrameWidget(*face), QPoint(0, 0));
     auto inkIn = [&](const QRect& area) {
         int ink = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)

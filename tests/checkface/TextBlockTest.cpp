@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "CheckFaceTestSupport.h"
 
 #include "app/Messages.h"
@@ -123,7 +124,7 @@ protected:
     void ShowFaceActive()
     {
         ShowFace();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(face->FrameWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*face)));
     }
     // A double click on the preview and the release at a screen point.
     void DoubleClickReleasedAt(TextBlock* block, QPoint screen)
@@ -150,7 +151,7 @@ protected:
     }
     static std::vector<double> RunSizes(TextArea* area)
     {
-        StyledText text(area->Document());
+        StyledText text(Native::Document(*area));
         std::vector<double> sizes;
         for (int i = 0; i < text.StyleRunCount(); ++i) {
             const StyledText::Range run = text.StyleRunRange(i);
@@ -165,7 +166,7 @@ protected:
         for (const auto& run : runs)
             all += run.first;
         area->SetText(all);
-        StyledText text(area->Document());
+        StyledText text(Native::Document(*area));
         int at = 0;
         for (const auto& run : runs) {
             text.SetSize(at, int(run.first.size()), run.second);
@@ -229,7 +230,7 @@ TEST_F(TextBlockTest, DoubleClickOpensTheEditorAndAClickOutsideClosesItAndStores
     // A real double click on the preview, the button still down at the
     // next tick of the release watch.
     input->button = true;
-    QTest::mouseDClick(block->ShowMe->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseDClick(Native::Widget(*block->ShowMe), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     Tick();
     ASSERT_EQ(block->TimerShowMeMouseUp->Mode(), Timer::ModeMultiple) << "the double click armed the watch";
     EXPECT_FALSE(block->TextArea1->Visible()) << "nothing opens while the button is down";
@@ -248,7 +249,7 @@ TEST_F(TextBlockTest, DoubleClickOpensTheEditorAndAClickOutsideClosesItAndStores
     const QString key = QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3");
     EXPECT_EQ(block->Title(), key);
     ASSERT_TRUE(ModuleGlobals::Prefs->HasKey(key));
-    StyledText stored(block->TextAreaPrint(0)->Document());
+    StyledText stored(Native::Document(*block->TextAreaPrint(0)));
     stored.SetRTFData(ModuleGlobals::Prefs->Value(key));
     EXPECT_EQ(stored.Text(), QStringLiteral("First Bank of Testing"));
 }
@@ -335,7 +336,7 @@ TEST_F(TextBlockTest, KeptEditorStoresItsTextWhenItLosesTheFocus)
     EXPECT_FALSE(block->ShowMe->Visible());
     block->TextArea1->SetText(QStringLiteral("Typed while kept"));
     block->TextArea1_LostFocus();
-    StyledText stored(block->TextAreaPrint(0)->Document());
+    StyledText stored(Native::Document(*block->TextAreaPrint(0)));
     stored.SetRTFData(ModuleGlobals::Prefs->Value(QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3")));
     EXPECT_EQ(stored.Text(), QStringLiteral("Typed while kept"));
 
@@ -419,7 +420,7 @@ TEST_F(TextBlockTest, BankNumberUnderlinesOnlyItsFirstLine)
     EXPECT_FALSE(editor->SelUnderline());
     editor->SetText(QStringLiteral("12-34\n5678"));
     auto underlined = [&](int at) {
-        StyledText text(editor->Document());
+        StyledText text(Native::Document(*editor));
         return text.Underline(at, 1);
     };
     for (int i = 0; i < 5; ++i)

@@ -1,6 +1,7 @@
 // The back picture on the printed page: where it lands at the page offsets
 // and the slot, its offset in the box, its print flag and its veil; and the
 // MICR line's text.
+#include "framework/Native.h"
 #include "PrintTestSupport.h"
 
 #include "checkface/MICRText.h"
@@ -38,7 +39,7 @@ protected:
         std::shared_ptr<Graphics> g = OpenJob();
         ModuleGlobals::PrintBackPicture(g.get(), *face, y);
         g->EndJob();
-        return pages->JobPages(pages->JobCount() - 1).front()->Image();
+        return Native::Image(*pages->JobPages(pages->JobCount() - 1).front());
     }
 
     PicturePrintBackend* pages = nullptr;

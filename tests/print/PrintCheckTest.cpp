@@ -3,10 +3,13 @@
 #include "PrintTestSupport.h"
 
 #include "checkface/MICRText.h"
+#include "framework/Native.h"
 #include "framework/gfx/Picture.h"
 #include "checkface/TextMetrics.h"
 #include "print/PrintCheck.h"
 #include "print/PrintedBlocks.h"
+#include "framework/styled/StyledText.h"
+#include "framework/ui/TextArea.h"
 
 #include <algorithm>
 
@@ -123,6 +126,44 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
     const QStringList images = PdfText::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << "only the list's heading: " << qPrintable(images.join('\n'));
+}
+
+TEST_F(PrintCheckTest, TextBlocksPrintTheirRunsAtTheLayoutScaleAndTheBankNumberAtItsWholePart)
+{
+    UsePdf(300);
+    SetUpPage();
+    MakeStandardFace();
+    s.TfAmount->SetText(QString()); // no letter, nothing else in the way
+    TextArea& block = *s.TextBox2->TextArea1;
+    block.SetText(QStringLiteral("Small\nLarge"));
+    StyledText styled(Native::Document(block));
+    styled.SetSize(0, 5, 12);
+    styled.SetSize(6, 5, 18);
+    s.TfBxBankNo->TextArea1->SetText(QStringLiteral("Bank"));
+    StyledText(Native::Document(*s.TfBxBankNo->TextArea1)).SetSize(0, 4, 12);
+    {
+        std::shared_ptr<Graphics> g = OpenJob();
+        ModuleGlobals::PrintCheck(g.get(), *face, 0);
+        ASSERT_TRUE(g->EndJob());
+    }
+    const QList<Word> words = PdfText::Words(dir.filePath(QStringLiteral("job.pdf")));
+    const double pt = 72.0 / 300;
+    auto size = [&](const char* text) {
+        const QList<Word> found = Find(words, QString::fromLatin1(text));
+        return found.size() == 1 ? found[0].yMax - found[0].yMin : -1.0;
+    };
+    // A word's box is its font's ascent and descent: the same multiple of
+    // the size for each word of one font.
+    const double small = size("Small");
+    const double large = size("Large");
+    ASSERT_GT(small, 0);
+    EXPECT_NEAR(large / small, 18.0 / 12, 0.01) << "the runs keep their proportions";
+    EXPECT_NEAR(size("Bank") / small, 24 / (12 * 2.78), 0.01) << "12 points times 2 dots";
+    // And the block's first line at its layout place.
+    const Word first = Find(words, QStringLiteral("Small")).value(0);
+    EXPECT_NEAR(first.xMin, int(s.TextBox2->Left() * 2.78) * pt, 1.5);
+    EXPECT_GT(first.yMin, int((s.TextBox2->Top() + s.TextBox2->TextArea1->Top()) * 2.78) * pt - 0.5);
+    EXPECT_NEAR(small, 12 * 2.78 * pt * 1.16, 12 * 2.78 * pt * 0.1) << "12 layout pixels: 8 points on paper";
 }
 
 } // namespace

@@ -34,8 +34,10 @@ TEST_F(PrintCommandTest, ACheckPrintsAtItsPositionAndTheFaceMovesToTheNextCheck)
     // its leading zeros.
     const QString number = ModuleGlobals::MICRText(QStringLiteral("41"));
     ASSERT_EQ(Find(words, number).size(), 1);
-    EXPECT_NEAR(Find(words, number)[0].yMax - 410.0 / 2048 * 12 * 4.17 * 0.24,
-                (y + main->MICRLineBox1->textTop() * LS) * 0.24, 0.3);
+    const double baseline = Find(words, number)[0].yMax - 410.0 / 2048 * 12 * 4.17 * 0.24;
+    EXPECT_NEAR(baseline, (y + main->MICRLineBox1->textTop() * LS) * 0.24, 0.3);
+    EXPECT_NEAR((y + 252 * 4.17) * 0.24 - baseline, 72 * 3.0 / 16, 72 / 32.0) << "in the E-13B band";
+    EXPECT_LE(Find(words, number)[0].xMax, 612 - 72 * (1 + 15.0 / 16)) << "the amount field free";
 
     EXPECT_EQ(Register().ListCount(), rows + 1) << "the check is in the register";
     EXPECT_EQ(Register().Cell(rows, 2), "Oak Hall");

@@ -1,6 +1,7 @@
 // The print-queue run: queued checks print through the hidden print copies,
 // one a page or three a page, and leave the queue once their job reached
 // the printer; the blank-checks window queues a run of numbered checks.
+#include "framework/Native.h"
 #include "PrintWorkflowTestSupport.h"
 
 #include "checkface/MICRText.h"
@@ -188,7 +189,7 @@ TEST_F(BlankChecksTest, ARunOfThreeAtThreeAPagePrintsOnePageAndClosesTheWindow)
     act = [&](WinBlankChecks* w) {
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->RbTypeOfChecks(0)->Value());
-        QTest::mouseClick(w->RbTypeOfChecks(3)->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Native::Widget(*w->RbTypeOfChecks(3)), Qt::LeftButton, {}, QPoint(5, 5));
         w->TfNumberOfChecks->SetText(QStringLiteral("3"));
         w->TfNumberToStartAt->SetText(QStringLiteral("100"));
         w->PbPrint->Push();
@@ -224,11 +225,28 @@ TEST_F(BlankChecksTest, CountsOfZeroNothingAndCancelledDialogsQueueNothing)
         w->CkbxAddBlankChecksToRegister->SetValue(false);
         EXPECT_EQ(ModuleGlobals::Prefs->Value("AddBlankChecksToRegister"), "False");
         input->command = true; // Command-W closes the window
-        QTest::keyClick(w->PbCancel->Widget(), Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(Native::Widget(*w->PbCancel), Qt::Key_W, Qt::ControlModifier);
     };
     Open(main);
     Flush();
     EXPECT_FALSE(ModuleGlobals::BlankChecksWindow) << "closing clears the reference";
+}
+
+TEST_F(BlankChecksTest, ARunIsCutAtTenThousandChecks)
+{
+    WindowLayoutEditor* main = StartMain();
+    // A first record that stops every run at once: the queue keeps the run.
+    ModuleGlobals::PrintQueue = {QStringLiteral("no tab")};
+    act = [&](WinBlankChecks* w) {
+        w->TfNumberOfChecks->SetText(QStringLiteral("25000"));
+        w->TfNumberToStartAt->SetText(QStringLiteral("1"));
+        w->PbPrint->Push();
+        ASSERT_TRUE(RunEnds());
+        w->PbCancel->Push();
+    };
+    Open(main);
+    ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1 + WinBlankChecks::MaximumCount);
+    EXPECT_EQ(ModuleGlobals::PrintQueue.last().split(u'\t').value(2), "10000");
 }
 
 TEST(BlankCheckRecord, CarriesTheAccountsNumbersAndTheCheckNumberOnly)

@@ -1,6 +1,7 @@
 // What each element printer draws, read from the pixels of printed pages:
 // writing lines of a blank check, print flags, borders, the page offsets,
 // pictures and cutting lines.
+#include "framework/Native.h"
 #include "PrintTestSupport.h"
 
 #include "app/Preferences.h"
@@ -40,7 +41,7 @@ protected:
     // Pixels darker than mid-grey in the rectangle.
     static int Ink(const Picture& page, const QRect& r)
     {
-        const QImage& image = page.Image();
+        const QImage& image = Native::Image(page);
         int ink = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
@@ -48,7 +49,7 @@ protected:
                     ++ink;
         return ink;
     }
-    static QRgb At(const Picture& page, int x, int y) { return page.Image().pixel(x, y); }
+    static QRgb At(const Picture& page, int x, int y) { return Native::Image(page).pixel(x, y); }
     // A layout rectangle on the printed page of a check at the top.
     QRect OnPage(const RectControl& c) const
     {
@@ -135,7 +136,7 @@ TEST_F(PrintedElementsTest, BordersFollowTheFaceAndEveryCheckStartsInBlack)
         const QRect r = OnPage(*s.TfPayee).translated(0, top);
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                dark = std::min(dark, qGray(page.Image().pixel(x, y)));
+                dark = std::min(dark, qGray(Native::Image(page).pixel(x, y)));
         return dark;
     };
     EXPECT_LT(darkest(0), 40);
@@ -255,7 +256,7 @@ TEST_F(PrintedElementsTest, TheDollarBoxPrintsTheFigureItsFaceShows)
         Figure f;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {
-                const QRgb p = page.Image().pixel(x, y);
+                const QRgb p = Native::Image(page).pixel(x, y);
                 if (p == qRgb(0x50, 0x50, 0x50))
                     f.greyRight = std::max(f.greyRight, x);
                 else if (qGray(p) < 40)

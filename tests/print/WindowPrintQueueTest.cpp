@@ -1,5 +1,6 @@
 // The print-queue window: its list is a copy of the queue; OK writes the
 // list back, Cancel and Command-W leave the queue as it was.
+#include "framework/Native.h"
 #include "PrintWorkflowTestSupport.h"
 
 #include "framework/gfx/Picture.h"
@@ -70,7 +71,7 @@ TEST_F(WindowPrintQueueTest, CancelAndCommandWLeaveTheQueueAsItWas)
     Manage(main, [this](WindowPrintQueue& w) {
         w.PbDeleteAll->Push();
         input->command = true;
-        QTest::keyClick(w.PbOK->Widget(), Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(Native::Widget(*w.PbOK), Qt::Key_W, Qt::ControlModifier);
         input->command = false;
     });
     EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, B}));

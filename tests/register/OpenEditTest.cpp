@@ -2,6 +2,7 @@
 // is committed first, as Return commits it: closing or hiding the window,
 // Back Up Records, Load Records, printing, Insert Row and Remove Row.
 // Escape still throws the edit away.
+#include "framework/Native.h"
 #include "RecordsTestSupport.h"
 
 #include "app/DataFolder.h"
@@ -64,7 +65,7 @@ TEST_F(OpenEditTest, EveryCommandThatReadsOrChangesTheRegisterCommitsTheEditFirs
         // Where the edit must be found afterwards.
         std::function<bool()> committed;
     } cases[] = {
-        {"Insert Row", [&] { QTest::mouseClick(records->BvlInsertRow->Widget(), Qt::LeftButton); },
+        {"Insert Row", [&] { QTest::mouseClick(Native::Widget(*records->BvlInsertRow), Qt::LeftButton); },
          [&] { return table->Cell(2, CellPayee) == "Zed Corp" || table->Cell(3, CellPayee) == "Zed Corp"; }},
         {"Remove Row", [&] {
              table->SetListIndex(4);
@@ -73,7 +74,7 @@ TEST_F(OpenEditTest, EveryCommandThatReadsOrChangesTheRegisterCommitsTheEditFirs
          [&] { return table->Cell(2, CellPayee) == "Zed Corp"; }},
         {"the remove button", [&] {
              table->SetListIndex(4);
-             QTest::mouseClick(records->BvlRemoveRow->Widget(), Qt::LeftButton);
+             QTest::mouseClick(Native::Widget(*records->BvlRemoveRow), Qt::LeftButton);
          },
          [&] { return table->Cell(2, CellPayee) == "Zed Corp"; }},
         {"Back Up Records", [&] {
@@ -87,7 +88,7 @@ TEST_F(OpenEditTest, EveryCommandThatReadsOrChangesTheRegisterCommitsTheEditFirs
          },
          [&] { return TextFile::ReadAll(kept, TextEncoding::MacRoman).contains("\tZed Corp\t"); }},
         {"Print", [&] { records->_FilePrinte_Action(); }, [&] { return table->Cell(2, CellPayee) == "Zed Corp"; }},
-        {"OK", [&] { QTest::mouseClick(records->PbOK->Widget(), Qt::LeftButton); },
+        {"OK", [&] { QTest::mouseClick(Native::Widget(*records->PbOK), Qt::LeftButton); },
          [&] { return table->Cell(2, CellPayee) == "Zed Corp"; }},
         {"the close box", [&] { records->Close(); }, [&] { return table->Cell(2, CellPayee) == "Zed Corp"; }},
     };
@@ -106,10 +107,10 @@ TEST_F(OpenEditTest, EveryCommandThatReadsOrChangesTheRegisterCommitsTheEditFirs
 
 TEST_F(OpenEditTest, CtrlWCommitsTheEditBeforeTheWindowHides)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(records->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
     InputState::Install(nullptr); // Ctrl as the real keyboard reports it
     LeaveOpen(2, CellPayee, "Zed Corp");
-    QWindow* window = records->FrameWidget()->windowHandle();
+    QWindow* window = Native::FrameWidget(*records)->windowHandle();
     QTest::keyPress(window, Qt::Key_Control);
     QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
     QTest::keyRelease(window, Qt::Key_Control);

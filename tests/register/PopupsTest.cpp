@@ -1,4 +1,5 @@
 // The suggestion list and the date picker on their own.
+#include "framework/Native.h"
 #include "RecordsTestSupport.h"
 
 #include "framework/ui/Canvas.h"
@@ -105,8 +106,8 @@ protected:
     }
     static void Press(Canvas* canvas)
     {
-        QTest::mousePress(canvas->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QTest::mouseRelease(canvas->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mousePress(Native::Widget(*canvas), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(Native::Widget(*canvas), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
 };
 
@@ -151,14 +152,14 @@ TEST_F(DatePickerTest, EscapeOrADayOfAnotherMonthClosesWithoutWriting)
 {
     Fill({"a\t\t\t\t\t\t\t", "03/02/17\t\t\t\t\t\t\t"});
     DatePicker* escaped = Open();
-    QTest::keyClick(escaped->Listbox1->Widget(), Qt::Key_Escape);
+    QTest::keyClick(Native::Widget(*escaped->Listbox1), Qt::Key_Escape);
     EXPECT_EQ(table->Cell(1, 0), "03/02/17");
     EXPECT_TRUE(escaped->IsClosed());
 
     DatePicker* other = Open();
     const int w = other->Listbox1->Column(0).WidthActual;
     const int h = other->Listbox1->RowHeight();
-    QWidget* days = static_cast<QAbstractScrollArea*>(other->Listbox1->Widget())->viewport();
+    QWidget* days = static_cast<QAbstractScrollArea*>(Native::Widget(*other->Listbox1))->viewport();
     QTest::mouseClick(days, Qt::LeftButton, Qt::NoModifier, QPoint(w / 2, h + h / 2)); // 26 February
     EXPECT_EQ(table->Cell(1, 0), "03/02/17");
     EXPECT_TRUE(other->IsClosed());

@@ -2,6 +2,7 @@
 // even rows shaded, cleared marks and balances. With QM_REGISTER_SCREENSHOT
 // set, the window is also saved there as a PNG (run it under Xvfb with
 // QT_QPA_PLATFORM=xcb to see the real window frame).
+#include "framework/Native.h"
 #include "RecordsTestSupport.h"
 
 #include "framework/ui/Canvas.h"
@@ -29,9 +30,9 @@ TEST_F(RecordsTest, TheWindowShowsHeadingsShadedRowsMarksAndBalances)
     ShowWindow();
     Wait(100);
 
-    const QImage window = records->ContentWidget()->grab().toImage();
+    const QImage window = Native::ContentWidget(*records)->grab().toImage();
     if (const QByteArray path = qgetenv("QM_REGISTER_SCREENSHOT"); !path.isEmpty())
-        records->FrameWidget()->grab().save(QString::fromLocal8Bit(path));
+        Native::FrameWidget(*records)->grab().save(QString::fromLocal8Bit(path));
 
     const auto at = [&](int x, int y) { return window.pixelColor(x, y).rgb() & 0xFFFFFF; };
     const int top = table->Top() + 2;

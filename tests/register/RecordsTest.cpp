@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "RecordsTestSupport.h"
 
 #include "register/DatePicker.h"
@@ -23,7 +24,7 @@ TEST_F(RecordsTest, TheWindowOpensWithItsTableSetUp)
     EXPECT_EQ(table->GridLinesHorizontal(), Listbox::GridNone);
     // The shown columns take their share of the table's inside width (the
     // seven of them 101 per cent together); the comments column is hidden.
-    const int inside = static_cast<QAbstractScrollArea*>(table->Widget())->viewport()->width();
+    const int inside = static_cast<QAbstractScrollArea*>(Native::Widget(*table))->viewport()->width();
     ASSERT_GT(inside, 850);
     const double percent[CellCount] = {10, 8, 28, 29, 3, 11, 12, 0};
     for (int column = 0; column < CellCount; ++column)
@@ -238,7 +239,7 @@ TEST_F(RecordsTest, SuggestionsAppearAfterAPauseInTheTyping)
     EXPECT_EQ(records->MiniMenu1->Width(), table->Column(CellPayee).WidthActual);
 
     // A click on an entry puts it into the edited cell.
-    QWidget* list = static_cast<QAbstractScrollArea*>(records->MiniMenu1->Widget())->viewport();
+    QWidget* list = static_cast<QAbstractScrollArea*>(Native::Widget(*records->MiniMenu1))->viewport();
     QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(10, records->MiniMenu1->RowHeight() + 5));
     EXPECT_FALSE(records->MiniMenu1->Visible());
     table->EndEditing();
@@ -270,7 +271,7 @@ TEST_F(RecordsTest, TheDatePickerWritesThePickedDayIntoTheDateCell)
     EXPECT_EQ(picker->Listbox1->Cell(1, 3), "1");
 
     // A click on the head row picks nothing and keeps the picker.
-    QWidget* days = static_cast<QAbstractScrollArea*>(picker->Listbox1->Widget())->viewport();
+    QWidget* days = static_cast<QAbstractScrollArea*>(Native::Widget(*picker->Listbox1))->viewport();
     const int rowHeight = picker->Listbox1->RowHeight();
     const int columnWidth = picker->Listbox1->Column(0).WidthActual;
     QTest::mouseClick(days, Qt::LeftButton, Qt::NoModifier, QPoint(columnWidth * 2 + 5, rowHeight / 2));

@@ -2,6 +2,7 @@
 // The register window offscreen: an application, preferences, a fixed
 // clock, a scripted keyboard, counted alert sounds, captured alerts and
 // dialogs that answer as the test says.
+#include "framework/Native.h"
 #include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
 #include "framework/app/Beep.h"
@@ -92,10 +93,10 @@ protected:
     void ShowWindow()
     {
         records->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(records->FrameWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*records)));
         Flush();
     }
-    QWidget* Viewport() const { return static_cast<QAbstractScrollArea*>(table->Widget())->viewport(); }
+    QWidget* Viewport() const { return static_cast<QAbstractScrollArea*>(Native::Widget(*table))->viewport(); }
     QLineEdit* Editor() const { return Viewport()->findChild<QLineEdit*>(); }
     QPoint CellPoint(int row, int column, int dx = -1) const
     {

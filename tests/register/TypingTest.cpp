@@ -4,6 +4,7 @@
 // a Tab held down moves once, and the date picker hands the editing back at
 // once. The keys go through the window system's path, to whatever has the
 // focus when they arrive, and the real key-state tracker follows them.
+#include "framework/Native.h"
 #include "RecordsTestSupport.h"
 
 #include "framework/io/TextFile.h"
@@ -46,10 +47,10 @@ protected:
         InputState::Install(nullptr); // the tracker follows the real key events
         Fill(FiveRows);
         ShowWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(records->FrameWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
     }
 
-    QWindow* Window() const { return records->FrameWidget()->windowHandle(); }
+    QWindow* Window() const { return Native::FrameWidget(*records)->windowHandle(); }
     void Press(const Key& key, bool repeat = false)
     {
         qt_handleKeyEvent(Window(), QEvent::KeyPress, key.code, key.modifiers, key.text, repeat);
@@ -127,7 +128,7 @@ TEST_F(TypingTest, KeysTypedAsTheDatePickerClosesGoToTheCellThatGetsTheEditing)
     QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(2, CellDate, w - 3));
     DatePicker* picker = records->DatePick;
     ASSERT_NE(picker, nullptr);
-    QWidget* days = static_cast<QAbstractScrollArea*>(picker->Listbox1->Widget())->viewport();
+    QWidget* days = static_cast<QAbstractScrollArea*>(Native::Widget(*picker->Listbox1))->viewport();
     const int rowHeight = picker->Listbox1->RowHeight();
     const int columnWidth = picker->Listbox1->Column(0).WidthActual;
     // 15 March 2017, then at once Tab and a check number.

@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "RescaleFixture.h"
 
 #include "rescale/PictureSteps.h"
@@ -32,8 +33,8 @@ TEST_F(PictureStepsTest, ScaledCopyDrawsTheWholePicture)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Width(), 60);
     EXPECT_EQ(copy->Height(), 40);
-    EXPECT_EQ(QColor(copy->Image().pixel(1, 1)), QColor(255, 0, 0));
-    EXPECT_EQ(QColor(copy->Image().pixel(58, 38)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(Native::Image(*copy).pixel(1, 1)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(Native::Image(*copy).pixel(58, 38)), QColor(255, 0, 0));
 
     EXPECT_EQ(Springlay::ScaledCopy(*red, 0, 40), nullptr);
     EXPECT_EQ(Springlay::ScaledCopy(*red, 60, -3), nullptr);

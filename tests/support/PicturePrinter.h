@@ -1,6 +1,7 @@
 #pragma once
 // A print job into pictures at a given resolution, on a small page with no
 // margins, for tests that check in dots where printing lands.
+#include "framework/Native.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/print/OpenPrinter.h"
@@ -38,7 +39,7 @@ public:
 
     Graphics& g() { return *graphics; }
     // The page being printed, as drawn so far.
-    const QImage& Page() const { return backend->JobPages(0).back()->Image(); }
+    const QImage& Page() const { return Native::Image(*backend->JobPages(0).back()); }
 
 private:
     PicturePrintBackend* backend = nullptr;

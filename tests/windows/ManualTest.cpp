@@ -1,6 +1,7 @@
 // The manual window: its controls, the page it shows in each language,
 // the rescaling with the OK button kept inside, the web addresses, the
 // copy of the back pictures, and the ways it closes.
+#include "framework/Native.h"
 #include "WindowsTestSupport.h"
 
 #include "app/FileTypes.h"
@@ -227,7 +228,7 @@ TEST_F(ManualTest, CtrlWAndReturnCloseThePlainWAndEscapeDoNot)
         ShowActive(*manual);
         manual->ClearFocus();
         input->command = c.modifiers.testFlag(Qt::ControlModifier);
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : manual->ContentWidget();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Native::ContentWidget(*manual);
         QTest::keyClick(target, c.key, c.modifiers);
         input->command = false;
         EXPECT_EQ(manual->IsClosed(), c.closes) << c.key << " " << c.modifiers;

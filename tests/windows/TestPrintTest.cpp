@@ -2,6 +2,7 @@
 // PDF (read back with poppler) and to pictures: three trial checks one
 // stored check height apart, on one page, with their cutting lines, and
 // nothing else of the program touched.
+#include "framework/Native.h"
 #include "checkface/FaceTestSupport.h"
 
 #include "checkface/DottedLine.h"
@@ -165,7 +166,7 @@ TEST_F(TestPrintTest, TheCuttingLinesPrintOnTheTrialPageWhateverThePreference)
     PressPrintTest();
     ASSERT_EQ(backend.JobCount(), 1);
     ASSERT_EQ(backend.JobPages(0).size(), 1u);
-    const QImage& page = backend.JobPages(0).front()->Image();
+    const QImage& page = Native::Image(*backend.JobPages(0).front());
 
     // Each check's dashed line one check height (378 layout pixels) below
     // its top, across the check.

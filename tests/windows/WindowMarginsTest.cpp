@@ -1,5 +1,6 @@
 // The letter margins window: the fields it shows, the preview rectangle,
 // the countdown that coalesces redraws, and what OK and Cancel keep.
+#include "framework/Native.h"
 #include "WindowsTestSupport.h"
 
 #include "framework/gfx/Graphics.h"
@@ -105,9 +106,9 @@ TEST_F(WindowMarginsTest, TypingRedrawsThePreviewOnceThePauseReachesHalfASecond)
     QTRY_COMPARE_WITH_TIMEOUT(margins->TimerMargins.Mode(), Timer::ModeOff, 10000);
 
     QElapsedTimer sinceLastKey;
-    QTest::mouseClick(margins->TfLeft->Widget(), Qt::LeftButton);
+    QTest::mouseClick(Native::Widget(*margins->TfLeft), Qt::LeftButton);
     for (const char* key : {"1", ".", "2", "5"}) {
-        QTest::keyClicks(margins->TfLeft->Widget(), key);
+        QTest::keyClicks(Native::Widget(*margins->TfLeft), key);
         sinceLastKey.start();
         EXPECT_EQ(margins->TimerMargins.Mode(), Timer::ModeSingle);
     }
@@ -174,7 +175,7 @@ TEST_F(WindowMarginsTest, ClosingWithoutOkChangesNothingReturnIsOkAndEscapeDoesN
     Open();
     ShowActive(*margins);
     Type(margins->TfLeft, QStringLiteral("2"));
-    QTest::keyClick(margins->TfLeft->Widget(), Qt::Key_Escape);
+    QTest::keyClick(Native::Widget(*margins->TfLeft), Qt::Key_Escape);
     Flush();
     EXPECT_FALSE(margins->IsClosed());
     EXPECT_FLOAT_EQ(left, 0.5f);
@@ -189,7 +190,7 @@ TEST_F(WindowMarginsTest, ClosingWithoutOkChangesNothingReturnIsOkAndEscapeDoesN
     ShowActive(*margins);
     EXPECT_EQ(margins->TfLeft->Text(), QStringLiteral("0.5"));
     Type(margins->TfLeft, QStringLiteral("2"));
-    QTest::keyClick(margins->TfLeft->Widget(), Qt::Key_Return);
+    QTest::keyClick(Native::Widget(*margins->TfLeft), Qt::Key_Return);
     EXPECT_FLOAT_EQ(left, 2.0f);
     EXPECT_EQ(Pref("myLeftMargin"), QStringLiteral("2"));
     EXPECT_FALSE(margins->IsClosed());

@@ -1,6 +1,7 @@
 // The preferences window's buttons: OK commits the settings (to the
 // preferences, and from there to Vire.csv at the next save), the date
 // confirmation, Defaults and Cancel.
+#include "framework/Native.h"
 #include "WindowsTestSupport.h"
 
 #include "app/BundlePictures.h"
@@ -228,12 +229,12 @@ TEST_F(WindowPreferencesCommitTest, DefaultsThenCancelStoresNothing)
 TEST_F(WindowPreferencesCommitTest, ReturnIsOkAndEscapeIsCancel)
 {
     Type(prefs->TfTop, QStringLiteral("33"));
-    QTest::keyClick(prefs->TfTop->Widget(), Qt::Key_Escape);
+    QTest::keyClick(Native::Widget(*prefs->TfTop), Qt::Key_Escape);
     EXPECT_TRUE(prefs->IsClosed());
     EXPECT_EQ(Pref("TopPage"), QStringLiteral("0"));
     Reopen();
     Type(prefs->TfTop, QStringLiteral("33"));
-    QTest::keyClick(prefs->TfTop->Widget(), Qt::Key_Return);
+    QTest::keyClick(Native::Widget(*prefs->TfTop), Qt::Key_Return);
     EXPECT_TRUE(prefs->IsClosed());
     EXPECT_EQ(Pref("TopPage"), QStringLiteral("33"));
 }

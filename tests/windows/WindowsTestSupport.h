@@ -3,6 +3,7 @@
 // application, the preferences filled with their start-up defaults, an
 // empty data folder, the keyboard driven by the test, alerts collected),
 // and dialogs that answer as the test says and counted alert sounds.
+#include "framework/Native.h"
 #include "checkface/CheckFaceTestSupport.h"
 #include "framework/app/Beep.h"
 #include "framework/app/Dialogs.h"
@@ -44,27 +45,27 @@ protected:
     static void ShowActive(Window& window)
     {
         window.Show();
-        QMainWindow* frame = window.FrameWidget();
+        QMainWindow* frame = Native::FrameWidget(window);
         frame->activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == frame, 10000);
     }
     static void Click(RectControl* control)
     {
-        QTest::mouseClick(control->Widget(), Qt::LeftButton, {}, QPoint(5, control->Height() / 2));
+        QTest::mouseClick(Native::Widget(*control), Qt::LeftButton, {}, QPoint(5, control->Height() / 2));
     }
     // Types into a text field as the user would: click into it, select what
     // it holds, type.
     static void Type(RectControl* field, const QString& text)
     {
-        QTest::mouseClick(field->Widget(), Qt::LeftButton);
-        QTest::keyClick(field->Widget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field->Widget(), text);
+        QTest::mouseClick(Native::Widget(*field), Qt::LeftButton);
+        QTest::keyClick(Native::Widget(*field), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Native::Widget(*field), text);
     }
     // A key pressed while the window itself holds the focus.
     void PressKey(Window& window, Qt::Key key, bool command)
     {
         input->command = command;
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.ContentWidget();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Native::ContentWidget(window);
         QTest::keyClick(target, key, command ? Qt::ControlModifier : Qt::NoModifier);
         input->command = false;
     }

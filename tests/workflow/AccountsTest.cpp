@@ -120,7 +120,8 @@ TEST_F(AccountsTest, ReturnInTheNameFieldAddsTheNameAndConfirms)
     Type(accounts->TfAccountToAdd, "Savings");
     Key(accounts->TfAccountToAdd, Qt::Key_Return);
     EXPECT_EQ(ModuleGlobals::AccountNames, QStringList{"Savings"});
-    EXPECT_TRUE(accounts->IsClosed());
+    for (int i = 0; i < app->WindowCount(); ++i)
+        EXPECT_NE(app->Window(i), accounts) << "the window closed";
 }
 
 TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
@@ -163,6 +164,8 @@ TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
     EXPECT_TRUE(main->MICRLineBox1->TfRoutingNo->Text().isEmpty());
     EXPECT_EQ(ModuleGlobals::Prefs->Value("Routing"), "") << "its records carry its own numbers";
     EXPECT_EQ(main->LblCurrentCheck->Text(), "1/0");
+    EXPECT_TRUE(Read("Vire.csv").contains("\nCurrentAccount\t;\tSavings\n"))
+        << "applying the new account's layout saved the preferences";
 
     // Back again: the queue and the texts return, the queue file goes.
     main->MICRLineBox1->TfRoutingNo->SetText("222");

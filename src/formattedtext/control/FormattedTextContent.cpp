@@ -92,7 +92,7 @@ void FormattedText::insertPicture(const Picture* picture, const FolderItem* file
 {
     if (!picture)
         return;
-    auto item = std::make_shared<FTPicture>(this, picture->Image(), true, false);
+    auto item = std::make_shared<FTPicture>(this, picture->ToImage(), true, false);
     if (file)
         item->associatedFolderItem = *file;
     doc->insertPicture(item);

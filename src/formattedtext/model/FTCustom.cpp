@@ -50,7 +50,7 @@ void FTCustom::paintSource()
 {
     Picture source(getOriginalPicture());
     callPaint(source.Graphics(), false, 1.0);
-    replacePixels(source.Image());
+    replacePixels(source.ToImage());
 }
 
 void FTCustom::callPaint(Graphics& g, bool printing, double scale)

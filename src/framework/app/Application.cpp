@@ -1,4 +1,5 @@
 #include "framework/app/Application.h"
+#include "framework/Native.h"
 
 #include "framework/app/InputState.h"
 #include "framework/app/MenuItem.h"
@@ -163,7 +164,7 @@ void Application::SetMenuBar(::MenuBar* value)
 {
     menuBar = value;
     for (::Window* window : windows)
-        if (auto* frame = static_cast<WindowFrame*>(window->FrameWidget()))
+        if (auto* frame = static_cast<WindowFrame*>(Native::FrameWidget(*window)))
             frame->UpdateMenuBar();
 }
 

@@ -1,4 +1,5 @@
 #include "framework/app/DragItem.h"
+#include "framework/Native.h"
 
 #include "framework/gfx/Picture.h"
 #include "framework/ui/Control.h"
@@ -13,12 +14,12 @@
 DragItem::DragItem() = default;
 
 DragItem::DragItem(RectControl* source, int left, int top, int width, int height)
-    : source(source ? source->Widget() : nullptr), dragRect(left, top, width, height)
+    : source(source ? Native::Widget(*source) : nullptr), dragRect(left, top, width, height)
 {
 }
 
 DragItem::DragItem(::Window* source, int left, int top, int width, int height)
-    : source(source ? source->ContentWidget() : nullptr), dragRect(left, top, width, height)
+    : source(source ? Native::ContentWidget(*source) : nullptr), dragRect(left, top, width, height)
 {
 }
 

@@ -1,4 +1,5 @@
 #include "framework/app/TransferData.h"
+#include "framework/Native.h"
 
 #include "framework/app/MimeTypes.h"
 #include "framework/gfx/Picture.h"
@@ -15,7 +16,7 @@ std::unique_ptr<QMimeData> TransferData::ToMimeData() const
     if (hasText)
         data->setText(text);
     if (picture)
-        data->setImageData(picture->Image());
+        data->setImageData(Native::Image(*picture));
     QList<QUrl> urls;
     for (const FolderItem& file : files)
         urls << QUrl::fromLocalFile(file.ShellPath());

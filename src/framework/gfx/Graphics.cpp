@@ -1,4 +1,5 @@
 #include "framework/gfx/Graphics.h"
+#include "framework/Native.h"
 
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/GraphicsTarget.h"
@@ -173,9 +174,9 @@ void Graphics::Paint(const std::function<void(QPainter&)>& paint)
     painter->restore();
 }
 
-void Graphics::PaintNative(const std::function<void(QPainter&)>& paint)
+void Native::Paint(Graphics& g, const std::function<void(QPainter&)>& paint)
 {
-    Paint(paint);
+    g.Paint(paint);
 }
 
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
@@ -324,7 +325,7 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double de
 {
     if (destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return;
-    const QImage image = picture.Transparent() == 1 ? WithoutWhite(picture.Image()) : picture.Image();
+    const QImage image = picture.Transparent() == 1 ? WithoutWhite(Native::Image(picture)) : Native::Image(picture);
     // The source is in the picture's points; the image counts pixels.
     const double ratio = image.devicePixelRatio();
     Paint([&](QPainter& painter) {

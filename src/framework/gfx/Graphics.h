@@ -122,15 +122,13 @@ public:
     // without an answer. Other surfaces answer true.
     bool EndJob();
 
-    // Framework use: native painting with this surface's origin and clip
-    // (a control drawing itself into a picture, a styled-text printer).
-    void PaintNative(const std::function<void(QPainter&)>& paint);
     // The current font as this surface draws and measures it.
     const SurfaceFont& CurrentFont() const;
     // Printer dots per point (1 on screen and in pictures).
     double DotsPerPoint() const;
 
 private:
+    friend struct Native;
     Graphics(std::shared_ptr<GraphicsTarget> target, double originX, double originY, int width, int height);
     void Paint(const std::function<void(QPainter&)>& paint);
     void FillPath(const QPainterPath& path);

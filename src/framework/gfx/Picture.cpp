@@ -1,4 +1,5 @@
 #include "framework/gfx/Picture.h"
+#include "framework/Native.h"
 
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/Graphics.h"
@@ -114,12 +115,12 @@ int Picture::Height() const
 
 double Picture::PixelRatio() const
 {
-    return Image().devicePixelRatio();
+    return Native::Image(*this).devicePixelRatio();
 }
 
 bool Picture::HasAlphaChannel() const
 {
-    return Image().hasAlphaChannel();
+    return Native::Image(*this).hasAlphaChannel();
 }
 
 Graphics& Picture::Graphics()
@@ -136,19 +137,24 @@ RGBSurface& Picture::RGBSurface()
     return *surface;
 }
 
-const QImage& Picture::Image() const
+QImage Picture::ToImage() const
 {
     return target->Flushed();
 }
 
-QImage& Picture::MutableImage()
+const QImage& Native::Image(const Picture& picture)
 {
-    return target->Flushed();
+    return picture.target->Flushed();
 }
 
-std::shared_ptr<GraphicsTarget> Picture::Target() const
+QImage& Native::MutableImage(Picture& picture)
 {
-    return target;
+    return picture.target->Flushed();
+}
+
+std::shared_ptr<GraphicsTarget> Native::Target(const Picture& picture)
+{
+    return picture.target;
 }
 
 std::shared_ptr<Picture> Picture::Open(const FolderItem& file)
@@ -178,7 +184,7 @@ QByteArray Picture::GetData(const QString& format, int quality) const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!Image().save(&buffer, name, quality))
+    if (!Native::Image(*this).save(&buffer, name, quality))
         throw UnsupportedFormatException(QStringLiteral("The picture could not be encoded."));
     return bytes;
 }

@@ -31,7 +31,7 @@ public:
     // points is sharp on a high-resolution screen. Its Graphics and Width
     // and Height are in points; RGBSurface addresses its pixels.
     Picture(int width, int height, int depth, double pixelRatio);
-    // Framework use: a picture holding a copy of the image.
+    // A picture holding a copy of an image.
     explicit Picture(const QImage& image);
     ~Picture();
     Picture(const Picture&) = delete;
@@ -73,15 +73,11 @@ public:
     // IOException when the file cannot be written.
     void Save(const FolderItem& file, const QString& format = QStringLiteral("public.png")) const;
 
-    // Framework use: the image as drawn so far. Painting in progress on the
-    // picture is flushed first.
-    const QImage& Image() const;
-    QImage& MutableImage();
-    // Framework use: what the picture's Graphics draws on, for surfaces
-    // that draw into pictures (printed pages in tests).
-    std::shared_ptr<GraphicsTarget> Target() const;
+    // A copy of the picture's pixels.
+    QImage ToImage() const;
 
 private:
+    friend struct Native;
     std::shared_ptr<PictureTarget> target;
     std::unique_ptr<class Graphics> graphics;
     std::unique_ptr<class RGBSurface> surface;

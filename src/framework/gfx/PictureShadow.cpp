@@ -1,4 +1,5 @@
 #include "framework/gfx/PictureShadow.h"
+#include "framework/Native.h"
 
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Picture.h"
@@ -48,7 +49,7 @@ std::shared_ptr<Picture> PictureShadow(const Picture& source, const Color& color
     const int width = w + 2 * margin, height = h + 2 * margin;
     auto shadow = std::make_shared<Picture>(width, height);
 
-    const QImage src = source.Image().convertToFormat(QImage::Format_ARGB32);
+    const QImage src = Native::Image(source).convertToFormat(QImage::Format_ARGB32);
     std::vector<float> alpha(size_t(width) * size_t(height), 0.0f);
     for (int y = 0; y < h; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
@@ -67,7 +68,7 @@ std::shared_ptr<Picture> PictureShadow(const Picture& source, const Color& color
     }
 
     const float opacity = float(std::clamp(opacityPercent, 0.0, 100.0) / 100.0);
-    QImage& out = shadow->MutableImage();
+    QImage& out = Native::MutableImage(*shadow);
     for (int y = 0; y < height; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {

@@ -1,4 +1,5 @@
 #include "framework/gfx/RGBSurface.h"
+#include "framework/Native.h"
 
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/Picture.h"
@@ -17,14 +18,14 @@ void CheckBounds(const QImage& image, int x, int y)
 
 Color RGBSurface::Pixel(int x, int y) const
 {
-    const QImage& image = picture.Image();
+    const QImage& image = Native::Image(picture);
     CheckBounds(image, x, y);
     return Color::FromQColor(image.pixelColor(x, y));
 }
 
 void RGBSurface::SetPixel(int x, int y, Color color)
 {
-    QImage& image = picture.MutableImage();
+    QImage& image = Native::MutableImage(picture);
     CheckBounds(image, x, y);
     image.setPixelColor(x, y, color.ToQColor());
 }

@@ -1,4 +1,5 @@
 #include "framework/print/PicturePrintBackend.h"
+#include "framework/Native.h"
 
 #include "framework/gfx/GraphicsTarget.h"
 #include "framework/gfx/Picture.h"
@@ -28,14 +29,14 @@ public:
     {
         // The page done is flushed so that it can be read while the job goes on.
         if (!pages->empty())
-            pages->back()->Image();
+            Native::Image(*pages->back());
         pages->push_back(std::make_shared<Picture>(width, height, 32));
     }
     int FirstPage() const override { return firstPage; }
     int LastPage() const override { return lastPage; }
 
 private:
-    GraphicsTarget& Page() { return *pages->back()->Target(); }
+    GraphicsTarget& Page() { return *Native::Target(*pages->back()); }
 
     std::shared_ptr<PicturePrintBackend::Pages> pages;
     int width;

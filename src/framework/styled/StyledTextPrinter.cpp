@@ -1,5 +1,7 @@
 #include "framework/styled/StyledTextPrinter.h"
 
+#include "framework/Native.h"
+
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/SurfaceFont.h"
 #include "framework/styled/StyledText.h"
@@ -139,7 +141,7 @@ void StyledTextPrinter::DrawBlock(double x, double y, double height)
     }
     if (placed.empty())
         return;
-    g.PaintNative([&](QPainter& painter) {
+    Native::Paint(g, [&](QPainter& painter) {
         painter.setPen(g.ForeColor().ToQColor());
         if (clipped)
             painter.setClipRect(QRectF(x, y, width, std::max(0.0, height)), Qt::IntersectClip);

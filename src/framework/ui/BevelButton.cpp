@@ -1,4 +1,5 @@
 #include "framework/ui/BevelButton.h"
+#include "framework/Native.h"
 
 #include "framework/gfx/Picture.h"
 
@@ -14,7 +15,7 @@ BevelButton::BevelButton(::Window* host, const QString& name, int index)
 
 QToolButton* BevelButton::button() const
 {
-    return static_cast<QToolButton*>(Widget());
+    return static_cast<QToolButton*>(Native::Widget(*this));
 }
 
 QString BevelButton::Caption() const
@@ -31,7 +32,7 @@ void BevelButton::SetIcon(std::shared_ptr<Picture> value)
 {
     icon = std::move(value);
     if (icon) {
-        const QPixmap pixmap = QPixmap::fromImage(icon->Image());
+        const QPixmap pixmap = QPixmap::fromImage(Native::Image(*icon));
         button()->setIcon(QIcon(pixmap));
         button()->setIconSize(pixmap.size());
     } else {

@@ -1,4 +1,5 @@
 #include "framework/ui/Canvas.h"
+#include "framework/Native.h"
 
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
@@ -14,7 +15,7 @@ void CanvasWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     if (owner->backdrop)
-        painter.drawImage(0, 0, owner->backdrop->Image());
+        painter.drawImage(0, 0, Native::Image(*owner->backdrop));
     Graphics g(painter, width(), height());
     Canvas* canvas = owner;
     canvas->Dispatch([&] { canvas->Event_Paint(g); });
@@ -47,17 +48,17 @@ Canvas::Canvas(::Window* host, const QString& name, int index, QWidget* widget)
 void Canvas::SetBackdrop(std::shared_ptr<Picture> value)
 {
     backdrop = std::move(value);
-    Widget()->update();
+    Native::Widget(*this)->update();
 }
 
 bool Canvas::AcceptFocus() const
 {
-    return Widget()->focusPolicy() != Qt::NoFocus;
+    return Native::Widget(*this)->focusPolicy() != Qt::NoFocus;
 }
 
 void Canvas::SetAcceptFocus(bool value)
 {
-    Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+    Native::Widget(*this)->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void Canvas::Event_Paint(Graphics& g)

@@ -1,4 +1,5 @@
 #include "framework/ui/CheckBox.h"
+#include "framework/Native.h"
 
 #include <QCheckBox>
 
@@ -9,7 +10,7 @@ CheckBox::CheckBox(::Window* host, const QString& name, int index) : RectControl
 
 QCheckBox* CheckBox::box() const
 {
-    return static_cast<QCheckBox*>(Widget());
+    return static_cast<QCheckBox*>(Native::Widget(*this));
 }
 
 QString CheckBox::Caption() const

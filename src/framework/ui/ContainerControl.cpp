@@ -1,4 +1,5 @@
 #include "framework/ui/ContainerControl.h"
+#include "framework/Native.h"
 
 #include "framework/core/RuntimeException.h"
 
@@ -12,7 +13,7 @@ EmbeddedWindowControl* ContainerControl::EmbedWithin(Window* parent, int left, i
         throw NilObjectException(QStringLiteral("A container needs a window to be embedded in"));
     if (host)
         throw RuntimeException(QStringLiteral("The container is embedded already"));
-    const QSize own = ContentWidget()->size();
+    const QSize own = Native::ContentWidget(*this)->size();
     host = new EmbeddedWindowControl(parent, this);
     host->SetBounds(left, top, width < 0 ? own.width() : width, height < 0 ? own.height() : height);
     EnsureOpen();
@@ -21,7 +22,7 @@ EmbeddedWindowControl* ContainerControl::EmbedWithin(Window* parent, int left, i
 }
 
 EmbeddedWindowControl::EmbeddedWindowControl(::Window* parent, ContainerControl* container)
-    : Canvas(parent, container->Name(), NoIndex, container->ContentWidget()), container(container)
+    : Canvas(parent, container->Name(), NoIndex, Native::ContentWidget(*container)), container(container)
 {
 }
 

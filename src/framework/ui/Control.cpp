@@ -1,4 +1,5 @@
 #include "framework/ui/Control.h"
+#include "framework/Native.h"
 
 #include "framework/app/InputState.h"
 #include "framework/core/ExceptionGuard.h"
@@ -34,8 +35,8 @@ Control::~Control() = default;
 ::Window* Control::TrueWindow() const
 {
     ::Window* at = host;
-    while (at && !at->FrameWidget()) {
-        ::Window* outer = ::Window::FromWidget(at->ContentWidget()->parentWidget());
+    while (at && !Native::FrameWidget(*at)) {
+        ::Window* outer = ::Window::FromWidget(Native::ContentWidget(*at)->parentWidget());
         if (!outer || outer == at)
             break;
         at = outer;
@@ -85,7 +86,7 @@ bool Control::DispatchBool(const std::function<bool()>& event, bool onException)
 RectControl::RectControl(::Window* host, const QString& name, int index, QWidget* widget)
     : Control(host, name, index), widget(widget), events(std::make_unique<ControlEvents>(*this))
 {
-    widget->setParent(host->ContentWidget());
+    widget->setParent(Native::ContentWidget(*host));
     widget->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
     widget->installEventFilter(events.get());
     widget->setMouseTracking(true);
@@ -101,6 +102,11 @@ RectControl::~RectControl()
         widget->removeEventFilter(events.get());
         delete widget.data();
     }
+}
+
+QWidget* Native::Widget(const RectControl& control)
+{
+    return control.widget.data();
 }
 
 RectControl* RectControl::FromWidget(const QWidget* widget)

@@ -215,8 +215,7 @@ public:
     std::function<bool(int, int, DragItem&, int)> OnDragOver;
     std::function<void(DragItem&, int)> OnDropObject;
 
-    // The Qt widget behind the control (framework code only).
-    QWidget* Widget() const { return widget.data(); }
+    // Framework use: the control a widget belongs to.
     static RectControl* FromWidget(const QWidget* widget);
 
     // Copies the design member's properties and handlers into a new member
@@ -240,6 +239,7 @@ protected:
 private:
     friend class ControlEvents;
     friend class Window;
+    friend struct Native;
     void LoseFocusNow(QWidget* newFocus);
 
     // Guarded: an embedded container's widget may go before the control.

@@ -1,4 +1,5 @@
 #include "framework/ui/ControlEvents.h"
+#include "framework/Native.h"
 
 #include "framework/app/DragItem.h"
 #include "framework/app/KeyCodes.h"
@@ -38,7 +39,7 @@ void ControlEvents::AddSource(QWidget* source, int kinds)
 
 bool ControlEvents::Handles(QWidget* source, int kind) const
 {
-    if (source == owner.Widget())
+    if (source == Native::Widget(owner))
         return mainKinds & kind;
     const auto found = sources.find(source);
     return found != sources.end() && (found->second & kind);
@@ -49,7 +50,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType())
         return false;
     auto* source = static_cast<QWidget*>(watched);
-    QWidget* main = owner.Widget();
+    QWidget* main = Native::Widget(owner);
     const auto local = [&](QPointF at) { return source == main ? at.toPoint() : source->mapTo(main, at.toPoint()); };
 
     switch (event->type()) {
@@ -154,7 +155,8 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
 bool ControlEvents::ContextMenu(QWidget* source, QEvent* event)
 {
     auto* request = static_cast<QContextMenuEvent*>(event);
-    const QPoint at = source == owner.Widget() ? request->pos() : source->mapTo(owner.Widget(), request->pos());
+    QWidget* main = Native::Widget(owner);
+    const QPoint at = source == main ? request->pos() : source->mapTo(main, request->pos());
     MenuItem base;
     if (!owner.DispatchBool([&] { return owner.Event_ConstructContextualMenu(base, at.x(), at.y()); }))
         return false;
@@ -196,8 +198,8 @@ bool ControlEvents::Drag(QWidget* source, QEvent* event)
         hovering.reset();
     else if (!hovering)
         return false; // a drag the control turned away
-    const QPoint at = source == owner.Widget() ? drop->position().toPoint()
-                                               : source->mapTo(owner.Widget(), drop->position().toPoint());
+    QWidget* main = Native::Widget(owner);
+    const QPoint at = source == main ? drop->position().toPoint() : source->mapTo(main, drop->position().toPoint());
     const int action = DropAction(drop->proposedAction());
     bool rejected = false;
     switch (event->type()) {

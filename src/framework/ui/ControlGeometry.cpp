@@ -1,4 +1,5 @@
 #include "framework/ui/ControlGeometry.h"
+#include "framework/Native.h"
 
 #include "framework/ui/Control.h"
 
@@ -8,7 +9,7 @@ namespace ControlGeometry {
 
 QPoint ScreenOrigin(const RectControl& control)
 {
-    return control.Widget()->mapToGlobal(QPoint(0, 0));
+    return Native::Widget(control)->mapToGlobal(QPoint(0, 0));
 }
 
 } // namespace ControlGeometry

@@ -1,16 +1,17 @@
 #include "framework/ui/GroupBox.h"
+#include "framework/Native.h"
 
 #include <QGroupBox>
 
 GroupBox::GroupBox(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QGroupBox)
 {
     // Always below the controls it frames.
-    Widget()->lower();
+    Native::Widget(*this)->lower();
 }
 
 QGroupBox* GroupBox::box() const
 {
-    return static_cast<QGroupBox*>(Widget());
+    return static_cast<QGroupBox*>(Native::Widget(*this));
 }
 
 QString GroupBox::Caption() const

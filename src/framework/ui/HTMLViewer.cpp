@@ -1,4 +1,5 @@
 #include "framework/ui/HTMLViewer.h"
+#include "framework/Native.h"
 
 #include "framework/ui/StandardEditItems.h"
 
@@ -20,7 +21,7 @@ HTMLViewer::HTMLViewer(::Window* host, const QString& name, int index)
 
 QTextBrowser* HTMLViewer::browser() const
 {
-    return static_cast<QTextBrowser*>(Widget());
+    return static_cast<QTextBrowser*>(Native::Widget(*this));
 }
 
 bool HTMLViewer::LoadURL(const QString& url)

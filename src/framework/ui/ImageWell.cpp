@@ -1,4 +1,5 @@
 #include "framework/ui/ImageWell.h"
+#include "framework/Native.h"
 
 #include "framework/gfx/Picture.h"
 
@@ -16,20 +17,20 @@ protected:
         if (!owner || !owner->image)
             return;
         QPainter painter(this);
-        const QImage& picture = owner->image->Image();
+        const QImage& picture = Native::Image(*owner->image);
         painter.drawImage((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
     }
 };
 
 ImageWell::ImageWell(::Window* host, const QString& name, int index) : RectControl(host, name, index, new ImageWellWidget)
 {
-    static_cast<ImageWellWidget*>(Widget())->owner = this;
+    static_cast<ImageWellWidget*>(Native::Widget(*this))->owner = this;
 }
 
 void ImageWell::SetImage(std::shared_ptr<Picture> value)
 {
     image = std::move(value);
-    Widget()->update();
+    Native::Widget(*this)->update();
 }
 
 void ImageWell::CopyFrom(const RectControl& design)

@@ -1,4 +1,5 @@
 #include "framework/ui/Label.h"
+#include "framework/Native.h"
 
 #include "framework/gfx/Fonts.h"
 #include "framework/ui/TextControls.h"
@@ -17,7 +18,7 @@ Label::Label(::Window* host, const QString& name, int index) : RectControl(host,
 
 QLabel* Label::label() const
 {
-    return static_cast<QLabel*>(Widget());
+    return static_cast<QLabel*>(Native::Widget(*this));
 }
 
 QString Label::Text() const

@@ -1,4 +1,5 @@
 #include "framework/ui/Listbox.h"
+#include "framework/Native.h"
 
 #include "framework/core/RuntimeException.h"
 #include "framework/ui/ListboxColumnWidths.h"
@@ -25,7 +26,7 @@ Listbox::~Listbox()
 
 ListboxWidget* Listbox::view() const
 {
-    return static_cast<ListboxWidget*>(Widget());
+    return static_cast<ListboxWidget*>(Native::Widget(*this));
 }
 
 void Listbox::ApplyFont()

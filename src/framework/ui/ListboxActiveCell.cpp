@@ -1,4 +1,5 @@
 #include "framework/ui/ListboxActiveCell.h"
+#include "framework/Native.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,9 +35,9 @@ void ListboxActiveCell::OnTextChanged(std::function<void()> handler)
         QObject::connect(area, &QPlainTextEdit::textChanged, area, [handler] { handler(); });
 }
 
-QWidget* ListboxActiveCell::Widget() const
+QWidget* Native::Widget(const ListboxActiveCell& cell)
 {
-    return line ? static_cast<QWidget*>(line) : area;
+    return cell.line ? static_cast<QWidget*>(cell.line) : cell.area;
 }
 
 QString ListboxActiveCell::Text() const

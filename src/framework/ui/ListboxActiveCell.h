@@ -29,11 +29,9 @@ public:
     // Called on every change of the edited text.
     void OnTextChanged(std::function<void()> handler);
 
-    // Framework use: the editor's widget, which the list places and
-    // deletes (the active cell never outlives it).
-    QWidget* Widget() const;
-
 private:
+    friend struct Native;
+
     QLineEdit* line = nullptr;
     QPlainTextEdit* area = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "framework/ui/ListboxWidget.h"
+#include "framework/Native.h"
 
 #include "framework/app/KeyCodes.h"
 #include "framework/gfx/Graphics.h"
@@ -450,7 +451,7 @@ void ListboxWidget::EditCell(int row, int column)
     textBeforeEdit = owner.Cell(row, column);
     active = std::make_unique<ListboxActiveCell>(
         viewport(), owner.Model().EffectiveType(row, column) == ListboxModel::TypeEditableTextArea, textBeforeEdit);
-    editor = active->Widget();
+    editor = Native::Widget(*active);
     editor->setFont(font());
     editor->installEventFilter(this);
     active->OnTextChanged([this, edited = editor] {

@@ -1,4 +1,5 @@
 #include "framework/ui/PagePanel.h"
+#include "framework/Native.h"
 
 #include "framework/core/RuntimeException.h"
 #include "framework/ui/Window.h"
@@ -83,7 +84,7 @@ void PagePanel::SetVisible(bool value)
 void PagePanel::ShowCurrent()
 {
     for (const auto& [control, page] : placed)
-        control->Widget()->setVisible(Visible() && page == current && control->Visible());
+        Native::Widget(*control)->setVisible(Visible() && page == current && control->Visible());
 }
 
 void PagePanel::SetCaptionAt(int page, const QString& caption)
@@ -111,7 +112,7 @@ void PagePanel::CopyFrom(const RectControl& design)
 
 TabPanel::TabPanel(::Window* host, const QString& name, int index) : PagePanel(host, name, index, new QFrame)
 {
-    auto* frame = static_cast<QFrame*>(Widget());
+    auto* frame = static_cast<QFrame*>(Native::Widget(*this));
     frame->setFrameShape(QFrame::StyledPanel);
     tabs = new QTabBar(frame);
     tabs->setDrawBase(false);

@@ -1,4 +1,5 @@
 #include "framework/ui/PopupMenu.h"
+#include "framework/Native.h"
 
 #include "framework/core/RuntimeException.h"
 
@@ -17,7 +18,7 @@ PopupMenu::PopupMenu(::Window* host, const QString& name, int index, bool editab
 
 QComboBox* PopupMenu::combo() const
 {
-    return static_cast<QComboBox*>(Widget());
+    return static_cast<QComboBox*>(Native::Widget(*this));
 }
 
 void PopupMenu::CheckRow(int row) const

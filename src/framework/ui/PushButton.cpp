@@ -1,4 +1,5 @@
 #include "framework/ui/PushButton.h"
+#include "framework/Native.h"
 
 #include <QPushButton>
 
@@ -10,7 +11,7 @@ PushButton::PushButton(::Window* host, const QString& name, int index)
 
 QPushButton* PushButton::button() const
 {
-    return static_cast<QPushButton*>(Widget());
+    return static_cast<QPushButton*>(Native::Widget(*this));
 }
 
 QString PushButton::Caption() const

@@ -1,4 +1,5 @@
 #include "framework/ui/RadioButton.h"
+#include "framework/Native.h"
 
 #include "framework/ui/Window.h"
 
@@ -25,7 +26,7 @@ RadioButton::RadioButton(::Window* host, const QString& name, int index)
 
 QRadioButton* RadioButton::button() const
 {
-    return static_cast<QRadioButton*>(Widget());
+    return static_cast<QRadioButton*>(Native::Widget(*this));
 }
 
 void RadioButton::ClearSiblings()

@@ -1,4 +1,5 @@
 #include "framework/ui/ScrollBar.h"
+#include "framework/Native.h"
 
 #include <QScrollBar>
 #include <QSlider>
@@ -19,7 +20,7 @@ ScrollBar::ScrollBar(::Window* host, const QString& name, int index, QAbstractSl
 
 QAbstractSlider* ScrollBar::slider() const
 {
-    return static_cast<QAbstractSlider*>(Widget());
+    return static_cast<QAbstractSlider*>(Native::Widget(*this));
 }
 
 void ScrollBar::GeometryChanged()

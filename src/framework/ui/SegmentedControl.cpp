@@ -1,4 +1,5 @@
 #include "framework/ui/SegmentedControl.h"
+#include "framework/Native.h"
 
 #include "framework/gfx/Picture.h"
 
@@ -18,7 +19,7 @@ void SegmentedControl::UpdateSegments()
         buttons.pop_back();
     }
     while (buttons.size() < items.size()) {
-        auto* button = new QToolButton(Widget());
+        auto* button = new QToolButton(Native::Widget(*this));
         const int at = int(buttons.size());
         QObject::connect(button, &QToolButton::clicked, button, [this, at] { Pressed(at); });
         button->show();
@@ -29,12 +30,12 @@ void SegmentedControl::UpdateSegments()
         const SegmentedControlItem& item = items[i];
         QToolButton* button = buttons[i];
         button->setText(item.Title);
-        button->setIcon(item.Icon ? QIcon(QPixmap::fromImage(item.Icon->Image())) : QIcon());
+        button->setIcon(item.Icon ? QIcon(QPixmap::fromImage(Native::Image(*item.Icon))) : QIcon());
         button->setCheckable(SelectionType != SelectionNone);
         button->setChecked(item.Selected);
         button->setEnabled(item.Enabled);
         button->setToolTip(item.HelpTag);
-        button->setFont(Widget()->font());
+        button->setFont(Native::Widget(*this)->font());
         const int width = item.Width > 0 ? item.Width : button->sizeHint().width();
         button->setGeometry(x, 0, width, Height());
         x += width;

@@ -1,4 +1,5 @@
 #include "framework/ui/Shapes.h"
+#include "framework/Native.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -43,25 +44,25 @@ QRectF Inside(const QRect& bounds, int borderWidth)
 
 Shape::Shape(::Window* host, const QString& name, int index) : RectControl(host, name, index, new ShapeWidget)
 {
-    static_cast<ShapeWidget*>(Widget())->SetOwner(this);
+    static_cast<ShapeWidget*>(Native::Widget(*this))->SetOwner(this);
 }
 
 void Shape::SetFillColor(const Color& value)
 {
     fillColor = value;
-    Widget()->update();
+    Native::Widget(*this)->update();
 }
 
 void Shape::SetBorderColor(const Color& value)
 {
     borderColor = value;
-    Widget()->update();
+    Native::Widget(*this)->update();
 }
 
 void Shape::SetBorderWidth(int value)
 {
     borderWidth = std::max(0, value);
-    Widget()->update();
+    Native::Widget(*this)->update();
 }
 
 void Shape::CopyFrom(const RectControl& design)
@@ -79,7 +80,7 @@ Rectangle::Rectangle(::Window* host, const QString& name, int index) : Shape(hos
 void Rectangle::Draw(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QRect bounds = Widget()->rect();
+    const QRect bounds = Native::Widget(*this)->rect();
     painter.fillRect(bounds, fillColor.ToQColor());
     if (borderWidth > 0) {
         const QColor frame = borderColor.ToQColor();
@@ -95,20 +96,20 @@ RoundRectangle::RoundRectangle(::Window* host, const QString& name, int index) :
 void RoundRectangle::SetOvalWidth(int value)
 {
     ovalWidth = value;
-    Widget()->update();
+    Native::Widget(*this)->update();
 }
 
 void RoundRectangle::SetOvalHeight(int value)
 {
     ovalHeight = value;
-    Widget()->update();
+    Native::Widget(*this)->update();
 }
 
 void RoundRectangle::Draw(QPainter& painter) const
 {
     painter.setBrush(fillColor.ToQColor());
     painter.setPen(borderWidth > 0 ? InsidePen(borderColor, borderWidth) : QPen(Qt::NoPen));
-    painter.drawRoundedRect(Inside(Widget()->rect(), borderWidth), ovalWidth / 2.0, ovalHeight / 2.0);
+    painter.drawRoundedRect(Inside(Native::Widget(*this)->rect(), borderWidth), ovalWidth / 2.0, ovalHeight / 2.0);
 }
 
 void RoundRectangle::CopyFrom(const RectControl& design)
@@ -126,7 +127,7 @@ void Oval::Draw(QPainter& painter) const
 {
     painter.setBrush(fillColor.ToQColor());
     painter.setPen(borderWidth > 0 ? InsidePen(borderColor, borderWidth) : QPen(Qt::NoPen));
-    painter.drawEllipse(Inside(Widget()->rect(), borderWidth));
+    painter.drawEllipse(Inside(Native::Widget(*this)->rect(), borderWidth));
 }
 
 Line::Line(::Window* host, const QString& name, int index) : Shape(host, name, index)
@@ -153,7 +154,7 @@ void Line::Place()
     // The widget covers the line and its pen, which hangs right and down.
     const int pen = std::max(1, borderWidth);
     SetBounds(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pen, std::abs(y2 - y1) + pen);
-    Widget()->update();
+    Native::Widget(*this)->update();
 }
 
 void Line::Draw(QPainter& painter) const

@@ -1,4 +1,5 @@
 #include "framework/ui/SmallControls.h"
+#include "framework/Native.h"
 
 #include <QFrame>
 #include <QProgressBar>
@@ -56,7 +57,7 @@ ProgressWheel::ProgressWheel(::Window* host, const QString& name, int index)
 DisclosureTriangle::DisclosureTriangle(::Window* host, const QString& name, int index)
     : RectControl(host, name, index, ArrowButton(Qt::RightArrow))
 {
-    QObject::connect(static_cast<QToolButton*>(Widget()), &QToolButton::clicked, Widget(),
+    QObject::connect(static_cast<QToolButton*>(Native::Widget(*this)), &QToolButton::clicked, Native::Widget(*this),
                      [this] { SetValue(!value); });
 }
 
@@ -65,7 +66,7 @@ void DisclosureTriangle::SetValue(bool newValue)
     if (newValue == value)
         return;
     value = newValue;
-    static_cast<QToolButton*>(Widget())->setArrowType(value ? Qt::DownArrow : Qt::RightArrow);
+    static_cast<QToolButton*>(Native::Widget(*this))->setArrowType(value ? Qt::DownArrow : Qt::RightArrow);
     Dispatch([this] { Event_Action(); });
 }
 
@@ -78,19 +79,19 @@ void DisclosureTriangle::Event_Action()
 PopupArrow::PopupArrow(::Window* host, const QString& name, int index)
     : RectControl(host, name, index, ArrowButton(Qt::DownArrow))
 {
-    Widget()->setFocusPolicy(Qt::NoFocus);
+    Native::Widget(*this)->setFocusPolicy(Qt::NoFocus);
 }
 
 void PopupArrow::SetFacing(int value)
 {
     facing = value;
-    static_cast<QToolButton*>(Widget())->setArrowType(ArrowFacing(value));
+    static_cast<QToolButton*>(Native::Widget(*this))->setArrowType(ArrowFacing(value));
 }
 
 UpDownArrows::UpDownArrows(::Window* host, const QString& name, int index)
     : RectControl(host, name, index, new QWidget)
 {
-    auto* layout = new QVBoxLayout(Widget());
+    auto* layout = new QVBoxLayout(Native::Widget(*this));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     QToolButton* up = ArrowButton(Qt::UpArrow);
@@ -100,8 +101,8 @@ UpDownArrows::UpDownArrows(::Window* host, const QString& name, int index)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
     }
-    QObject::connect(up, &QToolButton::clicked, Widget(), [this] { Dispatch([this] { Event_Up(); }); });
-    QObject::connect(down, &QToolButton::clicked, Widget(), [this] { Dispatch([this] { Event_Down(); }); });
+    QObject::connect(up, &QToolButton::clicked, Native::Widget(*this), [this] { Dispatch([this] { Event_Up(); }); });
+    QObject::connect(down, &QToolButton::clicked, Native::Widget(*this), [this] { Dispatch([this] { Event_Down(); }); });
 }
 
 void UpDownArrows::Event_Up()

@@ -1,4 +1,5 @@
 #include "framework/ui/TextArea.h"
+#include "framework/Native.h"
 
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Fonts.h"
@@ -33,22 +34,27 @@ TextArea::TextArea(::Window* host, const QString& name, int index) : RectControl
 
 QTextEdit* TextArea::edit() const
 {
-    return static_cast<QTextEdit*>(Widget());
+    return static_cast<QTextEdit*>(Native::Widget(*this));
 }
 
-QTextDocument* TextArea::Document() const
+QTextDocument* Native::Document(const TextArea& area)
 {
-    return edit()->document();
+    return area.edit()->document();
+}
+
+StyledText TextArea::StyledText() const
+{
+    return ::StyledText(edit()->document());
 }
 
 QString TextArea::RTFData() const
 {
-    return StyledText(Document()).RTFData();
+    return StyledText().RTFData();
 }
 
 void TextArea::SetRTFData(const QString& rtf)
 {
-    StyledText(Document()).SetRTFData(rtf);
+    StyledText().SetRTFData(rtf);
 }
 
 std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, double width) const

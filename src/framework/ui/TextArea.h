@@ -80,8 +80,8 @@ public:
     int SelAlignment() const;
     void SetSelAlignment(int value);
 
-    // The document behind a styled text area (the RTF bridge attaches here).
-    QTextDocument* Document() const;
+    // The area's styled text (its RTFData, style runs and range styles).
+    class StyledText StyledText() const;
     // The styled text as RTF (StyledText.RTFData): read, or replaced whole.
     QString RTFData() const;
     void SetRTFData(const QString& rtf);
@@ -100,6 +100,7 @@ protected:
     void ApplyFont() override;
 
 private:
+    friend struct Native;
     QTextEdit* edit() const;
     void ApplyColors();
     void MergeSelFormat(const QTextCharFormat& format);

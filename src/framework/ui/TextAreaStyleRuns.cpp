@@ -1,4 +1,5 @@
 #include "framework/ui/TextAreaStyleRuns.h"
+#include "framework/Native.h"
 
 #include "framework/ui/TextArea.h"
 
@@ -8,7 +9,7 @@
 std::vector<TextAreaStyleRun> StyleRuns(const TextArea& area)
 {
     std::vector<TextAreaStyleRun> runs;
-    const QTextDocument* document = area.Document();
+    const QTextDocument* document = Native::Document(area);
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const bool lastBlock = !block.next().isValid();
         const size_t first = runs.size();

@@ -1,4 +1,5 @@
 #include "framework/ui/TextField.h"
+#include "framework/Native.h"
 
 #include "framework/ui/StandardEditItems.h"
 #include "framework/ui/TextControls.h"
@@ -17,7 +18,7 @@ TextField::TextField(::Window* host, const QString& name, int index) : RectContr
 
 QLineEdit* TextField::edit() const
 {
-    return static_cast<QLineEdit*>(Widget());
+    return static_cast<QLineEdit*>(Native::Widget(*this));
 }
 
 QString TextField::Text() const

@@ -1,4 +1,5 @@
 #include "framework/ui/TextInputCanvas.h"
+#include "framework/Native.h"
 
 #include "framework/app/KeyCodes.h"
 #include "framework/ui/CanvasWidget.h"
@@ -145,8 +146,8 @@ private:
 TextInputCanvas::TextInputCanvas(::Window* host, const QString& name, int index)
     : Canvas(host, name, index, new TextInputWidget)
 {
-    static_cast<TextInputWidget*>(Widget())->SetClient(this);
-    Widget()->setFocusPolicy(Qt::StrongFocus);
+    static_cast<TextInputWidget*>(Native::Widget(*this))->SetClient(this);
+    Native::Widget(*this)->setFocusPolicy(Qt::StrongFocus);
 }
 
 QString TextInputCanvas::CommandForKey(int qtKey, Qt::KeyboardModifiers modifiers)

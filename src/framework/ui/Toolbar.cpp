@@ -1,4 +1,5 @@
 #include "framework/ui/Toolbar.h"
+#include "framework/Native.h"
 
 #include "framework/app/MenuBarView.h"
 #include "framework/app/MenuItem.h"
@@ -77,12 +78,17 @@ void ToolButton::Update()
     button->setText(caption);
     button->setToolTip(helpTag);
     button->setEnabled(enabled);
-    button->setIcon(icon ? QIcon(QPixmap::fromImage(icon->Image())) : QIcon());
+    button->setIcon(icon ? QIcon(QPixmap::fromImage(Native::Image(*icon))) : QIcon());
     button->setCheckable(style == StyleToggleButton);
     button->setChecked(pushed);
 }
 
 // Toolbar ------------------------------------------------------------------------
+
+QToolBar* Native::Widget(const Toolbar& toolbar)
+{
+    return toolbar.bar;
+}
 
 Toolbar::Toolbar(::Window* host, const QString& name, int index) : Control(host, name, index), bar(new QToolBar)
 {
@@ -90,10 +96,10 @@ Toolbar::Toolbar(::Window* host, const QString& name, int index) : Control(host,
     bar->setFloatable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setObjectName(name);
-    if (QMainWindow* frame = host->FrameWidget())
+    if (QMainWindow* frame = Native::FrameWidget(*host))
         frame->addToolBar(Qt::TopToolBarArea, bar);
     else
-        bar->setParent(host->ContentWidget());
+        bar->setParent(Native::ContentWidget(*host));
 }
 
 Toolbar::~Toolbar()

@@ -98,10 +98,9 @@ public:
     std::function<void(ToolButton*)> OnAction;
     std::function<void(ToolButton*, MenuItem*)> OnDropDownMenuAction;
 
-    QToolBar* Widget() const { return bar; }
-
 private:
     friend class ToolButton;
+    friend struct Native;
     void Build(ToolButton* item, int index);
     void Rebuild(ToolButton* item);
     void Pressed(ToolButton* item);

@@ -1,4 +1,5 @@
 #include "framework/ui/Window.h"
+#include "framework/Native.h"
 
 #include "framework/app/Application.h"
 #include "framework/app/MenuItem.h"
@@ -77,7 +78,7 @@ void Window::OrderTabChain()
     std::stable_sort(chain.begin(), chain.end(),
                      [](const RectControl* a, const RectControl* b) { return a->TabIndex() < b->TabIndex(); });
     for (size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+        QWidget::setTabOrder(Native::Widget(*chain[i - 1]), Native::Widget(*chain[i]));
 }
 
 void Window::OpenLateControl(::Control* control)
@@ -131,14 +132,14 @@ void Window::DetachClosedControl(::Control* control)
     return controls[size_t(i)].get();
 }
 
-QWidget* Window::ContentWidget() const
+QWidget* Native::ContentWidget(const Window& window)
 {
-    return content;
+    return window.content;
 }
 
-QMainWindow* Window::FrameWidget() const
+QMainWindow* Native::FrameWidget(const Window& window)
 {
-    return frame.get();
+    return window.frame.get();
 }
 
 Window* Window::FromWidget(const QWidget* widget)

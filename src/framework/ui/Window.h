@@ -185,8 +185,6 @@ public:
     }
 
     // Framework plumbing.
-    QWidget* ContentWidget() const;
-    QMainWindow* FrameWidget() const;
     static Window* FromWidget(const QWidget* widget);
     // Runs a window event inside the exception guard.
     void Dispatch(const std::function<void()>& event);
@@ -230,6 +228,7 @@ private:
     friend class WindowContent;
     friend class ContainerControl;
     friend class ControlEvents;
+    friend struct Native;
 
     void Init(bool withFrame);
     void AddControl(::Control* control);

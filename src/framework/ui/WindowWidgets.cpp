@@ -1,4 +1,5 @@
 #include "framework/ui/WindowWidgets.h"
+#include "framework/Native.h"
 
 #include "framework/app/Application.h"
 #include "framework/app/KeyCodes.h"
@@ -69,13 +70,13 @@ void WindowFrame::closeEvent(QCloseEvent* event)
 
 void WindowFrame::keyPressEvent(QKeyEvent* event)
 {
-    if (auto* content = static_cast<WindowContent*>(owner.ContentWidget()))
+    if (auto* content = static_cast<WindowContent*>(Native::ContentWidget(owner)))
         content->HandleKeyPress(event);
 }
 
 void WindowFrame::keyReleaseEvent(QKeyEvent* event)
 {
-    if (auto* content = static_cast<WindowContent*>(owner.ContentWidget()))
+    if (auto* content = static_cast<WindowContent*>(Native::ContentWidget(owner)))
         content->HandleKeyRelease(event);
 }
 
@@ -108,7 +109,7 @@ void WindowContent::paintEvent(QPaintEvent*)
     if (owner.HasBackColor())
         painter.fillRect(rect(), owner.BackColor().ToQColor());
     if (const auto backdrop = owner.Backdrop())
-        painter.drawImage(0, 0, backdrop->Image());
+        painter.drawImage(0, 0, Native::Image(*backdrop));
     Graphics g(painter, width(), height());
     owner.Dispatch([&] { owner.Event_Paint(g); });
 }

@@ -3,6 +3,7 @@
 // letter editor hosts it, and helpers that look at what the control shows.
 // Layout uses the fixed-pitch measurer (a 12-point character is 6 units
 // wide, ascent 12, height 15) so that positions are exact.
+#include "framework/Native.h"
 #include "formattedtext/control/FTScrollbar.h"
 #include "formattedtext/control/FormattedText.h"
 #include "formattedtext/model/FTFixedPitchMeasurer.h"
@@ -126,6 +127,6 @@ protected:
         const QByteArray dir = qgetenv("QM_SHOT_DIR");
         if (dir.isEmpty())
             return;
-        ft.Widget()->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")));
+        Native::Widget(ft)->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")));
     }
 };

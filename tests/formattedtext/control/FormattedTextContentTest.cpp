@@ -1,5 +1,6 @@
 // Content replacement and insertion, the pending style, the text-input
 // client's view of the document, the pointer and the selection rectangle.
+#include "framework/Native.h"
 #include "FTControlSupport.h"
 
 #include "formattedtext/model/FTCharacterStyle.h"
@@ -89,7 +90,7 @@ TEST_F(FormattedTextContentTest, PicturesAreFittedUnlessTheHostKeepsThem)
     };
     ft.insertPicture(&big, nullptr);
     EXPECT_EQ(asked, 1) << "the host is asked about the picture being inserted";
-    ft.insertFTPicture(std::make_shared<FTPicture>(&ft, big.Image(), true, false));
+    ft.insertFTPicture(std::make_shared<FTPicture>(&ft, Native::Image(big), true, false));
     EXPECT_EQ(asked, 1) << "a ready-made picture item is not offered";
 }
 

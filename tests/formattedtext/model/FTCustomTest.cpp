@@ -1,5 +1,6 @@
 // Custom inline items: the events a host's item receives and the forms it
 // may write itself.
+#include "framework/Native.h"
 #include "FTTestSupport.h"
 
 #include "formattedtext/model/FTCustom.h"
@@ -100,7 +101,7 @@ TEST_F(FTCustomTest, AMadeItemIsOpenedAndPaintedOnce)
     Picture page(200, 200);
     custom->drawForeground(page.Graphics(), 0, 10, 100, 0, 200, 0, 0, true, 2.0);
     EXPECT_EQ(custom->log, QStringList{"Paint 1 2"});
-    EXPECT_EQ(QColor(page.Image().pixel(15, 95)), QColor(200, 0, 0));
+    EXPECT_EQ(QColor(Native::Image(page).pixel(15, 95)), QColor(200, 0, 0));
 }
 
 TEST_F(FTCustomTest, ADoubleClickCountsFromTheLastSingleClick)

@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "framework/app/Application.h"
 #include "framework/app/MenuItem.h"
 #include "framework/ui/TextField.h"
@@ -213,20 +214,20 @@ TEST_F(MenuTest, ShortcutsReachTheHandlersThroughTheKeyboard)
 {
     auto* window = Window::Create<MenuWindow>();
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     window->Field->SetFocus();
-    QTest::keyClick(window->Field->Widget(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(Native::Widget(*window->Field), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(window->log, QStringList{"window print"});
     EXPECT_EQ(window->Field->Text(), QString()) << "the shortcut is not typed";
 
     // The focused text field answers the standard Copy item.
     window->Field->SetText(QStringLiteral("copied"));
-    static_cast<QLineEdit*>(window->Field->Widget())->selectAll();
+    static_cast<QLineEdit*>(Native::Widget(*window->Field))->selectAll();
     app->EnableMenuItems(bar.get());
     EXPECT_TRUE(copy->Enabled());
-    QTest::keyClick(window->Field->Widget(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Native::Widget(*window->Field), Qt::Key_C, Qt::ControlModifier);
     window->Field->SetText(QString());
-    static_cast<QLineEdit*>(window->Field->Widget())->paste();
+    static_cast<QLineEdit*>(Native::Widget(*window->Field))->paste();
     EXPECT_EQ(window->Field->Text(), "copied");
 }
 
@@ -242,10 +243,10 @@ TEST_F(MenuTest, ShiftedShortcutsMatchTheirCharacter)
     });
     auto* window = Window::Create<MenuWindow>();
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     window->Field->SetFocus();
-    QTest::keyClick(window->Field->Widget(), Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(window->Field->Widget(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(Native::Widget(*window->Field), Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Native::Widget(*window->Field), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(app->log.contains("app quit")) << "Cmd+Q reaches the application's Quit handler";
 }
@@ -254,20 +255,20 @@ TEST_F(MenuTest, DocumentWindowsShowTheApplicationBar)
 {
     auto* window = Window::Create<MenuWindow>();
     window->Show();
-    QMenuBar* shown = window->FrameWidget()->menuBar();
+    QMenuBar* shown = Native::FrameWidget(*window)->menuBar();
     ASSERT_EQ(shown->actions().size(), 2);
     EXPECT_EQ(shown->actions().at(0)->text(), "&File");
 
     auto* dialog = Window::Create<Window>();
     dialog->SetFrame(Window::FrameMovableModal);
-    EXPECT_EQ(dialog->FrameWidget()->menuWidget(), nullptr) << "dialogs carry no menu bar";
+    EXPECT_EQ(Native::FrameWidget(*dialog)->menuWidget(), nullptr) << "dialogs carry no menu bar";
 }
 
 TEST_F(MenuTest, AMenuIsEnabledAndFilledAsItOpens)
 {
     auto* window = Window::Create<MenuWindow>();
     window->Show();
-    QMenu* edit = window->FrameWidget()->menuBar()->actions().at(1)->menu();
+    QMenu* edit = Native::FrameWidget(*window)->menuBar()->actions().at(1)->menu();
     ASSERT_NE(edit, nullptr);
     bar->Child(QStringLiteral("EditMenu"))->Append(new MenuItem(QStringLiteral("Added"), QStringLiteral("EditAdded")));
     insertRow->SetEnabled(true);
@@ -288,9 +289,9 @@ TEST_F(MenuTest, AWindowCanShowABarOfItsOwn)
     window->SetMenuBar(&own);
     window->Show();
     EXPECT_EQ(window->EffectiveMenuBar(), &own);
-    EXPECT_EQ(window->FrameWidget()->menuBar()->actions().at(0)->text(), "Other");
+    EXPECT_EQ(Native::FrameWidget(*window)->menuBar()->actions().at(0)->text(), "Other");
     window->SetMenuBar(nullptr);
-    EXPECT_EQ(window->FrameWidget()->menuBar()->actions().at(0)->text(), "&File");
+    EXPECT_EQ(Native::FrameWidget(*window)->menuBar()->actions().at(0)->text(), "&File");
 }
 
 TEST_F(MenuTest, ExceptionInAMenuHandlerReachesTheApplication)

@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "framework/app/Clipboard.h"
 #include "framework/app/ClipboardService.h"
 #include "framework/app/Dialogs.h"
@@ -229,25 +230,25 @@ TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)
     auto* window = Window::Create<Window>();
     auto* field = new TextField(window, QStringLiteral("TfPayee"));
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     field->SetFocus();
-    QTest::keyPress(field->Widget(), Qt::Key_Left);
+    QTest::keyPress(Native::Widget(*field), Qt::Key_Left);
     EXPECT_TRUE(Keyboard::AsyncKeyDown(123));
     EXPECT_FALSE(Keyboard::AsyncKeyDown(124));
     EXPECT_FALSE(Keyboard::KeyRepeating());
     // Held down, the key repeats: a handler can tell a repeat from a press.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(field->Widget(), &repeat);
+    QApplication::sendEvent(Native::Widget(*field), &repeat);
     EXPECT_TRUE(Keyboard::KeyRepeating());
     EXPECT_TRUE(Keyboard::AsyncKeyDown(123));
-    QTest::keyRelease(field->Widget(), Qt::Key_Left);
+    QTest::keyRelease(Native::Widget(*field), Qt::Key_Left);
     EXPECT_FALSE(Keyboard::AsyncKeyDown(123));
-    QTest::keyClick(field->Widget(), Qt::Key_Right);
+    QTest::keyClick(Native::Widget(*field), Qt::Key_Right);
     EXPECT_FALSE(Keyboard::KeyRepeating()) << "a new press";
-    QTest::keyPress(field->Widget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(Native::Widget(*field), Qt::Key_Alt, Qt::AltModifier);
     EXPECT_TRUE(Keyboard::AsyncOptionKey()) << "Option is Alt";
     EXPECT_FALSE(Keyboard::AsyncCommandKey());
-    QTest::keyRelease(field->Widget(), Qt::Key_Alt, Qt::NoModifier);
+    QTest::keyRelease(Native::Widget(*field), Qt::Key_Alt, Qt::NoModifier);
     EXPECT_FALSE(Keyboard::AsyncOptionKey());
 
     auto scripted = std::make_shared<ScriptedInputState>();
@@ -296,14 +297,14 @@ TEST_F(ServicesTest, ThePointerHiddenWhileTypingShowsAgainWhenItMoves)
 {
     auto* window = Window::Create<Window>();
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     app->SetMouseCursor(Cursors::Wait);
     Cursors::Hide();
     Cursors::Hide(); // typing on hides nothing more
     EXPECT_TRUE(Cursors::IsHidden());
     ASSERT_TRUE(QGuiApplication::overrideCursor());
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
-    QTest::mouseMove(window->ContentWidget(), QPoint(30, 30));
+    QTest::mouseMove(Native::ContentWidget(*window), QPoint(30, 30));
     EXPECT_FALSE(Cursors::IsHidden());
     ASSERT_TRUE(QGuiApplication::overrideCursor());
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the application's pointer comes back";
@@ -328,11 +329,11 @@ TEST_F(ServicesTest, ASystemDialogOverAWindowKeepsItsKeys)
     });
     auto* window = Window::Create<Window>();
     window->Show();
-    QLineEdit* dialogField = new QLineEdit(new QDialog(window->FrameWidget()));
+    QLineEdit* dialogField = new QLineEdit(new QDialog(Native::FrameWidget(*window)));
     dialogField->window()->show();
     QTest::keyClick(dialogField, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quits, 0);
-    QTest::keyClick(window->ContentWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(Native::ContentWidget(*window), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quits, 1);
     delete dialogField->window();
     app->SetMenuBar(nullptr);

@@ -1,4 +1,5 @@
 // The framework's drawing rules, checked on the pixels of a Picture.
+#include "framework/Native.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/Fonts.h"
 #include "framework/gfx/Graphics.h"
@@ -40,7 +41,7 @@ QImage Drawn(int dpi, int penWidth, int penHeight, const std::function<void(Grap
     if (dpi == 0) {
         Picture picture(40, 40, 32);
         drawOn(picture.Graphics());
-        return picture.Image();
+        return Native::Image(picture);
     }
     PicturePrinter printer(dpi, 0.5, 0.5);
     drawOn(printer.g());
@@ -207,7 +208,7 @@ TEST(Graphics, DrawStringPutsTheBaselineAtY)
     g.SetTextSize(30);
     g.SetForeColor(Black);
     g.DrawString(QStringLiteral("HH"), 10, 50);
-    const Box box = Inked(picture.Image());
+    const Box box = Inked(Native::Image(picture));
     // Capital letters sit on the baseline: the last inked row is just above y.
     EXPECT_EQ(box.y + box.h, 50);
     EXPECT_NEAR(box.y, 50 - 0.73 * 30, 2); // DejaVu's cap height is 0.73 em
@@ -258,10 +259,10 @@ TEST(Graphics, DrawStringWrapsAndBreaksLinesOneTextHeightApart)
     wrapped.Graphics().DrawString(QStringLiteral("HHH HHH"), 5, 30, 60);
     broken.Graphics().DrawString(QStringLiteral("HHH\nHHH"), 5, 30);
     const double lineHeight = one.Graphics().TextHeight();
-    const Box single = Inked(one.Image());
+    const Box single = Inked(Native::Image(one));
     EXPECT_EQ(single.y + single.h, 30);
     for (Picture* p : {&wrapped, &broken}) {
-        const Box box = Inked(p->Image());
+        const Box box = Inked(Native::Image(*p));
         EXPECT_EQ(box.y, single.y);
         EXPECT_NEAR(box.y + box.h, 30 + lineHeight, 1);
         EXPECT_LT(box.w, single.w);
@@ -276,7 +277,7 @@ TEST(Graphics, SymbolFontsDrawUnicodeSymbols)
     g.SetTextSize(30);
     EXPECT_GT(g.StringWidth(QString(QChar(0xF0FE))), 10);
     g.DrawString(QString(QChar(0xF0FE)), 10, 40);
-    EXPECT_GT(InkedCount(picture.Image()), 50);
+    EXPECT_GT(InkedCount(Native::Image(picture)), 50);
 }
 
 TEST(Graphics, DrawPictureAtOwnSizeAndScaled)
@@ -287,11 +288,11 @@ TEST(Graphics, DrawPictureAtOwnSizeAndScaled)
 
     Picture target(30, 30, 32);
     target.Graphics().DrawPicture(red, 3, 5);
-    EXPECT_EQ(Inked(target.Image()), (Box{3, 5, 4, 2}));
+    EXPECT_EQ(Inked(Native::Image(target)), (Box{3, 5, 4, 2}));
 
     Picture scaled(30, 30, 32);
     scaled.Graphics().DrawPicture(red, 1, 1, 20, 10);
-    EXPECT_EQ(Inked(scaled.Image()), (Box{1, 1, 20, 10}));
+    EXPECT_EQ(Inked(Native::Image(scaled)), (Box{1, 1, 20, 10}));
     EXPECT_EQ(scaled.RGBSurface().Pixel(10, 5), Red);
 
     // A source rectangle: the right half of a red/black picture.
@@ -301,7 +302,7 @@ TEST(Graphics, DrawPictureAtOwnSizeAndScaled)
     Picture part(30, 30, 32);
     part.Graphics().DrawPicture(halves, 0, 0, 10, 10, 2, 0, 2, 2);
     EXPECT_EQ(part.RGBSurface().Pixel(5, 5), Black);
-    EXPECT_EQ(Inked(part.Image()), (Box{0, 0, 10, 10}));
+    EXPECT_EQ(Inked(Native::Image(part)), (Box{0, 0, 10, 10}));
 }
 
 TEST(Graphics, WhiteTransparentPicturesSkipPureWhite)
@@ -333,7 +334,7 @@ TEST(Graphics, PicturesDrawnAtNoSizeDrawNothing)
     Picture page(4, 4, 32);
     page.Graphics().DrawPicture(*RedPicture(), 0, 0, 0, 3);
     page.Graphics().DrawPicture(*RedPicture(), 0, 0, 3, 3, 0, 0, -1, 2);
-    EXPECT_EQ(InkedCount(page.Image()), 0);
+    EXPECT_EQ(InkedCount(Native::Image(page)), 0);
 }
 
 TEST(Graphics, NonPrinterSurfacesHaveOnePage)

@@ -1,5 +1,6 @@
 // Page setups and print jobs, printed to PDF and read back with poppler's
 // pdftotext and pdfinfo.
+#include "framework/Native.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/io/TextFile.h"
@@ -402,7 +403,7 @@ TEST(PicturePrintBackend, PagesArePicturesOfThePrintableArea)
     EXPECT_EQ(first.Pixel(9, 20), Color::RGB(255, 255, 255));
 
     // The capitals of page 2 stand on the baseline at 200 dots.
-    const QImage& second = pages[1]->Image();
+    const QImage& second = Native::Image(*pages[1]);
     int lowest = -1;
     int highest = second.height();
     for (int y = 0; y < second.height(); ++y)

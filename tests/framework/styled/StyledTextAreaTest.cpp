@@ -1,5 +1,6 @@
 // The RTF bridge on a real styled text area: what RTFData sets, the area's
 // selection answers; what the area's selection changes, RTFData gives.
+#include "framework/Native.h"
 #include "framework/app/TestApplication.h"
 #include "framework/styled/StyledText.h"
 #include "framework/ui/TextArea.h"
@@ -29,7 +30,7 @@ TEST_F(StyledTextAreaTest, MixedStylesSetFromRTFReadBackTheSame)
     auto* window = Window::Create<Window>();
     auto* area = new TextArea(window, QStringLiteral("TAComments"));
     area->SetStyled(true);
-    StyledText styled(area->Document());
+    StyledText styled(Native::Document(*area));
     styled.SetRTFData(Letter);
 
     EXPECT_EQ(area->Text(), QString::fromUtf8("Dear Sir\ncentred café\n"));
@@ -55,8 +56,8 @@ TEST_F(StyledTextAreaTest, MixedStylesSetFromRTFReadBackTheSame)
     // A second area set from that RTF gives the same RTF again.
     auto* copy = new TextArea(window, QStringLiteral("TACopy"));
     copy->SetStyled(true);
-    StyledText(copy->Document()).SetRTFData(rtf);
-    EXPECT_EQ(StyledText(copy->Document()).RTFData(), rtf);
+    StyledText(Native::Document(*copy)).SetRTFData(rtf);
+    EXPECT_EQ(StyledText(Native::Document(*copy)).RTFData(), rtf);
     EXPECT_EQ(copy->Text(), area->Text());
 }
 

@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "framework/app/TestApplication.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
@@ -38,7 +39,7 @@ TEST(StyledTextPrinter, DrawsOnlyWholeLinesAndGoesOnWhereItStopped)
     Picture probe(400, 400, 32);
     StyledTextPrinter all(probe.Graphics(), 380, document);
     all.DrawBlock(10, 0, 400);
-    const auto lines = DarkBands(probe.Image());
+    const auto lines = DarkBands(Native::Image(probe));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_TRUE(all.Eof());
     const int lineHeight = lines[1].first - lines[0].first;
@@ -47,10 +48,10 @@ TEST(StyledTextPrinter, DrawsOnlyWholeLinesAndGoesOnWhereItStopped)
     StyledTextPrinter printer(page.Graphics(), 380, document);
     // Room for two lines and a half: two are drawn, nothing of the third.
     printer.DrawBlock(10, 0, 2.5 * lineHeight);
-    EXPECT_EQ(DarkBands(page.Image()).size(), 2u);
+    EXPECT_EQ(DarkBands(Native::Image(page)).size(), 2u);
     EXPECT_FALSE(printer.Eof());
     printer.DrawBlock(10, 200, 10 * lineHeight);
-    const auto rest = DarkBands(page.Image());
+    const auto rest = DarkBands(Native::Image(page));
     ASSERT_EQ(rest.size(), 5u);
     EXPECT_GE(rest[2].first, 200);
     EXPECT_TRUE(printer.Eof());
@@ -67,7 +68,7 @@ TEST(StyledTextPrinter, ABlockLowerThanALineTakesTheLineClippedSoPrintingEnds)
         printer.DrawBlock(10, 100 * blocks + 20, 15);
     EXPECT_EQ(blocks, 3);
     // Each line is cut to its 15-pixel block.
-    const auto bands = DarkBands(page.Image());
+    const auto bands = DarkBands(Native::Image(page));
     ASSERT_EQ(bands.size(), 3u);
     for (size_t i = 0; i < bands.size(); ++i) {
         EXPECT_GE(bands[i].first, int(100 * i + 20));
@@ -100,7 +101,7 @@ TEST(StyledTextPrinter, WrapsAtTheWidth)
     Picture page(300, 300, 32);
     StyledTextPrinter printer(page.Graphics(), 120, document);
     printer.DrawBlock(0, 0, 300);
-    EXPECT_GE(DarkBands(page.Image()).size(), 3u);
+    EXPECT_GE(DarkBands(Native::Image(page)).size(), 3u);
     EXPECT_TRUE(printer.Eof());
 }
 
@@ -111,7 +112,7 @@ TEST(StyledTextPrinter, EmptyTextIsAtItsEndAtOnce)
     StyledTextPrinter printer(page.Graphics(), 50, document);
     printer.DrawBlock(0, 0, 50);
     EXPECT_TRUE(printer.Eof());
-    EXPECT_TRUE(DarkBands(page.Image()).empty());
+    EXPECT_TRUE(DarkBands(Native::Image(page)).empty());
 }
 
 using StyledTextPrinting = ApplicationTest;

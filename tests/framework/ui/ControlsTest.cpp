@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "framework/app/DragItem.h"
 #include "framework/app/InputState.h"
 #include "framework/app/TestApplication.h"
@@ -72,6 +73,25 @@ TEST_F(ControlsTest, ValueChangesByCodeFireTheirEventOnce)
     EXPECT_THROW(popup->SetListIndex(5), OutOfBoundsException);
 }
 
+TEST_F(ControlsTest, AParentOnlyOrdersTheStacking)
+{
+    auto* window = Window::Create<Window>();
+    auto* group = new GroupBox(window, QStringLiteral("GbPosition"));
+    group->SetBounds(100, 100, 200, 100);
+    auto* field = new TextField(window, QStringLiteral("TfInside"));
+    field->SetBounds(110, 120, 80, 20);
+    auto* label = new Label(window, QStringLiteral("LblAfter"));
+    label->SetBounds(0, 0, 10, 10);
+    field->SetParent(group);
+    // Coordinates stay the window content's; the child lies above its parent.
+    EXPECT_EQ(QPoint(field->Left(), field->Top()), QPoint(110, 120));
+    EXPECT_EQ(Native::Widget(*field)->parentWidget(), Native::ContentWidget(*window));
+    const QObjectList order = Native::ContentWidget(*window)->children();
+    EXPECT_GT(order.indexOf(Native::Widget(*field)), order.indexOf(Native::Widget(*group)));
+    field->SetParent(nullptr);
+    EXPECT_EQ(QPoint(field->Left(), field->Top()), QPoint(110, 120)) << "detaching moves nothing";
+}
+
 TEST_F(ControlsTest, RadioButtonsGroupByParent)
 {
     auto* window = Window::Create<Window>();
@@ -119,7 +139,7 @@ TEST_F(ControlsTest, TextSizeIsInPixelsOnScreen)
     auto* label = new Label(window, QStringLiteral("LblPayTo"));
     label->SetTextFont(QStringLiteral("DejaVu Sans"));
     label->SetTextSize(20);
-    const QFontMetricsF metrics(label->Widget()->font(), label->Widget());
+    const QFontMetricsF metrics(Native::Widget(*label)->font(), Native::Widget(*label));
     QFont pixelFont(QStringLiteral("DejaVu Sans"));
     pixelFont.setPixelSize(20);
     EXPECT_NEAR(metrics.ascent(), QFontMetricsF(pixelFont).ascent(), 0.5);
@@ -134,7 +154,7 @@ TEST_F(ControlsTest, LabelTextStartsAtTheTopWithoutMargin)
     label->SetText(QStringLiteral("H"));
     QImage image(60, 30, QImage::Format_ARGB32);
     image.fill(Qt::white);
-    label->Widget()->render(&image);
+    Native::Widget(*label)->render(&image);
     int firstInk = -1;
     for (int y = 0; y < image.height() && firstInk < 0; ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -142,7 +162,7 @@ TEST_F(ControlsTest, LabelTextStartsAtTheTopWithoutMargin)
                 firstInk = y;
                 break;
             }
-    const QFontMetrics metrics(label->Widget()->font());
+    const QFontMetrics metrics(Native::Widget(*label)->font());
     // The cap of an "H" lies one ascent minus the cap height below the top.
     EXPECT_NEAR(firstInk, metrics.ascent() - metrics.capHeight(), 1.5);
 }
@@ -153,7 +173,7 @@ TEST_F(ControlsTest, LabelInASymbolFontShowsTheSymbolAndKeepsItsText)
     auto* label = new Label(window, QStringLiteral("LblCalendar"));
     label->SetText(QString(QChar(0xF0A6)));
     label->SetTextFont(QStringLiteral("Webdings"));
-    auto* shown = static_cast<QLabel*>(label->Widget());
+    auto* shown = static_cast<QLabel*>(Native::Widget(*label));
 
     EXPECT_EQ(label->Text(), QString(QChar(0xF0A6))) << "the program reads back what it set";
     EXPECT_EQ(shown->text(), QString(QChar(0x25A6))) << "the calendar grid symbol";
@@ -174,11 +194,11 @@ TEST_F(ControlsTest, PagePanelShowsOnlyTheControlsOfItsPage)
     tabs->AddToPage(first, 0);
     tabs->AddToPage(second, 1);
     window->Show();
-    EXPECT_TRUE(first->Widget()->isVisible());
-    EXPECT_FALSE(second->Widget()->isVisible());
+    EXPECT_TRUE(Native::Widget(*first)->isVisible());
+    EXPECT_FALSE(Native::Widget(*second)->isVisible());
     tabs->SetValue(1);
-    EXPECT_FALSE(first->Widget()->isVisible());
-    EXPECT_TRUE(second->Widget()->isVisible());
+    EXPECT_FALSE(Native::Widget(*first)->isVisible());
+    EXPECT_TRUE(Native::Widget(*second)->isVisible());
     EXPECT_EQ(tabs->Caption(1), "Print");
     EXPECT_EQ(tabs->typeName(), "TabPanel");
     EXPECT_NE(dynamic_cast<PagePanel*>(tabs), nullptr) << "a tab panel is a page panel";
@@ -195,7 +215,7 @@ TEST_F(ControlsTest, SegmentsSizeToFitTheirWidths)
     int pressed = -1;
     segments->OnAction = [&pressed](int item) { pressed = item; };
     window->Show();
-    QTest::mouseClick(segments->Widget()->childAt(70, 10), Qt::LeftButton);
+    QTest::mouseClick(Native::Widget(*segments)->childAt(70, 10), Qt::LeftButton);
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(segments->Items()[0].Selected);
     EXPECT_TRUE(segments->Items()[1].Selected);
@@ -249,9 +269,9 @@ TEST_F(ControlsTest, TextAreaLimitTextCutsWhatAChangeAddsBeyondTheLimit)
     area->OnTextChange = [&] { changes << area->Text(); };
     area->SetLimitText(5);
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     area->SetFocus();
-    QTest::keyClicks(area->Widget(), QStringLiteral("abcdefg"));
+    QTest::keyClicks(Native::Widget(*area), QStringLiteral("abcdefg"));
     EXPECT_EQ(area->Text(), "abcde");
     EXPECT_EQ(changes.last(), "abcde");
     EXPECT_FALSE(changes.contains("abcdef")) << "no TextChange for text over the limit";
@@ -260,7 +280,7 @@ TEST_F(ControlsTest, TextAreaLimitTextCutsWhatAChangeAddsBeyondTheLimit)
     area->SetText(QStringLiteral("abd"));
     area->SetSelStart(2);
     area->SetSelLength(0);
-    QTest::keyClicks(area->Widget(), QStringLiteral("cXYZ"));
+    QTest::keyClicks(Native::Widget(*area), QStringLiteral("cXYZ"));
     EXPECT_EQ(area->Text(), "abcXd");
 
     // Text set by code is held to the limit too; text longer already is kept.
@@ -270,9 +290,9 @@ TEST_F(ControlsTest, TextAreaLimitTextCutsWhatAChangeAddsBeyondTheLimit)
     area->SetText(QStringLiteral("123456789"));
     area->SetLimitText(5);
     area->SetSelStart(9);
-    QTest::keyClick(area->Widget(), Qt::Key_Backspace);
+    QTest::keyClick(Native::Widget(*area), Qt::Key_Backspace);
     EXPECT_EQ(area->Text(), "12345678") << "deleting from a longer text keeps the rest";
-    QTest::keyClicks(area->Widget(), QStringLiteral("x"));
+    QTest::keyClicks(Native::Widget(*area), QStringLiteral("x"));
     EXPECT_EQ(area->Text(), "12345678");
 }
 
@@ -288,16 +308,16 @@ TEST_F(ControlsTest, StyledTextAreaKeepsRunsInItsDocument)
     area->SetSelStart(1);
     EXPECT_TRUE(area->SelBold());
     EXPECT_NEAR(area->SelTextSize(), 18, 0.01);
-    EXPECT_EQ(area->Document()->toPlainText(), "bold plain");
+    EXPECT_EQ(Native::Document(*area)->toPlainText(), "bold plain");
 }
 
 TEST_F(ControlsTest, AFormatSetOnTheSelectionIsUndoneByOneUndo)
 {
     TextArea* area = StyledAreaWithFirstWordSelected();
-    const int before = area->Document()->availableUndoSteps();
+    const int before = Native::Document(*area)->availableUndoSteps();
     area->SetSelBold(true);
-    EXPECT_EQ(area->Document()->availableUndoSteps(), before + 1);
-    area->Document()->undo();
+    EXPECT_EQ(Native::Document(*area)->availableUndoSteps(), before + 1);
+    Native::Document(*area)->undo();
     area->SetSelStart(1);
     EXPECT_FALSE(area->SelBold());
 }
@@ -328,21 +348,21 @@ TEST_F(ControlsTest, DropsReachOnlyControlsThatAcceptTheirKindAndDragEnterTrueRe
     const std::unique_ptr<QMimeData> data = dragged.ToMimeData();
 
     QDragEnterEvent ignored(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas->Widget(), &ignored);
+    QCoreApplication::sendEvent(Native::Widget(*canvas), &ignored);
     EXPECT_TRUE(log.isEmpty()) << "the canvas accepts no such drop yet";
 
     canvas->AcceptRawDataDrop(QStringLiteral("FTDx"));
     reject = true;
     QDragEnterEvent rejected(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas->Widget(), &rejected);
+    QCoreApplication::sendEvent(Native::Widget(*canvas), &rejected);
     EXPECT_FALSE(rejected.isAccepted());
 
     reject = false;
     QDragEnterEvent accepted(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas->Widget(), &accepted);
+    QCoreApplication::sendEvent(Native::Widget(*canvas), &accepted);
     EXPECT_TRUE(accepted.isAccepted());
     QDropEvent drop(QPointF(12, 34), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas->Widget(), &drop);
+    QCoreApplication::sendEvent(Native::Widget(*canvas), &drop);
     EXPECT_EQ(log, (QStringList{"enter", "enter", "drop <root/> at 12,34"}));
 }
 
@@ -360,9 +380,9 @@ TEST_F(ControlsTest, DragExitReceivesTheItemThatEntered)
     const std::unique_ptr<QMimeData> data = dragged.ToMimeData();
     const auto enterAndLeave = [&] {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas->Widget(), &enter);
+        QCoreApplication::sendEvent(Native::Widget(*canvas), &enter);
         QDragLeaveEvent leave;
-        QCoreApplication::sendEvent(canvas->Widget(), &leave);
+        QCoreApplication::sendEvent(Native::Widget(*canvas), &leave);
     };
     enterAndLeave();
     EXPECT_TRUE(log.isEmpty()) << "a drag the control does not take does not leave it";
@@ -378,9 +398,9 @@ TEST_F(ControlsTest, MouseXAndYAreRelativeToTheControlAndHandlesDiffer)
     canvas->SetBounds(30, 40, 100, 100);
     auto* other = new Canvas(window, QStringLiteral("ft2"));
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*window)));
     auto pointer = std::make_shared<ScriptedInputState>();
-    pointer->mouse = canvas->Widget()->mapToGlobal(QPoint(7, 9));
+    pointer->mouse = Native::Widget(*canvas)->mapToGlobal(QPoint(7, 9));
     InputState::Install(pointer);
     EXPECT_EQ(canvas->MouseX(), 7);
     EXPECT_EQ(canvas->MouseY(), 9);
@@ -413,7 +433,7 @@ TEST_F(ControlsTest, ComboBoxTellsRowChoicesFromTextChanges)
         return tabConsumed;
     };
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     size->SetFocus();
     QWidget* editor = QApplication::focusWidget();
     QTest::keyClick(editor, Qt::Key_Tab);
@@ -446,7 +466,7 @@ TEST_F(ControlsTest, ScrollBarsStandUprightWhenTallerThanWide)
 {
     auto* window = Window::Create<Window>();
     auto* bar = new ScrollBar(window, QStringLiteral("vScrollbar"));
-    const auto orientation = [bar] { return static_cast<QScrollBar*>(bar->Widget())->orientation(); };
+    const auto orientation = [bar] { return static_cast<QScrollBar*>(Native::Widget(*bar))->orientation(); };
     EXPECT_EQ(orientation(), Qt::Vertical) << "a new bar";
     bar->SetBounds(0, 0, 200, 15);
     EXPECT_EQ(orientation(), Qt::Horizontal);
@@ -469,8 +489,8 @@ TEST_F(ControlsTest, LiveScrollReportsTheThumbWhileItIsDragged)
     bar->SetMaximum(1000);
     bar->SetPageStep(100);
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->FrameWidget()));
-    auto* widget = static_cast<QScrollBar*>(bar->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*window)));
+    auto* widget = static_cast<QScrollBar*>(Native::Widget(*bar));
     QStyleOptionSlider option;
     option.initFrom(widget);
     option.orientation = Qt::Vertical;

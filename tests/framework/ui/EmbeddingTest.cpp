@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "framework/app/MenuItem.h"
 #include "framework/app/TestApplication.h"
 #include "framework/ui/ContainerControl.h"
@@ -28,7 +29,7 @@ public:
         Caption = new Label(this, QStringLiteral("LblText"));
         Caption->SetBounds(2, 3, 50, 14);
         Caption->OnOpen = [] { openOrder << QStringLiteral("LblText.Open"); };
-        ContentWidget()->resize(120, 40);
+        Native::ContentWidget(*this)->resize(120, 40);
     }
     QString typeName() const override { return QStringLiteral("TextBlock"); }
     void Event_Open() override { openOrder << QStringLiteral("TextBlock.Open"); }
@@ -56,7 +57,7 @@ TEST_F(EmbeddingTest, HostEntryResolvesToTheContainer)
     EXPECT_EQ(QRect(block->Left(), block->Top(), block->Width(), block->Height()), QRect(30, 40, 120, 40));
     // Inside the container, coordinates are the container's.
     EXPECT_EQ(block->Caption->Left(), 2);
-    EXPECT_EQ(block->Caption->Widget()->mapTo(face->ContentWidget(), QPoint(0, 0)), QPoint(32, 43));
+    EXPECT_EQ(Native::Widget(*block->Caption)->mapTo(Native::ContentWidget(*face), QPoint(0, 0)), QPoint(32, 43));
     EXPECT_EQ(block->Caption->TrueWindow(), face);
     EXPECT_EQ(block->Caption->Window(), block);
 
@@ -86,12 +87,12 @@ TEST_F(EmbeddingTest, ToolbarItemsByPositionAndNameOutsideTheContent)
     window->SetHeight(300);
     window->Show();
     EXPECT_EQ(window->Height(), 300) << "the toolbar stands outside the content";
-    EXPECT_GT(window->FrameWidget()->height(), 300);
+    EXPECT_GT(Native::FrameWidget(*window)->height(), 300);
 
     QStringList pressed;
     toolbar->OnAction = [&pressed](ToolButton* item) { pressed << item->Name; };
     QToolButton* first = nullptr;
-    for (QToolButton* button : toolbar->Widget()->findChildren<QToolButton*>())
+    for (QToolButton* button : Native::Widget(*toolbar)->findChildren<QToolButton*>())
         if (button->text() == QLatin1String("First"))
             first = button;
     ASSERT_NE(first, nullptr);
@@ -130,7 +131,7 @@ TEST_F(EmbeddingTest, DropDownItemsAndContextualMenusReportTheEntryChosen)
     toolbar->OnDropDownMenuAction = [&chosen](ToolButton* item, MenuItem* hit) { chosen << item->Name + ":" + hit->Text(); };
     window->Show();
     QToolButton* button = nullptr;
-    for (QToolButton* candidate : toolbar->Widget()->findChildren<QToolButton*>())
+    for (QToolButton* candidate : Native::Widget(*toolbar)->findChildren<QToolButton*>())
         if (candidate->text() == QLatin1String("Default"))
             button = candidate;
     ASSERT_NE(button, nullptr);
@@ -148,8 +149,8 @@ TEST_F(EmbeddingTest, DropDownItemsAndContextualMenusReportTheEntryChosen)
         return true;
     };
     ChooseInNextPopup(QStringLiteral("Suggest"));
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), field->Widget()->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(field->Widget(), &request);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), Native::Widget(*field)->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(Native::Widget(*field), &request);
     EXPECT_EQ(chosen.last(), "Suggest");
 }
 
@@ -190,27 +191,27 @@ TEST_F(EmbeddingTest, TextInputCanvasTurnsKeysIntoTextAndCommands)
     input->SetBounds(0, 0, 200, 100);
     input->OnKeyDown = [](const QString& key) { return key == QStringLiteral("z"); };
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     input->SetFocus();
-    QTest::keyClicks(input->Widget(), QStringLiteral("az"));
-    QTest::keyClick(input->Widget(), Qt::Key_Return);
-    QTest::keyClick(input->Widget(), Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(input->Widget(), Qt::Key_Backspace, Qt::AltModifier);
-    QTest::keyClick(input->Widget(), Qt::Key_Tab);
+    QTest::keyClicks(Native::Widget(*input), QStringLiteral("az"));
+    QTest::keyClick(Native::Widget(*input), Qt::Key_Return);
+    QTest::keyClick(Native::Widget(*input), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(Native::Widget(*input), Qt::Key_Backspace, Qt::AltModifier);
+    QTest::keyClick(Native::Widget(*input), Qt::Key_Tab);
     EXPECT_EQ(input->log, (QStringList{"insert a", "insertNewline:", "moveLeftAndModifySelection:",
                                        "deleteWordBackward:", "insertTab:"}));
     EXPECT_TRUE(input->HasFocus()) << "Tab is a command, not a focus move";
 
     input->log.clear();
     QInputMethodEvent compose(QStringLiteral("ni"), {});
-    QCoreApplication::sendEvent(input->Widget(), &compose);
+    QCoreApplication::sendEvent(Native::Widget(*input), &compose);
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("你"));
-    QCoreApplication::sendEvent(input->Widget(), &commit);
+    QCoreApplication::sendEvent(Native::Widget(*input), &commit);
     QInputMethodEvent start(QStringLiteral("x"), {});
-    QCoreApplication::sendEvent(input->Widget(), &start);
+    QCoreApplication::sendEvent(Native::Widget(*input), &start);
     QInputMethodEvent cancel;
-    QCoreApplication::sendEvent(input->Widget(), &cancel);
+    QCoreApplication::sendEvent(Native::Widget(*input), &cancel);
     EXPECT_EQ(input->log, (QStringList{"marked ni", "insert 你", "marked x", "discard"}));
 }
 

@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "framework/app/TestApplication.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/Graphics.h"
@@ -128,7 +129,7 @@ protected:
         list->SetHasBorder(false);
         list->SetTextSize(12);
     }
-    QWidget* Viewport() const { return static_cast<QAbstractScrollArea*>(list->Widget())->viewport(); }
+    QWidget* Viewport() const { return static_cast<QAbstractScrollArea*>(Native::Widget(*list))->viewport(); }
     QPoint CellCenter(int row, int column) const
     {
         int x = list->ColumnLeft(column) + list->Column(column).WidthActual / 2;
@@ -138,7 +139,7 @@ protected:
     void ShowAndSettle()
     {
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->FrameWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*window)));
         Flush();
     }
     QLineEdit* Editor() const { return Viewport()->findChild<QLineEdit*>(); }
@@ -351,10 +352,10 @@ TEST_F(ListboxTest, ArrowKeysMoveTheSelectionAndRaiseChange)
     list->OnChange = [&] { ++changes; };
     ShowAndSettle();
     list->SetFocus();
-    QTest::keyClick(list->Widget(), Qt::Key_Down);
-    QTest::keyClick(list->Widget(), Qt::Key_Down);
+    QTest::keyClick(Native::Widget(*list), Qt::Key_Down);
+    QTest::keyClick(Native::Widget(*list), Qt::Key_Down);
     EXPECT_EQ(list->ListIndex(), 1);
-    QTest::keyClick(list->Widget(), Qt::Key_Up);
+    QTest::keyClick(Native::Widget(*list), Qt::Key_Up);
     EXPECT_EQ(list->ListIndex(), 0);
     EXPECT_EQ(changes, 3);
 }
@@ -377,7 +378,7 @@ TEST_F(ListboxTest, AClickBelowTheRowsKeepsTheSelectionWhenOneIsRequired)
 
 TEST_F(ListboxTest, ScrollBarsHideWhileThereIsNothingToScrollUnlessAskedToStay)
 {
-    auto* area = static_cast<QAbstractScrollArea*>(list->Widget());
+    auto* area = static_cast<QAbstractScrollArea*>(Native::Widget(*list));
     list->AddRow(QStringLiteral("one"));
     ShowAndSettle();
     EXPECT_TRUE(list->AutoHideScrollbars());

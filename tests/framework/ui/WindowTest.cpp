@@ -1,3 +1,4 @@
+#include "framework/Native.h"
 #include "framework/app/Application.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/Timer.h"
@@ -56,7 +57,7 @@ protected:
     static void ShowActive(Window* window)
     {
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->FrameWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     }
 };
 
@@ -92,9 +93,9 @@ TEST_F(WindowTest, ContentGeometryExcludesTheMenuBarAndFrame)
     EXPECT_EQ(window->Height(), 300);
     EXPECT_EQ(window->Left(), 100);
     EXPECT_EQ(window->Top(), 120);
-    EXPECT_EQ(window->ContentWidget()->size(), QSize(500, 300));
+    EXPECT_EQ(Native::ContentWidget(*window)->size(), QSize(500, 300));
     // Control coordinates are the content's.
-    EXPECT_EQ(window->Field->Widget()->mapTo(window->ContentWidget(), QPoint(0, 0)), QPoint(10, 10));
+    EXPECT_EQ(Native::Widget(*window->Field)->mapTo(Native::ContentWidget(*window), QPoint(0, 0)), QPoint(10, 10));
 }
 
 TEST_F(WindowTest, TextChangeFiresForCodeChangesButNotForTheSameText)
@@ -122,7 +123,7 @@ TEST_F(WindowTest, ClickingAButtonFiresAction)
     auto* window = Window::Create<LoggingWindow>();
     ShowActive(window);
     window->log.clear();
-    QTest::mouseClick(window->Button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(Native::Widget(*window->Button), Qt::LeftButton);
     EXPECT_EQ(window->log, QStringList{"PbOK.Action"});
 }
 
@@ -147,7 +148,7 @@ TEST_F(WindowTest, KeysReachKeyDownWithTheFrameworkCodes)
         {Qt::Key_A, Qt::NoModifier},
     };
     for (const auto& [key, modifiers] : presses)
-        QTest::keyClick(window->Field->Widget(), key, modifiers);
+        QTest::keyClick(Native::Widget(*window->Field), key, modifiers);
     EXPECT_EQ(keys, (QStringList{"8", "9", "13", "3", "27", "28", "29", "30", "31", "1", "4", "11", "12", "127", "97"}));
     EXPECT_EQ(window->Field->Text(), QString()) << "consumed keys type nothing";
     EXPECT_TRUE(window->Field->HasFocus()) << "a consumed tab moves no focus";
@@ -159,7 +160,7 @@ TEST_F(WindowTest, KeyDownFalseLetsTheFieldType)
     ShowActive(window);
     window->Field->SetFocus();
     window->Field->OnKeyDown = [](const QString&) { return false; };
-    QTest::keyClicks(window->Field->Widget(), QStringLiteral("hi"));
+    QTest::keyClicks(Native::Widget(*window->Field), QStringLiteral("hi"));
     EXPECT_EQ(window->Field->Text(), "hi");
 }
 
@@ -199,7 +200,7 @@ TEST_F(WindowTest, MouseDownTrueClaimsThePressForDragAndUp)
     log.claim = true;
     Canvas* canvas = MakeCanvas(window, log);
     ShowActive(window);
-    QWidget* widget = canvas->Widget();
+    QWidget* widget = Native::Widget(*canvas);
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 6));
     QTest::mouseMove(widget, QPoint(20, 25));
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 25));
@@ -211,7 +212,7 @@ TEST_F(WindowTest, AContextualClickThatOpensAMenuLeavesNoDragBehind)
     auto* window = Window::Create<Window>();
     MouseLog log;
     Canvas* canvas = MakeCanvas(window, log);
-    QWidget* widget = canvas->Widget();
+    QWidget* widget = Native::Widget(*canvas);
     bool contextual = false;
     canvas->OnMouseDown = [&](int x, int y) {
         log.events << QStringLiteral("Down %1,%2").arg(x).arg(y);
@@ -244,7 +245,7 @@ TEST_F(WindowTest, AnotherWindowComingForwardEndsAClaimedPress)
     log.claim = true;
     Canvas* canvas = MakeCanvas(window, log);
     ShowActive(window);
-    QWidget* widget = canvas->Widget();
+    QWidget* widget = Native::Widget(*canvas);
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 6));
     auto* other = Window::Create<Window>();
     ShowActive(other);
@@ -264,7 +265,7 @@ TEST_F(WindowTest, AWindowsOwnClaimedPressEndsOnAMoveWithNoButton)
     };
     auto* window = Window::Create<DragWindow>();
     ShowActive(window);
-    QWidget* content = window->ContentWidget();
+    QWidget* content = Native::ContentWidget(*window);
     QTest::mousePress(content, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     QTest::mouseMove(content, QPoint(60, 60));
     PlainMove(content, QPoint(70, 70));
@@ -278,13 +279,13 @@ TEST_F(WindowTest, UnclaimedPressGetsNoUpButADoubleClick)
     MouseLog log;
     Canvas* canvas = MakeCanvas(window, log);
     ShowActive(window);
-    QTest::mouseDClick(canvas->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
+    QTest::mouseDClick(Native::Widget(*canvas), Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
     EXPECT_TRUE(log.events.contains("Double 7,8"));
     EXPECT_FALSE(log.events.filter("Up").size());
 
     log.events.clear();
     log.claim = true;
-    QTest::mouseDClick(canvas->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
+    QTest::mouseDClick(Native::Widget(*canvas), Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
     EXPECT_FALSE(log.events.contains("Double 7,8")) << "a claimed second press is no double click";
 }
 
@@ -365,7 +366,7 @@ TEST_F(WindowTest, AWindowSwitchMovesNoFocusAndMenuStateStaysWithItsWindow)
     ShowActive(a);
     EXPECT_EQ(focus, (QStringList{"A got", "B got"}));
     EXPECT_FALSE(cut->AutoEnable()) << "A's own state comes back with it";
-    a->Field->Widget()->clearFocus();
+    Native::Widget(*a->Field)->clearFocus();
     b->CloseNow();
     Flush();
     app->SetMenuBar(nullptr);
@@ -383,7 +384,7 @@ TEST_F(WindowTest, WheelUpIsNegativeDeltaY)
     };
     QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                    Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(canvas->Widget(), &up);
+    QCoreApplication::sendEvent(Native::Widget(*canvas), &up);
     EXPECT_EQ(seen, -1);
 }
 
@@ -419,8 +420,8 @@ TEST_F(WindowTest, ReturnAndEscapePressTheDefaultAndCancelButtons)
     ShowActive(window);
     window->Field->SetFocus();
     window->log.clear();
-    QTest::keyClick(window->Field->Widget(), Qt::Key_Return);
-    QTest::keyClick(window->Field->Widget(), Qt::Key_Escape);
+    QTest::keyClick(Native::Widget(*window->Field), Qt::Key_Return);
+    QTest::keyClick(Native::Widget(*window->Field), Qt::Key_Escape);
     EXPECT_EQ(window->log, (QStringList{"PbOK.Action", "PbClear.Action"}));
 }
 
@@ -435,7 +436,7 @@ TEST_F(WindowTest, CanvasDrawsIntoAPictureThroughItsPaintEvent)
     };
     Picture picture(30, 20, 32);
     canvas->DrawInto(picture.Graphics(), 5, 5);
-    const QImage& image = picture.Image();
+    const QImage& image = Native::Image(picture);
     EXPECT_EQ(QColor(image.pixel(7, 8)), QColor(255, 0, 0)) << "the canvas's 2,3 lands at 7,8";
     EXPECT_EQ(QColor(image.pixel(10, 12)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(image.pixel(11, 8)), QColor(255, 255, 255)) << "FillRect covers exactly its width";
@@ -487,9 +488,9 @@ TEST_F(WindowTest, TheWindowGetsOnlyThePressesOnItsOwnContent)
     label->SetBounds(10, 10, 60, 20);
     label->SetText(QStringLiteral("For"));
     ShowActive(window);
-    QTest::mouseClick(label->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(Native::Widget(*label), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(window->clicks.isEmpty()) << "a press on a label is the label's";
-    QTest::mouseClick(window->ContentWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseClick(Native::ContentWidget(*window), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
     EXPECT_EQ(window->clicks, QList<QPoint>{QPoint(200, 150)});
 }
 
@@ -506,7 +507,7 @@ TEST_F(WindowTest, CodeSizesAWindowTheUserMayNotResize)
     window->Show();
     EXPECT_EQ(window->Width(), 300);
     EXPECT_EQ(window->Height(), 200);
-    EXPECT_EQ(window->FrameWidget()->minimumSize(), window->FrameWidget()->maximumSize());
+    EXPECT_EQ(Native::FrameWidget(*window)->minimumSize(), Native::FrameWidget(*window)->maximumSize());
 }
 
 } // namespace
@@ -533,7 +534,7 @@ TEST_F(WindowTest, TabFollowsTabIndexAndSkipsControlsThatAreNoTabStop)
     auto* form = Window::Create<Form>();
     ShowActive(form);
     form->First->SetFocus();
-    QTest::keyClick(form->First->Widget(), Qt::Key_Tab);
+    QTest::keyClick(Native::Widget(*form->First), Qt::Key_Tab);
     EXPECT_EQ(form->Focus(), form->Second);
 }
 
@@ -559,11 +560,11 @@ TEST_F(WindowTest, KeysReachTheWindowWhenNoControlHasTheFocus)
     ShowActive(window);
     field->SetFocus();
     window->ClearFocus();
-    QTest::keyClick(window->FrameWidget(), Qt::Key_W, Qt::ControlModifier);
+    QTest::keyClick(Native::FrameWidget(*window), Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(window->keys, QStringList{"w"}) << "Command-W reaches the window as its letter";
 
     field->SetFocus();
-    QTest::mouseClick(window->ContentWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mouseClick(Native::ContentWidget(*window), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
     EXPECT_EQ(window->Focus(), field) << "a click on the bare window keeps the focus";
 }
 
@@ -589,7 +590,7 @@ TEST_F(WindowTest, TheWindowPaintsItsBackColorThenItsPaintEvent)
     window->SetBackColor(Color::RGB(228, 228, 228));
     window->SetHasBackColor(true);
     QImage image(40, 30, QImage::Format_RGB32);
-    window->ContentWidget()->render(&image);
+    Native::ContentWidget(*window)->render(&image);
     EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(228, 228, 228));
     EXPECT_EQ(QColor(image.pixel(12, 12)), QColor(0, 0, 255));
     EXPECT_EQ(QColor(image.pixel(15, 12)), QColor(228, 228, 228));

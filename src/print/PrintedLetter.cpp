@@ -1,0 +1,59 @@
+#include "print/PrintedLetter.h"
+
+#include "formattedtext/rtf/RTFUtilities.h"
+#include "framework/core/TextFunctions.h"
+#include "print/CheckPrintContext.h"
+
+namespace PrintedLetter {
+
+namespace {
+
+// A text as it may stand inside the letter's RTF: a payee with a brace or
+// a backslash cannot change the letter around it.
+QString Escaped(const QString& text)
+{
+    return QString::fromLatin1(RTFUtilities::escapeText(text));
+}
+
+} // namespace
+
+QString FillPlaceholders(const QString& rtf, const LetterTexts& texts)
+{
+    QString filled = rtf;
+    const std::pair<const char*, const QString*> fields[] = {{"#Date", &texts.date},
+                                                             {"#Number", &texts.number},
+                                                             {"#Payee", &texts.payee},
+                                                             {"#Amount", &texts.amount},
+                                                             {"#For", &texts.memo}};
+    for (const auto& [placeholder, text] : fields)
+        filled = ReplaceAll(filled, QLatin1String(placeholder), Escaped(*text));
+    for (int block = 0; block < 3; ++block) {
+        const QString& text = texts.blocks[block];
+        if (text.isEmpty())
+            continue;
+        const QStringList lines = text.split(EndOfLine());
+        for (int line = 1; line <= 6; ++line)
+            filled = ReplaceAll(filled, QStringLiteral("#TextBox%1-L%2").arg(block + 1).arg(line),
+                                Escaped(lines.value(line - 1)));
+    }
+    return filled;
+}
+
+Area LetterArea(int position, bool personal, double checkHeight, double printScale, int verticalResolution,
+                int pageHeight)
+{
+    // Each value in the order of its formula, converted once.
+    const double below = (position + 1) * checkHeight * printScale + (personal ? 0.2 : 0.3) * verticalResolution;
+    Area area;
+    if (!personal) {
+        area.top = CheckPrintContext::Int(position == 2 ? 0 : below);
+        area.height = CheckPrintContext::Int(position == 0 ? pageHeight - checkHeight * printScale
+                                                           : 1.5 * checkHeight * printScale);
+    } else {
+        area.top = CheckPrintContext::Int(position == 2 ? 3 * checkHeight * printScale : below);
+        area.height = CheckPrintContext::Int(1.5 * checkHeight * printScale);
+    }
+    return area;
+}
+
+} // namespace PrintedLetter
