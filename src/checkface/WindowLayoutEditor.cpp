@@ -198,6 +198,7 @@ void WindowLayoutEditor::Event_Open()
     SetTop(chrome + screen.AvailableTop);
     SetHeight(screen.AvailableHeight - chrome);
 
+    FitLetterEditor();
     ModuleGlobals::LoadDefaultLetter(*winMain1->ft1());
     TakeLetterMargins();
 }

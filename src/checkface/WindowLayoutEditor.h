@@ -157,6 +157,9 @@ private:
     // The letter editor below the check, and the letter's print margins
     // from the preferences.
     void CreateLetterEditor();
+    // The letter editor fills the window below the check (the window's
+    // height was set while it was hidden, which no lock follows).
+    void FitLetterEditor();
     void TakeLetterMargins();
     // The letter named by "Currentletter", when there is one.
     void LoadCurrentLetter();

@@ -15,6 +15,8 @@
 #include "letter/winMain.h"
 #include "windows/WindowMargins.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString InitialDirectoryKey = QStringLiteral("InitialDirectory");
@@ -48,6 +50,13 @@ void WindowLayoutEditor::CreateLetterEditor()
     EmbeddedWindowControl* host = winMain1->EmbedWithin(this, 0, 378, 918, 342);
     host->LockRight = true;
     host->LockBottom = true;
+}
+
+void WindowLayoutEditor::FitLetterEditor()
+{
+    RectControl* host = winMain1->Host();
+    host->SetBounds(host->Left(), host->Top(), Width() - host->Left(), std::max(0, Height() - host->Top()));
+    winMain1->FitEditor();
 }
 
 void WindowLayoutEditor::TakeLetterMargins()

@@ -16,6 +16,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int RefreshDelay = 2000;
@@ -204,8 +206,14 @@ void winMain::PushButton1_Action()
     margins->ShowModal();
 }
 
+void winMain::FitEditor()
+{
+    mFt1->SetBounds(2, 25, std::max(0, Width() - 4), std::max(0, Height() - 26));
+}
+
 void winMain::Event_Open()
 {
+    FitEditor();
     mFt1->SetFocus();
     CreateDocument();
 }
@@ -217,6 +225,7 @@ void winMain::Event_Resizing()
 
 void winMain::Event_Resized()
 {
+    FitEditor();
     mFt1->resize();
 }
 

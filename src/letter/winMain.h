@@ -49,6 +49,10 @@ public:
     // editor (wait cursor) is skipped and a failure is dropped.
     void UpdateInspector();
     void SetFont(const QString& name) override;
+    // Places the editor 2 pixels inside the container's left and right
+    // edges, 25 below its top and 1 above its bottom, as its locks would;
+    // for sizes set while the window is hidden, which no lock follows.
+    void FitEditor();
     void CreateDocument() {}
 
     // Document operations.

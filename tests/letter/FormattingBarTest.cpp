@@ -3,6 +3,7 @@
 #include "LetterTestSupport.h"
 
 #include "framework/gfx/Fonts.h"
+#include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/SegmentedControl.h"
 #include "letter/CanvasButton.h"
@@ -41,7 +42,7 @@ protected:
     // Presses where the user sees it: the widget under the bar's point.
     void ClickBarAt(int x, int y)
     {
-        QWidget* content = bar->ContentWidget();
+        QWidget* content = Native::ContentWidget(*bar);
         QWidget* target = content->childAt(x, y);
         ASSERT_NE(target, nullptr);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(content, QPoint(x, y)));
@@ -49,7 +50,7 @@ protected:
     void TypeInBox(cPMNumbersOnly* box, const QString& keys)
     {
         box->SetFocus();
-        QTest::keyClicks(box->Widget(), keys);
+        QTest::keyClicks(Native::Widget(*box), keys);
     }
 };
 
@@ -145,7 +146,7 @@ TEST_F(FormattingBarTest, ReturnEnterAndTabApplyTheLineSpacingAndStayInTheBox)
         bar->cmbLineSpacing->SetText("");
         beeps = 0;
         TypeInBox(bar->cmbLineSpacing, QString::fromLatin1(c.text));
-        QTest::keyClick(bar->cmbLineSpacing->Widget(), c.key);
+        QTest::keyClick(Native::Widget(*bar->cmbLineSpacing), c.key);
         EXPECT_DOUBLE_EQ(ft->selectionLineSpacing(), c.spacing) << c.text;
         EXPECT_EQ(beeps, c.beeps) << c.text;
         EXPECT_TRUE(bar->cmbLineSpacing->HasFocus()) << "the key is consumed";
@@ -202,9 +203,9 @@ TEST_F(FormattingBarTest, TheFontListJumpsByFirstLetterAndAClickChoosesTheFont)
     const QString first = list->Cell(0, 0);
     const QChar letter = first.at(0);
     int expected = 0;
-    QTest::keyClicks(list->Widget(), QString(letter.toLower()));
+    QTest::keyClicks(Native::Widget(*list), QString(letter.toLower()));
     EXPECT_EQ(list->ListIndex(), expected);
-    QTest::keyClicks(list->Widget(), QString(letter.toUpper()));
+    QTest::keyClicks(Native::Widget(*list), QString(letter.toUpper()));
     EXPECT_EQ(list->ListIndex(), expected) << "again: the same row";
     EXPECT_TRUE(list->Visible()) << "a key chooses nothing";
 
@@ -217,7 +218,7 @@ TEST_F(FormattingBarTest, TheFontListJumpsByFirstLetterAndAClickChoosesTheFont)
     EXPECT_EQ(ft->selectionFontName(), FormattedText::checkFontName(name));
 
     Click(bar->CanvasButton1);
-    QTest::keyClick(list->Widget(), Qt::Key_Escape);
+    QTest::keyClick(Native::Widget(*list), Qt::Key_Escape);
     EXPECT_FALSE(list->Visible());
 }
 

@@ -3,10 +3,14 @@
 #include "LetterTestSupport.h"
 
 #include "formattedtext/control/FTScrollbar.h"
+#include "formattedtext/control/FTSpellCheckWord.h"
 #include "framework/app/MenuItem.h"
 #include "framework/app/MouseCursors.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/TextField.h"
 #include "letter/CanvasButton.h"
+#include "letter/ColorCanvas.h"
+#include "letter/cPMNumbersOnly.h"
 #include "windows/WindowMargins.h"
 
 #include <QTimer>

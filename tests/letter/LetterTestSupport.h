@@ -5,6 +5,7 @@
 #include "../windows/WindowsTestSupport.h"
 
 #include "formattedtext/model/FTDocument.h"
+#include "framework/Native.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/ccFormatting.h"
 #include "letter/winMain.h"

@@ -53,7 +53,7 @@ protected:
     {
         host->box->SetText(start);
         host->box->SetFocus();
-        QTest::keyClicks(host->box->Widget(), keys);
+        QTest::keyClicks(Native::Widget(*host->box), keys);
         return host->box->Text();
     }
     WidgetHost* host = nullptr;
@@ -84,7 +84,7 @@ TEST_F(LetterWidgetsTest, TheSwatchShowsItsColourInABlackFrame)
 {
     Open();
     host->swatch->SetColor(Color::RGB(0xFF, 0, 0));
-    const QImage image = host->swatch->Widget()->grab().toImage();
+    const QImage image = Native::Widget(*host->swatch)->grab().toImage();
     EXPECT_EQ(image.pixelColor(11, 10), QColor(0xFF, 0, 0)) << "the middle";
     EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 0)) << "the frame, two pixels wide";
     EXPECT_EQ(image.pixelColor(1, 10), QColor(0, 0, 0));
@@ -94,7 +94,7 @@ TEST_F(LetterWidgetsTest, TheSwatchShowsItsColourInABlackFrame)
 TEST_F(LetterWidgetsTest, AReleaseAnywhereAfterAPressOnTheButtonIsAnAction)
 {
     Open();
-    QWidget* widget = host->button->Widget();
+    QWidget* widget = Native::Widget(*host->button);
     QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(20, 10));
     QTest::mouseMove(widget, QPoint(300, 150));
     QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(300, 150));
@@ -106,7 +106,7 @@ TEST_F(LetterWidgetsTest, TheButtonCaptionIsCutOffAfter115Pixels)
     Open();
     host->button->SetTextSize(14);
     host->button->SetCaption(QString(60, QChar(0x2588)));
-    const QImage image = host->button->Widget()->grab().toImage();
+    const QImage image = Native::Widget(*host->button)->grab().toImage();
     auto inkInColumns = [&image](int from, int to) {
         for (int x = from; x < to; ++x)
             for (int y = 0; y < image.height(); ++y)
@@ -155,7 +155,7 @@ TEST_F(LetterWidgetsTest, TheOwnerSeesEveryKeyFirstAndMayConsumeIt)
     };
     EXPECT_EQ(TypeInto("a45"), "4");
     EXPECT_EQ(seen, QStringList({"a", "4", "5"}));
-    QTest::keyClick(host->box->Widget(), Qt::Key_Backspace);
+    QTest::keyClick(Native::Widget(*host->box), Qt::Key_Backspace);
     EXPECT_EQ(host->box->Text(), "") << "control keys reach the field";
 }
 
