@@ -9,6 +9,7 @@
 #include "letter/LetterFileTypes.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
+#include "support/PdfText.h"
 
 #include <QTemporaryDir>
 
@@ -153,6 +154,23 @@ TEST_F(MainWindowLetterTest, DefaultPrintMargins)
     EXPECT_FLOAT_EQ(Letter().myTopMargin, 0.0f);
     EXPECT_FLOAT_EQ(Letter().myRightMargin, 0.5f);
     EXPECT_FLOAT_EQ(Letter().myBottomMargin, 0.0f);
+}
+
+TEST_F(MainWindowLetterTest, TheEditorsPrintCommandAsksForAPageSetupFirstAndPrintsEveryPage)
+{
+    main = StartMain();
+    Letter().setText("A letter to print");
+    printBackend->SetPageSetupAction([](PrinterSetup&) { return false; });
+    ASSERT_TRUE(main->winMain1->RunMenuHandler("FilePrint"));
+    EXPECT_EQ(printBackend->PageSetupDialogCount(), 1);
+    EXPECT_EQ(printBackend->PrintDialogCount(), 0) << "a cancelled page setup prints nothing";
+    EXPECT_TRUE(printBackend->Files().isEmpty());
+
+    printBackend->SetPageSetupAction({});
+    ASSERT_TRUE(main->winMain1->RunMenuHandler("FilePrint"));
+    ASSERT_EQ(printBackend->Files().size(), 1);
+    // The letter's top print margin is 0: its first line touches the paper's edge.
+    EXPECT_EQ(PdfText::Run("pdftotext", {printBackend->Files()[0], "-"}).trimmed(), "A letter to print");
 }
 
 } // namespace
