@@ -98,8 +98,9 @@ bool WindowLayoutEditor::_FileOpenLetter_Action()
     if (file.IsNull())
         return true;
     RememberDirectory(file);
-    ModuleGlobals::LoadLetter(*winMain1->ft1(), file);
-    ModuleGlobals::Prefs->Value(CurrentLetterKey, file.ShellPath());
+    // A letter that could not be read is no current letter to show next time.
+    if (ModuleGlobals::LoadLetter(*winMain1->ft1(), file))
+        ModuleGlobals::Prefs->Value(CurrentLetterKey, file.ShellPath());
     return true;
 }
 

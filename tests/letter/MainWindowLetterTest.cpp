@@ -79,6 +79,7 @@ TEST_F(MainWindowLetterTest, AnUnreadableLetterNeverReplacesTheOpenOne)
     EXPECT_EQ(LetterText(), "Keep me");
     EXPECT_EQ(main->Title(), title);
     EXPECT_TRUE(alerts.contains("Error accessing file."));
+    EXPECT_EQ(Pref("Currentletter"), "<none>") << "nothing to show at the next start";
 }
 
 TEST_F(MainWindowLetterTest, NewLetterEmptiesTheLetterAndForgetsTheCurrentOne)
