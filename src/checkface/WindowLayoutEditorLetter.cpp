@@ -1,6 +1,7 @@
 // The main window's letter: the letter editor below the check, its print
 // margins, and the letter menu items (New, Open and Save Letter, Load
 // Template).
+#include "app/FileTypes.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/ResourcesFolder.h"
@@ -9,7 +10,6 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/ContainerControl.h"
-#include "letter/LetterFileTypes.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/LetterStorage.h"
 #include "letter/winMain.h"

@@ -1,10 +1,10 @@
 #include "letter/ccFormatting.h"
 
 #include "app/BundlePictures.h"
+#include "checkface/FontList.h"
 #include "formattedtext/control/FormattedText.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
-#include "framework/gfx/Fonts.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
@@ -291,13 +291,7 @@ bool ccFormatting::cmbLineSpacing_KeyDown(const QString& key)
 
 void ccFormatting::Listbox1_Open()
 {
-    Listbox1->SetDefaultRowHeight(int(Listbox1->TextSize()) * 2);
-    for (const QString& family : Fonts::Families())
-        Listbox1->AddRow(family);
-    Listbox1->SetSortedColumn(0);
-    Listbox1->Sort();
-    for (int row = 0; row < Listbox1->ListCount(); ++row)
-        Listbox1->SetRowTag(row, Listbox1->Cell(row, 0));
+    FontList::Fill(*Listbox1);
 }
 
 bool ccFormatting::Listbox1_CellClick(int row)

@@ -5,12 +5,12 @@
 
 #include "app/Alerts.h"
 #include "app/App.h"
+#include "app/FileTypes.h"
 #include "formattedtext/control/FormattedText.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/MouseCursors.h"
 #include "framework/io/TextFile.h"
 #include "framework/print/OpenPrinter.h"
-#include "letter/LetterFileTypes.h"
 #include "letter/LetterFormattedText.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // the file's extension, saved in the same form.
 #include "LetterTestSupport.h"
 
+#include "app/FileTypes.h"
 #include "formattedtext/model/FTUndoManager.h"
 #include "framework/io/TextFile.h"
-#include "letter/LetterFileTypes.h"
 
 #include <QTemporaryDir>
 

@@ -3,10 +3,10 @@
 // margins.
 #include "checkface/FaceTestSupport.h"
 
+#include "app/FileTypes.h"
 #include "app/ResourcesFolder.h"
 #include "formattedtext/model/FTDocument.h"
 #include "framework/io/TextFile.h"
-#include "letter/LetterFileTypes.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
 #include "support/PdfText.h"
