@@ -1,13 +1,11 @@
 // The editor control showing the 200-page letter: one page drawn into the
 // display picture at zoom 1 and 2, a scroll from the first page to the
-// last redrawing what shows, and, in the same run, the same page of the
-// same text drawn by Qt's own text engine (QTextDocument) for the ratio.
-#include "FTLetter.h"
+// last redrawing what shows, the letter opened from its XML, and, in the
+// same run, the same page drawn and the same letter opened by Qt's own text
+// engine (QTextDocument) for the ratio.
+#include "FTLetterWindow.h"
 
-#include "formattedtext/control/FTScrollbar.h"
-#include "formattedtext/control/FormattedText.h"
 #include "framework/app/Application.h"
-#include "framework/ui/Window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -20,40 +18,13 @@
 
 namespace {
 
-constexpr int DisplayWidth = 760;
-constexpr int DisplayHeight = 560;
+constexpr int DisplayWidth = FTLetterWindow::DisplayWidth;
+constexpr int DisplayHeight = FTLetterWindow::DisplayHeight;
 
-// A window with the control and its scrollbars, holding the letter.
-struct LetterWindow
+// The letter's window; scrolls so that the top of a page is the display's top.
+struct LetterWindow : FTLetterWindow
 {
-    LetterWindow()
-    {
-        window = Window::Create<Window>();
-        window->SetWidth(DisplayWidth + 40);
-        window->SetHeight(DisplayHeight + 40);
-        hScroll = new FTScrollbar(window, QStringLiteral("hScroll"));
-        hScroll->SetBounds(10, DisplayHeight - 5, DisplayWidth - 15, 15);
-        vScroll = new FTScrollbar(window, QStringLiteral("vScroll"));
-        vScroll->SetBounds(DisplayWidth - 5, 10, 15, DisplayHeight - 15);
-        ft = new FormattedText(window, QStringLiteral("ft1"));
-        ft->SetBounds(10, 10, DisplayWidth, DisplayHeight);
-        ft->LeftMargin = ft->RightMargin = ft->TopMargin = ft->BottomMargin = 1.0;
-        ft->OnGetHorizontalScrollbar = [this] { return hScroll; };
-        ft->OnGetVerticalScrollbar = [this] { return vScroll; };
-        Control::OpenWhenWindowIsOpen(hScroll);
-        Control::OpenWhenWindowIsOpen(vScroll);
-        Control::OpenWhenWindowIsOpen(ft);
-        FTLetter::fill(*ft->getDoc());
-        ft->updateFull();
-    }
-
-    // Scrolls so that the top of a page is the display's top.
     void showPage(int page) { ft->vScrollTo(ft->getDoc()->getStartOfPageDistance(page)); }
-
-    Window* window;
-    FTScrollbar* hScroll;
-    FTScrollbar* vScroll;
-    FormattedText* ft;
 };
 
 LetterWindow& letter()
@@ -97,12 +68,10 @@ void ScrollThroughTheLetter(benchmark::State& state)
 BENCHMARK(ScrollThroughTheLetter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same text with the same formatting in a QTextDocument laid out on the
-// same text width; one page's stretch of it drawn into an image of the
-// display's size.
-void QtDrawsTheSamePage(benchmark::State& state)
+// same text width.
+void fillQtDocument(QTextDocument& text)
 {
     FTDocument& doc = *letter().ft->getDoc();
-    QTextDocument text;
     QFont base(QStringLiteral("Arial"));
     base.setPixelSize(12);
     text.setDefaultFont(base);
@@ -133,19 +102,66 @@ void QtDrawsTheSamePage(benchmark::State& state)
         default: cursor.insertText(paragraph, plain); break;
         }
     }
+}
+
+// One page's stretch of the Qt document drawn into an image of the
+// display's size, as the control draws a page into its display.
+void drawQtPage(QTextDocument& text, QImage& image, int page)
+{
+    const double pageTop = page * 9.0 * 72;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(72, 72 - pageTop);
+    text.drawContents(&painter, QRectF(0, pageTop, 6.5 * 72, 9.0 * 72));
+}
+
+void QtDrawsTheSamePage(benchmark::State& state)
+{
+    QTextDocument text;
+    fillQtDocument(text);
     text.documentLayout()->documentSize(); // the whole layout, as the model composed it
-    const double pageTop = (FTLetter::Pages / 2) * 9.0 * 72;
     QImage image(DisplayWidth, DisplayHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.translate(72, 72 - pageTop);
-        text.drawContents(&painter, QRectF(0, pageTop, 6.5 * 72, 9.0 * 72));
-    }
+    for (auto _ : state)
+        drawQtPage(text, image, FTLetter::Pages / 2);
     state.counters["blocks"] = text.blockCount();
 }
 BENCHMARK(QtDrawsTheSamePage)->Unit(benchmark::kMillisecond);
+
+// Opening the letter: its XML set into the control, which reads it,
+// composes and paginates it and draws the first page into the display.
+void OpenTheLetter(benchmark::State& state)
+{
+    LetterWindow& w = letter();
+    const QString xml = w.ft->getDoc()->getXML();
+    for (auto _ : state)
+        w.ft->setXML(xml);
+    state.counters["pages"] = w.ft->getDoc()->getNumberOfPages();
+    state.counters["MB"] = xml.toUtf8().size() / 1e6;
+}
+BENCHMARK(OpenTheLetter)->Unit(benchmark::kMillisecond);
+
+// The same for Qt: the letter's HTML set into a QTextDocument, laid out in
+// full and its first page drawn.
+void QtOpensTheSameLetter(benchmark::State& state)
+{
+    QTextDocument source;
+    fillQtDocument(source);
+    const QString html = source.toHtml();
+    QImage image(DisplayWidth, DisplayHeight, QImage::Format_ARGB32_Premultiplied);
+    int pages = 0;
+    for (auto _ : state) {
+        QTextDocument text;
+        text.setDocumentMargin(0);
+        text.setTextWidth(6.5 * 72);
+        text.setHtml(html);
+        pages = int(text.documentLayout()->documentSize().height() / (9.0 * 72)) + 1;
+        drawQtPage(text, image, 0);
+    }
+    state.counters["pages"] = pages;
+    state.counters["MB"] = html.toUtf8().size() / 1e6;
+}
+BENCHMARK(QtOpensTheSameLetter)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

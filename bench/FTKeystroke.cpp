@@ -4,14 +4,11 @@
 // display picture drawn and copied to the widget). In the same run the same
 // keystroke in a QTextEdit holding the same text, and the ratio of the two,
 // for letters of 20 and of 200 pages.
-#include "FTLetter.h"
+#include "FTLetterWindow.h"
 
-#include "formattedtext/control/FTScrollbar.h"
-#include "formattedtext/control/FormattedText.h"
 #include "formattedtext/model/FTPage.h"
 #include "framework/Native.h"
 #include "framework/app/Application.h"
-#include "framework/ui/Window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,8 +24,8 @@
 
 namespace {
 
-constexpr int DisplayWidth = 760;
-constexpr int DisplayHeight = 560;
+constexpr int DisplayWidth = FTLetterWindow::DisplayWidth;
+constexpr int DisplayHeight = FTLetterWindow::DisplayHeight;
 
 void typeInto(QWidget* widget)
 {
@@ -40,29 +37,11 @@ void typeInto(QWidget* widget)
 
 // The control in a window with its scrollbars, holding a letter of some
 // pages, the caret in the middle of the page halfway through, that page shown.
-struct LetterWindow
+struct LetterWindow : FTLetterWindow
 {
-    explicit LetterWindow(int pages)
+    explicit LetterWindow(int pages) : FTLetterWindow(pages, true)
     {
-        window = Window::Create<Window>();
-        window->SetWidth(DisplayWidth + 40);
-        window->SetHeight(DisplayHeight + 40);
-        hScroll = new FTScrollbar(window, QStringLiteral("hScroll"));
-        hScroll->SetBounds(10, DisplayHeight - 5, DisplayWidth - 15, 15);
-        vScroll = new FTScrollbar(window, QStringLiteral("vScroll"));
-        vScroll->SetBounds(DisplayWidth - 5, 10, 15, DisplayHeight - 15);
-        ft = new FormattedText(window, QStringLiteral("ft1"));
-        ft->SetBounds(10, 10, DisplayWidth, DisplayHeight);
-        ft->LeftMargin = ft->RightMargin = ft->TopMargin = ft->BottomMargin = 1.0;
-        ft->OnGetHorizontalScrollbar = [this] { return hScroll; };
-        ft->OnGetVerticalScrollbar = [this] { return vScroll; };
-        Control::OpenWhenWindowIsOpen(hScroll);
-        Control::OpenWhenWindowIsOpen(vScroll);
-        Control::OpenWhenWindowIsOpen(ft);
-        window->Show();
         FTDocument& doc = *ft->getDoc();
-        FTLetter::fill(doc, pages);
-        ft->updateFull();
         FTPage* page = doc.getPage(pages / 2);
         paragraph = (page->getBeginOffset().paragraph + page->getEndOffset().paragraph) / 2;
         offset = doc.getParagraph(paragraph)->getLength() / 2;
@@ -71,10 +50,6 @@ struct LetterWindow
         ft->updateFull();
     }
 
-    Window* window;
-    FTScrollbar* hScroll;
-    FTScrollbar* vScroll;
-    FormattedText* ft;
     int paragraph = 0;
     int offset = 0;
 };

@@ -1,10 +1,10 @@
 // The print-queue file "<account>.pq": UTF-8 (MacRoman when the bytes are
 // no valid UTF-8), one record a line. Reading
 // any bytes succeeds without an alert, takes every non-empty line as one
-// record and deletes the file. Matching the records against register rows
+// record and leaves the file in place. Matching the records against register rows
 // never fails, and a record of fewer than seven fields never belongs to a
 // row. Writing the queue and reading it back gives the same records, and
-// an empty queue writes no file.
+// an empty queue removes the file.
 #include "FileFuzzSupport.h"
 #include "FuzzCheck.h"
 
@@ -26,7 +26,7 @@ void Load(const FolderItem& file)
     ModuleGlobals::PrintQueue = {QStringLiteral("left from before")};
     ModuleGlobals::LoadPrintQueue(file);
     FUZZ_CHECK(FileFuzz::CaughtAlerts().isEmpty());
-    FUZZ_CHECK(!file.Exists());
+    FUZZ_CHECK(file.Exists());
     for (const QString& record : ModuleGlobals::PrintQueue)
         FUZZ_CHECK(!record.isEmpty() && !record.contains(u'\n') && !record.contains(u'\r'));
 }

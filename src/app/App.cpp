@@ -152,7 +152,8 @@ bool App::Event_CancelClose()
 
     // A save that fails is shown; the saves after it still run.
     Alerts::SaveOrShowError(AppSettings::SaveAtQuit);
-    if (!PrintQueue.isEmpty() && Prefs)
+    // The queue's file is written back, or removed once nothing is queued.
+    if (Prefs)
         Alerts::SaveOrShowError([] { SavePrintQueue(AccountFiles::File(QStringLiteral(".pq"))); });
 
     if (QuitTimer)

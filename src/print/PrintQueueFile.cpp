@@ -2,14 +2,22 @@
 
 #include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/io/TextFile.h"
 
 namespace ModuleGlobals {
 
 void SavePrintQueue(const FolderItem& f)
 {
-    if (PrintQueue.isEmpty() || f.IsNull())
+    if (f.IsNull())
         return;
+    if (PrintQueue.isEmpty()) {
+        // Nothing is queued any more: a file left behind would bring back
+        // checks that have printed since.
+        if (f.Exists() && !f.Delete())
+            throw IOException(QStringLiteral("Could not remove ") + f.ShellPath());
+        return;
+    }
     QString text;
     for (const QString& record : PrintQueue)
         if (!record.isEmpty())
@@ -31,7 +39,6 @@ void LoadPrintQueue(const FolderItem& f)
     }
     PrintQueue = TextFile::SplitLines(text);
     PrintQueue.removeAll(QString());
-    f.Delete();
 }
 
 } // namespace ModuleGlobals

@@ -3,21 +3,22 @@
 // queued checks while its queue is out of memory, one record a line in
 // queue order, UTF-8 text (MacRoman in files that are not valid UTF-8,
 // as older versions wrote them). Reading takes the records into
-// ModuleGlobals::PrintQueue and deletes the file; the queue is written back
-// at quit.
+// ModuleGlobals::PrintQueue and leaves the file in place until the queue is
+// written back (at quit, or when another account is chosen): a write that
+// fails then, on a full disk say, still leaves the queued checks on disk.
 #include "framework/io/FolderItem.h"
 
 namespace ModuleGlobals {
 
 // Writes every non-empty record of the queue as one line, replacing the
-// file whole; nothing when the queue is empty or f is Nil. IOException
-// when the file cannot be written (the old file then stays as it was).
+// file whole; an empty queue removes the file instead (nothing for a Nil
+// f). IOException when the file cannot be written or removed (the old
+// file then stays as it was).
 void SavePrintQueue(const FolderItem& f);
 
 // When f exists: replaces the queue with the file's non-empty lines (any
-// line ending) and deletes the file. A read error shows "Error accessing
-// file.", empties the queue and keeps the file, the only copy of those
-// checks.
+// line ending); the file stays. A read error shows "Error accessing file."
+// and empties the queue.
 void LoadPrintQueue(const FolderItem& f);
 
 } // namespace ModuleGlobals

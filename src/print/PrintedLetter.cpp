@@ -1,8 +1,16 @@
 #include "print/PrintedLetter.h"
 
+#include "app/ModuleGlobals.h"
+#include "formattedtext/control/FormattedText.h"
+#include "formattedtext/model/FTDocument.h"
 #include "formattedtext/rtf/RTFUtilities.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/print/PrinterSetup.h"
 #include "print/CheckPrintContext.h"
+
+#include <cmath>
 
 namespace PrintedLetter {
 
@@ -54,6 +62,33 @@ Area LetterArea(int position, bool personal, double checkHeight, double printSca
         area.height = CheckPrintContext::Int(1.5 * checkHeight * printScale);
     }
     return area;
+}
+
+void PrintWithCheck(CheckPrintContext& c, FormattedText& letter)
+{
+    using namespace ModuleGlobals;
+    if (!(c.amount > 0) || c.position == 3 || TestPrintFlag || !PageSetup || !letter.getDoc())
+        return;
+    const QString heightKey = PersonalCheck ? QStringLiteral("PersonalCheckHeight")
+                                            : QStringLiteral("StandardCheckHeight");
+    const double checkHeight =
+        Val(Prefs ? Prefs->Lookup(heightKey, QString()) : QString());
+    const Area area = LetterArea(c.position, PersonalCheck, checkHeight, c.PS, PageSetup->VerticalResolution(),
+                                 c.g.Height());
+
+    const QString saved = letter.getDoc()->getRTF();
+    // The letter lays its page out from the printable area's corner, as on
+    // a sheet of its own that starts at the top of the letter's area.
+    std::unique_ptr<Graphics> band = c.g.Clip(0, area.top, c.g.Width(), area.height);
+    std::unique_ptr<Graphics> sheet =
+        band->Clip(std::abs(PageSetup->PageLeft()), std::abs(PageSetup->PageTop()), c.g.Width(), area.height);
+    try {
+        letter.setRTF(FillPlaceholders(saved, c.kept));
+        letter.print(*sheet, PageSetup.get(), 1, 1);
+    } catch (const RuntimeException&) {
+        // The check prints without its letter.
+    }
+    letter.setRTF(saved);
 }
 
 } // namespace PrintedLetter

@@ -4,6 +4,8 @@
 // below the check (above it at the bottom of a standard page).
 #include <QString>
 
+class FormattedText;
+struct CheckPrintContext;
 struct LetterTexts;
 
 namespace PrintedLetter {
@@ -25,5 +27,13 @@ struct Area
 // height in points; pageHeight: the page's height in dots.
 Area LetterArea(int position, bool personal, double checkHeight, double printScale, int verticalResolution,
                 int pageHeight);
+
+// The last step of printing a check: when the check carries an amount and
+// prints alone on its page (not three to a page, not the preferences' test
+// page), the first page of `letter` with the check's texts filled in is
+// drawn straight onto the printed page, clipped to the letter's area. The
+// letter comes back as it was whatever happens; a letter that cannot be
+// filled or drawn leaves the check to print without it.
+void PrintWithCheck(CheckPrintContext& c, FormattedText& letter);
 
 } // namespace PrintedLetter

@@ -90,7 +90,22 @@ TEST_F(QuitSequenceTest, StartReadsTheAccountsTheFlagsAndTheQueue)
     EXPECT_EQ(ModuleGlobals::AccountNames, (QStringList{"Home", "Office"}));
     EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Home");
     EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"});
-    EXPECT_FALSE(DataFile("Home.pq").Exists()) << "the queue file is deleted once read";
+    EXPECT_TRUE(DataFile("Home.pq").Exists()) << "the queue file stays until the queue is written back";
+}
+
+// The file read at start is what keeps the queued checks should the write
+// at quit fail; once the queue has emptied, the quit removes it.
+TEST_F(QuitSequenceTest, AQueueThatEmptiedBeforeTheQuitLeavesNoFile)
+{
+    WritePreferences({{"Accounts", "Home"}, {"CurrentAccount", "Home"}});
+    TextFile::WriteAll(DataFile("Home.pq"), "1\t2\t3\t1/2/26\tAnn\t10.00\tRent\n", TextEncoding::MacRoman);
+    Start();
+    ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
+    ModuleGlobals::PrintQueue.clear();
+
+    ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
+    ASSERT_TRUE(WaitForQuit());
+    EXPECT_FALSE(DataFile("Home.pq").Exists());
 }
 
 TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)

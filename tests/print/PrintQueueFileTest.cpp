@@ -1,4 +1,4 @@
-// The print-queue file: written at quit, read (and deleted) at start.
+// The print-queue file: read at start, written back (or removed) at quit.
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
 #include "app/ModuleGlobals.h"
@@ -32,7 +32,7 @@ protected:
     QStringList alerts;
 };
 
-TEST_F(PrintQueueFileTest, QueueRoundTripsInOrderAndTheFileGoesOnceRead)
+TEST_F(PrintQueueFileTest, QueueRoundTripsInOrderAndTheFileStaysUntilWrittenBack)
 {
     const QStringList queue{"1\t2\t3\t1/2/26\tAnn\t10.00\tRent", "1\t2\t4\t1/3/26\tBée\t5.00\tFood",
                             "1\t2\t5\t1/4/26\tCy\t7.50\t"};
@@ -43,6 +43,13 @@ TEST_F(PrintQueueFileTest, QueueRoundTripsInOrderAndTheFileGoesOnceRead)
     ModuleGlobals::PrintQueue = {"older record"};
     ModuleGlobals::LoadPrintQueue(file);
     EXPECT_EQ(ModuleGlobals::PrintQueue, queue) << "loading replaces the queue";
+    EXPECT_EQ(TextFile::ReadAll(file, TextEncoding::UTF8).split('\n').size(), 4)
+        << "the file keeps the checks until the queue is written back";
+
+    // Printed and emptied since: writing back removes the file, which
+    // would otherwise bring those checks back at the next start.
+    ModuleGlobals::PrintQueue.clear();
+    ModuleGlobals::SavePrintQueue(file);
     EXPECT_FALSE(file.Exists());
 }
 
@@ -78,7 +85,6 @@ TEST_F(PrintQueueFileTest, ReadingDropsEmptyLinesWhateverTheLineEndings)
         WriteBytes(c.bytes);
         ModuleGlobals::LoadPrintQueue(file);
         EXPECT_EQ(ModuleGlobals::PrintQueue, c.queue);
-        EXPECT_FALSE(file.Exists());
     }
 }
 
@@ -102,9 +108,13 @@ TEST_F(PrintQueueFileTest, AFileThatCannotBeReadIsReportedAndKept)
     EXPECT_TRUE(file.Exists()) << "the only copy of those checks is not deleted";
 }
 
-TEST_F(PrintQueueFileTest, AWriteErrorReachesTheCaller)
+TEST_F(PrintQueueFileTest, AWriteOrRemoveErrorReachesTheCaller)
 {
     ASSERT_TRUE(QDir().mkdir(file.ShellPath()));
+    ASSERT_TRUE(QDir().mkdir(file.Child(QStringLiteral("inside")).ShellPath())) << "a folder that cannot be removed";
     ModuleGlobals::PrintQueue = {"record"};
     EXPECT_THROW(ModuleGlobals::SavePrintQueue(file), IOException);
+    ModuleGlobals::PrintQueue.clear();
+    EXPECT_THROW(ModuleGlobals::SavePrintQueue(file), IOException);
+    EXPECT_TRUE(file.Exists());
 }

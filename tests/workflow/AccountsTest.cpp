@@ -167,13 +167,14 @@ TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
     EXPECT_TRUE(Read("Vire.csv").contains("\nCurrentAccount\t;\tSavings\n"))
         << "applying the new account's layout saved the preferences";
 
-    // Back again: the queue and the texts return, the queue file goes.
+    // Back again: the queue and the texts return; the queue file stays
+    // until the queue is written back.
     main->MICRLineBox1->TfRoutingNo->SetText("222");
     Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Default account");
     EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Default");
     EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->Caption(), "Default account");
     EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{record});
-    EXPECT_FALSE(DataFile("Default.pq").Exists());
+    EXPECT_EQ(Read("Default.pq"), record + "\n");
     EXPECT_EQ(Register().ListCount(), 2);
     EXPECT_EQ(main->TextBox1->TextArea1->Text(), "First Bank");
     EXPECT_EQ(main->MICRLineBox1->TfRoutingNo->Text(), "111000025");

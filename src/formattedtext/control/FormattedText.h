@@ -245,6 +245,7 @@ public:
     std::shared_ptr<Picture> getDisplayPicture() const { return picDisplay; }
     int getDisplayWidth() const override;
     int getDisplayHeight() const override;
+    double getDisplayPixelRatio() const override;
     // Asks for a redraw at the next tick of the redraw timer.
     void update();
     void update(bool recompose, bool redraw) override;
@@ -500,7 +501,7 @@ protected:
     void setMousePointer(int x, int y);
     void setHandleCursor(int handle);
     void setMouseCursor(int cursor) override;
-    int getMouseCursor() const override { return shownCursor; }
+    int getMouseCursor() const override { return MouseCursor(); }
     void setVisibleCursorState(bool visible);
     bool isCommandKeyPressed() const;
     bool isOptionKeyPressed() const;
@@ -532,11 +533,6 @@ protected:
     int lastXDisplayPosition = -100000;
     int lastYDisplayPosition = -100000;
     bool cursorVisible = true;
-    // The pointer shape to show again after typing hid it, and whether the
-    // pointer is over the control.
-    int shownCursor = -1;
-    bool pointerInside = false;
-    bool pointerHidden = false;
     int xDisplayPosition = 0;
     int yDisplayPosition = 0;
     bool inhibitScroll = false;

@@ -134,7 +134,7 @@ void FormattedText::insertWithUndo(const std::function<void()>& insert)
 {
     if (ReadOnly)
         return;
-    const int previousCursor = shownCursor;
+    const int previousCursor = MouseCursor();
     setMouseCursor(Cursors::Wait);
     FTInsertionOffset start, end;
     const QString selected = doc->getSelectedXML(start, end);

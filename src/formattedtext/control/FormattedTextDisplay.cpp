@@ -6,6 +6,7 @@
 #include "formattedtext/control/FTScrollbar.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
+#include "framework/ui/Window.h"
 
 #include <algorithm>
 
@@ -24,23 +25,32 @@ int FormattedText::getDisplayHeight() const
     return picDisplay ? picDisplay->Height() : 0;
 }
 
+double FormattedText::getDisplayPixelRatio() const
+{
+    return picDisplay ? picDisplay->PixelRatio() : 1.0;
+}
+
 void FormattedText::adjustDisplayPicture()
 {
     // Sharp drawing on a high-resolution screen comes from the picture's
-    // device pixel ratio; the document is always drawn at 72 per inch.
+    // pixel ratio; the document is always drawn at 72 per inch.
     IsHiDPT = false;
+    const double ratio = TrueWindow() ? TrueWindow()->BackingScaleFactor() : 1.0;
     int rightCut = vScrollbar && vScrollbar->Visible() ? Left() + Width() - vScrollbar->Left() - 1 : 0;
     int bottomCut = hScrollbar && hScrollbar->Visible() ? Top() + Height() - hScrollbar->Top() - 1 : 0;
     int w = std::max(Width() - rightCut - 2, 1);
     int h = std::max(Height() - bottomCut - 2, 1);
-    if (!picDisplay || picDisplay->Width() != w || picDisplay->Height() != h)
-        picDisplay = std::make_shared<Picture>(w, h, 32);
+    if (!picDisplay || picDisplay->Width() != w || picDisplay->Height() != h || picDisplay->PixelRatio() != ratio)
+        picDisplay = std::make_shared<Picture>(w, h, 32, ratio);
     if (doc)
         doc->adjustClippingPage();
 }
 
 void FormattedText::Event_Paint(Graphics& g)
 {
+    // A window moved to a screen of another pixel ratio gets a display of it.
+    if (picDisplay && TrueWindow() && picDisplay->PixelRatio() != TrueWindow()->BackingScaleFactor())
+        resize();
     if (picDisplay)
         g.DrawPicture(*picDisplay, 1, 1);
     drawCorner(g);

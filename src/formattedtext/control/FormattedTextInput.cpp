@@ -233,14 +233,12 @@ void FormattedText::callMouseMove(int x, int y)
 
 void FormattedText::callMouseEnter()
 {
-    pointerInside = true;
     if (OnMouseEnter)
         OnMouseEnter();
 }
 
 void FormattedText::callMouseExit()
 {
-    pointerInside = false;
     setVisibleCursorState(true);
     setMouseCursor(Cursors::NoCursor);
     if (OnMouseExit)

@@ -54,22 +54,18 @@ void FormattedText::setHandleCursor(int handle)
 
 void FormattedText::setMouseCursor(int cursor)
 {
-    shownCursor = cursor;
-    if (!pointerHidden)
-        SetMouseCursor(cursor);
+    SetMouseCursor(cursor);
 }
 
 void FormattedText::setVisibleCursorState(bool visible)
 {
     // Typing never hides a pointer that is not over the control.
-    bool show = visible || !pointerInside;
-    if (show && pointerHidden) {
-        pointerHidden = false;
-        SetMouseCursor(shownCursor);
-    } else if (!show && cursorVisible && !ReadOnly) {
-        pointerHidden = true;
-        SetMouseCursor(Cursors::Hidden);
-    }
+    const int px = MouseX(), py = MouseY();
+    const bool show = visible || px < 0 || px > Width() || py < 0 || py > Height();
+    if (show)
+        Cursors::Show();
+    else if (cursorVisible && !ReadOnly)
+        Cursors::Hide();
     cursorVisible = show;
 }
 

@@ -29,9 +29,11 @@ void FTDocument::adjustClippingPage()
     }
     w = std::max(w, 1);
     h = std::max(h, 1);
-    if (clippingPage && clippingPage->Width() == w && clippingPage->Height() == h)
+    const double ratio = parentControl ? parentControl->getDisplayPixelRatio() : 1.0;
+    if (clippingPage && clippingPage->Width() == w && clippingPage->Height() == h
+        && clippingPage->PixelRatio() == ratio)
         return;
-    clippingPage = std::make_shared<Picture>(w, h, 32);
+    clippingPage = std::make_shared<Picture>(w, h, 32, ratio);
 }
 
 void FTDocument::draw(int x, int y, int height)

@@ -82,6 +82,8 @@ public:
     virtual int getYDisplayPosition() const { return 0; }
     virtual int getDisplayWidth() const { return 0; }
     virtual int getDisplayHeight() const { return 0; }
+    // Screen pixels per point of the display; the pictures drawn for it match.
+    virtual double getDisplayPixelRatio() const { return 1.0; }
 
     // Drawing. The display is the control's off-screen picture; nil without one.
     virtual Graphics* getDisplay() { return nullptr; }

@@ -24,9 +24,10 @@ std::shared_ptr<Picture> FTPicture::getPicture()
     if (!hasDisplay)
         return nullptr;
     int w = shownPixelWidth(), h = shownPixelHeight();
-    if (!shownCopy || shownCopy->Width() != w || shownCopy->Height() != h) {
-        // Rendered once per size, so that painting copies it one to one.
-        shownCopy = std::make_shared<Picture>(w, h);
+    const double ratio = parentControl ? parentControl->getDisplayPixelRatio() : 1.0;
+    if (!shownCopy || shownCopy->Width() != w || shownCopy->Height() != h || shownCopy->PixelRatio() != ratio) {
+        // Rendered once per size and screen, so that painting copies it one to one.
+        shownCopy = std::make_shared<Picture>(w, h, 32, ratio);
         const Picture& original = drawingOriginal();
         shownCopy->Graphics().DrawPicture(original, 0, 0, w, h, 0, 0, original.Width(), original.Height());
     }

@@ -1,5 +1,4 @@
 #include "framework/app/Application.h"
-#include "framework/Native.h"
 
 #include "framework/app/InputState.h"
 #include "framework/app/MenuItem.h"
@@ -164,8 +163,7 @@ void Application::SetMenuBar(::MenuBar* value)
 {
     menuBar = value;
     for (::Window* window : windows)
-        if (auto* frame = static_cast<WindowFrame*>(Native::FrameWidget(*window)))
-            frame->UpdateMenuBar();
+        window->UpdateMenuBar();
 }
 
 ::Window* Application::Window(int i) const

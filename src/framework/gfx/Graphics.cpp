@@ -4,6 +4,7 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/GraphicsTarget.h"
 #include "framework/gfx/Picture.h"
+#include "framework/gfx/ShapedText.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -220,7 +221,7 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
         painter.translate(x, y);
         painter.scale(scale, scale);
         for (int i = 0; i < lines.size(); ++i)
-            painter.drawText(QPointF(0, i * lineHeight), lines[i]);
+            ShapedText::DrawLine(painter, layoutFont, lines[i], 0, i * lineHeight);
     });
 }
 

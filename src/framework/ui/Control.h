@@ -135,6 +135,7 @@ public:
     bool LockTop = true;
     bool LockRight = false;
     bool LockBottom = false;
+    // Accepted and ignored: the style shows a control in an inactive window.
     bool AutoDeactivate = true;
 
     // The pointer shown over the control (framework/app/MouseCursors.h);

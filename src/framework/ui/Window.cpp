@@ -434,7 +434,7 @@ void Window::ApplyFrameFlags()
     frame->setWindowFlags(flags);
     const bool modal = frameKind == FrameMovableModal || frameKind == FrameModal || frameKind == FrameSheet;
     frame->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    frame->UpdateMenuBar();
+    UpdateMenuBar();
     if (wasVisible)
         frame->show();
 }
@@ -597,8 +597,19 @@ double Window::BackingScaleFactor() const
 void Window::SetMenuBar(::MenuBar* value)
 {
     menuBar = value;
-    if (frame)
-        frame->UpdateMenuBar();
+    UpdateMenuBar();
+}
+
+void Window::UpdateMenuBar()
+{
+    if (!frame)
+        return;
+    // The bar comes or goes around the content: the frame follows, so that
+    // a window sized before its frame kind or bar was set keeps its size.
+    const QSize content(Width(), Height());
+    frame->UpdateMenuBar();
+    if (QSize(Width(), Height()) != content)
+        ResizeFrame(content + Chrome());
 }
 
 ::MenuBar* Window::EffectiveMenuBar() const

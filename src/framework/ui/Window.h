@@ -200,6 +200,9 @@ public:
     void DetachClosedControl(::Control* control);
     // Called by an implicit-instance accessor so that closing forgets it.
     void SetForgetOnClose(std::function<void()> forget) { forgetOnClose = std::move(forget); }
+    // Shows the bar the window uses now (its own or the application's); the
+    // content keeps its size.
+    void UpdateMenuBar();
     // Close without asking (the application's quit).
     void CloseNow();
     // Marks the top-level window of `window` busy for its lifetime: a

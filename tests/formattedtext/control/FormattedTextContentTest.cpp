@@ -1,6 +1,5 @@
 // Content replacement and insertion, the pending style, the text-input
 // client's view of the document, the pointer and the selection rectangle.
-#include "framework/Native.h"
 #include "FTControlSupport.h"
 
 #include "formattedtext/model/FTCharacterStyle.h"
@@ -8,7 +7,9 @@
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "framework/app/DragItem.h"
+#include "framework/app/InputState.h"
 #include "framework/app/MouseCursors.h"
+#include "framework/Native.h"
 
 namespace {
 
@@ -203,24 +204,28 @@ TEST_F(FormattedTextContentTest, ThePointerShowsWhatLiesUnderIt)
     EXPECT_EQ(ft.MouseCursor(), Cursors::NoCursor) << "over the vertical scrollbar's strip";
 }
 
-TEST_F(FormattedTextContentTest, TypingHidesThePointerOnceAndAMoveShowsItAgain)
+TEST_F(FormattedTextContentTest, TypingHidesThePointerOnlyOverTheControlAndAMoveShowsItAgain)
 {
     auto* w = open<FTProbeWindow>();
+    w->Show();
     FTProbe& ft = *w->ft;
-    ft.callMouseEnter();
+    auto input = std::make_shared<ScriptedInputState>();
+    InputState::Install(input);
+    input->mouse = Native::Widget(ft)->mapToGlobal(QPoint(100, 100));
     ft.setVisibleCursorState(false);
-    EXPECT_EQ(ft.MouseCursor(), Cursors::Hidden);
-    ft.setVisibleCursorState(false);
-    EXPECT_EQ(ft.MouseCursor(), Cursors::Hidden);
-    ft.callMouseMove(5, 5);
-    EXPECT_NE(ft.MouseCursor(), Cursors::Hidden);
-    ft.callMouseExit();
-    ft.setVisibleCursorState(false);
-    EXPECT_NE(ft.MouseCursor(), Cursors::Hidden) << "a pointer outside the control stays";
-    ft.callMouseEnter();
+    EXPECT_TRUE(Cursors::IsHidden());
+    EXPECT_FALSE(ft.pointerShown());
+    ft.callMouseMove(99, 99);
+    EXPECT_FALSE(Cursors::IsHidden()) << "a move shows it";
     ft.setReadOnly(true);
     ft.setVisibleCursorState(false);
-    EXPECT_NE(ft.MouseCursor(), Cursors::Hidden) << "read-only never hides it";
+    EXPECT_FALSE(Cursors::IsHidden()) << "read-only never hides it";
+    ft.setReadOnly(false);
+    ft.setVisibleCursorState(true);
+    input->mouse = Native::Widget(ft)->mapToGlobal(QPoint(ft.Width() + 10, 100));
+    ft.setVisibleCursorState(false);
+    EXPECT_FALSE(Cursors::IsHidden()) << "a pointer right of the control stays";
+    InputState::Install(nullptr);
 }
 
 TEST_F(FormattedTextContentTest, TheSelectionRectangleLiesInTheWindowsCoordinates)

@@ -168,8 +168,9 @@ TEST_F(FormattedTextKeysTest, ABackspacedStyleGoesOnInTheNextKey)
     key(Qt::Key_Backspace);
     type(QStringLiteral("c"));
     EXPECT_EQ(text(), "ac");
-    auto& run = static_cast<FTStyleRun&>(*doc->getObjectAtOffset(doc->newInsertionOffset(0, 2)));
-    EXPECT_TRUE(run.bold) << "the letter takes the deleted character's style";
+    const FTObjectPtr run = doc->getObjectAtOffset(doc->newInsertionOffset(0, 2));
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(static_cast<FTStyleRun&>(*run).bold) << "the letter takes the deleted character's style";
 }
 
 TEST_F(FormattedTextKeysTest, CtrlBackspaceAndCtrlDeleteTakeWords)

@@ -9,6 +9,7 @@
 #include "framework/print/PicturePrintBackend.h"
 #include "framework/print/PrinterSetup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -145,6 +146,9 @@ TEST_F(FormattedTextPrintTest, AThreePageLetterPrintsToPdfWithItsTextOnItsPages)
         ft.print(*g, setup.get(), -1, -1);
     }
     ASSERT_TRUE(QFile::exists(pdf));
+    // Kept for looking at, like the screens, when QM_SHOT_DIR names a folder.
+    if (const QByteArray shots = qgetenv("QM_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(pdf, QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("letter.pdf")));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!text.waitForFinished(20000) || text.exitCode() != 0)

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // A window that logs its own events and those of its controls.
@@ -369,6 +371,51 @@ TEST_F(WindowTest, AWindowSwitchMovesNoFocusAndMenuStateStaysWithItsWindow)
     Native::Widget(*a->Field)->clearFocus();
     b->CloseNow();
     Flush();
+    app->SetMenuBar(nullptr);
+}
+
+TEST_F(WindowTest, ASizedWindowKeepsItsContentSizeWhenItsMenuBarComesOrGoes)
+{
+    // Windows are sized first and given their frame kind or bar after (as
+    // the dialogs are): the bar taken away or added changes the frame, never
+    // the content the code asked for.
+    MenuBar appBar;
+    appBar.Append(new MenuItem(QStringLiteral("&File"), QStringLiteral("FileMenu")));
+    MenuBar ownBar;
+    ownBar.Append(new MenuItem(QStringLiteral("&Edit"), QStringLiteral("EditMenu")));
+    const struct {
+        const char* name;
+        Window::Frames before;
+        bool resizeable;
+        std::function<void(Window&)> change;
+    } cases[] = {
+        {"document becomes modal", Window::FrameDocument, true, [](Window& w) { w.SetFrame(Window::FrameModal); }},
+        {"fixed document becomes a box", Window::FrameDocument, false,
+         [](Window& w) { w.SetFrame(Window::FramePlainBox); }},
+        {"floating becomes a document", Window::FrameFloating, true,
+         [](Window& w) { w.SetFrame(Window::FrameDocument); }},
+        {"fixed modal becomes modeless", Window::FrameModal, false,
+         [](Window& w) { w.SetFrame(Window::FrameModeless); }},
+        {"a bar of its own", Window::FrameDocument, true, [&](Window& w) { w.SetMenuBar(&ownBar); }},
+        {"the application's bar goes", Window::FrameDocument, true, [&](Window&) { app->SetMenuBar(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        app->SetMenuBar(&appBar);
+        auto* window = Window::Create<Window>();
+        window->SetFrame(c.before);
+        window->SetResizeable(c.resizeable);
+        window->SetWidth(320);
+        window->SetHeight(210);
+        c.change(*window);
+        EXPECT_EQ(window->Height(), 210) << c.name;
+        window->Show();
+        QTRY_VERIFY(Native::FrameWidget(*window)->isVisible());
+        EXPECT_EQ(window->Width(), 320) << c.name;
+        EXPECT_EQ(window->Height(), 210) << c.name;
+        EXPECT_EQ(Native::ContentWidget(*window)->size(), QSize(320, 210)) << c.name;
+        window->CloseNow();
+        Flush();
+    }
     app->SetMenuBar(nullptr);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// Lines of text shaped once and drawn many times: the glyphs and their
+// places of a line in a font, kept in a bounded cache, so that a document
+// drawn again (a scroll, a blink, a keystroke elsewhere) is not shaped
+// again. Drawing a shaped line puts the same glyphs at the same places as
+// QPainter::drawText with that font.
+class QFont;
+class QPainter;
+class QString;
+
+namespace ShapedText {
+
+// Draws one line of text with its baseline at (x, y) in the painter's
+// coordinates, with the painter's pen, in the font given.
+void DrawLine(QPainter& painter, const QFont& font, const QString& line, double x, double y);
+
+} // namespace ShapedText
