@@ -143,23 +143,25 @@ public:
     bool isFirstPositionSelected() const;
     bool isLastPositionSelected() const;
 
+    // Largest members first: a long letter holds hundreds of thousands of
+    // items (its lines hold copies), and padding would cost megabytes.
     double colorOpacity = 0;
-    bool hasShadow = false;
+    double shadowAngle = 0;
+    double shadowBlur = 0;
+    double shadowOffset = 0;
+    double shadowOpacity = 0;
     QString HyperLink;
     Color hyperLinkColor = Color::RGB(0, 0, 0xFF);
     Color hyperLinkColorDisabled = Color::RGB(0xC0, 0xC0, 0xC0);
     Color hyperLinkColorRollover = Color::RGB(0xFF, 0, 0);
     Color hyperLinkColorVisited = Color::RGB(0x80, 0, 0x80);
-    bool inNewWindow = false;
     Color markColor;
-    bool marked = false;
-    double shadowAngle = 0;
-    double shadowBlur = 0;
     Color shadowColor;
-    double shadowOffset = 0;
-    double shadowOpacity = 0;
-    bool strikeThrough = false;
     Color textColor;
+    bool hasShadow = false;
+    bool inNewWindow = false;
+    bool marked = false;
+    bool strikeThrough = false;
     bool underline = false;
     bool useCustomHyperLinkColor = false;
 
@@ -179,8 +181,6 @@ protected:
     FTParagraph* paragraph = nullptr;
 
 private:
-    Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
-    mutable bool emptySelect = false;
     int32_t endPosition = 0;
     int32_t id = 0;
     int lastDrawnPage = 0;
@@ -191,6 +191,8 @@ private:
     int selectWidth = 0;
     int selectHeight = 0;
     int32_t startPosition = 0;
+    Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
+    mutable bool emptySelect = false;
     bool useBackgroundColorFlag = false;
 };
 

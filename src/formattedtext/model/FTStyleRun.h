@@ -90,11 +90,11 @@ public:
     // The misspelling mark under the run, on screen only.
     void drawMispelledIndicator(Graphics& g, int x, int y, bool printing, double scale);
 
+    double textCacheScale = 0;
+    int32_t scriptLevel = 0;
     bool bold = false;
     bool italic = false;
-    int32_t scriptLevel = 0;
     bool misspelled = false;
-    double textCacheScale = 0;
 
 protected:
     void PaintBackground(Graphics& g, int x, int y, int left, int right, double top, double lineHeight,
@@ -116,19 +116,18 @@ private:
     double getOriginalAscent(double scale);
     double getOriginalDescent(double scale);
 
-    FTText runText;
-    int32_t length = 0;
-    QString mfont;
-    int32_t mfontSize = 0;
-    double originalFontSize = 0;
-    int32_t characterStyle = 0;
-    std::shared_ptr<FTCharacterStyle> defaultCharacterStyle;
-    bool saveRun = false;
-    double textAscent = -1;
-    double textHeight = -1;
     // Forgets the widths only: the ascent and height depend on the font,
     // not on the text.
     void textChanged();
+
+    // Largest members first: a long letter holds hundreds of thousands of
+    // runs (its lines hold copies), and padding would cost megabytes.
+    FTText runText;
+    QString mfont;
+    std::shared_ptr<FTCharacterStyle> defaultCharacterStyle;
+    double originalFontSize = 0;
+    double textAscent = -1;
+    double textHeight = -1;
     // The whole run's width, asked for by every line that follows it in
     // its paragraph, and the last few partial widths measured (a line break
     // asks for the same stretches a few times); kept inside the run, since
@@ -140,5 +139,9 @@ private:
     };
     double wholeWidth = -1;
     std::array<WidthEntry, 4> widthCache{};
+    int32_t length = 0;
+    int32_t mfontSize = 0;
+    int32_t characterStyle = 0;
+    bool saveRun = false;
     uint8_t nextWidthEntry = 0;
 };
