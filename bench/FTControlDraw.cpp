@@ -3,12 +3,9 @@
 // last redrawing what shows, the letter opened from its XML, and, in the
 // same run, the same page drawn and the same letter opened by Qt's own text
 // engine (QTextDocument) for the ratio.
-#include "FTLetter.h"
+#include "FTLetterWindow.h"
 
-#include "formattedtext/control/FTScrollbar.h"
-#include "formattedtext/control/FormattedText.h"
 #include "framework/app/Application.h"
-#include "framework/ui/Window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -21,40 +18,13 @@
 
 namespace {
 
-constexpr int DisplayWidth = 760;
-constexpr int DisplayHeight = 560;
+constexpr int DisplayWidth = FTLetterWindow::DisplayWidth;
+constexpr int DisplayHeight = FTLetterWindow::DisplayHeight;
 
-// A window with the control and its scrollbars, holding the letter.
-struct LetterWindow
+// The letter's window; scrolls so that the top of a page is the display's top.
+struct LetterWindow : FTLetterWindow
 {
-    LetterWindow()
-    {
-        window = Window::Create<Window>();
-        window->SetWidth(DisplayWidth + 40);
-        window->SetHeight(DisplayHeight + 40);
-        hScroll = new FTScrollbar(window, QStringLiteral("hScroll"));
-        hScroll->SetBounds(10, DisplayHeight - 5, DisplayWidth - 15, 15);
-        vScroll = new FTScrollbar(window, QStringLiteral("vScroll"));
-        vScroll->SetBounds(DisplayWidth - 5, 10, 15, DisplayHeight - 15);
-        ft = new FormattedText(window, QStringLiteral("ft1"));
-        ft->SetBounds(10, 10, DisplayWidth, DisplayHeight);
-        ft->LeftMargin = ft->RightMargin = ft->TopMargin = ft->BottomMargin = 1.0;
-        ft->OnGetHorizontalScrollbar = [this] { return hScroll; };
-        ft->OnGetVerticalScrollbar = [this] { return vScroll; };
-        Control::OpenWhenWindowIsOpen(hScroll);
-        Control::OpenWhenWindowIsOpen(vScroll);
-        Control::OpenWhenWindowIsOpen(ft);
-        FTLetter::fill(*ft->getDoc());
-        ft->updateFull();
-    }
-
-    // Scrolls so that the top of a page is the display's top.
     void showPage(int page) { ft->vScrollTo(ft->getDoc()->getStartOfPageDistance(page)); }
-
-    Window* window;
-    FTScrollbar* hScroll;
-    FTScrollbar* vScroll;
-    FormattedText* ft;
 };
 
 LetterWindow& letter()

@@ -2,6 +2,7 @@
 // default text attributes and the queries it answers about itself.
 #include "formattedtext/control/FormattedText.h"
 
+#include "formattedtext/control/FTAutoCompleteWindow.h"
 #include "formattedtext/control/FTInsertionPointTimer.h"
 #include "formattedtext/control/FTScrollbar.h"
 #include "formattedtext/control/FTUpdateTimer.h"
@@ -15,10 +16,15 @@ FormattedText::FormattedText(::Window* host, const QString& name, int index) : T
     // The control's defaults where they differ from a headless host's.
     AllowPictures = false;
     BackgroundColor = Color::RGB(0xA0, 0xAD, 0xCD);
+    registerEditMenuHandlers();
+    // Names this control in the drags it starts.
+    static int controls = 0;
+    dragIdentity = ++controls;
 }
 
 FormattedText::~FormattedText()
 {
+    hideAutoComplete();
     if (doc) {
         doc->releaseThreads();
         doc->dispose();
@@ -81,6 +87,7 @@ void FormattedText::Event_Close()
         OnClose();
     insertionPointTimer.reset();
     updateTimer.reset();
+    hideAutoComplete();
     doc->dispose();
     undo->dispose();
     doc.reset();

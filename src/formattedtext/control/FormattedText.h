@@ -26,8 +26,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class DragItem;
+class FTAutoCompleteWindow;
 class FTCharacterStyle;
 class FTCustom;
 class FTInsertionPointTimer;
@@ -46,6 +49,7 @@ class Graphics;
 class MenuItem;
 class Picture;
 class PrinterSetup;
+class ScrollBar;
 class XmlElement;
 
 class FormattedText : public TextInputCanvas, public FTHost
@@ -96,6 +100,9 @@ public:
                        double)>
         OnDrawLine;
     std::function<void(const FolderItem&, const FTInsertionOffset&)> OnDropFolderItem;
+    // The host's drop handler answers here whether it took the drop (True:
+    // the control does nothing more); the base class's void form is unused.
+    std::function<bool(DragItem&, int)> OnDropObject;
     std::function<FTScrollbar*()> OnGetHorizontalScrollbar;
     std::function<FTScrollbar*()> OnGetVerticalScrollbar;
     std::function<void(const QString&)> OnHyperlinkClick;
@@ -142,7 +149,11 @@ public:
     QString callXmlEncodeTag(FTBase* target) override;
     std::shared_ptr<FTObject> callXmlObjectCreate(const XmlElement& element) override;
     bool checkPicture(FTPicture* picture) override;
-    void selectionChanged() override { callSelectionChangedEvent(); }
+    void selectionChanged() override
+    {
+        if (!holdSelectionNotices)
+            callSelectionChangedEvent();
+    }
     void insertionPointChanged(const FTInsertionOffset& previous, const FTInsertionOffset& current) override;
     std::vector<std::pair<int, int>> callSpellCheckParagraph(const QString& text) override;
 
@@ -304,7 +315,7 @@ public:
 
     // Style binding and default text attributes.
     void setSelectStyleBinding();
-    std::shared_ptr<FTCharacterStyle> getCurrentStyleBinding() const { return styleBinding; }
+    std::shared_ptr<FTCharacterStyle> getCurrentStyleBinding() const override { return styleBinding; }
     static QString checkFontName(const QString& name) { return FTHost::checkFontName(name); }
 
     // Queries.
@@ -318,6 +329,161 @@ public:
     // Appends another control's whole content at the end of this document.
     void appendFormattedText(FormattedText& other);
     void audit() {}
+
+    // ---- Input and editing ----
+    // Keys (FormattedTextKeyboard.cpp). A key to be taken as an editing key:
+    // it moves the caret, scrolls, deletes, completes a word, replaces a
+    // picture in resize mode or is typed. False only for a Ctrl shortcut,
+    // which the caller handles.
+    bool callKeyDown(const QString& key);
+    // Page Up and Page Down of the text system: scroll a display height;
+    // the caret stays (FormattedTextCaretKeys.cpp).
+    void HandlePageUp(bool inhibit);
+    void HandlePageDown(bool inhibit);
+
+    // The text-input client (FormattedTextTextInput.cpp).
+    void Event_InsertText(const QString& text, std::shared_ptr<TextRange> range) override;
+    void Event_SetIncompleteText(const QString& text, std::shared_ptr<TextRange> replacementRange,
+                                 std::shared_ptr<TextRange> relativeSelection) override;
+    void Event_DiscardIncompleteText() override;
+    bool Event_DoCommand(const QString& command) override;
+    bool callDoCommand(const QString& command);
+    void callInsertTextEvent(const QString& text, std::shared_ptr<TextRange> range);
+    void moveCaretToBeginning();
+
+    // The mouse (FormattedTextMouse.cpp, FormattedTextMouseDrag.cpp).
+    // Coordinates of the call* forms are display coordinates.
+    bool Event_MouseDown(int x, int y) override;
+    void Event_MouseDrag(int x, int y) override;
+    void Event_MouseUp(int x, int y) override;
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
+    bool callMouseDown(int x, int y);
+    void callMouseDrag(int x, int y);
+    void callMouseUp(int x, int y);
+    bool callMouseWheel(int x, int y, int deltaX, int deltaY);
+    // Selects the word the caret stands in.
+    void selectWordFromInsertionPoint();
+
+    // The Edit menu and the clipboard (FormattedTextClipboard.cpp).
+    void copySelected();
+    void editCopyAction();
+    void editCutAction();
+    void editClearAction();
+    void editPasteAction();
+    void editUndoAction();
+    void editRedoAction();
+    bool _EditClear_Action();
+    bool _EditCopy_Action();
+    bool _EditCut_Action();
+    bool _EditPaste_Action();
+    bool _EditRedo_Action();
+    bool _EditUndo_Action();
+
+    // Drag and drop (FormattedTextDragDrop.cpp). A drag of the selection;
+    // with test the item is kept in memory and no drag runs.
+    std::unique_ptr<DragItem> handleContentDrag(int x, int y, bool test);
+    void Event_DropObject(DragItem& item, int action) override;
+    void callDropObject(DragItem& item, int action);
+    // Moves the picture just before source to destination (a picture
+    // dragged inside the control).
+    void handleMovePicture(const FTInsertionOffset& source, const FTInsertionOffset& destination);
+
+    // Character formatting of the selection, else of the word at the caret,
+    // else of the text typed next (FormattedTextFormatting.cpp).
+    void changeBoldStyle();
+    void changeItalicStyle();
+    void changeUnderlineStyle();
+    void changeStrikeThrough();
+    void changeSubscript();
+    void changeSuperscript();
+    void changePlainStyle();
+    void changeFont(const QString& name);
+    void changeSize(int size);
+    void makeFontBigger();
+    void makeFontSmaller();
+    void changeTextColor(const Color& color);
+    void changeBackgroundColor(const Color& color);
+    void changeBackgroundColor();
+    void changeMark(const Color& color);
+    void changeMark();
+    void changeCharacterStyle(int styleId);
+
+    // Paragraph, link, effect and case commands (FormattedTextCommands.cpp).
+    void changeLeftAlignment();
+    void changeCenterAlignment();
+    void changeRightAlignment();
+    void changeLineSpacing(double spacing);
+    void changeParagraphBackgroundColor();
+    void changeParagraphBackgroundColor(const Color& color);
+    void changeParagraphMarigns(FTParagraph* paragraph, double firstIndent, double leftMargin, double rightMargin,
+                                double beforeSpace, double afterSpace);
+    void changeParagraphMarigns(int first, int last, double firstIndent, double leftMargin, double rightMargin,
+                                double beforeSpace, double afterSpace);
+    void changeHyperLink(const QString& target, bool inNewWindow);
+    void changeHyperLinkColor(const Color& normal, const Color& rollover, const Color& visited,
+                              const Color& disabled, bool underlineNormal, bool underlineRollover,
+                              bool underlineVisited, bool underlineDisabled);
+    void removeHyperLink();
+    void ChangeOpacity(double opacity);
+    void ChangeShadow(bool hasShadow, const Color& color, double offset, double blur, double opacity, double angle);
+    void changeToLowerCase();
+    void changeToTitleCase();
+    void changeToUpperCase();
+    void changeMarginGuides(bool show);
+
+    // The selection's attributes for the host (FormattedTextQueries.cpp);
+    // without a selection the caret's, the pending style first.
+    bool selectionBold(bool any);
+    bool selectionItalic(bool any);
+    bool selectionUnderline(bool any);
+    bool selectionStrikethrough(bool any);
+    bool selectionSubscript(bool any);
+    bool selectionSuperscript(bool any);
+    bool selectionMarked(bool any);
+    QString selectionFontName();
+    int selectionFontSize();
+    Color selectionFontColor(bool& uniform);
+    Color selectionBackgroundColor(bool& uniform);
+    bool selectionHasBackgroundColor(bool& uniform);
+    int selectionAlignment();
+    double selectionLineSpacing();
+    double SelectionOpacity();
+    QString selectionHyperLink(bool& inNewWindow);
+    bool selectionHyperLinkColor(Color& normal, Color& rollover, Color& visited, Color& disabled,
+                                 bool& underlineNormal, bool& underlineRollover, bool& underlineVisited,
+                                 bool& underlineDisabled);
+    bool SelectionShadow(Color& color, double& blur, double& offset, double& angle, double& opacity, bool any);
+    void selectAll();
+    void selectSegment(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void selectSegment(int startParagraph, int startOffset, int endParagraph, int endOffset);
+
+    // Search and replace (FormattedTextSearch.cpp). An unset start or end
+    // stands for the document's start or end.
+    bool search(const QString& find, const FTInsertionOffset& start, const FTInsertionOffset& end,
+                FTInsertionOffset& foundStart, FTInsertionOffset& foundEnd);
+    void replaceAll(const QString& find, const QString& replacement, const FTInsertionOffset& start,
+                    const FTInsertionOffset& end);
+
+    // Spelling (FormattedTextSpelling.cpp).
+    void checkSpelling(bool background);
+    void checkSpellingLive(const FTInsertionOffset& previous, const FTInsertionOffset& current);
+    void clearMisspelledIndicators();
+    void clearKeyStrokeTiming();
+
+    // Removing the selection or everything without an undo record
+    // (FormattedTextClearing.cpp).
+    void deleteSelected();
+    void deselectAll();
+    void deleteAll();
+
+    // Autocompletion (FormattedTextAutoComplete.cpp).
+    bool getAutoCompleteOptions(QString& prefix, std::vector<QString>& options) override;
+    void PositionAutoCompleteWindow(int x, int y) override;
+    void showAutoComplete(const QString& prefix, const std::vector<QString>& options);
+    void hideAutoComplete();
+    void setAutoCompleteOptions(std::vector<QString> options);
+    bool isAutoCompleteVisible() const { return m_bAutoCompleteVisible; }
+    FTAutoCompleteWindow* getAutoCompleteWindow() const { return m_wAutoComplete; }
 
 protected:
     // The control's own Open event, raised at the end of the open sequence.
@@ -385,6 +551,142 @@ protected:
     bool focusState = false;
     bool inMouseDownEvent = false;
     bool inMouseDrag = false;
+
+    // ---- The input half's state and helpers ----
+    // Keys.
+    bool filterKeys(const QString& key) const;
+    bool handleArrowKeys();
+    bool handlePageKeys(bool inhibit);
+    bool handleDeleteKeys(const QString& key);
+    // The caret pulled back to its paragraph's end when it stands beyond it.
+    void clampCaret();
+    // Records and types text at start (the caret, or the start of the
+    // selection it replaces): the typing group, the pending style, TextChanged.
+    void typeText(const QString& text, const FTInsertionOffset& start);
+    // Ctrl (or Alt) with an arrow or a delete key: by words, by paragraphs.
+    bool isWordKeyPressed() const;
+    void handleLeftArrowKey();
+    void handleRightArrowKey();
+    void handleUpArrowKey();
+    void handleDownArrowKey();
+    void horizontalArrowKey(bool forward);
+    void verticalArrowKey(bool down);
+    void shiftWordMove(bool forward);
+    void shiftParagraphMove(bool down);
+    // The start (end) of the caret's paragraph, or of the one before (after)
+    // when the caret already stands there.
+    FTInsertionOffset paragraphEdge(const FTInsertionOffset& caret, bool end) const;
+    void handleHomeKey();
+    void handleEndKey();
+    // The frame of the caret keys after their move.
+    void finishCaretKey(bool plain);
+    // Shift with a move: the selection runs from its fixed end (or the
+    // caret) to where the move puts the caret.
+    void extendSelectionTo(const std::function<void()>& move);
+    // Collapses the selection to a position.
+    void collapseSelection(const FTInsertionOffset& position, bool recompute);
+    void scrollPage(int direction);
+    // Deletion keys.
+    void handleBackwardDelete();
+    void handleForwardDelete();
+    void deleteKey(bool forward);
+    void handleOptionDeleteWord(bool forward);
+    void saveUndoDelete(const QString& name);
+    // Text input.
+    void TIC_InsertText(const QString& text, std::shared_ptr<TextRange> range);
+    void TIC_DeleteText(std::shared_ptr<TextRange> range);
+    bool TIC_DoCommand(const QString& command);
+    void TIC_DeleteBackward();
+    // The opening and closing every text-input request shares.
+    bool openInput(bool& inhibit);
+    void closeInput(bool inhibit, bool scrollToCaret);
+    // Mouse.
+    void handleMouseDown(int x, int y);
+    void mouseShiftDragSelection(int x, int y);
+    void handleClickCount(int x, int y);
+    void handleClicks(int x, int y);
+    bool handleSingleClick(int x, int y);
+    void handleDoubleClick(int x, int y);
+    void handleTripleClick(int x, int y);
+    void mouseDragSelection(int x, int y);
+    void mouseWheelScroll(ScrollBar* horizontal, ScrollBar* vertical, int deltaX, int deltaY, int factor);
+    // Pictures under the mouse.
+    bool handlePictureResize(int x, int y);
+    void selectPictureOnPress(int x, int y);
+    void resizePictureStep(int x, int y);
+    void finishPicturePress();
+    void handlePictureDrag(int x, int y);
+    // The size of a picture at scale 1.
+    static void pictureSize(FTPicture& picture, int& width, int& height);
+    // Clipboard and files.
+    void pasteFromClipboard();
+    // A pasted file: a picture, a text or RTF file, else its name.
+    void insertFile(const FolderItem& file);
+    // An existing file small enough to be read whole.
+    static bool isReadableFile(const FolderItem& file);
+    // Drag and drop.
+    bool handleFolderDrop(const FolderItem& file, const FTInsertionOffset& position);
+    void handleMoveContent(const FTInsertionOffset& start, const FTInsertionOffset& end,
+                           const FTInsertionOffset& position);
+    void handleMoveContentDown(const QString& xml, const FTInsertionOffset& start, const FTInsertionOffset& end,
+                               const FTInsertionOffset& position, FTUtilities::ParagraphAttributes& destination);
+    void handleMoveContentUp(const QString& xml, const FTInsertionOffset& position,
+                             FTUtilities::ParagraphAttributes& destination);
+    // The moved content inserted and selected at its new place, once it left the old.
+    void placeMovedContent(const QString& xml, const FTInsertionOffset& position,
+                           FTUtilities::ParagraphAttributes& destination);
+    // Formatting: how a command chooses its range and what it does.
+    enum class RangeChoice { SelectionOrWord, SelectionOrLink, Link };
+    void formatRange(const QString& undoName, RangeChoice choice, bool raiseTextChanged,
+                     const std::function<void(const FTInsertionOffset&, const FTInsertionOffset&)>& change,
+                     const std::function<void(FTCharacterStyle&)>& pending);
+    void toggleStyle(const QString& undoName, bool (FormattedText::*query)(bool),
+                     void (FTDocument::*change)(const FTInsertionOffset&, const FTInsertionOffset&, bool),
+                     const std::function<void(FTCharacterStyle&)>& pending);
+    void formatParagraphs(const QString& undoName, const std::function<void()>& change);
+    // The paragraphs' background colour; none without a colour.
+    void paragraphColor(const std::optional<Color>& color);
+    // While set, the document's notices of a re-applied selection are not
+    // passed on (a command keeps the selection it changed).
+    bool holdSelectionNotices = false;
+    // Search: an unset start or end made the document's start or end.
+    void searchRange(const FTInsertionOffset& start, const FTInsertionOffset& end, FTInsertionOffset& s,
+                     FTInsertionOffset& e) const;
+    // Spelling.
+    void checkSpellingLiveWord(const FTInsertionOffset& position);
+    // Autocompletion.
+    void handleAutoCompleteKey();
+    QString getAutoCompletePrefix(FTInsertionPoint& caret, const QString& wordPattern, const QString& extra);
+    static int PrefixBinarySearch(const std::vector<QString>& list, const QString& prefix);
+    void registerEditMenuHandlers();
+    // Where a point drawn for the caret (on its page in page view) lies in
+    // the control.
+    QPoint caretPointInControl(int x, int y);
+
+    int clickCount = 0;
+    int64_t mouseDownStartTime = 0;
+    int64_t absoluteMouseDownTime = 0;
+    int Lastinsertion = -1;
+    FTInsertionOffset lastClickOffset;
+    FTInsertionOffset currentInsertionOffset;
+    bool inDragAndDrop = false;
+    int mouseDownX = 0;
+    int mouseDownY = 0;
+    int mouseDragX = 0;
+    int mouseDragY = 0;
+    FTPicture* currentResizePicture = nullptr;
+    FTPicture* targetResizePicture = nullptr;
+    FTCustom* targetCustomObject = nullptr;
+    int imageResizeWidthOld = -1;
+    int imageResizeHeightOld = -1;
+    int imageResizeWidthNew = -1;
+    int imageResizeHeightNew = -1;
+    FTInsertionOffset imageResizeOffset;
+    std::vector<QString> m_arsAutoCompleteOption;
+    bool m_bAutoCompleteVisible = false;
+    FTAutoCompleteWindow* m_wAutoComplete = nullptr;
+    // This control's identity in the drags it starts.
+    int dragIdentity = 0;
 
 private:
     // Page (0) or normal (1) view: pictures refitted, all laid out again, at the top.

@@ -101,6 +101,9 @@ void FormattedText::insertionPointChanged(const FTInsertionOffset& previous, con
 
 void FormattedText::callInsertionPointChangedEvent(const FTInsertionOffset& previous, const FTInsertionOffset& current)
 {
-    if (initialized && OnInsertionPointChanged)
+    if (!initialized)
+        return;
+    if (OnInsertionPointChanged)
         OnInsertionPointChanged(previous, current);
+    checkSpellingLive(previous, current);
 }

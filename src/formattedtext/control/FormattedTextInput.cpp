@@ -57,8 +57,12 @@ FTStyleRun* FormattedText::TIC_GetStyleRunAtOffset(int index)
     FTParagraph* paragraph = doc->getParagraph(position.paragraph);
     if (!paragraph)
         return nullptr;
-    FTObjectPtr item = paragraph->getItem(std::min(paragraph->findItem(position.offset, false),
-                                                   paragraph->getItemCount() - 1));
+    int at = paragraph->findItem(position.offset, false);
+    FTObjectPtr item = paragraph->getItem(at);
+    // After an item's last character the item after it holds the index: at
+    // the boundary of two runs, the second.
+    if (item && position.offset >= item->getStartPosition() + item->getLength() - 1)
+        item = paragraph->getItem(++at);
     return item && item->kind() == FTObject::Kind::StyleRun ? static_cast<FTStyleRun*>(item.get()) : nullptr;
 }
 
@@ -145,14 +149,20 @@ std::optional<QRect> FormattedText::Event_RectForRange(std::shared_ptr<TextRange
         return std::nullopt;
     // The range is cut at the end of its line.
     range->Length = std::min(range->Length, line->getLength() - offsetInLine);
-    int x = TIC_xCaret, y = TIC_yCaret;
+    const QPoint caret = caretPointInControl(TIC_xCaret, TIC_yCaret);
+    const int height = FTNumeric::toInt32(line->getLineHeight(false, getDisplayScale()));
+    return QRect(caret.x(), caret.y(), 0, height);
+}
+
+QPoint FormattedText::caretPointInControl(int x, int y)
+{
+    int dx = x, dy = y;
     if (isPageViewMode()) {
         FTParagraphProxyPtr proxy = doc->getInsertionPoint().getCurrentProxyParagraph();
-        convertPageToDisplayCoordinates(proxy ? proxy->getAbsolutePage() : 0, TIC_xCaret, TIC_yCaret, x, y);
+        convertPageToDisplayCoordinates(proxy ? proxy->getAbsolutePage() : 0, x, y, dx, dy);
     }
-    const int height = FTNumeric::toInt32(line->getLineHeight(false, getDisplayScale()));
     // In the control's points: the display lies one point inside it.
-    return QRect(x + xDisplayAlignmentOffset + 1, y + 1, 0, height);
+    return QPoint(dx + xDisplayAlignmentOffset + 1, dy + 1);
 }
 
 void FormattedText::Event_GotFocus()
@@ -162,7 +172,9 @@ void FormattedText::Event_GotFocus()
 
 void FormattedText::Event_LostFocus()
 {
-    callLostFocus();
+    // The completion list taking the keyboard is no loss of focus.
+    if (!AutoComplete || !m_bAutoCompleteVisible)
+        callLostFocus();
 }
 
 void FormattedText::callGotFocus()

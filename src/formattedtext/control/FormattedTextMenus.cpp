@@ -64,6 +64,7 @@ void FormattedText::callEnableMenuItems()
     enableWhen("EditCopy", isCopyActionAvailable());
     enableWhen("EditCut", isCutActionAvailable());
     enableWhen("EditPaste", isPasteActionAvailable());
+    // Undo names what it would revert.
     if (MenuItem* item = editItem(QStringLiteral("EditUndo"))) {
         if (isUndoActionAvailable()) {
             item->Enable();

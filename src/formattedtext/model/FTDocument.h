@@ -409,6 +409,83 @@ public:
     std::shared_ptr<FTStyleRun> getCurrentStyleRun() const;
     FTPicture* getPictureAtOffset(const FTInsertionOffset& position) const;
 
+    // Lines (FTDocumentLines.cpp). The offset on a line of a paragraph
+    // nearest a column (the caret's remembered x); 0 above the first line,
+    // the length + 1 below the last or right of the last line's end.
+    int findLineOffset(FTParagraph& paragraph, int x, int line, double scale);
+    // The first line of the selection's start paragraph that holds selected
+    // text and the last such line of its end paragraph (an end at a
+    // paragraph's beginning counts as the previous paragraph's last line);
+    // without a selection the caret's paragraph and line, twice.
+    void findSelectionLines(int& startParagraph, int& startLine, int& endParagraph, int& endLine);
+    // The position opens one of its paragraph's lines (offset 0 does).
+    bool isOffsetBetweenLines(const FTInsertionOffset& position) const;
+    // The picture under a display point of the visible pages, with its
+    // paragraph; false (and the two left alone) below the last visible page.
+    bool isPointInPicture(int x, int y, int scrollY, int visibleHeight, FTParagraph*& paragraph,
+                          FTPicture*& picture);
+
+    // Caret movement (FTDocumentCaret.cpp). The characters of the document
+    // in front of a position, paragraph ends not counted.
+    int insertionPointToOffset(int paragraph, int offset) const;
+    // By characters (each paragraph end one); recompute renews the
+    // remembered column.
+    void moveInsertionPoint(int characters, bool recompute);
+    // By lines, to the column x (display pixels) of the line above or below;
+    // never more than one paragraph away; the remembered column is kept.
+    void moveInsertionPointByLine(int lines, int x, double scale);
+    void moveInsertionPointInCurrentLine(int x, double scale);
+    void moveInsertionPointToBeginning(bool recompute);
+    void moveInsertionPointToEnd(bool recompute);
+    // To the start or the end of the line the caret is shown on.
+    void moveInsertionPointToLineStart(bool recompute);
+    void moveInsertionPointToLineEnd(bool recompute);
+
+    // Selection by lines (FTDocumentLineSelection.cpp): Shift+Up -1, Shift+Down +1.
+    void addToSelectionByLine(int lines);
+
+    // Attributes of the selection, or of the caret without one
+    // (FTDocumentSelectionQueries.cpp). any: one item has it, else all do;
+    // candidate: a value that ends the walk at once (pass one no item has
+    // to learn the common value, or the empty value when they differ);
+    // uniform: every run shares the answer.
+    int selectionAlignment(int candidate);
+    Color selectionBackgroundColor(bool& uniform);
+    bool selectionBold(bool any);
+    Color selectionFontColor(bool& uniform);
+    QString selectionFontName(const QString& candidate);
+    int selectionFontSize(int candidate);
+    QString selectionHyperLink(bool& newWindow);
+    bool selectionHyperLinkColor(Color& normal, Color& rollover, Color& visited, Color& disabled, bool& ulNormal,
+                                 bool& ulRollover, bool& ulVisited, bool& ulDisabled);
+    bool selectionIsBackgroundColorDefined(bool& uniform);
+    bool selectionItalic(bool any);
+    double selectionLineSpacing(double candidate);
+    bool selectionMarked(bool any);
+    int selectionOpacity(int candidate);
+    bool selectionShadow(Color& color, double& blur, double& offset, double& angle, double& opacity, bool any);
+    bool selectionStrikethrough(bool any);
+    bool selectionSubscript(bool any);
+    bool selectionSuperscript(bool any);
+    bool selectionUnderline(bool any);
+
+    // Words and links (FTDocumentWords.cpp). The word boundary from the
+    // caret in a direction; skipTrailing also passes the delimiters after
+    // the word.
+    FTInsertionOffset findWordBoundaryAtInsertion(bool forward, bool skipTrailing);
+    // The word around the caret or a position: false at a paragraph's start
+    // or end or beside a delimiter; else start and end (an unset one is made
+    // from the position) bound the word.
+    bool findWordBoundaryAtInsertion(FTInsertionOffset& start, FTInsertionOffset& end);
+    bool findWordBoundaryAtOffset(const FTInsertionOffset& position, FTInsertionOffset& start,
+                                  FTInsertionOffset& end);
+    // Both in one paragraph with no delimiter (picture included) between them.
+    bool inSameWord(const FTInsertionOffset& a, const FTInsertionOffset& b);
+    // The whole neighbouring stretch carrying the link at the caret (or just
+    // after or two characters before the position), across paragraphs.
+    bool findHyperLinkBoundaryAtOffset(const FTInsertionOffset& position, FTInsertionOffset& start,
+                                       FTInsertionOffset& end);
+
     // Drawing (FTDocumentDrawing.cpp). The visible part of the document
     // into the control's display: x is where the pages' left edge goes, y
     // minus the vertical scroll position, height the display's height.
@@ -434,6 +511,25 @@ public:
     bool isTyping = false;
 
 private:
+    // Caret and line selection helpers.
+    struct LineSelectionState;
+    LineSelectionState lineSelectionState(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    void setEnds(const LineSelectionState& state, FTInsertionOffset& start, FTInsertionOffset& end);
+    // The caret's paragraph and the line the caret is shown on.
+    FTParagraph* caretLine(int& line) const;
+    static double lineColumn(FTParagraph& paragraph, int line, int x, double scale);
+    void moveToLine(FTParagraph* paragraph, int line, int x, double scale);
+    bool addToSelectionByLineAnchorLeft(int lines, FTInsertionOffset& start, FTInsertionOffset& end);
+    bool addToSelectionByLineAnchorRight(int lines, FTInsertionOffset& start, FTInsertionOffset& end);
+    bool addToSelectionByLineAnchorNone(int lines, FTInsertionOffset& start, FTInsertionOffset& end);
+    bool addToSelectionByLineRangeCheck(int& paragraph, int& line);
+    bool addToSelectionCheck(int startParagraph, int startOffset, int endParagraph, int endOffset, double x);
+    static int afterMonolithicItem(FTParagraph& paragraph, int line, int offset);
+    int paragraphLength(int index) const;
+    // The pending style decides when there is one; else the run at the caret.
+    bool pendingOrCaret(bool (FTCharacterStyle::*defined)() const, bool (*pending)(const FTCharacterStyle&),
+                        bool (*run)(const FTStyleRun&)) const;
+
     // The XML form (FTDocumentXML.cpp).
     std::shared_ptr<XmlElement> createXmlDocument(XmlDocument& document);
     void writeXmlParagraphs(XmlDocument& document, XmlElement& root, const std::vector<FTParagraphPtr>& list);

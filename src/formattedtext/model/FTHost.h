@@ -11,6 +11,7 @@
 #include <vector>
 
 class FTBase;
+class FTCharacterStyle;
 class FTCustom;
 class FTDocument;
 class FTInsertionOffset;
@@ -96,6 +97,8 @@ public:
     virtual void invalidateBackground() {}
     // The mark under a misspelled word.
     virtual void drawMisspelledIndicator(Graphics& g, int x1, int y1, int x2, int y2);
+    // The character style the next typed text takes; nil when none is pending.
+    virtual std::shared_ptr<FTCharacterStyle> getCurrentStyleBinding() const { return nullptr; }
     // The completion options for the word before the caret; false when there
     // are none to offer. The window showing them follows the caret.
     virtual bool getAutoCompleteOptions(QString&, std::vector<QString>&) { return false; }

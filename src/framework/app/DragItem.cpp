@@ -109,9 +109,15 @@ std::unique_ptr<QMimeData> DragItem::ToMimeData() const
     return carried.ToMimeData();
 }
 
-std::unique_ptr<DragItem> DragItem::FromMimeData(const QMimeData& mime)
+RectControl* DragItem::Source() const
+{
+    return source ? RectControl::FromWidget(source.data()) : nullptr;
+}
+
+std::unique_ptr<DragItem> DragItem::FromMimeData(const QMimeData& mime, QWidget* sourceWidget)
 {
     auto item = std::make_unique<DragItem>();
+    item->source = sourceWidget;
     TransferData& data = item->data;
     data = TransferData::FromMimeData(mime);
     // The text of a drop of files lists their names; the files are the items.

@@ -58,8 +58,14 @@ public:
     virtual QByteArray PrivateRawData(const QString& type);
     virtual void SetPrivateRawData(const QString& type, const QByteArray& data);
 
-    // The item of a drop, read from its data.
-    static std::unique_ptr<DragItem> FromMimeData(const QMimeData& data);
+    // The item of a drop, read from its data; source is the widget of this
+    // process the drag started from as the toolkit reports it (nil for a
+    // drag from another application).
+    static std::unique_ptr<DragItem> FromMimeData(const QMimeData& data, QWidget* source = nullptr);
+    // The control the drag started from; nil for a drag from another
+    // application or from no control. What the drag's data claims about its
+    // origin plays no part.
+    RectControl* Source() const;
     // The data a drag of this item carries.
     std::unique_ptr<QMimeData> ToMimeData() const;
     // Whether the item offers a type a control accepts ("text", "picture",

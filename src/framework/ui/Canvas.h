@@ -18,6 +18,8 @@ public:
     void SetAcceptFocus(bool value);
     // Tab reaches KeyDown instead of moving the focus.
     bool AcceptTabs = false;
+    // Accepted and ignored: the style draws focus its own way, and Qt always
+    // buffers a canvas and composes it over its window.
     bool UseFocusRing = false;
     bool DoubleBuffer = false;
     bool EraseBackground = true;

@@ -104,6 +104,11 @@ RectControl::~RectControl()
     }
 }
 
+QPoint RectControl::LocalToGlobal(int x, int y) const
+{
+    return widget ? widget->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+}
+
 QWidget* Native::Widget(const RectControl& control)
 {
     return control.widget.data();

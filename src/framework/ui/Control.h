@@ -132,6 +132,7 @@ public:
     bool LockTop = true;
     bool LockRight = false;
     bool LockBottom = false;
+    // Accepted and ignored: the style shows a control in an inactive window.
     bool AutoDeactivate = true;
 
     // The pointer shown over the control (framework/app/MouseCursors.h);
@@ -152,6 +153,8 @@ public:
     virtual void Invalidate(bool eraseBackground = true);
     virtual void Refresh(bool eraseBackground = true);
     void RefreshRect(int x, int y, int width, int height, bool eraseBackground = true);
+    // A point of the control (its own coordinates) on the screen.
+    QPoint LocalToGlobal(int x, int y) const;
     // Draws the control, as it shows on screen, into g at x, y.
     void DrawInto(Graphics& g, int x, int y);
 

@@ -204,7 +204,7 @@ bool ControlEvents::Drag(QWidget* source, QEvent* event)
     bool rejected = false;
     switch (event->type()) {
     case QEvent::DragEnter: {
-        auto item = DragItem::FromMimeData(*drop->mimeData());
+        auto item = DragItem::FromMimeData(*drop->mimeData(), qobject_cast<QWidget*>(drop->source()));
         if (!owner.AcceptsDrop(*item))
             return false;
         rejected = owner.DispatchBool([&] { return owner.Event_DragEnter(*item, action); });
@@ -218,7 +218,7 @@ bool ControlEvents::Drag(QWidget* source, QEvent* event)
     default: {
         // The dropped item starts again at its first item.
         hovering.reset();
-        const auto item = DragItem::FromMimeData(*drop->mimeData());
+        const auto item = DragItem::FromMimeData(*drop->mimeData(), qobject_cast<QWidget*>(drop->source()));
         item->DropLeft = at.x();
         item->DropTop = at.y();
         owner.Dispatch([&] { owner.Event_DropObject(*item, action); });

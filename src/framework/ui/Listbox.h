@@ -121,7 +121,7 @@ public:
     // The user cannot take the selection away by a click below the rows
     // (code still can, through ListIndex -1).
     bool RequiresSelection = false;
-    bool UseFocusRing = true;
+    bool UseFocusRing = true; // accepted and ignored: the style draws focus
     // A list that takes no focus leaves it where it is when clicked (a
     // suggestion list under an entry).
     bool AcceptFocus() const;

@@ -61,7 +61,7 @@ public:
     void SetScrollPosition(int value);
     // The line (from 0) holding a character position, counting wrapped lines.
     int LineNumAtCharPos(int position) const;
-    bool UseFocusRing = true;
+    bool UseFocusRing = true; // accepted and ignored: the style draws focus
 
     // Formats of the selection (styled mode): reading gives the format at
     // the selection's start, writing applies to the selection.

@@ -39,7 +39,7 @@ public:
     void SetBackColor(const Color& value);
     bool HasBorder() const;
     void SetHasBorder(bool value);
-    bool UseFocusRing = true;
+    bool UseFocusRing = true; // accepted and ignored: the style draws focus
     // The entry mask as designed; stored for the program, not enforced.
     QString Mask;
 

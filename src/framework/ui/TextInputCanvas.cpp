@@ -152,9 +152,11 @@ TextInputCanvas::TextInputCanvas(::Window* host, const QString& name, int index)
 
 QString TextInputCanvas::CommandForKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    // Linux conventions: Ctrl (or Alt) with the arrows moves by words and
+    // paragraphs, Home and End go to the line's ends and with Ctrl to the
+    // document's, Ctrl with the delete keys deletes words.
     const bool shift = modifiers & Qt::ShiftModifier;
-    const bool word = modifiers & Qt::AltModifier;    // Option
-    const bool line = modifiers & Qt::ControlModifier; // Command
+    const bool word = modifiers & (Qt::ControlModifier | Qt::AltModifier);
     const QString select = shift ? QStringLiteral("AndModifySelection:") : QStringLiteral(":");
     switch (qtKey) {
     case Qt::Key_Return:
@@ -162,29 +164,16 @@ QString TextInputCanvas::CommandForKey(int qtKey, Qt::KeyboardModifiers modifier
     case Qt::Key_Tab: return QStringLiteral("insertTab:");
     case Qt::Key_Backtab: return QStringLiteral("insertBacktab:");
     case Qt::Key_Escape: return QStringLiteral("cancelOperation:");
-    case Qt::Key_Backspace:
-        if (line)
-            return QStringLiteral("deleteToBeginningOfLine:");
-        return word ? QStringLiteral("deleteWordBackward:") : QStringLiteral("deleteBackward:");
+    case Qt::Key_Backspace: return word ? QStringLiteral("deleteWordBackward:") : QStringLiteral("deleteBackward:");
     case Qt::Key_Delete: return word ? QStringLiteral("deleteWordForward:") : QStringLiteral("deleteForward:");
-    case Qt::Key_Left:
-        if (line)
-            return QStringLiteral("moveToBeginningOfLine") + select;
-        return (word ? QStringLiteral("moveWordLeft") : QStringLiteral("moveLeft")) + select;
-    case Qt::Key_Right:
-        if (line)
-            return QStringLiteral("moveToEndOfLine") + select;
-        return (word ? QStringLiteral("moveWordRight") : QStringLiteral("moveRight")) + select;
-    case Qt::Key_Up:
-        if (line)
-            return QStringLiteral("moveToBeginningOfDocument") + select;
-        return (word ? QStringLiteral("moveToBeginningOfParagraph") : QStringLiteral("moveUp")) + select;
-    case Qt::Key_Down:
-        if (line)
-            return QStringLiteral("moveToEndOfDocument") + select;
-        return (word ? QStringLiteral("moveToEndOfParagraph") : QStringLiteral("moveDown")) + select;
-    case Qt::Key_Home: return shift ? QStringLiteral("moveToBeginningOfDocumentAndModifySelection:") : QStringLiteral("scrollToBeginningOfDocument:");
-    case Qt::Key_End: return shift ? QStringLiteral("moveToEndOfDocumentAndModifySelection:") : QStringLiteral("scrollToEndOfDocument:");
+    case Qt::Key_Left: return (word ? QStringLiteral("moveWordLeft") : QStringLiteral("moveLeft")) + select;
+    case Qt::Key_Right: return (word ? QStringLiteral("moveWordRight") : QStringLiteral("moveRight")) + select;
+    case Qt::Key_Up: return (word ? QStringLiteral("moveToBeginningOfParagraph") : QStringLiteral("moveUp")) + select;
+    case Qt::Key_Down: return (word ? QStringLiteral("moveToEndOfParagraph") : QStringLiteral("moveDown")) + select;
+    case Qt::Key_Home:
+        return (word ? QStringLiteral("moveToBeginningOfDocument") : QStringLiteral("moveToBeginningOfLine")) + select;
+    case Qt::Key_End:
+        return (word ? QStringLiteral("moveToEndOfDocument") : QStringLiteral("moveToEndOfLine")) + select;
     case Qt::Key_PageUp: return shift ? QStringLiteral("pageUpAndModifySelection:") : QStringLiteral("scrollPageUp:");
     case Qt::Key_PageDown: return shift ? QStringLiteral("pageDownAndModifySelection:") : QStringLiteral("scrollPageDown:");
     default: return QString();

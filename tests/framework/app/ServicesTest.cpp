@@ -225,6 +225,18 @@ TEST_F(ServicesTest, ADropOfSeveralFilesIsOneItemPerFile)
     EXPECT_FALSE(item->NextItem());
 }
 
+TEST_F(ServicesTest, ADropKnowsTheControlItCameFrom)
+{
+    QMimeData data;
+    data.setText(QStringLiteral("moved"));
+    auto* window = Window::Create<Window>();
+    auto* field = new TextField(window, QStringLiteral("TfPayee"));
+    EXPECT_EQ(DragItem::FromMimeData(data, Native::Widget(*field))->Source(), field);
+    EXPECT_EQ(DragItem::FromMimeData(data)->Source(), nullptr) << "a drag from another application";
+    DragItem made(field, 0, 0, 10, 10);
+    EXPECT_EQ(made.Source(), field);
+}
+
 TEST_F(ServicesTest, AsyncKeysFollowTheKeysHeldDown)
 {
     auto* window = Window::Create<Window>();

@@ -215,4 +215,39 @@ TEST_F(EmbeddingTest, TextInputCanvasTurnsKeysIntoTextAndCommands)
     EXPECT_EQ(input->log, (QStringList{"marked ni", "insert 你", "marked x", "discard"}));
 }
 
+TEST_F(EmbeddingTest, EditingKeysFollowLinuxConventions)
+{
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* command;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, Qt::ControlModifier, "moveWordLeft:"},
+        {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, "moveWordRightAndModifySelection:"},
+        {Qt::Key_Up, Qt::ControlModifier, "moveToBeginningOfParagraph:"},
+        {Qt::Key_Home, Qt::NoModifier, "moveToBeginningOfLine:"},
+        {Qt::Key_End, Qt::ShiftModifier, "moveToEndOfLineAndModifySelection:"},
+        {Qt::Key_Home, Qt::ControlModifier, "moveToBeginningOfDocument:"},
+        {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, "moveToEndOfDocumentAndModifySelection:"},
+        {Qt::Key_Backspace, Qt::ControlModifier, "deleteWordBackward:"},
+        {Qt::Key_Delete, Qt::ControlModifier, "deleteWordForward:"},
+        {Qt::Key_PageDown, Qt::NoModifier, "scrollPageDown:"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextInputCanvas::CommandForKey(c.key, c.modifiers), QString::fromLatin1(c.command)) << c.command;
+}
+
+TEST_F(EmbeddingTest, APointOfAControlInsideAContainerOnTheScreen)
+{
+    auto* face = Window::Create<Window>();
+    auto* block = new TextBlock;
+    block->EmbedWithin(face, 30, 40);
+    face->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*face)));
+    const QPoint origin = Native::ContentWidget(*face)->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(block->Caption->LocalToGlobal(5, 6), origin + QPoint(30 + 2 + 5, 40 + 3 + 6));
+}
+
 } // namespace

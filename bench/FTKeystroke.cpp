@@ -1,0 +1,157 @@
+// A keystroke to the screen in the editor control holding the letter: a key
+// typed in the middle of the page halfway through, through the undo record,
+// recomposition and repagination, to the redraw of the page shown (the
+// display picture drawn and copied to the widget). In the same run the same
+// keystroke in a QTextEdit holding the same text, and the ratio of the two,
+// for letters of 20 and of 200 pages.
+#include "FTLetterWindow.h"
+
+#include "formattedtext/model/FTPage.h"
+#include "framework/Native.h"
+#include "framework/app/Application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int DisplayWidth = FTLetterWindow::DisplayWidth;
+constexpr int DisplayHeight = FTLetterWindow::DisplayHeight;
+
+void typeInto(QWidget* widget)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(widget, &release);
+}
+
+// The control in a window with its scrollbars, holding a letter of some
+// pages, the caret in the middle of the page halfway through, that page shown.
+struct LetterWindow : FTLetterWindow
+{
+    explicit LetterWindow(int pages) : FTLetterWindow(pages, true)
+    {
+        FTDocument& doc = *ft->getDoc();
+        FTPage* page = doc.getPage(pages / 2);
+        paragraph = (page->getBeginOffset().paragraph + page->getEndOffset().paragraph) / 2;
+        offset = doc.getParagraph(paragraph)->getLength() / 2;
+        ft->setInsertionPoint(paragraph, offset, true);
+        ft->vScrollTo(doc.getStartOfPageDistance(pages / 2));
+        ft->updateFull();
+    }
+
+    int paragraph = 0;
+    int offset = 0;
+};
+
+LetterWindow& letter(int pages)
+{
+    static std::map<int, std::unique_ptr<LetterWindow>> letters;
+    std::unique_ptr<LetterWindow>& w = letters[pages];
+    if (!w)
+        w = std::make_unique<LetterWindow>(pages);
+    return *w;
+}
+
+void KeystrokeInTheControl(benchmark::State& state)
+{
+    LetterWindow& w = letter(int(state.range(0)));
+    for (auto _ : state) {
+        typeInto(Native::Widget(*w.ft));
+        // What the deferred redraw does on its next tick, then the paint.
+        w.ft->updateDraw();
+        Native::Widget(*w.ft)->repaint();
+    }
+    const auto& counts = w.ft->getDoc()->getLastComposition();
+    state.counters["pages"] = w.ft->getDoc()->getNumberOfPages();
+    state.counters["composed"] = counts.composedParagraphs;
+    state.counters["rebuilt_pages"] = counts.rebuiltPages;
+}
+BENCHMARK(KeystrokeInTheControl)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The same text and the same caret in Qt's own editor.
+void KeystrokeInQTextEdit(benchmark::State& state)
+{
+    LetterWindow& w = letter(int(state.range(0)));
+    FTDocument& doc = *w.ft->getDoc();
+    QTextEdit edit;
+    edit.resize(DisplayWidth, DisplayHeight);
+    QFont base(QStringLiteral("Arial"));
+    base.setPixelSize(12);
+    edit.document()->setDefaultFont(base);
+    edit.setLineWrapMode(QTextEdit::FixedPixelWidth);
+    edit.setLineWrapColumnOrWidth(int(6.5 * 72));
+    QTextCursor cursor(edit.document());
+    for (int i = 0; i < doc.getParagraphCount(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        QTextCharFormat format;
+        if (FTLetter::styleOf(i) == 2) {
+            QFont larger = base;
+            larger.setPixelSize(14);
+            format.setFont(larger);
+        }
+        cursor.insertText(doc.getParagraph(i)->getText(false), format);
+    }
+    edit.show();
+    QTextCursor caret(edit.document()->findBlockByNumber(w.paragraph));
+    caret.setPosition(caret.block().position() + w.offset);
+    edit.setTextCursor(caret);
+    edit.ensureCursorVisible();
+    edit.viewport()->repaint();
+    for (auto _ : state) {
+        typeInto(&edit);
+        edit.viewport()->repaint();
+    }
+    state.counters["blocks"] = edit.document()->blockCount();
+}
+BENCHMARK(KeystrokeInQTextEdit)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Prints each run and, at the end, our time over Qt's for each letter.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const char* pages : {"20", "200"}) {
+            const double ours = times[std::string("KeystrokeInTheControl/") + pages];
+            const double qt = times[std::string("KeystrokeInQTextEdit/") + pages];
+            if (ours > 0 && qt > 0)
+                std::printf("keystroke at %s pages: control / QTextEdit = %.2f\n", pages, ours / qt);
+        }
+    }
+
+private:
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication qt(argc, argv);
+    Application app;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,183 @@
+// Drag and drop: the selection dragged out of the control, and drops into
+// it. A drag that comes back to this control (as the toolkit reports its
+// source, never as the drag's data claims) moves its content; anything else
+// is inserted at the point under the mouse with a "Drop" undo step: the
+// control's XML form, a picture, RTF, text, or a file.
+#include "formattedtext/control/FormattedText.h"
+
+#include "formattedtext/control/FTTestDragItem.h"
+#include "formattedtext/model/FTUndoManager.h"
+#include "framework/app/DragItem.h"
+#include "framework/gfx/Picture.h"
+
+std::unique_ptr<DragItem> FormattedText::handleContentDrag(int x, int y, bool test)
+{
+    if (!DragAndDrop)
+        return nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+    findSelectionRectangle(left, top, width, height);
+    // The rectangle keeps its distance to the mouse.
+    left = x + (left - mouseDownX);
+    top = y + (top - mouseDownY);
+    std::unique_ptr<DragItem> item = test ? std::make_unique<FTTestDragItem>(this, left, top, width, height)
+                                          : std::make_unique<DragItem>(this, left, top, width, height);
+    FTInsertionOffset start, end;
+    doc->getSelectionRange(start, end);
+    item->Text = doc->getText(start, end);
+    item->SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end).toUtf8());
+    item->SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end).toUtf8());
+    item->SetPrivateRawData(QStringLiteral("FTDp"), QByteArray::number(dragIdentity));
+    item->Drag();
+    inDragAndDrop = true;
+    return item;
+}
+
+void FormattedText::Event_DropObject(DragItem& item, int action)
+{
+    setInhibitUpdates(false);
+    callDropObject(item, action);
+}
+
+void FormattedText::callDropObject(DragItem& item, int action)
+{
+    if (ReadOnly || !doc)
+        return;
+    if (OnDropObject && OnDropObject(item, action))
+        return; // the host took it; DropObject of the base answers nothing
+    // Display coordinates: the display lies one point inside the control.
+    const int x = item.DropLeft - 1, y = item.DropTop - 1;
+    FTParagraph* paragraph = nullptr;
+    FTPicture* picture = nullptr;
+    if (doc->isPointInPicture(x, y, yDisplayPosition, picDisplay ? picDisplay->Height() : 0, paragraph, picture))
+        return; // not onto a picture
+    FTInsertionOffset sourceStart, sourceEnd;
+    doc->getSelectionRange(sourceStart, sourceEnd);
+    const bool fromHere = item.Source() == this;
+    const QStringList source = QString::fromLatin1(item.PrivateRawData(QStringLiteral("FTDp"))).split(QLatin1Char('/'));
+    bool bias = false;
+    doc->findInsertionPoint(x, y, bias);
+    const FTInsertionOffset drop = doc->getInsertionOffset();
+    if (fromHere && doc->isPositionSelected(drop))
+        return; // the selection dropped onto itself
+    do {
+        if (fromHere && item.RawDataAvailable(QStringLiteral("FTDx"))) {
+            if (source.size() <= 1)
+                handleMoveContent(sourceStart, sourceEnd, drop);
+            else
+                handleMovePicture(doc->newInsertionOffset(source.value(1).toInt(), source.value(2).toInt()), drop);
+            continue;
+        }
+        const FTUtilities::ParagraphAttributes attributes = doc->getParagraph(drop.paragraph)->getParagraphAttributes();
+        const auto placeCaret = [&] {
+            doc->deselectAll();
+            setInsertionPoint(drop, true);
+        };
+        if (item.RawDataAvailable(QStringLiteral("FTDx"))) {
+            placeCaret();
+            insertXML(QString::fromUtf8(item.RawData(QStringLiteral("FTDx"))));
+        } else if (item.PictureAvailable()) {
+            doc->deselectAll();
+            doc->deselectResizePictures();
+            setInsertionPoint(drop, true);
+            insertPicture(item.Picture.get(), item.FolderItemAvailable() ? &item.FolderItem : nullptr);
+        } else if (item.RawDataAvailable(QStringLiteral("RTF "))) {
+            placeCaret();
+            insertRTF(QString::fromLatin1(item.RawData(QStringLiteral("RTF "))));
+        } else if (item.TextAvailable()) {
+            placeCaret();
+            insertText(item.Text);
+        } else if (item.FolderItemAvailable()) {
+            if (!handleFolderDrop(item.FolderItem, drop) && OnDropFolderItem)
+                OnDropFolderItem(item.FolderItem, drop);
+        }
+        const FTInsertionOffset dropEnd = doc->getInsertionOffset();
+        undo->saveDrop(drop, dropEnd, doc->getXML(drop, dropEnd), sourceStart, sourceEnd, attributes);
+    } while (item.NextItem());
+    callTextChanged();
+}
+
+bool FormattedText::handleFolderDrop(const FolderItem& file, const FTInsertionOffset& position)
+{
+    if (!isReadableFile(file))
+        return false;
+    const auto placeCaret = [&] {
+        doc->deselectAll();
+        setInsertionPoint(position, true);
+    };
+    if (std::shared_ptr<Picture> picture = Picture::Open(file)) {
+        placeCaret();
+        insertPicture(picture.get(), &file);
+        return true;
+    }
+    const QString extension = FTUtilities::getExtension(file.Name()).toLower();
+    if (extension != QLatin1String("txt") && extension != QLatin1String("rtf"))
+        return false;
+    QString text;
+    if (!FTUtilities::readTextFile(file.ShellPath(), text))
+        return false;
+    placeCaret();
+    // By its name alone: an ".rtf" file is read as RTF whatever it holds.
+    if (extension == QLatin1String("rtf"))
+        insertRTF(text);
+    else
+        insertText(text);
+    return true;
+}
+
+void FormattedText::handleMoveContent(const FTInsertionOffset& start, const FTInsertionOffset& end,
+                                      const FTInsertionOffset& position)
+{
+    doc->markDirtySelectedParagraphs();
+    const FTUtilities::ParagraphAttributes first = doc->getParagraph(start.paragraph)->getParagraphAttributes();
+    const FTUtilities::ParagraphAttributes last = doc->getParagraph(end.paragraph)->getParagraphAttributes();
+    const QString xml = doc->getXML(start, end);
+    FTUtilities::ParagraphAttributes destination;
+    if (position.compare(end) > 0)
+        handleMoveContentDown(xml, start, end, position, destination);
+    else
+        handleMoveContentUp(xml, position, destination);
+    update(true, true);
+    FTInsertionOffset newStart, newEnd;
+    doc->getSelectionRange(newStart, newEnd);
+    undo->saveMove(start, newStart, newEnd, xml, first, last, destination);
+}
+
+void FormattedText::handleMoveContentUp(const QString& xml, const FTInsertionOffset& position,
+                                        FTUtilities::ParagraphAttributes& destination)
+{
+    // The drop lies before the content: taking the content away leaves it in place.
+    doc->deleteSelected();
+    placeMovedContent(xml, position, destination);
+}
+
+void FormattedText::placeMovedContent(const QString& xml, const FTInsertionOffset& position,
+                                      FTUtilities::ParagraphAttributes& destination)
+{
+    destination = doc->getParagraph(position.paragraph)->getParagraphAttributes();
+    setInsertionPoint(position, false);
+    insertXML(xml);
+    doc->selectSegment(position, doc->getInsertionOffset());
+}
+
+void FormattedText::handleMoveContentDown(const QString& xml, const FTInsertionOffset& start,
+                                          const FTInsertionOffset& end, const FTInsertionOffset& position,
+                                          FTUtilities::ParagraphAttributes& destination)
+{
+    // The drop lies after the content, so taking the content away shifts
+    // it: it is found again by its distance from the document's end,
+    // which the content before it does not change.
+    doc->deselectAll();
+    doc->setResizePicture();
+    FTInsertionOffset drop = position;
+    if (FTParagraph* p = drop.getParagraph(); p && drop.offset > p->getLength())
+        drop.offset = p->getLength();
+    const int last = doc->getParagraphCount() - 1;
+    const int fromEnd = TIC_GetOffsetFromInsertionOffset(doc->newInsertionOffset(last, doc->getParagraph(last)->getLength()))
+        - TIC_GetOffsetFromInsertionOffset(drop);
+    doc->deleteRange(start, end);
+    const int newLast = doc->getParagraphCount() - 1;
+    drop = TIC_GetInsertionOffsetFromOffset(
+        TIC_GetOffsetFromInsertionOffset(doc->newInsertionOffset(newLast, doc->getParagraph(newLast)->getLength()))
+        - fromEnd);
+    placeMovedContent(xml, drop, destination);
+}

@@ -1,0 +1,274 @@
+// Typing, caret keys and deletion keys, driven by real key events.
+#include "FTInputSupport.h"
+
+#include "formattedtext/model/FTPicture.h"
+#include "framework/app/Keyboard.h"
+
+#include <QImage>
+
+namespace {
+
+using FormattedTextKeysTest = FTInputTest;
+
+TEST_F(FormattedTextKeysTest, TypedKeysLandWhereTheyWereTypedAndUndoAsOneTypingStep)
+{
+    window->textChanges = 0;
+    type(QStringLiteral("Dear Sir"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("Thanks"));
+    EXPECT_EQ(texts(), QStringList({"Dear Sir", "Thanks"}));
+    EXPECT_EQ(caret(), std::make_tuple(1, 6));
+    EXPECT_EQ(window->textChanges, 15);
+    EXPECT_EQ(undoName(), "Typing");
+    ft->editUndoAction();
+    EXPECT_EQ(text(), "");
+    ft->editRedoAction();
+    EXPECT_EQ(texts(), QStringList({"Dear Sir", "Thanks"}));
+}
+
+TEST_F(FormattedTextKeysTest, TheHostMayReplaceAKeyAndTheUndoRecordsWhatWasTyped)
+{
+    ft->OnKeyPress = [](QString& key) {
+        if (key == QStringLiteral("\r"))
+            key = QStringLiteral("\t");
+    };
+    type(QStringLiteral("a"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(texts(), QStringList({"a\t"})) << "the Return went through the key path, the host made it a tab";
+    ft->editUndoAction();
+    EXPECT_EQ(text(), "") << "the record matches what was typed";
+}
+
+TEST_F(FormattedTextKeysTest, TypingOverASelectionRecordsADeleteThenTheTyping)
+{
+    ft->setText(QStringLiteral("hello world"));
+    ft->selectSegment(0, 0, 0, 5);
+    key(Qt::Key_Return);
+    EXPECT_EQ(texts(), QStringList({"", " world"}));
+    EXPECT_EQ(undoName(), "Typing");
+    ft->editUndoAction();
+    EXPECT_EQ(undoName(), "Delete");
+    ft->editUndoAction();
+    EXPECT_EQ(text(), "hello world");
+}
+
+TEST_F(FormattedTextKeysTest, CtrlShortcutsAreLeftToTheMenusButMoveWithNavigationKeys)
+{
+    ft->setText(QStringLiteral("one two three"));
+    ft->setInsertionPoint(0, 0, true);
+    QTest::keyPress(widget(), Qt::Key_Control);
+    EXPECT_FALSE(ft->callKeyDown(QStringLiteral("b"))) << "Ctrl with a letter is a shortcut";
+    QTest::keyRelease(widget(), Qt::Key_Control);
+    EXPECT_EQ(text(), "one two three");
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(caret(), std::make_tuple(0, 3)) << "the end of the word";
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(caret(), std::make_tuple(0, 7));
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(caret(), std::make_tuple(0, 4)) << "the start of the word";
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(caret(), std::make_tuple(0, 13));
+    key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(caret(), std::make_tuple(0, 0));
+}
+
+TEST_F(FormattedTextKeysTest, HomeAndEndGoToTheLinesEnds)
+{
+    ft->setPageSize(2.0 + 20 * 6 / 72.0, 11); // 20 characters a line
+    ft->setText(QStringLiteral("aaaa bbbb cccc dddd eeee ffff"));
+    ASSERT_EQ(doc->getParagraph(0)->getLineCount(), 2);
+    ft->setInsertionPoint(0, 22, true);
+    key(Qt::Key_Home);
+    EXPECT_EQ(caret(), std::make_tuple(0, 20));
+    EXPECT_TRUE(doc->getInsertionOffset().bias) << "at the start of the second line";
+    key(Qt::Key_End);
+    EXPECT_EQ(caret(), std::make_tuple(0, 29));
+    key(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::vector<int>({0, 20, 0, 29}));
+    ft->deselectAll();
+    ft->setInsertionPoint(0, 2, true);
+    key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::vector<int>({0, 2, 0, 20})) << "to the end of the first line, its blank included";
+}
+
+TEST_F(FormattedTextKeysTest, ArrowsCollapseTheSelectionAndShiftArrowsExtendIt)
+{
+    ft->setText(QStringLiteral("abcdef\rghijkl\rmnopqr"));
+    ft->setInsertionPoint(1, 2, true);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::vector<int>({1, 2, 1, 4}));
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::vector<int>({1, 2, 2, 4}));
+    key(Qt::Key_Left);
+    EXPECT_TRUE(selection().empty());
+    EXPECT_EQ(caret(), std::make_tuple(1, 2)) << "collapsed to the start";
+    key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::vector<int>({1, 2, 1, 6}));
+    key(Qt::Key_Up);
+    EXPECT_TRUE(selection().empty());
+    EXPECT_EQ(std::get<0>(caret()), 0);
+}
+
+TEST_F(FormattedTextKeysTest, UpAndDownKeepTheColumnAndDropThePendingStyle)
+{
+    ft->setText(QStringLiteral("abcdefgh\rab\rabcdefgh"));
+    ft->setInsertionPoint(0, 5, true);
+    ft->changeBoldStyle(); // the caret is inside a word: the word turns bold
+    key(Qt::Key_Down);
+    EXPECT_EQ(caret(), std::make_tuple(1, 2));
+    key(Qt::Key_Down);
+    EXPECT_EQ(caret(), std::make_tuple(2, 5));
+    ft->setInsertionPoint(1, 2, true);
+    ft->changeBoldStyle(); // at a paragraph's end: the pending style
+    ASSERT_TRUE(ft->styleBinding);
+    key(Qt::Key_Up);
+    EXPECT_FALSE(ft->styleBinding);
+}
+
+TEST_F(FormattedTextKeysTest, BackspaceRunsUndoTogetherAndJoinParagraphs)
+{
+    ft->setText(QStringLiteral("abc\rdef"));
+    ft->setInsertionPoint(1, 3, true);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(text(), "abc");
+    EXPECT_EQ(undoName(), "Backspace");
+    ft->editUndoAction();
+    EXPECT_EQ(texts(), QStringList({"abc", "def"}));
+    ft->deselectAll();
+    ft->setInsertionPoint(1, 0, true);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(text(), "abc\ref");
+    EXPECT_EQ(undoName(), "Forward Delete");
+    ft->setInsertionPoint(0, 3, true);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(text(), "abcef") << "forward delete at a paragraph's end joins";
+}
+
+TEST_F(FormattedTextKeysTest, NothingToDeleteRecordsNothing)
+{
+    ft->setText(QStringLiteral("ab"));
+    ft->setInsertionPoint(0, 0, true);
+    const int before = ft->undo->undoCount();
+    key(Qt::Key_Backspace);
+    ft->setInsertionPoint(0, 2, true);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(text(), "ab");
+    EXPECT_EQ(ft->undo->undoCount(), before);
+}
+
+TEST_F(FormattedTextKeysTest, ABackspacedStyleGoesOnInTheNextKey)
+{
+    ft->setText(QStringLiteral("ab"));
+    doc->changeBoldStyle(doc->newInsertionOffset(0, 1), doc->newInsertionOffset(0, 2), true);
+    ft->setInsertionPoint(0, 2, true);
+    key(Qt::Key_Backspace);
+    type(QStringLiteral("c"));
+    EXPECT_EQ(text(), "ac");
+    const FTObjectPtr run = doc->getObjectAtOffset(doc->newInsertionOffset(0, 2));
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(static_cast<FTStyleRun&>(*run).bold) << "the letter takes the deleted character's style";
+}
+
+TEST_F(FormattedTextKeysTest, CtrlBackspaceAndCtrlDeleteTakeWords)
+{
+    struct Case
+    {
+        const char* text;
+        int caret;
+        Qt::Key key;
+        const char* left;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"ab cd", 5, Qt::Key_Backspace, "ab ", "Delete"},
+        {"ab cd ", 6, Qt::Key_Backspace, "ab ", "Delete"},
+        {"ab cd   ", 8, Qt::Key_Backspace, "ab cd ", "Delete"},
+        {"ab cd ef", 3, Qt::Key_Delete, "ab ef", "Forward Delete"},
+        {"ab cd", 2, Qt::Key_Delete, "abcd", "Forward Delete"},
+    };
+    for (const Case& c : cases) {
+        ft->setText(QString::fromUtf8(c.text));
+        ft->setInsertionPoint(0, c.caret, true);
+        key(c.key, Qt::ControlModifier);
+        EXPECT_EQ(text(), QString::fromUtf8(c.left)) << c.text;
+        EXPECT_EQ(undoName(), c.name) << c.text;
+    }
+    ft->setText(QStringLiteral("xx yy\rzz"));
+    ft->setInsertionPoint(1, 2, true);
+    key(Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(text(), "xx ") << "on into the previous paragraph, its end with it";
+}
+
+TEST_F(FormattedTextKeysTest, AReadOnlyControlMovesButDoesNotChange)
+{
+    ft->setText(QStringLiteral("abc"));
+    ft->setReadOnly(true);
+    ft->setInsertionPoint(0, 1, true);
+    type(QStringLiteral("x"));
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Right);
+    EXPECT_EQ(text(), "abc");
+    EXPECT_EQ(caret(), std::make_tuple(0, 2));
+}
+
+TEST_F(FormattedTextKeysTest, KeysDuringAMousePressAreIgnored)
+{
+    ft->setText(QStringLiteral("abc"));
+    ft->inMouseDownEvent = true;
+    EXPECT_TRUE(ft->callKeyDown(QStringLiteral("x")));
+    type(QStringLiteral("y"));
+    ft->inMouseDownEvent = false;
+    EXPECT_EQ(text(), "abc");
+}
+
+TEST_F(FormattedTextKeysTest, AKeyReplacesAPictureInResizeMode)
+{
+    ft->setText(QStringLiteral("ab"));
+    ft->setInsertionPoint(0, 1, true);
+    QImage image(30, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const Picture picture(image);
+    ft->insertPicture(&picture, nullptr);
+    settle();
+    auto* item = static_cast<FTPicture*>(doc->getParagraph(0)->getItem(1).get());
+    doc->setResizePicture(item, doc->getParagraph(0));
+    type(QStringLiteral("X"));
+    EXPECT_EQ(text(), "aXb");
+    EXPECT_FALSE(doc->isInResizeMode());
+    ft->setInsertionPoint(0, 1, true);
+    ft->insertPicture(&picture, nullptr);
+    doc->setResizePicture(static_cast<FTPicture*>(doc->getParagraph(0)->getItem(1).get()), doc->getParagraph(0));
+    key(Qt::Key_Right);
+    EXPECT_EQ(caret(), std::make_tuple(0, 2)) << "after the picture";
+    key(Qt::Key_Right);
+    EXPECT_EQ(caret(), std::make_tuple(0, 3)) << "the next arrow moves on";
+}
+
+TEST_F(FormattedTextKeysTest, ControlCharactersAreDroppedAndTheKeypadEnterStartsAParagraph)
+{
+    ft->setText(QStringLiteral("ab"));
+    ft->setInsertionPoint(0, 1, true);
+    EXPECT_TRUE(ft->callKeyDown(QString(QChar(2))));
+    EXPECT_EQ(text(), "ab");
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(texts(), QStringList({"a", "b"}));
+}
+
+TEST_F(FormattedTextKeysTest, PageKeysScrollAndLeaveTheCaret)
+{
+    setLines(*ft, 200);
+    settle();
+    ft->setInsertionPoint(0, 2, true);
+    key(Qt::Key_PageDown);
+    EXPECT_GT(window->vScroll->Value(), 0);
+    EXPECT_EQ(caret(), std::make_tuple(0, 2));
+    key(Qt::Key_PageUp);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(window->vScroll->Value(), 0);
+}
+
+} // namespace
