@@ -261,6 +261,14 @@ void CheckFace::StackElements(RectControl* sheet)
     }
     for (RectControl* control : order)
         control->BringToFront();
+    // A text block's preview is a transparent picture larger than its text
+    // (the bank's address block reaches over the payee field, the free text
+    // over the memo): the fields the check is written in lie above it, so a
+    // click on a field always lands in it. The suggestion list stays above
+    // the fields it drops over.
+    for (RectControl* field : {TfPayee, TfFor, TfDate, TfCheckNo, TfAmount})
+        field->BringToFront();
+    MiniMenu1->BringToFront();
 }
 
 // Amount ---------------------------------------------------------------------

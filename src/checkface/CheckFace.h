@@ -183,7 +183,8 @@ protected:
     // name; the block keeps its content when there is none.
     static void RestoreContent(TextBlock& block);
     // From back to front: the sheet (when the face has one), the card, the
-    // back picture on it, then every other element in creation order.
+    // back picture on it, then every other element in creation order, then
+    // the data fields and the suggestion list.
     void StackElements(RectControl* sheet);
     // Whether this kind of face showed its comma warning in this run.
     bool& CommaWarned() const;

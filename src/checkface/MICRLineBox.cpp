@@ -60,6 +60,7 @@ MICRLineBox::MICRLineBox()
 {
     SetWidth(520);
     SetHeight(40);
+    SetTransparentWhereEmpty();
     TfRoutingNo = NumberField(this, QStringLiteral("TfRoutingNo"), 21, 188, 0);
     TfAccountNo = NumberField(this, QStringLiteral("TfAccountNo"), 244, 197, 1);
     Label1 = EditorLabel(this, QStringLiteral("Label1"), 20, 16, 104, 20);

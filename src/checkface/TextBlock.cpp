@@ -27,6 +27,9 @@ TextBlock::TextBlock(int width, int height) : designWidth(width)
 {
     SetWidth(width);
     SetHeight(height);
+    // The block is much larger than its preview (room for the editor and
+    // its font list): the fields it overlaps must still take their clicks.
+    SetTransparentWhereEmpty();
 }
 
 TextArea* TextBlock::TextAreaPrint(int index) const

@@ -386,3 +386,52 @@ TEST_F(CheckFacesTest, APrintCopyFillsItselfAndTouchesNothingElse)
 }
 
 } // namespace
+
+// The text blocks and the MICR line are transparent containers much larger
+// than their previews (TextBox1 spans the whole left of the check, TextBox2
+// reaches from the top to the MICR line): a press where they show nothing,
+// or on a preview over a field, must reach what the user sees there.
+TEST_F(CheckFacesTest, PressesThroughTheTextBlocksReachTheFieldsUnderThem)
+{
+    WindowLayoutEditor* main = StartMain();
+    ASSERT_NE(main, nullptr);
+    QMainWindow* frame = Native::FrameWidget(*main);
+    QWidget* content = Native::ContentWidget(*main);
+    const auto inFrame = [&](QPoint at) { return content->mapTo(frame, at); };
+
+    const struct {
+        QPoint at;
+        RectControl* expected;
+        const char* what;
+    } presses[] = {
+        {{400, 150}, main->TfPayee, "payee under TextBox2's preview"},
+        {{200, 150}, main->TfPayee, "payee under TextBox1's empty area"},
+        {{150, 300}, main->TfFor, "memo under TextBox3's preview"},
+        {{60, 352}, main->PbClear, "Reset under TextBox1's empty area"},
+        {{500, 40}, main->TfDate, "date under TextBox2's empty top"},
+    };
+    for (const auto& press : presses) {
+        QWidget* hit = frame->childAt(inFrame(press.at));
+        ASSERT_NE(hit, nullptr) << press.what;
+        EXPECT_EQ(RectControl::FromWidget(hit), press.expected) << press.what;
+    }
+    // The previews themselves still take their presses.
+    EXPECT_EQ(RectControl::FromWidget(frame->childAt(inFrame({400, 70}))), main->TextBox2->ShowMe);
+
+    // A real click puts the caret in the payee and typing lands there.
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, inFrame({400, 150}));
+    QTRY_VERIFY(Native::Widget(*main->TfPayee)->hasFocus());
+    QTest::keyClicks(Native::Widget(*main->TfPayee), "Alice");
+    EXPECT_EQ(main->TfPayee->Text(), "Alice");
+
+    // A double click on the MICR line where TextBox2 overlaps it opens the
+    // routing and account fields.
+    MICRLineBox* micr = main->MICRLineBox1;
+    const QPoint onLine = QPoint(400, micr->Top() + 10);
+    ASSERT_GT(onLine.x(), micr->Left());
+    input->mouse = content->mapToGlobal(onLine);
+    input->button = false;
+    QTest::mouseDClick(frame->windowHandle(), Qt::LeftButton, {}, inFrame(onLine));
+    QTRY_VERIFY(micr->TfRoutingNo->Visible());
+    QTRY_VERIFY(Native::Widget(*micr->TfRoutingNo)->hasFocus());
+}

@@ -47,8 +47,9 @@ protected:
         Start();
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         EXPECT_NE(main, nullptr);
-        if (main)
+        if (main) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
+        }
         return main;
     }
 

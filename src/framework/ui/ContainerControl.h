@@ -26,6 +26,13 @@ public:
     EmbeddedWindowControl* EmbedWithin(Window* parent, int left, int top, int width = -1, int height = -1);
     EmbeddedWindowControl* Host() const { return host; }
 
+    // A container that draws nothing of its own: where none of its visible
+    // controls lies, presses, drops and painting belong to what lies under
+    // it, so a large transparent container never cuts off the controls it
+    // overlaps. The empty area follows the controls as they move, resize,
+    // show and hide.
+    void SetTransparentWhereEmpty();
+
 private:
     QString name;
     EmbeddedWindowControl* host = nullptr;

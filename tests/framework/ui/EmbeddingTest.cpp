@@ -66,6 +66,42 @@ TEST_F(EmbeddingTest, HostEntryResolvesToTheContainer)
     Flush();
 }
 
+TEST_F(EmbeddingTest, AContainerTransparentWhereEmptyTakesPressesOnlyOnItsShownControls)
+{
+    auto* face = Window::Create<Window>();
+    face->SetWidth(300);
+    face->SetHeight(200);
+    auto* field = new TextField(face, QStringLiteral("TfPayee"));
+    field->SetBounds(10, 10, 200, 30);
+    auto* block = new TextBlock;
+    block->SetTransparentWhereEmpty();
+    block->EmbedWithin(face, 0, 0, 250, 150);
+    face->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*face)));
+    QWidget* content = Native::ContentWidget(*face);
+    const auto hit = [&](QPoint at) { return RectControl::FromWidget(content->childAt(at)); };
+
+    // The caption (2, 3, 50 x 14) lies over the field's corner; the rest of
+    // the block lets the field and the window have their presses.
+    EXPECT_EQ(hit({20, 10}), block->Caption);
+    EXPECT_EQ(hit({100, 20}), field);
+    EXPECT_EQ(content->childAt(QPoint(100, 100)), nullptr);
+
+    // The area follows the controls as they move, hide and show.
+    block->Caption->SetLeft(90);
+    EXPECT_EQ(hit({20, 10}), field);
+    EXPECT_EQ(hit({100, 10}), block->Caption);
+    block->Caption->SetVisible(false);
+    EXPECT_EQ(hit({100, 10}), field);
+    auto* later = new Label(block, QStringLiteral("LblLater"));
+    later->SetBounds(0, 90, 100, 20);
+    later->SetVisible(true);
+    EXPECT_EQ(hit({50, 95}), later);
+    block->Caption->SetVisible(true);
+    EXPECT_EQ(hit({100, 10}), block->Caption);
+    face->CloseNow();
+}
+
 TEST_F(EmbeddingTest, ToolbarItemsByPositionAndNameOutsideTheContent)
 {
     auto* window = Window::Create<Window>();
