@@ -21,17 +21,20 @@ FTText fromQString(const QString& s)
 
 QString toQString(const char32_t* s, size_t length)
 {
-    QString out;
-    out.reserve(qsizetype(length));
+    // Written in place: measuring converts every stretch of text it shapes.
+    QString out(qsizetype(length) * 2, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    char16_t* const begin = d;
     for (size_t i = 0; i < length; ++i) {
         char32_t c = s[i];
         if (QChar::requiresSurrogates(c)) {
-            out.append(QChar(QChar::highSurrogate(c)));
-            out.append(QChar(QChar::lowSurrogate(c)));
+            *d++ = QChar::highSurrogate(c);
+            *d++ = QChar::lowSurrogate(c);
         } else {
-            out.append(QChar(char16_t(c)));
+            *d++ = char16_t(c);
         }
     }
+    out.truncate(qsizetype(d - begin));
     return out;
 }
 

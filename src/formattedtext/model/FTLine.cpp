@@ -120,13 +120,8 @@ void FTLine::trim(int value)
     // A continuation line keeps the blanks it starts with (lines tile their
     // paragraph); except under right alignment they are not shown.
     hiddenLeadingBlanks = 0;
-    if (lineType != 1 && lineType != 4 && alignment != 3) {
-        QString text = getText();
-        while (hiddenLeadingBlanks < text.size() && text.at(hiddenLeadingBlanks) == QLatin1Char(' '))
-            ++hiddenLeadingBlanks;
-        if (hiddenLeadingBlanks == text.size())
-            hiddenLeadingBlanks = 0;
-    }
+    if (lineType != 1 && lineType != 4 && alignment != 3)
+        hiddenLeadingBlanks = countLeadingBlanks();
     updateLinePositions();
 }
 
@@ -270,6 +265,29 @@ FTObject* FTLine::getItemFromOffset(int position) const
         if (item->getStartPosition() <= position && position <= item->getEndPosition())
             return item.get();
     return nullptr;
+}
+
+int FTLine::countLeadingBlanks() const
+{
+    int blanks = 0;
+    for (const auto& item : items) {
+        if (item->kind() == FTObject::Kind::StyleRun) {
+            const FTText& text = static_cast<const FTStyleRun&>(*item).text();
+            size_t k = text.find_first_not_of(U' ');
+            if (k != FTText::npos)
+                return blanks + int(k);
+            blanks += int(text.size());
+            continue;
+        }
+        const QString text = item->getText(false);
+        int k = 0;
+        while (k < text.size() && text.at(k) == QLatin1Char(' '))
+            ++k;
+        if (k < text.size())
+            return blanks + k;
+        blanks += k;
+    }
+    return 0; // nothing but blanks
 }
 
 QString FTLine::getText() const

@@ -99,6 +99,8 @@ private:
     // Underline, strike-through and mark stop short of the blanks that open
     // and close a line; true ends the pass.
     bool handleLeadingSpaces(size_t index);
+    // The blanks the line's text starts with; 0 when it holds nothing else.
+    int countLeadingBlanks() const;
     bool handleTrailingSpaces(size_t index);
     // The paragraph mark after a last line, and its selection highlight.
     void handlePilcrow(Graphics& g, int x, int y, int height, double scale);

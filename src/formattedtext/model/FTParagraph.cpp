@@ -674,10 +674,24 @@ const std::vector<std::shared_ptr<FTTabStop>>& FTParagraph::getTabStops()
 
 double FTParagraph::findTabStop(double x)
 {
-    for (const auto& stop : getTabStops())
+    // The stops getTabStops() lists, read in place: the paragraph's own,
+    // then the document's defaults beyond the last of them. A copy of the
+    // defaults in every paragraph would cost a long letter tens of
+    // megabytes, and would not follow a change of the document's defaults.
+    double last = -1e300;
+    for (const auto& stop : tabStops) {
+        if (stop->isDefault())
+            continue;
         if (stop->getTabStop() * 72 > x)
             return stop->getTabStop();
-    return doc ? doc->getMarginWidth() : 0;
+        last = stop->getTabStop();
+    }
+    if (!doc)
+        return 0;
+    for (const auto& stop : doc->getDefaultTabStops())
+        if (stop->getTabStop() > last && stop->getTabStop() * 72 > x)
+            return stop->getTabStop();
+    return doc->getMarginWidth();
 }
 
 std::shared_ptr<FTStyleRun> FTParagraph::newParagraphStyleRun()

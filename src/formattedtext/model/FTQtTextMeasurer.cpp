@@ -5,42 +5,54 @@ namespace {
 constexpr int widthMemory = 50000;
 } // namespace
 
-QString FTQtTextMeasurer::fontKey(const FTTextFont& textFont)
+size_t FTQtTextMeasurer::FontKeyHash::operator()(const FontKey& key) const
 {
-    return textFont.family + QLatin1Char('/') + QString::number(textFont.size) + QLatin1Char('/')
-        + QLatin1Char(textFont.bold ? 'b' : '-') + QLatin1Char(textFont.italic ? 'i' : '-');
+    return qHashMulti(0, key.family, key.size, key.bold, key.italic);
 }
 
-const SurfaceFont& FTQtTextMeasurer::surfaceFont(const QString& key, const FTTextFont& textFont)
+bool FTQtTextMeasurer::matches(const FontKey& key, const FTTextFont& font)
 {
-    auto found = fonts.constFind(key);
-    if (found == fonts.constEnd())
-        found = fonts.insert(key, SurfaceFont(textFont.family, textFont.size, textFont.bold, textFont.italic));
-    return *found;
+    return key.size == font.size && key.bold == font.bold && key.italic == font.italic && key.family == font.family;
+}
+
+FTQtTextMeasurer::FontEntry& FTQtTextMeasurer::entry(const FTTextFont& textFont)
+{
+    if (lastKey && matches(*lastKey, textFont))
+        return *lastEntry;
+    FontKey key{textFont.family, textFont.size, textFont.bold, textFont.italic};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        SurfaceFont font(textFont.family, textFont.size, textFont.bold, textFont.italic);
+        found = fonts.emplace(std::move(key), FontEntry{std::move(font), {}}).first;
+    }
+    lastKey = &found->first;
+    lastEntry = &found->second;
+    return found->second;
 }
 
 double FTQtTextMeasurer::ascent(const FTTextFont& textFont)
 {
-    return surfaceFont(fontKey(textFont), textFont).Ascent();
+    return entry(textFont).font.Ascent();
 }
 
 double FTQtTextMeasurer::height(const FTTextFont& textFont)
 {
-    return surfaceFont(fontKey(textFont), textFont).Height();
+    return entry(textFont).font.Height();
 }
 
 double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 {
-    QString key = fontKey(textFont);
-    const SurfaceFont& font = surfaceFont(key, textFont);
-    key += QChar(0x1F);
-    key += text;
-    auto found = widths.constFind(key);
-    if (found != widths.constEnd())
+    FontEntry& e = entry(textFont);
+    auto found = e.widths.constFind(text);
+    if (found != e.widths.constEnd())
         return *found;
-    if (widths.size() >= widthMemory)
-        widths.clear();
-    const double w = font.Width(text);
-    widths.insert(key, w);
+    if (rememberedWidths >= widthMemory) {
+        for (auto& [key, other] : fonts)
+            other.widths.clear();
+        rememberedWidths = 0;
+    }
+    const double w = e.font.Width(text);
+    e.widths.insert(text, w);
+    ++rememberedWidths;
     return w;
 }

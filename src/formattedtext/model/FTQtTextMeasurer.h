@@ -4,12 +4,15 @@
 // resolution (aliases, "System", symbol fonts) and the same widths, exactly
 // proportional to the size, on screen, in a picture and on a printer. One
 // font is kept per family, size and style, and recent widths are
-// remembered: recomposing a paragraph after a keystroke measures mostly the
-// same stretches of text again.
+// remembered per font: recomposing a paragraph after a keystroke measures
+// mostly the same stretches of text again. Composition asks for one font
+// many times in a row, so the last font found is tried first.
 #include "formattedtext/model/FTTextMeasurer.h"
 #include "framework/gfx/SurfaceFont.h"
 
 #include <QHash>
+
+#include <unordered_map>
 
 class FTQtTextMeasurer : public FTTextMeasurer
 {
@@ -19,8 +22,29 @@ public:
     double width(const FTTextFont& font, const QString& text) override;
 
 private:
-    static QString fontKey(const FTTextFont& font);
-    const SurfaceFont& surfaceFont(const QString& key, const FTTextFont& font);
-    QHash<QString, SurfaceFont> fonts;
-    QHash<QString, double> widths;
+    struct FontKey
+    {
+        QString family;
+        double size;
+        bool bold;
+        bool italic;
+        bool operator==(const FontKey& other) const = default;
+    };
+    struct FontKeyHash
+    {
+        size_t operator()(const FontKey& key) const;
+    };
+    struct FontEntry
+    {
+        SurfaceFont font;
+        QHash<QString, double> widths;
+    };
+    static bool matches(const FontKey& key, const FTTextFont& font);
+    FontEntry& entry(const FTTextFont& font);
+
+    // Node-based, so that the last entry found stays valid as fonts are added.
+    std::unordered_map<FontKey, FontEntry, FontKeyHash> fonts;
+    FontEntry* lastEntry = nullptr;
+    const FontKey* lastKey = nullptr;
+    int rememberedWidths = 0;
 };

@@ -61,6 +61,7 @@ std::shared_ptr<FTStyleRun> FTStyleRun::cloneRun() const
     c->textCacheScale = textCacheScale;
     c->textHeight = textHeight;
     c->textAscent = textAscent;
+    c->wholeWidth = wholeWidth;
     if (defaultCharacterStyle)
         c->defaultCharacterStyle = defaultCharacterStyle->clone();
     return c;
@@ -140,7 +141,7 @@ void FTStyleRun::setText(const QString& text, int32_t len)
 {
     runText = FTCodePoints::fromQString(text);
     length = len >= 0 ? len : int32_t(runText.size());
-    reset();
+    textChanged();
     saveRun = false;
 }
 
@@ -148,8 +149,16 @@ void FTStyleRun::setText(FTText text)
 {
     runText = std::move(text);
     length = int32_t(runText.size());
-    reset();
+    textChanged();
     saveRun = false;
+}
+
+void FTStyleRun::textChanged()
+{
+    wholeWidth = -1;
+    widthCache.fill(WidthEntry{});
+    if (length == 0)
+        misspelled = false;
 }
 
 void FTStyleRun::appendText(const QString& s)
@@ -164,6 +173,7 @@ void FTStyleRun::insertText(int32_t offset, const QString& s)
     FTText add = FTCodePoints::fromQString(s);
     runText.insert(size_t(k), add);
     length = int32_t(runText.size());
+    textChanged();
 }
 
 void FTStyleRun::deleteLeft(int32_t first)
@@ -230,9 +240,7 @@ void FTStyleRun::reset()
 {
     textHeight = -1;
     textAscent = -1;
-    widthCache.fill(WidthEntry{});
-    if (length == 0)
-        misspelled = false;
+    textChanged();
 }
 
 void FTStyleRun::checkScale(double scale)
@@ -272,9 +280,15 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
 {
     // Widths are kept for one scale at a time: a new scale empties the cache.
     if (textCacheScale != scale) {
-        widthCache.fill(WidthEntry{});
         textHeight = textAscent = -1;
+        wholeWidth = -1;
+        widthCache.fill(WidthEntry{});
         textCacheScale = scale;
+    }
+    if (first == 1 && last == length) {
+        if (wholeWidth < 0)
+            wholeWidth = FTUtilities::getRunWidth(*this, first, last, scale);
+        return wholeWidth;
     }
     int64_t key = (int64_t(first) << 32) + int64_t(uint32_t(last));
     for (const WidthEntry& entry : widthCache)

@@ -126,13 +126,19 @@ private:
     bool saveRun = false;
     double textAscent = -1;
     double textHeight = -1;
-    // The last few widths measured (a line break asks for the same stretches
-    // a few times); kept inside the run, since a letter holds many runs.
+    // Forgets the widths only: the ascent and height depend on the font,
+    // not on the text.
+    void textChanged();
+    // The whole run's width, asked for by every line that follows it in
+    // its paragraph, and the last few partial widths measured (a line break
+    // asks for the same stretches a few times); kept inside the run, since
+    // a letter holds many runs.
     struct WidthEntry
     {
         int64_t key = -1;
         double width = 0;
     };
+    double wholeWidth = -1;
     std::array<WidthEntry, 4> widthCache{};
     uint8_t nextWidthEntry = 0;
 };

@@ -34,11 +34,33 @@ void FtRtfReader::addString(const QString& text)
     auto run = std::make_shared<FTStyleRun>(doc.parentControl, cleaned, true, -1);
     run->copyStyleData(getCurrentStyle());
     if (run->text().find(U'\t') == FTText::npos) {
-        items.push_back(run);
+        addRun(run);
         return;
     }
-    for (const auto& piece : run->splitOnTabs())
-        items.push_back(piece);
+    for (const auto& piece : run->splitOnTabs()) {
+        if (piece->kind() == FTObject::Kind::StyleRun)
+            addRun(std::static_pointer_cast<FTStyleRun>(piece));
+        else
+            items.push_back(piece);
+    }
+}
+
+void FtRtfReader::addRun(const std::shared_ptr<FTStyleRun>& run)
+{
+    // The text between two control words ("caf\'e9 ", "\tab") arrives in
+    // pieces; a piece that looks like the run before it joins that run, as
+    // composing the paragraph would join them, so that a long letter is
+    // not first read into several times the runs it keeps.
+    if (run->getLength() > 0 && !items.empty() && items.back()->kind() == FTObject::Kind::StyleRun) {
+        auto& last = static_cast<FTStyleRun&>(*items.back());
+        if (last.getLength() > 0 && last.isSameStyle(*run)) {
+            FTText joined = last.text();
+            joined += run->text();
+            last.setText(std::move(joined));
+            return;
+        }
+    }
+    items.push_back(run);
 }
 
 void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown)

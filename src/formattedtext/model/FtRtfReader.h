@@ -7,10 +7,12 @@
 #include "formattedtext/model/FTObject.h"
 #include "formattedtext/rtf/RTFReader.h"
 
+#include <memory>
 #include <vector>
 
 class FTDocument;
 class FTParagraph;
+class FTStyleRun;
 
 class FtRtfReader : public RTFReader
 {
@@ -29,6 +31,7 @@ protected:
 
 private:
     void addString(const QString& text);
+    void addRun(const std::shared_ptr<FTStyleRun>& run);
     void createNewParagraph(bool isLast);
     void updateParagraphAttributes();
     void updateStyleAttributes();

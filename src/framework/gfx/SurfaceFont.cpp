@@ -28,7 +28,8 @@ SurfaceFont::SurfaceFont(const QString& name, double size, bool bold, bool itali
     : name(name), size(size > 0 ? size : Fonts::SystemTextSize() * dotsPerPoint),
       font(ReferenceFont(Fonts::Family(Fonts::ForDrawing(name, QString()).family), bold, italic, underline,
                          ReferenceSize)),
-      scale(this->size / ReferenceSize), metrics(std::make_shared<const QFontMetricsF>(font))
+      scale(this->size / ReferenceSize), symbol(Fonts::ForDrawing(name, QString()).family != name),
+      metrics(std::make_shared<const QFontMetricsF>(font))
 {
 }
 
@@ -49,7 +50,7 @@ double SurfaceFont::Height() const
 
 double SurfaceFont::Width(const QString& text) const
 {
-    return metrics->horizontalAdvance(Drawn(text)) * scale;
+    return metrics->horizontalAdvance(symbol ? Drawn(text) : text) * scale;
 }
 
 QString SurfaceFont::Drawn(const QString& text) const

@@ -59,5 +59,7 @@ private:
     double size;
     QFont font;
     double scale;
+    // A symbol font maps its characters before measuring and drawing.
+    bool symbol;
     std::shared_ptr<const QFontMetricsF> metrics;
 };

@@ -207,6 +207,17 @@ TEST_F(FTParagraphItemsTest, ExplicitTabStopsStayOrderedAndDefaultsFollow)
     EXPECT_EQ(p.findTabStop(108), 2.0);
 }
 
+TEST_F(FTParagraphItemsTest, TabsFollowAChangeOfTheDocumentsDefaultStops)
+{
+    FTParagraph& p = build({"x"});
+    p.addTabStop(1, 0.75);
+    EXPECT_EQ(p.findTabStop(10), 0.75);
+    EXPECT_EQ(p.findTabStop(54), 1.0); // the 0.5-inch defaults beyond the paragraph's own stop
+    doc->addDefaultTabStops(1, 2.0);
+    EXPECT_EQ(p.findTabStop(54), 2.0);
+    EXPECT_EQ(p.findTabStop(150), 4.0);
+}
+
 TEST_F(FTParagraphItemsTest, RangedTextAndSelectionQueries)
 {
     FTParagraph& p = build({"ab", "\t", "cd", "#", "ef"});

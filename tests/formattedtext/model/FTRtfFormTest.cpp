@@ -205,6 +205,25 @@ TEST_F(FTRtfFormTest, WhatRTFParagraphsAndRunsBecome)
     EXPECT_EQ(item<FTStyleRun>(8, FTObject::Kind::StyleRun).HyperLink, QStringLiteral("http://l/"));
 }
 
+TEST_F(FTRtfFormTest, TextReadInPiecesJoinsTheRunItContinues)
+{
+    // Read as it arrives, before any composition: a piece joins the run
+    // before it only when the two look the same.
+    doc->setRTF(rtf("caf\\'e9 au {\\b lait}\\'e9 s\\tab t\\tab\\par"));
+    FTParagraph& p = *doc->getParagraph(0);
+    QStringList items;
+    for (int k = 0; k < p.getItemCount(); ++k) {
+        auto item = p.getItem(k);
+        if (item->kind() == FTObject::Kind::Tab)
+            items << QStringLiteral("tab");
+        else if (item->getLength() > 0)
+            items << (static_cast<FTStyleRun&>(*item).bold ? QStringLiteral("bold ") : QString())
+                    + item->getText(false);
+    }
+    EXPECT_EQ(items, (QStringList{QStringLiteral("café au "), QStringLiteral("bold lait"), QStringLiteral("é s"),
+                                  QStringLiteral("tab"), QStringLiteral("t"), QStringLiteral("tab")}));
+}
+
 TEST_F(FTRtfFormTest, PicturesTablesBackgroundsAndPageBreaksFromOtherWordProcessors)
 {
     QImage logo(200, 100, QImage::Format_ARGB32);

@@ -3,6 +3,8 @@
 #include "formattedtext/model/FTCharacterStyle.h"
 #include "formattedtext/model/FTTab.h"
 
+#include <functional>
+
 class FTStyleRunTest : public FTModelTest
 {
 protected:
@@ -111,6 +113,40 @@ TEST_F(FTStyleRunTest, SeekEndPositionBreaksAfterTheLastFittingCharacterAndHangs
     EXPECT_EQ(r->seekEndPosition(1, 20), 4); // the blank hangs beyond the width
     EXPECT_EQ(r->seekEndPosition(1, 0), 1);
     EXPECT_EQ(r->seekEndPosition(3, 2), 3); // the first character always goes
+}
+
+TEST_F(FTStyleRunTest, RememberedWidthsFollowEveryTextChange)
+{
+    // Whole and partial widths are remembered; each change of the text must
+    // forget them, in the run and in a copy of it.
+    struct Case
+    {
+        const char* name;
+        std::function<void(FTStyleRun&)> change;
+    };
+    const Case cases[] = {
+        {"insert", [](FTStyleRun& r) { r.insertText(0, QStringLiteral("xyz")); }},
+        {"append", [](FTStyleRun& r) { r.appendText(QStringLiteral("xyz")); }},
+        {"deleteLeft", [](FTStyleRun& r) { r.deleteLeft(3); }},
+        {"deleteRight", [](FTStyleRun& r) { r.deleteRight(2); }},
+        {"deleteMid", [](FTStyleRun& r) { r.deleteMid(2, 3); }},
+        {"deleteText", [](FTStyleRun& r) { r.deleteText(2); }},
+        {"setText", [](FTStyleRun& r) { r.setText(QStringLiteral("a")); }},
+    };
+    for (const auto& c : cases) {
+        auto original = make(QStringLiteral("abcd"));
+        original->setPosition(1);
+        EXPECT_EQ(original->getWidth(1.0, 0), 24);
+        EXPECT_EQ(original->getWidth(1, 2, 1.0, 0), 12);
+        auto copy = original->cloneRun();
+        for (FTStyleRun* r : {original.get(), copy.get()}) {
+            r->setPosition(1);
+            c.change(*r);
+            auto fresh = make(r->getText(false));
+            EXPECT_EQ(r->getWidth(1.0, 0), fresh->getWidth(1.0, 0)) << c.name;
+            EXPECT_EQ(r->getWidth(1, 2, 1.0, 0), fresh->getWidth(1, 2, 1.0, 0)) << c.name;
+        }
+    }
 }
 
 TEST_F(FTStyleRunTest, BackgroundInUseIsPartOfTheStyle)
