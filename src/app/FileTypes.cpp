@@ -41,3 +41,32 @@ const FileType& ZipFileTypes::ApplicationZip()
     static const FileType type = Make("application/zip", ".zip", "ZIP ", "SITx", "");
     return type;
 }
+
+const FileType& LetterFileTypes::Letter()
+{
+    static const FileType type = [] {
+        FileType letter = Make("application/rtf", ".rtf", "TEXT", "MSWD", "public.rtf");
+        letter.ConformsTo = QStringLiteral("public.text");
+        return letter;
+    }();
+    return type;
+}
+
+const QList<FileType>& EditorFileTypes::Types()
+{
+    static const QList<FileType> types = [] {
+        QList<FileType> forms = {Make("application/rtf", ".rtf", "TEXT", "????", "public.rtf"),
+                                 Make("text/plain", ".text;.txt", "TEXT", "????", "public.text"),
+                                 Make("xml", ".xml", "TEXT", "????", "public.text")};
+        for (FileType& form : forms)
+            form.Imported = false;
+        return forms;
+    }();
+    return types;
+}
+
+QString EditorFileTypes::FileExtension(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own file types: the image types of dropped and opened
-// pictures, the tab-separated layout files and the zip archive of back
-// pictures. Built once, on first use.
+// pictures, the tab-separated layout files, the zip archive of back
+// pictures, letters and the letter editor's document forms. Built once, on
+// first use.
 #include "framework/io/FileType.h"
 
 #include <QList>
@@ -29,3 +30,22 @@ namespace ZipFileTypes {
 const FileType& ApplicationZip();
 
 } // namespace ZipFileTypes
+
+namespace LetterFileTypes {
+
+// "application/rtf" (".rtf"): the filter of the Open Letter and Save
+// Letter dialogs.
+const FileType& Letter();
+
+} // namespace LetterFileTypes
+
+namespace EditorFileTypes {
+
+// The letter editor's own document forms: "application/rtf" (".rtf"),
+// "text/plain" (".text;.txt") and "xml" (".xml"), in this order.
+const QList<FileType>& Types();
+
+// The text after the last "." of name; empty when it holds none.
+QString FileExtension(const QString& name);
+
+} // namespace EditorFileTypes

@@ -4,10 +4,10 @@
 #include "app/ModuleGlobals.h"
 #include "checkface/CustomPopupMenu.h"
 #include "checkface/ElementMenu.h"
+#include "checkface/FontList.h"
 #include "checkface/TextBlockGeometry.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
-#include "framework/gfx/Fonts.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/styled/StyledText.h"
 #include "framework/ui/BevelButton.h"
@@ -366,13 +366,7 @@ void TextBox::TimerHideEditor_Action()
 void TextBox::Listbox1_Open()
 {
     Listbox1->SetHeight(std::max(0, ListHeight()));
-    Listbox1->SetDefaultRowHeight(int(Listbox1->TextSize() * 2));
-    for (const QString& family : Fonts::Families())
-        Listbox1->AddRow(family);
-    Listbox1->SetSortedColumn(0);
-    Listbox1->Sort();
-    for (int row = 0; row < Listbox1->ListCount(); ++row)
-        Listbox1->SetRowTag(row, Listbox1->Cell(row, 0));
+    FontList::Fill(*Listbox1);
 }
 
 void TextBox::PopupMenu1_Change()

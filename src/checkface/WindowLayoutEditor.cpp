@@ -23,6 +23,9 @@
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
 #include "layout/LayoutFile.h"
+#include "letter/LetterFormattedText.h"
+#include "letter/LetterStorage.h"
+#include "letter/winMain.h"
 #include "workflow/AccountFiles.h"
 
 namespace {
@@ -194,6 +197,10 @@ void WindowLayoutEditor::Event_Open()
     const int chrome = Top() - Bounds().top();
     SetTop(chrome + screen.AvailableTop);
     SetHeight(screen.AvailableHeight - chrome);
+
+    FitLetterEditor();
+    ModuleGlobals::LoadDefaultLetter(*winMain1->ft1());
+    TakeLetterMargins();
 }
 
 void WindowLayoutEditor::Event_Paint(Graphics& g)
@@ -253,6 +260,8 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
         ModuleGlobals::SaveLayoutToPrefs(*this);
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowLeft"), QString::number(Left()));
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowTop"), QString::number(Top()));
+        if (winMain1)
+            ModuleGlobals::SaveDefaultLetter(*winMain1->ft1());
         ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
         Alerts::SaveOrShowError([this] { SaveFields(); });
     }

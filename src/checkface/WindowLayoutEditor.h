@@ -23,6 +23,7 @@ class MenuItem;
 class Toolbar;
 class ToolbarLayoutEditor;
 class ToolButton;
+class winMain;
 
 class WindowLayoutEditor : public Window, public CheckFace
 {
@@ -53,6 +54,8 @@ public:
     Label* LblCurrentCheck = nullptr;
     // The personal check laid over this window in personal mode.
     CCPersCheck* CCPersonalCheck = nullptr;
+    // The letter editor below the check; a print copy has none.
+    winMain* winMain1 = nullptr;
 
     ::Window& Face() override { return *this; }
     bool IsPersonal() const override { return false; }
@@ -120,6 +123,10 @@ public:
     bool _FilePrinte_Action();
     bool _FileLoadLayout_Action();
     bool _FileSaveLayout_Action();
+    bool _FileOpenLetter_Action();
+    bool _FileSaveLetter_Action();
+    bool _FileLoadTemplate_Action();
+    bool _FileNewLetter_Action();
 
 private:
     void CreateElements();
@@ -147,6 +154,15 @@ private:
     // window when there is none.
     void ShowStandardFace(bool storePersonalLayout);
     void ShowPersonalFace();
+    // The letter editor below the check, and the letter's print margins
+    // from the preferences.
+    void CreateLetterEditor();
+    // The letter editor fills the window below the check (the window's
+    // height was set while it was hidden, which no lock follows).
+    void FitLetterEditor();
+    void TakeLetterMargins();
+    // The letter named by "Currentletter", when there is one.
+    void LoadCurrentLetter();
 
     bool printCopy = false;
     // The check-position menu of toolbar item 7.

@@ -200,6 +200,8 @@ void WindowLayoutEditor::CreateElements()
     CvsBadge1 = new CvsBadge(this, QStringLiteral("CvsBadge1"));
     PlaceAt(*CvsBadge1, nullptr, {769, -61, 18, 18});
 
+    CreateLetterEditor();
+
     LblCurrentCheck = new Label(this, QStringLiteral("LblCurrentCheck"));
     PlaceAt(*LblCurrentCheck, nullptr, {34, -22, 100, 20});
     LblCurrentCheck->SetText(QStringLiteral("0/0"));

@@ -51,6 +51,10 @@ void WindowLayoutEditor::AddMenuHandlers()
     AddMenuHandler(QStringLiteral("FileBackupRecords"), [this] { return _FileBackupRecords_Action(); });
     AddMenuHandler(QStringLiteral("FileLoadRecords"), [this] { return _FileLoadRecords_Action(); });
     AddMenuHandler(QStringLiteral("FilePrinte"), [this] { return _FilePrinte_Action(); });
+    AddMenuHandler(QStringLiteral("FileOpenLetter"), [this] { return _FileOpenLetter_Action(); });
+    AddMenuHandler(QStringLiteral("FileSaveLetter"), [this] { return _FileSaveLetter_Action(); });
+    AddMenuHandler(QStringLiteral("FileLoadTemplate"), [this] { return _FileLoadTemplate_Action(); });
+    AddMenuHandler(QStringLiteral("FileNewLetter"), [this] { return _FileNewLetter_Action(); });
     AddMenuHandler(QStringLiteral("FileLoadLayout"), [this] { return _FileLoadLayout_Action(); });
     AddMenuHandler(QStringLiteral("FileSaveLayout"), [this] { return _FileSaveLayout_Action(); });
 }
@@ -212,4 +216,5 @@ void WindowLayoutEditor::ToolbarLayoutEditor1_Open()
     if (!prefs.HasKey(QStringLiteral("CheckPosition")))
         prefs.Value(QStringLiteral("CheckPosition"), QStringLiteral("0"));
     ShowCheckPosition(prefs.Value(QStringLiteral("CheckPosition")));
+    LoadCurrentLetter();
 }

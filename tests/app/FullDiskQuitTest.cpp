@@ -42,8 +42,10 @@ protected:
     {
         ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
         ASSERT_TRUE(WaitForQuit());
-        EXPECT_EQ(alerts, QStringList{"Error accessing the layout."} + QStringList(4, "Error accessing file."))
-            << "the layout file, the account's content files, the register, the preferences, the queue";
+        const QStringList expected =
+            QStringList{"Error accessing file.", "Error accessing the layout."} + QStringList(4, "Error accessing file.");
+        EXPECT_EQ(alerts, expected)
+            << "the letter, the layout file, the account's content files, the register, the preferences, the queue";
         const QMap<QString, QByteArray> after = Snapshot();
         EXPECT_EQ(after.keys(), before.keys()) << "no file added, none removed, no temporary file left";
         for (const QString& name : before.keys())

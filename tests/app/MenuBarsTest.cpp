@@ -161,9 +161,8 @@ protected:
     const QStringList mainOnly{"FileLoadLayout", "FileSaveLayout", "EditAddPictureBox", "EditRemoveBackPicture",
                                "EditMakePicturesWhiteTransparent", "EditFainterbackpicture", "ApplicationPreferences",
                                "WindowManagePrintQueue"};
-    // Items whose windows or editor are not part of the program yet: no
-    // handler serves them, so they stay disabled rather than do nothing.
-    const QStringList waiting{"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate"};
+    // The letter's items, served by the main window (its bar alone has them).
+    const QStringList letter{"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate"};
     const QStringList registerOnly{"EditInsertRow", "EditRemoveRow"};
     const QStringList either{"FileLoadRecords", "FileBackupRecords", "FilePageSetup", "FilePrinte"};
     const QStringList application{"WindowCheck", "WindowRegister", "WindowHelpManual", "AboutVellumar", "FileQuit"};
@@ -196,7 +195,7 @@ TEST_F(MenuRoutingTest, ItemsAreEnabledExactlyWhenAHandlerCanBeReached)
     WindowLayoutEditor* main = WindowLayoutEditor::Peek();
     ASSERT_EQ(app->FrontWindow(), main);
     EXPECT_EQ(Enabled(mainOnly), All(mainOnly, true));
-    EXPECT_EQ(Enabled(waiting), All(waiting, false));
+    EXPECT_EQ(Enabled(letter), All(letter, true));
     EXPECT_EQ(Enabled(registerOnly), All(registerOnly, false)) << "no register window in front";
     EXPECT_EQ(Enabled(either), All(either, true));
     EXPECT_EQ(Enabled(application), All(application, true));

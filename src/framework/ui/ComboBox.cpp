@@ -22,6 +22,11 @@ void ComboBox::SetText(const QString& value)
         combo()->setEditText(value);
 }
 
+void ComboBox::DisableAutoComplete()
+{
+    combo()->setCompleter(nullptr);
+}
+
 void ComboBox::Event_TextChanged()
 {
     if (OnTextChanged)

@@ -13,6 +13,9 @@ public:
     QString Text() const override;
     void SetText(const QString& value);
 
+    // Typing no longer completes the text from the rows (it does by default).
+    void DisableAutoComplete();
+
     virtual void Event_TextChanged();
     std::function<void()> OnTextChanged;
 

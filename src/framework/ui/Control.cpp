@@ -249,6 +249,11 @@ void RectControl::SetHelpTag(const QString& value)
     widget->setToolTip(value);
 }
 
+void RectControl::SetClickThrough(bool value)
+{
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents, value);
+}
+
 void RectControl::SetMouseCursor(int cursor)
 {
     mouseCursor = cursor;

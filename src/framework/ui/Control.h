@@ -122,6 +122,9 @@ public:
 
     QString HelpTag() const;
     void SetHelpTag(const QString& value);
+    // A control that only shows something (a caption over a button) lets
+    // presses through to the control beneath it.
+    void SetClickThrough(bool value);
     // Place in the window's tab chain (ties keep creation order); a control
     // that is no TabStop takes the focus only when clicked.
     int TabIndex() const { return tabIndex; }

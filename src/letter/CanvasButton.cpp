@@ -1,0 +1,63 @@
+#include "letter/CanvasButton.h"
+
+#include "framework/gfx/Graphics.h"
+
+namespace {
+// The caption is cut off beyond this width, whatever the button's width.
+constexpr int CaptionClipWidth = 115;
+constexpr int CaptionClipHeight = 20;
+constexpr int CaptionLeft = 6;
+} // namespace
+
+void CanvasButton::SetCaption(const QString& value)
+{
+    mCaption = value;
+    Invalidate(true);
+}
+
+CanvasButton::CanvasButton(::Window* host, const QString& name, int index) : Canvas(host, name, index)
+{
+    RectControl::SetTextSize(12);
+}
+
+void CanvasButton::SetTextFont(const QString& value)
+{
+    RectControl::SetTextFont(value);
+    Invalidate(true);
+}
+
+void CanvasButton::SetTextSize(int value)
+{
+    RectControl::SetTextSize(value);
+    Invalidate(true);
+}
+
+void CanvasButton::Event_Paint(Graphics& g)
+{
+    {
+        std::unique_ptr<Graphics> clip = g.Clip(0, 0, CaptionClipWidth, CaptionClipHeight);
+        clip->SetTextSize(TextSize());
+        clip->SetTextFont(TextFont());
+        clip->DrawString(mCaption, CaptionLeft, Height() * 3 / 4);
+    }
+    Canvas::Event_Paint(g);
+}
+
+bool CanvasButton::Event_MouseDown(int x, int y)
+{
+    (void)x;
+    (void)y;
+    if (OnButtonDown)
+        OnButtonDown();
+    return true;
+}
+
+void CanvasButton::Event_MouseUp(int x, int y)
+{
+    (void)x;
+    (void)y;
+    if (OnButtonUp)
+        OnButtonUp();
+    if (OnAction)
+        OnAction();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The letter of the letter editor, read from and written to letter files
+// (RTF). A letter that cannot be read never replaces the one being edited.
+#include "framework/io/FolderItem.h"
+
+class FormattedText;
+
+namespace ModuleGlobals {
+
+// Replaces the letter with the file's (nothing for a nil or missing file);
+// a file that cannot be read or understood shows "Error accessing file."
+// and leaves the letter as it was. True when the letter was replaced.
+bool LoadLetter(FormattedText& letter, const FolderItem& f);
+// Writes the letter into f as RTF; false, after "Error accessing file."
+// was shown, when it cannot be written.
+bool SaveLetter(FormattedText& letter, const FolderItem& f);
+// The letter kept between runs: "DefaultLetter.rtf" in the data folder.
+void LoadDefaultLetter(FormattedText& letter);
+void SaveDefaultLetter(FormattedText& letter);
+
+} // namespace ModuleGlobals

@@ -1,0 +1,88 @@
+#pragma once
+// The letter editor: a container with the word-processing control ft1
+// that holds the letter, its two scrollbars, the formatting bar along its
+// top and the button of the letter's print margins. It is the editor's
+// host: it keeps the formatting bar in step with the selection (at once
+// after a caret move, two seconds after the last key, text or selection
+// change), and gives the editor the page margins of the preferences.
+//
+// The rest of the program reaches the letter as ft1(): the main window
+// loads, saves and clears letters through its RTF, the print engine
+// prints it with the check. The container's own document operations
+// (OpenFile, Save, Handle_Print) read and write XML, RTF or plain text by
+// the file's extension.
+#include "framework/core/Timer.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/ContainerControl.h"
+#include "letter/itrFont.h"
+
+#include <memory>
+
+class FTScrollbar;
+class LetterFormattedText;
+class PrinterSetup;
+class PushButton;
+class ccFormatting;
+
+class winMain : public ContainerControl, public itrFont
+{
+public:
+    winMain();
+    ~winMain() override;
+    QString typeName() const override { return QStringLiteral("winMain"); }
+
+    LetterFormattedText* ft1() const { return mFt1; }
+    FTScrollbar* vScroll() const { return mVScroll; }
+    FTScrollbar* hScroll() const { return mHScroll; }
+    Timer& Timer1() { return mTimer1; }
+    ccFormatting* ccFormatting1() const { return mFormatting; }
+    PushButton* PushButton1() const { return mPushButton1; }
+
+    // The form of the current document (the extension of the file opened
+    // last) and the current file.
+    QString msType;
+    FolderItem mF;
+    // The letter changed since it was last opened or saved here.
+    bool ContentsChanged = false;
+
+    // Refreshes the formatting bar from the editor's selection; a busy
+    // editor (wait cursor) is skipped and a failure is dropped.
+    void UpdateInspector();
+    void SetFont(const QString& name) override;
+    // Places the editor 2 pixels inside the container's left and right
+    // edges, 25 below its top and 1 above its bottom, as its locks would;
+    // for sizes set while the window is hidden, which no lock follows.
+    void FitEditor();
+    void CreateDocument() {}
+
+    // Document operations.
+    void OpenFile(const FolderItem& f);
+    bool Save();
+    void Handle_Print();
+    const PrinterSetup* getPrinter() const;
+
+    // Event handlers.
+    void ft1_Open();
+    void ft1_HyperlinkClick(const QString& link);
+    void Timer1_Action();
+    void PushButton1_Action();
+    void Event_Open() override;
+    void Event_Resizing() override;
+    void Event_Resized() override;
+    void Event_Paint(Graphics& g) override;
+
+private:
+    void CreateControls();
+    void AddMenuHandlers();
+    // Fires the refresh once, two seconds after the latest restart.
+    void RestartTimer();
+    // Writes the document in the form msType names into mF.
+    bool WriteDocument();
+
+    LetterFormattedText* mFt1 = nullptr;
+    FTScrollbar* mVScroll = nullptr;
+    Timer mTimer1;
+    ccFormatting* mFormatting = nullptr;
+    PushButton* mPushButton1 = nullptr;
+    FTScrollbar* mHScroll = nullptr;
+};

@@ -1,0 +1,177 @@
+// The letter on the main window: the letter menu items, the letter kept
+// between runs, the one named by "Currentletter", the template, the print
+// margins.
+#include "checkface/FaceTestSupport.h"
+
+#include "app/FileTypes.h"
+#include "app/ResourcesFolder.h"
+#include "formattedtext/model/FTDocument.h"
+#include "framework/io/TextFile.h"
+#include "letter/LetterFormattedText.h"
+#include "letter/winMain.h"
+#include "support/PdfText.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class MainWindowLetterTest : public FaceTest
+{
+protected:
+    LetterFormattedText& Letter() { return *main->winMain1->ft1(); }
+    QString LetterText() { return Letter().getDoc()->getText(); }
+    static QString Pref(const QString& key) { return ModuleGlobals::Prefs->Lookup(key, QStringLiteral("<none>")); }
+    FolderItem Write(const QString& name, const QString& text)
+    {
+        const FolderItem file(dir.filePath(name));
+        TextFile::WriteAll(file, text, TextEncoding::UTF8);
+        return file;
+    }
+    WindowLayoutEditor* main = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(MainWindowLetterTest, TheLetterEditorStandsBelowTheCheckAndGrowsWithTheWindow)
+{
+    main = StartMain();
+    ASSERT_NE(main->winMain1, nullptr);
+    const RectControl* host = main->winMain1->Host();
+    EXPECT_EQ(host->Left(), 0);
+    EXPECT_EQ(host->Top(), 378);
+    EXPECT_EQ(host->Width(), main->Width());
+    EXPECT_EQ(host->Top() + host->Height(), main->Height()) << "locked to all four sides";
+    EXPECT_EQ(main->winMain1->BackColor(), Color::RGB(0xCC, 0xCC, 0xCC));
+    EXPECT_TRUE(main->winMain1->HasBackColor());
+    WindowLayoutEditor* copy = WindowLayoutEditor::CreatePrintCopy();
+    EXPECT_EQ(copy->winMain1, nullptr) << "a print copy prints the visible window's letter";
+    copy->CloseNow();
+}
+
+TEST_F(MainWindowLetterTest, OpenAndSaveLetterGoThroughRtfFilesAndRememberTheFolder)
+{
+    main = StartMain();
+    const FolderItem letter = Write("Thanks.rtf", "{\\rtf1\\ansi Dear {\\b #Payee}, thanks.}");
+    dialogs->files = {letter};
+    ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+    EXPECT_EQ(LetterText(), "Dear #Payee, thanks.");
+    EXPECT_EQ(Pref("Currentletter"), letter.ShellPath());
+    EXPECT_EQ(Pref("InitialDirectory"), dir.path());
+    ASSERT_FALSE(dialogs->filters.isEmpty());
+    EXPECT_EQ(dialogs->filters.last().value(0).Name, "application/rtf");
+
+    // A name without ".rtf" gets it.
+    dialogs->files = {FolderItem(dir.filePath("Copy"))};
+    ASSERT_TRUE(main->RunMenuHandler("FileSaveLetter"));
+    EXPECT_EQ(dialogs->suggestedNames.last(), "Letter");
+    const QString saved = TextFile::ReadAll(FolderItem(dir.filePath("Copy.rtf")), TextEncoding::UTF8);
+    EXPECT_TRUE(saved.startsWith("{\\rtf1")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("#Payee"));
+    EXPECT_EQ(Pref("Currentletter"), letter.ShellPath()) << "saving leaves the current letter";
+}
+
+TEST_F(MainWindowLetterTest, AnUnreadableLetterNeverReplacesTheOpenOne)
+{
+    main = StartMain();
+    Letter().setText("Keep me");
+    const QString title = main->Title();
+    dialogs->files = {FolderItem(dir.path())};
+    main->RunMenuHandler("FileOpenLetter");
+    EXPECT_EQ(LetterText(), "Keep me");
+    EXPECT_EQ(main->Title(), title);
+    EXPECT_TRUE(alerts.contains("Error accessing file."));
+    EXPECT_EQ(Pref("Currentletter"), "<none>") << "nothing to show at the next start";
+}
+
+TEST_F(MainWindowLetterTest, NewLetterEmptiesTheLetterAndForgetsTheCurrentOne)
+{
+    main = StartMain({{"Currentletter", "/nowhere/letter.rtf"}});
+    Letter().setText("Old letter");
+    ASSERT_TRUE(main->RunMenuHandler("FileNewLetter"));
+    EXPECT_EQ(LetterText(), "");
+    EXPECT_EQ(Pref("Currentletter"), "<none>");
+    ASSERT_TRUE(main->RunMenuHandler("FileNewLetter")) << "again, with no entry to remove";
+}
+
+TEST_F(MainWindowLetterTest, TheTemplateIsABusinessLetterWithThePlaceholders)
+{
+    main = StartMain();
+    ASSERT_TRUE(main->RunMenuHandler("FileLoadTemplate"));
+    const QString text = LetterText();
+    for (const char* placeholder : {"#Payee", "#Amount", "#Date", "#Number", "#For", "#TextBox1-L1"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(placeholder))) << placeholder;
+    EXPECT_EQ(Pref("Currentletter"), "<none>") << "the template is no current letter";
+}
+
+TEST_F(MainWindowLetterTest, TheTemplateRoundTripsThroughTheEditorByteForByte)
+{
+    main = StartMain();
+    const FolderItem file = ResourcesFolder().Child("Template.rtf");
+    const QByteArray bytes = TextFile::ReadBytes(file);
+    Letter().setRTF(QString::fromLatin1(bytes));
+    EXPECT_EQ(Letter().getDoc()->getRTF().toLatin1(), bytes);
+}
+
+TEST_F(MainWindowLetterTest, ClosingTheWindowKeepsTheLetterForTheNextRun)
+{
+    main = StartMain();
+    Letter().setRTF("{\\rtf1\\ansi Kept {\\i letter}}");
+    ASSERT_TRUE(main->Close());
+    Flush();
+    const FolderItem kept = DataFile("DefaultLetter.rtf");
+    ASSERT_TRUE(kept.Exists());
+    const QString rtf = TextFile::ReadAll(kept, TextEncoding::UTF8);
+    EXPECT_TRUE(rtf.contains("Kept")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\i")) << "with its formatting";
+}
+
+TEST_F(MainWindowLetterTest, TheKeptLetterIsShownAtStartRatherThanTheCurrentOne)
+{
+    const FolderItem current = Write("Current.rtf", "{\\rtf1 Current}");
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    TextFile::WriteAll(DataFile("DefaultLetter.rtf"), "{\\rtf1\\ansi Kept letter}", TextEncoding::UTF8);
+    main = StartMain({{"Currentletter", current.ShellPath()}});
+    EXPECT_EQ(LetterText(), "Kept letter");
+}
+
+TEST_F(MainWindowLetterTest, WithoutAKeptLetterTheCurrentLetterIsShown)
+{
+    const FolderItem current = Write("Current.rtf", "{\\rtf1 Current}");
+    main = StartMain({{"Currentletter", current.ShellPath()}});
+    EXPECT_EQ(LetterText(), "Current");
+}
+
+TEST_F(MainWindowLetterTest, ThePrintMarginsComeFromThePreferencesAndFitThePage)
+{
+    main = StartMain({{"myTopMargin", "1.25"}, {"myLeftMargin", "5"}, {"myRightMargin", "5"}});
+    EXPECT_FLOAT_EQ(Letter().myTopMargin, 1.25f);
+    EXPECT_FLOAT_EQ(Letter().myBottomMargin, 0.0f) << "missing: the default";
+    EXPECT_LT(Letter().myLeftMargin + Letter().myRightMargin, 8.5f) << "opposite margins never meet";
+}
+
+TEST_F(MainWindowLetterTest, DefaultPrintMargins)
+{
+    main = StartMain();
+    EXPECT_FLOAT_EQ(Letter().myLeftMargin, 0.5f);
+    EXPECT_FLOAT_EQ(Letter().myTopMargin, 0.0f);
+    EXPECT_FLOAT_EQ(Letter().myRightMargin, 0.5f);
+    EXPECT_FLOAT_EQ(Letter().myBottomMargin, 0.0f);
+}
+
+TEST_F(MainWindowLetterTest, TheEditorsPrintCommandAsksForAPageSetupFirstAndPrintsEveryPage)
+{
+    main = StartMain();
+    Letter().setText("A letter to print");
+    printBackend->SetPageSetupAction([](PrinterSetup&) { return false; });
+    ASSERT_TRUE(main->winMain1->RunMenuHandler("FilePrint"));
+    EXPECT_EQ(printBackend->PageSetupDialogCount(), 1);
+    EXPECT_EQ(printBackend->PrintDialogCount(), 0) << "a cancelled page setup prints nothing";
+    EXPECT_TRUE(printBackend->Files().isEmpty());
+
+    printBackend->SetPageSetupAction({});
+    ASSERT_TRUE(main->winMain1->RunMenuHandler("FilePrint"));
+    ASSERT_EQ(printBackend->Files().size(), 1);
+    // The letter's top print margin is 0: its first line touches the paper's edge.
+    EXPECT_EQ(PdfText::Run("pdftotext", {printBackend->Files()[0], "-"}).trimmed(), "A letter to print");
+}
+
+} // namespace
