@@ -92,6 +92,11 @@ void FTParagraph::composeLines()
     }
     trimLines();
     computeHeight();
+    // The paragraph's text as code points serves only to find line breaks:
+    // kept in every paragraph of a long letter it would double the text's
+    // memory.
+    FTText().swap(currentText32);
+    text32Valid = false;
     characterInsertionPoint = -1;
     hintUsable = true;
     changePending = false;
