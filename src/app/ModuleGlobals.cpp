@@ -34,8 +34,6 @@ std::shared_ptr<Timer> PrintTimer;
 bool TestPrintFlag = false;
 bool PrintBorders = false;
 WinBlankChecks* BlankChecksWindow = nullptr;
-std::shared_ptr<Picture> LetterPicture;
-std::shared_ptr<Graphics> LetterGraphics;
 
 std::shared_ptr<Timer> QuitTimer;
 
@@ -82,8 +80,6 @@ void ReleaseGlobals()
     PrintPersCheck = nullptr;
     PrintTimer.reset();
     BlankChecksWindow = nullptr;
-    LetterPicture.reset();
-    LetterGraphics.reset();
     QuitTimer.reset();
 }
 

@@ -13,7 +13,6 @@
 class CCPersCheck;
 class Graphics;
 class MenuItem;
-class Picture;
 class PrinterSetup;
 class Timer;
 class ToolButton;
@@ -54,8 +53,6 @@ extern std::shared_ptr<Timer> PrintTimer;
 extern bool TestPrintFlag;                  // the preferences window is printing its test page
 extern bool PrintBorders;
 extern WinBlankChecks* BlankChecksWindow;
-extern std::shared_ptr<Picture> LetterPicture;
-extern std::shared_ptr<Graphics> LetterGraphics;
 
 // Application.
 extern std::shared_ptr<Timer> QuitTimer;

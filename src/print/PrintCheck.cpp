@@ -7,14 +7,18 @@
 #include "checkface/MovingLine.h"
 #include "checkface/MovingTextField.h"
 #include "checkface/PicBox.h"
+#include "checkface/WindowLayoutEditor.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/Window.h"
+#include "letter/LetterFormattedText.h"
+#include "letter/winMain.h"
 #include "print/CheckPrintContext.h"
 #include "print/ControlAtIndex.h"
 #include "print/PrintHelpers.h"
 #include "print/PrintedBlocks.h"
 #include "print/PrintedFields.h"
+#include "print/PrintedLetter.h"
 #include "print/PrintedPictures.h"
 
 namespace ModuleGlobals {
@@ -83,6 +87,14 @@ void DrawBorders(CheckPrintContext& c)
     g.DrawLine(I(259 * LS + c.OriginX), c.OriginY, I(259 * LS + c.OriginX), I(300 * LS + c.OriginY));
 }
 
+// The letter that prints with every check: the one in the main window's
+// letter editor, also when a hidden print copy is the face being printed.
+FormattedText* MainWindowLetter()
+{
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    return main && main->winMain1 ? main->winMain1->ft1() : nullptr;
+}
+
 } // namespace
 
 void PrintCheck(Graphics* g, Window& check, int y)
@@ -105,6 +117,8 @@ void PrintCheck(Graphics* g, Window& check, int y)
         PrintElement(c, i);
     if (PrintBorders)
         DrawBorders(c);
+    if (FormattedText* letter = MainWindowLetter())
+        PrintedLetter::PrintWithCheck(c, *letter);
 }
 
 } // namespace ModuleGlobals

@@ -7,8 +7,10 @@
 #include "app/DataFolder.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
+#include "checkface/ElementDrag.h"
 #include "framework/app/InputState.h"
 #include "framework/core/Dictionary.h"
+#include "framework/core/Timer.h"
 #include "framework/ui/Window.h"
 #include "../framework/app/TestApplication.h"
 
@@ -63,14 +65,22 @@ protected:
         face->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Native::FrameWidget(*face)));
     }
-    // Lets the element timers (20 ms drag steps) run, with room for a busy
-    // machine.
-    static void Tick(int milliseconds = 60) { QTest::qWait(milliseconds); }
-    // Moves the pointer by (dx, dy) and lets a drag step run.
-    void MovePointer(int dx, int dy)
+    // Waits until the timer has run once more, however slow the build; a
+    // timer that is off (or goes off meanwhile) is not waited for.
+    static void WaitForTick(Timer& timer)
+    {
+        if (timer.Mode() == Timer::ModeOff)
+            return;
+        int ticks = 0;
+        const int id = timer.AddActionHandler([&ticks](Timer&) { ++ticks; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0 || timer.Mode() == Timer::ModeOff; }, 10000));
+        timer.RemoveActionHandler(id);
+    }
+    // Moves the pointer by (dx, dy) and waits for the next drag step.
+    void MovePointer(ElementDrag& drag, int dx, int dy)
     {
         input->mouse += QPoint(dx, dy);
-        Tick();
+        WaitForTick(*drag.TimerFollowMouse);
     }
 
     std::shared_ptr<ScriptedInputState> input;

@@ -35,10 +35,10 @@ protected:
         element.Event_MouseDown(2, 2);
         input->option = false; // the drag goes on once the key is let go
     }
-    void Release()
+    void Release(ElementDrag& drag)
     {
         input->button = false;
-        Tick();
+        WaitForTick(*drag.TimerFollowMouse);
     }
 };
 
@@ -59,8 +59,8 @@ TEST_P(LabelDragClamps, StopsAtTheMargins)
     const ClampCase& c = GetParam();
     MovableLabel* label = MakeLabel(300, 100, 80, c.height);
     OptionPress(*label);
-    MovePointer(c.dx, c.dy);
-    Release();
+    MovePointer(label->Drag(), c.dx, c.dy);
+    Release(label->Drag());
     EXPECT_EQ(label->Left(), c.left) << c.name;
     EXPECT_EQ(label->Top(), c.top) << c.name;
 }
@@ -91,18 +91,18 @@ TEST_F(ElementDragTest, OptionDragThroughTheMouseFollowsThePointerAndStopsAtTheB
     input->mouse = QPoint(600, 300);
     QTest::mousePress(Native::Widget(*label), Qt::LeftButton, Qt::AltModifier, QPoint(3, 3));
     ASSERT_TRUE(label->Drag().MouseClickDown) << "the Option-press armed the drag";
-    MovePointer(10, 10);
+    MovePointer(label->Drag(), 10, 10);
     EXPECT_EQ(label->Left(), 310);
     EXPECT_EQ(label->Top(), 110);
-    MovePointer(0, 0);
+    MovePointer(label->Drag(), 0, 0);
     EXPECT_EQ(label->Top(), 110) << "a tick without movement changes nothing";
-    MovePointer(0, 500);
+    MovePointer(label->Drag(), 0, 500);
     EXPECT_EQ(label->Top(), 299) << "stops at 378 - 20 - 59";
     input->button = false;
-    Tick();
+    WaitForTick(*label->Drag().TimerFollowMouse);
     EXPECT_FALSE(label->Drag().MouseClickDown);
     EXPECT_EQ(label->Drag().TimerFollowMouse->Mode(), Timer::ModeOff) << "the released drag stops its timer";
-    MovePointer(0, -100);
+    MovePointer(label->Drag(), 0, -100);
     EXPECT_EQ(label->Top(), 299) << "the pointer no longer moves the label";
     QTest::mouseRelease(Native::Widget(*label), Qt::LeftButton);
 }
@@ -112,8 +112,8 @@ TEST_F(ElementDragTest, NonNumericCheckHeightPutsTheLimitAboveTheCheck)
     ModuleGlobals::Prefs->Value(QStringLiteral("StandardCheckHeight"), QStringLiteral("tall"));
     MovableLabel* label = MakeLabel(300, 100, 80, 20);
     OptionPress(*label);
-    MovePointer(0, 5);
-    Release();
+    MovePointer(label->Drag(), 0, 5);
+    Release(label->Drag());
     EXPECT_EQ(label->Top(), 0 - 20 - 59);
 }
 
@@ -122,7 +122,7 @@ TEST_F(ElementDragTest, PlainPressDoesNotDragAndTheClampCountsThePersonalFaceToo
     MovableLabel* label = MakeLabel(300, 100, 80, 20);
     input->button = true;
     EXPECT_FALSE(label->Event_MouseDown(2, 2)) << "a plain press is not claimed";
-    MovePointer(40, 40);
+    MovePointer(label->Drag(), 40, 40);
     EXPECT_EQ(label->Left(), 300);
     EXPECT_FALSE(label->Drag().MouseClickDown);
 }
@@ -193,8 +193,8 @@ TEST_F(ElementDragTest, DataFieldTakesThePressAndDragsAndItsMenuSetsFlagAndColou
     face->OpenLateControl(field);
     OptionPress(*field);
     EXPECT_TRUE(field->Drag().MouseClickDown);
-    MovePointer(-500, 0);
-    Release();
+    MovePointer(field->Drag(), -500, 0);
+    Release(field->Drag());
     EXPECT_EQ(field->Left(), 30);
 
     MenuItem doNotPrint(Messages::WillNotPrint());
@@ -245,7 +245,7 @@ TEST_F(ElementDragTest, CommentAreaPressWatchArmsTheDragOnlyForPressesOnTheArea)
     area->TimerMouseDown_Action();
     EXPECT_TRUE(area->Drag().MouseClickDown) << "an Option-press on the area";
     input->button = false;
-    Tick();
+    WaitForTick(*area->Drag().TimerFollowMouse);
 
     area->SetText(QStringLiteral("date"));
     area->SetInvisible(false);
@@ -274,7 +274,7 @@ TEST_F(ElementDragTest, SignatureLineDrawsByItsPrintFlagAndClaimsOnlyOptionPress
     EXPECT_EQ(drawn(), Color::RGB(0, 0, 0));
 
     OptionPress(*line);
-    MovePointer(0, 1000);
+    MovePointer(line->Drag(), 0, 1000);
     line->Event_MouseUp(0, 0);
     EXPECT_EQ(line->Top(), 378 - 12 - 59);
     EXPECT_FALSE(line->Drag().MouseClickDown) << "its mouse-up ends the drag";

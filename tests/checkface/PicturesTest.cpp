@@ -271,17 +271,17 @@ TEST_F(PicBoxTest, MoveStopsAtTheMarginsAndResizeKeepsAMinimumSize)
     input->button = true;
     input->mouse = QPoint(400, 400);
     EXPECT_TRUE(box->Event_MouseDown(100, 40));
-    MovePointer(0, -1000);
+    MovePointer(box->Drag(), 0, -1000);
     EXPECT_EQ(box->Top(), 24);
-    MovePointer(0, 2000);
+    MovePointer(box->Drag(), 0, 2000);
     EXPECT_EQ(box->Top(), 378 - 84 - 61);
     box->Event_MouseUp(0, 0);
 
     EXPECT_TRUE(box->Event_MouseDown(box->Width() - 2, box->Height() - 2)) << "the resize corner";
-    MovePointer(100, 50);
+    MovePointer(box->Drag(), 100, 50);
     EXPECT_EQ(box->Width(), 360);
     EXPECT_EQ(box->Height(), 134);
-    MovePointer(-1000, -1000);
+    MovePointer(box->Drag(), -1000, -1000);
     EXPECT_EQ(box->Width(), PicBox::MinimumSize);
     EXPECT_EQ(box->Height(), PicBox::MinimumSize);
     box->Event_MouseUp(0, 0);

@@ -131,23 +131,23 @@ protected:
     {
         input->button = true;
         block->ShowMe_DoubleClick(5, 5);
-        Tick();
+        WaitForTick(*block->TimerShowMeMouseUp);
         input->mouse = screen;
         input->button = false;
-        Tick();
+        WaitForTick(*block->TimerShowMeMouseUp);
     }
     QPoint PreviewPoint(TextBlock* block, int x, int y)
     {
         return ControlGeometry::ScreenOrigin(*block->ShowMe) + QPoint(x, y);
     }
     // A press of the mouse at a screen point while the editor is open.
-    void PressAt(QPoint screen)
+    void PressAt(TextBlock* block, QPoint screen)
     {
         input->mouse = screen;
         input->button = true;
-        Tick(90);
+        WaitForTick(*block->TimerMonitorClickOutside);
         input->button = false;
-        Tick(200);
+        WaitForTick(*block->TimerHideEditor);
     }
     static std::vector<double> RunSizes(TextArea* area)
     {
@@ -231,19 +231,19 @@ TEST_F(TextBlockTest, DoubleClickOpensTheEditorAndAClickOutsideClosesItAndStores
     // next tick of the release watch.
     input->button = true;
     QTest::mouseDClick(Native::Widget(*block->ShowMe), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    Tick();
+    WaitForTick(*block->TimerShowMeMouseUp);
     ASSERT_EQ(block->TimerShowMeMouseUp->Mode(), Timer::ModeMultiple) << "the double click armed the watch";
     EXPECT_FALSE(block->TextArea1->Visible()) << "nothing opens while the button is down";
     input->mouse = PreviewPoint(block, 10, 10);
     input->button = false;
-    Tick();
+    WaitForTick(*block->TimerShowMeMouseUp);
     ASSERT_TRUE(block->TextArea1->Visible()) << "released over the preview";
     EXPECT_FALSE(block->ShowMe->Visible());
     EXPECT_TRUE(block->PopupMenu1->Visible());
     EXPECT_TRUE(block->TextArea1->HasFocus());
 
     block->TextArea1->SetText(QStringLiteral("First Bank of Testing"));
-    PressAt(PreviewPoint(block, -21, 10));
+    PressAt(block, PreviewPoint(block, -21, 10));
     EXPECT_FALSE(block->TextArea1->Visible());
     EXPECT_TRUE(block->ShowMe->Visible());
     const QString key = QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3");
@@ -269,16 +269,16 @@ TEST_F(TextBlockTest, PressesTwentyPixelsBesideOrOnTheEditorOrItsFontListKeepItO
     ShowFaceActive();
     DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
     ASSERT_TRUE(block->TextArea1->Visible());
-    PressAt(PreviewPoint(block, -20, 10));
+    PressAt(block, PreviewPoint(block, -20, 10));
     EXPECT_TRUE(block->TextArea1->Visible()) << "20 pixels left of the block";
-    PressAt(PreviewPoint(block, 50, block->TextArea1->Height() - 3));
+    PressAt(block, PreviewPoint(block, 50, block->TextArea1->Height() - 3));
     EXPECT_TRUE(block->TextArea1->Visible()) << "the lowest strip of the editor belongs to it";
     block->FontButton_Action();
     ASSERT_TRUE(block->Listbox1->Visible());
-    PressAt(PreviewPoint(block, 50, block->TextArea1->Height() + 20));
+    PressAt(block, PreviewPoint(block, 50, block->TextArea1->Height() + 20));
     EXPECT_TRUE(block->TextArea1->Visible()) << "a press on the open font list";
     block->Listbox1->SetVisible(false);
-    PressAt(PreviewPoint(block, 50, -29));
+    PressAt(block, PreviewPoint(block, 50, -29));
     EXPECT_FALSE(block->TextArea1->Visible()) << "one pixel above the block";
 }
 
@@ -289,9 +289,9 @@ TEST_F(TextBlockTest, EscapeClosesTheEditorWithoutTypingIt)
     DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
     EXPECT_TRUE(block->TextArea1->Event_KeyDown(QString(QChar(27))));
     input->SetKey(53, true);
-    Tick(90);
+    WaitForTick(*block->TimerMonitorClickOutside);
     input->SetKey(53, false);
-    Tick(200);
+    WaitForTick(*block->TimerHideEditor);
     EXPECT_FALSE(block->TextArea1->Visible());
 }
 
@@ -438,10 +438,9 @@ TEST_F(TextBlockTest, BankNumberEditTextOpensWherEverThePointerIs)
     EXPECT_TRUE(block->triggeredbymenu);
     input->mouse = QPoint(1, 1);
     input->button = false;
-    Tick();
+    WaitForTick(*block->TimerShowMeMouseUp);
     EXPECT_TRUE(block->TextArea1->Visible());
-    PressAt(QPoint(2, 2));
-    Tick(600);
+    PressAt(block, QPoint(2, 2));
     EXPECT_FALSE(block->TextArea1->Visible());
     EXPECT_FALSE(block->triggeredbymenu);
 }
@@ -463,11 +462,11 @@ TEST_F(TextBlockTest, EditTextOpensOnlyWhenReleasedOverThePreview)
     input->mouse = PreviewPoint(block, 300, 10); // away from the preview
     input->button = false;
     block->ShowMe_ContextualMenuAction(&edit);
-    Tick();
+    WaitForTick(*block->TimerShowMeMouseUp);
     EXPECT_FALSE(block->TextArea1->Visible());
     block->ShowMe_ContextualMenuAction(&edit);
     input->mouse = PreviewPoint(block, 30, 30);
-    Tick();
+    WaitForTick(*block->TimerShowMeMouseUp);
     EXPECT_TRUE(block->TextArea1->Visible());
 }
 
@@ -480,7 +479,7 @@ TEST_F(TextBlockTest, DragKeepsThePreviewOnTheCheckAndLetsHalfTheBlockPassTheRig
         input->mouse = QPoint(500, 500);
         ASSERT_TRUE(block->ShowMe_MouseDown(2, 2));
         input->option = false;
-        MovePointer(dx, dy);
+        MovePointer(block->Drag(), dx, dy);
         block->ShowMe_MouseUp(0, 0);
         input->button = false;
     };
