@@ -77,17 +77,26 @@ void PrintWithCheck(CheckPrintContext& c, FormattedText& letter)
                                  c.g.Height());
 
     const QString saved = letter.getDoc()->getRTF();
-    // The letter lays its page out from the printable area's corner, as on
-    // a sheet of its own that starts at the top of the letter's area.
-    std::unique_ptr<Graphics> band = c.g.Clip(0, area.top, c.g.Width(), area.height);
-    std::unique_ptr<Graphics> sheet =
-        band->Clip(std::abs(PageSetup->PageLeft()), std::abs(PageSetup->PageTop()), c.g.Width(), area.height);
+    std::unique_ptr<Graphics> sheet = c.g.Clip(0, area.top, c.g.Width(), area.height);
+    // The letter's printing measures its print margins from the printable
+    // area's corner; here its sheet starts at the paper's left edge and at
+    // the top of the letter's area, so the margins are widened by the
+    // printer's own for the time of the print (a top margin below the
+    // printer's would otherwise cut the letter's first lines off).
+    const double resolution = PageSetup->HorizontalResolution();
+    const float left = letter.myLeftMargin, top = letter.myTopMargin, right = letter.myRightMargin;
+    letter.myLeftMargin = float(left + std::abs(PageSetup->PageLeft()) / resolution);
+    letter.myRightMargin = float(right - std::abs(PageSetup->PageLeft()) / resolution);
+    letter.myTopMargin = float(top + std::abs(PageSetup->PageTop()) / resolution);
     try {
         letter.setRTF(FillPlaceholders(saved, c.kept));
         letter.print(*sheet, PageSetup.get(), 1, 1);
     } catch (const RuntimeException&) {
         // The check prints without its letter.
     }
+    letter.myLeftMargin = left;
+    letter.myTopMargin = top;
+    letter.myRightMargin = right;
     letter.setRTF(saved);
 }
 

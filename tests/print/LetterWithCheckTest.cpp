@@ -3,6 +3,9 @@
 // an amount, and given back to the editor as it was.
 #include "PrintTestSupport.h"
 
+#include "framework/Native.h"
+#include "support/Ink.h"
+
 #include "formattedtext/control/FTControlSupport.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTUndoManager.h"
@@ -94,6 +97,33 @@ TEST_F(LetterWithCheckTest, TheFilledLetterPrintsInItsAreaAndTheEditorGetsItsLet
 
     EXPECT_EQ(letter().getDoc()->getRTF(), before);
     EXPECT_FALSE(letter().getUndoManager()->isUndoable());
+}
+
+// A letter without a top margin starts right at the top of its area, its
+// first line whole, although the printer cannot print at the paper's edge.
+TEST_F(LetterWithCheckTest, ALetterWithoutTopMarginStartsAtTheTopOfItsAreaWithItsFirstLineWhole)
+{
+    PicturePrintBackend& pages = UsePictures(300);
+    ASSERT_TRUE(ModuleGlobals::ensurePageSetup());
+    ASSERT_NE(ModuleGlobals::PageSetup->PageTop(), 0) << "a printer with a margin of its own";
+    editor->ft->myTopMargin = 0;
+    MakeFace();
+    {
+        std::shared_ptr<Graphics> g = OpenJob();
+        CheckPrintContext c(*g, *face);
+        c.PS = ModuleGlobals::PrintScale;
+        c.amount = 10;
+        c.position = 0;
+        PrintedLetter::PrintWithCheck(c, letter());
+        ASSERT_TRUE(g->EndJob());
+    }
+    const QImage& page = Native::Image(*pages.JobPages(pages.JobCount() - 1).front());
+    const int areaTop = int(252 * ModuleGlobals::PrintScale + 0.3 * 300);
+    const Ink::Box ink = Ink::Inked(page, QRect(0, areaTop, page.width(), 300));
+    ASSERT_GT(ink.h, 0);
+    EXPECT_LT(ink.y - areaTop, 20) << "the first line starts at the area's top";
+    EXPECT_GT(ink.h, 50) << "the first line is whole (12 points are 50 dots)";
+    EXPECT_NEAR(ink.x, 300, 8) << "1 inch from the paper's left edge";
 }
 
 TEST_F(LetterWithCheckTest, AtTheBottomOfTheStandardPageTheLetterStandsAboveTheCheck)
