@@ -3,6 +3,7 @@
 // last redrawing what shows, the letter opened from its XML, and, in the
 // same run, the same page drawn and the same letter opened by Qt's own text
 // engine (QTextDocument) for the ratio.
+#include "BenchMain.h"
 #include "FTLetterWindow.h"
 
 #include "framework/app/Application.h"
@@ -167,11 +168,5 @@ BENCHMARK(QtOpensTheSameLetter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication qt(argc, argv);
-    Application app;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication, Application>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // display picture drawn and copied to the widget). In the same run the same
 // keystroke in a QTextEdit holding the same text, and the ratio of the two,
 // for letters of 20 and of 200 pages.
+#include "BenchMain.h"
 #include "FTLetterWindow.h"
 
 #include "formattedtext/model/FTPage.h"
@@ -146,12 +147,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication qt(argc, argv);
-    Application app;
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication, Application>(argc, argv, &reporter);
 }

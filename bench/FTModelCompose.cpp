@@ -2,6 +2,7 @@
 // paginated from scratch; then one character typed in the middle of page
 // 100 and the document recomposed, which must touch only that paragraph
 // (the keystroke reports what the composition touched).
+#include "BenchMain.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
 #include "formattedtext/model/FTUtilities.h"
@@ -78,10 +79,5 @@ BENCHMARK(TypeOneCharacterInTheMiddle)->Arg(20)->Arg(Pages)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 // Goals: the read under 0.35 s, read plus layout at least twice as fast as
 // the QTextDocument path, under 150 MB resident with the letter open (run
 // the FTReadAndLayout benchmark alone to read its resident figure).
+#include "BenchMain.h"
 #include "RtfLetter.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
@@ -115,10 +116,5 @@ BENCHMARK(QTextDocumentReadAndLayout)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

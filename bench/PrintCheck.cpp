@@ -3,6 +3,7 @@
 // 300 checks three to a page (the print-queue run, tick after tick). The
 // counters give the size of the file: per check for the queue, and beyond
 // its two pictures for the single check.
+#include "BenchMain.h"
 #include "app/DataFolder.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
@@ -160,11 +161,5 @@ BENCHMARK(QueueOf300ThreeAPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qt(argc, argv);
-    Application app;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication, Application>(argc, argv);
 }

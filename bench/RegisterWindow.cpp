@@ -1,6 +1,7 @@
 // The register window's table with 20,000 rows: one full repaint of the
 // rows in view (at the top and at the end of the register), and loading
 // the register file into the window's table.
+#include "BenchMain.h"
 #include "framework/Native.h"
 #include "app/ModuleGlobals.h"
 #include "framework/app/Application.h"
@@ -64,11 +65,5 @@ BENCHMARK(LoadIntoWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qt(argc, argv);
-    Application app;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication, Application>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Reading an RTF letter into events: the reader must keep up with at least
 // 30 MB/s and stay linear in the size of its input.
+#include "BenchMain.h"
 #include "RtfLetter.h"
 #include "formattedtext/rtf/RTFReader.h"
 
@@ -46,9 +47,5 @@ BENCHMARK(BM_RtfRead)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv); // picture decoding
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv); // picture decoding
 }

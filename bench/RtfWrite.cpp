@@ -1,5 +1,6 @@
 // Writing a document of the size of an RTF letter: the document is read
 // once from a generated letter, then written again and again.
+#include "BenchMain.h"
 #include "RtfLetter.h"
 #include "formattedtext/rtf/RTFReader.h"
 #include "formattedtext/rtf/RTFWriter.h"
@@ -110,9 +111,5 @@ BENCHMARK(BM_RtfWrite)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // windows close. Also one character typed into the amount of a check
 // shown from the register: the amount in words and the register cell
 // follow it.
+#include "BenchMain.h"
 #include "app/App.h"
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"
@@ -137,12 +138,7 @@ BENCHMARK(TypeIntoTheAmount)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }
