@@ -78,11 +78,15 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
         }
     };
     std::vector<std::thread> threads;
-    for (const auto& own : measurers) {
+    for (auto& own : measurers) {
         try {
-            threads.emplace_back([&compose, own = own.get()] {
-                FTUtilities::ThreadMeasurer measuring(*own);
-                compose();
+            // The thread's fonts are made, used and let go on that thread.
+            threads.emplace_back([&compose, own = std::move(own)]() mutable {
+                {
+                    FTUtilities::ThreadMeasurer measuring(*own);
+                    compose();
+                }
+                own.reset();
             });
         } catch (const std::system_error&) {
             break; // no thread to be had: the others (and this one) do the rest
