@@ -14,6 +14,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 // The smallest text area, in inches, that margins can leave: content is
 // then laid out very narrow rather than dropped.
@@ -95,6 +99,12 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
     compose();
     for (auto& thread : threads)
         thread.join();
+#ifdef __GLIBC__
+    // The threads allocate in arenas of their own, where what the replaced
+    // lines freed would otherwise stay with the process (a hundred
+    // megabytes for a long letter laid out again).
+    malloc_trim(0);
+#endif
     if (failure)
         std::rethrow_exception(failure);
 }
