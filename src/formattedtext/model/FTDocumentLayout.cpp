@@ -14,6 +14,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 // The smallest text area, in inches, that margins can leave: content is
 // then laid out very narrow rather than dropped.
@@ -29,7 +33,10 @@ constexpr size_t paragraphsPerTake = 8;
 
 size_t threadsFor(size_t paragraphs)
 {
-    const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    if (paragraphs < 2 * paragraphsPerThread)
+        return 1;
+    // Asking costs a system call: once is enough.
+    static const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
     return std::min({cores, size_t(maximumThreads), paragraphs / paragraphsPerThread});
 }
 
@@ -43,7 +50,8 @@ size_t threadsFor(size_t paragraphs)
 void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
 {
     std::vector<std::shared_ptr<FTTextMeasurer>> measurers;
-    for (size_t i = 1; i < threadsFor(paragraphs.size()); ++i) {
+    const size_t threadCount = threadsFor(paragraphs.size());
+    for (size_t i = 1; i < threadCount; ++i) {
         auto own = FTUtilities::measurer().forAnotherThread();
         if (!own)
             break;
@@ -95,6 +103,12 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
     compose();
     for (auto& thread : threads)
         thread.join();
+#ifdef __GLIBC__
+    // The threads allocate in arenas of their own, where what the replaced
+    // lines freed would otherwise stay with the process (a hundred
+    // megabytes for a long letter laid out again).
+    malloc_trim(0);
+#endif
     if (failure)
         std::rethrow_exception(failure);
 }
