@@ -31,7 +31,9 @@ protected:
 
 private:
     void addString(const QString& text);
-    void addRun(const std::shared_ptr<FTStyleRun>& run);
+    void addPiece(QStringView piece);
+    void addItem(FTObjectPtr item);
+    void flushText();
     void createNewParagraph(bool isLast);
     void updateParagraphAttributes();
     void updateStyleAttributes();
@@ -40,5 +42,11 @@ private:
     FTParagraph* currentParagraph = nullptr;
     bool firstParagraph = true;
     std::vector<FTObjectPtr> items;
+    // The text read since the last item began that continues it: the last
+    // item is then a run not empty, read in openStyle (or one that looks the
+    // same), and the text is given to it at once when something follows.
+    FTStyleRun* openRun = nullptr;
+    RTFStyleAttributes openStyle;
+    QString openText;
     bool useDocumentAttributes;
 };
