@@ -835,6 +835,7 @@ void FTParagraph::insertObjects(int offset, const std::vector<FTObjectPtr>& newI
     int i = findItem(offset, true);
     int k = i >= 0 ? openInsertionSlot(slotAfterItem(i), offset) : 0;
     bool allowPictures = !parentControl || parentControl->AllowPictures;
+    items.reserve(items.size() + newItems.size() + 1);
     for (auto it = newItems.rbegin(); it != newItems.rend(); ++it) {
         if (isPicture(*it) && !allowPictures)
             continue;

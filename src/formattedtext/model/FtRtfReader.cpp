@@ -73,7 +73,7 @@ void FtRtfReader::addPiece(QStringView piece)
     if (!piece.isEmpty()) {
         openRun = run.get();
         openStyle = style;
-        openText = piece.toString();
+        openText += piece; // empty since the last run took its text: its room is reused
     }
 }
 
@@ -109,6 +109,12 @@ void FtRtfReader::createNewParagraph(bool isLast)
     flushText();
     const int before = currentParagraph->getLength();
     const int offset = std::clamp(doc.getInsertionOffset().offset, 0, before);
+    // The paragraph the first RTF paragraph joins keeps its own attributes
+    // unless it was empty or the text went in at its start. They are set
+    // before the items go in: each setting resets every item it holds.
+    const bool takesAttributes = !firstParagraph || before == 0 || offset == 0;
+    if (takesAttributes)
+        updateParagraphAttributes();
     // A picture the control refuses is left out, and so not counted.
     if (doc.parentControl && !doc.parentControl->AllowPictures)
         std::erase_if(items, [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Picture; });
@@ -120,10 +126,8 @@ void FtRtfReader::createNewParagraph(bool isLast)
     currentParagraph->updatePositions(true);
     items.clear();
     doc.setInsertionPoint(currentParagraph, offset + inserted, false);
-    // The paragraph the first RTF paragraph joins keeps its own attributes
-    // unless it was empty or the text went in at its start.
-    if (!firstParagraph || before == 0 || offset == 0)
-        updateParagraphAttributes();
+    if (takesAttributes)
+        updateStyleAttributes();
     firstParagraph = false;
     if (!isLast)
         currentParagraph = doc.insertNewParagraph(currentParagraph, offset + inserted);
@@ -152,7 +156,6 @@ void FtRtfReader::updateParagraphAttributes()
         p.addTabStop(1, twipsToInches(a.tabStops[i]));
     p.verifyAttibutes();
     p.reset();
-    updateStyleAttributes();
 }
 
 void FtRtfReader::updateStyleAttributes()
