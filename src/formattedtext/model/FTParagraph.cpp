@@ -142,6 +142,13 @@ void FTParagraph::setParent(FTHost* parent)
         item->setParent(parent);
 }
 
+void FTParagraph::setDocument(FTDocument* document)
+{
+    doc = document;
+    for (const auto& item : items)
+        item->doc = document;
+}
+
 void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes& value)
 {
     // No limits and no dirty mark (undo restores attributes and marks

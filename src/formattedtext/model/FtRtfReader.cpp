@@ -40,9 +40,18 @@ void FtRtfReader::addString(const QString& text)
         clean = cleaned;
     }
     // A tab becomes an item of its own between the runs on either side.
+    // The empty runs its sides make are left out where composing would drop
+    // them anyway: the one before it when the text before it is in the
+    // same look, the one after it when the text that follows is.
     for (qsizetype start = 0;;) {
         const qsizetype tab = clean.indexOf(QLatin1Char('\t'), start);
-        addPiece(clean.mid(start, tab < 0 ? -1 : tab - start));
+        const QStringView piece = clean.mid(start, tab < 0 ? -1 : tab - start);
+        if (!piece.isEmpty() || (tab < 0 && start == 0))
+            addPiece(piece);
+        else if (tab < 0)
+            oweEmptyRun();
+        else if (!openRun || getCurrentStyle() != openStyle)
+            addPiece(piece);
         if (tab < 0)
             break;
         addItem(std::make_shared<FTTab>(doc.parentControl, true));
@@ -58,12 +67,13 @@ void FtRtfReader::addPiece(QStringView piece)
     // not first read into several times the runs it keeps. Text in the
     // look the open run was read in joins it without a run made to compare.
     const RTFStyleAttributes& style = getCurrentStyle();
+    if (emptyRunOwed && !piece.isEmpty() && style == owedStyle)
+        emptyRunOwed = false;
     if (!piece.isEmpty() && openRun && style == openStyle) {
         openText += piece;
         return;
     }
-    auto run = std::make_shared<FTStyleRun>(doc.parentControl, true);
-    run->copyStyleData(style);
+    auto run = makeRun(style);
     if (!piece.isEmpty() && openRun && openRun->isSameStyle(*run)) {
         openText += piece;
         openStyle = style;
@@ -77,19 +87,36 @@ void FtRtfReader::addPiece(QStringView piece)
     }
 }
 
+std::shared_ptr<FTStyleRun> FtRtfReader::makeRun(const RTFStyleAttributes& style) const
+{
+    auto run = std::make_shared<FTStyleRun>(doc.parentControl, true);
+    run->copyStyleData(style);
+    return run;
+}
+
+void FtRtfReader::oweEmptyRun()
+{
+    emptyRunOwed = true;
+    owedStyle = getCurrentStyle();
+}
+
 void FtRtfReader::addItem(FTObjectPtr item)
 {
-    flushText();
+    finishPending();
     items.push_back(std::move(item));
 }
 
-void FtRtfReader::flushText()
+void FtRtfReader::finishPending()
 {
-    if (!openRun)
-        return;
-    openRun->setText(openText);
-    openText.resize(0);
-    openRun = nullptr;
+    if (openRun) {
+        openRun->setText(openText);
+        openText.resize(0);
+        openRun = nullptr;
+    }
+    if (emptyRunOwed) {
+        emptyRunOwed = false;
+        items.push_back(makeRun(owedStyle));
+    }
 }
 
 void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown)
@@ -106,7 +133,7 @@ void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown)
 
 void FtRtfReader::createNewParagraph(bool isLast)
 {
-    flushText();
+    finishPending();
     const int before = currentParagraph->getLength();
     const int offset = std::clamp(doc.getInsertionOffset().offset, 0, before);
     // The paragraph the first RTF paragraph joins keeps its own attributes
@@ -171,7 +198,7 @@ void FtRtfReader::updateStyleAttributes()
 
 void FtRtfReader::Event_EndOfParsing(const RTFDocumentAttributes& a)
 {
-    flushText();
+    finishPending();
     if (!items.empty())
         createNewParagraph(true);
     // A page set-up that no document can take

@@ -32,8 +32,11 @@ protected:
 private:
     void addString(const QString& text);
     void addPiece(QStringView piece);
+    std::shared_ptr<FTStyleRun> makeRun(const RTFStyleAttributes& style) const;
+    void oweEmptyRun();
     void addItem(FTObjectPtr item);
-    void flushText();
+    // Gives the open run its text and adds the empty run owed.
+    void finishPending();
     void createNewParagraph(bool isLast);
     void updateParagraphAttributes();
     void updateStyleAttributes();
@@ -48,5 +51,9 @@ private:
     FTStyleRun* openRun = nullptr;
     RTFStyleAttributes openStyle;
     QString openText;
+    // The empty run after a tab waits for what follows: text in its look
+    // makes it needless.
+    bool emptyRunOwed = false;
+    RTFStyleAttributes owedStyle;
     bool useDocumentAttributes;
 };
