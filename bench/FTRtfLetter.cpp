@@ -5,6 +5,8 @@
 // Goals: the read under 0.35 s, read plus layout at least twice as fast as
 // the QTextDocument path, under 150 MB resident with the letter open (run
 // the FTReadAndLayout benchmark alone to read its resident figure).
+// Composition spreads over several threads, so the figures that count are
+// the elapsed ones (Time), not the main thread's CPU time.
 #include "BenchMain.h"
 #include "RtfLetter.h"
 #include "formattedtext/model/FTDocument.h"
@@ -78,7 +80,7 @@ void FTComposeAndPaginate(benchmark::State& state)
     }
     countPages(state, doc);
 }
-BENCHMARK(FTComposeAndPaginate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FTComposeAndPaginate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // What opening the letter costs: read, then laid out on pages.
 void FTReadAndLayout(benchmark::State& state)
@@ -94,7 +96,7 @@ void FTReadAndLayout(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(FTReadAndLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FTReadAndLayout)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The anchor: Qt's text engine on the same letter and the same text area
 // (8.5 by 11 inches less 1-inch margins).
@@ -110,7 +112,7 @@ void QTextDocumentReadAndLayout(benchmark::State& state)
         state.counters["paragraphs"] = document.blockCount();
     }
 }
-BENCHMARK(QTextDocumentReadAndLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(QTextDocumentReadAndLayout)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

@@ -6,13 +6,108 @@
 #include "formattedtext/model/FTPicture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 // The smallest text area, in inches, that margins can leave: content is
 // then laid out very narrow rather than dropped.
 constexpr double minimumTextExtent = 1.0 / 72.0;
+
+// Composition spreads over threads only with this many paragraphs for each
+// (a whole letter read or laid out again); a keystroke or a paste composes
+// on the calling thread alone.
+constexpr size_t paragraphsPerThread = 64;
+constexpr unsigned maximumThreads = 8;
+// Paragraphs a thread takes at a time.
+constexpr size_t paragraphsPerTake = 8;
+
+size_t threadsFor(size_t paragraphs)
+{
+    const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    return std::min({cores, size_t(maximumThreads), paragraphs / paragraphsPerThread});
+}
+
+// Composes the lines of the paragraphs, on several threads when there are
+// many. A paragraph's lines depend on the paragraph itself and on what the
+// document and the host only give to read here (text area, default tab
+// stops, styles, default font); every thread measures with a measurer of
+// its own. What composing a paragraph changes outside it happens first, on
+// this thread: the host's spell checker marks the words, and the pages let
+// go of the paragraph's slices.
+void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
+{
+    std::vector<std::shared_ptr<FTTextMeasurer>> measurers;
+    for (size_t i = 1; i < threadsFor(paragraphs.size()); ++i) {
+        auto own = FTUtilities::measurer().forAnotherThread();
+        if (!own)
+            break;
+        measurers.push_back(std::move(own));
+    }
+    if (measurers.empty()) {
+        for (FTParagraph* p : paragraphs)
+            p->composeLines();
+        return;
+    }
+    for (FTParagraph* p : paragraphs) {
+        if (!p->isDirty())
+            continue;
+        if (p->isSpellingDirty())
+            p->spellCheckParagraph(false);
+        p->clearProxies(-1);
+    }
+    std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    auto compose = [&] {
+        try {
+            for (size_t first = next.fetch_add(paragraphsPerTake); first < paragraphs.size();
+                 first = next.fetch_add(paragraphsPerTake))
+                for (size_t i = first; i < std::min(first + paragraphsPerTake, paragraphs.size()); ++i)
+                    paragraphs[i]->composeLines();
+        } catch (...) {
+            const std::lock_guard locked(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+            next = paragraphs.size();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (auto& own : measurers) {
+        try {
+            // The thread's fonts are made, used and let go on that thread.
+            threads.emplace_back([&compose, own = std::move(own)]() mutable {
+                {
+                    FTUtilities::ThreadMeasurer measuring(*own);
+                    compose();
+                }
+                own.reset();
+            });
+        } catch (const std::system_error&) {
+            break; // no thread to be had: the others (and this one) do the rest
+        }
+    }
+    compose();
+    for (auto& thread : threads)
+        thread.join();
+#ifdef __GLIBC__
+    // The threads allocate in arenas of their own, where what the replaced
+    // lines freed would otherwise stay with the process (a hundred
+    // megabytes for a long letter laid out again).
+    malloc_trim(0);
+#endif
+    if (failure)
+        std::rethrow_exception(failure);
+}
 } // namespace
 
 void FTDocument::compose()
@@ -52,16 +147,18 @@ void FTDocument::composeParagraphs(int& first, int& last, bool& heightChanged)
     checkFirstParagraph();
     first = std::numeric_limits<int>::max();
     last = -1;
-    auto keys = dirtyIndexes;
-    for (int k : keys) {
-        FTParagraph* p = getParagraph(k);
-        if (!p)
-            continue;
-        int lineCount = p->getLineCount();
-        double height = p->getHeight(true);
-        p->composeLines();
+    std::vector<FTParagraph*> composed;
+    std::vector<std::pair<int, double>> before;
+    for (int k : dirtyIndexes)
+        if (FTParagraph* p = getParagraph(k)) {
+            composed.push_back(p);
+            before.emplace_back(p->getLineCount(), p->getHeight(true));
+        }
+    composeLinesOf(composed);
+    for (size_t i = 0; i < composed.size(); ++i) {
+        FTParagraph* p = composed[i];
         ++lastComposition.composedParagraphs;
-        if (p->getLineCount() != lineCount || p->getHeight(true) != height)
+        if (p->getLineCount() != before[i].first || p->getHeight(true) != before[i].second)
             heightChanged = true;
         first = std::min(first, p->getAbsoluteIndex());
         last = std::max(last, p->getAbsoluteIndex());

@@ -16,3 +16,8 @@ double FTFixedPitchMeasurer::width(const FTTextFont& font, const QString& text)
 {
     return FTCodePoints::length(text) * font.size / 2.0;
 }
+
+std::shared_ptr<FTTextMeasurer> FTFixedPitchMeasurer::forAnotherThread() const
+{
+    return std::make_shared<FTFixedPitchMeasurer>();
+}

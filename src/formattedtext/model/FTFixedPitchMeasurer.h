@@ -10,4 +10,5 @@ public:
     double ascent(const FTTextFont& font) override;
     double height(const FTTextFont& font) override;
     double width(const FTTextFont& font, const QString& text) override;
+    std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
 };

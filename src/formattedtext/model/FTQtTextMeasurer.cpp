@@ -43,6 +43,8 @@ double FTQtTextMeasurer::height(const FTTextFont& textFont)
 double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 {
     FontEntry& e = entry(textFont);
+    if (!rememberWidths)
+        return e.font.Width(text);
     auto found = e.widths.constFind(text);
     if (found != e.widths.constEnd())
         return *found;
@@ -55,4 +57,9 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
     e.widths.insert(text, w);
     ++rememberedWidths;
     return w;
+}
+
+std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
+{
+    return std::make_shared<FTQtTextMeasurer>(false);
 }

@@ -17,9 +17,17 @@
 class FTQtTextMeasurer : public FTTextMeasurer
 {
 public:
+    // `rememberWidths`: whether widths measured are kept for the next time.
+    explicit FTQtTextMeasurer(bool rememberWidths = true) : rememberWidths(rememberWidths) {}
+
     double ascent(const FTTextFont& font) override;
     double height(const FTTextFont& font) override;
     double width(const FTTextFont& font, const QString& text) override;
+    // A measurer of its own (Qt's fonts are used by one thread each) that
+    // remembers no widths: the thread composes many paragraphs, each of
+    // which measures its stretches of text once, and remembered widths
+    // would cost every thread megabytes for no gain.
+    std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
 
 private:
     struct FontKey
@@ -47,4 +55,5 @@ private:
     FontEntry* lastEntry = nullptr;
     const FontKey* lastKey = nullptr;
     int rememberedWidths = 0;
+    bool rememberWidths;
 };

@@ -4,6 +4,8 @@
 // Sizes are in points; one point is one unit at scale 1.
 #include <QString>
 
+#include <memory>
+
 struct FTTextFont
 {
     QString family;
@@ -20,4 +22,8 @@ public:
     // Ascent plus descent: the line height of the font.
     virtual double height(const FTTextFont& font) = 0;
     virtual double width(const FTTextFont& font, const QString& text) = 0;
+    // A measurer with the same metrics for another thread to use while this
+    // one is in use; none when the metrics cannot be had that way (work
+    // that would be spread over threads then stays on one).
+    virtual std::shared_ptr<FTTextMeasurer> forAnotherThread() const { return nullptr; }
 };

@@ -13,6 +13,7 @@
 #include <QStyleHints>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -24,7 +25,8 @@ std::shared_ptr<FTTextMeasurer>& measurerSlot()
     static std::shared_ptr<FTTextMeasurer> slot;
     return slot;
 }
-int32_t lastId = 0;
+thread_local FTTextMeasurer* threadMeasurer = nullptr;
+std::atomic<int32_t> lastId{0};
 
 FTTextFont runFont(FTStyleRun& run, double size)
 {
@@ -34,6 +36,8 @@ FTTextFont runFont(FTStyleRun& run, double size)
 
 FTTextMeasurer& measurer()
 {
+    if (threadMeasurer)
+        return *threadMeasurer;
     auto& slot = measurerSlot();
     if (!slot)
         slot = std::make_shared<FTQtTextMeasurer>();
@@ -43,6 +47,16 @@ FTTextMeasurer& measurer()
 void setMeasurer(std::shared_ptr<FTTextMeasurer> value)
 {
     measurerSlot() = std::move(value);
+}
+
+ThreadMeasurer::ThreadMeasurer(FTTextMeasurer& measurer) : previous(threadMeasurer)
+{
+    threadMeasurer = &measurer;
+}
+
+ThreadMeasurer::~ThreadMeasurer()
+{
+    threadMeasurer = previous;
 }
 
 QString cleanText(const QString& text)
@@ -95,14 +109,17 @@ int findWordBoundary(const QString& text, int position, bool forward)
 
 int32_t getNewId()
 {
-    if (lastId == std::numeric_limits<int32_t>::max())
-        lastId = 0;
-    return ++lastId;
+    int32_t current = lastId.load(std::memory_order_relaxed);
+    int32_t next = 0;
+    do
+        next = current == std::numeric_limits<int32_t>::max() ? 1 : current + 1;
+    while (!lastId.compare_exchange_weak(current, next, std::memory_order_relaxed));
+    return next;
 }
 
 void setLastId(int32_t id)
 {
-    lastId = id;
+    lastId.store(id, std::memory_order_relaxed);
 }
 
 int32_t toggleScriptLevel(int32_t level, bool subscript)

@@ -70,6 +70,21 @@ struct AutoEnableData
 FTTextMeasurer& measurer();
 void setMeasurer(std::shared_ptr<FTTextMeasurer> measurer);
 
+// While it lives, measurer() answers the given measurer on the calling
+// thread alone: a thread that composes beside the main one measures with a
+// measurer of its own.
+class ThreadMeasurer
+{
+public:
+    explicit ThreadMeasurer(FTTextMeasurer& measurer);
+    ~ThreadMeasurer();
+    ThreadMeasurer(const ThreadMeasurer&) = delete;
+    ThreadMeasurer& operator=(const ThreadMeasurer&) = delete;
+
+private:
+    FTTextMeasurer* previous;
+};
+
 // Text entering a document: every line ending one CR, control characters
 // other than tab and CR removed.
 QString cleanText(const QString& text);
@@ -77,7 +92,7 @@ QString cleanText(const QString& text);
 bool isWordDelimiter(const QString& character);
 int findWordBoundary(const QString& text, int position, bool forward);
 
-// 1 ... 2147483647, then 1 again.
+// 1 ... 2147483647, then 1 again; safe to call from several threads.
 int32_t getNewId();
 // For tests: the next id handed out follows the given one.
 void setLastId(int32_t id);

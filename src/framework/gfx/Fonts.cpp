@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -65,11 +66,17 @@ bool IsSystemName(const QString& name)
         || name.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+// Fonts are resolved on every thread that measures text (composition
+// spreads over several): the registration and the names resolved so far
+// are kept under one lock.
+std::mutex& FontsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
-namespace Fonts {
-
-void RegisterApplicationFonts()
+// Under FontsLock().
+void RegisterApplicationFontsLocked()
 {
     static bool registered = false;
     if (registered || !QGuiApplication::instance())
@@ -79,6 +86,16 @@ void RegisterApplicationFonts()
     const QStringList files = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
     for (const QString& file : files)
         QFontDatabase::addApplicationFont(folder.filePath(file));
+}
+
+} // namespace
+
+namespace Fonts {
+
+void RegisterApplicationFonts()
+{
+    const std::lock_guard locked(FontsLock());
+    RegisterApplicationFontsLocked();
 }
 
 QStringList Families()
@@ -96,7 +113,8 @@ QString Family(const QString& name)
     const QString trimmed = name.trimmed();
     if (IsSystemName(trimmed))
         return QGuiApplication::font().family();
-    RegisterApplicationFonts();
+    const std::lock_guard locked(FontsLock());
+    RegisterApplicationFontsLocked();
     // Drawing asks for the same few names over and over; the font database
     // does not change once the program's own fonts are registered.
     static QHash<QString, QString> resolved;

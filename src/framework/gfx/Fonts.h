@@ -22,6 +22,7 @@ QStringList Families();
 // name are the application font; "Arial", "Helvetica", "Arial Narrow",
 // "Times", "Times New Roman", "Courier", "Courier New" and "Lucida Grande"
 // map to an installed equivalent when they are not installed themselves.
+// Safe to call from any thread.
 QString Family(const QString& name);
 
 // The system text size in points, which on screen are pixels.
