@@ -33,7 +33,10 @@ constexpr size_t paragraphsPerTake = 8;
 
 size_t threadsFor(size_t paragraphs)
 {
-    const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    if (paragraphs < 2 * paragraphsPerThread)
+        return 1;
+    // Asking costs a system call: once is enough.
+    static const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
     return std::min({cores, size_t(maximumThreads), paragraphs / paragraphsPerThread});
 }
 
@@ -47,7 +50,8 @@ size_t threadsFor(size_t paragraphs)
 void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
 {
     std::vector<std::shared_ptr<FTTextMeasurer>> measurers;
-    for (size_t i = 1; i < threadsFor(paragraphs.size()); ++i) {
+    const size_t threadCount = threadsFor(paragraphs.size());
+    for (size_t i = 1; i < threadCount; ++i) {
         auto own = FTUtilities::measurer().forAnotherThread();
         if (!own)
             break;

@@ -1,10 +1,5 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
 
-namespace {
-// Beyond this many remembered widths the memory starts over.
-constexpr int widthMemory = 50000;
-} // namespace
-
 size_t FTQtTextMeasurer::FontKeyHash::operator()(const FontKey& key) const
 {
     return qHashMulti(0, key.family, key.size, key.bold, key.italic);
@@ -43,8 +38,6 @@ double FTQtTextMeasurer::height(const FTTextFont& textFont)
 double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 {
     FontEntry& e = entry(textFont);
-    if (!rememberWidths)
-        return e.font.Width(text);
     auto found = e.widths.constFind(text);
     if (found != e.widths.constEnd())
         return *found;
@@ -61,5 +54,5 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 
 std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
 {
-    return std::make_shared<FTQtTextMeasurer>(false);
+    return std::make_shared<FTQtTextMeasurer>(widthMemory / 10);
 }

@@ -17,16 +17,16 @@
 class FTQtTextMeasurer : public FTTextMeasurer
 {
 public:
-    // `rememberWidths`: whether widths measured are kept for the next time.
-    explicit FTQtTextMeasurer(bool rememberWidths = true) : rememberWidths(rememberWidths) {}
+    // Remembers up to `widthMemory` widths, then starts over.
+    explicit FTQtTextMeasurer(int widthMemory = 50000) : widthMemory(widthMemory) {}
 
     double ascent(const FTTextFont& font) override;
     double height(const FTTextFont& font) override;
     double width(const FTTextFont& font, const QString& text) override;
-    // A measurer of its own (Qt's fonts are used by one thread each) that
-    // remembers no widths: the thread composes many paragraphs, each of
-    // which measures its stretches of text once, and remembered widths
-    // would cost every thread megabytes for no gain.
+    // A measurer of its own (Qt's fonts are used by one thread each) with a
+    // tenth of this one's width memory: a letter's repeated stretches of
+    // text are still measured once on each thread, without several threads
+    // keeping megabytes of widths each.
     std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
 
 private:
@@ -55,5 +55,5 @@ private:
     FontEntry* lastEntry = nullptr;
     const FontKey* lastKey = nullptr;
     int rememberedWidths = 0;
-    bool rememberWidths;
+    int widthMemory;
 };

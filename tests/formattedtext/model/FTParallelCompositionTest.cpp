@@ -3,7 +3,9 @@
 #include "FTTestSupport.h"
 
 #include "formattedtext/model/FTQtTextMeasurer.h"
+#include "formattedtext/rtf/RTFUtilities.h"
 
+#include <QImage>
 #include <QRandomGenerator>
 
 #include <set>
@@ -11,11 +13,19 @@
 
 namespace {
 
+QByteArray pictureOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    return RTFUtilities::pictureToRTF(image);
+}
+
 // A letter of a few thousand paragraphs: runs in several fonts, sizes and
-// styles, tabs, every alignment, indents, words longer than a line, page
-// breaks and empty paragraphs.
+// styles, tabs, every alignment, indents, words longer than a line,
+// pictures small and wide, page breaks and empty paragraphs.
 QByteArray generatedLetter(int paragraphs)
 {
+    const QByteArray small = pictureOf(24, 16), wide = pictureOf(300, 40);
     static const char* const words[] = {"Dear", "customer", "thank", "you", "for", "your", "payment", "of",
                                         "the", "invoice", "dated", "March", "amount", "account", "check",
                                         "enclosed", "please", "find", "regards", "bank", "letter", "sincerely"};
@@ -41,6 +51,8 @@ QByteArray generatedLetter(int paragraphs)
             }
             if (random.bounded(50) == 0)
                 rtf += QByteArray("Unbroken").repeated(12);
+            if (random.bounded(40) == 0)
+                rtf += random.bounded(2) == 0 ? small : wide;
             rtf += "}";
         }
         rtf += "\\par\n";
@@ -58,7 +70,7 @@ QStringList layoutOf(FTDocument& d)
         out << QStringLiteral("paragraph %1 height %2").arg(i).arg(p.getHeight(true), 0, 'g', 17);
         for (int l = 0; l < p.getLineCount(); ++l) {
             auto line = p.getLine(l);
-            out << QStringLiteral("  line %1 at %2 length %3 type %4 height %5 ascent %6 width %7 blanks %8 [%9]")
+            out << QStringLiteral("  line %1 at %2 length %3 type %4 height %5 ascent %6 width %7 blanks %8 items %9 [%10]")
                        .arg(l)
                        .arg(line->getParagraphOffset())
                        .arg(line->getLength())
@@ -67,6 +79,7 @@ QStringList layoutOf(FTDocument& d)
                        .arg(line->getAscent(1.0), 0, 'g', 17)
                        .arg(line->getWidth(1.0), 0, 'g', 17)
                        .arg(line->getHiddenLeadingBlanks())
+                       .arg(line->getItemCount())
                        .arg(line->getText());
         }
     }
@@ -112,6 +125,11 @@ TEST_P(FTParallelCompositionTest, AWholeLetterLaysOutAsParagraphByParagraph)
     const QByteArray letter = generatedLetter(3000);
     doc->setRTF(letter);
     ASSERT_GE(doc->getParagraphCount(), 3000);
+    int pictures = 0;
+    for (int i = 0; i < doc->getParagraphCount(); ++i)
+        for (int k = 0; k < doc->getParagraph(i)->getItemCount(); ++k)
+            pictures += doc->getParagraph(i)->getItem(k)->kind() == FTObject::Kind::Picture;
+    ASSERT_GT(pictures, 100);
     doc->markAllParagraphsDirty();
     doc->markAllPagesDirty();
     doc->compose();
