@@ -49,6 +49,9 @@ public:
     // Moves the paragraph and its items to another control and its document.
     void changeParent(FTHost* parent);
     void setParent(FTHost* parent) override;
+    // The paragraph and its items now belong to another document of the
+    // same control (content read into a scratch document, then taken over).
+    void setDocument(FTDocument* document);
 
     // Attributes (lengths in inches).
     int getAbsoluteIndex() const { return absoluteIndex; }
