@@ -84,8 +84,8 @@ void FormattedText::handleMouseDown(int x, int y)
     const FTInsertionOffset under = doc->findXYOffset(x, y);
     if (under.isSet()) {
         FTObjectPtr item = doc->getObjectAtOffset(under);
-        if (item && item->kind() == FTObject::Kind::StyleRun && !item->HyperLink.isEmpty() && OnHyperlinkClick)
-            OnHyperlinkClick(item->HyperLink);
+        if (item && item->kind() == FTObject::Kind::StyleRun && !item->link().HyperLink.isEmpty() && OnHyperlinkClick)
+            OnHyperlinkClick(item->link().HyperLink);
     }
     blinkCaret(true);
 }

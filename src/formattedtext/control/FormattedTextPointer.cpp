@@ -31,7 +31,7 @@ void FormattedText::setMousePointer(int x, int y)
     FTInsertionOffset position = doc->findXYOffset(x, y);
     if (position.isSet()) {
         FTObjectPtr item = doc->getObjectAtOffset(position);
-        if (item && item->kind() == FTObject::Kind::StyleRun && !item->HyperLink.isEmpty()) {
+        if (item && item->kind() == FTObject::Kind::StyleRun && !item->link().HyperLink.isEmpty()) {
             setMouseCursor(Cursors::FingerPointer);
             return;
         }

@@ -186,12 +186,13 @@ bool FTDocument::selectionMarked(bool any)
 bool FTDocument::selectionShadow(Color& color, double& blur, double& offset, double& angle, double& opacity, bool any)
 {
     const auto settings = [&](FTObject& item) {
-        color = item.shadowColor;
-        blur = item.shadowBlur;
-        offset = item.shadowOffset;
-        angle = item.shadowAngle;
-        opacity = item.shadowOpacity;
-        return item.hasShadow;
+        const FTObject::Shadow& shadow = item.shadow();
+        color = shadow.shadowColor;
+        blur = shadow.shadowBlur;
+        offset = shadow.shadowOffset;
+        angle = shadow.shadowAngle;
+        opacity = shadow.shadowOpacity;
+        return shadow.hasShadow;
     };
     if (isSelected())
         return anyOrAll(*this, Items::All, any, settings);
@@ -291,14 +292,14 @@ QString FTDocument::selectionHyperLink(bool& newWindow)
         std::shared_ptr<FTStyleRun> run = getCurrentStyleRun();
         if (!run)
             return QString();
-        newWindow = run->inNewWindow;
-        return run->HyperLink;
+        newWindow = run->link().inNewWindow;
+        return run->link().HyperLink;
     }
     QString link;
     // The first run decides, linked or not.
     visitItems(*this, Items::StyleRuns, [&](FTObject& item) {
-        newWindow = item.inNewWindow;
-        link = item.HyperLink;
+        newWindow = item.link().inNewWindow;
+        link = item.link().HyperLink;
         return true;
     });
     return link;
@@ -309,7 +310,7 @@ bool FTDocument::selectionHyperLinkColor(Color& normal, Color& rollover, Color& 
 {
     bool found = false;
     const auto take = [&](FTObject& item) {
-        if (item.HyperLink.isEmpty())
+        if (item.link().HyperLink.isEmpty())
             return false;
         item.getHyperLinkColorAndUnderline(normal, rollover, visited, disabled, ulNormal, ulRollover, ulVisited,
                                            ulDisabled);

@@ -165,7 +165,7 @@ bool FTDocument::findHyperLinkBoundaryAtOffset(const FTInsertionOffset& position
         if (index >= 0)
             break;
         FTObjectPtr copy = getObjectAtOffset(near);
-        if (!copy || copy->kind() != FTObject::Kind::StyleRun || copy->HyperLink.isEmpty())
+        if (!copy || copy->kind() != FTObject::Kind::StyleRun || copy->link().HyperLink.isEmpty())
             continue;
         holder = getParagraph(near.paragraph);
         index = holder->findItem(near.offset, false);
@@ -173,7 +173,7 @@ bool FTDocument::findHyperLinkBoundaryAtOffset(const FTInsertionOffset& position
     if (!holder || index < 0 || index >= holder->getItemCount())
         return false;
     const FTObjectPtr found = holder->getItem(index);
-    const QString link = found->HyperLink;
+    const QString link = found->link().HyperLink;
     const int p = holder->getAbsoluteIndex();
     start = FTInsertionOffset(this, p, found->getStartPosition() - 1, position.bias);
     end = FTInsertionOffset(this, p, found->getEndPosition(), position.bias);
@@ -190,7 +190,7 @@ bool FTDocument::findHyperLinkBoundaryAtOffset(const FTInsertionOffset& position
                 FTObjectPtr item = paragraph->getItem(i);
                 if (item->kind() != FTObject::Kind::StyleRun || item->getLength() == 0)
                     continue;
-                if (item->HyperLink.compare(link, Qt::CaseInsensitive) != 0)
+                if (item->link().HyperLink.compare(link, Qt::CaseInsensitive) != 0)
                     return;
                 if (d > 0)
                     end = FTInsertionOffset(this, para, item->getEndPosition(), end.bias);

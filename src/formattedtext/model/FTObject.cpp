@@ -34,24 +34,45 @@ void FTObject::copy(FTObject& t) const
         to.selectWidth = from.selectWidth;
         to.selectHeight = from.selectHeight;
     }
-    t.HyperLink = HyperLink;
-    t.hyperLinkColor = hyperLinkColor;
-    t.hyperLinkColorDisabled = hyperLinkColorDisabled;
-    t.hyperLinkColorRollover = hyperLinkColorRollover;
-    t.hyperLinkColorVisited = hyperLinkColorVisited;
-    t.inNewWindow = inNewWindow;
-    t.useCustomHyperLinkColor = useCustomHyperLinkColor;
-    t.noHyperlinkUlNormal = noHyperlinkUlNormal;
-    t.noHyperlinkUlRollover = noHyperlinkUlRollover;
-    t.noHyperlinkUlVisited = noHyperlinkUlVisited;
-    t.noHyperlinkUlDisabled = noHyperlinkUlDisabled;
+    t.setLink(link());
     t.colorOpacity = colorOpacity;
-    t.hasShadow = hasShadow;
-    t.shadowColor = shadowColor;
-    t.shadowBlur = shadowBlur;
-    t.shadowOffset = shadowOffset;
-    t.shadowAngle = shadowAngle;
-    t.shadowOpacity = shadowOpacity;
+    t.setShadow(shadow());
+}
+
+namespace {
+// The part is made only when the value differs from the plain one.
+template <class Part>
+void keep(std::unique_ptr<Part>& part, const Part& value)
+{
+    if (value == Part())
+        part.reset();
+    else if (part)
+        *part = value;
+    else
+        part = std::make_unique<Part>(value);
+}
+} // namespace
+
+const FTObject::Link& FTObject::link() const
+{
+    static const Link plain;
+    return linkPart ? *linkPart : plain;
+}
+
+void FTObject::setLink(const Link& value)
+{
+    keep(linkPart, value);
+}
+
+const FTObject::Shadow& FTObject::shadow() const
+{
+    static const Shadow plain;
+    return shadowPart ? *shadowPart : plain;
+}
+
+void FTObject::setShadow(const Shadow& value)
+{
+    keep(shadowPart, value);
 }
 
 FTObject::DrawnPlace& FTObject::drawnPlace()
@@ -102,30 +123,34 @@ void FTObject::changeBackgroundColor(const Color& color)
     useBackgroundColorFlag = true;
 }
 
-void FTObject::ChangeHyperLink(const QString& link, bool newWindow)
+void FTObject::ChangeHyperLink(const QString& target, bool newWindow)
 {
-    HyperLink = link;
-    inNewWindow = newWindow;
+    Link l = link();
+    l.HyperLink = target;
+    l.inNewWindow = newWindow;
+    setLink(l);
 }
 
 void FTObject::ChangeHyperLinkColor(const Color& normal, const Color& rollover, const Color& visited,
                                     const Color& disabled, bool ulNormal, bool ulRollover,
                                     bool ulVisited, bool ulDisabled)
 {
-    if (normal != hyperLinkColor || rollover != hyperLinkColorRollover
-        || visited != hyperLinkColorVisited || disabled != hyperLinkColorDisabled) {
-        useCustomHyperLinkColor = true;
-        hyperLinkColor = normal;
-        hyperLinkColorRollover = rollover;
-        hyperLinkColorVisited = visited;
-        hyperLinkColorDisabled = disabled;
+    Link l = link();
+    if (normal != l.hyperLinkColor || rollover != l.hyperLinkColorRollover
+        || visited != l.hyperLinkColorVisited || disabled != l.hyperLinkColorDisabled) {
+        l.useCustomHyperLinkColor = true;
+        l.hyperLinkColor = normal;
+        l.hyperLinkColorRollover = rollover;
+        l.hyperLinkColorVisited = visited;
+        l.hyperLinkColorDisabled = disabled;
     } else {
-        useCustomHyperLinkColor = false;
+        l.useCustomHyperLinkColor = false;
     }
-    noHyperlinkUlNormal = !ulNormal;
-    noHyperlinkUlRollover = !ulRollover;
-    noHyperlinkUlVisited = !ulVisited;
-    noHyperlinkUlDisabled = !ulDisabled;
+    l.noHyperlinkUlNormal = !ulNormal;
+    l.noHyperlinkUlRollover = !ulRollover;
+    l.noHyperlinkUlVisited = !ulVisited;
+    l.noHyperlinkUlDisabled = !ulDisabled;
+    setLink(l);
 }
 
 void FTObject::changeMark(const Color& color)
@@ -137,12 +162,14 @@ void FTObject::changeMark(const Color& color)
 void FTObject::ChangeShadow(bool on, const Color& color, double offset, double blur, double opacity,
                             double angle)
 {
-    hasShadow = on;
-    shadowColor = color;
-    shadowOffset = offset;
-    shadowBlur = blur;
-    shadowOpacity = opacity;
-    shadowAngle = angle;
+    Shadow sh;
+    sh.hasShadow = on;
+    sh.shadowColor = color;
+    sh.shadowOffset = offset;
+    sh.shadowBlur = blur;
+    sh.shadowOpacity = opacity;
+    sh.shadowAngle = angle;
+    setShadow(sh);
 }
 
 void FTObject::changeStyle(int which, bool on)
@@ -179,25 +206,28 @@ void FTObject::clearLines()
 
 void FTObject::removeHyperlinks()
 {
-    HyperLink.clear();
+    Link l = link();
+    l.HyperLink.clear();
     if (parentControl) {
-        hyperLinkColor = parentControl->defaultHyperLinkColor;
-        hyperLinkColorDisabled = parentControl->defaultHyperLinkColorDisabled;
-        hyperLinkColorRollover = parentControl->defaultHyperLinkColorRollover;
-        hyperLinkColorVisited = parentControl->defaultHyperLinkColorVisited;
+        l.hyperLinkColor = parentControl->defaultHyperLinkColor;
+        l.hyperLinkColorDisabled = parentControl->defaultHyperLinkColorDisabled;
+        l.hyperLinkColorRollover = parentControl->defaultHyperLinkColorRollover;
+        l.hyperLinkColorVisited = parentControl->defaultHyperLinkColorVisited;
     }
-    useCustomHyperLinkColor = false;
-    noHyperlinkUlNormal = noHyperlinkUlRollover = noHyperlinkUlVisited = noHyperlinkUlDisabled = false;
+    l.useCustomHyperLinkColor = false;
+    l.noHyperlinkUlNormal = l.noHyperlinkUlRollover = l.noHyperlinkUlVisited = l.noHyperlinkUlDisabled = false;
+    setLink(l);
 }
 
 Color FTObject::getHyperLinkColor(int state) const
 {
-    if (useCustomHyperLinkColor) {
+    const Link& l = link();
+    if (l.useCustomHyperLinkColor) {
         switch (state) {
-        case 0: return hyperLinkColor;
-        case 1: return hyperLinkColorRollover;
-        case 2: return hyperLinkColorVisited;
-        case 3: return hyperLinkColorDisabled;
+        case 0: return l.hyperLinkColor;
+        case 1: return l.hyperLinkColorRollover;
+        case 2: return l.hyperLinkColorVisited;
+        case 3: return l.hyperLinkColorDisabled;
         default: return Color::RGB(0, 0, 0);
         }
     }
@@ -216,14 +246,15 @@ void FTObject::getHyperLinkColorAndUnderline(Color& normal, Color& rollover, Col
                                              bool& ulNormal, bool& ulRollover, bool& ulVisited,
                                              bool& ulDisabled) const
 {
-    normal = hyperLinkColor;
-    rollover = hyperLinkColorRollover;
-    visited = hyperLinkColorVisited;
-    disabled = hyperLinkColorDisabled;
-    ulNormal = !noHyperlinkUlNormal;
-    ulRollover = !noHyperlinkUlRollover;
-    ulVisited = !noHyperlinkUlVisited;
-    ulDisabled = !noHyperlinkUlDisabled;
+    const Link& l = link();
+    normal = l.hyperLinkColor;
+    rollover = l.hyperLinkColorRollover;
+    visited = l.hyperLinkColorVisited;
+    disabled = l.hyperLinkColorDisabled;
+    ulNormal = !l.noHyperlinkUlNormal;
+    ulRollover = !l.noHyperlinkUlRollover;
+    ulVisited = !l.noHyperlinkUlVisited;
+    ulDisabled = !l.noHyperlinkUlDisabled;
 }
 
 void FTObject::setPosition(int32_t start)

@@ -79,7 +79,7 @@ public:
     void changeBackgroundColor();
     void changeBackgroundColor(const Color& color);
     void changeColor(const Color& color) { textColor = color; }
-    void ChangeHyperLink(const QString& link, bool newWindow);
+    void ChangeHyperLink(const QString& target, bool newWindow);
     void ChangeHyperLinkColor(const Color& normal, const Color& rollover, const Color& visited,
                               const Color& disabled, bool ulNormal, bool ulRollover, bool ulVisited,
                               bool ulDisabled);
@@ -143,27 +143,46 @@ public:
     bool isFirstPositionSelected() const;
     bool isLastPositionSelected() const;
 
-    // Largest members first: a long letter holds hundreds of thousands of
-    // items (its lines hold copies), and padding would cost megabytes.
+    // A link's target and look. Few items carry a link or a shadow, and a
+    // long letter holds hundreds of thousands of items: each lives apart,
+    // made only when it differs from the plain one.
+    struct Link
+    {
+        QString HyperLink;
+        Color hyperLinkColor = Color::RGB(0, 0, 0xFF);
+        Color hyperLinkColorDisabled = Color::RGB(0xC0, 0xC0, 0xC0);
+        Color hyperLinkColorRollover = Color::RGB(0xFF, 0, 0);
+        Color hyperLinkColorVisited = Color::RGB(0x80, 0, 0x80);
+        bool inNewWindow = false;
+        bool useCustomHyperLinkColor = false;
+        bool noHyperlinkUlDisabled = false;
+        bool noHyperlinkUlNormal = false;
+        bool noHyperlinkUlRollover = false;
+        bool noHyperlinkUlVisited = false;
+        friend bool operator==(const Link&, const Link&) = default;
+    };
+    struct Shadow
+    {
+        double shadowAngle = 0;
+        double shadowBlur = 0;
+        double shadowOffset = 0;
+        double shadowOpacity = 0;
+        Color shadowColor;
+        bool hasShadow = false;
+        friend bool operator==(const Shadow&, const Shadow&) = default;
+    };
+    const Link& link() const;
+    void setLink(const Link& value);
+    const Shadow& shadow() const;
+    void setShadow(const Shadow& value);
+
+    // Largest members first: padding would cost megabytes in a long letter.
     double colorOpacity = 0;
-    double shadowAngle = 0;
-    double shadowBlur = 0;
-    double shadowOffset = 0;
-    double shadowOpacity = 0;
-    QString HyperLink;
-    Color hyperLinkColor = Color::RGB(0, 0, 0xFF);
-    Color hyperLinkColorDisabled = Color::RGB(0xC0, 0xC0, 0xC0);
-    Color hyperLinkColorRollover = Color::RGB(0xFF, 0, 0);
-    Color hyperLinkColorVisited = Color::RGB(0x80, 0, 0x80);
     Color markColor;
-    Color shadowColor;
     Color textColor;
-    bool hasShadow = false;
-    bool inNewWindow = false;
     bool marked = false;
     bool strikeThrough = false;
     bool underline = false;
-    bool useCustomHyperLinkColor = false;
 
 protected:
     virtual void PaintBackground(Graphics&, int, int, int, int, double, double, bool, double) {}
@@ -174,10 +193,6 @@ protected:
     virtual double PartialWidth(int, int, double, double) { return 0; }
     virtual void ScaleChanged() {}
 
-    bool noHyperlinkUlDisabled = false;
-    bool noHyperlinkUlNormal = false;
-    bool noHyperlinkUlRollover = false;
-    bool noHyperlinkUlVisited = false;
     FTParagraph* paragraph = nullptr;
 
 private:
@@ -196,6 +211,8 @@ private:
     DrawnPlace& drawnPlace();
 
     std::unique_ptr<DrawnPlace> drawn;
+    std::unique_ptr<Link> linkPart;
+    std::unique_ptr<Shadow> shadowPart;
     int32_t endPosition = 0;
     int32_t id = 0;
     int32_t startPosition = 0;

@@ -168,7 +168,7 @@ void FTObject::drawStrikethrough(Graphics& g, int width, int x, int y, bool prin
 
 void FTObject::drawHyperLink(Graphics& g, int width, int x, int y, bool printing, double scale)
 {
-    if (getLength() == 0 || HyperLink.isEmpty() || noHyperlinkUlNormal || width <= 0)
+    if (getLength() == 0 || link().HyperLink.isEmpty() || link().noHyperlinkUlNormal || width <= 0)
         return;
     int lineY = underlineRow(g, y, printing, scale);
     Color color = getHyperLinkColor(0);

@@ -31,26 +31,30 @@ FTObject::FTObject(FTHost* parent, const XmlElement& e, bool assignId) : FTObjec
     textColor = readColor(e, QStringLiteral("tc"), black);
     underline = readBool(e, QStringLiteral("u"));
     readTag(*this, e);
-    HyperLink = e.GetAttribute(QStringLiteral("cushl"));
+    Link l = link();
+    l.HyperLink = e.GetAttribute(QStringLiteral("cushl"));
     // A link written without its colours shows the control's.
-    hyperLinkColor = readColor(e, QStringLiteral("cushlc"), parent ? parent->defaultHyperLinkColor : white);
-    hyperLinkColorRollover =
+    l.hyperLinkColor = readColor(e, QStringLiteral("cushlc"), parent ? parent->defaultHyperLinkColor : white);
+    l.hyperLinkColorRollover =
         readColor(e, QStringLiteral("cushlcr"), parent ? parent->defaultHyperLinkColorRollover : white);
-    hyperLinkColorVisited =
+    l.hyperLinkColorVisited =
         readColor(e, QStringLiteral("cushlcv"), parent ? parent->defaultHyperLinkColorVisited : white);
-    hyperLinkColorDisabled =
+    l.hyperLinkColorDisabled =
         readColor(e, QStringLiteral("cushlcd"), parent ? parent->defaultHyperLinkColorDisabled : white);
-    useCustomHyperLinkColor = readBool(e, QStringLiteral("cushlucc"));
-    noHyperlinkUlNormal = readBool(e, QStringLiteral("cushuln"));
-    noHyperlinkUlRollover = readBool(e, QStringLiteral("cushulr"));
-    noHyperlinkUlVisited = readBool(e, QStringLiteral("cushulv"));
-    noHyperlinkUlDisabled = readBool(e, QStringLiteral("cushuld"));
-    hasShadow = readBool(e, QStringLiteral("cuhs"));
-    shadowColor = readColor(e, QStringLiteral("cusc"), black);
-    shadowBlur = readReal(e, QStringLiteral("cusb"), 0, 200);
-    shadowOffset = readReal(e, QStringLiteral("cuso"), 0, 200);
-    shadowOpacity = readReal(e, QStringLiteral("cusop"), 0, 100);
-    shadowAngle = readReal(e, QStringLiteral("cusa"));
+    l.useCustomHyperLinkColor = readBool(e, QStringLiteral("cushlucc"));
+    l.noHyperlinkUlNormal = readBool(e, QStringLiteral("cushuln"));
+    l.noHyperlinkUlRollover = readBool(e, QStringLiteral("cushulr"));
+    l.noHyperlinkUlVisited = readBool(e, QStringLiteral("cushulv"));
+    l.noHyperlinkUlDisabled = readBool(e, QStringLiteral("cushuld"));
+    setLink(l);
+    Shadow sh;
+    sh.hasShadow = readBool(e, QStringLiteral("cuhs"));
+    sh.shadowColor = readColor(e, QStringLiteral("cusc"), black);
+    sh.shadowBlur = readReal(e, QStringLiteral("cusb"), 0, 200);
+    sh.shadowOffset = readReal(e, QStringLiteral("cuso"), 0, 200);
+    sh.shadowOpacity = readReal(e, QStringLiteral("cusop"), 0, 100);
+    sh.shadowAngle = readReal(e, QStringLiteral("cusa"));
+    setShadow(sh);
     colorOpacity = readReal(e, QStringLiteral("cuto"), 0, 100);
 }
 
@@ -74,26 +78,26 @@ void FTObject::getBaseXML(XmlElement& e)
         e.SetAttribute(QStringLiteral("tc"), FTUtilities::colorToString(textColor));
     if (underline)
         e.SetAttribute(QStringLiteral("u"), boolText(true));
-    if (!HyperLink.isEmpty()) {
-        e.SetAttribute(QStringLiteral("cushl"), HyperLink);
-        e.SetAttribute(QStringLiteral("cushlc"), FTUtilities::colorToString(hyperLinkColor));
-        e.SetAttribute(QStringLiteral("cushlcr"), FTUtilities::colorToString(hyperLinkColorRollover));
-        e.SetAttribute(QStringLiteral("cushlcv"), FTUtilities::colorToString(hyperLinkColorVisited));
-        e.SetAttribute(QStringLiteral("cushlcd"), FTUtilities::colorToString(hyperLinkColorDisabled));
-        e.SetAttribute(QStringLiteral("cushlucc"), boolText(useCustomHyperLinkColor));
-        e.SetAttribute(QStringLiteral("cushuln"), boolText(noHyperlinkUlNormal));
-        e.SetAttribute(QStringLiteral("cushulr"), boolText(noHyperlinkUlRollover));
-        e.SetAttribute(QStringLiteral("cushulv"), boolText(noHyperlinkUlVisited));
-        e.SetAttribute(QStringLiteral("cushuld"), boolText(noHyperlinkUlDisabled));
+    if (const Link& l = link(); !l.HyperLink.isEmpty()) {
+        e.SetAttribute(QStringLiteral("cushl"), l.HyperLink);
+        e.SetAttribute(QStringLiteral("cushlc"), FTUtilities::colorToString(l.hyperLinkColor));
+        e.SetAttribute(QStringLiteral("cushlcr"), FTUtilities::colorToString(l.hyperLinkColorRollover));
+        e.SetAttribute(QStringLiteral("cushlcv"), FTUtilities::colorToString(l.hyperLinkColorVisited));
+        e.SetAttribute(QStringLiteral("cushlcd"), FTUtilities::colorToString(l.hyperLinkColorDisabled));
+        e.SetAttribute(QStringLiteral("cushlucc"), boolText(l.useCustomHyperLinkColor));
+        e.SetAttribute(QStringLiteral("cushuln"), boolText(l.noHyperlinkUlNormal));
+        e.SetAttribute(QStringLiteral("cushulr"), boolText(l.noHyperlinkUlRollover));
+        e.SetAttribute(QStringLiteral("cushulv"), boolText(l.noHyperlinkUlVisited));
+        e.SetAttribute(QStringLiteral("cushuld"), boolText(l.noHyperlinkUlDisabled));
     }
     e.SetAttribute(QStringLiteral("cuto"), FTNumeric::formatReal(colorOpacity));
-    if (hasShadow) {
+    if (const Shadow& sh = shadow(); sh.hasShadow) {
         e.SetAttribute(QStringLiteral("cuhs"), boolText(true));
-        e.SetAttribute(QStringLiteral("cusc"), FTUtilities::colorToString(shadowColor));
-        e.SetAttribute(QStringLiteral("cusb"), FTNumeric::formatReal(shadowBlur));
-        e.SetAttribute(QStringLiteral("cuso"), FTNumeric::formatReal(shadowOffset));
-        e.SetAttribute(QStringLiteral("cusop"), FTNumeric::formatReal(shadowOpacity));
-        e.SetAttribute(QStringLiteral("cusa"), FTNumeric::formatReal(shadowAngle));
+        e.SetAttribute(QStringLiteral("cusc"), FTUtilities::colorToString(sh.shadowColor));
+        e.SetAttribute(QStringLiteral("cusb"), FTNumeric::formatReal(sh.shadowBlur));
+        e.SetAttribute(QStringLiteral("cuso"), FTNumeric::formatReal(sh.shadowOffset));
+        e.SetAttribute(QStringLiteral("cusop"), FTNumeric::formatReal(sh.shadowOpacity));
+        e.SetAttribute(QStringLiteral("cusa"), FTNumeric::formatReal(sh.shadowAngle));
     }
     FTXmlValues::writeTag(*this, e);
 }

@@ -750,7 +750,7 @@ void FTParagraph::insertString(int offset, const QString& text)
             if (before) {
                 // Text typed directly before a link goes before it, without the link.
                 auto plain = run.cloneRun();
-                plain->HyperLink.clear();
+                plain->ChangeHyperLink(QString(), plain->link().inNewWindow);
                 plain->setText(text, -1);
                 putItem(i, plain);
                 makeDirty();
@@ -762,7 +762,7 @@ void FTParagraph::insertString(int offset, const QString& text)
                     follower = std::static_pointer_cast<FTStyleRun>(following);
                 } else {
                     follower = run.cloneRun();
-                    follower->HyperLink.clear();
+                    follower->ChangeHyperLink(QString(), follower->link().inNewWindow);
                 }
                 if (!follower->isHyperlink()) {
                     auto piece = follower->cloneRun();

@@ -474,22 +474,10 @@ void FTStyleRun::copyStyleData(FTStyleRun& t)
     t.strikeThrough = strikeThrough;
     t.scriptLevel = scriptLevel;
     t.misspelled = misspelled;
-    t.HyperLink = HyperLink;
-    t.hyperLinkColor = hyperLinkColor;
-    t.hyperLinkColorDisabled = hyperLinkColorDisabled;
-    t.hyperLinkColorRollover = hyperLinkColorRollover;
-    t.hyperLinkColorVisited = hyperLinkColorVisited;
-    t.useCustomHyperLinkColor = useCustomHyperLinkColor;
-    t.noHyperlinkUlNormal = noHyperlinkUlNormal;
-    t.noHyperlinkUlRollover = noHyperlinkUlRollover;
-    t.noHyperlinkUlVisited = noHyperlinkUlVisited;
-    t.noHyperlinkUlDisabled = noHyperlinkUlDisabled;
-    t.hasShadow = hasShadow;
-    t.shadowColor = shadowColor;
-    t.shadowBlur = shadowBlur;
-    t.shadowOffset = shadowOffset;
-    t.shadowOpacity = shadowOpacity;
-    t.shadowAngle = shadowAngle;
+    Link l = link();
+    l.inNewWindow = t.link().inNewWindow; // the target keeps where its link opens
+    t.setLink(l);
+    t.setShadow(shadow());
     t.colorOpacity = colorOpacity;
     t.reset();
 }
@@ -546,11 +534,9 @@ bool FTStyleRun::isSameStyle(FTStyleRun& o)
         return false;
     if (useBackgroundColor() && getBackgroundColor() != o.getBackgroundColor())
         return false;
-    if (HyperLink.compare(o.HyperLink, Qt::CaseInsensitive) != 0)
+    if (link().HyperLink.compare(o.link().HyperLink, Qt::CaseInsensitive) != 0)
         return false;
-    return hasShadow == o.hasShadow && shadowBlur == o.shadowBlur && shadowColor == o.shadowColor
-        && shadowOffset == o.shadowOffset && shadowOpacity == o.shadowOpacity
-        && shadowAngle == o.shadowAngle && colorOpacity == o.colorOpacity;
+    return shadow() == o.shadow() && colorOpacity == o.colorOpacity;
 }
 
 namespace {
@@ -579,9 +565,9 @@ QString FTStyleRun::findDifference(FTStyleRun& o)
           << QStringLiteral("strikeThrough: ") + yesNo(strikeThrough) + QLatin1Char(' ') + yesNo(o.strikeThrough)
           << QStringLiteral("backgroundColor: ") + colourText(getBackgroundColor()) + QLatin1Char(' ')
                  + colourText(o.getBackgroundColor())
-          << QStringLiteral("hyperlink: ") + HyperLink + QLatin1Char(' ') + o.HyperLink
-          << QStringLiteral("hyperlinkcolor: ") + colourText(hyperLinkColor) + QLatin1Char(' ')
-                 + colourText(o.hyperLinkColor);
+          << QStringLiteral("hyperlink: ") + link().HyperLink + QLatin1Char(' ') + o.link().HyperLink
+          << QStringLiteral("hyperlinkcolor: ") + colourText(link().hyperLinkColor) + QLatin1Char(' ')
+                 + colourText(o.link().hyperLinkColor);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -83,7 +83,7 @@ public:
     QString findDifference(FTStyleRun& other);
     void dump(QStringList& lines) const override;
     bool isSameCharacterStyle(const FTCharacterStyle& style);
-    bool isHyperlink() const { return !HyperLink.isEmpty(); }
+    bool isHyperlink() const { return !link().HyperLink.isEmpty(); }
     bool isSaved() const { return saveRun; }
     void setSaveState(bool on) { saveRun = on; }
 

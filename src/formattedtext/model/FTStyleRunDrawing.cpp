@@ -53,7 +53,9 @@ void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, do
         y = FTNumeric::toInt32(y + getOriginalDescent(scale) * 0.7);
     // The width is measured only when a line or the shadow needs it.
     double t = 0;
-    if (underline || marked || strikeThrough || !HyperLink.isEmpty() || hasShadow)
+    const Link& l = link();
+    const Shadow& sh = shadow();
+    if (underline || marked || strikeThrough || !l.HyperLink.isEmpty() || sh.hasShadow)
         t = getWidth(scale, 0);
     int width = FTNumeric::toInt32(t);
 
@@ -64,15 +66,15 @@ void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, do
     g.SetBold(bold);
     g.SetItalic(italic);
     g.SetUnderline(false);
-    Color color = HyperLink.isEmpty() ? textColor : getHyperLinkColor(0);
+    Color color = l.HyperLink.isEmpty() ? textColor : getHyperLinkColor(0);
     if (colorOpacity > 0) {
-        color = HyperLink.isEmpty() ? textColor : hyperLinkColor;
+        color = l.HyperLink.isEmpty() ? textColor : l.hyperLinkColor;
         color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(FTNumeric::round(colorOpacity / 100 * 255)), 0, 255));
     }
     g.SetTextSize(FTNumeric::round(scale * getFontSize()));
     QString text = getText(false);
 
-    if (hasShadow && t > 0) {
+    if (sh.hasShadow && t > 0) {
         int height = FTNumeric::toInt32(getHeight(scale));
         if (height > 0) {
             Picture silhouette(width, height);
@@ -85,11 +87,11 @@ void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, do
             opaque.Alpha = 0;
             p.SetForeColor(opaque);
             p.DrawString(text, 0, g.TextAscent());
-            auto shadow = FTUtilities::drawPictureWithShadow(silhouette, shadowColor, shadowBlur,
-                                                             shadowOpacity * (1 - colorOpacity / 100));
-            double angle = shadowAngle * 0.01745329252;
-            g.DrawPicture(*shadow, FTNumeric::toInt32(shadowOffset * std::cos(angle) + x),
-                          FTNumeric::toInt32((y - g.TextAscent()) - shadowOffset * std::sin(angle)));
+            auto cast = FTUtilities::drawPictureWithShadow(silhouette, sh.shadowColor, sh.shadowBlur,
+                                                           sh.shadowOpacity * (1 - colorOpacity / 100));
+            double angle = sh.shadowAngle * 0.01745329252;
+            g.DrawPicture(*cast, FTNumeric::toInt32(sh.shadowOffset * std::cos(angle) + x),
+                          FTNumeric::toInt32((y - g.TextAscent()) - sh.shadowOffset * std::sin(angle)));
         }
     }
 

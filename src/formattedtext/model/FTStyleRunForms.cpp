@@ -91,8 +91,8 @@ void FTStyleRun::getRTF(RTFWriter& writer)
         writer.setSubscript(fullSize);
     else if (scriptLevel > 0)
         writer.setSuperscript(fullSize);
-    if (!HyperLink.isEmpty())
-        writer.setHyperLink(HyperLink);
+    if (isHyperlink())
+        writer.setHyperLink(link().HyperLink);
     FTObject::getRTF(writer);
     writer.setText(getText(false));
     writer.endGroup();
@@ -107,7 +107,7 @@ void FTStyleRun::copyStyleData(const RTFStyleAttributes& a)
     setFontSize(a.fontSize); // below 1: the control's default size
     originalFontSize = getFontSize();
     scriptLevel = a.scriptLevel;
-    HyperLink = a.hyperlink;
+    ChangeHyperLink(a.hyperlink, link().inNewWindow);
     if (scriptLevel != 0)
         setFontSize(std::max(1, FTNumeric::toInt32(originalFontSize * 0.66)));
     FTObject::copyStyleData(a);

@@ -50,7 +50,7 @@ TEST_F(FormattedTextFormattingTest, EachCharacterCommandChangesTheSelectionAndUn
          [](FTStyleRun& r) { return r.useBackgroundColor(); }, true},
         {"Mark", [&] { ft->changeMark(red); }, [](FTStyleRun& r) { return r.marked; }, true},
         {"opacity", [&] { ft->ChangeOpacity(40); }, [](FTStyleRun& r) { return r.colorOpacity == 40; }, true},
-        {"Shadow", [&] { ft->ChangeShadow(true, red, 2, 3, 50, 45); }, [](FTStyleRun& r) { return r.hasShadow; },
+        {"Shadow", [&] { ft->ChangeShadow(true, red, 2, 3, 50, 45); }, [](FTStyleRun& r) { return r.shadow().hasShadow; },
          true},
         {"Upper Case", [&] { ft->changeToUpperCase(); },
          [](FTStyleRun& r) { return r.getText(false).contains(QLatin1String("BROWN")); }, true},
@@ -214,13 +214,13 @@ TEST_F(FormattedTextFormattingTest, LinkCommandsActOnTheWholeLinkAtTheCaret)
     doc->changeBoldStyle(doc->newInsertionOffset(0, 8), doc->newInsertionOffset(0, 12), true);
     ft->setInsertionPoint(0, 5, true);
     ft->changeHyperLink(QStringLiteral("b"), true);
-    EXPECT_EQ(runAt(10).HyperLink, "b") << "the whole link, across its styles";
+    EXPECT_EQ(runAt(10).link().HyperLink, "b") << "the whole link, across its styles";
     EXPECT_EQ(undoName(), "hyperlink");
     ft->selectSegment(0, 13, 0, 16);
     ft->setInsertionPoint(0, 5, false);
     const Color green = Color::RGB(0, 0x80, 0);
     ft->changeHyperLinkColor(green, green, green, green, true, true, true, true);
-    EXPECT_EQ(runAt(10).hyperLinkColor, green) << "the link at the caret, not the selection";
+    EXPECT_EQ(runAt(10).link().hyperLinkColor, green) << "the link at the caret, not the selection";
     EXPECT_EQ(undoName(), "hyperlinkcolor");
     ft->removeHyperLink();
     EXPECT_FALSE(runAt(5).isHyperlink());

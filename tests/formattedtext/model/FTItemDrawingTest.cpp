@@ -72,7 +72,7 @@ TEST_F(FTItemDrawingTest, DecorationLinesLandWhereTheyBelongOnScreenAndOnAPrinte
     FTObject& run = item(0, 0);
     run.marked = run.underline = run.strikeThrough = true;
     run.markColor = Color::RGB(0xFF, 0, 0);
-    run.HyperLink = QStringLiteral("https://example.com");
+    run.ChangeHyperLink(QStringLiteral("https://example.com"), false);
     for (const Case& c : cases) {
         Picture surface(100, 60, 32);
         Graphics& g = surface.Graphics();
@@ -100,7 +100,7 @@ TEST_F(FTItemDrawingTest, ALinkLineTakesTheControlsColourAndTheTextsTransparency
 {
     setText("abc");
     FTObject& run = item(0, 0);
-    run.HyperLink = QStringLiteral("https://example.com");
+    run.ChangeHyperLink(QStringLiteral("https://example.com"), false);
     Picture surface(100, 60);
     run.drawHyperLink(surface.Graphics(), 40, 10, 20, false, 1.0);
     EXPECT_EQ(pixelOf(surface, 20, 21), host.defaultHyperLinkColor);

@@ -89,7 +89,7 @@ TEST_F(FTParagraphItemsTest, TypedTextGoesWhereTheCaretIs)
 TEST_F(FTParagraphItemsTest, TextTypedBeforeALinkStaysOutOfIt)
 {
     FTParagraph& p = build({"link"});
-    run(0, 0).HyperLink = QStringLiteral("https://example.org");
+    run(0, 0).ChangeHyperLink(QStringLiteral("https://example.org"), false);
     p.insertString(0, QStringLiteral("x"));
     p.updatePositions(true);
     ASSERT_EQ(pieces(p), (QStringList{"x", "link"}));
@@ -340,7 +340,7 @@ TEST_F(FTParagraphItemsTest, LinkColoursScaleAndSelectionRectangleOfAnItem)
     bool un = false, ur = false, uv = false, ud = false;
     run.getHyperLinkColorAndUnderline(n, r, v, d, un, ur, uv, ud);
     // The item's own colours whether they are in use or not.
-    EXPECT_FALSE(run.useCustomHyperLinkColor);
+    EXPECT_FALSE(run.link().useCustomHyperLinkColor);
     EXPECT_EQ(n, Color::RGB(1, 2, 3));
     EXPECT_EQ(d, Color::RGB(10, 11, 12));
     EXPECT_TRUE(un && ur && !uv && !ud);
@@ -375,6 +375,29 @@ TEST_F(FTParagraphItemsTest, AHostsValueFollowsCopiesOfTheItem)
     stop.setTag(7);
     EXPECT_EQ(assigned.getTag().toInt(), 42);
     EXPECT_EQ(cloned->getTag().toInt(), 42);
+}
+
+// A copy carries the item's link and shadow, and changing one side leaves
+// the other as it was.
+TEST_F(FTParagraphItemsTest, ALinkAndAShadowGoWithCopiesAndStayTheirOwn)
+{
+    FTStyleRun run(&host, QStringLiteral("pay here"), true, -1);
+    run.ChangeHyperLink(QStringLiteral("https://bank.example.com"), true);
+    run.ChangeShadow(true, Color::RGB(1, 2, 3), 4, 5, 60, 45);
+    auto copy = std::static_pointer_cast<FTStyleRun>(run.clone());
+    FTStyleRun styled(&host, QStringLiteral("styled"), true, -1);
+    run.copyStyleData(styled);
+    copy->removeHyperlinks();
+    copy->ChangeShadow(false, Color::RGB(0, 0, 0), 0, 0, 0, 0);
+    EXPECT_EQ(run.link().HyperLink, QStringLiteral("https://bank.example.com"));
+    EXPECT_TRUE(run.link().inNewWindow);
+    EXPECT_TRUE(run.shadow().hasShadow);
+    EXPECT_EQ(run.shadow().shadowColor, Color::RGB(1, 2, 3));
+    EXPECT_TRUE(styled.isSameStyle(run));
+    EXPECT_FALSE(styled.link().inNewWindow) << "a style copy leaves where the link opens";
+    EXPECT_TRUE(copy->link().HyperLink.isEmpty());
+    EXPECT_FALSE(copy->shadow().hasShadow);
+    EXPECT_FALSE(copy->isSameStyle(run));
 }
 
 TEST_F(FTParagraphItemsTest, SegmentsHoldCutCopies)

@@ -68,7 +68,7 @@ protected:
                                .arg(r.getFontSize())
                                .arg(link ? QString() : FTUtilities::colorToString(r.textColor))
                                .arg(r.useBackgroundColor() ? FTUtilities::colorToString(r.getBackgroundColor()) : "-")
-                               .arg(r.HyperLink)
+                               .arg(r.link().HyperLink)
                                .arg(r.scriptLevel);
                 }
             }
@@ -202,7 +202,7 @@ TEST_F(FTRtfFormTest, WhatRTFParagraphsAndRunsBecome)
     EXPECT_TRUE(empty.bold);
     // A tab segment becomes a tab item between runs.
     EXPECT_EQ(doc->getParagraph(7)->getText(true), QStringLiteral("x\ty"));
-    EXPECT_EQ(item<FTStyleRun>(8, FTObject::Kind::StyleRun).HyperLink, QStringLiteral("http://l/"));
+    EXPECT_EQ(item<FTStyleRun>(8, FTObject::Kind::StyleRun).link().HyperLink, QStringLiteral("http://l/"));
 }
 
 TEST_F(FTRtfFormTest, TextReadInPiecesJoinsTheRunItContinues)
@@ -278,7 +278,7 @@ TEST_F(FTRtfFormTest, PicturesTablesBackgroundsAndPageBreaksFromOtherWordProcess
     EXPECT_EQ(picture.getOriginalPicture().size(), QSize(200, 100)); // the pixels kept
     EXPECT_DOUBLE_EQ(picture.shownWidth(), 144);
     EXPECT_DOUBLE_EQ(picture.shownHeight(), 72);
-    EXPECT_TRUE(picture.HyperLink.isEmpty());
+    EXPECT_TRUE(picture.link().HyperLink.isEmpty());
     EXPECT_EQ(paragraphTexts(), (QStringList{"see ", "3\t450,00\t", "shadedmarked", "page one", "page two", ""}));
     EXPECT_EQ(doc->getParagraph(2)->getItemCount() >= 2, true);
     EXPECT_EQ(item<FTStyleRun>(2, FTObject::Kind::StyleRun).getBackgroundColor(), Color::RGB(255, 0, 0));
@@ -400,7 +400,7 @@ TEST_F(FTRtfFormTest, LettersFromOtherWordProcessorsRead)
         bool link = false;
         for (int i = 0; i < doc->getParagraphCount(); ++i)
             for (int k = 0; k < doc->getParagraph(i)->getItemCount(); ++k)
-                link = link || doc->getParagraph(i)->getItem(k)->HyperLink.startsWith(QLatin1String("http"));
+                link = link || doc->getParagraph(i)->getItem(k)->link().HyperLink.startsWith(QLatin1String("http"));
         EXPECT_EQ(link, QByteArray(name) != "wordpad.rtf") << name;
     }
 }

@@ -148,7 +148,7 @@ TEST_F(FTSelectionQueriesTest, TheFirstRunDecidesTheLinkTheFirstLinkedRunItsColo
         if (i == 1)
             doc->ChangeHyperLink(s, e, QStringLiteral("https://example.org"), false);
         else
-            doc->getParagraph(0)->getItem(0)->inNewWindow = true;
+            doc->getParagraph(0)->getItem(0)->ChangeHyperLink(QString(), true);
     });
     bool newWindow = false;
     EXPECT_EQ(doc->selectionHyperLink(newWindow), "");

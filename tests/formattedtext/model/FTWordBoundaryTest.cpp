@@ -129,7 +129,7 @@ TEST_F(FTWordBoundaryTest, ALinkIsFoundWholeAcrossStylesTabsAndParagraphs)
     doc->ChangeHyperLink(at(0, 3), at(0, 12), url, false);
     doc->ChangeHyperLink(at(1, 0), at(1, 5), url.toUpper(), false);
     doc->changeBoldStyle(at(0, 5), at(0, 7), true);
-    doc->getParagraph(0)->getItem(doc->getParagraph(0)->findItem(8, false))->HyperLink.clear(); // the tab
+    doc->getParagraph(0)->getItem(doc->getParagraph(0)->findItem(8, false))->ChangeHyperLink(QString(), false); // the tab
     place(0, 4, false);
     FTInsertionOffset start, end;
     ASSERT_TRUE(doc->findHyperLinkBoundaryAtOffset(caret(), start, end));

@@ -177,7 +177,7 @@ TEST_F(FTXmlFormTest, ADocumentComesBackByteForByte)
     EXPECT_EQ(picture->getOriginalPicture(), FTRichDocument::picture(40, 30));
     EXPECT_DOUBLE_EQ(picture->shownWidth(), 57);
     EXPECT_DOUBLE_EQ(picture->shownHeight(), 41);
-    EXPECT_EQ(copy.getParagraph(1)->getItem(4)->HyperLink, doc->getParagraph(1)->getItem(4)->HyperLink);
+    EXPECT_EQ(copy.getParagraph(1)->getItem(4)->link().HyperLink, doc->getParagraph(1)->getItem(4)->link().HyperLink);
     EXPECT_EQ(copy.getPageHeight(), 14);
     EXPECT_EQ(copy.getXMLCreator(), QStringLiteral("tests"));
     // The same through insertion into an empty document.
@@ -342,9 +342,9 @@ TEST_F(FTXmlFormTest, ValuesFromOutsideAreBounded)
     EXPECT_EQ(own, 1000);
     FTStyleRun& r = firstRun(0);
     EXPECT_EQ(r.getFontSize(), 1000);
-    EXPECT_EQ(r.shadowBlur, 200);
-    EXPECT_EQ(r.shadowOffset, 0);
-    EXPECT_EQ(r.shadowOpacity, 100);
+    EXPECT_EQ(r.shadow().shadowBlur, 200);
+    EXPECT_EQ(r.shadow().shadowOffset, 0);
+    EXPECT_EQ(r.shadow().shadowOpacity, 100);
     EXPECT_EQ(r.colorOpacity, 100);
     std::vector<std::shared_ptr<FTPicture>> pictures;
     for (int i = 0; i < p.getItemCount(); ++i)
