@@ -2,6 +2,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <cstring>
+
 namespace FTCodePoints {
 
 FTText fromQString(const QString& s)
@@ -67,3 +70,105 @@ QString mid(const FTText& s, int first, int last)
 }
 
 } // namespace FTCodePoints
+
+FTCompactText::FTCompactText(const FTText& text)
+{
+    wide = std::any_of(text.begin(), text.end(), [](char32_t c) { return c > 0xFF; });
+    if (wide) {
+        bytes.assign(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char32_t));
+        return;
+    }
+    bytes.resize(text.size());
+    std::transform(text.begin(), text.end(), bytes.begin(), [](char32_t c) { return char(uint8_t(c)); });
+}
+
+FTCompactText::FTCompactText(const QString& text)
+{
+    const bool narrow = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (!narrow) {
+        *this = FTCompactText(FTCodePoints::fromQString(text));
+        return;
+    }
+    bytes.resize(size_t(text.size()));
+    std::transform(text.begin(), text.end(), bytes.begin(), [](QChar c) { return char(uint8_t(c.unicode())); });
+}
+
+FTText FTCompactText::toText() const
+{
+    FTText out;
+    appendTo(out);
+    return out;
+}
+
+void FTCompactText::appendTo(FTText& out) const
+{
+    const size_t at = out.size();
+    out.resize(at + size());
+    if (wide)
+        std::memcpy(out.data() + at, bytes.data(), bytes.size());
+    else
+        std::transform(bytes.begin(), bytes.end(), out.begin() + long(at), [](char c) { return char32_t(uint8_t(c)); });
+}
+
+QString FTCompactText::toQString() const
+{
+    return mid(1, int(size()));
+}
+
+QString FTCompactText::mid(int first, int last) const
+{
+    const int n = int(size());
+    first = std::max(first, 1);
+    last = std::min(last, n);
+    if (last < first)
+        return QString();
+    if (!wide)
+        return QString::fromLatin1(bytes.data() + first - 1, last - first + 1);
+    const char32_t* data = reinterpret_cast<const char32_t*>(bytes.data());
+    return FTCodePoints::toQString(data + first - 1, size_t(last - first + 1));
+}
+
+FTCompactText FTCompactText::substr(size_t position, size_t count) const
+{
+    FTCompactText out;
+    out.wide = wide;
+    const size_t unit = wide ? sizeof(char32_t) : 1;
+    const size_t n = size();
+    position = std::min(position, n);
+    count = std::min(count, n - position);
+    out.bytes.assign(bytes, position * unit, count * unit);
+    return out;
+}
+
+char32_t FTCompactText::operator[](size_t index) const
+{
+    if (!wide)
+        return char32_t(uint8_t(bytes[index]));
+    char32_t c;
+    std::memcpy(&c, bytes.data() + index * sizeof(char32_t), sizeof(char32_t));
+    return c;
+}
+
+size_t FTCompactText::find(char32_t c, size_t from) const
+{
+    for (size_t i = from; i < size(); ++i)
+        if ((*this)[i] == c)
+            return i;
+    return npos;
+}
+
+size_t FTCompactText::findFirstNot(char32_t c) const
+{
+    for (size_t i = 0; i < size(); ++i)
+        if ((*this)[i] != c)
+            return i;
+    return npos;
+}
+
+size_t FTCompactText::findLastNot(char32_t c) const
+{
+    for (size_t i = size(); i-- > 0;)
+        if ((*this)[i] != c)
+            return i;
+    return npos;
+}

@@ -6,6 +6,38 @@
 
 using FTText = std::u32string;
 
+// A run's text as it is kept: one byte a character while every code point
+// is below 256 (nearly every letter), else four. A long letter holds
+// millions of characters; short texts need no memory of their own.
+class FTCompactText
+{
+public:
+    static constexpr size_t npos = FTText::npos;
+
+    FTCompactText() = default;
+    explicit FTCompactText(const FTText& text);
+    explicit FTCompactText(const QString& text);
+
+    FTText toText() const;
+    void appendTo(FTText& out) const;
+    QString toQString() const;
+    // Characters first through last (1-based, inclusive) as a QString; clamped.
+    QString mid(int first, int last) const;
+    FTCompactText substr(size_t position, size_t count = npos) const;
+
+    size_t size() const { return wide ? bytes.size() / 4 : bytes.size(); }
+    bool empty() const { return bytes.empty(); }
+    char32_t operator[](size_t index) const;
+    size_t find(char32_t c, size_t from = 0) const;
+    // The first and the last character that is not c; npos when none.
+    size_t findFirstNot(char32_t c) const;
+    size_t findLastNot(char32_t c) const;
+
+private:
+    std::string bytes;
+    bool wide = false;
+};
+
 namespace FTCodePoints {
 
 FTText fromQString(const QString& s);

@@ -74,11 +74,11 @@ bool FTLine::handleLeadingSpaces(size_t index)
     }
     if (item.kind() != FTObject::Kind::StyleRun || !item.hasLines())
         return false;
-    const FTText& text = static_cast<const FTStyleRun&>(item).text();
-    if (text.empty() || text.front() != U' ')
+    const FTCompactText& text = static_cast<const FTStyleRun&>(item).text();
+    if (text.empty() || text[0] != U' ')
         return !text.empty();
-    size_t k = text.find_first_not_of(U' ');
-    if (k == FTText::npos) {
+    size_t k = text.findFirstNot(U' ');
+    if (k == FTCompactText::npos) {
         ownItem(index).clearLines();
         return false;
     }
@@ -104,11 +104,11 @@ bool FTLine::handleTrailingSpaces(size_t index)
     }
     if (!item.hasLines())
         return true;
-    const FTText& text = static_cast<const FTStyleRun&>(item).text();
-    if (text.empty() || text.back() != U' ')
+    const FTCompactText& text = static_cast<const FTStyleRun&>(item).text();
+    if (text.empty() || text[text.size() - 1] != U' ')
         return true;
-    size_t k = text.find_last_not_of(U' ');
-    if (k == FTText::npos) {
+    size_t k = text.findLastNot(U' ');
+    if (k == FTCompactText::npos) {
         ownItem(index).clearLines();
         return false;
     }
@@ -286,9 +286,9 @@ int FTLine::countLeadingBlanks() const
     int blanks = 0;
     for (const auto& item : items) {
         if (item->kind() == FTObject::Kind::StyleRun) {
-            const FTText& text = static_cast<const FTStyleRun&>(*item).text();
-            size_t k = text.find_first_not_of(U' ');
-            if (k != FTText::npos)
+            const FTCompactText& text = static_cast<const FTStyleRun&>(*item).text();
+            size_t k = text.findFirstNot(U' ');
+            if (k != FTCompactText::npos)
                 return blanks + int(k);
             blanks += int(text.size());
             continue;

@@ -1140,7 +1140,7 @@ const FTText& FTParagraph::textWithPictures()
         currentText32.clear();
         for (const auto& item : items) {
             if (isRun(item))
-                currentText32 += asRun(item).text();
+                asRun(item).text().appendTo(currentText32);
             else if (isTab(item))
                 currentText32.push_back(U'\t');
             else if (item->getLength() > 0)

@@ -46,7 +46,7 @@ std::vector<FTObjectPtr> itemsOf(const XmlElement& element, FTHost* control)
         const QString name = child->Name();
         if (name.compare(QLatin1String("FTStyleRun"), Qt::CaseInsensitive) == 0) {
             auto run = std::make_shared<FTStyleRun>(control, *child, true);
-            if (run->text().find(U'\t') == FTText::npos)
+            if (run->text().find(U'\t') == FTCompactText::npos)
                 items.push_back(run);
             else
                 for (const auto& piece : run->splitOnTabs())

@@ -79,9 +79,9 @@ std::vector<FTObjectPtr> FTStyleRun::splitOnTabs() const
     for (;;) {
         size_t tab = runText.find(U'\t', start);
         auto piece = cloneRun();
-        piece->setText(runText.substr(start, tab == FTText::npos ? FTText::npos : tab - start));
+        piece->setText(runText.substr(start, tab == FTCompactText::npos ? FTCompactText::npos : tab - start));
         out.push_back(piece);
-        if (tab == FTText::npos)
+        if (tab == FTCompactText::npos)
             break;
         out.push_back(std::make_shared<FTTab>(parentControl, true));
         start = tab + 1;
@@ -124,28 +124,33 @@ void FTStyleRun::setFontSize(int32_t size)
 
 QString FTStyleRun::getText(bool) const
 {
-    return FTCodePoints::toQString(runText);
+    return runText.toQString();
 }
 
 QString FTStyleRun::getText(int first, int last) const
 {
-    return FTCodePoints::mid(runText, first, last);
+    return runText.mid(first, last);
 }
 
 QString FTStyleRun::getCharacter(int index) const
 {
-    return FTCodePoints::mid(runText, index, index);
+    return runText.mid(index, index);
 }
 
 void FTStyleRun::setText(const QString& text, int32_t len)
 {
-    runText = FTCodePoints::fromQString(text);
+    runText = FTCompactText(text);
     length = len >= 0 ? len : int32_t(runText.size());
     textChanged();
     saveRun = false;
 }
 
-void FTStyleRun::setText(FTText text)
+void FTStyleRun::setText(const FTText& text)
+{
+    setText(FTCompactText(text));
+}
+
+void FTStyleRun::setText(FTCompactText text)
 {
     runText = std::move(text);
     length = int32_t(runText.size());
@@ -163,15 +168,15 @@ void FTStyleRun::textChanged()
 
 void FTStyleRun::appendText(const QString& s)
 {
-    FTText t = runText + FTCodePoints::fromQString(s);
-    setText(std::move(t));
+    setText(runText.toText() + FTCodePoints::fromQString(s));
 }
 
 void FTStyleRun::insertText(int32_t offset, const QString& s)
 {
     int k = std::clamp(offset - getStartPosition() + 1, 0, int(runText.size()));
-    FTText add = FTCodePoints::fromQString(s);
-    runText.insert(size_t(k), add);
+    FTText t = runText.toText();
+    t.insert(size_t(k), FTCodePoints::fromQString(s));
+    runText = FTCompactText(t);
     length = int32_t(runText.size());
     textChanged();
 }
@@ -179,7 +184,7 @@ void FTStyleRun::insertText(int32_t offset, const QString& s)
 void FTStyleRun::deleteLeft(int32_t first)
 {
     if (first > 0 && length > 0)
-        setText(first - 1 < int(runText.size()) ? runText.substr(size_t(first - 1)) : FTText());
+        setText(runText.substr(size_t(first - 1)));
 }
 
 void FTStyleRun::deleteRight(int32_t count)
@@ -193,8 +198,7 @@ void FTStyleRun::deleteMid(int32_t first, int32_t last)
     int n = int(runText.size());
     first = std::clamp(first, 1, n + 1);
     last = std::clamp(last, first - 1, n);
-    FTText t = runText.substr(0, size_t(first - 1)) + runText.substr(size_t(last));
-    setText(std::move(t));
+    setText(runText.toText().erase(size_t(first - 1), size_t(last - first + 1)));
 }
 
 void FTStyleRun::deleteText(int32_t position)
@@ -202,18 +206,13 @@ void FTStyleRun::deleteText(int32_t position)
     int k = position - getStartPosition();
     if (k < 0 || k >= int(runText.size()))
         return;
-    FTText t = runText;
-    t.erase(size_t(k), 1);
-    setText(std::move(t));
+    setText(runText.toText().erase(size_t(k), 1));
 }
 
 void FTStyleRun::removeLineEndings()
 {
-    FTText t;
-    t.reserve(runText.size());
-    for (char32_t c : runText)
-        if (!isLineEnding(c))
-            t.push_back(c);
+    FTText t = runText.toText();
+    t.erase(std::remove_if(t.begin(), t.end(), isLineEnding), t.end());
     if (t.size() != runText.size() || int(t.size()) != length)
         setText(std::move(t));
 }
@@ -484,7 +483,7 @@ void FTStyleRun::copyStyleData(FTStyleRun& t)
 
 void FTStyleRun::changeToLowerCase()
 {
-    FTText t = runText;
+    FTText t = runText.toText();
     for (char32_t& c : t)
         c = mapCase(c, false);
     setText(std::move(t));
@@ -492,7 +491,7 @@ void FTStyleRun::changeToLowerCase()
 
 void FTStyleRun::changeToUpperCase()
 {
-    FTText t = runText;
+    FTText t = runText.toText();
     for (char32_t& c : t)
         c = mapCase(c, true);
     setText(std::move(t));
@@ -502,7 +501,7 @@ void FTStyleRun::changeToTitleCase(const QString& textBefore)
 {
     FTText before = FTCodePoints::fromQString(textBefore);
     bool startOfWord = before.empty() || isTitleSeparator(before.back());
-    FTText t = runText;
+    FTText t = runText.toText();
     for (char32_t& c : t) {
         if (isTitleSeparator(c)) {
             startOfWord = true;

@@ -42,9 +42,10 @@ public:
     QString getText(bool withPictures = false) const override;
     QString getText(int first, int last) const override;
     QString getCharacter(int index) const override;
-    const FTText& text() const { return runText; }
+    const FTCompactText& text() const { return runText; }
     void setText(const QString& text, int32_t length = -1);
-    void setText(FTText text);
+    void setText(const FTText& text);
+    void setText(FTCompactText text);
     void appendText(const QString& s);
     // Inserts at a paragraph offset (0-based, within this run's span).
     void insertText(int32_t offset, const QString& s) override;
@@ -123,7 +124,7 @@ private:
     // Largest members first: a long letter holds hundreds of thousands of
     // runs (its lines hold copies of the cut ones), and padding would cost
     // megabytes.
-    FTText runText;
+    FTCompactText runText;
     QString mfont;
     std::shared_ptr<FTCharacterStyle> defaultCharacterStyle;
     double originalFontSize = 0;

@@ -262,6 +262,7 @@ TEST_F(FTCompositionTest, TrimmingALinesEdgesLeavesTheParagraphsItemsAlone)
         {QStringLiteral("\tafter a tab"), {"\t", "_after a tab"}},
         {QStringLiteral("ends in blanks\t  "), {"_ends in blanks", "\t", "  "}},
         {QStringLiteral("     "), {"     "}},
+        {QStringLiteral("  \u015Dt\u00E9 \U0001F600  "), {"  ", "_\u015Dt\u00E9 \U0001F600", "  "}},
     };
     for (int mode : {0, 3}) { // wrapped lines, and the single unwrapped line
         host.Mode = mode;

@@ -90,6 +90,36 @@ TEST_F(FTStyleRunTest, PositionsCountCodePoints)
     EXPECT_EQ(r->getText(false), QStringLiteral("ab"));
 }
 
+// Runs keep one byte a character while they can; edits, cuts and reads give
+// the same text whatever characters the run holds.
+TEST_F(FTStyleRunTest, EditsAndCutsWorkWhateverCharactersTheRunHolds)
+{
+    // At the one-byte limit, past it, and outside the 16-bit range.
+    for (const QString& x : {QStringLiteral("\u00FF"), QStringLiteral("\u015D"), QStringLiteral("😀")}) {
+        SCOPED_TRACE(x.toStdString());
+        const auto with = [&](const char* pattern) { return QString::fromLatin1(pattern).replace(QLatin1Char('X'), x); };
+        auto r = make(with("aX bc"));
+        EXPECT_EQ(r->getLength(), 5);
+        EXPECT_EQ(r->getText(2, 3), with("X "));
+        EXPECT_EQ(r->getCharacter(2), x);
+        r->setPosition(1);
+        r->insertText(1, x);
+        EXPECT_EQ(r->getText(false), with("aXX bc"));
+        r->deleteMid(3, 4);
+        EXPECT_EQ(r->getText(false), with("aXbc"));
+        r->appendText(with("\tX"));
+        QStringList pieces;
+        for (const auto& piece : r->splitOnTabs())
+            pieces << piece->getText(false);
+        EXPECT_EQ(pieces, QStringList({with("aXbc"), "\t", x}));
+        r->deleteLeft(2);
+        EXPECT_EQ(r->getText(false), with("Xbc\tX"));
+        r->deleteRight(1);
+        EXPECT_EQ(r->getText(false), x);
+        EXPECT_EQ(r->getLength(), 1);
+    }
+}
+
 TEST_F(FTStyleRunTest, CaseChangesKeepTheLength)
 {
     auto r = make(QStringLiteral("straße ǆ"));
