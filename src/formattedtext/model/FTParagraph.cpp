@@ -1323,8 +1323,3 @@ void FTParagraph::replaceItem(int index, const FTObjectPtr& item)
     item->setParagraph(this);
     items[size_t(index)] = item;
 }
-
-FTObjectPtr FTParagraph::cloneItem(const FTObjectPtr& item) const
-{
-    return isPicture(item) ? item : item->clone();
-}

@@ -293,7 +293,6 @@ private:
     // before a neighbouring picture or tab, any other item there is split at
     // the offset. Answers the slot the insertion goes to.
     int openInsertionSlot(int slot, int offset);
-    FTObjectPtr cloneItem(const FTObjectPtr& item) const;
     // Puts an item into the list at index (clamped) and binds it to this paragraph.
     void putItem(int index, const FTObjectPtr& item);
     void replaceItem(int index, const FTObjectPtr& item);
