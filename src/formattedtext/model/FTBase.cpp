@@ -10,9 +10,32 @@ FTBase::FTBase(FTHost* parent)
 
 FTBase::FTBase(FTHost* parent, FTDocument* document) : doc(document), parentControl(parent) {}
 
+FTBase::FTBase(const FTBase& other)
+    : doc(other.doc), parentControl(other.parentControl), tag(copyOf(other.tag))
+{
+}
+
+FTBase& FTBase::operator=(const FTBase& other)
+{
+    doc = other.doc;
+    parentControl = other.parentControl;
+    tag = copyOf(other.tag);
+    return *this;
+}
+
+std::unique_ptr<QVariant> FTBase::copyOf(const std::unique_ptr<QVariant>& value)
+{
+    return value ? std::make_unique<QVariant>(*value) : nullptr;
+}
+
 void FTBase::copy(FTBase& target) const
 {
-    target.tag = tag;
+    target.tag = copyOf(tag);
+}
+
+void FTBase::setTag(const QVariant& value)
+{
+    tag = value.isNull() ? nullptr : std::make_unique<QVariant>(value);
 }
 
 void FTBase::setParent(FTHost* parent)

@@ -5,6 +5,8 @@
 // control owns the document and the document owns everything else.
 #include <QVariant>
 
+#include <memory>
+
 class FTDocument;
 class FTHost;
 
@@ -15,6 +17,8 @@ public:
     // Binds to the control and to the control's current document.
     explicit FTBase(FTHost* parent);
     FTBase(FTHost* parent, FTDocument* document);
+    FTBase(const FTBase& other);
+    FTBase& operator=(const FTBase& other);
     virtual ~FTBase() = default;
 
     // A consistency check of the object's own structure; nothing at this level.
@@ -27,7 +31,16 @@ public:
     // the host does not handle the event.
     QString getXMLTagData();
 
+    // The value the host attached; null when none.
+    QVariant getTag() const { return tag ? *tag : QVariant(); }
+    void setTag(const QVariant& value);
+
     FTDocument* doc = nullptr;
     FTHost* parentControl = nullptr;
-    QVariant tag;
+
+private:
+    // Kept apart: a long letter holds hundreds of thousands of objects and
+    // hardly any carries a value.
+    std::unique_ptr<QVariant> tag;
+    static std::unique_ptr<QVariant> copyOf(const std::unique_ptr<QVariant>& value);
 };

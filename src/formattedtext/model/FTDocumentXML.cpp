@@ -172,11 +172,8 @@ void FTDocument::adoptContent(FTDocument& scratch)
     clearParagraphs();
     paragraphs = std::move(scratch.paragraphs);
     scratch.paragraphs.clear();
-    for (const auto& p : paragraphs) {
-        p->doc = this;
-        for (int i = 0; i < p->getItemCount(); ++i)
-            p->getItem(i)->doc = this;
-    }
+    for (const auto& p : paragraphs)
+        p->setDocument(this);
     docMargins = scratch.docMargins;
     margins = scratch.margins;
     pageBackgroundColor = scratch.pageBackgroundColor;

@@ -52,24 +52,37 @@ void FTLine::computeDecent()
             static_cast<FTPicture&>(*item).setDescent(runDescent != 0 ? runDescent : tallest * 0.05);
 }
 
+FTObject& FTLine::ownItem(size_t index)
+{
+    // Held elsewhere too (a whole item is shared with its paragraph): the
+    // line takes a copy before it changes it.
+    if (items[index].use_count() > 1) {
+        auto copy = items[index]->clone();
+        copy->setParagraph(paragraph);
+        items[index] = std::move(copy);
+    }
+    return *items[index];
+}
+
 bool FTLine::handleLeadingSpaces(size_t index)
 {
-    auto item = items[index];
-    if (item->kind() == FTObject::Kind::Tab) {
-        item->clearLines();
+    const FTObject& item = *items[index];
+    if (item.kind() == FTObject::Kind::Tab) {
+        if (item.hasLines())
+            ownItem(index).clearLines();
         return false;
     }
-    if (item->kind() != FTObject::Kind::StyleRun || !item->hasLines())
+    if (item.kind() != FTObject::Kind::StyleRun || !item.hasLines())
         return false;
-    auto& run = static_cast<FTStyleRun&>(*item);
-    const FTText& text = run.text();
+    const FTText& text = static_cast<const FTStyleRun&>(item).text();
     if (text.empty() || text.front() != U' ')
         return !text.empty();
     size_t k = text.find_first_not_of(U' ');
     if (k == FTText::npos) {
-        run.clearLines();
+        ownItem(index).clearLines();
         return false;
     }
+    auto& run = static_cast<FTStyleRun&>(ownItem(index));
     auto blanks = run.cloneRun();
     blanks->deleteRight(int(k));
     blanks->clearLines();
@@ -81,24 +94,25 @@ bool FTLine::handleLeadingSpaces(size_t index)
 
 bool FTLine::handleTrailingSpaces(size_t index)
 {
-    auto item = items[index];
-    if (item->kind() == FTObject::Kind::Picture)
+    const FTObject& item = *items[index];
+    if (item.kind() == FTObject::Kind::Picture)
         return false;
-    if (item->kind() != FTObject::Kind::StyleRun) {
-        item->clearLines();
+    if (item.kind() != FTObject::Kind::StyleRun) {
+        if (item.hasLines())
+            ownItem(index).clearLines();
         return false;
     }
-    if (!item->hasLines())
+    if (!item.hasLines())
         return true;
-    auto& run = static_cast<FTStyleRun&>(*item);
-    const FTText& text = run.text();
+    const FTText& text = static_cast<const FTStyleRun&>(item).text();
     if (text.empty() || text.back() != U' ')
         return true;
     size_t k = text.find_last_not_of(U' ');
     if (k == FTText::npos) {
-        run.clearLines();
+        ownItem(index).clearLines();
         return false;
     }
+    auto& run = static_cast<FTStyleRun&>(ownItem(index));
     auto blanks = run.cloneRun();
     blanks->deleteLeft(int(k) + 2);
     blanks->clearLines();

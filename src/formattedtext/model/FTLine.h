@@ -1,8 +1,9 @@
 #pragma once
-// One composed line of a paragraph: copies of the paragraph's items cut to
-// the line's stretch (pictures shared), its type and the measurements that
-// page layout and hit-testing use. Lines tile their paragraph: a line's
-// paragraph offset is one more than the sum of the earlier lines' lengths.
+// One composed line of a paragraph: the paragraph's items that lie whole on
+// it (shared with the paragraph) and copies of those cut at its ends, its
+// type and the measurements that page layout and hit-testing use. Lines
+// tile their paragraph: a line's paragraph offset is one more than the sum
+// of the earlier lines' lengths.
 #include "formattedtext/model/FTBase.h"
 #include "formattedtext/model/FTObject.h"
 
@@ -96,6 +97,8 @@ private:
     // The first item whose end, counted from the line's start, reaches
     // offset; the first item when none does.
     FTObject& itemEndingAtOrAfter(int offset) const;
+    // The item at index, copied first when anyone else holds it.
+    FTObject& ownItem(size_t index);
     // Underline, strike-through and mark stop short of the blanks that open
     // and close a line; true ends the pass.
     bool handleLeadingSpaces(size_t index);

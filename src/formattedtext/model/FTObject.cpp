@@ -25,10 +25,15 @@ void FTObject::copy(FTObject& t) const
     t.strikeThrough = strikeThrough;
     t.textColor = textColor;
     t.underline = underline;
-    t.selectX = selectX;
-    t.selectY = selectY;
-    t.selectWidth = selectWidth;
-    t.selectHeight = selectHeight;
+    // The selection rectangle goes with the copy; where it was drawn does not.
+    if (drawn || t.drawn) {
+        const DrawnPlace from = drawn ? *drawn : DrawnPlace();
+        DrawnPlace& to = t.drawnPlace();
+        to.selectX = from.selectX;
+        to.selectY = from.selectY;
+        to.selectWidth = from.selectWidth;
+        to.selectHeight = from.selectHeight;
+    }
     t.HyperLink = HyperLink;
     t.hyperLinkColor = hyperLinkColor;
     t.hyperLinkColorDisabled = hyperLinkColorDisabled;
@@ -47,10 +52,13 @@ void FTObject::copy(FTObject& t) const
     t.shadowOffset = shadowOffset;
     t.shadowAngle = shadowAngle;
     t.shadowOpacity = shadowOpacity;
-    t.selectX = selectX;
-    t.selectY = selectY;
-    t.selectWidth = selectWidth;
-    t.selectHeight = selectHeight;
+}
+
+FTObject::DrawnPlace& FTObject::drawnPlace()
+{
+    if (!drawn)
+        drawn = std::make_unique<DrawnPlace>();
+    return *drawn;
 }
 
 QString FTObject::getText(bool withPictures) const
@@ -226,9 +234,10 @@ void FTObject::setPosition(int32_t start)
 
 void FTObject::getLastDrawnCoordinates(int& page, int& x, int& y) const
 {
-    page = lastDrawnPage;
-    x = lastDrawnX;
-    y = lastDrawnY;
+    const DrawnPlace place = drawn ? *drawn : DrawnPlace();
+    page = place.page;
+    x = place.x;
+    y = place.y;
 }
 
 void FTObject::dump(QStringList& lines) const
@@ -239,9 +248,10 @@ void FTObject::dump(QStringList& lines) const
 
 void FTObject::setLastDrawnCoordinates(int page, int x, int y)
 {
-    lastDrawnPage = page;
-    lastDrawnX = x;
-    lastDrawnY = y;
+    DrawnPlace& place = drawnPlace();
+    place.page = page;
+    place.x = x;
+    place.y = y;
 }
 
 bool FTObject::isSelected() const

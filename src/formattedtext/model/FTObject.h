@@ -181,15 +181,23 @@ protected:
     FTParagraph* paragraph = nullptr;
 
 private:
+    // Where the item was last drawn and the rectangle its selected part was
+    // last filled in: only drawn items have them, so they live apart.
+    struct DrawnPlace
+    {
+        int page = 0;
+        int x = -11;
+        int y = 0;
+        int selectX = 0;
+        int selectY = 0;
+        int selectWidth = 0;
+        int selectHeight = 0;
+    };
+    DrawnPlace& drawnPlace();
+
+    std::unique_ptr<DrawnPlace> drawn;
     int32_t endPosition = 0;
     int32_t id = 0;
-    int lastDrawnPage = 0;
-    int lastDrawnX = -11;
-    int lastDrawnY = 0;
-    int selectX = 0;
-    int selectY = 0;
-    int selectWidth = 0;
-    int selectHeight = 0;
     int32_t startPosition = 0;
     Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
     mutable bool emptySelect = false;

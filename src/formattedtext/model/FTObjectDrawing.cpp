@@ -72,18 +72,20 @@ Color FTObject::getObjectColor() const
 
 void FTObject::saveSelectDimensions(int x, int y, int width, int height)
 {
-    selectX = x;
-    selectY = y;
-    selectWidth = width;
-    selectHeight = height;
+    DrawnPlace& place = drawnPlace();
+    place.selectX = x;
+    place.selectY = y;
+    place.selectWidth = width;
+    place.selectHeight = height;
 }
 
 void FTObject::getSelectionDimensions(int& x, int& y, int& width, int& height) const
 {
-    x = selectX;
-    y = selectY;
-    width = selectWidth;
-    height = selectHeight;
+    const DrawnPlace place = drawn ? *drawn : DrawnPlace();
+    x = place.selectX;
+    y = place.selectY;
+    width = place.selectWidth;
+    height = place.selectHeight;
 }
 
 void FTObject::drawObjectBackground(Graphics& g, int x, int right, double top, double height, bool printing,
@@ -125,7 +127,7 @@ void FTObject::drawSelectedBackground(Graphics& g, int x, int right, double top,
     }
     g.SetForeColor(getObjectColor());
     saveSelectDimensions(selX, FTNumeric::toInt32(top), selW, FTNumeric::toInt32(height));
-    g.FillRect(selectX, selectY, selectWidth, selectHeight);
+    g.FillRect(selX, FTNumeric::toInt32(top), selW, FTNumeric::toInt32(height));
 }
 
 void FTObject::drawMark(Graphics& g, int width, int x, int y, bool printing, double scale)

@@ -142,6 +142,13 @@ void FTParagraph::setParent(FTHost* parent)
         item->setParent(parent);
 }
 
+void FTParagraph::setDocument(FTDocument* document)
+{
+    doc = document;
+    for (const auto& item : items)
+        item->doc = document;
+}
+
 void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes& value)
 {
     // No limits and no dirty mark (undo restores attributes and marks
@@ -835,6 +842,7 @@ void FTParagraph::insertObjects(int offset, const std::vector<FTObjectPtr>& newI
     int i = findItem(offset, true);
     int k = i >= 0 ? openInsertionSlot(slotAfterItem(i), offset) : 0;
     bool allowPictures = !parentControl || parentControl->AllowPictures;
+    items.reserve(items.size() + newItems.size() + 1);
     for (auto it = newItems.rbegin(); it != newItems.rend(); ++it) {
         if (isPicture(*it) && !allowPictures)
             continue;
@@ -1314,9 +1322,4 @@ void FTParagraph::replaceItem(int index, const FTObjectPtr& item)
 {
     item->setParagraph(this);
     items[size_t(index)] = item;
-}
-
-FTObjectPtr FTParagraph::cloneItem(const FTObjectPtr& item) const
-{
-    return isPicture(item) ? item : item->clone();
 }

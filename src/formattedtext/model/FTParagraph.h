@@ -49,6 +49,9 @@ public:
     // Moves the paragraph and its items to another control and its document.
     void changeParent(FTHost* parent);
     void setParent(FTHost* parent) override;
+    // The paragraph and its items now belong to another document of the
+    // same control (content read into a scratch document, then taken over).
+    void setDocument(FTDocument* document);
 
     // Attributes (lengths in inches).
     int getAbsoluteIndex() const { return absoluteIndex; }
@@ -290,7 +293,6 @@ private:
     // before a neighbouring picture or tab, any other item there is split at
     // the offset. Answers the slot the insertion goes to.
     int openInsertionSlot(int slot, int offset);
-    FTObjectPtr cloneItem(const FTObjectPtr& item) const;
     // Puts an item into the list at index (clamped) and binds it to this paragraph.
     void putItem(int index, const FTObjectPtr& item);
     void replaceItem(int index, const FTObjectPtr& item);

@@ -109,7 +109,7 @@ FTLinePtr FTParagraph::singleLine()
         populateTabs(0, 1);
     auto line = std::make_shared<FTLine>(parentControl, this, 1, getLineSpacing());
     for (const auto& item : items)
-        line->addObject(cloneItem(item));
+        line->addObject(item);
     line->computeDecent();
     return line;
 }
@@ -249,8 +249,15 @@ FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem,
         const auto& source = items[size_t(i)];
         if (i == endItem && i != a && endOffset == 0)
             break;
-        auto item = cloneItem(source);
-        if (!item->isMonolithic()) {
+        // An item the line holds whole is the paragraph's own, as a picture
+        // always is: copies of every tab and uncut run would double a long
+        // letter's memory. A line changes its items only when it trims
+        // blanks, and then on a copy (FTLine::trim).
+        const bool cut = !source->isMonolithic()
+            && ((i == endItem && endOffset < source->getLength()) || (i == a && b > 1));
+        FTObjectPtr item = source;
+        if (cut) {
+            item = source->clone();
             if (i == endItem)
                 item->deleteRight(endOffset);
             if (i == a && b >= 1)

@@ -156,7 +156,7 @@ void FTStyleRun::setText(FTText text)
 void FTStyleRun::textChanged()
 {
     wholeWidth = -1;
-    widthCache.fill(WidthEntry{});
+    partialWidths.reset();
     if (length == 0)
         misspelled = false;
 }
@@ -282,7 +282,7 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
     if (textCacheScale != scale) {
         textHeight = textAscent = -1;
         wholeWidth = -1;
-        widthCache.fill(WidthEntry{});
+        partialWidths.reset();
         textCacheScale = scale;
     }
     if (first == 1 && last == length) {
@@ -291,12 +291,16 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
         return wholeWidth;
     }
     int64_t key = (int64_t(first) << 32) + int64_t(uint32_t(last));
-    for (const WidthEntry& entry : widthCache)
-        if (entry.key == key)
-            return entry.width;
+    if (partialWidths)
+        for (const WidthEntry& entry : partialWidths->entries)
+            if (entry.key == key)
+                return entry.width;
     double w = FTUtilities::getRunWidth(*this, first, last, scale);
-    widthCache[nextWidthEntry] = WidthEntry{key, w};
-    nextWidthEntry = uint8_t((nextWidthEntry + 1) % widthCache.size());
+    if (!partialWidths)
+        partialWidths = std::make_unique<PartialWidths>();
+    PartialWidths& cache = *partialWidths;
+    cache.entries[cache.next] = WidthEntry{key, w};
+    cache.next = uint8_t((cache.next + 1) % cache.entries.size());
     return w;
 }
 

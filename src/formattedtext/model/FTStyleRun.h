@@ -121,7 +121,8 @@ private:
     void textChanged();
 
     // Largest members first: a long letter holds hundreds of thousands of
-    // runs (its lines hold copies), and padding would cost megabytes.
+    // runs (its lines hold copies of the cut ones), and padding would cost
+    // megabytes.
     FTText runText;
     QString mfont;
     std::shared_ptr<FTCharacterStyle> defaultCharacterStyle;
@@ -130,18 +131,22 @@ private:
     double textHeight = -1;
     // The whole run's width, asked for by every line that follows it in
     // its paragraph, and the last few partial widths measured (a line break
-    // asks for the same stretches a few times); kept inside the run, since
-    // a letter holds many runs.
+    // asks for the same stretches a few times). The partial widths live
+    // apart, made when first needed: most runs are only measured whole.
     struct WidthEntry
     {
         int64_t key = -1;
         double width = 0;
     };
+    struct PartialWidths
+    {
+        std::array<WidthEntry, 4> entries{};
+        uint8_t next = 0;
+    };
     double wholeWidth = -1;
-    std::array<WidthEntry, 4> widthCache{};
+    std::unique_ptr<PartialWidths> partialWidths;
     int32_t length = 0;
     int32_t mfontSize = 0;
     int32_t characterStyle = 0;
     bool saveRun = false;
-    uint8_t nextWidthEntry = 0;
 };

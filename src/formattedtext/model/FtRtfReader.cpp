@@ -5,10 +5,12 @@
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTStyleRun.h"
+#include "formattedtext/model/FTTab.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 // A paragraph takes no more tab stops than this from outside input.
@@ -27,40 +29,94 @@ void FtRtfReader::addString(const QString& text)
 {
     // Line endings and other control characters written as characters
     // (\u13, \'0d) cannot stand inside a paragraph; a tab can.
-    QString cleaned = FTUtilities::cleanText(text);
-    cleaned.remove(QLatin1Char('\r'));
-    if (cleaned.isEmpty() && !text.isEmpty())
-        return;
-    auto run = std::make_shared<FTStyleRun>(doc.parentControl, cleaned, true, -1);
-    run->copyStyleData(getCurrentStyle());
-    if (run->text().find(U'\t') == FTText::npos) {
-        addRun(run);
-        return;
+    const auto control = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); };
+    QString cleaned;
+    QStringView clean = text;
+    if (std::any_of(text.cbegin(), text.cend(), control)) {
+        cleaned.reserve(text.size());
+        std::copy_if(text.cbegin(), text.cend(), std::back_inserter(cleaned), [&](QChar c) { return !control(c); });
+        if (cleaned.isEmpty())
+            return;
+        clean = cleaned;
     }
-    for (const auto& piece : run->splitOnTabs()) {
-        if (piece->kind() == FTObject::Kind::StyleRun)
-            addRun(std::static_pointer_cast<FTStyleRun>(piece));
-        else
-            items.push_back(piece);
+    // A tab becomes an item of its own between the runs on either side.
+    // The empty runs its sides make are left out where composing would drop
+    // them anyway: the one before it when the text before it is in the
+    // same look, the one after it when the text that follows is.
+    for (qsizetype start = 0;;) {
+        const qsizetype tab = clean.indexOf(QLatin1Char('\t'), start);
+        const QStringView piece = clean.mid(start, tab < 0 ? -1 : tab - start);
+        if (!piece.isEmpty() || (tab < 0 && start == 0))
+            addPiece(piece);
+        else if (tab < 0)
+            oweEmptyRun();
+        else if (!openRun || getCurrentStyle() != openStyle)
+            addPiece(piece);
+        if (tab < 0)
+            break;
+        addItem(std::make_shared<FTTab>(doc.parentControl, true));
+        start = tab + 1;
     }
 }
 
-void FtRtfReader::addRun(const std::shared_ptr<FTStyleRun>& run)
+void FtRtfReader::addPiece(QStringView piece)
 {
     // The text between two control words ("caf\'e9 ", "\tab") arrives in
     // pieces; a piece that looks like the run before it joins that run, as
     // composing the paragraph would join them, so that a long letter is
-    // not first read into several times the runs it keeps.
-    if (run->getLength() > 0 && !items.empty() && items.back()->kind() == FTObject::Kind::StyleRun) {
-        auto& last = static_cast<FTStyleRun&>(*items.back());
-        if (last.getLength() > 0 && last.isSameStyle(*run)) {
-            FTText joined = last.text();
-            joined += run->text();
-            last.setText(std::move(joined));
-            return;
-        }
+    // not first read into several times the runs it keeps. Text in the
+    // look the open run was read in joins it without a run made to compare.
+    const RTFStyleAttributes& style = getCurrentStyle();
+    if (emptyRunOwed && !piece.isEmpty() && style == owedStyle)
+        emptyRunOwed = false;
+    if (!piece.isEmpty() && openRun && style == openStyle) {
+        openText += piece;
+        return;
     }
-    items.push_back(run);
+    auto run = makeRun(style);
+    if (!piece.isEmpty() && openRun && openRun->isSameStyle(*run)) {
+        openText += piece;
+        openStyle = style;
+        return;
+    }
+    addItem(run);
+    if (!piece.isEmpty()) {
+        openRun = run.get();
+        openStyle = style;
+        openText += piece; // empty since the last run took its text: its room is reused
+    }
+}
+
+std::shared_ptr<FTStyleRun> FtRtfReader::makeRun(const RTFStyleAttributes& style) const
+{
+    auto run = std::make_shared<FTStyleRun>(doc.parentControl, true);
+    run->copyStyleData(style);
+    return run;
+}
+
+void FtRtfReader::oweEmptyRun()
+{
+    emptyRunOwed = true;
+    owedStyle = getCurrentStyle();
+}
+
+void FtRtfReader::addItem(FTObjectPtr item)
+{
+    finishPending();
+    items.push_back(std::move(item));
+}
+
+void FtRtfReader::finishPending()
+{
+    if (openRun) {
+        openRun->setText(openText);
+        openText.resize(0);
+        openRun = nullptr;
+    }
+    if (emptyRunOwed) {
+        emptyRunOwed = false;
+        items.push_back(makeRun(owedStyle));
+    }
 }
 
 void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown)
@@ -72,13 +128,20 @@ void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown)
     const double boxWidth = doc.getMarginWidth() * 72, boxHeight = doc.getMarginHeight() * 72;
     const double fit = std::min({1.0, boxWidth / width, boxHeight / height});
     picture->setPictureSize(std::max(1, RoundToInt32(width * fit)), std::max(1, RoundToInt32(height * fit)));
-    items.push_back(picture);
+    addItem(picture);
 }
 
 void FtRtfReader::createNewParagraph(bool isLast)
 {
+    finishPending();
     const int before = currentParagraph->getLength();
     const int offset = std::clamp(doc.getInsertionOffset().offset, 0, before);
+    // The paragraph the first RTF paragraph joins keeps its own attributes
+    // unless it was empty or the text went in at its start. They are set
+    // before the items go in: each setting resets every item it holds.
+    const bool takesAttributes = !firstParagraph || before == 0 || offset == 0;
+    if (takesAttributes)
+        updateParagraphAttributes();
     // A picture the control refuses is left out, and so not counted.
     if (doc.parentControl && !doc.parentControl->AllowPictures)
         std::erase_if(items, [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Picture; });
@@ -90,10 +153,8 @@ void FtRtfReader::createNewParagraph(bool isLast)
     currentParagraph->updatePositions(true);
     items.clear();
     doc.setInsertionPoint(currentParagraph, offset + inserted, false);
-    // The paragraph the first RTF paragraph joins keeps its own attributes
-    // unless it was empty or the text went in at its start.
-    if (!firstParagraph || before == 0 || offset == 0)
-        updateParagraphAttributes();
+    if (takesAttributes)
+        updateStyleAttributes();
     firstParagraph = false;
     if (!isLast)
         currentParagraph = doc.insertNewParagraph(currentParagraph, offset + inserted);
@@ -122,7 +183,6 @@ void FtRtfReader::updateParagraphAttributes()
         p.addTabStop(1, twipsToInches(a.tabStops[i]));
     p.verifyAttibutes();
     p.reset();
-    updateStyleAttributes();
 }
 
 void FtRtfReader::updateStyleAttributes()
@@ -138,6 +198,7 @@ void FtRtfReader::updateStyleAttributes()
 
 void FtRtfReader::Event_EndOfParsing(const RTFDocumentAttributes& a)
 {
+    finishPending();
     if (!items.empty())
         createNewParagraph(true);
     // A page set-up that no document can take

@@ -31,7 +31,12 @@ protected:
 
 private:
     void addString(const QString& text);
-    void addRun(const std::shared_ptr<FTStyleRun>& run);
+    void addPiece(QStringView piece);
+    std::shared_ptr<FTStyleRun> makeRun(const RTFStyleAttributes& style) const;
+    void oweEmptyRun();
+    void addItem(FTObjectPtr item);
+    // Gives the open run its text and adds the empty run owed.
+    void finishPending();
     void createNewParagraph(bool isLast);
     void updateParagraphAttributes();
     void updateStyleAttributes();
@@ -40,5 +45,15 @@ private:
     FTParagraph* currentParagraph = nullptr;
     bool firstParagraph = true;
     std::vector<FTObjectPtr> items;
+    // The text read since the last item began that continues it: the last
+    // item is then a run not empty, read in openStyle (or one that looks the
+    // same), and the text is given to it at once when something follows.
+    FTStyleRun* openRun = nullptr;
+    RTFStyleAttributes openStyle;
+    QString openText;
+    // The empty run after a tab waits for what follows: text in its look
+    // makes it needless.
+    bool emptyRunOwed = false;
+    RTFStyleAttributes owedStyle;
     bool useDocumentAttributes;
 };

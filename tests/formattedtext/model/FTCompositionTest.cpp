@@ -240,6 +240,50 @@ TEST_F(FTCompositionTest, UnderlinesStopShortOfTheBlanksAtALinesEdges)
     expectTiled(p);
 }
 
+// Items that lie whole on a line are the paragraph's own; hiding the lines
+// under a line's edge blanks must change the line's copy, never the
+// paragraph's item (its text and look are what is saved and printed).
+TEST_F(FTCompositionTest, TrimmingALinesEdgesLeavesTheParagraphsItemsAlone)
+{
+    // The items' texts, "_" marking an underlined one.
+    const auto listed = [](auto count, auto item) {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << (item(i)->underline ? QStringLiteral("_") : QString()) + item(i)->getText(false);
+        return out;
+    };
+    struct Case
+    {
+        QString text;
+        QStringList shown; // the line's items
+    };
+    const Case cases[] = {
+        {QStringLiteral("   both edges   "), {"   ", "_both edges", "   "}},
+        {QStringLiteral("\tafter a tab"), {"\t", "_after a tab"}},
+        {QStringLiteral("ends in blanks\t  "), {"_ends in blanks", "\t", "  "}},
+        {QStringLiteral("     "), {"     "}},
+    };
+    for (int mode : {0, 3}) { // wrapped lines, and the single unwrapped line
+        host.Mode = mode;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text.toStdString() + " mode " + std::to_string(mode));
+            setText(c.text);
+            FTParagraph& p = *doc->getParagraph(0);
+            doc->changeUnderlineStyle(at(0, 0), at(0, p.getLength()), true);
+            const auto paragraphItems = [&] {
+                return listed(p.getItemCount(), [&](int i) { return p.getItem(i); });
+            };
+            const QStringList before = paragraphItems();
+            doc->compose();
+            ASSERT_EQ(p.getLineCount(), 1);
+            auto line = p.getLine(0);
+            EXPECT_EQ(listed(line->getItemCount(), [&](int i) { return line->getItem(i); }), c.shown);
+            EXPECT_EQ(paragraphItems(), before);
+            EXPECT_EQ(line->getLength(), p.getLength());
+        }
+    }
+}
+
 TEST_F(FTCompositionTest, CaretGeometryFollowsIndentAndAlignment)
 {
     setText(QStringLiteral("word ").repeated(30).trimmed());

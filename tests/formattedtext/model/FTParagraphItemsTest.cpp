@@ -3,6 +3,7 @@
 #include "formattedtext/model/FTMarker.h"
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTTab.h"
+#include "formattedtext/model/FTTabStop.h"
 
 #include <QImage>
 
@@ -351,6 +352,29 @@ TEST_F(FTParagraphItemsTest, LinkColoursScaleAndSelectionRectangleOfAnItem)
     int x = 0, y = 0, w = 0, h = 0;
     copy->getSelectionDimensions(x, y, w, h);
     EXPECT_EQ(std::make_tuple(x, y, w, h), std::make_tuple(3, 4, 50, 15));
+}
+
+// The value a host attaches goes with every copy of the item, and each copy
+// owns its own.
+TEST_F(FTParagraphItemsTest, AHostsValueFollowsCopiesOfTheItem)
+{
+    FTStyleRun run(&host, QStringLiteral("tagged"), true, -1);
+    EXPECT_FALSE(run.getTag().isValid());
+    run.setTag(QStringLiteral("customer 7"));
+    auto copy = run.clone();
+    run.setTag(QVariant());
+    EXPECT_FALSE(run.getTag().isValid());
+    EXPECT_EQ(copy->getTag().toString(), QStringLiteral("customer 7"));
+    EXPECT_FALSE(run.clone()->getTag().isValid());
+    // Tab stops are copied as values.
+    FTTabStop stop(&host, 0, 1.5, false);
+    stop.setTag(42);
+    FTTabStop assigned(&host, 1, 3.0, false);
+    assigned = stop;
+    auto cloned = stop.clone();
+    stop.setTag(7);
+    EXPECT_EQ(assigned.getTag().toInt(), 42);
+    EXPECT_EQ(cloned->getTag().toInt(), 42);
 }
 
 TEST_F(FTParagraphItemsTest, SegmentsHoldCutCopies)

@@ -224,6 +224,45 @@ TEST_F(FTRtfFormTest, TextReadInPiecesJoinsTheRunItContinues)
                                   QStringLiteral("tab"), QStringLiteral("t"), QStringLiteral("tab")}));
 }
 
+TEST_F(FTRtfFormTest, TextTypedBesideATabTakesTheLookReadThere)
+{
+    // The look a tab was read in stays with the place after it, where no
+    // text follows in that look: typed there, a character takes it.
+    struct Case
+    {
+        const char* body;
+        int offset; // the caret in the first paragraph
+        bool bold, italic;
+    };
+    const Case cases[] = {
+        {"{\\b a\\tab}\\par", 2, true, false},             // a tab that ends the paragraph
+        {"{\\i a\\tab\\tab}b\\par", 2, false, true},       // between two tabs
+        {"a\\tab{\\b b}\\par", 2, false, false},           // before text in another look
+        {"{\\b\\tab}{\\i c}\\par", 1, true, false},         // a tab that starts the paragraph
+    };
+    for (const Case& c : cases) {
+        doc->setRTF(rtf(c.body));
+        doc->compose();
+        const QString before = doc->getParagraph(0)->getText(true);
+        doc->setInsertionPoint(0, c.offset, false);
+        doc->insertString(QStringLiteral("x"), nullptr);
+        doc->compose();
+        FTParagraph& p = *doc->getParagraph(0);
+        ASSERT_EQ(p.getText(true), before.left(c.offset) + "x" + before.mid(c.offset)) << c.body;
+        int at = 0;
+        for (int k = 0; k < p.getItemCount(); ++k) {
+            auto item = p.getItem(k);
+            if (item->kind() == FTObject::Kind::StyleRun && at <= c.offset && c.offset < at + item->getLength()) {
+                auto& run = static_cast<FTStyleRun&>(*item);
+                EXPECT_EQ(run.bold, c.bold) << c.body;
+                EXPECT_EQ(run.italic, c.italic) << c.body;
+                break;
+            }
+            at += item->getLength();
+        }
+    }
+}
+
 TEST_F(FTRtfFormTest, PicturesTablesBackgroundsAndPageBreaksFromOtherWordProcessors)
 {
     QImage logo(200, 100, QImage::Format_ARGB32);
