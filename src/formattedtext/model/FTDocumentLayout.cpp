@@ -49,15 +49,18 @@ size_t threadsFor(size_t paragraphs)
 // go of the paragraph's slices.
 void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
 {
+    FTTextMeasurer& shared = FTUtilities::measurer();
+    // One measurer for each thread, this one's included: the shared
+    // measurer is only read while they measure.
     std::vector<std::shared_ptr<FTTextMeasurer>> measurers;
     const size_t threadCount = threadsFor(paragraphs.size());
-    for (size_t i = 1; i < threadCount; ++i) {
-        auto own = FTUtilities::measurer().forAnotherThread();
+    for (size_t i = 0; threadCount > 1 && i < threadCount; ++i) {
+        auto own = shared.forAnotherThread();
         if (!own)
             break;
         measurers.push_back(std::move(own));
     }
-    if (measurers.empty()) {
+    if (measurers.size() < 2) {
         for (FTParagraph* p : paragraphs)
             p->composeLines();
         return;
@@ -72,7 +75,8 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
     std::atomic<size_t> next{0};
     std::mutex failureLock;
     std::exception_ptr failure;
-    auto compose = [&] {
+    auto composeWith = [&](FTTextMeasurer& own) {
+        FTUtilities::ThreadMeasurer measuring(own);
         try {
             for (size_t first = next.fetch_add(paragraphsPerTake); first < paragraphs.size();
                  first = next.fetch_add(paragraphsPerTake))
@@ -84,25 +88,22 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
                 failure = std::current_exception();
             next = paragraphs.size();
         }
+        // The thread's fonts are made, used and let go on that thread.
+        own.threadDone();
     };
     std::vector<std::thread> threads;
-    for (auto& own : measurers) {
+    for (size_t i = 1; i < measurers.size(); ++i) {
         try {
-            // The thread's fonts are made, used and let go on that thread.
-            threads.emplace_back([&compose, own = std::move(own)]() mutable {
-                {
-                    FTUtilities::ThreadMeasurer measuring(*own);
-                    compose();
-                }
-                own.reset();
-            });
+            threads.emplace_back([&composeWith, own = measurers[i].get()] { composeWith(*own); });
         } catch (const std::system_error&) {
             break; // no thread to be had: the others (and this one) do the rest
         }
     }
-    compose();
+    composeWith(*measurers.front());
     for (auto& thread : threads)
         thread.join();
+    for (const auto& own : measurers)
+        shared.rememberWidthsOf(*own);
 #ifdef __GLIBC__
     // The threads allocate in arenas of their own, where what the replaced
     // lines freed would otherwise stay with the process (a hundred

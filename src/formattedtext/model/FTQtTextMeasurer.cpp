@@ -14,39 +14,54 @@ FTQtTextMeasurer::FontEntry& FTQtTextMeasurer::entry(const FTTextFont& textFont)
 {
     if (lastKey && matches(*lastKey, textFont))
         return *lastEntry;
-    FontKey key{textFont.family, textFont.size, textFont.bold, textFont.italic};
-    auto found = fonts.find(key);
-    if (found == fonts.end()) {
-        SurfaceFont font(textFont.family, textFont.size, textFont.bold, textFont.italic);
-        found = fonts.emplace(std::move(key), FontEntry{std::move(font), {}}).first;
+    return entry(FontKey{textFont.family, textFont.size, textFont.bold, textFont.italic});
+}
+
+FTQtTextMeasurer::FontEntry& FTQtTextMeasurer::entry(const FontKey& key)
+{
+    auto [found, added] = fonts.try_emplace(key);
+    if (added) {
+        found->second.key = &found->first;
+        if (known)
+            if (auto other = known->fonts.find(key); other != known->fonts.end())
+                found->second.knownWidths = &other->second.widths;
     }
     lastKey = &found->first;
     lastEntry = &found->second;
     return found->second;
 }
 
+const SurfaceFont& FTQtTextMeasurer::fontOf(FontEntry& e)
+{
+    if (!e.font)
+        e.font.emplace(e.key->family, e.key->size, e.key->bold, e.key->italic);
+    return *e.font;
+}
+
 double FTQtTextMeasurer::ascent(const FTTextFont& textFont)
 {
-    return entry(textFont).font.Ascent();
+    return fontOf(entry(textFont)).Ascent();
 }
 
 double FTQtTextMeasurer::height(const FTTextFont& textFont)
 {
-    return entry(textFont).font.Height();
+    return fontOf(entry(textFont)).Height();
 }
 
 double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 {
     FontEntry& e = entry(textFont);
-    auto found = e.widths.constFind(text);
-    if (found != e.widths.constEnd())
+    if (auto found = e.widths.constFind(text); found != e.widths.constEnd())
         return *found;
+    if (e.knownWidths)
+        if (auto found = e.knownWidths->constFind(text); found != e.knownWidths->constEnd())
+            return *found;
     if (rememberedWidths >= widthMemory) {
         for (auto& [key, other] : fonts)
             other.widths.clear();
         rememberedWidths = 0;
     }
-    const double w = e.font.Width(text);
+    const double w = fontOf(e).Width(text);
     e.widths.insert(text, w);
     ++rememberedWidths;
     return w;
@@ -54,5 +69,31 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 
 std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
 {
-    return std::make_shared<FTQtTextMeasurer>(widthMemory / 10);
+    return std::make_shared<FTQtTextMeasurer>(widthMemory / 10, this);
+}
+
+void FTQtTextMeasurer::threadDone()
+{
+    for (auto& [key, e] : fonts)
+        e.font.reset();
+}
+
+void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
+{
+    const auto* measured = dynamic_cast<const FTQtTextMeasurer*>(&other);
+    if (!measured || measured == this)
+        return;
+    for (const auto& [key, e] : measured->fonts) {
+        if (e.widths.isEmpty())
+            continue;
+        QHash<QString, double>& widths = entry(key).widths;
+        for (auto w = e.widths.cbegin(); w != e.widths.cend(); ++w) {
+            if (rememberedWidths >= widthMemory)
+                return;
+            if (widths.contains(w.key()))
+                continue;
+            widths.insert(w.key(), w.value());
+            ++rememberedWidths;
+        }
+    }
 }

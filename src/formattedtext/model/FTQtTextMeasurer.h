@@ -12,22 +12,31 @@
 
 #include <QHash>
 
+#include <optional>
 #include <unordered_map>
 
 class FTQtTextMeasurer : public FTTextMeasurer
 {
 public:
-    // Remembers up to `widthMemory` widths, then starts over.
-    explicit FTQtTextMeasurer(int widthMemory = 50000) : widthMemory(widthMemory) {}
+    // Remembers up to `widthMemory` widths, then starts over; looks up the
+    // widths `known` remembers too.
+    explicit FTQtTextMeasurer(int widthMemory = 50000, const FTQtTextMeasurer* known = nullptr)
+        : known(known), widthMemory(widthMemory)
+    {
+    }
 
     double ascent(const FTTextFont& font) override;
     double height(const FTTextFont& font) override;
     double width(const FTTextFont& font, const QString& text) override;
-    // A measurer of its own (Qt's fonts are used by one thread each) with a
-    // tenth of this one's width memory: a letter's repeated stretches of
-    // text are still measured once on each thread, without several threads
-    // keeping megabytes of widths each.
+    // A measurer with fonts of its own (Qt's fonts are used by one thread
+    // each) that looks up the widths this one remembers and remembers a
+    // tenth as many itself: a letter's repeated stretches of text are
+    // measured once, without several threads keeping megabytes of widths
+    // each. What it measured is this one's again by rememberWidthsOf().
     std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
+    void threadDone() override;
+    // Up to this one's own limit, without starting over.
+    void rememberWidthsOf(const FTTextMeasurer& other) override;
 
 private:
     struct FontKey
@@ -44,16 +53,23 @@ private:
     };
     struct FontEntry
     {
-        SurfaceFont font;
+        // Made when first measured with, on the thread that measures.
+        std::optional<SurfaceFont> font;
         QHash<QString, double> widths;
+        // The same font's widths in the measurer this one looks up.
+        const QHash<QString, double>* knownWidths = nullptr;
+        const FontKey* key = nullptr;
     };
     static bool matches(const FontKey& key, const FTTextFont& font);
     FontEntry& entry(const FTTextFont& font);
+    FontEntry& entry(const FontKey& key);
+    static const SurfaceFont& fontOf(FontEntry& entry);
 
     // Node-based, so that the last entry found stays valid as fonts are added.
     std::unordered_map<FontKey, FontEntry, FontKeyHash> fonts;
     FontEntry* lastEntry = nullptr;
     const FontKey* lastKey = nullptr;
+    const FTQtTextMeasurer* known;
     int rememberedWidths = 0;
     int widthMemory;
 };

@@ -22,8 +22,15 @@ public:
     // Ascent plus descent: the line height of the font.
     virtual double height(const FTTextFont& font) = 0;
     virtual double width(const FTTextFont& font, const QString& text) = 0;
-    // A measurer with the same metrics for another thread to use while this
-    // one is in use; none when the metrics cannot be had that way (work
-    // that would be spread over threads then stays on one).
+    // A measurer with the same metrics for another thread; none when the
+    // metrics cannot be had that way (work that would be spread over
+    // threads then stays on one). It may read what this one remembers, so
+    // this one is not used while the other is.
     virtual std::shared_ptr<FTTextMeasurer> forAnotherThread() const { return nullptr; }
+    // Called on the thread that used this measurer, when it is done with it:
+    // lets go of what belongs to that thread.
+    virtual void threadDone() {}
+    // Remembers what a measurer made by forAnotherThread() measured, once
+    // its thread is done.
+    virtual void rememberWidthsOf(const FTTextMeasurer&) {}
 };

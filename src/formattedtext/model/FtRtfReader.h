@@ -45,9 +45,9 @@ private:
     FTParagraph* currentParagraph = nullptr;
     bool firstParagraph = true;
     std::vector<FTObjectPtr> items;
-    // The text read since the last item began that continues it: the last
-    // item is then a run not empty, read in openStyle (or one that looks the
-    // same), and the text is given to it at once when something follows.
+    // The open run: the last item, a run whose text is still arriving. Its
+    // text gathers in openText and goes into it when anything follows;
+    // openStyle is the look it was read in (or one that looks the same).
     FTStyleRun* openRun = nullptr;
     RTFStyleAttributes openStyle;
     QString openText;

@@ -3,6 +3,8 @@
 #include "formattedtext/rtf/RTFCommandLog.h"
 #include "formattedtext/rtf/RTFUtilities.h"
 
+#include <string>
+
 namespace {
 int HexValue(char digit)
 {
@@ -239,7 +241,7 @@ void RTFReader::handleTextRun(const char* bytes, int32_t length)
 // of a multi-byte character set can span two of them.
 void RTFReader::handleHexRun(const RTFLexer::Token& first)
 {
-    QByteArray bytes;
+    std::string bytes; // most runs are a character or two: no allocation
     RTFLexer::Token token = first;
     for (;;) {
         const std::string_view digits = lexer->View(token.Value);
@@ -252,7 +254,7 @@ void RTFReader::handleHexRun(const RTFLexer::Token& first)
         }
     }
     if (isTextDestination())
-        deliverText(decode(bytes.constData(), int32_t(bytes.size())));
+        deliverText(decode(bytes.data(), int32_t(bytes.size())));
 }
 
 // A run of "\uN" words is gathered into one segment, so that a surrogate

@@ -222,6 +222,12 @@ TEST_F(FTRtfFormTest, TextReadInPiecesJoinsTheRunItContinues)
     }
     EXPECT_EQ(items, (QStringList{QStringLiteral("café au "), QStringLiteral("bold lait"), QStringLiteral("é s"),
                                   QStringLiteral("tab"), QStringLiteral("t"), QStringLiteral("tab")}));
+
+    // Written in two ways that look the same (a font named in another
+    // case), the pieces still make one run.
+    doc->setRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}{\\f1 times;}}\\f0 one \\f1 two\\par}"));
+    ASSERT_EQ(doc->getParagraph(0)->getItemCount(), 2); // the paragraph's own empty run, then the text
+    EXPECT_EQ(doc->getParagraph(0)->getItem(1)->getText(false), QStringLiteral("one two"));
 }
 
 TEST_F(FTRtfFormTest, TextTypedBesideATabTakesTheLookReadThere)
