@@ -12,14 +12,14 @@
 #include <cmath>
 
 FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset, double spacing)
-    : FTBase(parent), id(FTUtilities::getNewId()), paragraph(p), paragraphOffset(offset)
+    : FTBase(parent), paragraph(p), id(FTUtilities::getNewId()), paragraphOffset(offset)
 {
-    addObject(std::make_shared<FTStyleRun>(parent, true));
     setLineSpacing(spacing);
 }
 
 void FTLine::addObject(const FTObjectPtr& item)
 {
+    // An empty first item gives way to what follows it.
     if (items.size() == 1 && items[0]->isEmpty(true)) {
         items.clear();
         length = 0;

@@ -108,22 +108,23 @@ private:
     // The paragraph mark after a last line, and its selection highlight.
     void handlePilcrow(Graphics& g, int x, int y, int height, double scale);
 
+    // Wider members first: a long letter has tens of thousands of lines.
+    std::vector<FTObjectPtr> items;
+    FTParagraph* paragraph = nullptr;
     double afterSpace = 0;
-    int alignment = 0;
     double ascent = -1;
     double ascentScale = 0;
     double beforeSpace = 0;
     double height = -1;
     double heightScale = 0;
+    double lineSpacing = 1.0;
+    double width = -1;
+    int alignment = 0;
     int hiddenLeadingBlanks = 0;
     int id = 0;
-    std::vector<FTObjectPtr> items;
     int length = 0;
-    double lineSpacing = 1.0;
     int lineType = 2;
-    FTParagraph* paragraph = nullptr;
     int paragraphOffset = 0;
-    double width = -1;
     int xPos = 0;
     int yPos = 0;
     int top = 0;

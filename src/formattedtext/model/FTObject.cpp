@@ -26,8 +26,8 @@ void FTObject::copy(FTObject& t) const
     t.textColor = textColor;
     t.underline = underline;
     // The selection rectangle goes with the copy; where it was drawn does not.
-    if (drawn || t.drawn) {
-        const DrawnPlace from = drawn ? *drawn : DrawnPlace();
+    if (rare || t.rare) {
+        const DrawnPlace from = drawnPlaceOrPlain();
         DrawnPlace& to = t.drawnPlace();
         to.selectX = from.selectX;
         to.selectY = from.selectY;
@@ -39,47 +39,41 @@ void FTObject::copy(FTObject& t) const
     t.setShadow(shadow());
 }
 
-namespace {
-// The part is made only when the value differs from the plain one.
-template <class Part>
-void keep(std::unique_ptr<Part>& part, const Part& value)
-{
-    if (value == Part())
-        part.reset();
-    else if (part)
-        *part = value;
-    else
-        part = std::make_unique<Part>(value);
-}
-} // namespace
-
 const FTObject::Link& FTObject::link() const
 {
     static const Link plain;
-    return linkPart ? *linkPart : plain;
+    return rare ? rare->link : plain;
 }
 
 void FTObject::setLink(const Link& value)
 {
-    keep(linkPart, value);
+    if (rare || !(value == Link()))
+        rarePart().link = value;
 }
 
 const FTObject::Shadow& FTObject::shadow() const
 {
     static const Shadow plain;
-    return shadowPart ? *shadowPart : plain;
+    return rare ? rare->shadow : plain;
 }
 
 void FTObject::setShadow(const Shadow& value)
 {
-    keep(shadowPart, value);
+    if (rare || !(value == Shadow()))
+        rarePart().shadow = value;
 }
 
-FTObject::DrawnPlace& FTObject::drawnPlace()
+FTObject::Rare& FTObject::rarePart()
 {
-    if (!drawn)
-        drawn = std::make_unique<DrawnPlace>();
-    return *drawn;
+    if (!rare)
+        rare = std::make_unique<Rare>();
+    return *rare;
+}
+
+const FTObject::DrawnPlace& FTObject::drawnPlaceOrPlain() const
+{
+    static const DrawnPlace plain;
+    return rare ? rare->drawn : plain;
 }
 
 QString FTObject::getText(bool withPictures) const
@@ -265,7 +259,7 @@ void FTObject::setPosition(int32_t start)
 
 void FTObject::getLastDrawnCoordinates(int& page, int& x, int& y) const
 {
-    const DrawnPlace place = drawn ? *drawn : DrawnPlace();
+    const DrawnPlace& place = drawnPlaceOrPlain();
     page = place.page;
     x = place.x;
     y = place.y;

@@ -143,9 +143,9 @@ public:
     bool isFirstPositionSelected() const;
     bool isLastPositionSelected() const;
 
-    // A link's target and look. Few items carry a link or a shadow, and a
-    // long letter holds hundreds of thousands of items: each lives apart,
-    // made only when it differs from the plain one.
+    // A link's target and look, and a shadow. Few items carry either, and
+    // a long letter holds hundreds of thousands of items: they live apart
+    // (with where the item was drawn), made only when one is not plain.
     struct Link
     {
         QString HyperLink;
@@ -208,11 +208,17 @@ private:
         int selectWidth = 0;
         int selectHeight = 0;
     };
-    DrawnPlace& drawnPlace();
+    struct Rare
+    {
+        DrawnPlace drawn;
+        Link link;
+        Shadow shadow;
+    };
+    Rare& rarePart();
+    DrawnPlace& drawnPlace() { return rarePart().drawn; }
+    const DrawnPlace& drawnPlaceOrPlain() const;
 
-    std::unique_ptr<DrawnPlace> drawn;
-    std::unique_ptr<Link> linkPart;
-    std::unique_ptr<Shadow> shadowPart;
+    std::unique_ptr<Rare> rare;
     int32_t endPosition = 0;
     int32_t id = 0;
     int32_t startPosition = 0;

@@ -81,7 +81,7 @@ void FTObject::saveSelectDimensions(int x, int y, int width, int height)
 
 void FTObject::getSelectionDimensions(int& x, int& y, int& width, int& height) const
 {
-    const DrawnPlace place = drawn ? *drawn : DrawnPlace();
+    const DrawnPlace& place = drawnPlaceOrPlain();
     x = place.selectX;
     y = place.selectY;
     width = place.selectWidth;
