@@ -11,6 +11,8 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 namespace {
 bool isLineEnding(char32_t c)
@@ -49,7 +51,7 @@ std::shared_ptr<FTStyleRun> FTStyleRun::cloneRun() const
     copy(*c);
     auto* self = const_cast<FTStyleRun*>(this);
     c->bold = bold;
-    c->setFont(self->font());
+    c->mfont = self->fontName();
     c->mfontSize = self->getFontSize();
     c->italic = italic;
     c->originalFontSize = originalFontSize;
@@ -89,16 +91,33 @@ std::vector<FTObjectPtr> FTStyleRun::splitOnTabs() const
     return out;
 }
 
+namespace {
+// Runs are many and font names few: every run points at one kept copy of
+// its font's name. Composing threads read names; the lock covers adding one.
+const QString* keptFontName(const QString& name)
+{
+    static std::mutex lock;
+    static auto* names = new std::set<QString>; // outlives every run
+    const std::lock_guard locked(lock);
+    return &*names->insert(name).first;
+}
+} // namespace
+
+const QString* FTStyleRun::fontName()
+{
+    if (!mfont)
+        mfont = keptFontName(FTHost::checkFontName(QString()));
+    return mfont;
+}
+
 QString FTStyleRun::font()
 {
-    if (mfont.isEmpty())
-        mfont = FTHost::checkFontName(QString());
-    return mfont;
+    return *fontName();
 }
 
 void FTStyleRun::setFont(const QString& name)
 {
-    mfont = FTHost::checkFontName(name);
+    mfont = keptFontName(FTHost::checkFontName(name));
 }
 
 int32_t FTStyleRun::getFontSize()

@@ -109,6 +109,8 @@ protected:
     void ScaleChanged() override { reset(); }
 
 private:
+    // The effective font's name, resolved once.
+    const QString* fontName();
     void checkScale(double scale);
     double lookupWidth(int first, int last, double scale);
     void applyScriptLevel(int level, bool on);
@@ -125,7 +127,7 @@ private:
     // runs (its lines hold copies of the cut ones), and padding would cost
     // megabytes.
     FTCompactText runText;
-    QString mfont;
+    const QString* mfont = nullptr;
     std::shared_ptr<FTCharacterStyle> defaultCharacterStyle;
     double originalFontSize = 0;
     double textAscent = -1;
