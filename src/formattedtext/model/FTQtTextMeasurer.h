@@ -19,8 +19,10 @@ class FTQtTextMeasurer : public FTTextMeasurer
 {
 public:
     // Remembers up to `widthMemory` widths, then starts over; looks up the
-    // widths `known` remembers too.
-    explicit FTQtTextMeasurer(int widthMemory = 50000, const FTQtTextMeasurer* known = nullptr)
+    // widths `known` remembers too. A keystroke measures a few hundred
+    // widths again at most; more memory mostly holds a long letter's widths
+    // that are never asked for twice (megabytes kept with it open).
+    explicit FTQtTextMeasurer(int widthMemory = 20000, const FTQtTextMeasurer* known = nullptr)
         : known(known), widthMemory(widthMemory)
     {
     }
