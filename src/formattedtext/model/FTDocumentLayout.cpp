@@ -17,6 +17,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 // The smallest text area, in inches, that margins can leave: content is
@@ -31,12 +34,25 @@ constexpr unsigned maximumThreads = 8;
 // Paragraphs a thread takes at a time.
 constexpr size_t paragraphsPerTake = 8;
 
+// The cores this process may run on: a process held to fewer cores than
+// the machine has gains nothing from more threads, it only switches
+// between them.
+size_t usableCores()
+{
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        return size_t(std::max(CPU_COUNT(&allowed), 1));
+#endif
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 size_t threadsFor(size_t paragraphs)
 {
     if (paragraphs < 2 * paragraphsPerThread)
         return 1;
     // Asking costs a system call: once is enough.
-    static const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    static const size_t cores = usableCores();
     return std::min({cores, size_t(maximumThreads), paragraphs / paragraphsPerThread});
 }
 
