@@ -9,7 +9,7 @@ namespace ModuleGlobals {
 
 bool LoadLetter(FormattedText& letter, const FolderItem& f)
 {
-    const std::optional<QString> rtf = ReadLetterFile(f);
+    const std::optional<QByteArray> rtf = ReadLetterFile(f);
     if (!rtf)
         return false;
     try {

@@ -18,12 +18,12 @@ FolderItem DefaultLetterFile()
     return DataFolder().Child(QStringLiteral("DefaultLetter.rtf"));
 }
 
-std::optional<QString> ReadLetterFile(const FolderItem& f)
+std::optional<QByteArray> ReadLetterFile(const FolderItem& f)
 {
     if (f.IsNull() || !f.Exists())
         return std::nullopt;
     try {
-        return TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman);
+        return TextFile::ReadBytes(f);
     } catch (const IOException&) {
         Alerts::Show(ErrorAccessingFile);
         return std::nullopt;
