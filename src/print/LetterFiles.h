@@ -6,6 +6,8 @@
 // in the data folder keeps the letter from one run of the program to the next.
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -18,6 +20,15 @@ FolderItem DefaultLetterFile();
 // The bytes of a letter file, unchanged; nothing when f is nil or missing,
 // or, after "Error accessing file." was shown, when it cannot be read.
 std::optional<QByteArray> ReadLetterFile(const FolderItem& f);
+
+// The forms a letter file may hold: RTF ("{\\rtf" after an optional
+// byte-order mark and blanks), the letter editor's own XML form (its
+// "root" element, after an optional XML declaration), or nothing (an
+// empty file: an empty letter). Anything else is no letter.
+enum class LetterForm { RTF, XML, Empty, None };
+LetterForm FormOfLetter(const QByteArray& bytes);
+// The bytes from the first that is no byte-order mark or blank.
+QByteArrayView LetterBody(const QByteArray& bytes);
 
 // Replaces f with the RTF text; false, after "Error accessing file." was
 // shown, when it cannot be written (the old file then stays as it was).
