@@ -38,9 +38,9 @@ QByteArrayView SkipBlanks(QByteArrayView bytes)
     static constexpr QByteArrayView Bom("\xEF\xBB\xBF");
     for (;;) {
         if (bytes.startsWith(Bom))
-            bytes = bytes.mid(Bom.size());
+            bytes = bytes.sliced(Bom.size());
         else if (!bytes.isEmpty() && QChar::isSpace(uchar(bytes.front())))
-            bytes = bytes.mid(1);
+            bytes = bytes.sliced(1);
         else
             return bytes;
     }
@@ -62,7 +62,7 @@ LetterForm FormOfLetter(const QByteArray& bytes)
         return LetterForm::RTF;
     if (rest.startsWith("<?xml")) {
         const qsizetype end = rest.indexOf("?>");
-        rest = end < 0 ? QByteArrayView() : SkipBlanks(rest.mid(end + 2));
+        rest = end < 0 ? QByteArrayView() : SkipBlanks(rest.sliced(end + 2));
     }
     if (rest.startsWith("<root") && rest.size() > 5
         && (rest.at(5) == '>' || rest.at(5) == '/' || QChar::isSpace(uchar(rest.at(5)))))
