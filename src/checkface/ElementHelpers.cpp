@@ -8,6 +8,8 @@
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 
+#include <QImage>
+
 #include <cmath>
 
 namespace ElementHelpers {
@@ -45,15 +47,52 @@ std::shared_ptr<Picture> FitPictureForScreen(const Picture& p, int width, int he
     return fitted;
 }
 
+namespace {
+
+// A picture's size in pixels (a picture for the screen has PixelRatio
+// pixels per point each way).
+QSize PixelSize(const Picture& p)
+{
+    return QSize(int(std::lround(p.Width() * p.PixelRatio())), int(std::lround(p.Height() * p.PixelRatio())));
+}
+
+} // namespace
+
 void TintPicture(Picture& p)
 {
     const Color white = Color::RGB(255, 255, 255);
     const Color tint = ElementColors::NoPrint();
     RGBSurface& surface = p.RGBSurface();
-    for (int y = 0; y < p.Height(); ++y)
-        for (int x = 0; x < p.Width(); ++x)
+    const QSize pixels = PixelSize(p);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
             if (!(surface.Pixel(x, y) == white))
                 surface.SetPixel(x, y, tint);
+}
+
+QRect DrawnArea(Picture& p)
+{
+    // Read once as a whole: this runs at every paint of a preview.
+    const QImage image = p.ToImage().convertToFormat(QImage::Format_RGB32);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        if (first >= 0)
+            drawn |= QRect(first, y, last - first + 1, 1);
+    }
+    if (drawn.isEmpty())
+        return {};
+    const double ratio = p.PixelRatio();
+    return QRect(QPoint(int(std::floor(drawn.left() / ratio)), int(std::floor(drawn.top() / ratio))),
+                 QPoint(int(std::ceil((drawn.right() + 1) / ratio)) - 1, int(std::ceil((drawn.bottom() + 1) / ratio)) - 1));
 }
 
 void CloseFontPicker()

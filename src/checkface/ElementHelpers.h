@@ -1,6 +1,7 @@
 #pragma once
 // The small module of the check-face elements: picture helpers and the
 // label font picker that a caption last opened.
+#include <QRect>
 #include <QSize>
 
 #include <memory>
@@ -23,6 +24,10 @@ std::shared_ptr<Picture> FitPictureForScreen(const Picture& p, int width, int he
 // Recolours, in place, every pixel that is not opaque pure white with the
 // no-print light blue.
 void TintPicture(Picture& p);
+// The bounding rectangle, in points, of what is drawn on a picture that
+// starts opaque white: every pixel that is not pure white. Empty when
+// nothing is.
+QRect DrawnArea(Picture& p);
 
 // Whether the user's choice "Make Pictures White Transparent" is on.
 bool MakePicturesWhiteTransparent();

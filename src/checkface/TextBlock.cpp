@@ -174,7 +174,10 @@ void TextBlock::prepareTextPrint(double factor)
 
 void TextBlock::PaintRendering(Graphics& g)
 {
-    Picture picture(ShowMe->Width(), ShowMe->Height(), 32);
+    // At the window's pixel ratio, so that the text is as sharp as the
+    // rest of the check on a high-resolution screen.
+    const ::Window* window = ShowMe->TrueWindow();
+    Picture picture(ShowMe->Width(), ShowMe->Height(), 32, window ? window->BackingScaleFactor() : 1.0);
     picture.SetTransparent(1);
     TextArea1->DrawInto(picture.Graphics(), 0, 0);
     if (Invisible)
@@ -182,6 +185,9 @@ void TextBlock::PaintRendering(Graphics& g)
     picture.Graphics().SetForeColor(Color::RGB(255, 255, 255));
     picture.Graphics().DrawRect(0, 0, TextArea1->Width(), TextArea1->Height());
     g.DrawPicture(picture, 0, 0);
+    // The preview is transparent but where its text stands: a press on its
+    // empty part reaches the caption or field beneath it.
+    ShowMe->SetHitArea(ElementHelpers::DrawnArea(picture));
 }
 
 void TextBlock::TimerFollowMouse_Action()

@@ -17,6 +17,7 @@
 #include "framework/ui/TextArea.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -202,7 +203,15 @@ void TextBox::ShowMe_Paint(Graphics& g)
     }
     g.SetForeColor(Invisible ? Color::RGB(0x63, 0xC1, 0xFF) : Color::RGB(0x80, 0x80, 0x80));
     g.SetTextSize(14);
-    g.DrawString(CueText, 3, int(TextArea1->TextSize()));
+    const int baseline = int(TextArea1->TextSize());
+    g.DrawString(CueText, 3, baseline);
+    // Only the cue takes presses; beneath the rest lie captions and fields.
+    double width = 0;
+    const QStringList lines = CueText.split(QLatin1Char('\r'));
+    for (const QString& line : lines)
+        width = std::max(width, g.StringWidth(line));
+    ShowMe->SetHitArea(QRect(3, int(baseline - g.TextAscent()), int(std::ceil(width)) + 1,
+                             int(std::ceil(g.TextHeight() * lines.size()))));
 }
 
 bool TextBox::ShowMe_ConstructContextualMenu(MenuItem& base)

@@ -65,6 +65,8 @@ void TextFieldBox::ShowMe_Paint(Graphics& g)
         PaintRendering(g);
         return;
     }
+    // The cue box fills the preview, which takes presses all over.
+    ShowMe->SetHitArea({});
     g.SetForeColor(Invisible ? Color::RGB(0x63, 0xC1, 0xFF, 0xB0) : Color::RGB(0xCC, 0xCC, 0xCC));
     g.FillRect(0, 0, g.Width(), g.Height());
     g.SetForeColor(Color::RGB(255, 255, 255));

@@ -408,8 +408,12 @@ TEST_F(CheckFacesTest, PressesThroughTheTextBlocksReachTheFieldsUnderThem)
         {{200, 150}, main->TfPayee, "payee under TextBox1's empty area"},
         {{150, 300}, main->TfFor, "memo under TextBox3's preview"},
         {{60, 352}, main->PbClear, "Reset under TextBox1's empty area"},
+        {{main->LblFor->Left() + 10, main->LblFor->Top() + 10}, main->LblFor, "For: under TextBox3's empty preview"},
         {{500, 40}, main->TfDate, "date under TextBox2's empty top"},
     };
+    // The previews learn where they are empty when they first paint.
+    const QPoint onFor(main->LblFor->Left() + 10, main->LblFor->Top() + 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RectControl::FromWidget(frame->childAt(inFrame(onFor))) == main->LblFor; }));
     for (const auto& press : presses) {
         QWidget* hit = frame->childAt(inFrame(press.at));
         ASSERT_NE(hit, nullptr) << press.what;

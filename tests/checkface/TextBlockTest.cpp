@@ -21,6 +21,9 @@
 #include "framework/ui/Listbox.h"
 #include "framework/ui/TextArea.h"
 
+#include <QImage>
+#include <QPixmap>
+
 namespace {
 
 using TextBlockGeometry::Intersects;
@@ -528,6 +531,26 @@ TEST_F(TextBlockTest, DragKeepsThePreviewOnTheCheckAndLetsHalfTheBlockPassTheRig
     EXPECT_EQ(block->Left(), 918 - 224 / 2 - 30);
     drag(-1000, 0);
     EXPECT_EQ(block->Left(), 30);
+}
+
+// The preview is a picture of the editor's text: made at 1x and scaled up it
+// blurs every edge, while the text drawn at two pixels per point goes from
+// ink to paper within one pixel. (Run at QT_SCALE_FACTOR=2.)
+using TextBlockHighResolution = TextBlockTest;
+
+TEST_F(TextBlockHighResolution, ThePreviewIsDrawnAtTheWindowsPixelRatio)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    block->TextArea1->SetText(QStringLiteral("First National Bank"));
+    ShowFace();
+    if (face->BackingScaleFactor() < 2)
+        GTEST_SKIP() << "needs a screen of two pixels per point (QT_SCALE_FACTOR=2)";
+    const QImage shown = Native::Widget(*block->ShowMe)->grab().toImage();
+    int sharpest = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 1; x < shown.width(); ++x)
+            sharpest = std::max(sharpest, std::abs(qGray(shown.pixel(x, y)) - qGray(shown.pixel(x - 1, y))));
+    EXPECT_GT(sharpest, 200) << "the text's edges are blurred";
 }
 
 } // namespace

@@ -41,6 +41,7 @@ protected:
         case QEvent::Resize:
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
+        case QEvent::DynamicPropertyChange:
             Update();
             break;
         default:
@@ -62,7 +63,8 @@ private:
         for (QObject* child : content->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget && !widget->isWindow() && !widget->isHidden())
-                shown += widget->geometry();
+                shown += widget->mask().isEmpty() ? QRegion(widget->geometry())
+                                                  : widget->mask().translated(widget->pos());
         }
         content->setAttribute(Qt::WA_TransparentForMouseEvents, shown.isEmpty());
         if (shown.isEmpty())

@@ -7,6 +7,7 @@
 #include "framework/ui/ControlEvents.h"
 #include "framework/ui/Window.h"
 
+#include <QRegion>
 #include <QWidget>
 
 namespace {
@@ -252,6 +253,21 @@ void RectControl::SetHelpTag(const QString& value)
 void RectControl::SetClickThrough(bool value)
 {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents, value);
+}
+
+void RectControl::SetHitArea(const QRect& area)
+{
+    const QRect whole(0, 0, Width(), Height());
+    const QRegion hit = area.isEmpty() || area.contains(whole) ? QRegion() : QRegion(area & whole);
+    if (hit == widget->mask())
+        return;
+    if (hit.isEmpty())
+        widget->clearMask();
+    else
+        widget->setMask(hit);
+    // A container that is transparent where empty follows its children's
+    // masks (it watches this property change).
+    widget->setProperty("quillmarkHitArea", area);
 }
 
 void RectControl::SetMouseCursor(int cursor)

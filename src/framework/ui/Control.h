@@ -125,6 +125,11 @@ public:
     // A control that only shows something (a caption over a button) lets
     // presses through to the control beneath it.
     void SetClickThrough(bool value);
+    // A control that draws on part of its area only (a transparent picture)
+    // takes presses inside `area` (its own coordinates) and lets the others
+    // through to what lies beneath; an empty area or one covering the
+    // control gives it back its whole rectangle. Nothing is drawn outside.
+    void SetHitArea(const QRect& area);
     // Place in the window's tab chain (ties keep creation order); a control
     // that is no TabStop takes the focus only when clicked.
     int TabIndex() const { return tabIndex; }
