@@ -345,4 +345,33 @@ TEST_F(FieldEntryTest, TheMICRFieldsTakeOnlyWhatTheMICRFontPrints)
     SetBeepHandler({});
 }
 
+TEST_F(FieldEntryTest, TheAccountFieldTakesWhatTheOnUsFieldHoldsBesideTheCheckNumber)
+{
+    WindowLayoutEditor* main = StartMain();
+    int beeps = 0;
+    SetBeepHandler([&] { ++beeps; });
+    MICRLineBox& micr = *main->MICRLineBox1;
+    micr.ShowEditor();
+    micr.TfAccountNo->SetText(QString());
+    // Twelve characters: with the on-us symbol and a six-digit number the
+    // on-us field is full. Blanks do not print and do not count.
+    Type(micr.TfAccountNo, "1234 5678 90123456");
+    EXPECT_EQ(micr.TfAccountNo->Text(), "1234 5678 9012");
+    EXPECT_EQ(beeps, 4);
+    // A character typed over a selection takes its place.
+    micr.TfAccountNo->SetSelStart(0);
+    micr.TfAccountNo->SetSelLength(1);
+    QTest::keyClicks(Native::Widget(*micr.TfAccountNo), "7");
+    EXPECT_EQ(micr.TfAccountNo->Text(), "7234 5678 9012");
+    EXPECT_EQ(beeps, 4);
+    // Pasted, the rest is dropped; a longer number read from a file stays whole.
+    micr.TfAccountNo->SetText(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(micr.TfAccountNo->Text(), "123456789012");
+    EXPECT_EQ(beeps, 5);
+    main->ClearFocus();
+    micr.TfAccountNo->SetText(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(micr.TfAccountNo->Text(), "12345678901234567");
+    SetBeepHandler({});
+}
+
 } // namespace
