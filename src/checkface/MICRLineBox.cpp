@@ -6,6 +6,7 @@
 #include "checkface/MICRText.h"
 #include "checkface/TextBlockGeometry.h"
 #include "framework/app/Beep.h"
+#include "framework/app/Dialogs.h"
 #include "framework/app/System.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
@@ -329,8 +330,23 @@ void MICRLineBox::TimerShowMeMouseUp_Action()
     });
 }
 
+bool MICRLineBox::PassesCheckDigit(const QString& routing)
+{
+    static const int weights[3] = {3, 7, 1};
+    if (routing.size() != 9)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (routing[i] < QLatin1Char('0') || routing[i] > QLatin1Char('9'))
+            return false;
+        sum += weights[i % 3] * (routing[i].unicode() - '0');
+    }
+    return sum % 10 == 0;
+}
+
 void MICRLineBox::ShowEditor()
 {
+    routingWhenOpened = TfRoutingNo->Text();
     SetEditorVisible(true);
     ShowMe->SetVisible(false);
     TimerMonitorClickOutside->SetMode(Timer::ModeMultiple);
@@ -354,10 +370,32 @@ void MICRLineBox::HideEditor()
 
 void MICRLineBox::TimerHideEditor_Action()
 {
+    TimerHideEditor->SetMode(Timer::ModeOff);
     SetEditorVisible(false);
     ClearFocus();
     ShowMe->SetVisible(true);
-    TimerHideEditor->SetMode(Timer::ModeOff);
+    ConfirmRouting();
+}
+
+void MICRLineBox::ConfirmRouting()
+{
+    const QString routing = TfRoutingNo->Text();
+    if (routing == routingWhenOpened || routing.isEmpty() || PassesCheckDigit(routing))
+        return;
+    MessageRequest ask;
+    ask.icon = 1;
+    ask.message = Messages::RoutingCheckDigit();
+    ask.actionCaption = Messages::KeepIt();
+    ask.cancelCaption = Messages::CorrectIt();
+    ask.cancelVisible = true;
+    if (DialogService::Current().ShowMessage(ask) == DialogService::ActionButton)
+        return;
+    ShowEditor();
+    // Asked again when it closes, unless it then passes.
+    routingWhenOpened.clear();
+    TfRoutingNo->SetFocus();
+    TfRoutingNo->SetSelStart(0);
+    TfRoutingNo->SetSelLength(int(routing.size()));
 }
 
 void MICRLineBox::TimerFollowMouse_Action()

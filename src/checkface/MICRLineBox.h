@@ -81,6 +81,11 @@ public:
     // font prints (digits, the blank and the dash).
     static bool Printable(QChar c);
 
+    // Whether a routing number passes the check-digit test: nine digits
+    // with 3 (d1 + d4 + d7) + 7 (d2 + d5 + d8) + (d3 + d6 + d9) a multiple
+    // of 10.
+    static bool PassesCheckDigit(const QString& routing);
+
     void ShowEditor();
     void HideEditor();
 
@@ -115,5 +120,11 @@ private:
     static bool RefuseKey(const QString& key);
     bool RefuseAccountKey(const QString& key);
 
+    // When the editor closes on a routing number changed since it opened
+    // that fails its check digit, the user keeps it (test numbers exist)
+    // or goes back to correct it.
+    void ConfirmRouting();
+
     ElementDrag drag;
+    QString routingWhenOpened;
 };
