@@ -6,6 +6,7 @@
 #include "checkface/MICRText.h"
 #include "checkface/TextBlockGeometry.h"
 #include "framework/app/Beep.h"
+#include "framework/app/Keyboard.h"
 #include "framework/app/System.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
@@ -152,7 +153,8 @@ bool MICRLineBox::RefuseKey(const QString& key)
 {
     // Editing and moving keys pass; of what would be typed, only what the
     // MICR font prints.
-    if (key.size() != 1 || key[0].unicode() < 32 || key[0].unicode() == 127 || Printable(key[0]))
+    if (key.size() != 1 || key[0].unicode() < 32 || key[0].unicode() == 127 || Printable(key[0])
+        || Keyboard::EditingShortcut(key))
         return false;
     Beep();
     return true;
