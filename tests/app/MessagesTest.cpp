@@ -113,6 +113,7 @@ const MessageCase AllMessages[] = {
         {&Messages::Defaults, "Defaults", "Defaults"},
         {&Messages::PrintCuttingLine, "PrintCuttingLine", "Print Cutting Line"},
         {&Messages::ResetOriginalElementsPosition, "ResetOriginalElementsPosition", "Reset original elements position"},
+        {&Messages::LayoutOutOfRange, "LayoutOutOfRange", "The layout held positions or sizes out of range. The elements concerned were brought back onto the check."},
         {&Messages::DateMMDDYYY, "DateMMDDYYY", "Date MMDDYYYY"},
         {&Messages::DateDDMMYYY, "DateDDMMYYY", "Date DDMMYYYY"},
         {&Messages::DateYYYYMMDD, "DateYYYYMMDD", "Date YYYYMMDD"},
@@ -138,12 +139,12 @@ const MessageCase AllMessages[] = {
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 109u);
-    EXPECT_EQ(Messages::AllTexts().size(), 109);
+    ASSERT_EQ(std::size(AllMessages), 110u);
+    EXPECT_EQ(Messages::AllTexts().size(), 110);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 109) << "keys are unique";
+    EXPECT_EQ(keys.size(), 110) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;
