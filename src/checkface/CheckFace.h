@@ -117,7 +117,7 @@ public:
         HoldWriteThrough& operator=(const HoldWriteThrough&) = delete;
     };
 
-    // The number a check-number field shows for "CurrentCheckNumber",
+    // The number a check-number field shows for the account's next number,
     // padded to the width of "LeadingZeros" with its characters.
     static QString PaddedCheckNumber();
     // The Top of a face's cutting line for the check height stored under
@@ -130,6 +130,8 @@ public:
     // where the stub or the leading zeros are concerned).
     void TfAmount_TextChange();
     bool TfAmount_KeyDown(const QString& key);
+    // Whether the amount keeps a decimal point once the selection is typed over.
+    bool SecondPoint() const;
     void TfAmount_GotFocus();
     void TfAmount_LostFocus();
     void TfCheckNo_TextChange();

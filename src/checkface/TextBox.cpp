@@ -202,7 +202,8 @@ void TextBox::ShowMe_Paint(Graphics& g)
     }
     g.SetForeColor(Invisible ? Color::RGB(0x63, 0xC1, 0xFF) : Color::RGB(0x80, 0x80, 0x80));
     g.SetTextSize(14);
-    g.DrawString(CueText, 3, int(TextArea1->TextSize()));
+    // A cue longer than the preview (a translation) wraps inside it.
+    g.DrawString(CueText, 3, int(TextArea1->TextSize()), g.Width() - 3);
 }
 
 bool TextBox::ShowMe_ConstructContextualMenu(MenuItem& base)
@@ -297,7 +298,7 @@ void TextBox::ShowEditor()
     SetBarVisible(true);
     ShowMe->SetVisible(false);
     ControlsVisible(false);
-    TimerMonitorClickOutside->SetMode(Timer::ModeMultiple);
+    MonitorClickOutside.Start();
 }
 
 bool TextBox::Intersect(const RectControl& c) const
@@ -371,9 +372,17 @@ void TextBox::Listbox1_Open()
 
 void TextBox::PopupMenu1_Change()
 {
+    // The choice is read before the focus moves: a click on the list took
+    // the focus from the editor, and giving it back makes the list follow
+    // the selection's old size (a change by the program, made with the list
+    // disabled, which applies nothing).
+    const bool chosen = Visible() && PopupMenu1->MouseIn && PopupMenu1->Enabled() && PopupMenu1->ListIndex() >= 0;
+    const double size = Val(PopupMenu1->Text()) * ratio;
     TextArea1->SetFocus();
-    if (Visible() && PopupMenu1->MouseIn && PopupMenu1->ListIndex() >= 0)
-        TextArea1->SetSelTextSize(Val(PopupMenu1->Text()) * ratio);
+    if (!chosen)
+        return;
+    TextArea1->SetSelTextSize(size);
+    FollowSelectionSize();
 }
 
 void TextBox::FontButton_Action()
