@@ -14,6 +14,7 @@
 #include "checkface/TextBox.h"
 #include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
+#include "framework/app/Beep.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
@@ -34,6 +35,8 @@
 #include "text/AmountInWords.h"
 #include "text/FormatDate.h"
 #include "workflow/CheckNumbers.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -253,10 +256,13 @@ void CheckFace::RestoreContent(TextBlock& block)
 void CheckFace::StackElements(RectControl* sheet)
 {
     ::Window& face = Face();
-    std::vector<RectControl*> order{ColorBackground, BackBox1};
+    // The printed frame, shown while borders print, lies behind the card
+    // it rims: over it, it would hide the elements created before it (the
+    // calendar button among them) and take their clicks.
+    std::vector<RectControl*> order{RectBorders, ColorBackground, BackBox1};
     for (int i = 0; i < face.ControlCount(); ++i) {
         auto* control = dynamic_cast<RectControl*>(face.Control(i));
-        if (control && control != sheet && control != ColorBackground && control != BackBox1)
+        if (control && control != sheet && std::find(order.begin(), order.end(), control) == order.end())
             order.push_back(control);
     }
     for (RectControl* control : order)
@@ -297,11 +303,26 @@ bool CheckFace::TfAmount_KeyDown(const QString& key)
         TfFor->SetFocus();
         return true;
     }
+    if (Keyboard::EditingShortcut(key))
+        return false;
+    if (key == QStringLiteral(".") && SecondPoint()) {
+        // 12.3.4 would silently become 12.30 when the field is left.
+        Beep();
+        return true;
+    }
     static const QString digits = QStringLiteral("1234567890.");
     if (key.size() == 1 && digits.contains(key[0]))
         return false;
     const int code = key.size() == 1 ? key[0].unicode() : -1;
     return !(code == 8 || code == 127 || code == 28 || code == 29);
+}
+
+bool CheckFace::SecondPoint() const
+{
+    // The point typed replaces the selection: only a point outside it stays.
+    QString kept = TfAmount->Text();
+    kept.remove(TfAmount->SelStart(), TfAmount->SelLength());
+    return kept.contains(QLatin1Char('.'));
 }
 
 void CheckFace::TfAmount_GotFocus()

@@ -130,6 +130,8 @@ public:
     // where the stub or the leading zeros are concerned).
     void TfAmount_TextChange();
     bool TfAmount_KeyDown(const QString& key);
+    // Whether the amount keeps a decimal point once the selection is typed over.
+    bool SecondPoint() const;
     void TfAmount_GotFocus();
     void TfAmount_LostFocus();
     void TfCheckNo_TextChange();
@@ -182,8 +184,8 @@ protected:
     // The text block's content as the preferences hold it under its type
     // name; the block keeps its content when there is none.
     static void RestoreContent(TextBlock& block);
-    // From back to front: the sheet (when the face has one), the card, the
-    // back picture on it, then every other element in creation order, then
+    // From back to front: the sheet (when the face has one), the printed
+    // frame, the card, the back picture on it, then every other element in creation order, then
     // the data fields and the suggestion list.
     void StackElements(RectControl* sheet);
     // Whether this kind of face showed its comma warning in this run.

@@ -204,10 +204,11 @@ void TextBox::ShowMe_Paint(Graphics& g)
     g.SetForeColor(Invisible ? Color::RGB(0x63, 0xC1, 0xFF) : Color::RGB(0x80, 0x80, 0x80));
     g.SetTextSize(14);
     const int baseline = int(TextArea1->TextSize());
-    g.DrawString(CueText, 3, baseline);
+    // A cue longer than the preview (a translation) wraps inside it.
+    g.DrawString(CueText, 3, baseline, g.Width() - 3);
     // Only the cue takes presses; beneath the rest lie captions and fields.
     double width = 0;
-    const QStringList lines = CueText.split(QLatin1Char('\r'));
+    const QStringList lines = g.WrappedLines(CueText, g.Width() - 3);
     for (const QString& line : lines)
         width = std::max(width, g.StringWidth(line));
     ShowMe->SetHitArea(QRect(3, int(baseline - g.TextAscent()), int(std::ceil(width)) + 1,
@@ -306,7 +307,7 @@ void TextBox::ShowEditor()
     SetBarVisible(true);
     ShowMe->SetVisible(false);
     ControlsVisible(false);
-    TimerMonitorClickOutside->SetMode(Timer::ModeMultiple);
+    MonitorClickOutside.Start();
 }
 
 bool TextBox::Intersect(const RectControl& c) const

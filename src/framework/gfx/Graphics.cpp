@@ -180,6 +180,33 @@ void Native::Paint(Graphics& g, const std::function<void(QPainter&)>& paint)
     g.Paint(paint);
 }
 
+QStringList Graphics::WrappedLines(const QString& text, double wrapWidth) const
+{
+    // Laid out in the units of the reference font.
+    const SurfaceFont& surfaceFont = CurrentFont();
+    const QFont& layoutFont = surfaceFont.LayoutFont();
+    const QString drawn = surfaceFont.Drawn(text);
+    wrapWidth /= surfaceFont.Scale();
+    QStringList lines;
+    for (const QString& paragraph : Paragraphs(drawn)) {
+        if (wrapWidth <= 0 || paragraph.isEmpty()) {
+            lines << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, layoutFont);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrapWidth);
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
     // Laid out in the units of the reference font, drawn under the scale
@@ -189,30 +216,13 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     const double scale = surfaceFont.Scale();
     const QFontMetricsF fm(layoutFont);
     const double lineHeight = fm.ascent() + fm.descent();
-    const QString drawn = surfaceFont.Drawn(text);
-    wrapWidth /= scale;
 
     QStringList lines;
-    if (condense && wrapWidth > 0) {
-        lines << fm.elidedText(Paragraphs(drawn).join(QLatin1Char(' ')), Qt::ElideRight, wrapWidth);
-    } else {
-        for (const QString& paragraph : Paragraphs(drawn)) {
-            if (wrapWidth <= 0 || paragraph.isEmpty()) {
-                lines << paragraph;
-                continue;
-            }
-            QTextLayout layout(paragraph, layoutFont);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(wrapWidth);
-                lines << paragraph.mid(line.textStart(), line.textLength());
-            }
-            layout.endLayout();
-        }
-    }
+    if (condense && wrapWidth > 0)
+        lines << fm.elidedText(Paragraphs(surfaceFont.Drawn(text)).join(QLatin1Char(' ')), Qt::ElideRight,
+                               wrapWidth / scale);
+    else
+        lines = WrappedLines(text, wrapWidth);
 
     const QColor color = foreColor.ToQColor();
     Paint([&](QPainter& painter) {

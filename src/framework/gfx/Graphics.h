@@ -83,6 +83,9 @@ public:
     // condense True and a wrap width, the text is kept on one line and cut
     // with an ellipsis to fit.
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false);
+    // The lines DrawString draws for the text and wrap width (one line per
+    // paragraph without a wrap width), in the current font.
+    QStringList WrappedLines(const QString& text, double wrapWidth) const;
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawRect(double x, double y, double width, double height);
     void FillRect(double x, double y, double width, double height);
