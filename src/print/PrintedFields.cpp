@@ -33,10 +33,15 @@ QString* KeptText(LetterTexts& kept, const ::Control& field)
     return nullptr;
 }
 
+void SetFont(CheckPrintContext& c, const RectControl& element, Graphics& g)
+{
+    g.SetTextFont(element.TextFont());
+    g.SetTextSize(element.TextSize() * c.LS);
+}
+
 void SetFont(CheckPrintContext& c, const RectControl& element)
 {
-    c.g.SetTextFont(element.TextFont());
-    c.g.SetTextSize(element.TextSize() * c.LS);
+    SetFont(c, element, c.g);
 }
 
 } // namespace
@@ -63,7 +68,19 @@ void PrintCaption(CheckPrintContext& c, MovableLabel& label)
     if (label.Invisible())
         return;
     if (!Named(label, "LblLetterAmount") || c.amount > 0) {
-        c.g.DrawString(label.Text(), c.X(label.Left()), c.Y(label.textTop()), c.Length(label.Width()));
+        // As the face shows it: in its style, wrapped only when the caption
+        // is and by the same measure, and cut at the caption's box rather
+        // than run over the fields below it. The style goes on this box's
+        // surface only; the page's own stays as it was.
+        const std::unique_ptr<Graphics> box =
+            c.g.Clip(c.X(label.Left()), c.Y(label.Top()), c.Length(label.Width()), c.Length(label.Height()));
+        SetFont(c, label, *box);
+        box->SetBold(label.Bold());
+        box->SetItalic(label.Italic());
+        box->SetUnderline(label.Underline());
+        box->SetForeColor(c.g.ForeColor());
+        box->DrawString(label.Text(), 0, c.Y(label.textTop()) - c.Y(label.Top()),
+                        label.Multiline() ? c.Length(label.Width()) : 0);
         return;
     }
     if (c.amount == 0) {

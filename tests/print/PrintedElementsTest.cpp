@@ -5,6 +5,7 @@
 #include "PrintTestSupport.h"
 
 #include "app/Preferences.h"
+#include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
@@ -296,6 +297,67 @@ TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)
 
     area->SetInvisible(true);
     EXPECT_EQ(Ink(Print(), r), 0);
+}
+
+// The number of lines of text in a rectangle of an image: bands of rows
+// holding ink, apart from one another by rows without.
+int InkBands(const QImage& image, const QRect& r)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y) {
+        bool ink = false;
+        for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()) && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && !inBand)
+            ++bands;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// A caption shows on the face the lines it prints, broken at the same
+// places, and the paper shows nothing of it beyond its box, as the face.
+TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
+{
+    struct Case
+    {
+        const char* text;
+        int width, height;
+        double size;
+        bool bold, multiline;
+    };
+    const Case cases[] = {
+        {"Exactly:", 68, 27, 18, false, true},
+        {"Pay to the order of", 73, 36, 21, false, true},
+        {"Pay to:", 60, 32, 18, true, true},
+        {"Check No", 72, 20, 15, false, false},
+        {"Pay to\rthe order of", 73, 36, 12, false, true},
+    };
+    MakeFace();
+    auto* amount = new MovingTextField(face, QStringLiteral("TfAmount"));
+    face->OpenLateControl(amount);
+    amount->SetText(QStringLiteral("5"));
+    amount->Invisible = true;
+    auto* caption = new MovableLabel(face, QStringLiteral("LblPayTo"));
+    face->OpenLateControl(caption);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        caption->SetBounds(40, 60, c.width, c.height);
+        caption->SetText(QString::fromUtf8(c.text));
+        caption->SetTextSize(c.size);
+        caption->SetBold(c.bold);
+        caption->SetMultiline(c.multiline);
+        const QImage shown = Native::Widget(*caption)->grab().toImage();
+        const int onFace = InkBands(shown, shown.rect());
+        ASSERT_GE(onFace, 1);
+
+        const QImage page = Native::Image(Print());
+        const QRect box = OnPage(*caption);
+        EXPECT_EQ(InkBands(page, box), onFace);
+        EXPECT_EQ(InkBands(page, QRect(0, box.bottom() + 1, page.width(), 4 * box.height())), 0)
+            << "nothing prints below the caption's box";
+    }
 }
 
 } // namespace

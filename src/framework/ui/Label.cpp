@@ -4,9 +4,37 @@
 #include "framework/gfx/Fonts.h"
 #include "framework/ui/TextControls.h"
 
-#include <QLabel>
+#include "framework/gfx/Graphics.h"
 
-Label::Label(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QLabel)
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// A label whose text is drawn by the framework's Graphics: the lines break
+// where a printed copy of the caption breaks them, measured by the same
+// fonts, so that the face shows what the paper shows.
+class LabelWidget : public QLabel
+{
+public:
+    explicit LabelWidget(std::function<void(Graphics&)> paint) : paint(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        Graphics g(painter, width(), height());
+        paint(g);
+    }
+
+private:
+    std::function<void(Graphics&)> paint;
+};
+
+} // namespace
+
+Label::Label(::Window* host, const QString& name, int index)
+    : RectControl(host, name, index, new LabelWidget([this](Graphics& g) { DrawText(g); }))
 {
     label()->setMargin(0);
     label()->setIndent(0);
@@ -64,6 +92,32 @@ void Label::SetTextAlign(int value)
 {
     textAlign = value;
     label()->setAlignment(TextControls::HorizontalAlignment(value) | Qt::AlignTop);
+}
+
+QStringList Label::Lines(Graphics& g) const
+{
+    // A carriage return breaks the line, as the framework's texts do.
+    return g.WrappedLines(text, Multiline() ? Width() : 0);
+}
+
+void Label::DrawText(Graphics& g) const
+{
+    g.SetTextFont(TextFont());
+    g.SetTextSize(TextSize());
+    g.SetBold(Bold());
+    g.SetItalic(Italic());
+    g.SetUnderline(Underline());
+    g.SetForeColor(Enabled() ? textColor : Color::FromQColor(label()->palette().color(QPalette::Disabled, QPalette::WindowText)));
+    const QStringList lines = Lines(g);
+    for (int i = 0; i < lines.size(); ++i) {
+        const double width = g.StringWidth(lines[i]);
+        double x = 0;
+        if (textAlign == AlignCenter)
+            x = (Width() - width) / 2;
+        else if (textAlign == AlignRight)
+            x = Width() - width;
+        g.DrawString(lines[i], x, g.TextAscent() + i * g.TextHeight());
+    }
 }
 
 bool Label::Multiline() const

@@ -3,6 +3,7 @@
 // first baseline lies one ascent below Top, as the printed copy does.
 #include "framework/ui/Control.h"
 
+class Graphics;
 class QLabel;
 
 class Label : public RectControl
@@ -30,11 +31,20 @@ public:
 
     void CopyFrom(const RectControl& design) override;
 
+    // The lines the label shows, in g's current font: its text broken at
+    // carriage returns and, when it is Multiline, wrapped at its width, by
+    // the rule of Graphics.DrawString. The label draws itself so, with its
+    // first baseline one ascent below its top and one text height between
+    // lines, clipped to its box; a printed copy drawn by DrawString at the
+    // same wrap width, scaled, breaks alike.
+    QStringList Lines(Graphics& g) const;
+
 protected:
     void ApplyFont() override;
 
 private:
     QLabel* label() const;
+    void DrawText(Graphics& g) const;
     void ApplyColors();
     void ShowText();
 
