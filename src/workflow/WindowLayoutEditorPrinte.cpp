@@ -5,6 +5,7 @@
 #include "checkface/WindowLayoutEditor.h"
 
 #include "app/ModuleGlobals.h"
+#include "app/WriteThrough.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
 #include "framework/app/Beep.h"
@@ -83,4 +84,6 @@ void WindowLayoutEditor::Printe()
         updateLblCurrentCheck();
         PrepareNewCheck(face, next);
     }
+    // The check on paper is in the register, with its number used, at once.
+    WriteThrough::WriteCheckFilesNow();
 }
