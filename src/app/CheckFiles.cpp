@@ -38,6 +38,12 @@ QString& SaidAtQuit()
     return said;
 }
 
+std::function<bool()>& Interruption()
+{
+    static std::function<bool()> goOn;
+    return goOn;
+}
+
 Written& Last()
 {
     static Written last;
@@ -127,10 +133,11 @@ void Write(int parts, bool wait)
         if (parts & Queue)
             changes.push_back({queueFile.Name(), ModuleGlobals::PrintQueueContents()});
         TakeAsWritten(parts);
-        Writer().Submit([folder, changes = std::move(changes), registerContents, registerIndex]() mutable {
+        Writer().Submit([folder, changes = std::move(changes), registerContents, registerIndex,
+                         goOn = Interruption()]() mutable {
             if (registerContents)
                 changes[registerIndex].bytes = registerContents();
-            return FileGroup::Write(folder, JournalName, changes);
+            return FileGroup::Write(folder, JournalName, changes, goOn);
         });
     }
     if (!wait)
@@ -163,6 +170,11 @@ void Recover()
         return;
     if (FileGroup::Recover(folder, JournalName) == FileGroup::Recovery::Failed)
         Alerts::Show(Alerts::ErrorAccessingFile);
+}
+
+void SetInterruption(std::function<bool()> goOn)
+{
+    Interruption() = std::move(goOn);
 }
 
 BackgroundWriter& Writer()

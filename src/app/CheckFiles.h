@@ -48,6 +48,10 @@ bool SaveAtQuitOrSay(const std::function<void()>& save);
 // completion that fails is said, and the journal stays for the next start.
 void Recover();
 
+// Asked after each step of the writing of a group; false cuts the writing
+// there, as a kill would (tests). Empty: never cut.
+void SetInterruption(std::function<bool()> goOn);
+
 // The writer every background write of the program goes through.
 BackgroundWriter& Writer();
 

@@ -140,16 +140,21 @@ void LookAtLayout(double now)
     }
     if (contents == s.layoutWritten)
         return;
-    Alerts::Collected said;
-    const bool saved = Alerts::SaveOrShowError([main] {
-        ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), main);
-        main->SaveFields();
-    });
-    if (saved && said.Messages().isEmpty()) {
+    QStringList said;
+    bool saved = false;
+    {
+        Alerts::Collected collected;
+        saved = Alerts::SaveOrShowError([main] {
+            ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), main);
+            main->SaveFields();
+        });
+        said = collected.Messages();
+    }
+    if (saved && said.isEmpty()) {
         s.layoutWritten = contents;
         s.layout.Succeeded();
     } else {
-        s.layout.Failed(now, said.Messages().value(0, Alerts::ErrorAccessingFile));
+        s.layout.Failed(now, said.value(0, Alerts::ErrorAccessingFile));
     }
 }
 
@@ -170,13 +175,17 @@ void LookAtLetter(double now)
         return;
     if (now - s.letterTypedAt < LetterPause && now - s.letterChangedAt < LetterLongest)
         return;
-    Alerts::Collected said;
-    ModuleGlobals::SaveDefaultLetter(*main->winMain1->ft1());
-    if (said.Messages().isEmpty()) {
+    QStringList said;
+    {
+        Alerts::Collected collected;
+        ModuleGlobals::SaveDefaultLetter(*main->winMain1->ft1());
+        said = collected.Messages();
+    }
+    if (said.isEmpty()) {
         s.letterChangedAt = 0;
         s.letter.Succeeded();
     } else {
-        s.letter.Failed(now, said.Messages().first());
+        s.letter.Failed(now, said.first());
     }
 }
 
