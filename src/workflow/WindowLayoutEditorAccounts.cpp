@@ -128,6 +128,8 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     CheckFiles::TakeAsWritten(CheckFiles::Register | CheckFiles::Queue);
     ToolbarLayoutEditor1->ToolItemBank->SetCaption(entryText);
     updateLblCurrentCheck();
+    // The new account's checkbook goes on from its own next number.
+    RenumberNewCheck(true);
     LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")), this, false);
     ApplyLayout(*this);
     if (CCPersonalCheck)

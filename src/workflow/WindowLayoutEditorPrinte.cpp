@@ -18,6 +18,7 @@
 #include "print/PrintQueueRun.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
+#include "workflow/CheckNumbers.h"
 
 void WindowLayoutEditor::Printe()
 {
@@ -77,12 +78,11 @@ void WindowLayoutEditor::Printe()
 
     const int rows = Records::Table().ListCount();
     if (CurrentCheckRow >= rows - 1) {
-        const QString next = Str(Val(face.TfCheckNo->Text()) + 1);
-        Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
+        CheckNumberUsed(ToInt64(Val(face.TfCheckNo->Text())));
         // The row first, so that the fields' changes write into no row.
         CurrentCheckRow = rows;
         updateLblCurrentCheck();
-        PrepareNewCheck(face, next);
+        PrepareNewCheck(face, QString::number(NextCheckNumber()));
     }
     // The check on paper is in the register, with its number used, at once.
     WriteThrough::WriteCheckFilesNow();
