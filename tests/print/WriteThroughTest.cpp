@@ -13,6 +13,7 @@
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
 #include "register/RegisterRow.h"
+#include "workflow/CheckNumbers.h"
 #include "../framework/io/FullDisk.h"
 
 namespace {
@@ -40,11 +41,12 @@ protected:
         const FolderItem file = DataFile(name);
         return file.Exists() ? TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman) : QString();
     }
+    // The account's next check number as the next start reads it.
     static QString NextNumber()
     {
         Dictionary prefs;
         KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), prefs);
-        return prefs.Lookup("CurrentCheckNumber", QString());
+        return prefs.Lookup(ModuleGlobals::NextCheckNumberKey("Default"), prefs.Lookup("CurrentCheckNumber", QString()));
     }
     // The files, read from the disk while the program runs, come to hold
     // what the test waits for within three seconds.
