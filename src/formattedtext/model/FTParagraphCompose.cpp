@@ -255,14 +255,10 @@ FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem,
         // blanks, and then on a copy (FTLine::trim).
         const bool cut = !source->isMonolithic()
             && ((i == endItem && endOffset < source->getLength()) || (i == a && b > 1));
-        FTObjectPtr item = source;
-        if (cut) {
-            item = source->clone();
-            if (i == endItem)
-                item->deleteRight(endOffset);
-            if (i == a && b >= 1)
-                item->deleteLeft(b);
-        }
+        // Only the characters the line holds are copied: a paragraph of one
+        // long run would otherwise copy the rest of the run for every line.
+        const FTObjectPtr item = cut ? source->cloneSpan(i == a ? b : 1, i == endItem ? endOffset : source->getLength())
+                                     : source;
         hasPicture = hasPicture || item->kind() == FTObject::Kind::Picture;
         line->addObject(item);
     }

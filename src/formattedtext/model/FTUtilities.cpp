@@ -144,10 +144,14 @@ double getRunHeight(FTStyleRun& run, double scale)
     return scale * measurer().height(runFont(run, run.getFontSize()));
 }
 
+FTTextFont getRunFont(FTStyleRun& run, double scale)
+{
+    return runFont(run, FTNumeric::round(scale * run.getFontSize()));
+}
+
 double getRunWidth(FTStyleRun& run, int first, int last, double scale)
 {
-    double size = FTNumeric::round(scale * run.getFontSize());
-    return std::floor(measurer().width(runFont(run, size), run.getText(first, last)));
+    return std::floor(measurer().width(getRunFont(run, scale), run.getText(first, last)));
 }
 
 int32_t getFontAscent(const QString& fontName, int32_t size, double scale)

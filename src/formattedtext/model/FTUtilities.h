@@ -104,6 +104,9 @@ double scaleInches(double value, double scale, double resolution);
 
 int32_t getRunAscent(FTStyleRun& run, double scale);
 double getRunHeight(FTStyleRun& run, double scale);
+// The font a run's text is measured with at a scale (the size rounded to
+// whole points, as drawn).
+FTTextFont getRunFont(FTStyleRun& run, double scale);
 double getRunWidth(FTStyleRun& run, int first, int last, double scale);
 int32_t getFontAscent(const QString& fontName, int32_t size, double scale);
 int32_t getFontHeight(const QString& fontName, int32_t size, double scale);
