@@ -9,11 +9,22 @@ namespace ModuleGlobals {
 
 bool LoadLetter(FormattedText& letter, const FolderItem& f)
 {
-    const std::optional<QString> rtf = ReadLetterFile(f);
-    if (!rtf)
+    const std::optional<QString> text = ReadLetterFile(f);
+    if (!text)
         return false;
+    // A picture or an office file renamed ".rtf" is no letter: the one
+    // being written stays.
+    const LetterForm form = FormOfLetter(*text);
+    if (form == LetterForm::None) {
+        Alerts::Show(Alerts::ErrorAccessingFile);
+        return false;
+    }
     try {
-        letter.setRTF(*rtf);
+        const QString body = LetterBody(*text).toString();
+        if (form == LetterForm::XML)
+            letter.setXML(body);
+        else
+            letter.setRTF(body);
     } catch (const RuntimeException&) {
         Alerts::Show(Alerts::ErrorAccessingFile);
         return false;

@@ -18,6 +18,15 @@ FolderItem DefaultLetterFile();
 // after "Error accessing file." was shown, when it cannot be read.
 std::optional<QString> ReadLetterFile(const FolderItem& f);
 
+// The forms a letter file may hold: RTF ("{\\rtf" after an optional
+// byte-order mark and blanks), the letter editor's own XML form (its
+// "root" element, after an optional XML declaration), or nothing (an
+// empty file: an empty letter). Anything else is no letter.
+enum class LetterForm { RTF, XML, Empty, None };
+LetterForm FormOfLetter(const QString& text);
+// The text from its first character that is no byte-order mark or blank.
+QStringView LetterBody(const QString& text);
+
 // Replaces f with the RTF text; false, after "Error accessing file." was
 // shown, when it cannot be written (the old file then stays as it was).
 bool WriteLetterFile(const FolderItem& f, const QString& rtf);

@@ -82,6 +82,53 @@ TEST_F(MainWindowLetterTest, AnUnreadableLetterNeverReplacesTheOpenOne)
     EXPECT_EQ(Pref("Currentletter"), "<none>") << "nothing to show at the next start";
 }
 
+// Only RTF and the editor's own XML form are letters; a picture or an
+// office file renamed ".rtf" is refused and the letter being written stays.
+TEST_F(MainWindowLetterTest, AFileThatIsNoLetterIsRefusedAndTheOpenLetterStays)
+{
+    main = StartMain();
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* letter; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"a PNG picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), nullptr},
+        {"an ODT document", QByteArray("PK\x03\x04\x14\0\0\0\0\0mimetypeapplication/vnd.oasis", 39), nullptr},
+        {"plain text", "Dear Sir, {\\rtf1 later}", nullptr},
+        {"RTF after a byte-order mark and blanks", "\xEF\xBB\xBF \r\n{\\rtf1\\ansi Dear Ann.}", "Dear Ann."},
+        {"RTF's keyword in capitals", "{\\RTF1 Dear Bob.}", nullptr},
+        {"the editor's XML form", "", "Dear Cy."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Letter().setText("Keep me");
+        if (ModuleGlobals::Prefs->HasKey("Currentletter"))
+            ModuleGlobals::Prefs->Remove("Currentletter");
+        alerts.clear();
+        QByteArray bytes = c.bytes;
+        if (bytes.isEmpty()) {
+            Letter().setText("Dear Cy.");
+            bytes = Letter().getDoc()->getXML().toUtf8();
+            Letter().setText("Keep me");
+        }
+        const FolderItem file(dir.filePath("Letter.rtf"));
+        TextFile::WriteBytes(file, bytes);
+        dialogs->files = {file};
+        ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+        if (!c.letter) {
+            EXPECT_EQ(LetterText(), "Keep me");
+            EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+            EXPECT_EQ(Pref("Currentletter"), "<none>");
+        } else {
+            EXPECT_EQ(LetterText(), c.letter);
+            EXPECT_TRUE(alerts.isEmpty());
+            EXPECT_EQ(Pref("Currentletter"), file.ShellPath());
+        }
+    }
+}
+
 TEST_F(MainWindowLetterTest, NewLetterEmptiesTheLetterAndForgetsTheCurrentOne)
 {
     main = StartMain({{"Currentletter", "/nowhere/letter.rtf"}});
