@@ -3,9 +3,12 @@
 // margins.
 #include "checkface/FaceTestSupport.h"
 
+#include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/ResourcesFolder.h"
 #include "formattedtext/model/FTDocument.h"
+#include "framework/Native.h"
+#include "framework/app/MenuItem.h"
 #include "framework/io/TextFile.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
@@ -127,6 +130,47 @@ TEST_F(MainWindowLetterTest, AFileThatIsNoLetterIsRefusedAndTheOpenLetterStays)
             EXPECT_EQ(Pref("Currentletter"), file.ShellPath());
         }
     }
+}
+
+// Typed at full speed, a letter comes back one paragraph per Undo, and
+// Redo (Ctrl+Shift+Z or Ctrl+Y, named as Undo is) gives it back.
+TEST_F(MainWindowLetterTest, UndoTakesBackOneParagraphAtATimeAndRedoGivesItBack)
+{
+    main = StartMain();
+    QWidget* letter = Native::Widget(Letter());
+    QTest::mouseClick(letter, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::keyClicks(letter, "one two three four");
+    QTest::keyClick(letter, Qt::Key_Return);
+    QTest::keyClicks(letter, "five six");
+    QTest::keyClick(letter, Qt::Key_Return);
+    QTest::keyClicks(letter, "seven");
+    const QString typed = "one two three four\rfive six\rseven";
+    QTRY_COMPARE_WITH_TIMEOUT(LetterText(), typed, 10000);
+
+    auto item = [this](const char* name) {
+        App::Current()->EnableMenuItems(main->EffectiveMenuBar());
+        const MenuItem* found = main->EffectiveMenuBar()->Find(QLatin1String(name));
+        return !found ? QStringLiteral("<none>") : found->Text() + (found->Enabled() ? "" : " (disabled)");
+    };
+    EXPECT_EQ(item("EditUndo"), "&Undo Typing");
+    EXPECT_EQ(item("EditRedo"), "&Redo (disabled)");
+
+    const QStringList steps{"one two three four\rfive six", "one two three four", ""};
+    for (const QString& expected : steps) {
+        QTest::keyClick(letter, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(LetterText(), expected, 5000);
+    }
+    EXPECT_EQ(item("EditUndo"), "&Undo (disabled)");
+    EXPECT_EQ(item("EditRedo"), "&Redo Typing");
+
+    QTest::keyClick(letter, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(LetterText(), steps[1], 5000);
+    QTest::keyClick(letter, Qt::Key_Y, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(LetterText(), steps[0], 5000);
+    ASSERT_TRUE(App::Current()->ChooseMenuItem(main->EffectiveMenuBar()->Find("EditRedo")))
+        << "the menu item does what the keys do";
+    EXPECT_EQ(LetterText(), typed);
+    EXPECT_EQ(item("EditRedo"), "&Redo (disabled)");
 }
 
 TEST_F(MainWindowLetterTest, NewLetterEmptiesTheLetterAndForgetsTheCurrentOne)
