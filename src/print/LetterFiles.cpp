@@ -18,12 +18,12 @@ FolderItem DefaultLetterFile()
     return DataFolder().Child(QStringLiteral("DefaultLetter.rtf"));
 }
 
-std::optional<QString> ReadLetterFile(const FolderItem& f)
+std::optional<QByteArray> ReadLetterFile(const FolderItem& f)
 {
     if (f.IsNull() || !f.Exists())
         return std::nullopt;
     try {
-        return TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman);
+        return TextFile::ReadBytes(f);
     } catch (const IOException&) {
         Alerts::Show(ErrorAccessingFile);
         return std::nullopt;
@@ -32,33 +32,40 @@ std::optional<QString> ReadLetterFile(const FolderItem& f)
 
 namespace {
 
-QStringView SkipBlanks(QStringView text)
+// Blanks and UTF-8 byte-order marks before the letter's first character.
+QByteArrayView SkipBlanks(QByteArrayView bytes)
 {
-    while (!text.isEmpty() && (text.front().isSpace() || text.front() == QChar(0xFEFF)))
-        text = text.mid(1);
-    return text;
+    static constexpr QByteArrayView Bom("\xEF\xBB\xBF");
+    for (;;) {
+        if (bytes.startsWith(Bom))
+            bytes = bytes.sliced(Bom.size());
+        else if (!bytes.isEmpty() && QChar::isSpace(uchar(bytes.front())))
+            bytes = bytes.sliced(1);
+        else
+            return bytes;
+    }
 }
 
 } // namespace
 
-QStringView LetterBody(const QString& text)
+QByteArrayView LetterBody(const QByteArray& bytes)
 {
-    return SkipBlanks(text);
+    return SkipBlanks(bytes);
 }
 
-LetterForm FormOfLetter(const QString& text)
+LetterForm FormOfLetter(const QByteArray& bytes)
 {
-    QStringView rest = LetterBody(text);
+    QByteArrayView rest = LetterBody(bytes);
     if (rest.isEmpty())
         return LetterForm::Empty;
-    if (rest.startsWith(QLatin1String("{\\rtf")))
+    if (rest.startsWith("{\\rtf"))
         return LetterForm::RTF;
-    if (rest.startsWith(QLatin1String("<?xml"))) {
-        const qsizetype end = rest.indexOf(QLatin1String("?>"));
-        rest = end < 0 ? QStringView() : SkipBlanks(rest.mid(end + 2));
+    if (rest.startsWith("<?xml")) {
+        const qsizetype end = rest.indexOf("?>");
+        rest = end < 0 ? QByteArrayView() : SkipBlanks(rest.sliced(end + 2));
     }
-    if (rest.startsWith(QLatin1String("<root")) && rest.size() > 5
-        && (rest.at(5) == QLatin1Char('>') || rest.at(5) == QLatin1Char('/') || rest.at(5).isSpace()))
+    if (rest.startsWith("<root") && rest.size() > 5
+        && (rest.at(5) == '>' || rest.at(5) == '/' || QChar::isSpace(uchar(rest.at(5)))))
         return LetterForm::XML;
     return LetterForm::None;
 }

@@ -346,7 +346,7 @@ double FTStyleRun::measureWidth(int first, int last, double scale)
         partialWidths = std::make_unique<PartialWidths>();
     if (!partialWidths->pieces)
         partialWidths->pieces = std::make_unique<FTRunWidths>(measurer, font, runText);
-    return std::floor(partialWidths->pieces->width(measurer, font, runText, first, last));
+    return partialWidths->pieces->width(measurer, font, runText, first, last);
 }
 
 int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)

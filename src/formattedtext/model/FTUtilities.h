@@ -105,8 +105,7 @@ double scaleInches(double value, double scale, double resolution);
 
 int32_t getRunAscent(FTStyleRun& run, double scale);
 double getRunHeight(FTStyleRun& run, double scale);
-// The font a run's text is measured with at a scale (the size rounded to
-// whole points, as drawn).
+// The font a run's text is measured with at a scale.
 FTTextFont getRunFont(FTStyleRun& run, double scale);
 double getRunWidth(FTStyleRun& run, int first, int last, double scale);
 int32_t getFontAscent(const QString& fontName, int32_t size, double scale);
