@@ -125,10 +125,15 @@ TEST_F(FTPieceMeasureLayoutTest, AParagraphOfAnyLengthIsWrapped)
         int covered = 0;
         for (int i = 0; i < p.getLineCount(); ++i) {
             auto line = p.getLine(i);
+            // What shows of the line: its text without the blanks it ends with.
+            QString shown = line->getText();
+            while (shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+            const double width = measurer->width(font, shown);
+            ASSERT_LE(width, wrap) << "line " << i;
             if (i + 1 < p.getLineCount()) {
-                ASSERT_GT(line->getWidth(1.0), wrap / 2) << "line " << i;
+                ASSERT_GT(width, wrap * 0.75) << "line " << i;
             }
-            ASSERT_LE(line->getWidth(1.0), wrap) << "line " << i;
             covered += line->getLength();
         }
         EXPECT_EQ(covered, p.getLength());
