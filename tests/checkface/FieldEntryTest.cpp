@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
+#include "framework/app/Beep.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
@@ -68,19 +69,85 @@ TEST_F(FieldEntryTest, TheAmountLetsOnlyDigitsAndThePointIn)
     Type(main->TfAmount, ",");
     EXPECT_EQ(alerts.size(), 1) << "once per run";
 
+    int beeps = 0;
+    SetBeepHandler([&] { ++beeps; });
     const struct {
         const char* typed;
         const char* left;
-    } cases[] = {{"12.3.4", "12.30"}, {"", ""}, {"0", "0"}, {"0.00", "0.00"}, {".5", ".50"}};
+        int beeps; // a second decimal point is refused aloud
+    } cases[] = {{"12.3.4", "12.34", 1}, {"1..5", "1.50", 1}, {"", "", 0}, {"0", "0", 0},
+                 {"0.00", "0.00", 0}, {".5", ".50", 0}};
     for (const auto& c : cases) {
         main->TfAmount->SetText(QString());
+        beeps = 0;
         Type(main->TfAmount, c.typed);
+        EXPECT_EQ(beeps, c.beeps) << c.typed;
         Key(main->TfAmount, Qt::Key_Tab);
         EXPECT_EQ(main->TfAmount->Text(), c.left) << c.typed;
     }
+    // A point typed over a selection that holds the point replaces it.
+    main->TfAmount->SetFocus();
+    main->TfAmount->SetText(QStringLiteral("12.5"));
+    main->TfAmount->SetSelStart(2);
+    main->TfAmount->SetSelLength(2);
+    beeps = 0;
+    QTest::keyClicks(Native::Widget(*main->TfAmount), ".7");
+    EXPECT_EQ(main->TfAmount->Text(), "12.7");
+    EXPECT_EQ(beeps, 0);
+    SetBeepHandler({});
     main->TfAmount->SetFocus();
     Key(main->TfAmount, Qt::Key_Return);
     EXPECT_TRUE(main->TfAmount->HasFocus()) << "Return does nothing in the amount";
+}
+
+TEST_F(FieldEntryTest, EveryFieldOfBothFacesAnswersTheEditingShortcuts)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    CCPersCheck* personal = main->CCPersonalCheck;
+    ASSERT_NE(personal, nullptr);
+    personal->Host()->SetVisible(true);
+    const auto shortcut = [&](RectControl* field, Qt::Key key) {
+        input->command = true;
+        QTest::keyClick(Native::Widget(*field), key, Qt::ControlModifier);
+        input->command = false;
+        Flush();
+    };
+    const struct {
+        const char* face;
+        CheckFace* fields;
+    } faces[] = {{"standard", main}, {"personal", personal}};
+    for (const auto& face : faces) {
+        for (RectControl* field : std::initializer_list<RectControl*>{
+                 face.fields->TfAmount, face.fields->TfPayee, face.fields->TfFor, face.fields->TfDate,
+                 face.fields->TfCheckNo}) {
+            auto* text = dynamic_cast<TextField*>(field);
+            ASSERT_NE(text, nullptr);
+            const std::string where = std::string(face.face) + " " + field->Name().toStdString();
+            text->SetText(QString());
+            Type(field, "555");
+            shortcut(field, Qt::Key_A);
+            QTest::keyClicks(Native::Widget(*field), "7");
+            EXPECT_EQ(text->Text(), "7") << where << ": select all, then typing replaces";
+            shortcut(field, Qt::Key_A);
+            shortcut(field, Qt::Key_C);
+            shortcut(field, Qt::Key_X);
+            EXPECT_EQ(text->Text(), "") << where << ": copy, then cut";
+            shortcut(field, Qt::Key_V);
+            shortcut(field, Qt::Key_V);
+            EXPECT_EQ(text->Text(), "77") << where << ": pasted twice";
+            shortcut(field, Qt::Key_Z);
+            EXPECT_EQ(text->Text(), "7") << where << ": the last paste undone";
+        }
+    }
+    MICRLineBox& micr = *main->MICRLineBox1;
+    micr.ShowEditor();
+    for (TextField* field : {micr.TfRoutingNo, micr.TfAccountNo}) {
+        field->SetText(QString());
+        Type(field, "555");
+        shortcut(field, Qt::Key_A);
+        QTest::keyClicks(Native::Widget(*field), "7");
+        EXPECT_EQ(field->Text(), "7") << field->Name().toStdString();
+    }
 }
 
 TEST_F(FieldEntryTest, ThePersonalFaceWarnsOfCommasOnItsOwnAndWritesItsStub)
@@ -342,6 +409,79 @@ TEST_F(FieldEntryTest, TheMICRFieldsTakeOnlyWhatTheMICRFontPrints)
     micr.TfAccountNo->SetText("98O7\n");
     EXPECT_EQ(micr.TfAccountNo->Text(), "987") << "a pasted letter is dropped, the line end too";
     EXPECT_EQ(beeps, 2);
+    SetBeepHandler({});
+}
+
+TEST_F(FieldEntryTest, ARoutingNumberThatFailsItsCheckDigitIsKeptOnlyWhenTheUserInsists)
+{
+    WindowLayoutEditor* main = StartMain();
+    MICRLineBox& micr = *main->MICRLineBox1;
+    const auto enter = [&](const QString& routing) {
+        micr.ShowEditor();
+        micr.TfRoutingNo->SetText(QString());
+        Type(micr.TfRoutingNo, routing);
+        Key(micr.TfRoutingNo, Qt::Key_Return);
+        Flush();
+    };
+    const struct {
+        const char* routing;
+        bool passes;
+    } numbers[] = {{"123456780", true}, {"011000015", true}, {"123456789", false}, {"12345678", false},
+                   {"12345-678", false}, {"111111111", false}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(MICRLineBox::PassesCheckDigit(QString::fromLatin1(n.routing)), n.passes) << n.routing;
+
+    enter("123456780");
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << "a sound number is taken silently";
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("Routing"), "123456780");
+
+    dialogs->buttons = {DialogService::CancelButton};
+    enter("123456789");
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_EQ(dialogs->messages[0].message, Messages::RoutingCheckDigit());
+    EXPECT_TRUE(micr.TfRoutingNo->Visible()) << "back in the editor to correct it";
+    EXPECT_TRUE(micr.TfRoutingNo->HasFocus());
+    EXPECT_EQ(micr.TfRoutingNo->SelText(), "123456789");
+
+    dialogs->buttons = {DialogService::ActionButton};
+    Key(micr.TfRoutingNo, Qt::Key_Return);
+    Flush();
+    EXPECT_EQ(dialogs->messages.size(), 2) << "closed again on the same number: asked again";
+    EXPECT_FALSE(micr.TfRoutingNo->Visible());
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("Routing"), "123456789") << "kept: test numbers exist";
+
+    micr.ShowEditor();
+    Key(micr.TfRoutingNo, Qt::Key_Return);
+    Flush();
+    EXPECT_EQ(dialogs->messages.size(), 2) << "a number left as it was is not asked about again";
+}
+
+TEST_F(FieldEntryTest, TheAccountFieldTakesWhatTheOnUsFieldHoldsBesideTheCheckNumber)
+{
+    WindowLayoutEditor* main = StartMain();
+    int beeps = 0;
+    SetBeepHandler([&] { ++beeps; });
+    MICRLineBox& micr = *main->MICRLineBox1;
+    micr.ShowEditor();
+    micr.TfAccountNo->SetText(QString());
+    // Twelve characters: with the on-us symbol and a six-digit number the
+    // on-us field is full. Blanks do not print and do not count.
+    Type(micr.TfAccountNo, "1234 5678 90123456");
+    EXPECT_EQ(micr.TfAccountNo->Text(), "1234 5678 9012");
+    EXPECT_EQ(beeps, 4);
+    // A character typed over a selection takes its place.
+    micr.TfAccountNo->SetSelStart(0);
+    micr.TfAccountNo->SetSelLength(1);
+    QTest::keyClicks(Native::Widget(*micr.TfAccountNo), "7");
+    EXPECT_EQ(micr.TfAccountNo->Text(), "7234 5678 9012");
+    EXPECT_EQ(beeps, 4);
+    // Pasted, the rest is dropped; a longer number read from a file stays whole.
+    micr.TfAccountNo->SetText(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(micr.TfAccountNo->Text(), "123456789012");
+    EXPECT_EQ(beeps, 5);
+    main->ClearFocus();
+    micr.TfAccountNo->SetText(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(micr.TfAccountNo->Text(), "12345678901234567");
     SetBeepHandler({});
 }
 
