@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class CCPersCheck;
 class CvsBadge;
@@ -106,6 +108,8 @@ public:
     void LoadFields(CheckFace& face);
     // Writes the account's content files from the face LoadFields filled.
     void SaveFields();
+    // The files SaveFields writes, each with its text.
+    std::vector<std::pair<FolderItem, QString>> FieldFiles();
 
     // Window events.
     void Event_Open() override;
@@ -156,7 +160,7 @@ private:
     // A new check's number on the personal face: the remembered leading
     // zeros, then the number this window's field shows.
     QString PersonalCheckNumber() const;
-    void SwitchAccount(const QString& account, const QString& entryText);
+    void SwitchAccount(const QString& account);
     void LoadTextBlocks(CheckFace& face);
     // The account's MICR file into this window's MICR line and the
     // preferences; no file gives no numbers.

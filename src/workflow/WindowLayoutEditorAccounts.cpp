@@ -5,6 +5,7 @@
 
 #include "app/Alerts.h"
 #include "app/BundlePictures.h"
+#include "app/CheckFiles.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/ToolbarCaptions.h"
@@ -55,7 +56,7 @@ void WindowLayoutEditor::ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* ite
         } else {
             const QString target = TextEquals(entry, Messages::AccountsDefault()) ? QStringLiteral("Default") : entry;
             if (!TextEquals(target, ModuleGlobals::CurrentAccount()))
-                SwitchAccount(target, entry);
+                SwitchAccount(target);
         }
     } else if (TextEquals(item->Name, QStringLiteral("ToolItemPosition"))) {
         const QString entries[] = {Messages::BlankOneCheckTop(), Messages::BlankOneCheckMiddle(),
@@ -74,7 +75,7 @@ void WindowLayoutEditor::ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* ite
     ModuleGlobals::PadToolbarCaptions(tb);
 }
 
-void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& entryText)
+void WindowLayoutEditor::SwitchAccount(const QString& account)
 {
     using namespace ModuleGlobals;
     if (!AccountFiles::IsValidName(account)) {
@@ -87,11 +88,14 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
         SaveFields();
         // A layout file that cannot be written is reported and the switch goes on.
         SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
-        SaveRecords(AccountFiles::File(QStringLiteral(".csv")));
-        SavePrintQueue(AccountFiles::File(QStringLiteral(".pq")));
+        // The old account's register and queue with the preferences, as one group.
+        CheckFiles::Write(CheckFiles::All, true);
     });
-    if (!saved)
+    if (!saved) {
+        // Written again in full at the next try.
+        CheckFiles::Forget();
         return;
+    }
     if (!PrintQueue.isEmpty()) {
         PrintQueue.clear();
         UpdatePrintQueueBadge(0);
@@ -120,7 +124,11 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
         if (!PrintQueue.isEmpty())
             updateBadge();
     }
-    ToolbarLayoutEditor1->ToolItemBank->SetCaption(entryText);
+    // What was just read is what the new account's files hold.
+    CheckFiles::TakeAsWritten(CheckFiles::Register | CheckFiles::Queue);
+    // The item names the account, as it does at start: "Default", not the
+    // menu's "Default account".
+    ToolbarLayoutEditor1->ToolItemBank->SetCaption(account);
     updateLblCurrentCheck();
     // The new account's checkbook goes on from its own next number.
     RenumberNewCheck(true);
