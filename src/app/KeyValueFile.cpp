@@ -101,9 +101,14 @@ void ReadInto(const FolderItem& file, Dictionary& target)
     Parse(TextFile::ReadAll(file, TextEncoding::MacRoman), target);
 }
 
+QByteArray Contents(const Dictionary& source)
+{
+    return TextCodec::Encode(Compose(source), TextEncoding::MacRoman);
+}
+
 void Write(const FolderItem& file, const Dictionary& source)
 {
-    TextFile::WriteAll(file, Compose(source), TextEncoding::MacRoman);
+    TextFile::WriteBytes(file, Contents(source));
 }
 
 } // namespace KeyValueFile

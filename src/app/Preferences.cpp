@@ -5,6 +5,7 @@
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/io/TextFile.h"
 
 namespace ModuleGlobals {
 
@@ -70,10 +71,10 @@ void LoadPreferences()
         Prefs->Value(key, value);
 }
 
-void SavePreferences()
+std::optional<QByteArray> PreferencesContents()
 {
     if (!Prefs || !EnsureDataFolder())
-        return;
+        return std::nullopt;
     const FolderItem file = PreferencesFile();
     if (preferencesReadFailed && file.Exists()) {
         // Renaming works even when the file cannot be read.
@@ -84,8 +85,15 @@ void SavePreferences()
             throw IOException(QStringLiteral("Could not keep the unreadable preferences as ") +
                               backup.ShellPath());
     }
-    KeyValueFile::Write(file, *Prefs);
+    // Once aside, the unread file is safe: the next save writes in its place.
     preferencesReadFailed = false;
+    return KeyValueFile::Contents(*Prefs);
+}
+
+void SavePreferences()
+{
+    if (const std::optional<QByteArray> contents = PreferencesContents())
+        TextFile::WriteBytes(PreferencesFile(), *contents);
 }
 
 } // namespace ModuleGlobals

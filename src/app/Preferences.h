@@ -4,6 +4,10 @@
 #include "framework/core/Dictionary.h"
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
+
+#include <optional>
+
 namespace ModuleGlobals {
 
 // "Vire.csv" in the data folder.
@@ -20,5 +24,10 @@ void LoadPreferences();
 // Writes Prefs to "Vire.csv"; nothing when Prefs is not made or the data
 // folder cannot be made. A write error (IOException) reaches the caller.
 void SavePreferences();
+// What SavePreferences writes, for Prefs as it is now; an unreadable file
+// is first kept aside as "Vire.csv.bak". None when there is nothing to
+// write (no Prefs, no data folder). IOException when the file cannot be
+// kept aside.
+std::optional<QByteArray> PreferencesContents();
 
 } // namespace ModuleGlobals
