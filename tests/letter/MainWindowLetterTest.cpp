@@ -72,6 +72,44 @@ TEST_F(MainWindowLetterTest, OpenAndSaveLetterGoThroughRtfFilesAndRememberTheFol
     EXPECT_EQ(Pref("Currentletter"), letter.ShellPath()) << "saving leaves the current letter";
 }
 
+TEST_F(MainWindowLetterTest, TheLetterDialogsOpenInAFolderThatExists)
+{
+    main = StartMain();
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    struct Case {
+        const char* what;
+        QString remembered; // empty: none remembered
+        bool documents;     // whether ~/Documents exists
+        QString expected;
+    } cases[] = {
+        {"no Documents folder: the home folder", QString(), false, home.path()},
+        {"a remembered folder since removed", dir.filePath("gone"), false, home.path()},
+        {"the Documents folder", QString(), true, home.filePath("Documents")},
+        {"the remembered folder", dir.path(), true, dir.path()},
+    };
+    for (const Case& c : cases) {
+        if (c.documents)
+            QDir(home.path()).mkpath(QStringLiteral("Documents"));
+        if (c.remembered.isEmpty() && ModuleGlobals::Prefs->HasKey(QStringLiteral("InitialDirectory")))
+            ModuleGlobals::Prefs->Remove(QStringLiteral("InitialDirectory"));
+        else
+            ModuleGlobals::Prefs->Value(QStringLiteral("InitialDirectory"), c.remembered);
+        dialogs->initialFolders.clear();
+        ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+        ASSERT_TRUE(main->RunMenuHandler("FileSaveLetter"));
+        ASSERT_EQ(dialogs->initialFolders.size(), 2) << c.what;
+        for (const FolderItem& folder : dialogs->initialFolders)
+            EXPECT_EQ(QDir(folder.ShellPath()).canonicalPath(), QDir(c.expected).canonicalPath()) << c.what;
+    }
+    qputenv("HOME", previousHome);
+    if (!previousConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+}
+
 TEST_F(MainWindowLetterTest, AnUnreadableLetterNeverReplacesTheOpenOne)
 {
     main = StartMain();
