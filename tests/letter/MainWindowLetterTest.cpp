@@ -211,6 +211,47 @@ TEST_F(MainWindowLetterTest, UndoTakesBackOneParagraphAtATimeAndRedoGivesItBack)
     EXPECT_EQ(item("EditRedo"), "&Redo (disabled)");
 }
 
+// A letter carries only its own styles: New Letter types in the program's
+// default font and spacing, and a letter opened after another saves none
+// of the other's styles.
+TEST_F(MainWindowLetterTest, NoLetterTakesTheStylesOfTheLetterOpenedBefore)
+{
+    main = StartMain();
+    const FolderItem foreign = Write("Foreign.rtf",
+                                     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Courier New;}{\\f1 Georgia;}}"
+                                     "{\\stylesheet{\\s0\\f1\\fs32\\sa600\\sl480\\slmult1 Normal;}"
+                                     "{\\s1\\f1\\fs40\\b Heading One;}{\\*\\cs10 Emphasis Strong;}}"
+                                     "\\pard\\plain\\s0\\f1\\fs32\\sa600\\sl480\\slmult1 Dear Sir,\\par}");
+    const FolderItem plain = Write("Plain.rtf", "{\\rtf1\\ansi Plain letter.}");
+    dialogs->files = {foreign};
+    ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+    ASSERT_TRUE(LetterText().contains("Dear Sir,")) << LetterText().toUtf8().toHex().toStdString();
+    ASSERT_TRUE(Letter().getDoc()->getRTF().contains("Heading One"));
+
+    ASSERT_TRUE(main->RunMenuHandler("FileNewLetter"));
+    QWidget* editor = Native::Widget(Letter());
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::keyClicks(editor, "Hello");
+    QTRY_COMPARE_WITH_TIMEOUT(LetterText(), QString("Hello"), 5000);
+    FTDocument& doc = *Letter().getDoc();
+    EXPECT_EQ(Letter().selectionFontName(), "Arial");
+    EXPECT_EQ(Letter().selectionFontSize(), 12);
+    EXPECT_EQ(doc.getParagraph(0)->getLineSpacing(), 1.0);
+    EXPECT_LT(doc.getParagraph(0)->getAfterParagraphSpace(), 0.5);
+    const QString newLetter = doc.getRTF();
+    for (const char* foreignName : {"Heading One", "Emphasis Strong", "Georgia"})
+        EXPECT_FALSE(newLetter.contains(QLatin1String(foreignName))) << foreignName;
+
+    dialogs->files = {foreign};
+    ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+    dialogs->files = {plain};
+    ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+    ASSERT_EQ(LetterText(), "Plain letter.");
+    const QString saved = Letter().getDoc()->getRTF();
+    for (const char* foreignName : {"Heading One", "Emphasis Strong", "Georgia"})
+        EXPECT_FALSE(saved.contains(QLatin1String(foreignName))) << foreignName;
+}
+
 TEST_F(MainWindowLetterTest, NewLetterEmptiesTheLetterAndForgetsTheCurrentOne)
 {
     main = StartMain({{"Currentletter", "/nowhere/letter.rtf"}});
