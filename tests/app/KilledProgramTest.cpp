@@ -56,8 +56,9 @@ protected:
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(QM_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted(Generous));
-        // The main window is up once it has written its preferences and lock.
-        QTest::qWait(4000);
+        // The main window is shown (a sanitizer build starts slowly), then laid out.
+        Xdotool({"search", "--sync", "--onlyvisible", "--class", "quillmark"});
+        QTest::qWait(1500);
     }
 
     void Xdotool(const QStringList& args)
