@@ -5,6 +5,7 @@
 #include "framework/app/DragItem.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/core/Timer.h"
 #include "framework/core/Ticks.h"
 #include "framework/gfx/Picture.h"
 
@@ -31,7 +32,15 @@ bool InFolder(const FolderItem& file, const FolderItem& folder)
 
 std::optional<Kept> Failed()
 {
-    Alerts::Show(QStringLiteral("Error accessing file."));
+    // Said once the drop has ended: a modal message inside the drop handler
+    // would keep the drag's source waiting for it.
+    static Timer* later = [] {
+        auto* timer = new Timer;
+        timer->SetPeriod(0);
+        timer->AddActionHandler([](Timer&) { Alerts::Show(QStringLiteral("Error accessing file.")); });
+        return timer;
+    }();
+    later->SetMode(Timer::ModeSingle);
     return std::nullopt;
 }
 

@@ -196,6 +196,8 @@ TEST_F(PicBoxTest, FailedDropReportsTheErrorAndKeepsThePreviousPicture)
     DragItem item;
     item.FolderItem = FolderItem(notAPicture);
     boxes[0]->Event_DropObject(item, 0);
+    EXPECT_TRUE(alerts.isEmpty()) << "not said inside the drop, where the drag's source waits";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
     EXPECT_EQ(alerts, QStringList{QStringLiteral("Error accessing file.")});
     EXPECT_EQ(boxes[0]->Image, image);
     EXPECT_EQ(Pref(QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image")), before);
@@ -206,7 +208,7 @@ TEST_F(PicBoxTest, FailedDropReportsTheErrorAndKeepsThePreviousPicture)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     boxes[0]->Event_DropObject(*PictureDrag(40, 40), 0);
-    EXPECT_EQ(alerts.size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.size() == 2; }, 5000));
     EXPECT_EQ(Pref(QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image")), before);
     QFile::remove(ModuleGlobals::DataFolder().ShellPath());
 }
