@@ -13,8 +13,9 @@ FolderItem PreferencesFile();
 void FillPreferenceDefaults(Dictionary& prefs);
 
 // Reads "Vire.csv" over Prefs, creating the data folder when it is missing.
-// A file that exists but cannot be read leaves Prefs as it was, tells the
-// user, and is kept as "Vire.csv.bak" before the next save replaces it.
+// A file that exists but cannot be read (or is damaged) leaves Prefs as it
+// was, tells the user, and is set aside as "Vire.csv.bak" before the next
+// save replaces it (UnreadFiles).
 void LoadPreferences();
 
 // Writes Prefs to "Vire.csv"; nothing when Prefs is not made or the data

@@ -7,12 +7,6 @@
 
 namespace ModuleGlobals {
 
-namespace {
-
-const QString ErrorAccessingFile = QStringLiteral("Error accessing file.");
-
-} // namespace
-
 FolderItem DefaultLetterFile()
 {
     return DataFolder().Child(QStringLiteral("DefaultLetter.rtf"));
@@ -23,9 +17,9 @@ std::optional<QString> ReadLetterFile(const FolderItem& f)
     if (f.IsNull() || !f.Exists())
         return std::nullopt;
     try {
-        return TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman);
-    } catch (const IOException&) {
-        Alerts::Show(ErrorAccessingFile);
+        return TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman, LetterFileLimit);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return std::nullopt;
     }
 }
@@ -35,8 +29,8 @@ bool WriteLetterFile(const FolderItem& f, const QString& rtf)
     try {
         TextFile::WriteAll(f, rtf, TextEncoding::UTF8);
         return true;
-    } catch (const IOException&) {
-        Alerts::Show(ErrorAccessingFile);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return false;
     }
 }

@@ -11,11 +11,16 @@
 
 namespace ModuleGlobals {
 
+// The largest letter file read: a letter holds its pictures as hex text,
+// a large photo being some hundred megabytes of it.
+inline constexpr qint64 LetterFileLimit = qint64(512) * 1024 * 1024;
+
 // "DefaultLetter.rtf" in the data folder (which may not exist yet).
 FolderItem DefaultLetterFile();
 
 // The RTF text of a letter file; nothing when f is nil or missing, or,
-// after "Error accessing file." was shown, when it cannot be read.
+// after "Error accessing file." was shown, when it cannot be read (it is
+// then remembered as unread: a save sets it aside before replacing it).
 std::optional<QString> ReadLetterFile(const FolderItem& f);
 
 // Replaces f with the RTF text; false, after "Error accessing file." was

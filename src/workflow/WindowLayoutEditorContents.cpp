@@ -12,6 +12,7 @@
 #include "checkface/TextFieldBox.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
@@ -43,14 +44,17 @@ QString Suffix(const Block& block)
     return QStringLiteral(".") + QLatin1String(block.name) + QStringLiteral(".dat");
 }
 
-// A content file's text; nothing when it is missing or cannot be read.
+// A content file's text; nothing when it is missing or cannot be read. A
+// file that cannot be read is told of once and remembered as unread, so
+// that the next save sets it aside instead of writing over it.
 std::optional<QString> ReadContent(const FolderItem& file)
 {
-    if (file.IsNull() || !file.Exists())
+    if (file.IsNull() || !file.Exists() || UnreadFiles::Contains(file))
         return std::nullopt;
     try {
-        return TextFile::ReadAll(file, TextEncoding::MacRoman);
-    } catch (const IOException&) {
+        return TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return std::nullopt;
     }
 }
@@ -119,14 +123,14 @@ void WindowLayoutEditor::SaveFields()
     for (const Block& item : BlocksOf(face)) {
         const FolderItem file = AccountFiles::File(Suffix(item));
         if (!file.IsNull())
-            TextFile::WriteAll(file, item.block->TextArea1->RTFData(), TextEncoding::MacRoman);
+            TextFile::WriteAll(file, item.block->TextArea1->RTFData(), TextEncoding::UTF8);
     }
     const FolderItem micr = AccountFiles::File(MICRSuffix);
     if (!micr.IsNull())
         TextFile::WriteAll(micr,
                            face.MICRLineBox1->TfRoutingNo->Text() + ModuleGlobals::Tab()
                                + face.MICRLineBox1->TfAccountNo->Text() + EndOfLine(),
-                           TextEncoding::MacRoman);
+                           TextEncoding::UTF8);
 }
 
 void WindowLayoutEditor::TakeContentFromFiles()
@@ -155,8 +159,8 @@ void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ::Window* window, b
         try {
             KeyValueFile::ReadInto(file, entries);
             read = true;
-        } catch (const IOException&) {
-            Alerts::Show(QStringLiteral("Error accessing the layout."));
+        } catch (const IOException& error) {
+            Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
         }
         if (read) {
             auto& prefs = *ModuleGlobals::Prefs;
