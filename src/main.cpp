@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     }
 
     Fonts::RegisterApplicationFonts();
+    Fonts::UseSystemFontForTheApplication();
     ImageFileTypes::Types();
     TabSeparatedFileType();
 

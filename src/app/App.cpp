@@ -10,6 +10,7 @@
 #include "checkface/ElementHelpers.h"
 #include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
+#include "framework/app/Keyboard.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/app/QuitRequests.h"
 #include "framework/core/Timer.h"
@@ -28,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
+#include <Qt>
 
 namespace {
 
@@ -51,6 +53,7 @@ App::App() = default;
 App::~App()
 {
     Alerts::SetUnattended(false);
+    Keyboard::SetOptionAlternative(0);
 }
 
 App* App::Current()
@@ -93,6 +96,12 @@ void App::Event_Open()
     theMailServer->Port = reportSettings.Port;
     theMailServer->Username = reportSettings.UserName;
     theMailServer->Password = reportSettings.Password;
+
+    // Openbox, Xfwm and KWin keep Alt-drag (and KWin Meta-drag) for moving
+    // windows; none of them binds Ctrl+Shift with a mouse button, so the
+    // check's elements also move with Ctrl+Shift held. The help tags and
+    // the manual name both.
+    Keyboard::SetOptionAlternative(Qt::ControlModifier | Qt::ShiftModifier);
 
     AutoQuit = true;
     SetMenuBar(&MainMenuBarQuillmark::Instance());

@@ -55,6 +55,8 @@ void CheckMenuBar::Untitled1()
 {
     MenuItem* edit = Add(this, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
     Add(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Cmd+Z"));
+    Add(edit, QStringLiteral("EditRedo"), QStringLiteral("&Redo"), QStringLiteral("Cmd+Shift+Z"))
+        ->SetAlternateShortcut(QStringLiteral("Cmd+Y"));
     Separator(edit, QStringLiteral("EditSeparator1"));
     Add(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Cmd+X"));
     Add(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Cmd+C"));
@@ -66,7 +68,7 @@ void CheckMenuBar::Untitled1()
     Separator(edit, QStringLiteral("UntitledItem1"));
     Add(edit, QStringLiteral("EditAddPictureBox"), Messages::AddPictureBox());
     Add(edit, QStringLiteral("EditRemoveBackPicture"), Messages::RemoveBackPicture());
-    // The main window reaches these two by position (12 and 13).
+    // The main window names these two by what they will do.
     Add(edit, QStringLiteral("EditMakePicturesWhiteTransparent"), Messages::MakePicturesWhiteTransparent());
     Add(edit, QStringLiteral("EditFainterbackpicture"), Messages::FainterBackPicture());
 }

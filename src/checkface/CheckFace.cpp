@@ -33,6 +33,7 @@
 #include "register/RegisterRow.h"
 #include "text/AmountInWords.h"
 #include "text/FormatDate.h"
+#include "workflow/CheckNumbers.h"
 
 namespace {
 
@@ -104,8 +105,7 @@ QString CheckFace::PaddedCheckNumber()
 {
     const auto& prefs = *ModuleGlobals::Prefs;
     const QString zeros = prefs.HasKey(LeadingZerosKey) ? prefs.Value(LeadingZerosKey) : QString();
-    const QString number = Format(Val(prefs.Lookup(QStringLiteral("CurrentCheckNumber"), QString())),
-                                  QStringLiteral("###############"));
+    const QString number = Format(double(ModuleGlobals::NextCheckNumber()), QStringLiteral("###############"));
     if (number.size() < zeros.size())
         return zeros.left(zeros.size() - number.size()) + number;
     return number;

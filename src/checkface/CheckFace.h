@@ -117,7 +117,7 @@ public:
         HoldWriteThrough& operator=(const HoldWriteThrough&) = delete;
     };
 
-    // The number a check-number field shows for "CurrentCheckNumber",
+    // The number a check-number field shows for the account's next number,
     // padded to the width of "LeadingZeros" with its characters.
     static QString PaddedCheckNumber();
     // The Top of a face's cutting line for the check height stored under

@@ -80,9 +80,11 @@ public:
     void TimerFollowMouse_Action();
 
     ElementDrag& Drag() { return drag; }
+    // Whether the line stands on the personal check (its band follows that
+    // check's height).
+    bool IsPersonal() const;
 
 private:
-    bool IsPersonal() const;
     void SetEditorVisible(bool visible);
     void StripBreaks(TextField* field);
     // Drops from a field what the MICR font cannot print, with a beep.

@@ -371,9 +371,17 @@ void TextBox::Listbox1_Open()
 
 void TextBox::PopupMenu1_Change()
 {
+    // The choice is read before the focus moves: a click on the list took
+    // the focus from the editor, and giving it back makes the list follow
+    // the selection's old size (a change by the program, made with the list
+    // disabled, which applies nothing).
+    const bool chosen = Visible() && PopupMenu1->MouseIn && PopupMenu1->Enabled() && PopupMenu1->ListIndex() >= 0;
+    const double size = Val(PopupMenu1->Text()) * ratio;
     TextArea1->SetFocus();
-    if (Visible() && PopupMenu1->MouseIn && PopupMenu1->ListIndex() >= 0)
-        TextArea1->SetSelTextSize(Val(PopupMenu1->Text()) * ratio);
+    if (!chosen)
+        return;
+    TextArea1->SetSelTextSize(size);
+    FollowSelectionSize();
 }
 
 void TextBox::FontButton_Action()

@@ -117,7 +117,7 @@ void WinMovableLabelFontPicker::Listbox1_Open()
 
 void WinMovableLabelFontPicker::PopupMenu2_Open()
 {
-    for (int size = 7; size <= 28; ++size)
+    for (int size = SmallestPoints; size <= LargestPoints; ++size)
         PopupMenu2->AddRow(QString::number(size));
 }
 
@@ -125,14 +125,14 @@ void WinMovableLabelFontPicker::PopupMenu2_Change()
 {
     if (PopupMenu2->ListIndex() < 0)
         return;
-    LblSample->SetTextSize(Val(PopupMenu2->List(PopupMenu2->ListIndex())) * 1.5);
+    LblSample->SetTextSize(Val(PopupMenu2->List(PopupMenu2->ListIndex())) * PixelsPerPoint);
     Listbox1->SetTextSize(LblSample->TextSize());
 }
 
 int WinMovableLabelFontPicker::SizeRowFor(double captionSize)
 {
-    const double points = std::floor(captionSize / 1.5);
-    return points >= 7 && points <= 28 ? int(points) - 7 : -1;
+    const double points = std::floor(captionSize / PixelsPerPoint);
+    return points >= SmallestPoints && points <= LargestPoints ? int(points) - SmallestPoints : -1;
 }
 
 void WinMovableLabelFontPicker::TimerAppear_Action()

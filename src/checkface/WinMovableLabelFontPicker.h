@@ -40,6 +40,12 @@ public:
     Listbox* Listbox1;
     std::unique_ptr<Timer> TimerAppear;
 
+    // The point sizes the popup lists, and the caption sizes (layout pixels)
+    // they give.
+    static constexpr int SmallestPoints = 7;
+    static constexpr int LargestPoints = 28;
+    static constexpr double PixelsPerPoint = 1.5;
+
     // The popup row a caption size (layout pixels) selects: the row of
     // Floor(size / 1.5) from 7 to 28, or -1 when none.
     static int SizeRowFor(double captionSize);

@@ -74,6 +74,10 @@ public:
 
     // Which register row the check shows.
     void DisplayCheck();
+    // On a new check, the faces offer the account's next number in place
+    // of a number the account has already used (or, with anyNumber, in
+    // place of whatever they show: another account's number).
+    void RenumberNewCheck(bool anyNumber);
     void updateLblCurrentCheck();
     void NewTitleBar(RectControl& control);
     // Print Later and the print queue's badge.
@@ -92,9 +96,13 @@ public:
     void ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem);
     // Layout files and the account's texts.
     void LoadLayoutw(const FolderItem& file, ::Window* window, bool unused);
-    // Fills the text blocks and the MICR line of a face with the current
-    // account's contents (LoadFields() fills the face in use).
+    // Reads the current account's contents: its bank numbers into the
+    // window's MICR line (and the personal check's) and the preferences
+    // "Routing" and "Account", its text blocks into the face in use.
     void LoadFields();
+    // Fills a face that opens: its text blocks with the account's texts,
+    // its MICR line with the numbers the window shows (a print copy: with
+    // the preferences).
     void LoadFields(CheckFace& face);
     // Writes the account's content files from the face LoadFields filled.
     void SaveFields();
@@ -145,7 +153,18 @@ private:
     // (when there is one), and, unless "Keep content" is checked, no
     // amount, memo, payee and comments.
     void PrepareNewCheck(CheckFace& face, const std::optional<QString>& number);
+    // A new check's number on the personal face: the remembered leading
+    // zeros, then the number this window's field shows.
+    QString PersonalCheckNumber() const;
     void SwitchAccount(const QString& account, const QString& entryText);
+    void LoadTextBlocks(CheckFace& face);
+    // The account's MICR file into this window's MICR line and the
+    // preferences; no file gives no numbers.
+    void LoadBankNumbers();
+    static void CopyBankNumbers(CheckFace& from, CheckFace& to);
+    // The check being written passes from one face to the other: its
+    // fields and its bank numbers.
+    static void CarryCheck(CheckFace& from, CheckFace& to);
     // The current account's content files replace the text blocks' entries
     // of both faces in the preferences; a block without a file loses them.
     void TakeContentFromFiles();

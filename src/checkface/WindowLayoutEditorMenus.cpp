@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int kPicturesWhiteItem = 12;
-constexpr int kFainterBackItem = 13;
-
 bool PrefIsTrue(const QString& key)
 {
     const auto& prefs = ModuleGlobals::Prefs;
@@ -66,11 +63,11 @@ void WindowLayoutEditor::SetPictureCaptions()
     if (!ModuleGlobals::Prefs || !edit)
         return;
     if (ModuleGlobals::Prefs->HasKey(QStringLiteral("MakePicturesWhiteTransparent")))
-        edit->Item(kPicturesWhiteItem)->SetText(PrefIsTrue(QStringLiteral("MakePicturesWhiteTransparent"))
+        edit->Child(QStringLiteral("EditMakePicturesWhiteTransparent"))->SetText(PrefIsTrue(QStringLiteral("MakePicturesWhiteTransparent"))
                                                     ? Messages::KeepPicturesWhiteOpaque()
                                                     : Messages::MakePicturesWhiteTransparent());
     if (ModuleGlobals::Prefs->HasKey(QStringLiteral("FainterBackPicture")))
-        edit->Item(kFainterBackItem)->SetText(PrefIsTrue(QStringLiteral("FainterBackPicture"))
+        edit->Child(QStringLiteral("EditFainterbackpicture"))->SetText(PrefIsTrue(QStringLiteral("FainterBackPicture"))
                                                   ? Messages::FainterBackPictureNot()
                                                   : Messages::FainterBackPicture());
 }

@@ -1,6 +1,7 @@
 #include "layout/LayoutApplication.h"
 
 #include "app/Alerts.h"
+#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
 #include "checkface/BackBox.h"
@@ -13,6 +14,7 @@
 #include "layout/LayoutAttributes.h"
 #include "layout/LayoutFace.h"
 #include "layout/LayoutKinds.h"
+#include "layout/LayoutPlacement.h"
 
 #include <algorithm>
 
@@ -73,17 +75,33 @@ void ApplyBackPicture(const Window& face, BackBox& box)
     box.Invalidate(true);
 }
 
-void ApplyElement(Window& face, int i, Control& control, Kind kind)
+// Applies the element's stored entries and keeps it on the check. Returns
+// whether an entry held a value out of range; such entries take the value
+// the element now has, so that the next start applies it silently.
+bool ApplyElement(Window& face, int i, Control& control, Kind kind)
 {
     if (kind == Kind::BackBox) {
         ApplyBackPicture(face, dynamic_cast<BackBox&>(control));
-        return;
+        return false;
     }
     const QString prefix = LayoutKinds::KeyPrefix(face);
-    for (const LayoutAttributes::Attribute& attribute : LayoutAttributes::Of(face, i, kind)) {
+    const std::vector<LayoutAttributes::Attribute> attributes = LayoutAttributes::Of(face, i, kind);
+    for (const LayoutAttributes::Attribute& attribute : attributes) {
         const QString key = prefix + attribute.key;
         if (Prefs->HasKey(key))
             attribute.apply(Prefs->Value(key));
+    }
+    LayoutPlacement::KeepOnFace(face, i, kind);
+    bool outOfRange = false;
+    for (const LayoutAttributes::Attribute& attribute : attributes) {
+        const QString key = prefix + attribute.key;
+        if (!LayoutAttributes::IsMeasure(attribute.key) || !Prefs->HasKey(key))
+            continue;
+        const QString applied = attribute.capture();
+        if (!LayoutAttributes::AppliedAsStored(Prefs->Value(key), applied)) {
+            outOfRange = true;
+            Prefs->Value(key, applied);
+        }
     }
     if (kind == Kind::StandardSignatureBox || kind == Kind::PersonalSignatureBox) {
         auto& box = dynamic_cast<PicBox&>(control);
@@ -94,6 +112,7 @@ void ApplyElement(Window& face, int i, Control& control, Kind kind)
     }
     if (auto* rect = dynamic_cast<RectControl*>(&control))
         rect->Invalidate(true);
+    return outOfRange;
 }
 
 // Where the control stands in the face's list now; -1 once it has left it.
@@ -118,16 +137,19 @@ void ApplyLayout(Window& w)
     std::vector<Control*> elements;
     for (int i = 0; i < w.ControlCount(); ++i)
         elements.push_back(w.Control(i));
+    bool outOfRange = false;
     for (Control* control : elements) {
         const int i = IndexOf(w, control);
-        if (i >= 0)
-            ApplyElement(w, i, *control, LayoutKinds::KindOf(*control));
+        if (i >= 0 && ApplyElement(w, i, *control, LayoutKinds::KindOf(*control)))
+            outOfRange = true;
     }
     try {
         SavePreferences();
     } catch (const IOException& error) {
         Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
     }
+    if (outOfRange)
+        Alerts::Show(Messages::LayoutOutOfRange());
 }
 
 } // namespace ModuleGlobals

@@ -11,8 +11,12 @@ namespace ModuleGlobals {
 // extra signature boxes are removed and the stored count of them added
 // again (indexes 1 to n). An entry that is absent leaves its attribute as
 // it is. A picture path that names no readable picture file gives no
-// picture. Ends by writing Prefs to "Vire.csv"; a failure to write it is
-// reported ("Error accessing file.") and the caller goes on. Any other
+// picture. An element that the stored values put off the check is brought
+// back on it (LayoutPlacement), and an entry that was out of range (or no
+// number) takes the value the element took; when any was, the user is
+// told once, after the file is written. Ends by writing Prefs to
+// "Vire.csv"; a failure to write it is reported ("Error accessing file.")
+// and the caller goes on. Any other
 // exception ends the application where it is and reaches the caller,
 // "Vire.csv" unwritten.
 void ApplyLayout(Window& w);

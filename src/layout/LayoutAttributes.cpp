@@ -8,6 +8,7 @@
 #include "checkface/PicBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
+#include "checkface/WinMovableLabelFontPicker.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/TextField.h"
@@ -25,7 +26,11 @@ namespace {
 using LayoutKinds::Kind;
 
 constexpr int PositionBound = 32000;
-constexpr float LargestTextSize = 1000;
+// The picker's largest size; the smallest is the personal check's own
+// "Pay to the order of" (10 layout pixels), just under the picker's 7
+// points, so that the face as designed is always within range.
+constexpr double SmallestTextSize = 10;
+constexpr double LargestTextSize = WinMovableLabelFontPicker::LargestPoints * WinMovableLabelFontPicker::PixelsPerPoint;
 
 QString Key(const QString& element, const QString& attribute)
 {
@@ -181,6 +186,18 @@ bool IsPlacement(const QString& key)
     return false;
 }
 
+bool IsMeasure(const QString& key)
+{
+    return IsPlacement(key) || key.endsWith(QLatin1String(".TextSize"), Qt::CaseInsensitive);
+}
+
+bool AppliedAsStored(const QString& stored, const QString& applied)
+{
+    bool number = false;
+    const double value = stored.trimmed().toDouble(&number);
+    return number && std::isfinite(value) && std::abs(value - Val(applied)) < 1;
+}
+
 int ReadPosition(const QString& text)
 {
     return std::clamp(ToInt32(Val(text)), -PositionBound, PositionBound);
@@ -196,7 +213,7 @@ float ReadTextSize(const QString& text)
     const double size = Val(text);
     if (size == 0 || std::isnan(size))
         return 0;
-    return float(std::clamp(size, 1.0, double(LargestTextSize)));
+    return float(std::clamp(size, SmallestTextSize, LargestTextSize));
 }
 
 QString FlagText(bool value)

@@ -34,10 +34,19 @@ std::vector<Attribute> Of(Window& face, int i, LayoutKinds::Kind kind);
 // "width", "height"), the entries the default positions hold.
 bool IsPlacement(const QString& key);
 
+// Whether the entry's key names a measure: a position, a size or a text
+// size.
+bool IsMeasure(const QString& key);
+// Whether a stored measure was applied as it stands: the stored text is a
+// finite number within a pixel of the value the element took.
+bool AppliedAsStored(const QString& stored, const QString& applied);
+
 // Reading a stored text: positions are whole numbers within ±32,000; a
-// flag is true exactly when the text is "True" in any capitals; a text
-// size is 0 (the default size) or within 1 to 1,000; every conversion
-// saturates, and a text that is no number reads as 0.
+// flag is true exactly when the text is "True" in any capitals; a caption's
+// text size is 0 (the default size) or from 10 layout pixels (the smallest
+// caption of the faces' design) to 42 (28 points, the font picker's
+// largest); every conversion saturates, and a text that is no number reads
+// as 0.
 int ReadPosition(const QString& text);
 bool ReadFlag(const QString& text);
 float ReadTextSize(const QString& text);

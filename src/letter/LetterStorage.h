@@ -7,9 +7,10 @@ class FormattedText;
 
 namespace ModuleGlobals {
 
-// Replaces the letter with the file's (nothing for a nil or missing file);
-// a file that cannot be read or understood shows "Error accessing file."
-// and leaves the letter as it was. True when the letter was replaced.
+// Replaces the letter with the file's (nothing for a nil or missing file):
+// RTF, or the editor's own XML form. A file that cannot be read, holds
+// neither form (a picture renamed ".rtf") or cannot be understood shows
+// "Error accessing file." and leaves the letter as it was. True when the letter was replaced.
 bool LoadLetter(FormattedText& letter, const FolderItem& f);
 // Writes the letter into f as RTF; false, after "Error accessing file."
 // was shown, when it cannot be written.

@@ -15,6 +15,7 @@
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintQueueRun.h"
+#include "workflow/CheckNumbers.h"
 
 #include <algorithm>
 
@@ -155,6 +156,12 @@ void WinBlankChecks::PbPrint_Action()
     const qint64 first = ToInt32(Val(TfNumberToStartAt->Text()));
     for (qint64 n = first; n < first + count; ++n)
         ModuleGlobals::PrintQueue << BlankCheckRecord(n);
+    // The run used its numbers: the account's next check comes after them.
+    if (count > 0) {
+        ModuleGlobals::CheckNumberUsed(first + count - 1);
+        if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
+            main->RenumberNewCheck(false);
+    }
     ModuleGlobals::StartPrintQueueTimer();
 }
 

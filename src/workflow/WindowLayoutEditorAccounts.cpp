@@ -122,6 +122,8 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     }
     ToolbarLayoutEditor1->ToolItemBank->SetCaption(entryText);
     updateLblCurrentCheck();
+    // The new account's checkbook goes on from its own next number.
+    RenumberNewCheck(true);
     LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")), this, false);
     ApplyLayout(*this);
     if (CCPersonalCheck)

@@ -7,6 +7,7 @@
 #include "app/Alerts.h"
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
+#include "checkface/CCPersCheck.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
@@ -75,12 +76,31 @@ bool IsLayoutEntry(const QString& key)
 
 void WindowLayoutEditor::LoadFields()
 {
+    LoadBankNumbers();
+    if (CCPersonalCheck)
+        CopyBankNumbers(*this, *CCPersonalCheck);
     if (ModuleGlobals::PersonalCheck && !CCPersonalCheck)
         return;
-    LoadFields(FaceInUse());
+    LoadTextBlocks(FaceInUse());
+    fieldsFace = &FaceInUse();
 }
 
 void WindowLayoutEditor::LoadFields(CheckFace& face)
+{
+    LoadTextBlocks(face);
+    if (&face != this) {
+        // A personal check opens with the numbers the window shows, which
+        // may have been typed since the account's file was written.
+        CopyBankNumbers(*this, face);
+    } else {
+        const auto& prefs = *ModuleGlobals::Prefs;
+        face.MICRLineBox1->TfRoutingNo->SetText(prefs.Lookup(QStringLiteral("Routing"), QString()));
+        face.MICRLineBox1->TfAccountNo->SetText(prefs.Lookup(QStringLiteral("Account"), QString()));
+    }
+    fieldsFace = &face;
+}
+
+void WindowLayoutEditor::LoadTextBlocks(CheckFace& face)
 {
     auto& prefs = *ModuleGlobals::Prefs;
     for (const Block& item : BlocksOf(face)) {
@@ -96,8 +116,11 @@ void WindowLayoutEditor::LoadFields(CheckFace& face)
             item.block->ShowMe->Invalidate(true);
         }
     }
+}
 
-    MICRLineBox& micr = *face.MICRLineBox1;
+void WindowLayoutEditor::LoadBankNumbers()
+{
+    MICRLineBox& micr = *MICRLineBox1;
     micr.TfRoutingNo->SetText(QString());
     micr.TfAccountNo->SetText(QString());
     if (const std::optional<QString> line = ReadContent(AccountFiles::File(MICRSuffix))) {
@@ -110,11 +133,15 @@ void WindowLayoutEditor::LoadFields(CheckFace& face)
         micr.ShowMe->Invalidate(true);
     }
     // A check queued from now on carries this account's numbers.
-    if (!printCopy) {
-        prefs.Value(QStringLiteral("Routing"), micr.TfRoutingNo->Text());
-        prefs.Value(QStringLiteral("Account"), micr.TfAccountNo->Text());
-    }
-    fieldsFace = &face;
+    auto& prefs = *ModuleGlobals::Prefs;
+    prefs.Value(QStringLiteral("Routing"), micr.TfRoutingNo->Text());
+    prefs.Value(QStringLiteral("Account"), micr.TfAccountNo->Text());
+}
+
+void WindowLayoutEditor::CopyBankNumbers(CheckFace& from, CheckFace& to)
+{
+    to.MICRLineBox1->TfRoutingNo->SetText(from.MICRLineBox1->TfRoutingNo->Text());
+    to.MICRLineBox1->TfAccountNo->SetText(from.MICRLineBox1->TfAccountNo->Text());
 }
 
 void WindowLayoutEditor::SaveFields()

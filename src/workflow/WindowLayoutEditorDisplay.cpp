@@ -14,6 +14,7 @@
 #include "register/Records.h"
 #include "register/RegisterRow.h"
 #include "text/FormatDate.h"
+#include "workflow/CheckNumbers.h"
 
 void WindowLayoutEditor::DisplayCheck()
 {
@@ -37,11 +38,25 @@ void WindowLayoutEditor::DisplayCheck()
         return;
     }
     PrepareNewCheck(*this, CheckFace::PaddedCheckNumber());
-    if (ModuleGlobals::PersonalCheck && CCPersonalCheck) {
-        const QString zeros = prefs.Lookup(QStringLiteral("leadingZeros"), QString());
-        PrepareNewCheck(*CCPersonalCheck,
-                        zeros + Format(Val(TfCheckNo->Text()), QStringLiteral("###########")));
-    }
+    if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
+        PrepareNewCheck(*CCPersonalCheck, PersonalCheckNumber());
+}
+
+QString WindowLayoutEditor::PersonalCheckNumber() const
+{
+    const QString zeros = ModuleGlobals::Prefs->Lookup(QStringLiteral("leadingZeros"), QString());
+    return zeros + Format(Val(TfCheckNo->Text()), QStringLiteral("###########"));
+}
+
+void WindowLayoutEditor::RenumberNewCheck(bool anyNumber)
+{
+    if (ModuleGlobals::CurrentCheckRow < Records::Table().ListCount())
+        return;
+    const qint64 next = ModuleGlobals::NextCheckNumber();
+    if (anyNumber || ToInt64(Val(TfCheckNo->Text())) < next)
+        TfCheckNo->SetText(CheckFace::PaddedCheckNumber());
+    if (CCPersonalCheck && (anyNumber || ToInt64(Val(CCPersonalCheck->TfCheckNo->Text())) < next))
+        CCPersonalCheck->TfCheckNo->SetText(PersonalCheckNumber());
 }
 
 void WindowLayoutEditor::PrepareNewCheck(CheckFace& face, const std::optional<QString>& number)

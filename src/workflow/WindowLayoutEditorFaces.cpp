@@ -100,6 +100,9 @@ void WindowLayoutEditor::ShowStandardFace(bool storePersonalLayout)
     ModuleGlobals::PersonalCheck = false;
     ShowFaceChoice(false, Messages::StandardCheck());
     if (CCPersCheck* container = CCPersonalCheck) {
+        // The standard face goes on with the check the personal face shows
+        // (its number moved on with every check printed there).
+        CarryCheck(*container, *this);
         // The next personal check opens as this one was left.
         if (storePersonalLayout)
             ModuleGlobals::SaveLayoutToPrefs(*container);
@@ -109,6 +112,18 @@ void WindowLayoutEditor::ShowStandardFace(bool storePersonalLayout)
     }
     SetOwnFieldsVisible(true);
     Invalidate();
+}
+
+void WindowLayoutEditor::CarryCheck(CheckFace& from, CheckFace& to)
+{
+    // The row, when the faces show one, already holds what the fields say.
+    const HoldWriteThrough hold;
+    to.TfDate->SetText(from.TfDate->Text());
+    to.TfCheckNo->SetText(from.TfCheckNo->Text());
+    to.TfPayee->SetText(from.TfPayee->Text());
+    to.TfAmount->SetText(from.TfAmount->Text());
+    to.TfFor->SetText(from.TfFor->Text());
+    CopyBankNumbers(from, to);
 }
 
 void WindowLayoutEditor::ShowPersonalFace()

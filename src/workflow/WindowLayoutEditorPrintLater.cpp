@@ -10,6 +10,7 @@
 #include "framework/ui/Listbox.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
+#include "workflow/CheckNumbers.h"
 
 void WindowLayoutEditor::ToolItemPrintLaterMethod()
 {
@@ -31,7 +32,7 @@ void WindowLayoutEditor::ToolItemPrintLaterMethod()
     if (ModuleGlobals::CurrentCheckRow >= rows - 1) {
         ModuleGlobals::CurrentCheckRow = rows;
         updateLblCurrentCheck();
-        PrepareNewCheck(FaceInUse(), ModuleGlobals::Prefs->Value(QStringLiteral("CurrentCheckNumber")));
+        PrepareNewCheck(FaceInUse(), QString::number(ModuleGlobals::NextCheckNumber()));
     }
 }
 
@@ -50,10 +51,8 @@ void WindowLayoutEditor::AddCheckToPrintQueue()
     face.TfPayee->SetFocus();
     updateBadge();
     if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
-        const QString next = QString::number(
-            ToInt64(Val(prefs.Lookup(QStringLiteral("CurrentCheckNumber"), QString()))) + 1);
-        ModuleGlobals::Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
-        PrepareNewCheck(face, next);
+        ModuleGlobals::CheckNumberUsed(ToInt64(Val(face.TfCheckNo->Text())));
+        PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
     }
 }
 

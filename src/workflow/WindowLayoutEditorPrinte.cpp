@@ -17,6 +17,7 @@
 #include "print/PrintQueueRun.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
+#include "workflow/CheckNumbers.h"
 
 void WindowLayoutEditor::Printe()
 {
@@ -76,11 +77,10 @@ void WindowLayoutEditor::Printe()
 
     const int rows = Records::Table().ListCount();
     if (CurrentCheckRow >= rows - 1) {
-        const QString next = Str(Val(face.TfCheckNo->Text()) + 1);
-        Prefs->Value(QStringLiteral("CurrentCheckNumber"), next);
+        CheckNumberUsed(ToInt64(Val(face.TfCheckNo->Text())));
         // The row first, so that the fields' changes write into no row.
         CurrentCheckRow = rows;
         updateLblCurrentCheck();
-        PrepareNewCheck(face, next);
+        PrepareNewCheck(face, QString::number(NextCheckNumber()));
     }
 }

@@ -33,6 +33,7 @@ void ExpectItems(const MenuItem* menu, const QList<ItemSpec>& expected)
         EXPECT_EQ(item->Name(), QLatin1String(spec.name));
         EXPECT_EQ(item->Text(), spec.caption);
         EXPECT_EQ(item->KeyboardShortcut(), QLatin1String(spec.shortcut));
+        EXPECT_EQ(item->AlternateShortcut(), item->Name() == "EditRedo" ? "Cmd+Y" : "") << "Redo has two";
         EXPECT_EQ(item->typeName(), QLatin1String(spec.type));
         EXPECT_TRUE(item->AutoEnable());
         EXPECT_TRUE(item->Visible());
@@ -45,6 +46,7 @@ QList<ItemSpec> EditItems()
 {
     return {
         {"EditUndo", "&Undo", "Cmd+Z"},
+        {"EditRedo", "&Redo", "Cmd+Shift+Z"},
         {"EditSeparator1", kSeparator, ""},
         {"EditCut", "Cu&t", "Cmd+X"},
         {"EditCopy", "&Copy", "Cmd+C"},
@@ -133,8 +135,8 @@ protected:
         // The bars live for the whole process: put back the captions the
         // picture toggles changed.
         MenuItem* edit = MainMenuBarQuillmark::Instance().Child(QStringLiteral("EditMenu"));
-        edit->Item(12)->SetText(Messages::MakePicturesWhiteTransparent());
-        edit->Item(13)->SetText(Messages::FainterBackPicture());
+        edit->Child("EditMakePicturesWhiteTransparent")->SetText(Messages::MakePicturesWhiteTransparent());
+        edit->Child("EditFainterbackpicture")->SetText(Messages::FainterBackPicture());
         ShellTest::TearDown();
     }
 
@@ -236,17 +238,17 @@ TEST_F(MenuRoutingTest, PictureCaptionsFollowThePreferencesAndTheirToggles)
     WritePreferences({{"MakePicturesWhiteTransparent", "TRUE"}, {"FainterBackPicture", "False"}});
     Start();
     MenuItem* edit = app->MenuBar()->Child(QStringLiteral("EditMenu"));
-    EXPECT_EQ(edit->Item(12)->Text(), "Keep Pictures White Opaque") << "compared with \"true\" in any case";
-    EXPECT_EQ(edit->Item(13)->Text(), "Lighter back picture");
+    EXPECT_EQ(edit->Child("EditMakePicturesWhiteTransparent")->Text(), "Keep Pictures White Opaque") << "compared with \"true\" in any case";
+    EXPECT_EQ(edit->Child("EditFainterbackpicture")->Text(), "Lighter back picture");
 
     // Bound as "EditFainterBackPicture", served for "EditFainterbackpicture".
-    ASSERT_TRUE(app->ChooseMenuItem(edit->Item(13)));
+    ASSERT_TRUE(app->ChooseMenuItem(edit->Child("EditFainterbackpicture")));
     EXPECT_EQ(ModuleGlobals::Prefs->Value("FainterBackPicture"), "True");
-    EXPECT_EQ(edit->Item(13)->Text(), "Back picture normal");
-    ASSERT_TRUE(app->ChooseMenuItem(edit->Item(12)));
+    EXPECT_EQ(edit->Child("EditFainterbackpicture")->Text(), "Back picture normal");
+    ASSERT_TRUE(app->ChooseMenuItem(edit->Child("EditMakePicturesWhiteTransparent")));
     EXPECT_EQ(ModuleGlobals::Prefs->Value("MakePicturesWhiteTransparent"), "false");
-    EXPECT_EQ(edit->Item(12)->Text(), "Make Pictures White Transparent");
-    ASSERT_TRUE(app->ChooseMenuItem(edit->Item(12)));
+    EXPECT_EQ(edit->Child("EditMakePicturesWhiteTransparent")->Text(), "Make Pictures White Transparent");
+    ASSERT_TRUE(app->ChooseMenuItem(edit->Child("EditMakePicturesWhiteTransparent")));
     EXPECT_EQ(ModuleGlobals::Prefs->Value("MakePicturesWhiteTransparent"), "true");
 }
 

@@ -77,9 +77,9 @@ const MessageCase AllMessages[] = {
         {&Messages::Calendar, "Calendar", "Calendar"},
         {&Messages::DontClearNew, "DontClearNew", "Keep content"},
         {&Messages::BackBoxHelp, "BackBoxHelp", "Drag a picture file over to add it.  You can remove the wallpaper in the Edit menu."},
-        {&Messages::MovableLabelHelp, "MovableLabelHelp", "To move, hold the Option key while dragging. Right click for printing options."},
-        {&Messages::PicBoxHelp, "PicBoxHelp", "Drag a picture file over to add it. Click X on the upper right corner to remove it. To move the box, hold the option key while dragging the mouse. To change size, hold the small square on the bottom right with the mouse while holding the Option key. Right clic for printing options."},
-        {&Messages::TextBoxHelp, "TextBoxHelp", "Double click to edit content, type Tab when finished. To move, hold the Option key while dragging. Right click for printing options."},
+        {&Messages::MovableLabelHelp, "MovableLabelHelp", "To move, hold Alt or Ctrl+Shift while dragging. Right click for printing options."},
+        {&Messages::PicBoxHelp, "PicBoxHelp", "Drag a picture file over to add it. Click X on the upper right corner to remove it. To move the box, hold Alt or Ctrl+Shift while dragging the mouse. To change size, hold the small square on the bottom right with the mouse while holding Alt or Ctrl+Shift. Right clic for printing options."},
+        {&Messages::TextBoxHelp, "TextBoxHelp", "Double click to edit content, type Tab when finished. To move, hold Alt or Ctrl+Shift while dragging. Right click for printing options."},
         {&Messages::RoutingNumber, "RoutingNumber", "Routing Number"},
         {&Messages::AccountNumber, "AccountNumber", "Account Number"},
         {&Messages::NoComma, "NoComma", "Do not type commas, they will be added automatically when you go to another field."},
@@ -113,6 +113,7 @@ const MessageCase AllMessages[] = {
         {&Messages::Defaults, "Defaults", "Defaults"},
         {&Messages::PrintCuttingLine, "PrintCuttingLine", "Print Cutting Line"},
         {&Messages::ResetOriginalElementsPosition, "ResetOriginalElementsPosition", "Reset original elements position"},
+        {&Messages::LayoutOutOfRange, "LayoutOutOfRange", "The layout held positions or sizes out of range. The elements concerned were brought back onto the check."},
         {&Messages::DateMMDDYYY, "DateMMDDYYY", "Date MMDDYYYY"},
         {&Messages::DateDDMMYYY, "DateDDMMYYY", "Date DDMMYYYY"},
         {&Messages::DateYYYYMMDD, "DateYYYYMMDD", "Date YYYYMMDD"},
@@ -138,12 +139,12 @@ const MessageCase AllMessages[] = {
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 109u);
-    EXPECT_EQ(Messages::AllTexts().size(), 109);
+    ASSERT_EQ(std::size(AllMessages), 110u);
+    EXPECT_EQ(Messages::AllTexts().size(), 110);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 109) << "keys are unique";
+    EXPECT_EQ(keys.size(), 110) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

@@ -435,3 +435,50 @@ TEST_F(CheckFacesTest, PressesThroughTheTextBlocksReachTheFieldsUnderThem)
     QTRY_VERIFY(micr->TfRoutingNo->Visible());
     QTRY_VERIFY(Native::Widget(*micr->TfRoutingNo)->hasFocus());
 }
+
+// Openbox, Xfwm and KWin move the window on an Alt-drag and the element
+// never sees the press: the program's Option also answers to Ctrl+Shift,
+// which none of them binds to a mouse button.
+TEST_F(CheckFacesTest, CtrlShiftDragMovesAFieldAndResizesAPictureBoxAsOptionDoes)
+{
+    WindowLayoutEditor* main = StartMain();
+    ASSERT_NE(main, nullptr);
+    const auto dragBy = [&](RectControl& element, ElementDrag& drag, QPoint at, QPoint by) {
+        input->command = true;
+        input->shift = true;
+        input->button = true;
+        input->mouse = Native::Widget(element)->mapToGlobal(at);
+        QTest::mousePress(Native::Widget(element), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, at);
+        ASSERT_TRUE(drag.MouseClickDown) << "Ctrl+Shift armed the drag";
+        for (int step = 1; step <= 4; ++step) {
+            input->mouse += by / 4;
+            QTest::qWait(60);
+        }
+        input->button = false;
+        QTest::mouseRelease(Native::Widget(element), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, at);
+        QTest::qWait(60);
+        input->command = false;
+        input->shift = false;
+    };
+
+    const QRect payee = Place(main->TfPayee);
+    dragBy(*main->TfPayee, main->TfPayee->Drag(), {5, 5}, {40, -12});
+    EXPECT_EQ(Place(main->TfPayee), payee.translated(40, -12));
+
+    PicBox* signature = main->PicBxSignature(0);
+    const QRect box = Place(signature);
+    dragBy(*signature, signature->Drag(), {box.width() - 2, box.height() - 2}, {24, 8});
+    EXPECT_EQ(Place(signature), QRect(box.topLeft(), box.size() + QSize(24, 8))) << "the corner resizes";
+    dragBy(*signature, signature->Drag(), {box.width() / 2, box.height() / 2}, {-20, 0});
+    EXPECT_EQ(Place(signature).topLeft(), box.topLeft() - QPoint(20, 0)) << "the rest of the box moves";
+
+    // Ctrl alone is the Command key and moves nothing.
+    input->command = true;
+    input->button = true;
+    input->mouse = Native::Widget(*main->TfPayee)->mapToGlobal(QPoint(5, 5));
+    QTest::mousePress(Native::Widget(*main->TfPayee), Qt::LeftButton, Qt::ControlModifier, {5, 5});
+    EXPECT_FALSE(main->TfPayee->Drag().MouseClickDown);
+    input->button = false;
+    input->command = false;
+    QTest::mouseRelease(Native::Widget(*main->TfPayee), Qt::LeftButton, Qt::ControlModifier, {5, 5});
+}

@@ -17,6 +17,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include "workflow/CheckNumbers.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ TEST_F(FieldEntryTest, ReturnInTheMemoCommitsANewCheckWithAnAmount)
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
     EXPECT_EQ(ModuleGlobals::PrintQueue[0].split('\t').mid(2),
               (QStringList{"41", ModuleGlobals::FormatDate(), "Garden", "12.50", "Seeds"}));
-    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "42");
+    EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "42");
     EXPECT_EQ(main->TfCheckNo->Text(), "42");
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
     EXPECT_TRUE(main->TfAmount->Text().isEmpty());

@@ -8,6 +8,7 @@
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
 #include "framework/app/MenuItem.h"
+#include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
@@ -364,6 +365,42 @@ TEST_F(TextBlockTest, SizeListAppliesOnlyAChoiceMadeUnderThePointer)
     block->PopupMenu1->SetListIndex(9); // "20" with the mouse
     block->TextArea1->SelectAll();
     EXPECT_DOUBLE_EQ(block->TextArea1->SelTextSize(), 30);
+}
+
+// A click on the size list takes the focus from the editor; the list hands
+// it back before reading the choice, and the editor's focus handler moves
+// the list to the selection's old size.
+TEST_F(TextBlockTest, SizeListChosenAfterTheEditorLostTheFocusSetsTheSelectedText)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    ShowFace();
+    block->ShowEditor();
+    block->TextArea1->SetFocus();
+    QTRY_VERIFY(Native::Widget(*block->TextArea1)->hasFocus());
+    QTest::keyClicks(Native::Widget(*block->TextArea1), "first");
+    QTest::keyClick(Native::Widget(*block->TextArea1), Qt::Key_Return);
+    QTest::keyClicks(Native::Widget(*block->TextArea1), "second");
+    block->TextArea1->SelectAll();
+    ASSERT_EQ(Val(block->PopupMenu1->Text()) * 1.5, block->TextArea1->SelTextSize()) << "the list follows the selection";
+
+    struct Choice
+    {
+        int index;
+        const char* entry;
+        double size;
+    };
+    for (const Choice& choice : {Choice{6, "14", 21}, Choice{1, "8", 12}, Choice{9, "20", 30}}) {
+        Native::Widget(*block->PopupMenu1)->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(Native::Widget(*block->PopupMenu1)->hasFocus());
+        block->PopupMenu1->MouseIn = true;
+        block->PopupMenu1->SetListIndex(choice.index);
+        block->PopupMenu1->MouseIn = false;
+        EXPECT_TRUE(Native::Widget(*block->TextArea1)->hasFocus()) << choice.entry;
+        EXPECT_EQ(block->PopupMenu1->Text(), choice.entry) << "the list keeps the choice";
+        block->TextArea1->SelectAll();
+        EXPECT_DOUBLE_EQ(block->TextArea1->SelTextSize(), choice.size) << choice.entry;
+        EXPECT_EQ(block->TextArea1->Text(), "first\nsecond") << choice.entry;
+    }
 }
 
 TEST_F(TextBlockTest, StyleButtonsToggleTheSelectionAndTheirColour)

@@ -1,11 +1,15 @@
 #include "LayoutTestSupport.h"
 
 #include "app/KeyValueFile.h"
+#include "app/Messages.h"
 #include "app/Preferences.h"
 #include "framework/gfx/Picture.h"
 #include "framework/io/TextFile.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
+#include "print/ControlAtIndex.h"
+#include "framework/ui/Canvas.h"
+#include "checkface/TextBlock.h"
 
 namespace {
 
@@ -46,7 +50,7 @@ TEST_F(LayoutApplicationTest, ALayoutCapturedFromOneFaceGivesAFreshFaceTheSameSh
     Prefs().Value(QStringLiteral("WindowLayoutEditor.PicBxSignature-1.image"), picture);
     source->TfDate->SetBounds(12, 34, 200, 30);
     source->TfDate->Invisible = true;
-    source->LblOrder->SetLeft(-5);
+    source->LblOrder->SetLeft(5);
     source->LblOrder->SetInvisible(false);
     source->MLExactly->SetTextFont(QStringLiteral("DejaVu Serif"));
     source->MLExactly->SetTextSize(10.5);
@@ -72,7 +76,7 @@ TEST_F(LayoutApplicationTest, ALayoutCapturedFromOneFaceGivesAFreshFaceTheSameSh
     EXPECT_EQ(QSize(box->Image->Width(), box->Image->Height()), QSize(40, 16));
     EXPECT_EQ(QPoint(copy->TfDate->Left(), copy->TfDate->Top()), QPoint(12, 34));
     EXPECT_TRUE(copy->TfDate->Invisible);
-    EXPECT_EQ(copy->LblOrder->Left(), -5);
+    EXPECT_EQ(copy->LblOrder->Left(), 5);
     EXPECT_FALSE(copy->LblOrder->Invisible());
     EXPECT_EQ(copy->MLExactly->TextFont(), "DejaVu Serif");
     EXPECT_EQ(copy->MLExactly->TextSize(), 10.5);
@@ -205,18 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"MLExactly\tMLExactly.Italic", "no", "False"},
                       // Keys in other capitals are the same entries.
                       ReadCase{"tfdate\tLEFT", "15", "15"}, ReadCase{"TfDate\tleft", "15.9", "15"},
-                      ReadCase{"TfDate\tleft", "-15.9", "-15"}, ReadCase{"TfDate\tleft", "abc", "0"},
-                      ReadCase{"TfDate\tleft", "99999999999", "32000"},
-                      ReadCase{"TfDate\ttop", "-1e12", "-32000"},
-                      ReadCase{"PicBoxDollar\twidth", "0", "1"}, ReadCase{"PicBoxDollar\twidth", "-20", "1"},
-                      ReadCase{"PicBoxDollar\twidth", "1e9", "3672"},
-                      ReadCase{"PicBoxDollar\theight", "1e9", "1680"},
+                      ReadCase{"TfDate\tleft", "-15.9", "0"}, ReadCase{"TfDate\tleft", "abc", "0"},
+                      ReadCase{"TfDate\tleft", "99999999999", "718"},
+                      ReadCase{"TfDate\ttop", "-1e12", "0"},
+                      ReadCase{"PicBoxDollar\twidth", "0", "24"}, ReadCase{"PicBoxDollar\twidth", "-20", "24"},
+                      ReadCase{"PicBoxDollar\twidth", "1e9", "918"},
+                      ReadCase{"PicBoxDollar\theight", "1e9", "378"},
                       ReadCase{"PicBxSignature-0\theight", "70", "70"},
                       ReadCase{"MLExactly\tMLExactly.TextSize", "10.5", "10.5"},
                       ReadCase{"MLExactly\tMLExactly.TextSize", "0", "0"},
                       ReadCase{"MLExactly\tMLExactly.TextSize", "abc", "0"},
-                      ReadCase{"MLExactly\tMLExactly.TextSize", "0.2", "1"},
-                      ReadCase{"MLExactly\tMLExactly.TextSize", "5000", "1000"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "0.2", "10"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "5000", "42"},
                       ReadCase{"MLExactly\tMLExactly.TextFont", "Liberation Sans", "Liberation Sans"},
                       ReadCase{"TextBox2\tinvisible", "True", "True"}, ReadCase{"MICRLineBox1\tleft", "12", "12"}));
 
@@ -321,6 +325,98 @@ TEST_F(LayoutApplicationTest, APreferencesFileThatCannotBeWrittenIsReportedAndTh
     EXPECT_NO_THROW(ModuleGlobals::ApplyLayout(*face));
     EXPECT_EQ(face->TfDate->Left(), 3);
     EXPECT_EQ(alerts, QStringList{QStringLiteral("Error accessing file.")});
+}
+
+// Where an element shows on its face: a block and the MICR line by their
+// pictures.
+QRect Shown(const Window& face, int i)
+{
+    const ModuleGlobals::ElementAtIndex at = ModuleGlobals::ElementAt(face, i);
+    auto* rect = dynamic_cast<RectControl*>(at.control);
+    if (!rect)
+        return {};
+    const QRect bounds(rect->Left(), rect->Top(), rect->Width(), rect->Height());
+    const Canvas* picture = nullptr;
+    if (auto* block = dynamic_cast<TextBlock*>(at.container))
+        picture = block->ShowMe;
+    else if (auto* micr = dynamic_cast<MICRLineBox*>(at.container))
+        picture = micr->ShowMe;
+    if (!picture)
+        return bounds;
+    // A block may pass the right edge by half its width, as a drag lets it.
+    const int overshoot = dynamic_cast<TextBlock*>(at.container) ? rect->Width() / 2 : 0;
+    return QRect(rect->Left(), rect->Top() + picture->Top(), rect->Width() - overshoot, picture->Height());
+}
+
+// A layout file written by hand or by a broken program: positions far off
+// the check, no number at all, text sizes no picker offers, a box larger
+// than the check and of negative height.
+TEST_F(LayoutApplicationTest, AHostileLayoutKeepsEveryElementOnTheCheckAndSaysSoOnce)
+{
+    StandardFace* face = MakeStandard();
+    const QList<QPair<QString, QString>> hostile = {
+        {Std("TfPayee", "left"), "2147483647"},       {Std("TfPayee", "top"), "NaN"},
+        {Std("TfDate", "top"), "-5000"},              {Std("LblOrder", "left"), "-5000"},
+        {Std("MLExactly", "MLExactly.TextSize"), "100000"},
+        {Std("LblOrder", "LblOrder.TextSize"), "-50"},
+        {Std("MICRLineBox1", "top"), "5000"},         {Std("MICRLineBox1", "left"), "-2147483648"},
+        {Std("TextBox1", "top"), "-5000"},            {Std("TextBox2", "left"), "5000"},
+        {Std("TfBxBankNo", "top"), "-5000"},          {Std("MovLineSignature", "top"), "1e9"},
+        {Std("PicBxSignature-0", "width"), "100000"}, {Std("PicBxSignature-0", "height"), "-100"},
+        {Std("PicBoxDollar", "left"), "5000"},        {Std("TfPlain", "top"), "99999"},
+    };
+    for (const auto& [key, value] : hostile)
+        Prefs().Value(key, value);
+    ModuleGlobals::ApplyLayout(*face);
+    EXPECT_EQ(alerts, QStringList{Messages::LayoutOutOfRange()}) << "said once for the whole layout";
+
+    const QRect check(0, 0, 918, 378);
+    for (int i = 0; i < face->ControlCount(); ++i) {
+        const QRect shown = Shown(*face, i);
+        if (!shown.isNull() && face->Control(i)->Name() != QStringLiteral("dlCuttingLine"))
+            EXPECT_TRUE(check.contains(shown)) << face->Control(i)->Name().toStdString() << " at " << shown.x()
+                                               << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    }
+    EXPECT_EQ(face->MLExactly->TextSize(), 42) << "28 points, the picker's largest";
+    EXPECT_EQ(face->LblOrder->TextSize(), 10) << "the faces' smallest caption";
+    EXPECT_EQ(face->Signature->Width(), 918);
+    EXPECT_EQ(face->Signature->Height(), PicBox::MinimumSize);
+
+    // The preferences now hold what the elements took: the next start says
+    // nothing and moves nothing.
+    EXPECT_EQ(Pref(Std("TfPayee", "left")), QString::number(face->TfPayee->Left()));
+    Dictionary before;
+    LayoutCapture::StoreFace(*face, before);
+    alerts.clear();
+    ModuleGlobals::ApplyLayout(*face);
+    EXPECT_TRUE(alerts.isEmpty());
+    Dictionary after;
+    LayoutCapture::StoreFace(*face, after);
+    for (const QString& key : before.Keys())
+        EXPECT_EQ(after.Value(key), before.Value(key)) << key.toStdString();
+}
+
+// A layout the user made by dragging is never out of range: a drag keeps an
+// element within its margins, and the faces' own places lie there too.
+TEST_F(LayoutApplicationTest, ALayoutWithinTheCheckIsAppliedSilentlyAsStored)
+{
+    StandardFace* face = MakeStandard();
+    PersonalFace* personal = MakePersonal(face);
+    const QList<QPair<QString, QString>> placed = {
+        {Std("TfPayee", "left"), "30"},        {Std("TfPayee", "top"), QString::number(378 - 30 - 59)},
+        {Std("TextBox1", "top"), "-4"},        {Std("TextBox2", "left"), QString::number(918 - 259 / 2 - 30)},
+        {Std("MICRLineBox1", "top"), "338"},   {Std("MLExactly", "MLExactly.TextSize"), "18"},
+        {Pers("TfPayee", "left"), "281"},      {Pers("MLExactly", "MLExactly.TextSize"), "0"},
+    };
+    for (const auto& [key, value] : placed)
+        Prefs().Value(key, value);
+    ModuleGlobals::ApplyLayout(*face);
+    ModuleGlobals::ApplyLayout(*personal);
+    EXPECT_TRUE(alerts.isEmpty());
+    for (const auto& [key, value] : placed)
+        EXPECT_EQ(Pref(key), value) << key.toStdString();
+    EXPECT_EQ(face->TfPayee->Top(), 378 - 30 - 59);
+    EXPECT_EQ(face->TextBox2->Host()->Left(), 918 - 259 / 2 - 30);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // do to the letter.
 #include "LetterTestSupport.h"
 
+#include "formattedtext/model/FTUndoManager.h"
 #include "framework/gfx/Fonts.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
@@ -157,6 +158,31 @@ TEST_F(FormattingBarTest, ReturnEnterAndTabApplyTheLineSpacingAndStayInTheBox)
     bar->cmbLineSpacing->SetListIndex(3);
     bar->cmbLineSpacing->SetListIndex(0);
     EXPECT_DOUBLE_EQ(ft->selectionLineSpacing(), 0.25) << "chosen from the list";
+}
+
+// A spacing chosen in the box, from its list or typed, is one step to undo.
+TEST_F(FormattingBarTest, ALineSpacingChosenInTheBoxIsOneUndoStep)
+{
+    Open();
+    const std::function<void()> choices[] = {
+        [this] { bar->cmbLineSpacing->SetListIndex(3); },
+        [this] {
+            bar->cmbLineSpacing->SetText("");
+            TypeInBox(bar->cmbLineSpacing, "2.5");
+            QTest::keyClick(Native::Widget(*bar->cmbLineSpacing), Qt::Key_Return);
+        },
+    };
+    for (const auto& choose : choices) {
+        SelectAllOf("Dear Sir");
+        choose();
+        QApplication::processEvents();
+        ASSERT_NE(ft->selectionLineSpacing(), 1.0);
+        FTUndoManager& undo = *ft->getUndoManager();
+        EXPECT_EQ(undo.getUndoName(), "Line Spacing");
+        undo.undo();
+        EXPECT_DOUBLE_EQ(ft->selectionLineSpacing(), 1.0);
+        EXPECT_FALSE(undo.isUndoable()) << "one change, one step";
+    }
 }
 
 TEST_F(FormattingBarTest, StyleSegmentsToggleByTheEditorsRuleThroughTheirLetters)

@@ -3,9 +3,12 @@
 // margins.
 #include "checkface/FaceTestSupport.h"
 
+#include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/ResourcesFolder.h"
 #include "formattedtext/model/FTDocument.h"
+#include "framework/Native.h"
+#include "framework/app/MenuItem.h"
 #include "framework/io/TextFile.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
@@ -80,6 +83,94 @@ TEST_F(MainWindowLetterTest, AnUnreadableLetterNeverReplacesTheOpenOne)
     EXPECT_EQ(main->Title(), title);
     EXPECT_TRUE(alerts.contains("Error accessing file."));
     EXPECT_EQ(Pref("Currentletter"), "<none>") << "nothing to show at the next start";
+}
+
+// Only RTF and the editor's own XML form are letters; a picture or an
+// office file renamed ".rtf" is refused and the letter being written stays.
+TEST_F(MainWindowLetterTest, AFileThatIsNoLetterIsRefusedAndTheOpenLetterStays)
+{
+    main = StartMain();
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* letter; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"a PNG picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), nullptr},
+        {"an ODT document", QByteArray("PK\x03\x04\x14\0\0\0\0\0mimetypeapplication/vnd.oasis", 39), nullptr},
+        {"plain text", "Dear Sir, {\\rtf1 later}", nullptr},
+        {"RTF after a byte-order mark and blanks", "\xEF\xBB\xBF \r\n{\\rtf1\\ansi Dear Ann.}", "Dear Ann."},
+        {"RTF's keyword in capitals", "{\\RTF1 Dear Bob.}", nullptr},
+        {"the editor's XML form", "", "Dear Cy."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Letter().setText("Keep me");
+        if (ModuleGlobals::Prefs->HasKey("Currentletter"))
+            ModuleGlobals::Prefs->Remove("Currentletter");
+        alerts.clear();
+        QByteArray bytes = c.bytes;
+        if (bytes.isEmpty()) {
+            Letter().setText("Dear Cy.");
+            bytes = Letter().getDoc()->getXML().toUtf8();
+            Letter().setText("Keep me");
+        }
+        const FolderItem file(dir.filePath("Letter.rtf"));
+        TextFile::WriteBytes(file, bytes);
+        dialogs->files = {file};
+        ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+        if (!c.letter) {
+            EXPECT_EQ(LetterText(), "Keep me");
+            EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+            EXPECT_EQ(Pref("Currentletter"), "<none>");
+        } else {
+            EXPECT_EQ(LetterText(), c.letter);
+            EXPECT_TRUE(alerts.isEmpty());
+            EXPECT_EQ(Pref("Currentletter"), file.ShellPath());
+        }
+    }
+}
+
+// Typed at full speed, a letter comes back one paragraph per Undo, and
+// Redo (Ctrl+Shift+Z or Ctrl+Y, named as Undo is) gives it back.
+TEST_F(MainWindowLetterTest, UndoTakesBackOneParagraphAtATimeAndRedoGivesItBack)
+{
+    main = StartMain();
+    QWidget* letter = Native::Widget(Letter());
+    QTest::mouseClick(letter, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::keyClicks(letter, "one two three four");
+    QTest::keyClick(letter, Qt::Key_Return);
+    QTest::keyClicks(letter, "five six");
+    QTest::keyClick(letter, Qt::Key_Return);
+    QTest::keyClicks(letter, "seven");
+    const QString typed = "one two three four\rfive six\rseven";
+    QTRY_COMPARE_WITH_TIMEOUT(LetterText(), typed, 10000);
+
+    auto item = [this](const char* name) {
+        App::Current()->EnableMenuItems(main->EffectiveMenuBar());
+        const MenuItem* found = main->EffectiveMenuBar()->Find(QLatin1String(name));
+        return !found ? QStringLiteral("<none>") : found->Text() + (found->Enabled() ? "" : " (disabled)");
+    };
+    EXPECT_EQ(item("EditUndo"), "&Undo Typing");
+    EXPECT_EQ(item("EditRedo"), "&Redo (disabled)");
+
+    const QStringList steps{"one two three four\rfive six", "one two three four", ""};
+    for (const QString& expected : steps) {
+        QTest::keyClick(letter, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(LetterText(), expected, 5000);
+    }
+    EXPECT_EQ(item("EditUndo"), "&Undo (disabled)");
+    EXPECT_EQ(item("EditRedo"), "&Redo Typing");
+
+    QTest::keyClick(letter, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(LetterText(), steps[1], 5000);
+    QTest::keyClick(letter, Qt::Key_Y, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(LetterText(), steps[0], 5000);
+    ASSERT_TRUE(App::Current()->ChooseMenuItem(main->EffectiveMenuBar()->Find("EditRedo")))
+        << "the menu item does what the keys do";
+    EXPECT_EQ(LetterText(), typed);
+    EXPECT_EQ(item("EditRedo"), "&Redo (disabled)");
 }
 
 TEST_F(MainWindowLetterTest, NewLetterEmptiesTheLetterAndForgetsTheCurrentOne)

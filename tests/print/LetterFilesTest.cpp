@@ -1,5 +1,6 @@
-// Letter files: written whole as UTF-8, read back; MacRoman files of older
-// versions still read; failures are said and change nothing.
+// Letter files: written whole, read back as the bytes they hold (RTF names
+// the character set of its 8-bit text itself); failures are said and
+// change nothing.
 #include "checkface/CheckFaceTestSupport.h"
 
 #include "framework/io/TextFile.h"
@@ -13,19 +14,24 @@ protected:
     FolderItem File(const QString& name) const { return ModuleGlobals::DataFolder().Child(name); }
 };
 
-TEST_F(LetterFilesTest, ALetterIsWrittenAsUTF8AndReadBack)
+TEST_F(LetterFilesTest, ALetterIsWrittenAndReadBackByteForByte)
 {
     ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
     const FolderItem file = ModuleGlobals::DefaultLetterFile();
     EXPECT_EQ(file.Name(), "DefaultLetter.rtf");
     EXPECT_FALSE(ModuleGlobals::ReadLetterFile(file)) << "no letter yet: nothing, and nothing said";
-    const QString rtf = QString::fromUtf8("{\\rtf1 Ren\u00e9e \\u8364?}");
+    const QString rtf = QStringLiteral("{\\rtf1 Ren\\'e9e \\u8364?}");
     ASSERT_TRUE(ModuleGlobals::WriteLetterFile(file, rtf));
-    EXPECT_EQ(TextFile::ReadBytes(file), rtf.toUtf8()) << "no line ending added";
-    EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), rtf);
+    EXPECT_EQ(TextFile::ReadBytes(file), rtf.toLatin1()) << "no line ending added";
+    EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), rtf.toLatin1());
 
-    TextFile::WriteBytes(file, QByteArray("{\\rtf1 Ren\x8E" "e}")); // MacRoman
-    EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), QString::fromUtf8("{\\rtf1 Ren\u00e9e}"));
+    // Raw 8-bit text in whatever character set the RTF names: no decoding
+    // comes between the file and the reader.
+    for (const QByteArray bytes : {QByteArray("{\\rtf1\\ansi\\ansicpg1252 Caf\xe9 \x93quoted\x94}"),
+                                   QByteArray("{\\rtf1\\mac Ren\x8E" "e}"), QByteArray("{\\rtf1 Ren\xC3\xA9" "e}")}) {
+        TextFile::WriteBytes(file, bytes);
+        EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), bytes);
+    }
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_FALSE(ModuleGlobals::ReadLetterFile(FolderItem()));
 }

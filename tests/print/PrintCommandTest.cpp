@@ -5,6 +5,7 @@
 
 #include "checkface/MICRText.h"
 #include "print/PrintedBlocks.h"
+#include "workflow/CheckNumbers.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(PrintCommandTest, ACheckPrintsAtItsPositionAndTheFaceMovesToTheNextCheck)
 
     EXPECT_EQ(Register().ListCount(), rows + 1) << "the check is in the register";
     EXPECT_EQ(Register().Cell(rows, 2), "Oak Hall");
-    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "42");
+    EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "42");
     EXPECT_EQ(main->TfCheckNo->Text(), "42");
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, rows + 1);
@@ -64,7 +65,7 @@ TEST_F(PrintCommandTest, ACancelledDialogOrAFailedJobLeavesTheCheckAsItWas)
         EXPECT_EQ(Register().ListCount(), rows);
         EXPECT_EQ(main->TfPayee->Text(), "Oak Hall");
         EXPECT_EQ(main->TfCheckNo->Text(), "7");
-        EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "7");
+        EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "7");
         EXPECT_FALSE(ModuleGlobals::PrinterGraphics);
     };
 

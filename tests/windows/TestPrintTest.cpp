@@ -18,6 +18,7 @@
 #include "windows/WindowPreferences.h"
 
 #include <QImage>
+#include "workflow/CheckNumbers.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(TestPrintTest, OnePageOfThreeTrialChecksOneStoredCheckHeightApart)
 {
     WindowLayoutEditor* main = StartMain({{"StandardCheckHeight", "252"}});
     const int rows = Register().ListCount();
-    const QString nextNumber = ModuleGlobals::Prefs->Value("CurrentCheckNumber");
+    const QString nextNumber = QString::number(ModuleGlobals::NextCheckNumber());
     WindowPreferences::Instance()->TfCheck_H->SetText("300"); // not committed: no effect
     PressPrintTest();
 
@@ -94,7 +95,7 @@ TEST_F(TestPrintTest, OnePageOfThreeTrialChecksOneStoredCheckHeightApart)
     EXPECT_FALSE(ModuleGlobals::TestPrintFlag);
     EXPECT_EQ(Register().ListCount(), rows);
     EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
-    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), nextNumber);
+    EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), nextNumber);
     EXPECT_EQ(ModuleGlobals::Prefs->Value("StandardCheckHeight"), "252");
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
     EXPECT_EQ(ModuleGlobals::MICRCheckNumber, qint64(Val(main->TfCheckNo->Text())))

@@ -14,6 +14,7 @@
 #include "text/AmountInWords.h"
 #include "text/FormatDate.h"
 #include "workflow/ToolbarLayoutEditor.h"
+#include "workflow/CheckNumbers.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(CheckWorkflowTest, PrintLaterCommitsANewCheckAndQueuesItsRecord)
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
     EXPECT_EQ(ModuleGlobals::PrintQueue[0],
               "111000025\t42-7\t00100\t" + ModuleGlobals::FormatDate() + "\tGarden\t125.00\tSeeds");
-    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "101");
+    EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "101");
     EXPECT_EQ(main->TfCheckNo->Text(), "101") << "the stored number, without the zeros";
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, rows + 1);
@@ -182,7 +183,7 @@ TEST_F(CheckWorkflowTest, PrintLaterQueuesAnEarlierRowOnceInARow)
     printLaterOn(2);
     printLaterOn(1);
     EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 3);
-    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "1") << "existing rows never advance the number";
+    EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "1") << "existing rows never advance the number";
 
     printLaterOn(3);
     EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 4) << "the last row is queued";

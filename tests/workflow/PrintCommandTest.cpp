@@ -6,6 +6,7 @@
 #include "support/PdfText.h"
 #include "text/FormatDate.h"
 #include "workflow/ToolbarLayoutEditor.h"
+#include "workflow/CheckNumbers.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(PrintCommandTest, APrintedNewCheckIsRegisteredAndTheNextOneFollows)
     ASSERT_EQ(Register().ListCount(), rows + 1);
     EXPECT_EQ(Register().Cell(rows, 1), "000123");
     EXPECT_EQ(Register().Cell(rows, 5), "-125.00");
-    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "124") << "the zeros do not survive";
+    EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "124") << "the zeros do not survive";
     EXPECT_EQ(main->TfCheckNo->Text(), "124");
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, rows + 1);
@@ -55,7 +56,7 @@ TEST_F(PrintCommandTest, NothingChangesWhenTheCheckDoesNotPrint)
     main->Printe();
     EXPECT_EQ(Register().ListCount(), rows) << "a cancelled print dialog registers nothing";
     EXPECT_EQ(main->TfPayee->Text(), "Garden") << "and wipes nothing";
-    EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "1") << "and skips no number";
+    EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "1") << "and skips no number";
 
     printBackend->SetPrintDialogAnswer(true);
     printBackend->SetJobsFailAtEnd(true);

@@ -289,6 +289,10 @@ public:
     // history; a failed read leaves the document as it was and throws.
     void setText(const QString& text);
     void setRTF(const QString& rtf);
+    // The bytes of an RTF file as they stand: the RTF names the character
+    // set of its 8-bit text itself (\ansicpg, \mac, \fcharset).
+    void setRTF(const QByteArray& rtf);
+    void setRTF(const char* rtf) { setRTF(QByteArray(rtf)); }
     void setXML(const QString& xml);
     void insertRTF(const QString& rtf);
     void insertXML(const QString& xml);

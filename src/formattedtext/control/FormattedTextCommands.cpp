@@ -9,6 +9,8 @@
 
 void FormattedText::formatParagraphs(const QString& undoName, const std::function<void()>& change)
 {
+    if (!undo)
+        return; // closed: a formatting bar that lost its focus late changes nothing
     const bool held = holdSelectionNotices;
     holdSelectionNotices = true;
     // The paragraphs of the selection (or the caret's) before and after.

@@ -40,6 +40,13 @@ void FormattedText::setRTF(const QString& rtf)
     replaceContent([&] { doc->setRTF(rtf); });
 }
 
+void FormattedText::setRTF(const QByteArray& rtf)
+{
+    if (!undo)
+        return;
+    replaceContent([&] { doc->setRTF(rtf); });
+}
+
 void FormattedText::setXML(const QString& xml)
 {
     replaceContent([&] { doc->setXML(xml); });

@@ -64,27 +64,29 @@ void FormattedText::callEnableMenuItems()
     enableWhen("EditCopy", isCopyActionAvailable());
     enableWhen("EditCut", isCutActionAvailable());
     enableWhen("EditPaste", isPasteActionAvailable());
-    // Undo names what it would revert.
-    if (MenuItem* item = editItem(QStringLiteral("EditUndo"))) {
-        if (isUndoActionAvailable()) {
-            item->Enable();
-            item->SetText((QStringLiteral("&Undo ") + undo->getUndoName()).trimmed());
-        } else {
-            item->SetText(QStringLiteral("&Undo"));
+    // Undo and Redo name what they would revert or apply again.
+    auto name = [this](const char* item, const QString& caption, bool available, const QString& step) {
+        if (MenuItem* found = editItem(QLatin1String(item))) {
+            if (available)
+                found->Enable();
+            found->SetText(available ? (caption + QLatin1Char(' ') + step).trimmed() : caption);
         }
-    }
+    };
+    name("EditUndo", QStringLiteral("&Undo"), isUndoActionAvailable(), undo ? undo->getUndoName() : QString());
+    name("EditRedo", QStringLiteral("&Redo"), isRedoActionAvailable(), undo ? undo->getRedoName() : QString());
     if (OnEnableMenuItems)
         OnEnableMenuItems();
 }
 
 void FormattedText::setEditMenuAutoEnable(bool enable)
 {
-    MenuItem* items[] = {editItem(QStringLiteral("EditUndo")), editItem(QStringLiteral("EditCut")),
-                         editItem(QStringLiteral("EditCopy")), editItem(QStringLiteral("EditPaste")),
-                         editItem(QStringLiteral("EditClear"))};
-    bool* saved[] = {&editMenuAutoEnableState.undo, &editMenuAutoEnableState.cut, &editMenuAutoEnableState.copy,
+    MenuItem* items[] = {editItem(QStringLiteral("EditUndo")),  editItem(QStringLiteral("EditRedo")),
+                         editItem(QStringLiteral("EditCut")),   editItem(QStringLiteral("EditCopy")),
+                         editItem(QStringLiteral("EditPaste")), editItem(QStringLiteral("EditClear"))};
+    bool* saved[] = {&editMenuAutoEnableState.undo,  &editMenuAutoEnableState.redo,
+                     &editMenuAutoEnableState.cut,   &editMenuAutoEnableState.copy,
                      &editMenuAutoEnableState.paste, &editMenuAutoEnableState.clear};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         if (!items[i])
             continue;
         if (enable) {

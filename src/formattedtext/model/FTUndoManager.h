@@ -66,8 +66,9 @@ public:
     // text of several characters (an input method, a compose sequence)
     // counts with its real length, and each CR in it is a Return. The key
     // continues the typing group on top when it goes where that group's
-    // last key ended; otherwise it opens a new group. A recorded key
-    // empties the redo stack.
+    // last key ended; otherwise it opens a new group. A Return typed after
+    // other keys opens a new group too, so that one undo takes back at most
+    // one paragraph's typing. A recorded key empties the redo stack.
     void saveTyping(const QString& text, const FTInsertionOffset& position);
     // One Backspace or forward-delete key without a selection, after the
     // deletion: what it removed (a one-character style run, an inline item,
@@ -119,7 +120,8 @@ public:
     void saveImageChange(const FTPicture& picture, int oldWidth, int oldHeight, int newWidth, int newHeight);
     // Two-phase recording around a change of paragraph attributes, of the
     // page margins or of the page size: the first phase before the change,
-    // the second right after it.
+    // the second right after it. A paragraph change that changed nothing
+    // leaves no step.
     void saveOriginalParagraph(const QString& name);
     void saveNewParagraph();
     void saveOriginalMargins(const QString& name);

@@ -58,7 +58,7 @@ void FTUndoManager::saveTyping(const QString& text, const FTInsertionOffset& pos
     if (cleaned.isEmpty())
         return;
     auto* group = dynamic_cast<FTUndoTyping*>(peek(0));
-    if (!group || !group->isUndoable() || !(group->nextKeyPosition() == position)) {
+    if (!group || !group->isUndoable() || !(group->nextKeyPosition() == position) || cleaned.front() == u'\r') {
         startNewInsertion(position);
         group = static_cast<FTUndoTyping*>(peek(0));
     }
@@ -200,8 +200,17 @@ void FTUndoManager::saveOriginalParagraph(const QString& name)
 
 void FTUndoManager::saveNewParagraph()
 {
-    if (auto* item = findSecondPhase<FTUndoParagraph>())
-        item->setNewContent();
+    auto* item = findSecondPhase<FTUndoParagraph>();
+    if (!item)
+        return;
+    item->setNewContent();
+    // A change that left the paragraphs as they were (a spacing applied
+    // again when the box loses the focus) is no step of its own.
+    if (item->newContent == item->originalContent) {
+        if (peek(0) != item)
+            pop();
+        pop();
+    }
 }
 
 void FTUndoManager::saveOriginalMargins(const QString& name)

@@ -59,6 +59,7 @@ struct DoubleCache
 struct AutoEnableData
 {
     bool undo = false;
+    bool redo = false;
     bool cut = false;
     bool copy = false;
     bool paste = false;

@@ -156,8 +156,12 @@ void FtRtfReader::createNewParagraph(bool isLast)
     if (takesAttributes)
         updateStyleAttributes();
     firstParagraph = false;
-    if (!isLast)
-        currentParagraph = doc.insertNewParagraph(currentParagraph, offset + inserted);
+    if (isLast)
+        return;
+    // The paragraph the split makes keeps the look of the one before, but
+    // not its page break: one that stays empty at the end would add a page.
+    currentParagraph = doc.insertNewParagraph(currentParagraph, offset + inserted);
+    currentParagraph->setPageBreak(false);
 }
 
 void FtRtfReader::updateParagraphAttributes()

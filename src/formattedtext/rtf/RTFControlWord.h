@@ -7,11 +7,11 @@
 enum class RTFControlWord {
     Unknown,
     // character set, encoding and destinations
-    Ansi, Mac, Pc, Pca, AnsiCpg, ColorTbl, Uc, U, FontTbl, StyleSheet, Math, Info,
+    Ansi, Mac, Pc, Pca, AnsiCpg, ColorTbl, Uc, U, FontTbl, StyleSheet, Math, Info, Deff,
     // page settings
     PaperW, PaperH, MargL, MargR, MargT, MargB,
     // character formatting
-    F, Fs, B, I, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Cs, Cf, Cb, ChCbPat, Highlight, Plain,
+    F, Fs, B, I, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Up, Dn, V, Cs, Cf, Cb, ChCbPat, Highlight, Plain,
     // special characters
     Tab, LQuote, RQuote, LDblQuote, RDblQuote, Bullet, EnDash, EmDash, EmSpace, EnSpace, QmSpace,
     // paragraph formatting
@@ -20,6 +20,8 @@ enum class RTFControlWord {
     Cell, Row,
     // destinations in the text
     Pict, Field, ShpPict, NonShpPict,
+    // shapes: only the picture of a picture shape is read
+    Shp, ShpInst, ShpRslt,
     // font and colour tables
     FCharset, Red, Green, Blue,
     // fields

@@ -3,6 +3,7 @@
 #include "formattedtext/rtf/RTFCommandLog.h"
 #include "formattedtext/rtf/RTFUtilities.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -132,9 +133,12 @@ void RTFReader::finishDestination(GroupState& state, bool atEnd)
     switch (state.destination) {
     case Destination::FontTable:
         finishFontEntry();
+        if (defaultFont)
+            setDefaultFont(*defaultFont); // the text read so far named no font either
         break;
     case Destination::ColorTable:
-        finishColorTable();
+        if (!atEnd) // a table the text cuts off keeps only its complete entries
+            finishColorEntry();
         break;
     case Destination::StyleSheet:
         finishStyleEntry();
@@ -167,10 +171,24 @@ void RTFReader::handleControlSymbol(const RTFLexer::Token& token)
         break;
     }
     if (current.destination == Destination::Text) {
+        const bool shown = !current.style.hidden;
         switch (symbol) {
-        case '~': contentInParagraph = true; Event_NonbreakingSpace(); return;
-        case '_': contentInParagraph = true; Event_NonbreakingHyphen(); return;
-        case '-': Event_HyphenationPoint(); return;
+        case '~':
+            if (shown) {
+                contentInParagraph = true;
+                Event_NonbreakingSpace();
+            }
+            return;
+        case '_':
+            if (shown) {
+                contentInParagraph = true;
+                Event_NonbreakingHyphen();
+            }
+            return;
+        case '-':
+            if (shown)
+                Event_HyphenationPoint();
+            return;
         case '\n':
         case '\r': raiseNewParagraph(); return;
         default: break;
@@ -199,10 +217,10 @@ void RTFReader::handleStar()
         return;
     if (next.Type == RTFLexer::TokenControlWord) {
         const RTFControlWord word = LookUpControlWord(lexer->View(next.Name).substr(1));
-        const bool taken = (word == RTFControlWord::FldInst && current.destination == Destination::Field)
-                           || (word == RTFControlWord::ShpPict
-                               && (current.destination == Destination::Text
-                                   || current.destination == Destination::FieldResult));
+        const bool taken = ((word == RTFControlWord::FldInst || word == RTFControlWord::FldRslt)
+                            && current.destination == Destination::Field)
+                           || (word == RTFControlWord::ShpPict && current.destination == Destination::Text)
+                           || (word == RTFControlWord::ShpInst && current.destination == Destination::Shape);
         if (taken) {
             handleControlWord(next);
             return;
@@ -232,6 +250,9 @@ void RTFReader::handleTextRun(const char* bytes, int32_t length)
     case Destination::Picture:
         pictureText(bytes, length);
         break;
+    case Destination::ShapePropertyName:
+        shapeProperty.append(bytes, length);
+        break;
     default:
         break;
     }
@@ -258,9 +279,11 @@ void RTFReader::handleHexRun(const RTFLexer::Token& first)
 }
 
 // A run of "\uN" words is gathered into one segment, so that a surrogate
-// pair written as two words gives one character. The fallback after each
-// word (\uc units: a character, a control word or a hex character each) is
-// skipped; a text run longer than what remains to skip delivers its rest.
+// pair written as two words gives one character, also when a "\ucN"
+// stands between the halves (as one program writes them). The fallback
+// after each word (\uc units: a character, a control word or a hex
+// character each) is skipped; a text run longer than what remains to skip
+// delivers its rest.
 void RTFReader::handleUnicodeRun(const RTFLexer::Token& first)
 {
     std::u16string units;
@@ -288,14 +311,28 @@ void RTFReader::handleUnicodeRun(const RTFLexer::Token& first)
             } else if (fallback.Type != RTFLexer::TokenEndOfInput)
                 --skip;
         }
-        if (!lexer->NextToken(token))
+        if (!nextUnicodeWord(token))
             break;
-        if (token.Type != RTFLexer::TokenControlWord || lexer->View(token.Name) != "\\u") {
-            lexer->Rewind(token);
-            break;
-        }
     }
     flushUnicode(units);
+}
+
+// Reads on to the next "\u" word of a run, taking the "\uc" words before
+// it; false, with the lexer set back to it, at any other token.
+bool RTFReader::nextUnicodeWord(RTFLexer::Token& token)
+{
+    while (lexer->NextToken(token)) {
+        const std::string_view name =
+            token.Type == RTFLexer::TokenControlWord ? lexer->View(token.Name) : std::string_view();
+        if (name == "\\u")
+            return true;
+        if (name != "\\uc") {
+            lexer->Rewind(token);
+            return false;
+        }
+        current.style.unicodeSkipCount = std::max(parameter(*lexer, token), 0);
+    }
+    return false;
 }
 
 // Delivers gathered UTF-16 units; a surrogate without its partner becomes U+FFFD.
@@ -335,10 +372,13 @@ bool RTFReader::isTextDestination() const
 }
 
 // Decoded characters go where the current destination collects text.
+// Hidden text (\v) is not shown or printed: it is not read into the document.
 void RTFReader::deliverText(const QString& text, bool escaped)
 {
     switch (current.destination) {
     case Destination::Text:
+        if (current.style.hidden)
+            break;
         contentInParagraph = true;
         if (escaped)
             Event_EscapedCharacter(text);
@@ -347,6 +387,10 @@ void RTFReader::deliverText(const QString& text, bool escaped)
         break;
     case Destination::LinkResult:
         if (FieldRecord* field = currentField()) {
+            if (current.style.hidden) {
+                field->hiddenDisplay = true;
+                break;
+            }
             if (!field->displayStyle)
                 field->displayStyle = current.style;
             field->display += text;
@@ -367,8 +411,12 @@ void RTFReader::deliverText(const QString& text, bool escaped)
     }
 }
 
+// A hidden paragraph end joins its paragraph to the next, as hidden text
+// is not there.
 void RTFReader::raiseNewParagraph()
 {
+    if (current.style.hidden)
+        return;
     Event_NewParagraph();
     breakAtThisParagraph = breakAtNextParagraph;
     breakAtNextParagraph = false;
@@ -429,9 +477,9 @@ std::vector<std::shared_ptr<RTFCharacterStyle>> RTFReader::getCharacterStyles() 
 
 Color RTFReader::LookUpColor(int64_t index) const
 {
-    if (index < 0 || index >= int64_t(colors.size()))
+    if (index < 0 || index >= int64_t(INT32_MAX))
         return Color{};
-    return colors[size_t(index)];
+    return colorNumber(int32_t(index + 1)).value_or(Color{});
 }
 
 RTFFont RTFReader::LookUpFont(int32_t number) const

@@ -11,8 +11,8 @@
 // nested deeper is dropped). The paragraph state and the page settings are
 // document-wide and change only when a control word changes them.
 //
-// Destinations (font table, colour table, stylesheet, fields, pictures and
-// ignorable "\*" groups) are tracked per group too, so every group is read
+// Destinations (font table, colour table, stylesheet, fields, pictures,
+// shapes and ignorable "\*" groups) are tracked per group too, so every group is read
 // by the same loop. Malformed input never stops the reading and never throws.
 #include "formattedtext/rtf/RTFControlWord.h"
 #include "formattedtext/rtf/RTFDocumentAttributes.h"
@@ -97,10 +97,12 @@ private:
         StyleSheet,
         Field,            // a field group outside its instruction and result
         FieldInstruction,
-        FieldResult,      // the result of a field that is not a link: hidden
         LinkResult,       // the visible text of a hyperlink field
-        ShapePicture,     // \shppict: only its \pict is read
+        ShapePicture,     // \shppict or a shape's picture property: only its \pict is read
         Picture,
+        Shape,            // \shp: its instruction, and its result when it gives no picture
+        ShapeInstruction, // \shpinst: the shape's properties
+        ShapePropertyName,
     };
 
     struct GroupState
@@ -120,6 +122,7 @@ private:
         bool isLink = false;
         QString target;
         QString display;
+        bool hiddenDisplay = false; // hidden text (\v) was left out of the display
         std::optional<RTFStyleAttributes> displayStyle;
     };
 
@@ -156,6 +159,7 @@ private:
     void handleTextRun(const char* bytes, int32_t length);
     void handleHexRun(const RTFLexer::Token& first);
     void handleUnicodeRun(const RTFLexer::Token& first);
+    bool nextUnicodeWord(RTFLexer::Token& token);
     void flushUnicode(std::u16string& units);
     void deliverText(const QString& text, bool escaped = false);
     void raiseNewParagraph();
@@ -177,9 +181,15 @@ private:
     void handleFontTableWord(RTFControlWord word, int32_t n, std::string_view name);
     void fontTableText(const char* bytes, int32_t length);
     void finishFontEntry();
-    void finishColorTable();
+    void beginColorTable();
+    void finishColorEntry();
     void handleColorTableWord(RTFControlWord word, int32_t n, std::string_view name);
     void colorTableText(const char* bytes, int32_t length);
+    // The colour of an RTF colour number; none for the automatic colour
+    // (an entry that gives no component) and for numbers outside the table.
+    std::optional<Color> colorNumber(int32_t number) const;
+    void setDefaultFont(int32_t number);
+    void applyDefaultFont(RTFStyleAttributes& style) const;
     void beginStyleEntry();
     void handleStyleSheetWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
     void styleSheetText(const char* bytes, int32_t length);
@@ -199,6 +209,10 @@ private:
     void finishPicture();
     QSizeF shownSize(const QImage& image) const;
     void raisePicture(const QImage& image);
+
+    // RTFReaderShapes.cpp
+    void beginShape();
+    void handleShapeWord(RTFControlWord word);
 
     bool applyStyles;
     RTFLexer* lexer = nullptr;
@@ -225,7 +239,10 @@ private:
     QHash<int32_t, RTFFont> fonts;
     int32_t fontEntryNumber = 0;
     TableEntry fontEntry;
-    std::vector<Color> colors;
+    std::optional<int32_t> defaultFont; // \deff: the font of text that names none
+    // Every entry of the colour table, the automatic ones (none) included,
+    // so that colour number k is entry k.
+    std::vector<std::optional<Color>> colors;
     int32_t red = -1, green = -1, blue = -1;
     DictionaryOf<std::shared_ptr<RTFParagraphStyle>> paragraphStyles;
     DictionaryOf<std::shared_ptr<RTFCharacterStyle>> characterStyles;
@@ -236,4 +253,6 @@ private:
 
     std::vector<FieldRecord> fields;
     PictureRecord picture;
+    QByteArray shapeProperty;     // the name of the shape property being read
+    bool shapeGavePicture = false; // the shape's picture property was read
 };

@@ -7,17 +7,6 @@
 
 namespace {
 
-// The colours of \highlight: the standard highlight palette, 1 to 16.
-Color HighlightColor(int32_t n)
-{
-    static const Color palette[] = {
-        Color::RGB(0, 0, 0),       Color::RGB(0, 0, 255),     Color::RGB(0, 255, 255),   Color::RGB(0, 255, 0),
-        Color::RGB(255, 0, 255),   Color::RGB(255, 0, 0),     Color::RGB(255, 255, 0),   Color::RGB(255, 255, 255),
-        Color::RGB(0, 0, 128),     Color::RGB(0, 128, 128),   Color::RGB(0, 128, 0),     Color::RGB(128, 0, 128),
-        Color::RGB(128, 0, 0),     Color::RGB(128, 128, 0),   Color::RGB(128, 128, 128), Color::RGB(192, 192, 192)};
-    return palette[n - 1];
-}
-
 // The one character that a special-character word stands for; 0 for others.
 char16_t SpecialCharacter(RTFControlWord word)
 {
@@ -86,9 +75,10 @@ void RTFReader::handleControlWord(const RTFLexer::Token& token)
     case Destination::Field:
         handleFieldWord(word, token, n);
         return;
-    case Destination::FieldResult:
-        if (word == RTFControlWord::ShpPict)
-            setDestination(Destination::ShapePicture);
+    case Destination::Shape:
+    case Destination::ShapeInstruction:
+    case Destination::ShapePropertyName:
+        handleShapeWord(word);
         return;
     case Destination::ShapePicture:
         if (word == RTFControlWord::Pict) {
@@ -119,32 +109,42 @@ bool RTFReader::applyCharacterWord(RTFControlWord word, const RTFLexer::Token& t
     RTFStyleAttributes& style = current.style;
     const bool on = lexer->View(token.Value) != "0";
     switch (word) {
-    case RTFControlWord::F: style.font = LookUpFont(n); break;
+    case RTFControlWord::F:
+        style.font = LookUpFont(n);
+        applyDefaultFont(style); // a font the table lacks
+        break;
     case RTFControlWord::Fs: style.fontSize = RTFLimits::FontSizeFromHalfPoints(n); break; // \fs0: none
     case RTFControlWord::B: style.bold = on; break;
     case RTFControlWord::I: style.italic = on; break;
     case RTFControlWord::Ul: style.underline = on; break;
     case RTFControlWord::UlNone: style.underline = false; break;
     case RTFControlWord::Strike: style.strikeThrough = on; break;
-    case RTFControlWord::Super: style.scriptLevel = scriptValue(1, lexer->View(token.Value)); break;
-    case RTFControlWord::Sub: style.scriptLevel = scriptValue(-1, lexer->View(token.Value)); break;
+    // Raised and lowered text (\up, \dn, in half points) shows as super- and subscript.
+    case RTFControlWord::Super:
+    case RTFControlWord::Up: style.scriptLevel = scriptValue(1, lexer->View(token.Value)); break;
+    case RTFControlWord::Sub:
+    case RTFControlWord::Dn: style.scriptLevel = scriptValue(-1, lexer->View(token.Value)); break;
     case RTFControlWord::NoSuperSub: style.scriptLevel = 0; break;
+    case RTFControlWord::V: style.hidden = on; break;
     case RTFControlWord::Cs: style.characterStyle = n; break;
-    case RTFControlWord::Cf:
-        style.textColor = LookUpColor(int64_t(n) - 1);
+    case RTFControlWord::Cf: // the automatic colour of text is black
+        style.textColor = colorNumber(n).value_or(Color{});
         style.useForegroundColor = true;
         break;
+    // A background in the automatic colour (or one the table lacks) is none.
     case RTFControlWord::Cb:
     case RTFControlWord::ChCbPat: // the character shading of other word processors
-        style.backgroundColor = LookUpColor(int64_t(n) - 1);
-        style.useBackgroundColor = true;
+    case RTFControlWord::Highlight: {
+        const std::optional<Color> color = colorNumber(n);
+        style.useBackgroundColor = color.has_value();
+        if (color)
+            style.backgroundColor = *color;
         break;
-    case RTFControlWord::Highlight:
-        style.useBackgroundColor = n >= 1 && n <= 16;
-        if (style.useBackgroundColor)
-            style.backgroundColor = HighlightColor(n);
+    }
+    case RTFControlWord::Plain:
+        style.reset();
+        applyDefaultFont(style);
         break;
-    case RTFControlWord::Plain: style.reset(); break;
     default: return false;
     }
     return true;
@@ -172,7 +172,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
         break;
     case RTFControlWord::ColorTbl:
         setDestination(Destination::ColorTable);
-        red = green = blue = -1;
+        beginColorTable();
         break;
     case RTFControlWord::StyleSheet:
         setDestination(Destination::StyleSheet);
@@ -183,6 +183,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::Info:
         setDestination(Destination::Skip);
         break;
+    case RTFControlWord::Deff: setDefaultFont(n); break;
     case RTFControlWord::PaperW: documentAttributes.pageWidth = n; break;
     case RTFControlWord::PaperH: documentAttributes.pageHeight = n; break;
     case RTFControlWord::MargL: documentAttributes.leftMargin = n; break;
@@ -210,7 +211,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::Sa: paragraph.afterspace = Spacing(n); break;
     case RTFControlWord::Sb: paragraph.beforeSpace = Spacing(n); break;
     case RTFControlWord::Sl: paragraph.lineSpacing = Spacing(std::abs(int64_t(n))); break;
-    case RTFControlWord::CbPat: paragraph.backgroundColor = LookUpColor(int64_t(n) - 1); break;
+    case RTFControlWord::CbPat: paragraph.backgroundColor = colorNumber(n).value_or(Color::RGB(255, 255, 255)); break;
     case RTFControlWord::Li: paragraph.leftMargin = Length(n); break;
     case RTFControlWord::Ri: paragraph.rightMargin = Length(n); break;
     case RTFControlWord::Fi: paragraph.firstIndent = Length(n); break;
@@ -220,6 +221,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
         picture = PictureRecord{};
         break;
     case RTFControlWord::ShpPict: setDestination(Destination::ShapePicture); break;
+    case RTFControlWord::Shp: beginShape(); break;
     case RTFControlWord::Field: beginField(); break;
     default: reportUnknown(lexer->View(token.Name), "RTFReader.ParseControlWord"); break;
     }

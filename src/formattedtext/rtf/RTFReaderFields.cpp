@@ -53,8 +53,9 @@ void RTFReader::decideLink(FieldRecord& field)
 }
 
 // The instruction is complete once the result begins: a link shows its
-// result as its text; the result of any other field is not shown, except
-// for the picture of a \shppict in it.
+// result as its text; the result of any other field (a date, a page
+// number, a picture) is read as the document's own content, as it was
+// last shown by the program that wrote it.
 void RTFReader::beginFieldResult()
 {
     FieldRecord* field = currentField();
@@ -63,11 +64,12 @@ void RTFReader::beginFieldResult()
     if (!field->resultSeen) // decided once, however many results the field has
         decideLink(*field);
     field->resultSeen = true;
-    setDestination(field->isLink ? Destination::LinkResult : Destination::FieldResult);
+    setDestination(field->isLink ? Destination::LinkResult : Destination::Text);
 }
 
 // A link arrives as one text segment: its whole visible text, in the state
-// of the start of that text, carrying the target; "ERROR" when it shows nothing.
+// of the start of that text, carrying the target; "ERROR" when its result
+// is really empty (not when all of it is hidden).
 void RTFReader::finishField(const GroupState& fieldGroup)
 {
     if (fieldGroup.field < 0 || size_t(fieldGroup.field) >= fields.size())
@@ -76,7 +78,7 @@ void RTFReader::finishField(const GroupState& fieldGroup)
     fields.resize(size_t(fieldGroup.field));
     if (!field.resultSeen)
         decideLink(field);
-    if (!field.isLink)
+    if (!field.isLink || (field.display.isEmpty() && field.hiddenDisplay))
         return;
     RTFStyleAttributes linkStyle = field.displayStyle ? *field.displayStyle : fieldGroup.style;
     linkStyle.hyperlink = field.target;
@@ -168,6 +170,8 @@ void RTFReader::finishPicture()
 
 void RTFReader::raisePicture(const QImage& image)
 {
+    if (current.style.hidden)
+        return;
     contentInParagraph = true;
     Event_AddPicture(image, shownSize(image));
 }

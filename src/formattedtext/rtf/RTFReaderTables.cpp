@@ -67,6 +67,22 @@ void RTFReader::finishFontEntry()
     fontEntry = TableEntry{};
 }
 
+// Text that names no font (or one the table lacks) is in the default font,
+// from the start: every state open so far takes it once the table knows it.
+void RTFReader::setDefaultFont(int32_t number)
+{
+    defaultFont = number;
+    for (GroupState& state : saved)
+        applyDefaultFont(state.style);
+    applyDefaultFont(current.style);
+}
+
+void RTFReader::applyDefaultFont(RTFStyleAttributes& style) const
+{
+    if (defaultFont && style.font == RTFFont{})
+        style.font = fonts.value(*defaultFont);
+}
+
 // ----- colour table -----
 
 void RTFReader::handleColorTableWord(RTFControlWord word, int32_t n, std::string_view name)
@@ -80,22 +96,42 @@ void RTFReader::handleColorTableWord(RTFControlWord word, int32_t n, std::string
     }
 }
 
-// Each ";" ends an entry; only complete entries are kept, so the empty
-// automatic entry 0 never is, and colour number k is at index k - 1.
+// A colour table replaces any read before it; its entries are numbered
+// from 0 whatever the first one is (most programs leave entry 0 empty, as
+// the automatic colour; some give it a colour of its own).
+void RTFReader::beginColorTable()
+{
+    colors.clear();
+    red = green = blue = -1;
+}
+
+// Each ";" ends an entry. An entry that gives no component is the
+// automatic colour; a component it does not give is 0.
 void RTFReader::colorTableText(const char* bytes, int32_t length)
 {
     for (int32_t i = 0; i < length; ++i) {
-        if (bytes[i] != ';' || red < 0 || green < 0 || blue < 0)
+        if (bytes[i] != ';')
             continue;
-        colors.push_back(Color::RGB(red, green, blue));
+        if (red < 0 && green < 0 && blue < 0)
+            colors.emplace_back();
+        else
+            colors.push_back(Color::RGB(std::max(red, 0), std::max(green, 0), std::max(blue, 0)));
         red = green = blue = -1;
     }
 }
 
-void RTFReader::finishColorTable()
+// The last entry counts without its ";" when the table's group ends.
+void RTFReader::finishColorEntry()
 {
-    if (colors.empty())
-        colors.push_back(Color{});
+    if (red >= 0 || green >= 0 || blue >= 0)
+        colorTableText(";", 1);
+}
+
+std::optional<Color> RTFReader::colorNumber(int32_t number) const
+{
+    if (number < 0 || size_t(number) >= colors.size())
+        return std::nullopt;
+    return colors[size_t(number)];
 }
 
 // ----- stylesheet -----
@@ -121,16 +157,21 @@ void RTFReader::handleStyleSheetWord(RTFControlWord word, const RTFLexer::Token&
     const bool on = lexer->View(token.Value) != "0";
     switch (word) {
     case RTFControlWord::Cb:
-    case RTFControlWord::ChCbPat: style.setBackgroundColor(LookUpColor(int64_t(n) - 1)); return;
+    case RTFControlWord::ChCbPat:
+        if (const auto color = colorNumber(n))
+            style.setBackgroundColor(*color);
+        return;
     case RTFControlWord::F: style.setFontName(LookUpFont(n).font); return;
     case RTFControlWord::Fs: style.setFontSize(RTFLimits::FontSizeFromHalfPoints(n)); return;
     case RTFControlWord::B: style.setBold(on); return;
     case RTFControlWord::I: style.setItalic(on); return;
     case RTFControlWord::Strike: style.setStrikeThrough(on); return;
     case RTFControlWord::Ul: style.setUnderline(on); return;
-    case RTFControlWord::Super: style.setScriptLevel(scriptValue(1, lexer->View(token.Value))); return;
-    case RTFControlWord::Sub: style.setScriptLevel(scriptValue(-1, lexer->View(token.Value))); return;
-    case RTFControlWord::Cf: style.setTextColor(LookUpColor(int64_t(n) - 1)); return;
+    case RTFControlWord::Super:
+    case RTFControlWord::Up: style.setScriptLevel(scriptValue(1, lexer->View(token.Value))); return;
+    case RTFControlWord::Sub:
+    case RTFControlWord::Dn: style.setScriptLevel(scriptValue(-1, lexer->View(token.Value))); return;
+    case RTFControlWord::Cf: style.setTextColor(colorNumber(n).value_or(Color{})); return;
     case RTFControlWord::S: style.setStyleNumber(n); return;
     default: break;
     }

@@ -16,6 +16,7 @@ struct RTFStyleAttributes
     int32_t characterStyle = 0; // \cs number, 0 for none
     RTFFont font;
     int32_t fontSize = 0;       // whole points, 0 when none was given
+    bool hidden = false;        // \v: text not shown or printed, so not read
     QString hyperlink;          // link target of the text, empty for none
     bool italic = false;
     int32_t scriptLevel = 0;    // 1 superscript, -1 subscript

@@ -97,7 +97,11 @@ QString RTFWriter::getRTF()
     findFontNames();
     findColors();
     QByteArray out;
-    out += "{\\rtf1 \\ansi \\deff0 ";
+    out += "{\\rtf1 \\ansi ";
+    // Font 0 is the default font (of text that names none) only when the
+    // writer has one; readers give text without a font the \deff font.
+    if (!defaultContext.font.isEmpty())
+        out += "\\deff0 ";
     writeFontTable(out);
     writeColorTable(out);
     writeStylesheet(out);

@@ -31,8 +31,8 @@ MenuItem* ShortcutItem(MenuItem* item, const QKeyCombination& pressed)
         MenuItem* child = item->Item(i);
         if (!child->Visible())
             continue;
-        if (!child->KeyboardShortcut().isEmpty()) {
-            const QKeySequence sequence(child->QtShortcut());
+        for (const QString& keys : child->QtShortcuts()) {
+            const QKeySequence sequence(keys);
             if (sequence.count() == 1 && sequence[0] == pressed)
                 return child;
         }

@@ -88,9 +88,13 @@ void MenuBarView::Fill(QMenu* menu, MenuItem* item, const std::function<void(Men
         action->setEnabled(child->Enabled());
         action->setCheckable(child->Checked());
         action->setChecked(child->Checked());
-        if (!child->KeyboardShortcut().isEmpty()) {
-            // Shown in the menu; the application's key routing fires it.
-            action->setShortcut(QKeySequence(child->QtShortcut()));
+        if (const QStringList keys = child->QtShortcuts(); !keys.isEmpty()) {
+            // The first is shown in the menu; the application's key routing
+            // fires them.
+            QList<QKeySequence> sequences;
+            for (const QString& k : keys)
+                sequences << QKeySequence(k);
+            action->setShortcuts(sequences);
             action->setShortcutContext(Qt::WidgetShortcut);
         }
         QObject::connect(action, &QAction::triggered, menu, [child, chosen] { chosen(child); });

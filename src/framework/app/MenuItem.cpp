@@ -34,6 +34,14 @@ void MenuItem::SetKeyboardShortcut(const QString& value)
     Changed();
 }
 
+void MenuItem::SetAlternateShortcut(const QString& value)
+{
+    if (alternateShortcut == value)
+        return;
+    alternateShortcut = value;
+    Changed();
+}
+
 void MenuItem::SetEnabled(bool value)
 {
     if (enabled == value)
@@ -135,13 +143,30 @@ void MenuItem::Changed()
         observer(this);
 }
 
-QString MenuItem::QtShortcut() const
+namespace {
+
+QString QtKeys(QString result)
 {
-    QString result = shortcut;
     // The original platform's Command key is Ctrl here, Option is Alt.
     result.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"), Qt::CaseInsensitive);
     result.replace(QStringLiteral("Command+"), QStringLiteral("Ctrl+"), Qt::CaseInsensitive);
     result.replace(QStringLiteral("Option+"), QStringLiteral("Alt+"), Qt::CaseInsensitive);
     result.replace(QStringLiteral("Opt+"), QStringLiteral("Alt+"), Qt::CaseInsensitive);
+    return result;
+}
+
+} // namespace
+
+QString MenuItem::QtShortcut() const
+{
+    return QtKeys(shortcut);
+}
+
+QStringList MenuItem::QtShortcuts() const
+{
+    QStringList result;
+    for (const QString* keys : {&shortcut, &alternateShortcut})
+        if (!keys->isEmpty())
+            result << QtKeys(*keys);
     return result;
 }

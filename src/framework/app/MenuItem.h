@@ -6,6 +6,7 @@
 // whose children are the menus. Views (menu bars on windows, contextual
 // menus) are built from the model and follow its changes.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -28,6 +29,10 @@ public:
     void SetText(const QString& value);
     const QString& KeyboardShortcut() const { return shortcut; }
     void SetKeyboardShortcut(const QString& value);
+    // A second shortcut for the same item (Redo's Cmd+Y beside
+    // Cmd+Shift+Z); not shown in the menu.
+    const QString& AlternateShortcut() const { return alternateShortcut; }
+    void SetAlternateShortcut(const QString& value);
     bool AutoEnable() const { return autoEnable; }
     void SetAutoEnable(bool value) { autoEnable = value; }
     bool Enabled() const { return enabled; }
@@ -61,6 +66,8 @@ public:
 
     // The item's Qt key sequence text for its shortcut ("Ctrl+P").
     QString QtShortcut() const;
+    // The texts of its shortcut and its alternate, those it has.
+    QStringList QtShortcuts() const;
 
 private:
     void Changed();
@@ -68,6 +75,7 @@ private:
     QString text;
     QString name;
     QString shortcut;
+    QString alternateShortcut;
     bool autoEnable = true;
     bool enabled = true;
     bool visible = true;

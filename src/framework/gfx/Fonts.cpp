@@ -60,6 +60,12 @@ bool IsSymbolFont(const QString& name)
     return false;
 }
 
+// The original platform designed its captions and fields for a system font
+// of Helvetica's metrics: a font of the same widths makes every designed
+// box hold its text. The platform's own interface font only serves when
+// none of them is installed.
+const char* const SystemFamilies[] = {"Liberation Sans", "Helvetica", "Arial", "Nimbus Sans"};
+
 bool IsSystemName(const QString& name)
 {
     return name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
@@ -108,11 +114,32 @@ QStringList Families()
     return families;
 }
 
+QString SystemFamily()
+{
+    const std::lock_guard locked(FontsLock());
+    static const QString family = [] {
+        for (const char* candidate : SystemFamilies)
+            if (QFontDatabase::hasFamily(QLatin1String(candidate)))
+                return QString::fromLatin1(candidate);
+        return QGuiApplication::font().family();
+    }();
+    return family;
+}
+
+void UseSystemFontForTheApplication()
+{
+    QFont font = QGuiApplication::font();
+    const int pixels = QFontInfo(font).pixelSize();
+    font.setFamilies({SystemFamily()});
+    font.setPixelSize(pixels);
+    QGuiApplication::setFont(font);
+}
+
 QString Family(const QString& name)
 {
     const QString trimmed = name.trimmed();
     if (IsSystemName(trimmed))
-        return QGuiApplication::font().family();
+        return SystemFamily();
     const std::lock_guard locked(FontsLock());
     RegisterApplicationFontsLocked();
     // Drawing asks for the same few names over and over; the font database

@@ -18,8 +18,17 @@ void RegisterApplicationFonts();
 // program's own fonts included.
 QStringList Families();
 
+// The family of the font "System": the first installed of Liberation Sans,
+// Helvetica, Arial and Nimbus Sans (Helvetica's metrics, for which the
+// program's boxes were designed), else the platform's interface font.
+QString SystemFamily();
+
+// Makes the system family the application's font at the platform's size,
+// so that the system's own dialogs, menus and tips match the controls.
+void UseSystemFontForTheApplication();
+
 // The family that draws a font name: "System", "SmallSystem" and an empty
-// name are the application font; "Arial", "Helvetica", "Arial Narrow",
+// name are the system family; "Arial", "Helvetica", "Arial Narrow",
 // "Times", "Times New Roman", "Courier", "Courier New" and "Lucida Grande"
 // map to an installed equivalent when they are not installed themselves.
 // Safe to call from any thread.

@@ -184,9 +184,13 @@ TEST_F(FormattedTextFormattingTest, ParagraphCommandsCoverEveryTouchedParagraphI
     EXPECT_EQ(doc->getParagraph(2)->getAlignment(), 1);
     ft->changeLineSpacing(0);
     EXPECT_EQ(doc->getParagraph(1)->getLineSpacing(), 1.0);
-    EXPECT_EQ(undoName(), "Line Spacing");
+    EXPECT_FALSE(ft->isUndoActionAvailable()) << "a spacing that changes nothing is no step";
     ft->changeLineSpacing(2.0);
     EXPECT_EQ(ft->selectionLineSpacing(), 2.0);
+    EXPECT_EQ(undoName(), "Line Spacing");
+    ft->changeLineSpacing(2.0);
+    ft->editUndoAction();
+    EXPECT_EQ(ft->selectionLineSpacing(), 1.0) << "applied twice, taken back at once";
     ft->changeParagraphBackgroundColor(Color::RGB(0xEE, 0xEE, 0xFF));
     EXPECT_EQ(doc->getParagraph(2)->getBackgroundColor(), Color::RGB(0xEE, 0xEE, 0xFF));
     EXPECT_EQ(undoName(), "Paragraph Color");

@@ -10,7 +10,9 @@ namespace {
 
 using FormattedTextKeysTest = FTInputTest;
 
-TEST_F(FormattedTextKeysTest, TypedKeysLandWhereTheyWereTypedAndUndoAsOneTypingStep)
+// Each paragraph's typing is a step: one undo never takes back more than
+// the paragraph being typed.
+TEST_F(FormattedTextKeysTest, TypedKeysLandWhereTheyWereTypedAndUndoAParagraphAtATime)
 {
     window->textChanges = 0;
     type(QStringLiteral("Dear Sir"));
@@ -21,7 +23,12 @@ TEST_F(FormattedTextKeysTest, TypedKeysLandWhereTheyWereTypedAndUndoAsOneTypingS
     EXPECT_EQ(window->textChanges, 15);
     EXPECT_EQ(undoName(), "Typing");
     ft->editUndoAction();
+    EXPECT_EQ(texts(), QStringList({"Dear Sir"}));
+    EXPECT_EQ(caret(), std::make_tuple(0, 8)) << "where the undone typing began";
+    ft->editUndoAction();
     EXPECT_EQ(text(), "");
+    ft->editRedoAction();
+    EXPECT_EQ(texts(), QStringList({"Dear Sir"}));
     ft->editRedoAction();
     EXPECT_EQ(texts(), QStringList({"Dear Sir", "Thanks"}));
 }

@@ -92,12 +92,17 @@ TEST_F(FormattedTextUndoTest, AParagraphStyleIsOneStepAndReadOnlyRefusesIt)
     auto* w = open();
     FormattedText& ft = *w->ft;
     ft.setText(QStringLiteral("styled"));
+    ft.changeCenterAlignment();
+    ft.getUndoManager()->clear();
     ft.setParagraphStyle(0);
+    EXPECT_EQ(ft.getDoc()->getParagraph(0)->getAlignment(), 1);
     EXPECT_EQ(ft.getUndoManager()->getUndoName(), "Paragraph Style");
+    ft.getUndoManager()->undo();
     ft.getUndoManager()->clear();
     ft.setReadOnly(true);
     ft.setParagraphStyle(0);
     EXPECT_FALSE(ft.getUndoManager()->isUndoable());
+    EXPECT_EQ(ft.getDoc()->getParagraph(0)->getAlignment(), 2);
 }
 
 // The window's menu bar carries the Edit items; it outlives the window.

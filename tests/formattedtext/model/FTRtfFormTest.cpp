@@ -278,7 +278,7 @@ TEST_F(FTRtfFormTest, PicturesTablesBackgroundsAndPageBreaksFromOtherWordProcess
     doc->setRTF(rtf("{\\field{\\*\\fldinst{HYPERLINK \"x\"}}{\\fldrslt see}}{\\pict\\pngblip\\picw200\\pich100\\picwgoal2880\\pichgoal1440 "
                     + png + "}\\par"
                     "\\trowd\\cellx1000\\cellx3000\\pard\\intbl 3\\cell 450,00\\cell\\row"
-                    "{\\chcbpat1 shaded}{\\highlight7 marked}\\par "
+                    "{\\chcbpat1 shaded}{\\highlight2 marked}\\par "
                     "page one\\page\\par page two\\par "));
     auto& picture = item<FTPicture>(0, FTObject::Kind::Picture);
     EXPECT_EQ(picture.getOriginalPicture().size(), QSize(200, 100)); // the pixels kept
@@ -288,11 +288,13 @@ TEST_F(FTRtfFormTest, PicturesTablesBackgroundsAndPageBreaksFromOtherWordProcess
     EXPECT_EQ(paragraphTexts(), (QStringList{"see ", "3\t450,00\t", "shadedmarked", "page one", "page two", ""}));
     EXPECT_EQ(doc->getParagraph(2)->getItemCount() >= 2, true);
     EXPECT_EQ(item<FTStyleRun>(2, FTObject::Kind::StyleRun).getBackgroundColor(), Color::RGB(255, 0, 0));
-    EXPECT_EQ(item<FTStyleRun>(2, FTObject::Kind::StyleRun, 1).getBackgroundColor(), Color::RGB(255, 255, 0));
+    EXPECT_EQ(item<FTStyleRun>(2, FTObject::Kind::StyleRun, 1).getBackgroundColor(), Color::RGB(0, 0, 255));
     EXPECT_FALSE(doc->getParagraph(3)->getPageBreak());
     EXPECT_TRUE(doc->getParagraph(4)->getPageBreak());
+    EXPECT_FALSE(doc->getParagraph(5)->getPageBreak()) << "the empty paragraph after it makes no page";
     doc->compose();
     EXPECT_EQ(doc->getParagraph(4)->getProxyItem(0)->getPage(), 1);
+    EXPECT_EQ(doc->getNumberOfPages(), 2);
     // A picture larger than the text area is fitted into it.
     doc->setRTF(rtf("{\\pict\\pngblip\\picwgoal28800\\pichgoal14400 " + png + "}"));
     auto& big = item<FTPicture>(0, FTObject::Kind::Picture);

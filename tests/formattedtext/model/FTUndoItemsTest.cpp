@@ -29,13 +29,14 @@ TEST_F(FTUndoTest, EveryKindOfEditIsUndoneAndRedoneExactly)
         std::function<void()> prepare; // not recorded
         std::function<void()> edit;
         QString undoName;
+        int steps = 1; // each paragraph's typing is a step of its own
     };
     const QString three = QStringLiteral("first line\rsecond line\rthird line");
     const Case cases[] = {
         {"typing in a paragraph", three, nullptr, [&] { caretTo(1, 6); type(QStringLiteral("ab")); }, "Typing"},
-        {"typing with a Return", three, nullptr, [&] { caretTo(0, 5); type(QStringLiteral("x\ry")); }, "Typing"},
-        {"only Returns", three, nullptr, [&] { caretTo(1, 3); type(QStringLiteral("\r\r")); }, "Typing"},
-        {"Returns around a run", three, nullptr, [&] { caretTo(2, 5); type(QStringLiteral("\rab\r")); }, "Typing"},
+        {"typing with a Return", three, nullptr, [&] { caretTo(0, 5); type(QStringLiteral("x\ry")); }, "Typing", 2},
+        {"only Returns", three, nullptr, [&] { caretTo(1, 3); type(QStringLiteral("\r\r")); }, "Typing", 2},
+        {"Returns around a run", three, nullptr, [&] { caretTo(2, 5); type(QStringLiteral("\rab\r")); }, "Typing", 2},
         {"a committed text with CR", three, nullptr, [&] { caretTo(1, 0); commit(QStringLiteral("one\rtwo\r")); },
          "Typing"},
         {"Backspace keys", three, nullptr, [&] { caretTo(0, 10); backspace(); backspace(); backspace(); }, "Backspace"},
@@ -125,10 +126,12 @@ TEST_F(FTUndoTest, EveryKindOfEditIsUndoneAndRedoneExactly)
         ASSERT_NE(after, before);
         EXPECT_EQ(undo->getUndoName(), c.undoName);
         for (int round = 0; round < 2; ++round) {
-            undo->undo();
+            for (int step = 0; step < c.steps; ++step)
+                undo->undo();
             EXPECT_EQ(state(), before) << "undo, round " << round;
             EXPECT_EQ(undo->getRedoName(), c.undoName);
-            undo->redo();
+            for (int step = 0; step < c.steps; ++step)
+                undo->redo();
             EXPECT_EQ(state(), after) << "redo, round " << round;
         }
         EXPECT_FALSE(host.inhibitUpdates);

@@ -102,7 +102,8 @@ TEST_F(FTUndoManagerTest, KeysGroupIntoStepsAsTheyAreTyped)
          {"Backspace", "Delete", "Backspace", "Typing"}},
         {"Backspace then forward delete", [&] { type("abc"); caretTo(0, 2); backspace(); forwardDelete(); },
          {"Forward Delete", "Backspace", "Typing"}},
-        {"a Return continues the group", [&] { type("ab\rcd"); }, {"Typing"}},
+        {"a Return opens a new step", [&] { type("ab\rcd"); }, {"Typing", "Typing"}},
+        {"a Return first is a step with its paragraph", [&] { type("\rab\rcd"); }, {"Typing", "Typing"}},
         {"keys typed apart without a caret move",
          [&] {
              type("abc");

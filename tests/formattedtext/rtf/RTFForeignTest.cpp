@@ -35,7 +35,7 @@ TEST(RTFForeign, Word)
     RecordingReader r;
     const QString body = " {f=Calibri fs=11}";
     EXPECT_EQ(Body(r, "word.rtf"),
-              (QStringList{"T:Dear Sir {b fs=16 cf=255,0,0}", "P {sb=240}", "T:The price is 12" + body, "T:" + Euro + body,
+              (QStringList{"T:Dear Sir {b f=Times New Roman fs=16 cf=255,0,0}", "P {sb=240}", "T:The price is 12" + body, "T:" + Euro + body,
                            "T: or " + body, "T:" + Euro + body, "T: 10;" + body, "T:\t {b f=Calibri fs=11}",
                            "T:caf {b f=Calibri fs=11}", "T:" + Eacute + " {b f=Calibri fs=11}", "T:\t" + body, "T:see " + body,
                            "T:example.com {ul f=Calibri fs=11 cf=0,0,255 cs=15 link=https://example.com/}", "T:." + body,

@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"T:Site {ul cf=0,0,255 link=a.html}", "T:after"}},
         FieldCase{"empty result", "{\\field{\\*\\fldinst{HYPERLINK \"a.html\"}}{\\fldrslt }}", {"T:ERROR {link=a.html}"}},
         FieldCase{"no result", "{\\field{\\*\\fldinst{HYPERLINK \"a.html\"}}}", {"T:ERROR {link=a.html}"}},
-        FieldCase{"keyword alone", "{\\field{\\*\\fldinst{HYPERLINK}}{\\fldrslt \\b Shown}}x", {"T:x"}},
+        // A field that is no link shows its result as text.
+        FieldCase{"keyword alone is no link", "{\\field{\\*\\fldinst{HYPERLINK}}{\\fldrslt \\b Shown}}x",
+                  {"T:Shown {b}", "T:x"}},
         FieldCase{"spaces around target", "{\\field{\\*\\fldinst{ HYPERLINK \"b.html\" }}{\\fldrslt B}}",
                   {"T:B {link=b.html}"}},
         FieldCase{"whole result is the text", "{\\field{\\*\\fldinst{HYPERLINK \"c\"}}{\\fldrslt {A}{\\b B}}}",
@@ -83,9 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"Word's form", "{\\field{\\*\\fldinst {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\insrsid1 HYPERLINK \"http://w/\" }}"
                                  "{\\fldrslt {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\cs15\\ul\\cf2\\insrsid1 Word}}}",
                   {"T:Word {ul cf=0,0,255 cs=15 link=http://w/}"}},
-        FieldCase{"other fields are hidden", "{\\field{\\*\\fldinst{ PAGE }}{\\fldrslt 3}}d", {"T:d"}},
+        FieldCase{"other fields show their result", "{\\field{\\*\\fldinst{ PAGE }}{\\fldrslt 3}}d", {"T:3", "T:d"}},
+        FieldCase{"a date in its own formatting",
+                  "{\\field{\\*\\fldinst DATE \\\\@ \"dd/MM/yyyy\"}{\\fldrslt {\\i\\cf1 17/12/2026}}}\\par",
+                  {"T:17/12/2026 {i cf=255,0,0}", "P"}},
+        FieldCase{"a starred result is the result", "{\\field{\\*\\fldinst {HYPERLINK \"https://example.com\"}}"
+                                                    "{\\*\\fldrslt{our portal}}}",
+                  {"T:our portal {link=https://example.com}"}},
+        FieldCase{"a starred result of another field", "{\\field{\\*\\fldinst TIME}{\\*\\fldrslt 10:30}}", {"T:10:30"}},
         FieldCase{"picture word first makes it no link",
-                  "{\\field{\\*\\fldinst{\\pict HYPERLINK \"e\"}}{\\fldrslt E}}z", {"T:z"}},
+                  "{\\field{\\*\\fldinst{\\pict HYPERLINK \"e\"}}{\\fldrslt E}}z", {"T:E", "T:z"}},
+        FieldCase{"hidden text is no part of a link's text",
+                  "{\\field{\\*\\fldinst{HYPERLINK \"v\"}}{\\fldrslt {\\v secret }V}}", {"T:V {link=v}"}},
+        FieldCase{"a link of hidden text shows nothing",
+                  "{\\field{\\*\\fldinst{HYPERLINK \"v\"}}{\\fldrslt \\v hidden}}z", {"T:z"}},
         FieldCase{"picture in a link result is not read",
                   "{\\field{\\*\\fldinst{HYPERLINK \"f\"}}{\\fldrslt F{\\pict\\pngblip 0011}}}", {"T:F {link=f}"}},
         FieldCase{"unclosed link still shows its text", "{\\field{\\*\\fldinst{HYPERLINK \"g\"}}{\\fldrslt G",
@@ -169,6 +182,21 @@ TEST(RTFReaderPictures, ShapePropertyValueIsNotData)
     const QByteArray png = Hex(Sample(2, 3), "PNG");
     EXPECT_EQ(Body("{\\pict\\pngblip\\sn ab " + png + "}"), QStringList{});
     EXPECT_EQ(Body("{\\pict\\pngblip{\\sp{\\sn ab}{\\sv cd}}" + png + "}"), QStringList{"pic:2x3"});
+}
+
+// A picture placed as a shape is its "pib" property; other pictures of a
+// shape (its fill) are not the picture, and its result is read only when
+// the shape gave none.
+TEST(RTFReaderPictures, AShapeGivesThePictureOfItsPictureProperty)
+{
+    const QByteArray png = Hex(Sample(4, 2), "PNG");
+    const QByteArray shape = "{\\shp{\\*\\shpinst\\shpleft0\\shpright2880{\\sp{\\sn shapeType}{\\sv 75}}"
+                             "{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + Hex(Sample(9, 9), "PNG") + "}}}"
+                             "{\\sp{\\sn pib}{\\sv {\\pict\\picwgoal2880\\pichgoal1440\\pngblip " + png + "}}}}"
+                             "{\\shprslt{\\pict\\pngblip " + png + "}}}after";
+    EXPECT_EQ(Body(shape), (QStringList{"pic:4x2 shown 144x72", "T:after"}));
+    EXPECT_EQ(Body("{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\*\\shptxt box}}{\\shprslt shown}}"),
+              QStringList{"T:shown"});
 }
 
 } // namespace

@@ -10,7 +10,8 @@ RecordingReader& Parse(RecordingReader& reader, const QByteArray& rtf)
     return reader;
 }
 
-TEST(RTFReaderColorTable, KeepsOnlyCompleteEntries)
+// LookUpColor takes the colour number minus one.
+TEST(RTFReaderColorTable, EveryEntryCountsWhateverTheFirstIs)
 {
     RecordingReader r;
     Parse(r, "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}");
@@ -18,6 +19,13 @@ TEST(RTFReaderColorTable, KeepsOnlyCompleteEntries)
     EXPECT_EQ(r.LookUpColor(1), Color::RGB(0, 0, 255));
     EXPECT_EQ(r.LookUpColor(2), Color{});
     EXPECT_EQ(r.LookUpColor(-1), Color{});
+
+    // No automatic first entry, as one word processor writes it: colour 0
+    // is black, 1 red, 2 blue.
+    RecordingReader noAuto;
+    Parse(noAuto, "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}");
+    EXPECT_EQ(noAuto.LookUpColor(0), Color::RGB(255, 0, 0));
+    EXPECT_EQ(noAuto.LookUpColor(1), Color::RGB(0, 0, 255));
 }
 
 TEST(RTFReaderColorTable, EmptyTableGivesBlack)
@@ -29,20 +37,21 @@ TEST(RTFReaderColorTable, EmptyTableGivesBlack)
     }
 }
 
-TEST(RTFReaderColorTable, IncompleteEntryCarriesIntoTheNext)
+TEST(RTFReaderColorTable, AnIncompleteEntryIsAnEntryWithItsMissingComponentsZero)
 {
     RecordingReader r;
-    Parse(r, "{\\colortbl;\\red255\\green128;\\blue64;\\red1\\green2\\blue3;}");
-    EXPECT_EQ(r.LookUpColor(0), Color::RGB(255, 128, 64));
-    EXPECT_EQ(r.LookUpColor(1), Color::RGB(1, 2, 3));
+    Parse(r, "{\\colortbl;\\red255\\green128;\\blue64;\\red1\\green2\\blue3}");
+    EXPECT_EQ(r.LookUpColor(0), Color::RGB(255, 128, 0));
+    EXPECT_EQ(r.LookUpColor(1), Color::RGB(0, 0, 64));
+    EXPECT_EQ(r.LookUpColor(2), Color::RGB(1, 2, 3)) << "the last entry counts without its \";\"";
 }
 
-TEST(RTFReaderColorTable, SecondTableAppendsAndComponentsAreClamped)
+TEST(RTFReaderColorTable, ASecondTableReplacesTheFirstAndComponentsAreClamped)
 {
     RecordingReader r;
-    Parse(r, "{\\colortbl;\\red1\\green1\\blue1;}{\\colortbl;\\red300\\green-5\\blue2;}");
-    EXPECT_EQ(r.LookUpColor(0), Color::RGB(1, 1, 1));
-    EXPECT_EQ(r.LookUpColor(1), Color::RGB(255, 0, 2));
+    Parse(r, "{\\colortbl;\\red1\\green1\\blue1;\\red9\\green9\\blue9;}{\\colortbl;\\red300\\green-5\\blue2;}");
+    EXPECT_EQ(r.LookUpColor(0), Color::RGB(255, 0, 2));
+    EXPECT_EQ(r.LookUpColor(1), Color{});
 }
 
 TEST(RTFReaderFontTable, ReadsEntriesWithAndWithoutGroups)

@@ -56,11 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"bold forms", "{\\b a}{\\b1 b}{\\b2 c}{\\b\\b0 d}", {"T:a {b}", "T:b {b}", "T:c {b}", "T:d"}},
         ReadCase{"ulnone", "{\\ul\\ulnone a}{\\ul0 b}{\\ul c}", {"T:a", "T:b", "T:c {ul}"}},
-        // Other word processors' character backgrounds: \chcbpat like \cb,
-        // \highlight through the standard highlight palette.
+        // Other word processors' character backgrounds: \chcbpat and
+        // \highlight, like \cb, name an entry of the colour table; the
+        // automatic colour, or one the table lacks, is no background.
         ReadCase{"character backgrounds",
-                 "{\\colortbl;\\red1\\green2\\blue3;}{\\chcbpat1 a}{\\highlight7 b}{\\highlight9 c}{\\cb1\\highlight0 d}{\\highlight17 e}",
-                 {"T:a {cb=1,2,3}", "T:b {cb=255,255,0}", "T:c {cb=0,0,128}", "T:d", "T:e"}},
+                 "{\\colortbl;\\red1\\green2\\blue3;\\red255\\green255\\blue0;}{\\chcbpat1 a}{\\highlight2 b}"
+                 "{\\highlight9 c}{\\cb1\\highlight0 d}{\\cb0 e}",
+                 {"T:a {cb=1,2,3}", "T:b {cb=255,255,0}", "T:c", "T:d", "T:e"}},
         // \fs0 states no size: the text takes the default size.
         ReadCase{"font size in half points", "{\\fs24 a}{\\fs23 b}{\\fs0 c}{\\fs999999 d}",
                  {"T:a {fs=12}", "T:b {fs=12}", "T:c", "T:d {fs=1638}"}},
@@ -76,7 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"special characters", "\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\endash\\emdash",
                  {"T:'", "T:'", "T:\"", "T:\"", "T:" + QString(QChar(0x2022)), "T:" + QString(QChar(0x2013)),
                   "T:" + QString(QChar(0x2014))}},
-        ReadCase{"unknown word changes nothing", "{\\b\\foo a}", {"T:a {b}"}}));
+        ReadCase{"unknown word changes nothing", "{\\b\\foo a}", {"T:a {b}"}},
+        ReadCase{"raised and lowered text", "{\\up6 a}{\\dn4 b}{\\up0 c}{\\dn d}", {"T:a {super}", "T:b {sub}", "T:c", "T:d {sub}"}},
+        // Hidden text is not shown: none of it is delivered, and \v0 ends it.
+        ReadCase{"hidden text", "a{\\v HIDDEN TEXT\\tab\\~\\_\\u8364?\\'e9\\{}b{\\v x\\v0 y}\\par",
+                 {"T:a", "T:b", "T:y", "P"}},
+        // Text that names no font, or one the table lacks, is in the \deff font.
+        ReadCase{"default font", "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Liberation Serif;}}a{\\f0 b}{\\f0\\plain c}{\\f9 d}}",
+                 {"T:a {f=Liberation Serif}", "T:b {f=Arial}", "T:c {f=Liberation Serif}", "T:d {f=Liberation Serif}"}},
+        ReadCase{"default font named after the table", "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Serif;}}\\deff1 a}",
+                 {"T:a {f=Serif}"}},
+        ReadCase{"a default font the table lacks is none", "{\\rtf1\\deff5{\\fonttbl{\\f0 Arial;}}a}", {"T:a"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Unicode, ReaderCases,
@@ -84,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"fallback dropped", "\\u8364?x", {"T:" + QString(QChar(0x20AC)), "T:x"}},
         ReadCase{"uc0 drops nothing", "\\uc0\\u8364?", {"T:" + QString(QChar(0x20AC)), "T:?"}},
         ReadCase{"surrogate pair", "\\uc0\\u-10179 \\u-8704 ", {"T:" + QString::fromUtf8("\xF0\x9F\x98\x80")}},
+        // One program writes the halves of a pair with a \uc between them,
+        // the second with its fallback.
+        ReadCase{"surrogate pair across uc", "A\\uc0 \\u55357\\uc1 \\u56832\\'3f B",
+                 {"T:A", "T:" + QString::fromUtf8("\xF0\x9F\x98\x80"), "T: B"}},
+        ReadCase{"a high half then other text", "\\uc0\\u55357\\uc1 x", {"T:" + QString(QChar(0xFFFD)), "T:x"}},
         ReadCase{"text after two fallbacks comes after the characters", "\\u233?\\u232?abc",
                  {"T:" + Eacute + QChar(0xE8), "T:abc"}},
         ReadCase{"fallback hex counted", "\\u8364\\'80x", {"T:" + QString(QChar(0x20AC)), "T:x"}},

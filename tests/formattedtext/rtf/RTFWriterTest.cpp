@@ -7,7 +7,7 @@ namespace {
 
 using RTFUtilities::RTFAlignment;
 
-const QString Prolog = "{\\rtf1 \\ansi \\deff0 ";
+const QString Prolog = "{\\rtf1 \\ansi ";
 const QString LetterSetup = "\\margl1440 \\margr1440 \\margt1440 \\margb1440 \\paperw12240 \\paperh15840 ";
 
 // The content of a one-paragraph document, between "{\pard " and "}".
@@ -180,8 +180,21 @@ TEST(RTFWriterTables, DefaultContextFontIsFontZero)
     w.setFont("base");
     w.setText("y");
     const QString rtf = w.getRTF();
-    EXPECT_TRUE(rtf.contains("{\\fonttbl {\\f0\\fnil Base;}{\\f1\\fnil Other;}}")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1 \\ansi \\deff0 {\\fonttbl {\\f0\\fnil Base;}{\\f1\\fnil Other;}}"))
+        << "font 0 is the default font" << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("{\\f1 x}{\\f0 y}"));
+
+    // Without a default font, font 0 is just the first font, and no \deff
+    // names it for the text that states no font.
+    RTFWriter plain;
+    plain.newParagraph();
+    plain.startGroup();
+    plain.setFont("Other");
+    plain.setText("x");
+    plain.endGroup();
+    plain.startGroup();
+    plain.setText("y");
+    EXPECT_FALSE(plain.getRTF().contains("\\deff")) << plain.getRTF().toStdString();
 }
 
 TEST(RTFWriterTables, NamesAreEscapedLikeText)

@@ -11,12 +11,19 @@
 
 namespace {
 
-TEST(Fonts, SystemNamesTheApplicationFont)
+TEST(Fonts, SystemIsAFontOfHelveticasMetrics)
 {
-    const QString application = QGuiApplication::font().family();
     for (const char* name : {"System", "system", "SmallSystem", "", "  System "})
-        EXPECT_EQ(Fonts::Family(QLatin1String(name)), application) << name;
+        EXPECT_EQ(Fonts::Family(QLatin1String(name)), QStringLiteral("Liberation Sans")) << name;
     EXPECT_GT(Fonts::SystemTextSize(), 6);
+    // The designed boxes hold their texts at Helvetica's widths: the bold
+    // "Pay to:" of the standard check, 18 points in a box 60 wide, is the
+    // narrowest of them.
+    QFont bold(Fonts::Family(QStringLiteral("System")));
+    bold.setPixelSize(18);
+    bold.setBold(true);
+    EXPECT_EQ(QFontInfo(bold).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_LE(QFontMetricsF(bold).horizontalAdvance(QStringLiteral("Pay to:")), 60.0);
 }
 
 TEST(Fonts, PlatformFamiliesMapToInstalledOnes)

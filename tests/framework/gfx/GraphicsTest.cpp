@@ -234,9 +234,9 @@ TEST(Graphics, TextSizeIsInPixelsAndZeroIsTheSystemSize)
     EXPECT_DOUBLE_EQ(g.StringWidth(QStringLiteral("Pay to the order of")), systemWidth);
     EXPECT_GT(systemWidth, 0);
 
-    // "System" draws in the application font.
+    // "System" draws in the system family.
     g.SetTextFont(QStringLiteral("System"));
-    EXPECT_EQ(g.CurrentFont().LayoutFont().family(), QGuiApplication::font().family());
+    EXPECT_EQ(g.CurrentFont().LayoutFont().family(), Fonts::SystemFamily());
 }
 
 TEST(Graphics, TextSizeReadsBackAsASingle)

@@ -1,0 +1,98 @@
+#include "layout/LayoutPlacement.h"
+
+#include "checkface/ElementDrag.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/PicBox.h"
+#include "checkface/TextBlock.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Window.h"
+#include "print/ControlAtIndex.h"
+
+#include <algorithm>
+
+namespace LayoutPlacement {
+
+namespace {
+
+using LayoutKinds::Kind;
+
+// Within lower and upper; the lower bound wins for an element larger than
+// the room it has, so that its left or top edge stays on the check.
+int Within(int value, int lower, int upper)
+{
+    return std::max(lower, std::min(value, upper));
+}
+
+int WindowWidth(const RectControl& shown)
+{
+    const ::Window* window = shown.TrueWindow();
+    return window ? window->Width() : 0;
+}
+
+// A container placed by its host, measured on its picture `picture`.
+bool KeepBlock(RectControl& host, const Canvas& picture, int checkHeight, int rightOvershoot)
+{
+    const int W = WindowWidth(host);
+    const int left = Within(host.Left(), 0, W - host.Width() + rightOvershoot);
+    const int top = Within(host.Top(), -picture.Top(), checkHeight - picture.Top() - picture.Height());
+    const bool moved = left != host.Left() || top != host.Top();
+    host.SetLeft(left);
+    host.SetTop(top);
+    return moved;
+}
+
+bool KeepRect(RectControl& element)
+{
+    const int W = WindowWidth(element);
+    const int H = ElementBounds::CheckHeight();
+    bool changed = false;
+    if (auto* box = dynamic_cast<PicBox*>(&element)) {
+        const int width = Within(box->Width(), PicBox::MinimumSize, W);
+        const int height = Within(box->Height(), PicBox::MinimumSize, H);
+        changed = width != box->Width() || height != box->Height();
+        box->SetWidth(width);
+        box->SetHeight(height);
+    }
+    const int left = Within(element.Left(), 0, W - element.Width());
+    const int top = Within(element.Top(), 0, H - element.Height());
+    changed = changed || left != element.Left() || top != element.Top();
+    element.SetLeft(left);
+    element.SetTop(top);
+    return changed;
+}
+
+} // namespace
+
+bool KeepOnFace(Window& face, int i, Kind kind)
+{
+    const ModuleGlobals::ElementAtIndex element = ModuleGlobals::ElementAt(face, i);
+    auto* rect = dynamic_cast<RectControl*>(element.control);
+    if (!rect)
+        return false;
+    switch (kind) {
+    case Kind::EmbeddedWindowControl:
+        if (auto* block = dynamic_cast<TextBlock*>(element.container))
+            return KeepBlock(*rect, *block->ShowMe, ElementBounds::CheckHeight(), rect->Width() / 2);
+        if (auto* micr = dynamic_cast<MICRLineBox*>(element.container)) {
+            const int H = ElementBounds::CheckHeight(micr->IsPersonal() ? QStringLiteral("PersonalCheckHeight")
+                                                                        : QStringLiteral("StandardCheckHeight"));
+            return KeepBlock(*rect, *micr->ShowMe, H, 0);
+        }
+        return false;
+    case Kind::StandardSignatureBox:
+    case Kind::PersonalSignatureBox:
+    case Kind::PicBox:
+    case Kind::MovingTextField:
+    case Kind::MovingLine:
+    case Kind::TextField:
+    case Kind::MovableLabel:
+        return KeepRect(*rect);
+    case Kind::BackBox:
+    case Kind::None:
+        return false;
+    }
+    return false;
+}
+
+} // namespace LayoutPlacement
