@@ -14,6 +14,7 @@
 #include "checkface/TextBox.h"
 #include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
+#include "framework/app/Beep.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
@@ -297,11 +298,26 @@ bool CheckFace::TfAmount_KeyDown(const QString& key)
         TfFor->SetFocus();
         return true;
     }
+    if (Keyboard::EditingShortcut(key))
+        return false;
+    if (key == QStringLiteral(".") && SecondPoint()) {
+        // 12.3.4 would silently become 12.30 when the field is left.
+        Beep();
+        return true;
+    }
     static const QString digits = QStringLiteral("1234567890.");
     if (key.size() == 1 && digits.contains(key[0]))
         return false;
     const int code = key.size() == 1 ? key[0].unicode() : -1;
     return !(code == 8 || code == 127 || code == 28 || code == 29);
+}
+
+bool CheckFace::SecondPoint() const
+{
+    // The point typed replaces the selection: only a point outside it stays.
+    QString kept = TfAmount->Text();
+    kept.remove(TfAmount->SelStart(), TfAmount->SelLength());
+    return kept.contains(QLatin1Char('.'));
 }
 
 void CheckFace::TfAmount_GotFocus()

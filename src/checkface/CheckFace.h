@@ -130,6 +130,8 @@ public:
     // where the stub or the leading zeros are concerned).
     void TfAmount_TextChange();
     bool TfAmount_KeyDown(const QString& key);
+    // Whether the amount keeps a decimal point once the selection is typed over.
+    bool SecondPoint() const;
     void TfAmount_GotFocus();
     void TfAmount_LostFocus();
     void TfCheckNo_TextChange();

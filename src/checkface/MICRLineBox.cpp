@@ -6,6 +6,7 @@
 #include "checkface/MICRText.h"
 #include "checkface/TextBlockGeometry.h"
 #include "framework/app/Beep.h"
+#include "framework/app/Keyboard.h"
 #include "framework/app/System.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
@@ -16,6 +17,14 @@
 #include "framework/ui/TextField.h"
 
 namespace {
+
+// The editor stays inside the element's 40 pixels, where nothing clips it:
+// the fields (and the symbols between them) fill the preview's band, the
+// captions the strip under it.
+constexpr int FieldTop = 0;
+constexpr int FieldHeight = 25;
+constexpr int CaptionTop = FieldTop + FieldHeight + 1;
+constexpr int CaptionHeight = 13;
 
 const QString PersonalTitle = QStringLiteral("CCPersCheckMICR");
 
@@ -29,7 +38,7 @@ Label* EditorLabel(Window* box, const QString& name, int left, int top, int widt
 
 Label* SymbolLabel(Window* box, const QString& name, int left, const QString& symbol)
 {
-    Label* label = EditorLabel(box, name, left, -5, 16, 29);
+    Label* label = EditorLabel(box, name, left, FieldTop, 16, FieldHeight);
     label->SetTextFont(QStringLiteral("zZxkcq"));
     label->SetTextSize(20);
     label->SetText(symbol);
@@ -39,7 +48,7 @@ Label* SymbolLabel(Window* box, const QString& name, int left, const QString& sy
 TextField* NumberField(Window* box, const QString& name, int left, int width, int tabIndex)
 {
     auto* field = new TextField(box, name);
-    field->SetBounds(left, -5, width, 28);
+    field->SetBounds(left, FieldTop, width, FieldHeight);
     field->SetTextSize(18);
     field->SetTabIndex(tabIndex);
     field->SetVisible(false);
@@ -63,11 +72,11 @@ MICRLineBox::MICRLineBox()
     SetTransparentWhereEmpty();
     TfRoutingNo = NumberField(this, QStringLiteral("TfRoutingNo"), 21, 188, 0);
     TfAccountNo = NumberField(this, QStringLiteral("TfAccountNo"), 244, 197, 1);
-    Label1 = EditorLabel(this, QStringLiteral("Label1"), 20, 16, 104, 20);
+    Label1 = EditorLabel(this, QStringLiteral("Label1"), 20, CaptionTop, 104, CaptionHeight);
     Label1->SetTextFont(QStringLiteral("SmallSystem"));
     Label1->SetTextSize(8);
     Label1->SetText(Messages::RoutingNumber());
-    Label2 = EditorLabel(this, QStringLiteral("Label2"), 244, 16, 109, 20);
+    Label2 = EditorLabel(this, QStringLiteral("Label2"), 244, CaptionTop, 109, CaptionHeight);
     Label2->SetTextFont(QStringLiteral("SmallSystem"));
     Label2->SetTextSize(8);
     Label2->SetText(Messages::AccountNumber());
@@ -81,7 +90,7 @@ MICRLineBox::MICRLineBox()
     ShowMe->LockBottom = true;
 
     TimerHideEditor = ZeroTimer([this] { TimerHideEditor_Action(); });
-    TimerMonitorClickOutside = ZeroTimer([this] { TimerMonitorClickOutside_Action(); });
+    MonitorClickOutside.OnMousePress = [this](QPoint screen) { MonitorClickOutside_MousePress(screen); };
     TimerShowMeMouseUp = ZeroTimer([this] { TimerShowMeMouseUp_Action(); });
 
     TfRoutingNo->OnOpen = [this] {
@@ -152,7 +161,8 @@ bool MICRLineBox::RefuseKey(const QString& key)
 {
     // Editing and moving keys pass; of what would be typed, only what the
     // MICR font prints.
-    if (key.size() != 1 || key[0].unicode() < 32 || key[0].unicode() == 127 || Printable(key[0]))
+    if (key.size() != 1 || key[0].unicode() < 32 || key[0].unicode() == 127 || Printable(key[0])
+        || Keyboard::EditingShortcut(key))
         return false;
     Beep();
     return true;
@@ -238,7 +248,8 @@ void MICRLineBox::Event_Open()
 void MICRLineBox::Event_Close()
 {
     drag.UnbindTimer();
-    for (Timer* timer : {TimerHideEditor.get(), TimerMonitorClickOutside.get(), TimerShowMeMouseUp.get()})
+    MonitorClickOutside.Stop();
+    for (Timer* timer : {TimerHideEditor.get(), TimerShowMeMouseUp.get()})
         timer->SetMode(Timer::ModeOff);
 }
 
@@ -308,23 +319,22 @@ void MICRLineBox::ShowEditor()
 {
     SetEditorVisible(true);
     ShowMe->SetVisible(false);
-    TimerMonitorClickOutside->SetMode(Timer::ModeMultiple);
+    MonitorClickOutside.Start();
 }
 
-void MICRLineBox::TimerMonitorClickOutside_Action()
+void MICRLineBox::MonitorClickOutside_MousePress(QPoint screen)
 {
-    if (!System::MouseDown() || !Host())
+    if (!Host())
         return;
     const QPoint origin = ControlGeometry::ScreenOrigin(*Host());
-    if (TextBlockGeometry::OutsideBand(QPoint(System::MouseX(), System::MouseY()), origin.x(), origin.y(), Width(),
-                                       Height()))
+    if (TextBlockGeometry::OutsideBand(screen, origin.x(), origin.y(), Width(), Height()))
         HideEditor();
 }
 
 void MICRLineBox::HideEditor()
 {
     TimerHideEditor->SetMode(Timer::ModeSingle);
-    TimerMonitorClickOutside->SetMode(Timer::ModeOff);
+    MonitorClickOutside.Stop();
 }
 
 void MICRLineBox::TimerHideEditor_Action()

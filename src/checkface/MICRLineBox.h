@@ -6,6 +6,7 @@
 // preference ("Routing", "Account") when it loses the focus. Option-drag
 // moves the line within a band at the bottom of the check.
 #include "checkface/ElementDrag.h"
+#include "framework/app/PressWatch.h"
 #include "framework/ui/ContainerControl.h"
 
 #include <functional>
@@ -44,7 +45,8 @@ public:
     Label* Label5;
     Canvas* ShowMe;
     std::unique_ptr<Timer> TimerHideEditor;
-    std::unique_ptr<Timer> TimerMonitorClickOutside;
+    // Watches the mouse presses while the editor is open.
+    PressWatch MonitorClickOutside;
     std::unique_ptr<Timer> TimerShowMeMouseUp;
 
     // The face's handler of the element's Open event.
@@ -75,7 +77,7 @@ public:
     bool ShowMe_ConstructContextualMenu(MenuItem& base);
     bool ShowMe_ContextualMenuAction(MenuItem* hitItem);
     void TimerShowMeMouseUp_Action();
-    void TimerMonitorClickOutside_Action();
+    void MonitorClickOutside_MousePress(QPoint screen);
     void TimerHideEditor_Action();
     void TimerFollowMouse_Action();
 

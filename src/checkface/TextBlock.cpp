@@ -61,9 +61,8 @@ void TextBlock::MakeShowMe(int left, int top, int width, int height)
 
 void TextBlock::MakeCycleTimers(int hidePeriod)
 {
-    TimerMonitorClickOutside = std::make_unique<Timer>();
-    TimerMonitorClickOutside->SetPeriod(30);
-    TimerMonitorClickOutside->AddActionHandler([this](Timer&) { TimerMonitorClickOutside_Action(); });
+    MonitorClickOutside.OnMousePress = [this](QPoint screen) { MonitorClickOutside_MousePress(screen); };
+    MonitorClickOutside.OnKeyPress = [this](int keyCode) { MonitorClickOutside_KeyPress(keyCode); };
     TimerShowMeMouseUp = std::make_unique<Timer>();
     TimerShowMeMouseUp->SetPeriod(20);
     TimerShowMeMouseUp->AddActionHandler([this](Timer&) { TimerShowMeMouseUp_Action(); });
@@ -86,7 +85,8 @@ void TextBlock::OpenBlock()
 void TextBlock::CloseBlock()
 {
     drag.UnbindTimer();
-    for (Timer* timer : {TimerShowMeMouseUp.get(), TimerMonitorClickOutside.get(), TimerHideEditor.get()})
+    MonitorClickOutside.Stop();
+    for (Timer* timer : {TimerShowMeMouseUp.get(), TimerHideEditor.get()})
         if (timer)
             timer->SetMode(Timer::ModeOff);
 }
@@ -131,20 +131,23 @@ void TextBlock::TimerShowMeMouseUp_Action()
     });
 }
 
-void TextBlock::TimerMonitorClickOutside_Action()
+void TextBlock::MonitorClickOutside_MousePress(QPoint screen)
 {
     const QPoint origin = ScreenOrigin();
-    const QPoint pointer(System::MouseX(), System::MouseY());
-    if (System::MouseDown() && TextBlockGeometry::OutsideBand(pointer, origin.x(), origin.y(), Width(), BandHeight()))
+    if (TextBlockGeometry::OutsideBand(screen, origin.x(), origin.y(), Width(), BandHeight()))
         HideEditor();
-    else if (Keyboard::AsyncKeyDown(TabKeyCode) || Keyboard::AsyncKeyDown(EscapeKeyCode))
+}
+
+void TextBlock::MonitorClickOutside_KeyPress(int keyCode)
+{
+    if (keyCode == TabKeyCode || keyCode == EscapeKeyCode)
         HideEditor();
 }
 
 void TextBlock::HideEditor()
 {
     TimerHideEditor->SetMode(Timer::ModeSingle);
-    TimerMonitorClickOutside->SetMode(Timer::ModeOff);
+    MonitorClickOutside.Stop();
 }
 
 void TextBlock::StoreText()

@@ -4,10 +4,11 @@
 // preview canvas `ShowMe` that shows the editor's rendering, a print copy
 // `TextAreaPrint(0)` scaled for the printer, the Option-drag, and the
 // in-place editing cycle: a double click arms a release watch, the release
-// over the preview opens the editor, a press outside or Tab or Escape asks
-// it to close, and the close stores the editor's RTF in the preferences
+// over the preview opens the editor, a press outside or Tab or Escape
+// (watched press by press, however short) asks it to close, and the close stores the editor's RTF in the preferences
 // under the block's type name.
 #include "checkface/ElementDrag.h"
+#include "framework/app/PressWatch.h"
 #include "framework/ui/ContainerControl.h"
 
 #include <functional>
@@ -31,7 +32,8 @@ public:
     // The print copy; only index 0 exists.
     TextArea* TextAreaPrint(int index) const;
     std::unique_ptr<Timer> TimerShowMeMouseUp;
-    std::unique_ptr<Timer> TimerMonitorClickOutside;
+    // Watches the presses while the editor is open.
+    PressWatch MonitorClickOutside;
     std::unique_ptr<Timer> TimerHideEditor;
 
     // "_", the face's class name, "._wrapper_" and the block's name: the
@@ -57,7 +59,8 @@ public:
     void ShowMe_MouseUp(int x, int y);
     void ShowMe_DoubleClick(int x, int y);
     void TimerShowMeMouseUp_Action();
-    void TimerMonitorClickOutside_Action();
+    void MonitorClickOutside_MousePress(QPoint screen);
+    void MonitorClickOutside_KeyPress(int keyCode);
     virtual void TimerHideEditor_Action() = 0;
     void TimerFollowMouse_Action();
 

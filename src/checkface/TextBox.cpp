@@ -297,7 +297,7 @@ void TextBox::ShowEditor()
     SetBarVisible(true);
     ShowMe->SetVisible(false);
     ControlsVisible(false);
-    TimerMonitorClickOutside->SetMode(Timer::ModeMultiple);
+    MonitorClickOutside.Start();
 }
 
 bool TextBox::Intersect(const RectControl& c) const

@@ -95,7 +95,7 @@ void TextFieldBox::ShowEditor()
 {
     TextArea1->SetVisible(true);
     ShowMe->SetVisible(false);
-    TimerMonitorClickOutside->SetMode(Timer::ModeMultiple);
+    MonitorClickOutside.Start();
 }
 
 void TextFieldBox::HideEditor()

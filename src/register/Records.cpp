@@ -104,7 +104,7 @@ void Records::CreateControls()
     Record = new Listbox(this, QStringLiteral("Record"));
     Record->SetBounds(20, 40, 896, 338);
     Record->SetTextFont(QStringLiteral("System"));
-    Record->SetTextSize(12);
+    Record->SetTextSize(TableTextSize);
     Record->SetColumnCount(CellCount);
     Record->SetColumnWidths(QStringLiteral("10%,8%,28%,29%,3%,11%,12%,0,0,0,0,0,0"));
     Record->SetHasHeading(false);

@@ -41,6 +41,10 @@ public:
     PushButton* PbOK = nullptr;
     Springlay::Springlay* Springlay1 = nullptr;
     Canvas* CvsHeading = nullptr;
+    // The table's text size as designed, and its headings' at that size;
+    // the headings follow the table when the window rescales it.
+    static constexpr double TableTextSize = 12;
+    static constexpr double HeadingTextSize = 18;
     BevelButton* BvlRemoveRow = nullptr;
     BevelButton* BvlInsertRow = nullptr;
     MiniMenu* MiniMenu1 = nullptr;
@@ -88,6 +92,8 @@ public:
     // Other controls.
     void PbOK_Action();
     void CvsHeading_Paint(Graphics& g);
+    // Rescales the controls to the window's size.
+    void FitToWindow();
     void BvlInsertRow_Action();
     void BvlRemoveRow_Action();
     bool CvsPrint_MouseDown(int x, int y);

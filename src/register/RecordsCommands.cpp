@@ -125,14 +125,20 @@ void Records::Event_Close()
 
 void Records::Event_Resizing()
 {
-    Springlay1->SizAll(this, false, false);
-    PbOK->SetWidth(BvlRemoveRow->Width());
+    FitToWindow();
 }
 
 void Records::Event_Resized()
 {
+    FitToWindow();
+}
+
+void Records::FitToWindow()
+{
     Springlay1->SizAll(this, false, false);
     PbOK->SetWidth(BvlRemoveRow->Width());
+    // The cents keep room in proportion to the rescaled text.
+    RegisterRow::ScalePointInset(Record->Model(), Record->TextSize() / TableTextSize);
 }
 
 void Records::Event_Paint(Graphics&)
@@ -169,21 +175,32 @@ void Records::CvsHeading_Paint(Graphics& g)
     g.SetForeColor(Color::FromInteger(0x66CCFF));
     g.FillRect(0, 0, g.Width(), g.Height());
     g.SetForeColor(Color());
-    g.SetTextSize(18);
-    g.SetBold(true);
     const int baseline = int(0.75 * g.Height());
-    int x = 4;
-    g.DrawString(QStringLiteral("Date"), x, baseline);
-    const QString headings[] = {QStringLiteral("No."),
+    const QString headings[] = {QStringLiteral("Date"),
+                                QStringLiteral("No."),
                                 QStringLiteral("To"),
                                 QStringLiteral("For"),
                                 QString::fromUtf8("\u2714\uFE0E"),
                                 QString::fromUtf8("Amount\uFE0E"),
                                 QStringLiteral("Balance")};
-    for (int c = 0; c <= 5; ++c) {
-        x += Record->Column(c).WidthActual;
-        g.DrawLine(x, 0, x, g.Height());
-        g.DrawString(headings[c], c == CellCleared - 1 ? x + 9 : x + 4, baseline);
+    // Each heading stands in its own column, at the table's scale, and is
+    // cut at the column's edge rather than run into its neighbour.
+    int x = 0;
+    for (int c = 0; c <= CellBalance; ++c) {
+        const int width = c == CellBalance ? g.Width() - x : Record->Column(c).WidthActual;
+        if (c > 0)
+            g.DrawLine(x, 0, x, g.Height());
+        const std::unique_ptr<Graphics> cell = g.Clip(x, 0, std::max(0, width), g.Height());
+        cell->SetTextSize(HeadingTextSize * Record->TextSize() / TableTextSize);
+        cell->SetBold(true);
+        cell->SetForeColor(Color());
+        if (c == CellCleared) {
+            // The check mark stands centred; a column narrower than it cuts it.
+            cell->DrawString(headings[c], std::max(0.0, (width - cell->StringWidth(headings[c])) / 2), baseline);
+        } else {
+            cell->DrawString(headings[c], 4, baseline, std::max(1, width - 4), true);
+        }
+        x += width;
     }
 }
 

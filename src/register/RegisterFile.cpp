@@ -84,7 +84,7 @@ void LoadText(ListboxModel& table, const QString& text)
         AppendRowFromLine(table, line);
     if (table.ListCount() == 0)
         RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::Loader);
-    RegisterRow::SetRegisterColumns(table, 40);
+    RegisterRow::SetRegisterColumns(table, RegisterRow::RegisterPointInset);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
     ModuleGlobals::LastQueuedRow = 0;
 }

@@ -3,6 +3,8 @@
 #include "framework/ui/ListboxModel.h"
 #include "text/FormatDate.h"
 
+#include <cmath>
+
 namespace RegisterRow {
 
 QString CleanCellText(const QString& text)
@@ -49,6 +51,12 @@ QStringList OpeningRow(Opening kind)
 void AppendOpeningRow(ListboxModel& table, Opening kind)
 {
     table.AddRow(OpeningRow(kind));
+}
+
+void ScalePointInset(ListboxModel& table, double scale)
+{
+    for (int c : {CellAmount, CellBalance})
+        table.SetColumnAlignmentOffset(c, -int(std::lround(RegisterPointInset * scale)));
 }
 
 void SetRegisterColumns(ListboxModel& table, int pointInset)

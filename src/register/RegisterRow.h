@@ -51,5 +51,10 @@ void AppendOpeningRow(ListboxModel& table, Opening kind);
 // cell 4 a check box, cells 5 and 6 aligned on their point, `pointInset`
 // pixels in from the right edge.
 void SetRegisterColumns(ListboxModel& table, int pointInset);
+// The register window's point inset at its table's design text size.
+constexpr int RegisterPointInset = 40;
+// Sets the amounts' point inset of a table whose text is drawn at `scale`
+// times its design size, so that the cents keep their room.
+void ScalePointInset(ListboxModel& table, double scale);
 
 } // namespace RegisterRow

@@ -14,6 +14,7 @@
 #include "framework/ui/Window.h"
 #include "../framework/app/TestApplication.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QTest>
@@ -79,6 +80,17 @@ protected:
         const int id = timer.AddActionHandler([&ticks](Timer&) { ++ticks; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0 || timer.Mode() == Timer::ModeOff; }, 10000));
         timer.RemoveActionHandler(id);
+    }
+    // A real click at a screen point, pressed and released at once, with no
+    // pass of the event loop between (as short as a tap on a touchpad).
+    void TapAt(QPoint screen)
+    {
+        QWidget* target = QApplication::widgetAt(screen);
+        if (!target)
+            target = Native::FrameWidget(*face);
+        const QPoint at = target->mapFromGlobal(screen);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
     }
     // Moves the pointer by (dx, dy) and waits for the next drag step.
     void MovePointer(ElementDrag& drag, int dx, int dy)

@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
+#include "framework/app/Beep.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
@@ -68,19 +69,85 @@ TEST_F(FieldEntryTest, TheAmountLetsOnlyDigitsAndThePointIn)
     Type(main->TfAmount, ",");
     EXPECT_EQ(alerts.size(), 1) << "once per run";
 
+    int beeps = 0;
+    SetBeepHandler([&] { ++beeps; });
     const struct {
         const char* typed;
         const char* left;
-    } cases[] = {{"12.3.4", "12.30"}, {"", ""}, {"0", "0"}, {"0.00", "0.00"}, {".5", ".50"}};
+        int beeps; // a second decimal point is refused aloud
+    } cases[] = {{"12.3.4", "12.34", 1}, {"1..5", "1.50", 1}, {"", "", 0}, {"0", "0", 0},
+                 {"0.00", "0.00", 0}, {".5", ".50", 0}};
     for (const auto& c : cases) {
         main->TfAmount->SetText(QString());
+        beeps = 0;
         Type(main->TfAmount, c.typed);
+        EXPECT_EQ(beeps, c.beeps) << c.typed;
         Key(main->TfAmount, Qt::Key_Tab);
         EXPECT_EQ(main->TfAmount->Text(), c.left) << c.typed;
     }
+    // A point typed over a selection that holds the point replaces it.
+    main->TfAmount->SetFocus();
+    main->TfAmount->SetText(QStringLiteral("12.5"));
+    main->TfAmount->SetSelStart(2);
+    main->TfAmount->SetSelLength(2);
+    beeps = 0;
+    QTest::keyClicks(Native::Widget(*main->TfAmount), ".7");
+    EXPECT_EQ(main->TfAmount->Text(), "12.7");
+    EXPECT_EQ(beeps, 0);
+    SetBeepHandler({});
     main->TfAmount->SetFocus();
     Key(main->TfAmount, Qt::Key_Return);
     EXPECT_TRUE(main->TfAmount->HasFocus()) << "Return does nothing in the amount";
+}
+
+TEST_F(FieldEntryTest, EveryFieldOfBothFacesAnswersTheEditingShortcuts)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    CCPersCheck* personal = main->CCPersonalCheck;
+    ASSERT_NE(personal, nullptr);
+    personal->Host()->SetVisible(true);
+    const auto shortcut = [&](RectControl* field, Qt::Key key) {
+        input->command = true;
+        QTest::keyClick(Native::Widget(*field), key, Qt::ControlModifier);
+        input->command = false;
+        Flush();
+    };
+    const struct {
+        const char* face;
+        CheckFace* fields;
+    } faces[] = {{"standard", main}, {"personal", personal}};
+    for (const auto& face : faces) {
+        for (RectControl* field : std::initializer_list<RectControl*>{
+                 face.fields->TfAmount, face.fields->TfPayee, face.fields->TfFor, face.fields->TfDate,
+                 face.fields->TfCheckNo}) {
+            auto* text = dynamic_cast<TextField*>(field);
+            ASSERT_NE(text, nullptr);
+            const std::string where = std::string(face.face) + " " + field->Name().toStdString();
+            text->SetText(QString());
+            Type(field, "555");
+            shortcut(field, Qt::Key_A);
+            QTest::keyClicks(Native::Widget(*field), "7");
+            EXPECT_EQ(text->Text(), "7") << where << ": select all, then typing replaces";
+            shortcut(field, Qt::Key_A);
+            shortcut(field, Qt::Key_C);
+            shortcut(field, Qt::Key_X);
+            EXPECT_EQ(text->Text(), "") << where << ": copy, then cut";
+            shortcut(field, Qt::Key_V);
+            shortcut(field, Qt::Key_V);
+            EXPECT_EQ(text->Text(), "77") << where << ": pasted twice";
+            shortcut(field, Qt::Key_Z);
+            EXPECT_EQ(text->Text(), "7") << where << ": the last paste undone";
+        }
+    }
+    MICRLineBox& micr = *main->MICRLineBox1;
+    micr.ShowEditor();
+    for (TextField* field : {micr.TfRoutingNo, micr.TfAccountNo}) {
+        field->SetText(QString());
+        Type(field, "555");
+        shortcut(field, Qt::Key_A);
+        QTest::keyClicks(Native::Widget(*field), "7");
+        EXPECT_EQ(field->Text(), "7") << field->Name().toStdString();
+    }
 }
 
 TEST_F(FieldEntryTest, ThePersonalFaceWarnsOfCommasOnItsOwnAndWritesItsStub)

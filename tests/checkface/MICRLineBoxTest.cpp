@@ -178,4 +178,34 @@ TEST_F(MICRLineBoxTest, DoubleClickOpensTheFieldsAndTabInTheAccountClosesThem)
     EXPECT_EQ(ModuleGlobals::Prefs->Value(QStringLiteral("Account")), "555") << "stored as the field lost the focus";
 }
 
+TEST_F(MICRLineBoxTest, EveryClickOutsideTheBandClosesTheFieldsHoweverShort)
+{
+    MICRLineBox* line = MakeLine();
+    ShowFace();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*face)));
+    const QPoint origin = ControlGeometry::ScreenOrigin(*line->Host());
+    const struct {
+        const char* where;
+        QPoint at;
+        bool closes;
+    } cases[] = {
+        {"20 pixels left of the line", origin + QPoint(-20, 10), false},
+        {"on the routing field", ControlGeometry::ScreenOrigin(*line->TfRoutingNo) + QPoint(5, 5), false},
+        {"20 pixels right of the line", origin + QPoint(line->Width() + 20, 10), false},
+        {"21 pixels left of the line", origin + QPoint(-21, 10), true},
+        {"one pixel above the line", origin + QPoint(100, -1), true},
+        {"on the check far above", origin + QPoint(100, -200), true},
+    };
+    for (const auto& c : cases) {
+        line->ShowEditor();
+        line->TfRoutingNo->SetFocus();
+        ASSERT_TRUE(line->TfRoutingNo->Visible());
+        TapAt(c.at);
+        QTest::qWait(30);
+        WaitForTick(*line->TimerHideEditor);
+        EXPECT_EQ(!line->TfRoutingNo->Visible(), c.closes) << c.where;
+        EXPECT_EQ(line->ShowMe->Visible(), c.closes) << c.where;
+    }
+}
+
 } // namespace

@@ -141,13 +141,10 @@ protected:
     {
         return ControlGeometry::ScreenOrigin(*block->ShowMe) + QPoint(x, y);
     }
-    // A press of the mouse at a screen point while the editor is open.
+    // A quick click at a screen point while the editor is open.
     void PressAt(TextBlock* block, QPoint screen)
     {
-        input->mouse = screen;
-        input->button = true;
-        WaitForTick(*block->TimerMonitorClickOutside);
-        input->button = false;
+        TapAt(screen);
         WaitForTick(*block->TimerHideEditor);
     }
     static std::vector<double> RunSizes(TextArea* area)
@@ -288,12 +285,10 @@ TEST_F(TextBlockTest, EscapeClosesTheEditorWithoutTypingIt)
     TextBox* block = MakeTextBox(30, 181);
     ShowFaceActive();
     DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
-    EXPECT_TRUE(block->TextArea1->Event_KeyDown(QString(QChar(27))));
-    input->SetKey(53, true);
-    WaitForTick(*block->TimerMonitorClickOutside);
-    input->SetKey(53, false);
+    QTest::keyClick(Native::Widget(*block->TextArea1), Qt::Key_Escape);
+    EXPECT_TRUE(block->TextArea1->Text().isEmpty()) << "nothing typed";
     WaitForTick(*block->TimerHideEditor);
-    EXPECT_FALSE(block->TextArea1->Visible());
+    EXPECT_FALSE(block->TextArea1->Visible()) << "a press and release between two looks is still seen";
 }
 
 TEST_F(TextBlockTest, EditingHidesOnlyWhatItCoversAndShowsOnlyThatAgain)

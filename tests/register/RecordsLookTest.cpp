@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <cmath>
+
 using namespace RegisterRow;
 
 namespace {
@@ -59,6 +61,39 @@ TEST_F(RecordsTest, TheWindowShowsHeadingsShadedRowsMarksAndBalances)
     EXPECT_EQ(table->Cell(1, CellBalance), "+150.00");
     EXPECT_EQ(table->Cell(2, CellBalance), "2550.00");
     EXPECT_EQ(table->Cell(5, CellBalance), "+2308.85");
+}
+
+// Without a window manager (or with one that ignores the minimum size) the
+// register can be made smaller than designed: every amount keeps its sign,
+// the cents keep room in proportion, and each heading stays in its column
+// at the table's scale.
+TEST_F(RecordsTest, AShrunkRegisterKeepsSignsAndHeadingsInTheirColumns)
+{
+    Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t-1234.56\t",
+          "03/02/17\t101\tGreat Northern Utilities Company\tElectricity\t\t-1,234.56\t\t"});
+    ShowWindow();
+    for (const QSize size : {QSize(700, 350), QSize(500, 260)}) {
+        Native::FrameWidget(*records)->setMinimumSize(0, 0);
+        Native::FrameWidget(*records)->resize(size);
+        Wait(100);
+        ASSERT_LT(records->Width(), 800) << "shrunk below its designed minimum";
+        const double scale = table->TextSize() / 12;
+        ASSERT_LT(scale, 1.0);
+        EXPECT_EQ(table->ColumnAlignmentOffset(CellAmount), -int(std::lround(40 * scale)));
+
+        const QImage heading = Native::Widget(*records->CvsHeading)->grab().toImage();
+        // No heading's letters reach past its column into the next heading's
+        // inset (the column line itself is drawn dark on purpose).
+        int x = 0;
+        for (int c = 0; c < CellBalance; ++c) {
+            x += table->Column(c).WidthActual;
+            int dark = 0;
+            for (int px = x + 1; px < x + 3 && px < heading.width(); ++px)
+                for (int py = 0; py < heading.height(); ++py)
+                    dark += heading.pixelColor(px, py).lightness() < 80;
+            EXPECT_EQ(dark, 0) << "heading " << c << " runs into the next at " << size.width() << " wide";
+        }
+    }
 }
 
 } // namespace

@@ -71,7 +71,7 @@ void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, do
         color = l.HyperLink.isEmpty() ? textColor : l.hyperLinkColor;
         color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(FTNumeric::round(colorOpacity / 100 * 255)), 0, 255));
     }
-    g.SetTextSize(FTNumeric::round(scale * getFontSize()));
+    g.SetTextSize(scale * getFontSize()); // the size the run was measured at
     QString text = getText(false);
 
     if (sh.hasShadow && t > 0) {

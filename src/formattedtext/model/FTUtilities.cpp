@@ -146,8 +146,11 @@ double getRunHeight(FTStyleRun& run, double scale)
 
 double getRunWidth(FTStyleRun& run, int first, int last, double scale)
 {
-    double size = FTNumeric::round(scale * run.getFontSize());
-    return std::floor(measurer().width(runFont(run, size), run.getText(first, last)));
+    // Neither the size nor the width is rounded: a line measured at one
+    // scale is then exactly as wide, scaled, at every other, and the text
+    // drawn at a zoom (17 pixels for 12 points at 140 %) or made of many
+    // runs never reaches past the margin that composition kept it inside.
+    return measurer().width(runFont(run, scale * run.getFontSize()), run.getText(first, last));
 }
 
 int32_t getFontAscent(const QString& fontName, int32_t size, double scale)

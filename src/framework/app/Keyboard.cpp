@@ -45,6 +45,13 @@ bool OptionKey() { return AsyncOptionKey(); }
 bool CommandKey() { return AsyncCommandKey(); }
 bool ShiftKey() { return AsyncShiftKey(); }
 bool ControlKey() { return AsyncControlKey(); }
+bool EditingShortcut(const QString& key)
+{
+    if (key.size() != 1 || !CommandKey() || OptionKey())
+        return false;
+    return QStringLiteral("acxvz").contains(key[0].toLower());
+}
+
 bool KeyRepeating() { return InputState::Current().KeyRepeating(); }
 
 } // namespace Keyboard

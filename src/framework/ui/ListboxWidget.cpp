@@ -304,14 +304,29 @@ void ListboxWidget::PaintCell(Graphics& g, int row, int column, int x, int y, in
         }
         return;
     }
-    const int defaultX = textX(owner.Cell(row, column));
+    // Text placed right of the inset (centred, right or decimal aligned) is
+    // never cut on the left, where an amount's sign stands: it moves right
+    // and, wider than the cell, is drawn smaller until it fits whole.
+    const double fullSize = text->CurrentFont().Size();
+    const auto place = [&](const QString& s) {
+        text->SetTextSize(fullSize);
+        if (alignment == ListboxModel::AlignDefault || alignment == ListboxModel::AlignLeft)
+            return textX(s);
+        const double room = width - 2 * TextInset;
+        const double needed = text->StringWidth(s);
+        if (needed > room && room > 0)
+            text->SetTextSize(fullSize * room / needed);
+        return std::clamp(textX(s), TextInset, std::max(TextInset, int(width - TextInset - text->StringWidth(s))));
+    };
+    const int defaultX = place(owner.Cell(row, column));
     if (owner.DispatchBool([&] { return owner.Event_CellTextPaint(*text, row, column, defaultX, baseline); }))
         return;
     if (editor && row == editRow && column == editColumn)
         return;
     // The handler may have rewritten the cell: draw what it holds now.
     const QString shown = owner.Cell(row, column);
-    text->DrawString(shown, textX(shown), baseline);
+    const int shownX = place(shown);
+    text->DrawString(shown, shownX, baseline);
 }
 
 void ListboxWidget::PaintGrid(QPainter& painter, const std::vector<int>& widths)

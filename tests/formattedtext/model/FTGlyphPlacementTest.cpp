@@ -1,6 +1,7 @@
 // Text measured by the model is drawn where composition put it: with the
 // real fonts, the ink of a long run ends where the next run's background
-// begins, on screen at several zooms and on a 300 dpi printer.
+// begins, on screen at several zooms and on a 300 dpi printer, and no
+// line of many runs reaches past the right margin guide at any zoom.
 #include "FTDrawingSupport.h"
 
 #include "framework/Native.h"
@@ -95,4 +96,45 @@ TEST_F(FTGlyphPlacementTest, OnAPrinter)
     auto& backend = static_cast<PicturePrintBackend&>(PrintBackend::Current());
     ASSERT_EQ(backend.JobPages(0).size(), 1u);
     expectTouching(findEdges(Native::Image(*backend.JobPages(0)[0])), 300 / 72.0, "printer");
+}
+
+// Lines of many short runs, filled to the margin word by word: what is
+// drawn at a zoom is as wide as what composition measured, scaled (no size
+// rounded to whole pixels, no run's width to whole points), so no ink
+// stands right of the margin guide.
+TEST_F(FTGlyphPlacementTest, NoLineOfManyRunsReachesPastTheRightMarginAtAnyZoom)
+{
+    const struct
+    {
+        const char* what;
+        int size;
+        int runLength; // a run of its own every so many characters, bold and plain in turn
+    } cases[] = {{"one run at 14 points", 14, 0}, {"runs of two characters", 12, 2}, {"runs of three", 11, 3}};
+    host.ShowMarginGuides = true;
+    for (const auto& c : cases) {
+        setText(QStringLiteral("i ").repeated(600));
+        const int length = doc->getParagraph(0)->getLength();
+        doc->changeSize(c.size, doc->newInsertionOffset(0, 0), doc->newInsertionOffset(0, length));
+        for (int at = 0; c.runLength > 0 && at < length; at += 2 * c.runLength)
+            doc->changeBoldStyle(doc->newInsertionOffset(0, at),
+                                 doc->newInsertionOffset(0, std::min(length, at + c.runLength)), true);
+        for (double zoom : {1.0, 1.4, 1.7}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(QLatin1String(c.what)).arg(zoom).toStdString());
+            host.setScale(zoom, false);
+            doc->markAllParagraphsDirty();
+            doc->compose();
+            ASSERT_GT(doc->getParagraph(0)->getLineCount(), 4);
+            drawDisplay();
+            const QImage image = Native::Image(host.display);
+            const Ink::Box guide = Ink::Inked(image, QRect(), [](QRgb p) { return p == qRgb(0xCA, 0xCA, 0xCA); });
+            ASSERT_GT(guide.w, 0);
+            const int guideRight = guide.x + guide.w - 1;
+            // Up to the page's shadow, an inch right of the guide.
+            const Ink::Box text = Ink::Inked(image, QRect(guide.x, guide.y, guide.w + int(60 * zoom), guide.h),
+                                             [](QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; });
+            ASSERT_GT(text.w, 0);
+            EXPECT_LE(text.x + text.w - 1, guideRight) << "ink right of the margin guide";
+            EXPECT_GT(text.x + text.w - 1, guideRight - 12 * zoom) << "the lines are full";
+        }
+    }
 }

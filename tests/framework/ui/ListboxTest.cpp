@@ -222,6 +222,44 @@ TEST_F(ListboxTest, DecimalAlignmentPutsThePointAtTheOffsetFromTheRightEdge)
     EXPECT_NEAR(textX + intWidth, list->Column(2).WidthActual - 40, 1.0);
 }
 
+// A narrow column (a register shrunk with its window) must still show an
+// amount's sign: text aligned away from the left edge is never cut there.
+TEST_F(ListboxTest, AlignedTextTooWideForItsColumnShrinksAndKeepsItsLeftEdge)
+{
+    list->SetColumnWidths(QStringLiteral("300,52,48"));
+    const QString amount = QStringLiteral("-1,234.56");
+    list->AddRow(QStringList{"", amount, "-1234.56"});
+    list->AddRow(QStringList{"", "-5.00", "+.00"});
+    struct Case
+    {
+        ListboxModel::Alignments alignment;
+        int offset;
+    };
+    for (const Case c : {Case{ListboxModel::AlignDecimal, -40}, Case{ListboxModel::AlignRight, 0},
+                         Case{ListboxModel::AlignCenter, 0}, Case{ListboxModel::AlignDecimal, -10}}) {
+        for (int column : {1, 2}) {
+            list->SetColumnAlignment(column, c.alignment);
+            list->SetColumnAlignmentOffset(column, c.offset);
+        }
+        int drawn = 0;
+        list->OnCellTextPaint = [&](Graphics& g, int row, int column, int x, int) {
+            if (row >= list->ListCount() || column == 0)
+                return false;
+            ++drawn;
+            const QString text = list->Cell(row, column);
+            const int width = list->Column(column).WidthActual;
+            EXPECT_GE(x, 0) << text.toStdString() << " alignment " << c.alignment;
+            EXPECT_LE(x + g.StringWidth(text), width + 0.5) << text.toStdString() << " alignment " << c.alignment;
+            EXPECT_LE(g.TextSize(), 12.0);
+            if (text.size() <= 5)
+                EXPECT_DOUBLE_EQ(g.TextSize(), 12.0) << text.toStdString() << " fits at its own size";
+            return false;
+        };
+        Paint();
+        EXPECT_EQ(drawn, 4);
+    }
+}
+
 TEST_F(ListboxTest, HitTestingAndScrolling)
 {
     for (int r = 0; r < 30; ++r)
