@@ -6,6 +6,7 @@
 #include "checkface/MICRText.h"
 #include "checkface/TextBlockGeometry.h"
 #include "framework/app/Beep.h"
+#include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
 #include "framework/app/System.h"
 #include "framework/core/TextFunctions.h"
@@ -15,6 +16,8 @@
 #include "framework/ui/ControlGeometry.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/TextField.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,23 @@ constexpr int CaptionTop = FieldTop + FieldHeight + 1;
 constexpr int CaptionHeight = 13;
 
 const QString PersonalTitle = QStringLiteral("CCPersCheckMICR");
+
+// Both faces are 8 1/2 inches wide; their checks end at the right edge.
+constexpr double CheckRightEdge = 918;
+// Where position 1 starts: 5/16 inch from the check's right edge.
+constexpr double FirstPosition = 33.75;
+
+// The left edge of position k, from the face's left edge.
+double PositionLeft(int k)
+{
+    return CheckRightEdge - FirstPosition - k * MICRLineBox::Pitch;
+}
+
+// The account's characters that print: its blanks do not.
+int AccountCharacters(const QString& account)
+{
+    return int(QString(account).remove(QLatin1Char(' ')).size());
+}
 
 Label* EditorLabel(Window* box, const QString& name, int left, int top, int width, int height)
 {
@@ -126,7 +146,7 @@ MICRLineBox::MICRLineBox()
     };
     TfAccountNo->OnKeyDown = [this](const QString& key) {
         if (key != QString(QChar(13)) && key != QString(QChar(9)))
-            return RefuseKey(key);
+            return RefuseKey(key) || RefuseAccountKey(key);
         HideEditor();
         return true;
     };
@@ -168,6 +188,17 @@ bool MICRLineBox::RefuseKey(const QString& key)
     return true;
 }
 
+bool MICRLineBox::RefuseAccountKey(const QString& key)
+{
+    if (key.size() != 1 || !Printable(key[0]) || key[0] == QLatin1Char(' '))
+        return false;
+    const int kept = AccountCharacters(TfAccountNo->Text()) - AccountCharacters(TfAccountNo->SelText());
+    if (kept < AccountCapacity)
+        return false;
+    Beep();
+    return true;
+}
+
 void MICRLineBox::StripBreaks(TextField* field)
 {
     const QString stripped = WithoutBreaks(field->Text());
@@ -179,9 +210,17 @@ void MICRLineBox::KeepPrintable(TextField* field)
 {
     StripBreaks(field);
     QString kept;
-    for (const QChar c : field->Text())
-        if (Printable(c))
-            kept.append(c);
+    // What the user pastes into the account field stops where the on-us
+    // field is full; numbers read from a file or a queued check are kept
+    // whole.
+    int room = field == TfAccountNo && field->HasFocus() ? AccountCapacity : -1;
+    for (const QChar c : field->Text()) {
+        if (!Printable(c) || room == 0)
+            continue;
+        kept.append(c);
+        if (room > 0 && c != QLatin1Char(' '))
+            --room;
+    }
     if (kept == field->Text())
         return;
     // Pasted text: what the MICR font cannot print never reaches the line.
@@ -189,41 +228,27 @@ void MICRLineBox::KeepPrintable(TextField* field)
     field->SetText(kept);
 }
 
-QString MICRLineBox::AccountDigits(const QString& account)
+std::vector<MICRLineBox::Character> MICRLineBox::Characters(const QString& routing, const QString& account,
+                                                             qint64 checkNumber) const
 {
-    int i = 0;
-    const int n = int(account.size());
-    while (i < n && (account[i] == QLatin1Char(' ') || account[i] == QLatin1Char('\t')))
-        ++i;
-    bool negative = false;
-    if (i < n && (account[i] == QLatin1Char('-') || account[i] == QLatin1Char('+')))
-        negative = account[i++] == QLatin1Char('-');
-    QString digits;
-    while (i < n && account[i].isDigit() && account[i].unicode() < 128)
-        digits.append(account[i++]);
-    // The pattern rounds a fraction of one half or more up.
-    if (i + 1 < n && account[i] == QLatin1Char('.') && account[i + 1] >= QLatin1Char('5')
-        && account[i + 1] <= QLatin1Char('9')) {
-        int j = int(digits.size()) - 1;
-        for (; j >= 0 && digits[j] == QLatin1Char('9'); --j)
-            digits[j] = QLatin1Char('0');
-        if (j >= 0)
-            digits[j] = QChar(digits[j].unicode() + 1);
-        else
-            digits.prepend(QLatin1Char('1'));
-    }
-    while (!digits.isEmpty() && digits[0] == QLatin1Char('0'))
-        digits.remove(0, 1);
-    if (digits.isEmpty())
-        return QString();
-    return negative ? QStringLiteral("-") + digits : digits;
-}
-
-QString MICRLineBox::PreviewText(const QString& routing, const QString& account, qint64 checkNumber)
-{
-    return QStringLiteral("ò") + ModuleGlobals::MICRText(routing) + QStringLiteral("ò ")
-        + ModuleGlobals::MICRText(AccountDigits(account)) + QStringLiteral("ô") + QStringLiteral("  ")
-        + ModuleGlobals::MICRText(QString::number(checkNumber));
+    using ModuleGlobals::MICRText;
+    // Position 43 where the standard puts it when the element stands at
+    // its default place on this face.
+    const double position43 = PositionLeft(43) - DefaultPosition(IsPersonal()).x();
+    std::vector<Character> line;
+    const auto place = [&](const QString& field, int firstPosition) {
+        for (int i = 0; i < field.size(); ++i)
+            if (field[i] != QLatin1Char(' '))
+                line.push_back({field[i], position43 + (43 - firstPosition + i) * Pitch});
+    };
+    const QString transit = MICRText(QStringLiteral("A"));
+    place(transit + MICRText(routing) + transit, 43);
+    const QString accountText = MICRText(QString(account).remove(QLatin1Char(' ')));
+    const QString number = MICRText(QString::number(checkNumber));
+    const int blanks = std::clamp(OnUsPositions - int(accountText.size()) - 1 - int(number.size()), 0, 2);
+    const QString onUs = accountText + MICRText(QStringLiteral("C")) + QString(blanks, QLatin1Char(' ')) + number;
+    place(onUs, 14 + int(onUs.size()) - 1);
+    return line;
 }
 
 QPoint MICRLineBox::DefaultPosition(bool personal)
@@ -276,7 +301,8 @@ void MICRLineBox::ShowMe_Paint(Graphics& g)
     g.SetForeColor(Invisible ? noPrint : Color::RGB(0, 0, 0));
     g.SetTextFont(QStringLiteral("zZxkcq"));
     g.SetTextSize(18);
-    g.DrawString(PreviewText(routing, account, ModuleGlobals::MICRCheckNumber), 0, 18);
+    for (const Character& c : Characters(routing, account, ModuleGlobals::MICRCheckNumber))
+        g.DrawString(QString(c.code), c.x, 18);
     SetEditorVisible(false);
 }
 
@@ -315,8 +341,23 @@ void MICRLineBox::TimerShowMeMouseUp_Action()
     });
 }
 
+bool MICRLineBox::PassesCheckDigit(const QString& routing)
+{
+    static const int weights[3] = {3, 7, 1};
+    if (routing.size() != 9)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (routing[i] < QLatin1Char('0') || routing[i] > QLatin1Char('9'))
+            return false;
+        sum += weights[i % 3] * (routing[i].unicode() - '0');
+    }
+    return sum % 10 == 0;
+}
+
 void MICRLineBox::ShowEditor()
 {
+    routingWhenOpened = TfRoutingNo->Text();
     SetEditorVisible(true);
     ShowMe->SetVisible(false);
     MonitorClickOutside.Start();
@@ -339,10 +380,32 @@ void MICRLineBox::HideEditor()
 
 void MICRLineBox::TimerHideEditor_Action()
 {
+    TimerHideEditor->SetMode(Timer::ModeOff);
     SetEditorVisible(false);
     ClearFocus();
     ShowMe->SetVisible(true);
-    TimerHideEditor->SetMode(Timer::ModeOff);
+    ConfirmRouting();
+}
+
+void MICRLineBox::ConfirmRouting()
+{
+    const QString routing = TfRoutingNo->Text();
+    if (routing == routingWhenOpened || routing.isEmpty() || PassesCheckDigit(routing))
+        return;
+    MessageRequest ask;
+    ask.icon = 1;
+    ask.message = Messages::RoutingCheckDigit();
+    ask.actionCaption = Messages::KeepIt();
+    ask.cancelCaption = Messages::CorrectIt();
+    ask.cancelVisible = true;
+    if (DialogService::Current().ShowMessage(ask) == DialogService::ActionButton)
+        return;
+    ShowEditor();
+    // Asked again when it closes, unless it then passes.
+    routingWhenOpened.clear();
+    TfRoutingNo->SetFocus();
+    TfRoutingNo->SetSelStart(0);
+    TfRoutingNo->SetSelLength(int(routing.size()));
 }
 
 void MICRLineBox::TimerFollowMouse_Action()

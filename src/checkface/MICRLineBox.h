@@ -10,6 +10,7 @@
 #include "framework/ui/ContainerControl.h"
 
 #include <functional>
+#include <vector>
 
 class Canvas;
 class Label;
@@ -52,17 +53,40 @@ public:
     // The face's handler of the element's Open event.
     std::function<void()> OnOpen;
 
-    // The text the preview draws in the MICR font for a routing text, an
-    // account text and a check number.
-    static QString PreviewText(const QString& routing, const QString& account, qint64 checkNumber);
-    // The whole number an account text begins with, as the pattern "###"
-    // writes it: its own digits, no leading zeros, nothing for zero.
-    static QString AccountDigits(const QString& account);
+    // The E-13B grid in layout pixels (108 to the inch): a character every
+    // 1/8 inch; position 1 starts 5/16 inch from the check's right edge
+    // and positions count leftwards.
+    static constexpr double Pitch = 13.5;
+    // The on-us field (positions 14 to 32), and the most account
+    // characters it holds beside the on-us symbol and a check number of up
+    // to 6 digits.
+    static constexpr int OnUsPositions = 19;
+    static constexpr int AccountCapacity = 12;
+
+    struct Character
+    {
+        QChar code; // in the MICR font
+        double x;   // its left edge, in layout pixels from the element's left edge
+    };
+    // The line laid out by its E-13B fields, every character on the grid:
+    // the transit field (transit symbol, routing number as typed, transit
+    // symbol) from position 43, and the on-us field (the account without
+    // its blanks, the on-us symbol, up to two blanks, the check number)
+    // ending at position 14, so that the amount field the bank encodes
+    // stays free. With the element at its default place the fields stand
+    // where the standard puts them, on either face; a moved element moves
+    // them with it. The preview and the printer both draw this.
+    std::vector<Character> Characters(const QString& routing, const QString& account, qint64 checkNumber) const;
     // A field's text without TAB, CR and LF.
     static QString WithoutBreaks(const QString& text);
     // What the routing and account fields take: the characters the MICR
     // font prints (digits, the blank and the dash).
     static bool Printable(QChar c);
+
+    // Whether a routing number passes the check-digit test: nine digits
+    // with 3 (d1 + d4 + d7) + 7 (d2 + d5 + d8) + (d3 + d6 + d9) a multiple
+    // of 10.
+    static bool PassesCheckDigit(const QString& routing);
 
     void ShowEditor();
     void HideEditor();
@@ -89,10 +113,20 @@ public:
 private:
     void SetEditorVisible(bool visible);
     void StripBreaks(TextField* field);
-    // Drops from a field what the MICR font cannot print, with a beep.
+    // Drops from a field what the MICR font cannot print, and from the
+    // account field, while the user edits it, what the on-us field cannot
+    // hold, with a beep.
     void KeepPrintable(TextField* field);
-    // A typed key the MICR font cannot print is refused with a beep.
+    // A typed key the MICR font cannot print is refused with a beep, and so
+    // is an account character beyond what the on-us field holds.
     static bool RefuseKey(const QString& key);
+    bool RefuseAccountKey(const QString& key);
+
+    // When the editor closes on a routing number changed since it opened
+    // that fails its check digit, the user keeps it (test numbers exist)
+    // or goes back to correct it.
+    void ConfirmRouting();
 
     ElementDrag drag;
+    QString routingWhenOpened;
 };

@@ -202,7 +202,8 @@ void TextBox::ShowMe_Paint(Graphics& g)
     }
     g.SetForeColor(Invisible ? Color::RGB(0x63, 0xC1, 0xFF) : Color::RGB(0x80, 0x80, 0x80));
     g.SetTextSize(14);
-    g.DrawString(CueText, 3, int(TextArea1->TextSize()));
+    // A cue longer than the preview (a translation) wraps inside it.
+    g.DrawString(CueText, 3, int(TextArea1->TextSize()), g.Width() - 3);
 }
 
 bool TextBox::ShowMe_ConstructContextualMenu(MenuItem& base)

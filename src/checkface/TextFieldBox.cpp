@@ -69,7 +69,8 @@ void TextFieldBox::ShowMe_Paint(Graphics& g)
     g.FillRect(0, 0, g.Width(), g.Height());
     g.SetForeColor(Color::RGB(255, 255, 255));
     g.SetTextSize(11);
-    g.DrawString(CueText, 3, int(TextArea1->TextSize()));
+    // A cue longer than the preview (a translation) wraps inside it.
+    g.DrawString(CueText, 3, int(TextArea1->TextSize()), g.Width() - 3);
     g.DrawLine(3, 12, 40, 12);
 }
 

@@ -1,7 +1,6 @@
 #include "print/PrintedBlocks.h"
 
 #include "checkface/MICRLineBox.h"
-#include "checkface/MICRText.h"
 #include "checkface/MovingTextField.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
@@ -46,7 +45,11 @@ void PrintMICRLine(CheckPrintContext& c, MICRLineBox& line)
         return;
     c.g.SetTextFont(QStringLiteral("zZxkcq"));
     c.g.SetTextSize(12 * c.PS);
-    c.g.DrawString(MICRLine(routing, account, CheckNumber(c.check)), c.X(line.Left()), c.Y(line.textTop()));
+    // Each character on the E-13B grid, its place computed from the
+    // line's origin in the printer's exact units: no rounding accumulates.
+    for (const MICRLineBox::Character& character : line.Characters(routing, account, CheckNumber(c.check)))
+        c.g.DrawString(QString(character.code), c.OriginX + (line.Left() + character.x) * c.LS,
+                       c.Y(line.textTop()));
     c.g.SetTextFont(QStringLiteral("System"));
 }
 
@@ -78,15 +81,6 @@ void PrintBankNumber(CheckPrintContext& c, TextFieldBox& block)
 }
 
 } // namespace
-
-QString MICRLine(const QString& routing, const QString& account, qint64 checkNumber)
-{
-    using ModuleGlobals::MICRText;
-    const QString transit = MICRText(QStringLiteral("A"));
-    return transit + MICRText(routing) + transit + QStringLiteral(" ")
-           + MICRText(ReplaceAll(account, QStringLiteral(" "), QString())) + MICRText(QStringLiteral("C"))
-           + QStringLiteral("  ") + MICRText(QString::number(checkNumber));
-}
 
 void PrintEmbeddedBlock(CheckPrintContext& c, int i)
 {

@@ -14,8 +14,4 @@ namespace PrintedBlocks {
 // texts are kept for the letter, printed or not.
 void PrintEmbeddedBlock(CheckPrintContext& c, int i);
 
-// The MICR line of a routing number, account number and check number in
-// the MICR font's code points.
-QString MICRLine(const QString& routing, const QString& account, qint64 checkNumber);
-
 } // namespace PrintedBlocks

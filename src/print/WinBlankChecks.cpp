@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "checkface/MICRLineBox.h"
 #include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/app/Keyboard.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
+#include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintQueueRun.h"
@@ -149,6 +151,9 @@ void WinBlankChecks::PbPrint_Action()
         return;
     }
     ClearFocus();
+    if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
+        if (!ModuleGlobals::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, {BlankCheckRecord(0)}))
+            return;
     // A run is queued only once its print job is open: a cancelled dialog
     // leaves no blank checks waiting to print with the next check.
     if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())

@@ -4,13 +4,18 @@
 // moved on to the next check) only once its page reached the printer.
 #include "checkface/WindowLayoutEditor.h"
 
+#include "app/Alerts.h"
+#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/CCPersCheck.h"
+#include "checkface/MICRLineBox.h"
 #include "checkface/MovingTextField.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/Listbox.h"
+#include "framework/ui/TextField.h"
 #include "print/BackPicture.h"
+#include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
@@ -28,6 +33,19 @@ void WindowLayoutEditor::Printe()
         CCPersonalCheck->ClearFocus();
     if (PrintQueueRunning()) {
         Beep();
+        return;
+    }
+    CheckFace& shown = FaceInUse();
+    const MICRLineBox& micr = *shown.MICRLineBox1;
+    if (PrintQueue.isEmpty()) {
+        // An empty check would print an empty page.
+        if (Val(shown.TfAmount->Text()) <= 0) {
+            Alerts::Show(Messages::PleaseFillUpTheCheck());
+            return;
+        }
+        if (!BankNumbersConfirmed(micr, {micr.TfRoutingNo->Text() + Tab() + micr.TfAccountNo->Text()}))
+            return;
+    } else if (!BankNumbersConfirmed(micr, PrintQueue)) {
         return;
     }
     // A cancelled dialog leaves the check as it was.

@@ -84,6 +84,13 @@ const MessageCase AllMessages[] = {
         {&Messages::AccountNumber, "AccountNumber", "Account Number"},
         {&Messages::NoComma, "NoComma", "Do not type commas, they will be added automatically when you go to another field."},
         {&Messages::PleaseFillUpTheCheck, "PleaseFillUpTheCheck", "Please fill up the check."},
+        {&Messages::NoBankNumbers, "NoBankNumbers",
+         "The checks to print have no routing and account numbers: they will print without a MICR line, and a bank "
+         "may refuse them. Print them all the same?"},
+        {&Messages::RoutingCheckDigit, "RoutingCheckDigit",
+         "The routing number does not pass the check-digit test of its ninth digit. Keep it all the same?"},
+        {&Messages::KeepIt, "KeepIt", "Keep"},
+        {&Messages::CorrectIt, "CorrectIt", "Correct"},
         {&Messages::NoLandscapePlease, "NoLandscapePlease", "Checks cannot be printer sideways. Please set the page to print Portrait (vertical page)."},
         {&Messages::WillNotPrint, "WillNotPrint", "Do not print"},
         {&Messages::WillPrint, "WillPrint", "Will print"},
@@ -139,12 +146,12 @@ const MessageCase AllMessages[] = {
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 110u);
-    EXPECT_EQ(Messages::AllTexts().size(), 110);
+    ASSERT_EQ(std::size(AllMessages), 114u);
+    EXPECT_EQ(Messages::AllTexts().size(), 114);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 110) << "keys are unique";
+    EXPECT_EQ(keys.size(), 114) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

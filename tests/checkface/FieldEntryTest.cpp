@@ -412,4 +412,77 @@ TEST_F(FieldEntryTest, TheMICRFieldsTakeOnlyWhatTheMICRFontPrints)
     SetBeepHandler({});
 }
 
+TEST_F(FieldEntryTest, ARoutingNumberThatFailsItsCheckDigitIsKeptOnlyWhenTheUserInsists)
+{
+    WindowLayoutEditor* main = StartMain();
+    MICRLineBox& micr = *main->MICRLineBox1;
+    const auto enter = [&](const QString& routing) {
+        micr.ShowEditor();
+        micr.TfRoutingNo->SetText(QString());
+        Type(micr.TfRoutingNo, routing);
+        Key(micr.TfRoutingNo, Qt::Key_Return);
+        Flush();
+    };
+    const struct {
+        const char* routing;
+        bool passes;
+    } numbers[] = {{"123456780", true}, {"011000015", true}, {"123456789", false}, {"12345678", false},
+                   {"12345-678", false}, {"111111111", false}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(MICRLineBox::PassesCheckDigit(QString::fromLatin1(n.routing)), n.passes) << n.routing;
+
+    enter("123456780");
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << "a sound number is taken silently";
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("Routing"), "123456780");
+
+    dialogs->buttons = {DialogService::CancelButton};
+    enter("123456789");
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_EQ(dialogs->messages[0].message, Messages::RoutingCheckDigit());
+    EXPECT_TRUE(micr.TfRoutingNo->Visible()) << "back in the editor to correct it";
+    EXPECT_TRUE(micr.TfRoutingNo->HasFocus());
+    EXPECT_EQ(micr.TfRoutingNo->SelText(), "123456789");
+
+    dialogs->buttons = {DialogService::ActionButton};
+    Key(micr.TfRoutingNo, Qt::Key_Return);
+    Flush();
+    EXPECT_EQ(dialogs->messages.size(), 2) << "closed again on the same number: asked again";
+    EXPECT_FALSE(micr.TfRoutingNo->Visible());
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("Routing"), "123456789") << "kept: test numbers exist";
+
+    micr.ShowEditor();
+    Key(micr.TfRoutingNo, Qt::Key_Return);
+    Flush();
+    EXPECT_EQ(dialogs->messages.size(), 2) << "a number left as it was is not asked about again";
+}
+
+TEST_F(FieldEntryTest, TheAccountFieldTakesWhatTheOnUsFieldHoldsBesideTheCheckNumber)
+{
+    WindowLayoutEditor* main = StartMain();
+    int beeps = 0;
+    SetBeepHandler([&] { ++beeps; });
+    MICRLineBox& micr = *main->MICRLineBox1;
+    micr.ShowEditor();
+    micr.TfAccountNo->SetText(QString());
+    // Twelve characters: with the on-us symbol and a six-digit number the
+    // on-us field is full. Blanks do not print and do not count.
+    Type(micr.TfAccountNo, "1234 5678 90123456");
+    EXPECT_EQ(micr.TfAccountNo->Text(), "1234 5678 9012");
+    EXPECT_EQ(beeps, 4);
+    // A character typed over a selection takes its place.
+    micr.TfAccountNo->SetSelStart(0);
+    micr.TfAccountNo->SetSelLength(1);
+    QTest::keyClicks(Native::Widget(*micr.TfAccountNo), "7");
+    EXPECT_EQ(micr.TfAccountNo->Text(), "7234 5678 9012");
+    EXPECT_EQ(beeps, 4);
+    // Pasted, the rest is dropped; a longer number read from a file stays whole.
+    micr.TfAccountNo->SetText(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(micr.TfAccountNo->Text(), "123456789012");
+    EXPECT_EQ(beeps, 5);
+    main->ClearFocus();
+    micr.TfAccountNo->SetText(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(micr.TfAccountNo->Text(), "12345678901234567");
+    SetBeepHandler({});
+}
+
 } // namespace

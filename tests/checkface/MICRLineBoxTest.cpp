@@ -13,40 +13,29 @@
 #include "framework/ui/ControlGeometry.h"
 #include "framework/ui/TextField.h"
 
+#include <cmath>
+
 namespace {
 
-struct DigitsCase
+// The line as its E-13B positions read it, from position 43 down to 1: a
+// digit, a symbol letter (A transit, C on-us) or "." for an empty place.
+// A character off the 1/8 inch grid shows as "?".
+QString Positions(const MICRLineBox& line, const QString& routing, const QString& account, qint64 number)
 {
-    const char* account;
-    const char* digits;
-};
-
-class AccountDigits : public ::testing::TestWithParam<DigitsCase>
-{
-};
-
-TEST_P(AccountDigits, AreTheLeadingNumbersOwnDigits)
-{
-    EXPECT_EQ(MICRLineBox::AccountDigits(QString::fromLatin1(GetParam().account)),
-              QString::fromLatin1(GetParam().digits))
-        << GetParam().account;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, AccountDigits,
-                         ::testing::Values(DigitsCase{"000123", "123"}, DigitsCase{"12-34", "12"},
-                                           DigitsCase{"", ""}, DigitsCase{"abc", ""}, DigitsCase{"0", ""},
-                                           DigitsCase{" 42", "42"}, DigitsCase{"12.7", "13"},
-                                           DigitsCase{"99.5", "100"}, DigitsCase{"12.4", "12"},
-                                           // Past 15 digits a double would lose them.
-                                           DigitsCase{"1234567890123456789", "1234567890123456789"},
-                                           DigitsCase{"-12", "-12"}));
-
-TEST(MICRLinePreview, WritesTheSymbolsAndTheThreeNumbers)
-{
-    const QString expected = QStringLiteral("ò") + ModuleGlobals::MICRText(QStringLiteral("123456789"))
-        + QStringLiteral("ò ") + ModuleGlobals::MICRText(QStringLiteral("123")) + QStringLiteral("ô  ")
-        + ModuleGlobals::MICRText(QStringLiteral("1045"));
-    EXPECT_EQ(MICRLineBox::PreviewText(QStringLiteral("123456789"), QStringLiteral("000123"), 1045), expected);
+    // Position k starts 5/16 + k/8 inch left of the check's right edge
+    // (918 layout pixels, 108 to the inch), whatever the element's place.
+    const double origin = 918 - (5.0 / 16 + 43.0 / 8) * 108 - line.Left();
+    QString read(43, QLatin1Char('.'));
+    for (const MICRLineBox::Character& c : line.Characters(routing, account, number)) {
+        const double steps = (c.x - origin) / 13.5;
+        const int index = int(std::lround(steps));
+        const ushort u = c.code.unicode();
+        const QChar plain = u >= 0xF6 ? QChar(u - 198) : QChar('A' + (u - 0xF2));
+        if (index < 0 || index >= 43 || std::abs(steps - index) > 1e-9)
+            return QStringLiteral("?");
+        read[index] = plain;
+    }
+    return read;
 }
 
 class MICRLineBoxTest : public CheckFaceTest
@@ -153,6 +142,34 @@ TEST_F(MICRLineBoxTest, PreviewDrawsTheLineOrAGreyCueBox)
     line->TfAccountNo->SetText(QString());
     const auto cue = render();
     EXPECT_EQ(cue->RGBSurface().Pixel(500, 20), Color::RGB(0xCC, 0xCC, 0xCC));
+}
+
+TEST_F(MICRLineBoxTest, TheFieldsStandOnTheE13BPositionsOnBothFaces)
+{
+    const struct {
+        bool personal;
+        const char* routing;
+        const char* account;
+        qint64 number;
+        const char* read; // positions 43 to 1
+    } cases[] = {
+        // Transit 43 to 33, on-us ending at 14, the amount field (1 to 13) free.
+        {false, "123456789", "000123", 1045, "A123456789A......000123C..1045............."},
+        {true, "123456789", "000123", 1045, "A123456789A......000123C..1045............."},
+        // A routing typed with a blank keeps the place; the account's blanks go.
+        {false, "12 34", "0001 2345", 42, "A12.34A..........00012345C..42............."},
+        // A full on-us field: the blanks give way to the check number.
+        {true, "123456780", "123456789012", 123456, "A123456780A123456789012C123456............."},
+        {false, "123456789", "", 7, "A123456789A...............C..7............."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        MICRLineBox* line = MakeLine(c.personal);
+        EXPECT_EQ(Positions(*line, c.routing, c.account, c.number), QString::fromLatin1(c.read));
+        // The element sets where the line stands: moved, the line moves.
+        line->SetLeft(line->Left() + 27);
+        EXPECT_EQ(Positions(*line, c.routing, c.account, c.number).indexOf('A'), 2);
+    }
 }
 
 TEST_F(MICRLineBoxTest, DoubleClickOpensTheFieldsAndTabInTheAccountClosesThem)

@@ -7,7 +7,6 @@
 #include "checkface/MICRText.h"
 #include "framework/gfx/Picture.h"
 #include "print/BackPicture.h"
-#include "print/PrintedBlocks.h"
 
 #include <QImage>
 
@@ -88,18 +87,6 @@ TEST_F(BackPictureTest, DoNotPrintAndFainterAreHonoured)
     EXPECT_EQ(qRed(faint), 255);
     EXPECT_GT(qGreen(faint), 60) << "lighter, once, as the face shows it";
     EXPECT_LT(qGreen(faint), 160);
-}
-
-TEST(MICRLine, JoinsRoutingAccountAndNumberInTheFontsCodePoints)
-{
-    using ModuleGlobals::MICRText;
-    const QString transit = QString(QChar(0xF2));
-    const QString onUs = QString(QChar(0xF4));
-    EXPECT_EQ(PrintedBlocks::MICRLine(QStringLiteral("123456789"), QStringLiteral("0001 2345"), 42),
-              transit + MICRText("123456789") + transit + " " + MICRText("00012345") + onUs + "  " + MICRText("42"));
-    // Blanks typed in the routing number stay; one side may be empty.
-    EXPECT_EQ(PrintedBlocks::MICRLine(QStringLiteral("12 34"), QString(), 7),
-              transit + MICRText("12 34") + transit + " " + onUs + "  " + MICRText("7"));
 }
 
 } // namespace

@@ -110,20 +110,27 @@ protected:
                 std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
                     return std::abs(a.yMin - b.yMin) < 1 ? a.xMin < b.xMin : a.yMin < b.yMin;
                 });
+                // Each line: the transit field, the on-us field (which a
+                // full account joins to it in one word), the check number.
                 for (int i = 0; i < words.size(); ++i) {
                     const QString text = Plain(words[i].text);
-                    const int onUs = int(text.indexOf(QLatin1Char('C')));
-                    if (onUs < 0 || !text.contains(QRegularExpression(QStringLiteral("^[0-9-]*C[0-9]*$"))))
+                    const int closing = int(text.indexOf(QLatin1Char('A'), 1));
+                    if (!text.startsWith(QLatin1Char('A')) || closing < 0)
                         continue;
-                    Printed check{ModuleGlobals::CurrentAccount(), QString(), text.left(onUs), -1};
-                    QString number = text.mid(onUs + 1);
-                    if (number.isEmpty() && i + 1 < words.size() && std::abs(words[i + 1].yMin - words[i].yMin) < 1)
-                        number = Plain(words[i + 1].text);
-                    check.number = number.toLongLong();
-                    for (int j = i - 1; j >= 0; --j)
-                        if (std::abs(words[j].yMin - words[i].yMin) < 1 && Plain(words[j].text).startsWith('A'))
-                            check.routing = Plain(words[j].text);
-                    printed << check;
+                    const auto nextOnLine = [&](int j) {
+                        return j < words.size() && std::abs(words[j].yMin - words[i].yMin) < 1 ? Plain(words[j].text)
+                                                                                            : QString();
+                    };
+                    int j = i + 1;
+                    QString onUs = text.mid(closing + 1);
+                    if (onUs.isEmpty())
+                        onUs = nextOnLine(j++);
+                    const int symbol = int(onUs.indexOf(QLatin1Char('C')));
+                    QString number = onUs.mid(symbol + 1);
+                    if (number.isEmpty())
+                        number = nextOnLine(j);
+                    printed << Printed{ModuleGlobals::CurrentAccount(), text.left(closing + 1), onUs.left(symbol),
+                                       number.toLongLong()};
                 }
             }
         }

@@ -7,7 +7,6 @@
 #include "framework/gfx/Picture.h"
 #include "checkface/TextMetrics.h"
 #include "print/PrintCheck.h"
-#include "print/PrintedBlocks.h"
 #include "framework/styled/StyledText.h"
 #include "framework/ui/TextArea.h"
 
@@ -90,29 +89,34 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
             }
         }
 
-        // The MICR line: three words in our E-13B font at 12 points.
-        const QString micr = PrintedBlocks::MICRLine(QStringLiteral("123456789"), QStringLiteral("123456789012"), 1045);
-        const QStringList pieces = micr.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        ASSERT_EQ(pieces.size(), 3);
+        // The MICR line: its fields in our E-13B font at 12 points, on
+        // their positions: transit from position 43, on-us ending at 14.
+        // Account and number fill the on-us field, so it joins the transit
+        // field in one word.
+        using ModuleGlobals::MICRText;
+        const QString fields = MICRText(QStringLiteral("A123456789A123456789012C"));
+        const QString number = MICRText(QStringLiteral("1045"));
         const double emHeight = 12 * PS * pt; // the font's ascent and descent fill the em
         const double micrDescent = 410.0 / 2048 * emHeight;
+        // Positions count from the check's right edge, as the face prints it.
+        const double right = 918 * LS * pt;
+        const double inch = 108 * LS * pt;
+        const QList<Word> first = Find(words, fields);
+        const QList<Word> last = Find(words, number);
+        ASSERT_EQ(first.size(), 3);
+        ASSERT_EQ(last.size(), 3);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            const QList<Word> first = Find(words, pieces[0]);
-            const QList<Word> last = Find(words, pieces[2]);
-            ASSERT_EQ(first.size(), 3);
-            ASSERT_EQ(last.size(), 3);
-            EXPECT_NEAR(first[i].xMin, int(s.MICRLineBox1->Left() * LS) * pt, 0.5);
+            EXPECT_NEAR(right - first[i].xMin, (5 + 11.0 / 16) * inch, 0.5) << "position 43";
+            EXPECT_NEAR(right - last[i].xMax, (1 + 15.0 / 16) * inch, 0.5) << "position 14";
+            // 8 characters to the inch, without drift along the line.
+            EXPECT_NEAR(first[i].xMax - first[i].xMin, fields.size() * inch / 8, 0.5);
             EXPECT_NEAR(first[i].yMax - first[i].yMin, emHeight, 0.05);
             const double baseline = first[i].yMax - micrDescent;
             EXPECT_NEAR(baseline, int(s.MICRLineBox1->textTop() * LS + tops[i]) * pt, 0.3);
-            // In the E-13B band: 3/16 inch (± 1/32) above the check's foot,
-            // and the bank's amount field free at the right.
+            // In the E-13B band: 3/16 inch (± 1/32) above the check's foot.
             const double foot = (tops[i] + 252 * PS) * pt;
             EXPECT_NEAR(foot - baseline, 72 * 3.0 / 16, 72 / 32.0);
-            EXPECT_LE(last[i].xMax, 612 - 72 * (1 + 15.0 / 16));
-            // 8 characters to the inch, without drift along the line.
-            EXPECT_NEAR(last[i].xMax - first[i].xMin, micr.size() * 0.75 * 12 * PS * pt, 0.5);
         }
     }
     // Vector text in embedded fonts, our MICR font among them, and no

@@ -4,7 +4,8 @@
 #include "PrintWorkflowTestSupport.h"
 
 #include "checkface/MICRText.h"
-#include "print/PrintedBlocks.h"
+
+#include <algorithm>
 #include "workflow/CheckNumbers.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(PrintCommandTest, ACheckPrintsAtItsPositionAndTheFaceMovesToTheNextCheck)
     const double baseline = Find(words, number)[0].yMax - 410.0 / 2048 * 12 * 4.17 * 0.24;
     EXPECT_NEAR(baseline, (y + main->MICRLineBox1->textTop() * LS) * 0.24, 0.3);
     EXPECT_NEAR((y + 252 * 4.17) * 0.24 - baseline, 72 * 3.0 / 16, 72 / 32.0) << "in the E-13B band";
-    EXPECT_LE(Find(words, number)[0].xMax, 612 - 72 * (1 + 15.0 / 16)) << "the amount field free";
+    EXPECT_LE(Find(words, number)[0].xMax, (918 - 1.9375 * 108) * LS * 0.24 + 0.5) << "the amount field free";
 
     EXPECT_EQ(Register().ListCount(), rows + 1) << "the check is in the register";
     EXPECT_EQ(Register().Cell(rows, 2), "Oak Hall");
@@ -94,40 +95,67 @@ TEST_F(PrintCommandTest, ACancelledDialogOrAFailedJobLeavesTheCheckAsItWas)
     unchanged();
 }
 
-TEST_F(PrintCommandTest, ThePersonalCheckPrintsItsMICRLineInTheBandAtEveryPosition)
+// Whether a word is MICR text: symbols and digits of our E-13B font.
+bool IsMICR(const QString& word)
 {
+    return !word.isEmpty()
+        && std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() >= 0xF2 && c.unicode() <= 0xFF; });
+}
+
+TEST_F(PrintCommandTest, TheMICRFieldsStandOnTheirPositionsOnBothFacesAtEveryPosition)
+{
+    const struct {
+        const char* account;
+        const char* number;
+    } lines[] = {{"1", "1"}, {"123456789012", "123456"}, {"0001 2345", "000042"}};
     for (const int dpi : {300, 600}) {
-        SCOPED_TRACE(dpi);
-        UsePdf(dpi);
-        WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"CurrentCheckNumber", "1045"}});
-        ASSERT_TRUE(main->CCPersonalCheck);
-        CCPersCheck& face = *main->CCPersonalCheck;
-        const double PS = dpi == 300 ? 4.17 : dpi / 72.0;
-        const double pt = 72.0 / dpi;
-        for (int position = 0; position < 3; ++position) {
-            ModuleGlobals::Prefs->Value(QStringLiteral("CheckPosition"), QString::number(position));
-            Fill(face, QStringLiteral("Oak Hall"), QStringLiteral("12.00"), QStringLiteral("1045"));
-            main->Printe();
-            const QString micr = PrintedBlocks::MICRLine(face.MICRLineBox1->TfRoutingNo->Text(),
-                                                         face.MICRLineBox1->TfAccountNo->Text(), 1045);
-            const QStringList pieces = micr.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            const QList<PdfText::Word> words = Words(int(pdf->Files().size()) - 1);
-            const QList<PdfText::Word> first = Find(words, pieces.first());
-            const QList<PdfText::Word> last = Find(words, pieces.last());
-            ASSERT_EQ(first.size(), 1) << position;
-            ASSERT_EQ(last.size(), 1) << position;
-            const double top = int(position * 204 * PS) * pt;
-            const double foot = top + 204 * PS * pt;
-            const double baseline = first[0].yMax - 410.0 / 2048 * 12 * PS * pt;
-            EXPECT_NEAR(foot - baseline, 72 * 3.0 / 16, 72 / 32.0) << position;
-            EXPECT_LE(last[0].xMax, 612 - 72 * (1 + 15.0 / 16)) << position;
-            EXPECT_GE(first[0].xMin, int(271 * 2 / 3.0 * PS) * pt) << "on the check, right of the stub";
+        for (const bool personal : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 dpi, %2").arg(dpi).arg(personal ? "personal" : "standard").toStdString());
+            UsePdf(dpi);
+            WindowLayoutEditor* main = StartMain({{"Personal", personal ? "True" : "False"}});
+            CheckFace& face = main->FaceInUse();
+            ASSERT_EQ(&face == main, !personal);
+            const double PS = dpi == 300 ? 4.17 : dpi / 72.0;
+            const double pt = 72.0 / dpi;
+            const double height = personal ? 204 : 252;
+            for (int position = 0; position < 3; ++position) {
+                for (const auto& line : lines) {
+                    SCOPED_TRACE(QStringLiteral("position %1, %2 %3").arg(position).arg(line.account, line.number)
+                                     .toStdString());
+                    ModuleGlobals::Prefs->Value(QStringLiteral("CheckPosition"), QString::number(position));
+                    Fill(face, QStringLiteral("Oak Hall"), QStringLiteral("12.00"), QString::fromLatin1(line.number));
+                    face.MICRLineBox1->TfAccountNo->SetText(QString::fromLatin1(line.account));
+                    main->Printe();
+                    // Positions count from the check's right edge as the face prints it.
+                    const double LS = ModuleGlobals::LayoutScale;
+                    const double right = 918 * LS * pt;
+                    const double inch = 108 * LS * pt;
+                    const QList<PdfText::Word> words = Words(int(pdf->Files().size()) - 1);
+                    // A full on-us field joins the transit field in one word.
+                    QList<PdfText::Word> transit;
+                    for (const PdfText::Word& w : words)
+                        if (w.text.startsWith(ModuleGlobals::MICRText(QStringLiteral("A123456789A"))))
+                            transit << w;
+                    ASSERT_EQ(transit.size(), 1);
+                    EXPECT_NEAR(right - transit[0].xMin, (5 + 11.0 / 16) * inch, 72 / 16.0) << "position 43";
+                    double rightmost = 0;
+                    for (const PdfText::Word& w : words)
+                        if (IsMICR(w.text))
+                            rightmost = std::max(rightmost, w.xMax);
+                    EXPECT_LE(rightmost, right - (1 + 15.0 / 16) * inch + 0.5) << "positions 1 to 13 free";
+                    const double top = int(position * height * PS) * pt;
+                    const double foot = top + height * PS * pt;
+                    const double baseline = transit[0].yMax - 410.0 / 2048 * 12 * PS * pt;
+                    EXPECT_NEAR(foot - baseline, 72 * 3.0 / 16, 72 / 32.0) << "in the E-13B band";
+                    EXPECT_GE(transit[0].xMin, (personal ? 271 : 9) * LS * pt) << "on the check";
+                }
+            }
+            app->AutoQuit = false;
+            while (app->WindowCount() > 0)
+                app->Window(0)->CloseNow();
+            Flush();
+            ModuleGlobals::PageSetup.reset();
         }
-        app->AutoQuit = false;
-        while (app->WindowCount() > 0)
-            app->Window(0)->CloseNow();
-        Flush();
-        ModuleGlobals::PageSetup.reset();
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <QCheckBox>
 
-CheckBox::CheckBox(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QCheckBox)
+CheckBox::CheckBox(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QCheckBox), fit(*this, box(), CaptionFit::GrowRight)
 {
     QObject::connect(box(), &QCheckBox::stateChanged, box(), [this] { Dispatch([this] { Event_Action(); }); });
 }
@@ -15,12 +15,24 @@ QCheckBox* CheckBox::box() const
 
 QString CheckBox::Caption() const
 {
-    return box()->text();
+    return fit.Caption();
 }
 
 void CheckBox::SetCaption(const QString& value)
 {
-    box()->setText(value);
+    fit.SetCaption(value);
+}
+
+void CheckBox::GeometryChanged()
+{
+    RectControl::GeometryChanged();
+    fit.Fit();
+}
+
+void CheckBox::ApplyFont()
+{
+    RectControl::ApplyFont();
+    fit.Fit();
 }
 
 bool CheckBox::Value() const

@@ -1,6 +1,7 @@
 #pragma once
 // A check box. Action fires whenever Value changes, clicked or set by code
 // (not for a value set to itself).
+#include "framework/ui/CaptionFit.h"
 #include "framework/ui/Control.h"
 
 class QCheckBox;
@@ -25,6 +26,11 @@ public:
 
     void CopyFrom(const RectControl& design) override;
 
+protected:
+    void GeometryChanged() override;
+    void ApplyFont() override;
+
 private:
     QCheckBox* box() const;
+    CaptionFit fit;
 };

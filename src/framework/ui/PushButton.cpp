@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 PushButton::PushButton(::Window* host, const QString& name, int index)
-    : RectControl(host, name, index, new QPushButton)
+    : RectControl(host, name, index, new QPushButton), fit(*this, button(), CaptionFit::GrowAboutCentre)
 {
     QObject::connect(button(), &QPushButton::clicked, button(), [this] { Dispatch([this] { Event_Action(); }); });
 }
@@ -16,12 +16,24 @@ QPushButton* PushButton::button() const
 
 QString PushButton::Caption() const
 {
-    return button()->text();
+    return fit.Caption();
 }
 
 void PushButton::SetCaption(const QString& value)
 {
-    button()->setText(value);
+    fit.SetCaption(value);
+}
+
+void PushButton::GeometryChanged()
+{
+    RectControl::GeometryChanged();
+    fit.Fit();
+}
+
+void PushButton::ApplyFont()
+{
+    RectControl::ApplyFont();
+    fit.Fit();
 }
 
 void PushButton::SetDefault(bool value)

@@ -1,5 +1,6 @@
 #pragma once
 // A push button: Action fires when it is pressed, or pushed by code.
+#include "framework/ui/CaptionFit.h"
 #include "framework/ui/Control.h"
 
 class QPushButton;
@@ -28,8 +29,13 @@ public:
 
     void CopyFrom(const RectControl& design) override;
 
+protected:
+    void GeometryChanged() override;
+    void ApplyFont() override;
+
 private:
     QPushButton* button() const;
+    CaptionFit fit;
     bool isDefault = false;
     bool isCancel = false;
 };

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 RadioButton::RadioButton(::Window* host, const QString& name, int index)
-    : RectControl(host, name, index, new QRadioButton)
+    : RectControl(host, name, index, new QRadioButton), fit(*this, button(), CaptionFit::GrowRight)
 {
     // Grouping follows Parent, not Qt's siblings: every control shares the
     // content widget.
@@ -41,12 +41,24 @@ void RadioButton::ClearSiblings()
 
 QString RadioButton::Caption() const
 {
-    return button()->text();
+    return fit.Caption();
 }
 
 void RadioButton::SetCaption(const QString& value)
 {
-    button()->setText(value);
+    fit.SetCaption(value);
+}
+
+void RadioButton::GeometryChanged()
+{
+    RectControl::GeometryChanged();
+    fit.Fit();
+}
+
+void RadioButton::ApplyFont()
+{
+    RectControl::ApplyFont();
+    fit.Fit();
 }
 
 bool RadioButton::Value() const

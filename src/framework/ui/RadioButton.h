@@ -2,6 +2,7 @@
 // A radio button. Buttons with the same Parent in the same window form one
 // group: setting one clears the others. Action fires for the button that
 // becomes set, clicked or set by code.
+#include "framework/ui/CaptionFit.h"
 #include "framework/ui/Control.h"
 
 class QRadioButton;
@@ -22,7 +23,12 @@ public:
 
     void CopyFrom(const RectControl& design) override;
 
+protected:
+    void GeometryChanged() override;
+    void ApplyFont() override;
+
 private:
     QRadioButton* button() const;
+    CaptionFit fit;
     void ClearSiblings();
 };

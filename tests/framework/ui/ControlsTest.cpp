@@ -10,6 +10,7 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/PagePanel.h"
 #include "framework/ui/PopupMenu.h"
+#include "framework/ui/PushButton.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/ScrollBar.h"
 #include "framework/ui/SegmentedControl.h"
@@ -35,6 +36,45 @@
 namespace {
 
 using ControlsTest = ApplicationTest;
+
+TEST_F(ControlsTest, ACaptionTooLongForItsBoxWrapsWhenTheBoxIsTallEnoughElseTheBoxGrows)
+{
+    auto* window = Window::Create<Window>();
+    const QString longCaption = QStringLiteral("Ajouter les chèques au registre");
+    auto* tall = new CheckBox(window, QStringLiteral("CkbxPersonal"));
+    tall->SetBounds(57, 358, 163, 39);
+    tall->SetCaption(QStringLiteral("Format personnel « portefeuille »"));
+    auto* low = new CheckBox(window, QStringLiteral("CkbxAdd"));
+    low->SetBounds(31, 93, 120, 20);
+    low->SetCaption(longCaption);
+    auto* radio = new RadioButton(window, QStringLiteral("RbTop"));
+    radio->SetBounds(10, 10, 60, 20);
+    radio->SetCaption(longCaption);
+    auto* button = new PushButton(window, QStringLiteral("PbDefaults"));
+    button->SetBounds(181, 567, 80, 22);
+    button->SetCaption(QStringLiteral("Valeurs par défaut"));
+    auto* fits = new PushButton(window, QStringLiteral("PbOK"));
+    fits->SetBounds(342, 567, 80, 22);
+    fits->SetCaption(QStringLiteral("OK"));
+
+    const auto shown = [](RectControl* control) { return Native::Widget(*control)->property("text").toString(); };
+    EXPECT_EQ(tall->Caption(), QStringLiteral("Format personnel « portefeuille »")) << "the caption as set";
+    EXPECT_TRUE(shown(tall).contains(QLatin1Char('\n'))) << "wrapped inside a box of two lines";
+    EXPECT_EQ(QRect(tall->Left(), tall->Top(), tall->Width(), tall->Height()), QRect(57, 358, 163, 39));
+    for (RectControl* grown : std::initializer_list<RectControl*>{low, radio}) {
+        EXPECT_EQ(shown(grown), longCaption) << "one line";
+        EXPECT_LE(Native::Widget(*grown)->sizeHint().width(), grown->Width()) << "grown until it shows whole";
+    }
+    EXPECT_EQ(low->Left(), 31) << "a check box grows to the right";
+    EXPECT_GT(button->Width(), 80);
+    EXPECT_EQ(button->Left() + button->Width() / 2, 181 + 40) << "a push button grows about its centre";
+    EXPECT_EQ(QRect(fits->Left(), fits->Top(), fits->Width(), fits->Height()), QRect(342, 567, 80, 22));
+
+    low->SetWidth(60);
+    EXPECT_LE(Native::Widget(*low)->sizeHint().width(), low->Width()) << "a narrower box grows again";
+    low->SetCaption(QStringLiteral("Add"));
+    EXPECT_EQ(shown(low), QStringLiteral("Add"));
+}
 
 TEST_F(ControlsTest, ValueChangesByCodeFireTheirEventOnce)
 {

@@ -1,0 +1,95 @@
+#include "framework/ui/CaptionFit.h"
+
+#include "framework/ui/Control.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+// The caption's lines within `room` pixels, broken between words; empty
+// when a word alone is wider than the room.
+QStringList Broken(const QString& caption, const QFontMetricsF& metrics, double room)
+{
+    QStringList lines;
+    for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (metrics.horizontalAdvance(word) > room)
+                return {};
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (metrics.horizontalAdvance(longer) <= room) {
+                line = longer;
+                continue;
+            }
+            lines << line;
+            line = word;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+double WidestLine(const QString& caption, const QFontMetricsF& metrics)
+{
+    double widest = 0;
+    for (const QString& line : caption.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace
+
+CaptionFit::CaptionFit(RectControl& control, QAbstractButton* button, Growth growth)
+    : control(control), button(button), growth(growth)
+{
+}
+
+void CaptionFit::SetCaption(const QString& value)
+{
+    caption = value;
+    Fit();
+}
+
+int CaptionFit::Extra() const
+{
+    const QStyle* style = button->style();
+    // The styles keep a margin of 4 around a check box's or radio button's label.
+    constexpr int LabelMargins = 4;
+    if (qobject_cast<QCheckBox*>(button))
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
+            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) + LabelMargins;
+    if (qobject_cast<QRadioButton*>(button))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+            + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) + LabelMargins;
+    return style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+        + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
+void CaptionFit::Fit()
+{
+    if (fitting)
+        return;
+    fitting = true;
+    const QFontMetricsF metrics(button->font());
+    const int extra = Extra();
+    const double room = control.Width() - extra;
+    QString shown = caption;
+    if (WidestLine(caption, metrics) > room) {
+        const QStringList lines = Broken(caption, metrics, room);
+        if (!lines.isEmpty() && lines.size() * metrics.lineSpacing() <= control.Height())
+            shown = lines.join(QLatin1Char('\n'));
+        else {
+            const int needed = extra + int(std::ceil(WidestLine(caption, metrics))) + 1;
+            const int left = growth == GrowAboutCentre ? control.Left() - (needed - control.Width()) / 2 : control.Left();
+            control.SetBounds(left, control.Top(), needed, control.Height());
+        }
+    }
+    button->setText(shown);
+    fitting = false;
+}

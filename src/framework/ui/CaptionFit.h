@@ -1,0 +1,36 @@
+#pragma once
+// A caption that shows whole in its box. A push button, check box or radio
+// button whose caption is wider than the room its box leaves (a translated
+// text is often longer than the one the box was designed for) breaks the
+// caption at word boundaries when the box is tall enough for the lines, and
+// otherwise grows until the caption fits on one line: a push button about
+// its centre, a check box or radio button to the right. The control keeps
+// reporting the caption as it was set.
+#include <QString>
+
+class QAbstractButton;
+class RectControl;
+
+class CaptionFit
+{
+public:
+    enum Growth { GrowRight, GrowAboutCentre };
+
+    CaptionFit(RectControl& control, QAbstractButton* button, Growth growth);
+
+    const QString& Caption() const { return caption; }
+    void SetCaption(const QString& value);
+    // Shows the caption again after the box's font or size changed.
+    void Fit();
+
+private:
+    // What the box takes beside the caption: the indicator and its spacing,
+    // or a button's margins and frame.
+    int Extra() const;
+
+    RectControl& control;
+    QAbstractButton* button;
+    Growth growth;
+    QString caption;
+    bool fitting = false;
+};
