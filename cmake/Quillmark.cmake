@@ -53,6 +53,8 @@ function(qm_test target)
   target_compile_definitions(${target} PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   qm_warnings(${target})
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Each case is a ctest test of its own (`ctest -R test_x.Suite.Case`),
+  # listed when ctest runs so that building never runs a test program.
+  gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

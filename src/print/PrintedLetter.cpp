@@ -3,48 +3,32 @@
 #include "app/ModuleGlobals.h"
 #include "formattedtext/control/FormattedText.h"
 #include "formattedtext/model/FTDocument.h"
-#include "formattedtext/rtf/RTFUtilities.h"
+#include "formattedtext/model/FTPrintCopy.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/print/PrinterSetup.h"
 #include "print/CheckPrintContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PrintedLetter {
 
-namespace {
-
-// A text as it may stand inside the letter's RTF: a payee with a brace or
-// a backslash cannot change the letter around it.
-QString Escaped(const QString& text)
+void FillPlaceholders(FTDocument& letter, const LetterTexts& texts)
 {
-    return QString::fromLatin1(RTFUtilities::escapeText(text));
-}
-
-} // namespace
-
-QString FillPlaceholders(const QString& rtf, const LetterTexts& texts)
-{
-    QString filled = rtf;
     const std::pair<const char*, const QString*> fields[] = {{"#Date", &texts.date},
                                                              {"#Number", &texts.number},
                                                              {"#Payee", &texts.payee},
                                                              {"#Amount", &texts.amount},
                                                              {"#For", &texts.memo}};
     for (const auto& [placeholder, text] : fields)
-        filled = ReplaceAll(filled, QLatin1String(placeholder), Escaped(*text));
+        letter.replaceEvery(QLatin1String(placeholder), *text);
     for (int block = 0; block < 3; ++block) {
-        const QString& text = texts.blocks[block];
-        if (text.isEmpty())
-            continue;
-        const QStringList lines = text.split(EndOfLine());
+        const QStringList lines = texts.blocks[block].split(EndOfLine());
         for (int line = 1; line <= 6; ++line)
-            filled = ReplaceAll(filled, QStringLiteral("#TextBox%1-L%2").arg(block + 1).arg(line),
-                                Escaped(lines.value(line - 1)));
+            letter.replaceEvery(QStringLiteral("#TextBox%1-L%2").arg(block + 1).arg(line), lines.value(line - 1));
     }
-    return filled;
 }
 
 Area LetterArea(int position, bool personal, double checkHeight, double printScale, int verticalResolution,
@@ -64,6 +48,28 @@ Area LetterArea(int position, bool personal, double checkHeight, double printSca
     return area;
 }
 
+namespace {
+
+// The letter's margins (inches) on a piece of paper from `top` to `bottom`
+// (inches from the paper's top edge), kept inside what the printer prints.
+FTUtilities::DisplayMargins MarginsOn(const FormattedText& letter, const PrinterSetup& setup, double top,
+                                      double bottom)
+{
+    const double dpi = setup.HorizontalResolution();
+    const double printLeft = std::abs(setup.PageLeft()) / dpi, printTop = std::abs(setup.PageTop()) / dpi;
+    const double printRight = (setup.PageWidth() - setup.Width()) / dpi - printLeft;
+    const double printBottom = (setup.PageHeight() - setup.Height()) / dpi - printTop;
+    const double paperHeight = setup.PageHeight() / dpi;
+    FTUtilities::DisplayMargins m;
+    m.left = std::max<double>(letter.myLeftMargin, printLeft);
+    m.right = std::max<double>(letter.myRightMargin, printRight);
+    m.top = std::max<double>(letter.myTopMargin, printTop - top);
+    m.bottom = std::max<double>(letter.myBottomMargin, bottom - (paperHeight - printBottom));
+    return m;
+}
+
+} // namespace
+
 void PrintWithCheck(CheckPrintContext& c, FormattedText& letter)
 {
     using namespace ModuleGlobals;
@@ -75,29 +81,34 @@ void PrintWithCheck(CheckPrintContext& c, FormattedText& letter)
         Val(Prefs ? Prefs->Lookup(heightKey, QString()) : QString());
     const Area area = LetterArea(c.position, PersonalCheck, checkHeight, c.PS, PageSetup->VerticalResolution(),
                                  c.g.Height());
-
-    const QString saved = letter.getDoc()->getRTF();
-    std::unique_ptr<Graphics> sheet = c.g.Clip(0, area.top, c.g.Width(), area.height);
-    // The letter's printing measures its print margins from the printable
-    // area's corner; here its sheet starts at the paper's left edge and at
-    // the top of the letter's area, so the margins are widened by the
-    // printer's own for the time of the print (a top margin below the
-    // printer's would otherwise cut the letter's first lines off).
-    const double resolution = PageSetup->HorizontalResolution();
-    const float left = letter.myLeftMargin, top = letter.myTopMargin, right = letter.myRightMargin;
-    letter.myLeftMargin = float(left + std::abs(PageSetup->PageLeft()) / resolution);
-    letter.myRightMargin = float(right - std::abs(PageSetup->PageLeft()) / resolution);
-    letter.myTopMargin = float(top + std::abs(PageSetup->PageTop()) / resolution);
+    // The job draws from the paper's corner, in dots of the page setup.
+    const double dpi = PageSetup->HorizontalResolution();
+    const double paperWidth = c.g.Width() / dpi, paperHeight = c.g.Height() / dpi;
+    const int areaBottom = std::min(area.top + area.height, c.g.Height());
+    if (areaBottom <= area.top)
+        return;
     try {
-        letter.setRTF(FillPlaceholders(saved, c.kept));
-        letter.print(*sheet, PageSetup.get(), 1, 1);
+        // A copy is filled and printed: the letter being written stays as
+        // the user left it.
+        FTPrintCopy copy(letter);
+        FillPlaceholders(copy.document(), c.kept);
+        // First what fits in the letter's area of the check's sheet ...
+        const double top = area.top / dpi, bottom = areaBottom / dpi;
+        const int pages = copy.layOut(paperWidth, bottom - top, MarginsOn(letter, *PageSetup, top, bottom));
+        std::unique_ptr<Graphics> sheet = c.g.Clip(0, area.top, c.g.Width(), areaBottom - area.top);
+        copy.drawPage(*sheet, 0, dpi / 72.0);
+        if (pages < 2)
+            return;
+        // ... then the rest, on whole sheets of its own.
+        copy.dropPagesBefore(1);
+        const int more = copy.layOut(paperWidth, paperHeight, MarginsOn(letter, *PageSetup, 0, paperHeight));
+        for (int page = 0; page < more; ++page) {
+            c.g.NextPage();
+            copy.drawPage(c.g, page, dpi / 72.0);
+        }
     } catch (const RuntimeException&) {
         // The check prints without its letter.
     }
-    letter.myLeftMargin = left;
-    letter.myTopMargin = top;
-    letter.myRightMargin = right;
-    letter.setRTF(saved);
 }
 
 } // namespace PrintedLetter

@@ -4,17 +4,19 @@
 // below the check (above it at the bottom of a standard page).
 #include <QString>
 
+class FTDocument;
 class FormattedText;
 struct CheckPrintContext;
 struct LetterTexts;
 
 namespace PrintedLetter {
 
-// The letter's RTF text with every placeholder ("#Date", "#Number",
-// "#Payee", "#Amount", "#For", "#TextBox1-L1" to "#TextBox3-L6", any
-// letter case) replaced by the check's text, escaped for RTF. A block's
-// six placeholders stay as written when the block is empty.
-QString FillPlaceholders(const QString& rtf, const LetterTexts& texts);
+// Fills every placeholder of a letter ("#Date", "#Number", "#Payee",
+// "#Amount", "#For", "#TextBox1-L1" to "#TextBox3-L6", any letter case,
+// whatever looks its characters carry) with the check's text, in the look
+// of the placeholder's first character. An empty block's placeholders,
+// like its missing lines, become empty.
+void FillPlaceholders(FTDocument& letter, const LetterTexts& texts);
 
 // Where the letter stands on the page, in printer dots: from `top` down
 // `height` dots, the page's full width.
@@ -30,10 +32,12 @@ Area LetterArea(int position, bool personal, double checkHeight, double printSca
 
 // The last step of printing a check: when the check carries an amount and
 // prints alone on its page (not three to a page, not the preferences' test
-// page), the first page of `letter` with the check's texts filled in is
-// drawn straight onto the printed page, clipped to the letter's area. The
-// letter comes back as it was whatever happens; a letter that cannot be
-// filled or drawn leaves the check to print without it.
+// page), a copy of `letter` with the check's texts filled in prints in the
+// letter's area of the check's sheet, and what does not fit there on the
+// following sheets of the same job, at the letter's margins from their
+// top. The letter being written is never touched (its text, caret,
+// scroll, undo history and margins); a letter that cannot be filled or
+// drawn leaves the check to print without it.
 void PrintWithCheck(CheckPrintContext& c, FormattedText& letter);
 
 } // namespace PrintedLetter

@@ -11,6 +11,9 @@
 #include "formattedtext/model/FTUndoManager.h"
 #include "print/CheckPrintContext.h"
 #include "print/PrintedLetter.h"
+#include "framework/gfx/Picture.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -160,23 +163,98 @@ TEST_F(LetterWithCheckTest, NoLetterWithoutAnAmountThreeToAPageOrOnTheTestPage)
     }
 }
 
-TEST_F(LetterWithCheckTest, OnlyTheLettersFirstPagePrintsWithTheCheck)
+// What does not fit in the letter's area prints on the following sheets of
+// the same job, at the letter's top margin from the sheet's top: every line
+// once, in order.
+TEST_F(LetterWithCheckTest, ALongLetterGoesOnOnTheFollowingSheets)
 {
     QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 Dear #PAYEE,\\par ");
-    for (int i = 0; i < 80; ++i)
-        rtf += QStringLiteral("Line %1\\par ").arg(i);
+    for (int i = 1; i <= 80; ++i)
+        rtf += QStringLiteral("Line L%1\\par ").arg(i);
     rtf += QStringLiteral("Closing\\par}");
     letter().setRTF(rtf);
-    ASSERT_GT(letter().getDoc()->getNumberOfPages(), 1);
 
     const QList<Word> words = PrintLetter(10, 1);
-    EXPECT_TRUE(Find(words, QStringLiteral("Jane")));
-    EXPECT_FALSE(Find(words, QStringLiteral("Closing")));
-    EXPECT_EQ(PdfText::PageCount(dir.filePath(QStringLiteral("job.pdf"))), 1);
-    // Middle position: 1.5 check heights from two heights plus 0.3 inch.
-    const double bottom = 2 * 252 + 0.3 * 72 + 1.5 * 252;
-    for (const Word& w : words)
-        EXPECT_LT(w.yMax, bottom + 1) << qPrintable(w.text) << " stays inside the letter's area";
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    const int pages = PdfText::PageCount(pdf);
+    ASSERT_EQ(pages, 3) << "the check's sheet and two more";
+    QStringList lines;
+    for (int page = 1; page <= pages; ++page) {
+        const QList<Word> onPage = PdfText::Words(pdf, page);
+        double firstTop = 1e9;
+        for (const Word& w : onPage)
+            if (QRegularExpression(QStringLiteral("^(L\\d+|Closing)$")).match(w.text).hasMatch()) {
+                lines << w.text;
+                firstTop = std::min(firstTop, w.yMin);
+            }
+        if (page == 1) {
+            EXPECT_TRUE(Find(onPage, QStringLiteral("Jane")));
+            // Middle position: 1.5 check heights from two heights plus 0.3 inch.
+            const double bottom = 2 * 252 + 0.3 * 72 + 1.5 * 252;
+            for (const Word& w : onPage)
+                EXPECT_LT(w.yMax, std::min(bottom, 792.0) + 1) << qPrintable(w.text) << " stays in the area";
+        } else {
+            EXPECT_GT(firstTop, 36 - 1) << "page " << page << ": the top margin from the sheet's top";
+            EXPECT_LT(firstTop, 36 + 6) << "page " << page;
+        }
+    }
+    QStringList expected;
+    for (int i = 1; i <= 80; ++i)
+        expected << QStringLiteral("L%1").arg(i);
+    expected << "Closing";
+    EXPECT_EQ(lines, expected) << "every line once, in order";
+}
+
+// Printing a check fills and prints a copy: the letter's form, caret,
+// scroll, margins and undo history are as they were, and no change of
+// text is reported.
+TEST_F(LetterWithCheckTest, PrintingLeavesTheLetterBeingWrittenUntouched)
+{
+    FormattedText& ft = letter();
+    ft.setRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 Dear {\\b #}Payee, see our site.\\par "
+                             "Yours, #For\\par}"));
+    FTDocument& doc = *ft.getDoc();
+    doc.selectSegment(0, 13, 0, 21); // "see our site"
+    ft.changeHyperLink(QStringLiteral("https://example.org/"), false);
+    Picture logo(40, 20, 32);
+    doc.setInsertionPoint(1, 6, false);
+    ft.insertPicture(&logo, nullptr);
+    doc.setInsertionPoint(0, 9, false); // mid-text, inside "Payee"
+    ft.getUndoManager()->clear();
+    ft.changeBoldStyle(); // one undoable step, nothing selected
+    doc.setInsertionPoint(0, 9, false);
+    const QString xml = doc.getXML();
+    const FTInsertionOffset caret = doc.getInsertionOffset();
+    const QString undoName = ft.getUndoManager()->getUndoName();
+    const int undoCount = ft.getUndoManager()->undoCount(), redoCount = ft.getUndoManager()->redoCount();
+    const double left = ft.myLeftMargin, top = ft.myTopMargin, right = ft.myRightMargin;
+    const int scroll = ft.getYDisplayPosition();
+    const int pagesShown = doc.getNumberOfPages();
+    const bool selected = doc.isSelected();
+    ASSERT_TRUE(xml.contains("example.org"));
+    ASSERT_EQ(undoName, "Bold");
+    editor->textChanges = 0;
+
+    const QList<Word> words = PrintLetter(10, 0);
+    ASSERT_TRUE(Find(words, QStringLiteral("Jane"))) << "the copy was filled";
+    EXPECT_TRUE(Find(words, QStringLiteral("Rent")));
+
+    EXPECT_EQ(doc.getXML(), xml);
+    EXPECT_EQ(ft.getDoc(), &doc) << "the same document";
+    EXPECT_EQ(doc.getInsertionOffset().paragraph, caret.paragraph);
+    EXPECT_EQ(doc.getInsertionOffset().offset, caret.offset);
+    EXPECT_EQ(doc.isSelected(), selected);
+    EXPECT_EQ(ft.getUndoManager()->getUndoName(), undoName);
+    EXPECT_EQ(ft.getUndoManager()->undoCount(), undoCount);
+    EXPECT_EQ(ft.getUndoManager()->redoCount(), redoCount);
+    EXPECT_EQ(ft.myLeftMargin, left);
+    EXPECT_EQ(ft.myTopMargin, top);
+    EXPECT_EQ(ft.myRightMargin, right);
+    EXPECT_EQ(ft.getYDisplayPosition(), scroll);
+    EXPECT_EQ(doc.getNumberOfPages(), pagesShown);
+    EXPECT_EQ(editor->textChanges, 0);
+    ft.getUndoManager()->undo();
+    EXPECT_NE(doc.getXML(), xml) << "the step is still there to undo";
 }
 
 } // namespace

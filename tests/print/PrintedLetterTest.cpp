@@ -1,5 +1,8 @@
 // The letter printed with a check: its placeholders filled from the check
-// (escaped for RTF) and its place on the page.
+// in the letter's own runs, and its place on the page.
+#include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTStandardHost.h"
+#include "formattedtext/model/FTStyleRun.h"
 #include "print/CheckPrintContext.h"
 #include "print/PrintedLetter.h"
 
@@ -19,7 +22,31 @@ LetterTexts Texts()
     return t;
 }
 
-TEST(LetterPlaceholders, AreFilledFromTheCheckInAnyLetterCase)
+// A letter read from RTF on a headless host, its placeholders filled.
+struct FilledLetter
+{
+    explicit FilledLetter(const QString& body, const LetterTexts& texts = Texts())
+    {
+        FTDocument& doc = host.open();
+        doc.setRTF(QStringLiteral("{\\rtf1\\ansi %1}").arg(body));
+        PrintedLetter::FillPlaceholders(doc, texts);
+    }
+    QString text() const { return host.doc->getText(); }
+    // The run holding the first occurrence of a text.
+    const FTStyleRun* runOf(const QString& part) const
+    {
+        for (int p = 0; p < host.doc->getParagraphCount(); ++p)
+            for (int i = 0; i < host.doc->getParagraph(p)->getItemCount(); ++i) {
+                auto item = host.doc->getParagraph(p)->getItem(i);
+                if (item->kind() == FTObject::Kind::StyleRun && item->getText(false).contains(part))
+                    return static_cast<const FTStyleRun*>(item.get());
+            }
+        return nullptr;
+    }
+    FTStandardHost host;
+};
+
+TEST(LetterPlaceholders, AreFilledFromTheCheckInAnyLetterCaseWhateverTheirFormatting)
 {
     const struct
     {
@@ -28,26 +55,37 @@ TEST(LetterPlaceholders, AreFilledFromTheCheckInAnyLetterCase)
     } cases[] = {
         {"Dear #Payee, #AMOUNT on #date (no. #Number, #for).", "Dear Jane Q. Sample, 1,234.50 on 03/14/2026 (no. 0042, Rent)."},
         {"#TextBox1-L1 / #TextBox1-L3 / [#TextBox1-L4]", "First Bank / Springfield / []"},
-        {"#TextBox2-L1 stays while the block is empty", "#TextBox2-L1 stays while the block is empty"},
-        {"#Pay\\b ee\\b0  split by formatting stays", "#Pay\\b ee\\b0  split by formatting stays"},
+        {"[#TextBox2-L1] prints empty while the block is", "[] prints empty while the block is"},
+        {"#Pay{\\b ee} split by formatting is filled", "Jane Q. Sample split by formatting is filled"},
+        {"{\\i #}{\\b Am}ount{\\ul , twice: #Amount}", "1,234.50, twice: 1,234.50"},
+        {"one\\par two #For\\par three", "one\rtwo Rent\rthree"},
         {"no placeholder", "no placeholder"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PrintedLetter::FillPlaceholders(QString::fromUtf8(c.letter), Texts()), QString::fromUtf8(c.printed))
-            << c.letter;
+        EXPECT_EQ(FilledLetter(QString::fromUtf8(c.letter)).text(), QString::fromUtf8(c.printed)) << c.letter;
 
-    // A memo holding a later placeholder has it filled too.
+    // A memo holding a later placeholder has it filled too; a payee with
+    // what RTF would read as its own prints as typed.
     LetterTexts t = Texts();
     t.memo = QStringLiteral("from #TextBox1-L1");
-    EXPECT_EQ(PrintedLetter::FillPlaceholders(QStringLiteral("#For"), t), "from First Bank");
+    t.payee = QString::fromUtf8("A {B} \\par C \u00e9\u20ac");
+    EXPECT_EQ(FilledLetter(QStringLiteral("#For; #Payee"), t).text(),
+              QString::fromUtf8("from First Bank; A {B} \\par C \u00e9\u20ac"));
 }
 
-TEST(LetterPlaceholders, TextsAreEscapedSoThatTheyCannotChangeTheLetter)
+TEST(LetterPlaceholders, TakeTheLookOfTheirFirstCharacter)
 {
-    LetterTexts t = Texts();
-    t.payee = QString::fromUtf8("A {B} \\par C \u00e9\u20ac");
-    EXPECT_EQ(PrintedLetter::FillPlaceholders(QStringLiteral("{\\rtf1 #Payee}"), t),
-              QStringLiteral("{\\rtf1 A \\{B\\} \\\\par C \\'E9\\uc0\\u8364 }"));
+    const FilledLetter letter(QStringLiteral("Dear {\\i #}{\\b Payee}, {\\b #Amount} {\\ul\\i #F}or."));
+    ASSERT_EQ(letter.text(), "Dear Jane Q. Sample, 1,234.50 Rent.");
+    const FTStyleRun* payee = letter.runOf(QStringLiteral("Jane"));
+    ASSERT_TRUE(payee);
+    EXPECT_TRUE(payee->italic);
+    EXPECT_FALSE(payee->bold);
+    EXPECT_TRUE(payee->getText(false).startsWith("Jane Q. Sample")) << "one run, not split by the old looks";
+    EXPECT_TRUE(letter.runOf(QStringLiteral("1,234.50"))->bold);
+    const FTStyleRun* memo = letter.runOf(QStringLiteral("Rent"));
+    EXPECT_TRUE(memo->italic && memo->underline);
+    EXPECT_FALSE(letter.runOf(QStringLiteral("Dear"))->italic);
 }
 
 TEST(LetterArea, StandsBelowTheCheckOrAboveItAtTheBottom)

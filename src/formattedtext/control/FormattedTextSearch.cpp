@@ -7,27 +7,6 @@
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTUndoManager.h"
 
-namespace {
-
-// The 1-based character position of find in text at or after the 1-based
-// position from, without regard to case; 0 when there is none. Positions
-// count characters (code points), as the document does.
-int findIn(const QString& text, int from, const QString& find)
-{
-    int unit = 0;
-    for (int i = 1; i < from && unit < text.size(); ++i)
-        unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
-    const int found = text.indexOf(find, unit, Qt::CaseInsensitive);
-    return found < 0 ? 0 : int(FTCodePoints::fromQString(text.left(found)).size()) + 1;
-}
-
-int length(const QString& text)
-{
-    return int(FTCodePoints::fromQString(text).size());
-}
-
-} // namespace
-
 void FormattedText::searchRange(const FTInsertionOffset& start, const FTInsertionOffset& end, FTInsertionOffset& s,
                                 FTInsertionOffset& e) const
 {
@@ -43,9 +22,9 @@ bool FormattedText::search(const QString& find, const FTInsertionOffset& start, 
     searchRange(start, end, s, e);
     if (find.isEmpty() || !(s < e))
         return false;
-    const int l = length(find);
+    const int l = FTCodePoints::length(find);
     for (int p = s.paragraph; p <= e.paragraph && p < doc->getParagraphCount(); ++p) {
-        const int at = findIn(doc->getParagraph(p)->getText(true), p == s.paragraph ? s.offset + 1 : 1, find);
+        const int at = FTCodePoints::find(doc->getParagraph(p)->getText(true), p == s.paragraph ? s.offset + 1 : 1, find);
         if (at > 0 && (p < e.paragraph || at - 1 + l <= e.offset)) {
             foundStart = doc->newInsertionOffset(p, at - 1);
             foundEnd = doc->newInsertionOffset(p, at - 1 + l);
@@ -64,13 +43,13 @@ void FormattedText::replaceAll(const QString& find, const QString& replacement, 
     searchRange(start, end, s, e);
     if (find.isEmpty() || !(s < e))
         return;
-    const int l = length(find), r = length(replacement);
+    const int l = FTCodePoints::length(find), r = FTCodePoints::length(replacement);
     const QString before = doc->getXML(s, e);
     const FTUtilities::ParagraphAttributes attributes = doc->getParagraph(s.paragraph)->getParagraphAttributes();
     int endOffset = e.offset;
     int replaced = 0;
     for (int p = s.paragraph; p <= e.paragraph && p < doc->getParagraphCount(); ++p) {
-        int at = findIn(doc->getParagraph(p)->getText(true), p == s.paragraph ? s.offset + 1 : 1, find);
+        int at = FTCodePoints::find(doc->getParagraph(p)->getText(true), p == s.paragraph ? s.offset + 1 : 1, find);
         while (at > 0 && (p < e.paragraph || at - 1 + l <= endOffset)) {
             // The occurrence goes whatever the selection allows: the
             // replacement lands in its place and nowhere else.
@@ -80,7 +59,7 @@ void FormattedText::replaceAll(const QString& find, const QString& replacement, 
             if (p == e.paragraph)
                 endOffset += r - l;
             // Text inside the replacement is never matched again.
-            at = findIn(doc->getParagraph(p)->getText(true), at + r, find);
+            at = FTCodePoints::find(doc->getParagraph(p)->getText(true), at + r, find);
         }
     }
     if (replaced > 0) {

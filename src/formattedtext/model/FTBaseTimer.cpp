@@ -6,17 +6,17 @@
 
 FTBaseTimer::FTBaseTimer(FTDocument* document, int periodMilliseconds) : doc(document)
 {
-    timer.setInterval(periodMilliseconds);
-    QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+    timer.SetPeriod(periodMilliseconds);
+    timer.AddActionHandler([this](Timer&) { tick(); });
 }
 
 void FTBaseTimer::setMode(Modes mode)
 {
     timerMode = mode;
     if (mode == ModeOff)
-        timer.stop();
-    else if (!timer.isActive())
-        timer.start();
+        timer.SetMode(Timer::ModeOff);
+    else if (timer.Mode() == Timer::ModeOff)
+        timer.SetMode(Timer::ModeMultiple);
 }
 
 void FTBaseTimer::restart()

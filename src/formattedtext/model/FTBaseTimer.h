@@ -1,7 +1,7 @@
 #pragma once
 // A background walk over the document's paragraphs, one paragraph per tick,
 // on the event loop. tick() is one firing; tests call it directly.
-#include <QTimer>
+#include "framework/core/Timer.h"
 
 class FTDocument;
 class FTParagraph;
@@ -24,7 +24,7 @@ public:
     void tick();
 
     Modes mode() const { return timerMode; }
-    int period() const { return timer.interval(); }
+    int period() const { return timer.Period(); }
     int index() const { return walkIndex; }
 
 protected:
@@ -37,7 +37,7 @@ private:
     int walkIndex = 0;
     bool needsRestart = false;
     Modes timerMode = ModeOff;
-    QTimer timer;
+    Timer timer;
 };
 
 class FTSpellCheckTimer : public FTBaseTimer

@@ -57,6 +57,15 @@ int length(const QString& s)
     return n;
 }
 
+int find(const QString& text, int from, const QString& what)
+{
+    int unit = 0;
+    for (int i = 1; i < from && unit < text.size(); ++i)
+        unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
+    const int found = int(text.indexOf(what, unit, Qt::CaseInsensitive));
+    return found < 0 ? 0 : length(text.left(found)) + 1;
+}
+
 QString mid(const FTText& s, int first, int last)
 {
     int n = int(s.size());

@@ -50,4 +50,8 @@ int length(const QString& s);
 // Characters (1-based, inclusive) of a UTF-32 text as a QString; clamped.
 QString mid(const FTText& s, int first, int last);
 
+// The 1-based character position of what in text at or after the 1-based
+// position from, without regard to case; 0 when there is none.
+int find(const QString& text, int from, const QString& what);
+
 } // namespace FTCodePoints

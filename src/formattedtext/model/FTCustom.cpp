@@ -11,9 +11,11 @@ using FTNumeric::toInt32;
 
 FTCustomTimer::FTCustomTimer(FTCustom* item, int periodMilliseconds) : obj(item)
 {
-    timer.setInterval(periodMilliseconds);
-    QObject::connect(&timer, &QTimer::timeout, [this] { fire(); });
-    timer.start();
+    // A framework timer: an exception from the host's Idle handler reaches
+    // the application's handler like any other event's.
+    timer.SetPeriod(periodMilliseconds);
+    timer.AddActionHandler([this](Timer&) { fire(); });
+    timer.SetMode(Timer::ModeMultiple);
 }
 
 void FTCustomTimer::fire()

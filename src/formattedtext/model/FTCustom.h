@@ -12,7 +12,8 @@
 // construction.
 #include "formattedtext/model/FTPicture.h"
 
-#include <QTimer>
+#include "framework/core/Timer.h"
+
 #include <memory>
 
 class DragItem;
@@ -28,17 +29,17 @@ public:
     FTCustomTimer(const FTCustomTimer&) = delete;
     FTCustomTimer& operator=(const FTCustomTimer&) = delete;
 
-    int period() const { return timer.interval(); }
-    void setPeriod(int periodMilliseconds) { timer.setInterval(periodMilliseconds); }
-    bool isRunning() const { return timer.isActive(); }
-    void stop() { timer.stop(); }
+    int period() const { return timer.Period(); }
+    void setPeriod(int periodMilliseconds) { timer.SetPeriod(periodMilliseconds); }
+    bool isRunning() const { return timer.Mode() != Timer::ModeOff; }
+    void stop() { timer.SetMode(Timer::ModeOff); }
     // One firing; tests call it directly.
     void fire();
 
     FTCustom* obj;
 
 private:
-    QTimer timer;
+    Timer timer;
 };
 
 class FTCustom : public FTPicture

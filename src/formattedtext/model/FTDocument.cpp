@@ -56,6 +56,32 @@ std::shared_ptr<FTDocument> FTDocument::clone(FTHost* parent)
     return copy;
 }
 
+std::shared_ptr<FTDocument> FTDocument::cloneWhole(FTHost* parent)
+{
+    auto copy = clone(parent);
+    copy->releaseThreads();
+    copy->takeSetUpOf(*this);
+    copy->defaultTabStops.clear();
+    for (const auto& stop : defaultTabStops)
+        copy->defaultTabStops.push_back(stop->clone());
+    copy->markAllPagesDirty();
+    return copy;
+}
+
+void FTDocument::takeSetUpOf(const FTDocument& other)
+{
+    docMargins = other.docMargins;
+    margins = other.margins;
+    pageBackgroundColor = other.pageBackgroundColor;
+    defaultParagraphStyle = other.defaultParagraphStyle;
+    paragraphStyles = other.paragraphStyles;
+    characterStyles = other.characterStyles;
+    xmlCreator = other.xmlCreator;
+    xmlDocumentTag = other.xmlDocumentTag;
+    xmlFileType = other.xmlFileType;
+    xmlFileVersion = other.xmlFileVersion;
+}
+
 void FTDocument::dispose()
 {
     for (const auto& page : pages)

@@ -43,6 +43,10 @@ public:
     // A new document for the control holding copies of the paragraphs,
     // renumbered and bound to that control.
     std::shared_ptr<FTDocument> clone(FTHost* parent);
+    // The same copy with all that lays it out as this one is: page size,
+    // margins, page colour, styles and default tab stops. Its background
+    // timers do not run.
+    std::shared_ptr<FTDocument> cloneWhole(FTHost* parent);
     void dispose();
     void startThreads();
     void releaseThreads();
@@ -129,6 +133,13 @@ public:
     // The text cut at CR and tab into pieces, each CR and tab a piece of its own.
     static QStringList segmentString(const QString& text);
     static QStringList splitString(const QString& text, const QString& delimiter);
+
+    // Replaces every occurrence of a text in each paragraph, without regard
+    // to case and whatever looks its characters carry, by a replacement in
+    // the look of the occurrence's first character. Nothing is recorded for
+    // undo, the caret goes to the start and the caller composes. Answers the
+    // number replaced.
+    int replaceEvery(const QString& find, const QString& replacement);
 
     // Deletion.
     void deleteAll();
@@ -539,6 +550,8 @@ private:
     void xmlHandleCharacterStyle(const XmlElement& element);
     void xmlHandleAddParagraphs(const XmlElement& element);
     void xmlHandleInsertParagraphs(const XmlElement& element, bool applyAttributes, bool forceAttributes);
+    // Another document's page set-up, page colour, styles and XML tags.
+    void takeSetUpOf(const FTDocument& other);
     // A scratch document on the same control with this document's page
     // set-up, styles and form fields, for reading outside input into.
     std::unique_ptr<FTDocument> makeScratch() const;

@@ -150,16 +150,7 @@ std::unique_ptr<FTDocument> FTDocument::makeScratch() const
     auto scratch = std::make_unique<FTDocument>(parentControl, parentControl->BackgroundColor);
     scratch->releaseThreads();
     scratch->clearParagraphs();
-    scratch->docMargins = docMargins;
-    scratch->margins = margins;
-    scratch->pageBackgroundColor = pageBackgroundColor;
-    scratch->defaultParagraphStyle = defaultParagraphStyle;
-    scratch->paragraphStyles = paragraphStyles;
-    scratch->characterStyles = characterStyles;
-    scratch->xmlCreator = xmlCreator;
-    scratch->xmlDocumentTag = xmlDocumentTag;
-    scratch->xmlFileType = xmlFileType;
-    scratch->xmlFileVersion = xmlFileVersion;
+    scratch->takeSetUpOf(*this);
     return scratch;
 }
 

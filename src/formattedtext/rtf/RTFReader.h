@@ -12,8 +12,9 @@
 // document-wide and change only when a control word changes them.
 //
 // Destinations (font table, colour table, stylesheet, fields, pictures,
-// shapes and ignorable "\*" groups) are tracked per group too, so every group is read
-// by the same loop. Malformed input never stops the reading and never throws.
+// shapes and ignorable "\*" groups) are tracked per group too, so every
+// group is read by the same loop. Malformed input never stops the reading
+// and never throws.
 #include "formattedtext/rtf/RTFControlWord.h"
 #include "formattedtext/rtf/RTFDocumentAttributes.h"
 #include "formattedtext/rtf/RTFFont.h"

@@ -211,7 +211,9 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::Sa: paragraph.afterspace = Spacing(n); break;
     case RTFControlWord::Sb: paragraph.beforeSpace = Spacing(n); break;
     case RTFControlWord::Sl: paragraph.lineSpacing = Spacing(std::abs(int64_t(n))); break;
-    case RTFControlWord::CbPat: paragraph.backgroundColor = colorNumber(n).value_or(Color::RGB(255, 255, 255)); break;
+    case RTFControlWord::CbPat: // the automatic colour: no background
+        paragraph.backgroundColor = colorNumber(n).value_or(Color::RGB(255, 255, 255));
+        break;
     case RTFControlWord::Li: paragraph.leftMargin = Length(n); break;
     case RTFControlWord::Ri: paragraph.rightMargin = Length(n); break;
     case RTFControlWord::Fi: paragraph.firstIndent = Length(n); break;

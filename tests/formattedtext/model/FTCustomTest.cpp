@@ -5,11 +5,14 @@
 
 #include "formattedtext/model/FTCustom.h"
 #include "formattedtext/rtf/RTFWriter.h"
+#include "framework/core/ExceptionGuard.h"
 #include "framework/core/Ticks.h"
 #include "framework/core/XmlDocument.h"
 #include "framework/core/XmlElement.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
+
+#include <QTest>
 
 namespace {
 
@@ -30,6 +33,8 @@ public:
     int Idle() override
     {
         log << "Idle";
+        if (idleFails)
+            throw OutOfBoundsException("idle");
         return idlePeriod;
     }
     void LostFocus() override { log << "LostFocus"; }
@@ -55,6 +60,7 @@ public:
     int focusPeriod = 0;
     int idlePeriod = 0;
     bool ownForms = false;
+    bool idleFails = false;
 };
 
 // A host in page view whose pages stand 1000 display pixels apart.
@@ -159,6 +165,23 @@ TEST_F(FTCustomTest, TheIdleTimerRunsWhileTheItemHasTheFocus)
     EXPECT_EQ(custom->getIdleTimer(), nullptr);
     EXPECT_EQ(custom->log.back(), QStringLiteral("LostFocus"));
     EXPECT_FALSE(custom->isMouseInsideControl());
+}
+
+TEST_F(FTCustomTest, AnExceptionInTheIdleHandlerReachesTheApplicationsHandler)
+{
+    QString reported;
+    ExceptionGuard::SetHandler([&](const RuntimeException& e) {
+        reported = e.Message;
+        return true;
+    });
+    auto custom = item();
+    custom->focusPeriod = 1;
+    custom->idleFails = true;
+    custom->setResizeMode(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 2000));
+    custom->setResizeMode(false);
+    ExceptionGuard::SetHandler(nullptr);
+    EXPECT_EQ(reported, QStringLiteral("idle"));
 }
 
 TEST_F(FTCustomTest, AnItemMayWriteItsOwnForms)

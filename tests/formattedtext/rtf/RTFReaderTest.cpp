@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A table's cells end with a tab, its rows with their paragraph.
         ReadCase{"table cells", "\\trowd\\cellx1000\\cellx3000\\pard\\intbl 3\\cell 450,00\\cell\\row after\\par",
                  {"T:3", "T:\t", "T:450,00", "T:\t", "P {q?}", "T:after", "P {q?}"}},
-        ReadCase{"cbpat", "{\\colortbl;\\red1\\green2\\blue3;}\\cbpat1\\par", {"P {bg=1,2,3}"}},
+        ReadCase{"cbpat", "{\\colortbl;\\red1\\green2\\blue3;}\\cbpat1\\par\\cbpat0\\par\\cbpat7\\par",
+                 {"P {bg=1,2,3}", "P", "P"}},
         ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}}));
 
 TEST(RTFReader, GroupLevelCountsEveryBrace)
