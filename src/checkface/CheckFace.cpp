@@ -36,6 +36,8 @@
 #include "text/FormatDate.h"
 #include "workflow/CheckNumbers.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString TabKey = QString(QChar(9));
@@ -254,10 +256,13 @@ void CheckFace::RestoreContent(TextBlock& block)
 void CheckFace::StackElements(RectControl* sheet)
 {
     ::Window& face = Face();
-    std::vector<RectControl*> order{ColorBackground, BackBox1};
+    // The printed frame, shown while borders print, lies behind the card
+    // it rims: over it, it would hide the elements created before it (the
+    // calendar button among them) and take their clicks.
+    std::vector<RectControl*> order{RectBorders, ColorBackground, BackBox1};
     for (int i = 0; i < face.ControlCount(); ++i) {
         auto* control = dynamic_cast<RectControl*>(face.Control(i));
-        if (control && control != sheet && control != ColorBackground && control != BackBox1)
+        if (control && control != sheet && std::find(order.begin(), order.end(), control) == order.end())
             order.push_back(control);
     }
     for (RectControl* control : order)

@@ -184,8 +184,8 @@ protected:
     // The text block's content as the preferences hold it under its type
     // name; the block keeps its content when there is none.
     static void RestoreContent(TextBlock& block);
-    // From back to front: the sheet (when the face has one), the card, the
-    // back picture on it, then every other element in creation order, then
+    // From back to front: the sheet (when the face has one), the printed
+    // frame, the card, the back picture on it, then every other element in creation order, then
     // the data fields and the suggestion list.
     void StackElements(RectControl* sheet);
     // Whether this kind of face showed its comma warning in this run.

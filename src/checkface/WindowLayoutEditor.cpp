@@ -192,13 +192,7 @@ void WindowLayoutEditor::Event_Open()
 
     SetMenuBar(&MainMenuBarQuillmark::Instance());
 
-    // The frame fills the screen's available height: what stands above the
-    // content (title bar, menu bar, toolbar) is taken off the top.
-    const int chrome = Top() - Bounds().top();
-    SetTop(chrome + screen.AvailableTop);
-    SetHeight(screen.AvailableHeight - chrome);
-
-    FitLetterEditor();
+    FitToWorkArea();
     ModuleGlobals::LoadDefaultLetter(*winMain1->ft1());
     TakeLetterMargins();
 }
@@ -210,10 +204,30 @@ void WindowLayoutEditor::Event_Paint(Graphics& g)
         updateLblCurrentCheck();
 }
 
+void WindowLayoutEditor::FitToWorkArea()
+{
+    // The frame fills the screen's available height: what stands above the
+    // content (title bar, menu bar, toolbar) and the frame's edge below it
+    // are taken off.
+    const ScreenInfo screen = Screen(0);
+    const QRect frame = Bounds();
+    const int above = Top() - frame.top();
+    const int below = std::max(0, frame.top() + frame.height() - (Top() + Height()));
+    SetTop(screen.AvailableTop + above);
+    SetHeight(screen.AvailableHeight - above - below);
+    FitLetterEditor();
+}
+
 void WindowLayoutEditor::Event_Activate()
 {
     if (printCopy)
         return;
+    // A window manager adds its title bar once the window is shown: the
+    // first activation fits the window again with the whole frame known.
+    if (!fittedWithFrame) {
+        fittedWithFrame = true;
+        FitToWorkArea();
+    }
     if (ModuleGlobals::PrintQueue.isEmpty())
         ModuleGlobals::UpdatePrintQueueBadge(0);
     else

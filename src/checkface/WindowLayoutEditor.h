@@ -179,11 +179,15 @@ private:
     // The letter editor fills the window below the check (the window's
     // height was set while it was hidden, which no lock follows).
     void FitLetterEditor();
+    // The whole frame, title bar included, fills the screen's work area
+    // from top to bottom.
+    void FitToWorkArea();
     void TakeLetterMargins();
     // The letter named by "Currentletter", when there is one.
     void LoadCurrentLetter();
 
     bool printCopy = false;
+    bool fittedWithFrame = false;
     // The check-position menu of toolbar item 7.
     std::unique_ptr<MenuItem> positionMenu;
     // The face whose blocks LoadFields filled last.

@@ -131,8 +131,11 @@ void WindowLayoutEditor::ShowPersonalFace()
     ModuleGlobals::PersonalCheck = true;
     ClearFocus();
     ShowFaceChoice(true, Messages::PersonalSize());
-    if (!CCPersonalCheck)
+    if (!CCPersonalCheck) {
         CCPersonalCheck = EmbedPersonalCheck();
+        if (ModuleGlobals::PrintBorders)
+            ShowBorders(*CCPersonalCheck, true);
+    }
     SetOwnFieldsVisible(false);
 }
 

@@ -1,5 +1,6 @@
 // Which register row the check shows, moving between rows, Print Later and
 // the queue's records, and the borders and face items of the toolbar.
+#include "framework/Native.h"
 #include "checkface/FaceTestSupport.h"
 
 #include "app/BundlePictures.h"
@@ -243,6 +244,37 @@ TEST_F(CheckWorkflowTest, BordersToggleTheCardAndThePrintedFrame)
     EXPECT_EQ(main->ColorBackground->FillColor(), Color::RGB(0xD6, 0xEF, 0xF2)) << "back to the face's own look";
     EXPECT_EQ(main->ColorBackground->BorderColor(), Color::RGB(0x63, 0xC1, 0xFF));
     EXPECT_EQ(Bar().ToolItemBorders->Icon(), BundlePictures::chequeBorder1x());
+}
+
+TEST_F(CheckWorkflowTest, ThePrintedFrameLiesBehindEveryElementOfTheCheck)
+{
+    main = StartMain();
+    Click(Bar().ToolItemBorders);
+    for (const bool personal : {false, true}) {
+        if (personal)
+            Click(Bar().ToolItemPersonal);
+        CheckFace& face = main->FaceInUse();
+        ASSERT_EQ(face.IsPersonal(), personal);
+        ASSERT_TRUE(face.RectBorders->Visible());
+        QWidget* frame = Native::Widget(*face.RectBorders);
+        // A press on an element inside the frame reaches the element: the
+        // calendar button opens the date picker.
+        for (int i = 0; i < face.Face().ControlCount(); ++i) {
+            auto* element = dynamic_cast<RectControl*>(face.Face().Control(i));
+            if (!element || element == face.RectBorders || !element->Visible())
+                continue;
+            QWidget* widget = Native::Widget(*element);
+            if (!widget || widget->parentWidget() != frame->parentWidget())
+                continue;
+            const QPoint centre = widget->geometry().center();
+            if (!frame->geometry().contains(centre))
+                continue;
+            EXPECT_NE(frame->parentWidget()->childAt(centre), frame) << element->Name().toStdString();
+        }
+        QWidget* calendar = Native::Widget(*face.LblCalendar);
+        QWidget* hit = frame->parentWidget()->childAt(calendar->geometry().center());
+        EXPECT_TRUE(hit == calendar || calendar->isAncestorOf(hit)) << "personal " << personal;
+    }
 }
 
 TEST_F(CheckWorkflowTest, ASecondSwitchToThePersonalFaceMakesANewContainerWithTheStoredLayout)
