@@ -1,10 +1,11 @@
-// The editor control showing the 200-page letter: one page drawn into the
-// display picture at zoom 1 and 2, a scroll from the first page to the
-// last redrawing what shows, the letter opened from its XML, and, in the
-// same run, the same page drawn and the same letter opened by Qt's own text
-// engine (QTextDocument) for the ratio.
+// The editor control showing the 200-page letter of varied text: one page
+// drawn into the display picture at zoom 1 and 2, a scroll from the first
+// page to the last redrawing what shows (at most 8 ms a redraw), the letter
+// opened from its XML, and, in the same run, the same page drawn and the
+// same letter opened by Qt's own text engine (QTextDocument) for the ratio.
 #include "BenchMain.h"
 #include "FTLetterWindow.h"
+#include "RatioReporter.h"
 
 #include "framework/app/Application.h"
 
@@ -68,53 +69,23 @@ void ScrollThroughTheLetter(benchmark::State& state)
 }
 BENCHMARK(ScrollThroughTheLetter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same text with the same formatting in a QTextDocument laid out on the
-// same text width.
+// The same RTF in a QTextDocument laid out on the same text area.
 void fillQtDocument(QTextDocument& text)
 {
-    FTDocument& doc = *letter().ft->getDoc();
-    QFont base(QStringLiteral("Arial"));
-    base.setPixelSize(12);
-    text.setDefaultFont(base);
-    text.setDocumentMargin(0);
-    text.setTextWidth(6.5 * 72);
-    QTextCursor cursor(&text);
-    for (int i = 0; i < doc.getParagraphCount(); ++i) {
-        const QString paragraph = doc.getParagraph(i)->getText(false);
-        if (i > 0)
-            cursor.insertBlock();
-        QTextCharFormat plain;
-        QTextCharFormat styled;
-        switch (FTLetter::styleOf(i)) {
-        case 1: styled.setFontWeight(QFont::Bold); cursor.insertText(paragraph.left(12), styled); cursor.insertText(paragraph.mid(12), plain); break;
-        case 2: {
-            QFont larger = base;
-            larger.setPixelSize(14);
-            styled.setFont(larger);
-            cursor.insertText(paragraph, styled);
-            break;
-        }
-        case 3:
-            styled.setFontItalic(true);
-            cursor.insertText(paragraph.left(20), plain);
-            cursor.insertText(paragraph.mid(20, 40), styled);
-            cursor.insertText(paragraph.mid(60), plain);
-            break;
-        default: cursor.insertText(paragraph, plain); break;
-        }
-    }
+    FTLetter::fillQt(text, letter().rtf());
 }
 
 // One page's stretch of the Qt document drawn into an image of the
 // display's size, as the control draws a page into its display.
-void drawQtPage(QTextDocument& text, QImage& image, int page)
+void drawQtPage(QTextDocument& text, QImage& image, int page, double zoom = 1)
 {
-    const double pageTop = page * 9.0 * 72;
+    const double pageTop = page * FTLetter::TextHeight;
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(zoom, zoom);
     painter.translate(72, 72 - pageTop);
-    text.drawContents(&painter, QRectF(0, pageTop, 6.5 * 72, 9.0 * 72));
+    text.drawContents(&painter, QRectF(0, pageTop, FTLetter::TextWidth, FTLetter::TextHeight));
 }
 
 void QtDrawsTheSamePage(benchmark::State& state)
@@ -124,10 +95,10 @@ void QtDrawsTheSamePage(benchmark::State& state)
     text.documentLayout()->documentSize(); // the whole layout, as the model composed it
     QImage image(DisplayWidth, DisplayHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
-        drawQtPage(text, image, FTLetter::Pages / 2);
+        drawQtPage(text, image, FTLetter::Pages / 2, double(state.range(0)));
     state.counters["blocks"] = text.blockCount();
 }
-BENCHMARK(QtDrawsTheSamePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(QtDrawsTheSamePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Opening the letter: its XML set into the control, which reads it,
 // composes and paginates it and draws the first page into the display.
@@ -154,9 +125,9 @@ void QtOpensTheSameLetter(benchmark::State& state)
     for (auto _ : state) {
         QTextDocument text;
         text.setDocumentMargin(0);
-        text.setTextWidth(6.5 * 72);
+        text.setPageSize(QSizeF(FTLetter::TextWidth, FTLetter::TextHeight));
         text.setHtml(html);
-        pages = int(text.documentLayout()->documentSize().height() / (9.0 * 72)) + 1;
+        pages = text.pageCount();
         drawQtPage(text, image, 0);
     }
     state.counters["pages"] = pages;
@@ -168,5 +139,10 @@ BENCHMARK(QtOpensTheSameLetter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks<QApplication, Application>(argc, argv);
+    RatioReporter reporter({
+        {"one page drawn at zoom 1", "DrawOnePage/1", "QtDrawsTheSamePage/1", 1.0},
+        {"one page drawn at zoom 2", "DrawOnePage/2", "QtDrawsTheSamePage/2", 1.0},
+        {"the letter opened", "OpenTheLetter", "QtOpensTheSameLetter", 1.0},
+    });
+    return RunBenchmarks<QApplication, Application>(argc, argv, &reporter);
 }

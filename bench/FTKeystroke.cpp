@@ -2,10 +2,12 @@
 // typed in the middle of the page halfway through, through the undo record,
 // recomposition and repagination, to the redraw of the page shown (the
 // display picture drawn and copied to the widget). In the same run the same
-// keystroke in a QTextEdit holding the same text, and the ratio of the two,
-// for letters of 20 and of 200 pages.
+// keystroke in a QTextEdit holding the same text (the same RTF through the
+// styled-text bridge), and the ratio of the two, for letters of varied
+// text of 20 and of 200 pages.
 #include "BenchMain.h"
 #include "FTLetterWindow.h"
+#include "RatioReporter.h"
 
 #include "formattedtext/model/FTPage.h"
 #include "framework/Native.h"
@@ -18,10 +20,8 @@
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -84,29 +84,15 @@ BENCHMARK(KeystrokeInTheControl)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecon
 void KeystrokeInQTextEdit(benchmark::State& state)
 {
     LetterWindow& w = letter(int(state.range(0)));
-    FTDocument& doc = *w.ft->getDoc();
     QTextEdit edit;
     edit.resize(DisplayWidth, DisplayHeight);
-    QFont base(QStringLiteral("Arial"));
-    base.setPixelSize(12);
-    edit.document()->setDefaultFont(base);
     edit.setLineWrapMode(QTextEdit::FixedPixelWidth);
-    edit.setLineWrapColumnOrWidth(int(6.5 * 72));
-    QTextCursor cursor(edit.document());
-    for (int i = 0; i < doc.getParagraphCount(); ++i) {
-        if (i > 0)
-            cursor.insertBlock();
-        QTextCharFormat format;
-        if (FTLetter::styleOf(i) == 2) {
-            QFont larger = base;
-            larger.setPixelSize(14);
-            format.setFont(larger);
-        }
-        cursor.insertText(doc.getParagraph(i)->getText(false), format);
-    }
+    edit.setLineWrapColumnOrWidth(int(FTLetter::TextWidth));
+    edit.document()->setDocumentMargin(0);
+    StyledText(edit.document()).SetRTFData(QString::fromLatin1(w.rtf()));
     edit.show();
     QTextCursor caret(edit.document()->findBlockByNumber(w.paragraph));
-    caret.setPosition(caret.block().position() + w.offset);
+    caret.setPosition(caret.block().position() + std::min(w.offset, caret.block().length() - 1));
     edit.setTextCursor(caret);
     edit.ensureCursorVisible();
     edit.viewport()->repaint();
@@ -118,35 +104,13 @@ void KeystrokeInQTextEdit(benchmark::State& state)
 }
 BENCHMARK(KeystrokeInQTextEdit)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// Prints each run and, at the end, our time over Qt's for each letter.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char* pages : {"20", "200"}) {
-            const double ours = times[std::string("KeystrokeInTheControl/") + pages];
-            const double qt = times[std::string("KeystrokeInQTextEdit/") + pages];
-            if (ours > 0 && qt > 0)
-                std::printf("keystroke at %s pages: control / QTextEdit = %.2f\n", pages, ours / qt);
-        }
-    }
-
-private:
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    RatioReporter reporter;
+    RatioReporter reporter({
+        {"keystroke to the screen, 20 pages", "KeystrokeInTheControl/20", "KeystrokeInQTextEdit/20", 1.0},
+        {"keystroke to the screen, 200 pages", "KeystrokeInTheControl/200", "KeystrokeInQTextEdit/200", 1.0},
+    });
     return RunBenchmarks<QApplication, Application>(argc, argv, &reporter);
 }

@@ -1,52 +1,78 @@
 #pragma once
-// The long letter of the formatted-text benchmarks: paragraphs of business
-// text of varying length, every fourth one with bold, larger or italic
-// runs, inserted until the document fills the pages asked for.
-#include "formattedtext/model/FTDocument.h"
+// The long letter of the formatted-text benchmarks and its twin in Qt's own
+// text engine. The letter is RTF: varied text (VariedLetter.h) as the main
+// case, the letter that repeats its text (RtfLetter.h) as the second one.
+// It is made long enough to fill the pages asked for; the QTextDocument
+// reads the same RTF through the framework's styled-text bridge and is laid
+// out on the same page size, so that both engines meet the same words.
+#include "RtfLetter.h"
+#include "VariedLetter.h"
 
-#include <QString>
-#include <QStringList>
+#include "formattedtext/model/FTDocument.h"
+#include "framework/styled/StyledText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+
+#include <map>
 
 namespace FTLetter {
 
 constexpr int Pages = 200;
 
-inline QString paragraphText(int n)
+enum class Text { Varied, Repeated };
+
+inline const char* name(Text text)
 {
-    static const QString words = QStringLiteral(
-        "Dear customer, we confirm the payment of the amount written on the enclosed check, "
-        "which settles the invoice of last month together with the interest that was agreed. ");
-    return QStringLiteral("%1. ").arg(n) + words.repeated(3 + n % 4).trimmed();
+    return text == Text::Varied ? "varied" : "repeated";
 }
 
-// The formatting of paragraph i: 1 bold start, 2 size 14, 3 italic middle.
-inline int styleOf(int i)
+inline QByteArray generate(Text text, qsizetype bytes)
 {
-    return i % 4;
+    return text == Text::Varied ? VariedLetter::Generate(bytes) : RtfLetter::Generate(bytes);
 }
 
-// Inserts paragraphs of mixed styles until the letter fills the pages.
-inline void fill(FTDocument& doc, int pages = Pages)
+// The RTF of a letter of at least `pages` pages (found once per length and
+// kind, by composing it).
+inline const QByteArray& rtf(FTDocument& doc, int pages, Text text = Text::Varied)
 {
-    int n = 0;
-    do {
-        QStringList block;
-        for (int i = 0; i < 50; ++i, ++n)
-            block << paragraphText(n);
-        int first = doc.getParagraphCount() - 1;
-        doc.insertString(block.join(QLatin1Char('\r')) + QLatin1Char('\r'), nullptr);
-        for (int i = first; i < doc.getParagraphCount() - 1; ++i) {
-            FTInsertionOffset start(&doc, i, 0, true);
-            FTInsertionOffset end(&doc, i, doc.getParagraph(i)->getLength(), false);
-            switch (styleOf(i)) {
-            case 1: doc.changeBoldStyle(start, FTInsertionOffset(&doc, i, 12, false), true); break;
-            case 2: doc.changeSize(14, start, end); break;
-            case 3: doc.changeItalicStyle(FTInsertionOffset(&doc, i, 20, false), FTInsertionOffset(&doc, i, 60, false), true); break;
-            default: break;
-            }
+    static std::map<std::pair<int, Text>, QByteArray> letters;
+    QByteArray& letter = letters[{pages, text}];
+    if (letter.isEmpty()) {
+        qsizetype bytes = qsizetype(pages) * 4000;
+        for (;;) {
+            letter = generate(text, bytes);
+            doc.setRTF(letter);
+            doc.compose();
+            if (doc.getNumberOfPages() >= pages)
+                break;
+            bytes = bytes * (pages + 2) / std::max(1, doc.getNumberOfPages()) + 1;
         }
+    }
+    return letter;
+}
+
+// Fills the document with the letter, composed and paginated.
+inline void fill(FTDocument& doc, int pages = Pages, Text text = Text::Varied)
+{
+    const QByteArray& letter = rtf(doc, pages, text);
+    if (doc.getNumberOfPages() < pages) {
+        doc.setRTF(letter);
         doc.compose();
-    } while (doc.getNumberOfPages() < pages);
+    }
+}
+
+// The text area of the letter's pages: 8.5 by 11 inches less 1-inch margins.
+constexpr double TextWidth = 6.5 * 72;
+constexpr double TextHeight = 9.0 * 72;
+
+// The same RTF in a QTextDocument through the bridge, laid out on the
+// letter's text area.
+inline void fillQt(QTextDocument& document, const QByteArray& letter)
+{
+    document.setDocumentMargin(0);
+    StyledText(&document).SetRTFData(QString::fromLatin1(letter));
+    document.setPageSize(QSizeF(TextWidth, TextHeight));
 }
 
 } // namespace FTLetter

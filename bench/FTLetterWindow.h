@@ -1,6 +1,6 @@
 #pragma once
 // The editor control in a window with its scrollbars, holding the long
-// letter of the formatted-text benchmarks.
+// letter of the formatted-text benchmarks (varied or repeated text).
 #include "FTLetter.h"
 
 #include "formattedtext/control/FTScrollbar.h"
@@ -12,7 +12,9 @@ struct FTLetterWindow
     static constexpr int DisplayWidth = 760;
     static constexpr int DisplayHeight = 560;
 
-    explicit FTLetterWindow(int pages = FTLetter::Pages, bool shown = false)
+    explicit FTLetterWindow(int pages = FTLetter::Pages, bool shown = false,
+                            FTLetter::Text text = FTLetter::Text::Varied)
+        : text(text), pagesAsked(pages)
     {
         window = Window::Create<Window>();
         window->SetWidth(DisplayWidth + 40);
@@ -31,12 +33,17 @@ struct FTLetterWindow
         Control::OpenWhenWindowIsOpen(ft);
         if (shown)
             window->Show();
-        FTLetter::fill(*ft->getDoc(), pages);
+        FTLetter::fill(*ft->getDoc(), pages, text);
         ft->updateFull();
     }
+
+    // The RTF the control holds, for Qt's twin of the letter.
+    const QByteArray& rtf() { return FTLetter::rtf(*ft->getDoc(), pagesAsked, text); }
 
     Window* window;
     FTScrollbar* hScroll;
     FTScrollbar* vScroll;
     FormattedText* ft;
+    FTLetter::Text text;
+    int pagesAsked;
 };

@@ -1,48 +1,68 @@
-// A 200-page letter in the formatted-text model: inserted, composed and
-// paginated from scratch; then one character typed in the middle of page
-// 100 and the document recomposed, which must touch only that paragraph
-// (the keystroke reports what the composition touched).
+// A 200-page letter in the formatted-text model, composed and paginated
+// from scratch on one core and on all, beside QTextDocument laying out the
+// same RTF (through the styled-text bridge) on the same page size; the
+// letter of varied text first, the one that repeats its text second. Then
+// one character typed in the middle of page 100 and the document
+// recomposed, which must touch only that paragraph (the keystroke reports
+// what the composition touched). And one paragraph of 100 to 400 KB of
+// words, which must compose in time linear in its length onto as many
+// pages as Qt makes of it.
 #include "BenchMain.h"
+#include "FTLetter.h"
+#include "OneCore.h"
+#include "RatioReporter.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
-#include "formattedtext/model/FTUtilities.h"
-#include "FTLetter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using FTLetter::Pages;
+using FTLetter::Text;
 
-void InsertComposeAndPaginateLetter(benchmark::State& state)
+Text textOf(const benchmark::State& state)
 {
-    for (auto _ : state) {
-        FTStandardHost host;
-        FTDocument& doc = host.open();
-        FTLetter::fill(doc);
-        doc.markAllParagraphsDirty();
-        doc.markAllPagesDirty();
-        doc.compose();
-        state.counters["pages"] = doc.getNumberOfPages();
-        state.counters["paragraphs"] = doc.getParagraphCount();
-    }
+    return state.range(0) == 0 ? Text::Varied : Text::Repeated;
 }
-BENCHMARK(InsertComposeAndPaginateLetter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Composition spreads over the cores the process may use: the second
+// argument 1 holds the process to one core (0: all).
 void ComposeAndPaginateLetterFromScratch(benchmark::State& state)
 {
     FTStandardHost host;
     FTDocument& doc = host.open();
-    FTLetter::fill(doc);
+    FTLetter::fill(doc, Pages, textOf(state));
+    OneCore held(state.range(1) == 1);
     for (auto _ : state) {
         doc.markAllParagraphsDirty();
         doc.markAllPagesDirty();
         doc.compose();
     }
+    state.SetLabel(FTLetter::name(textOf(state)));
     state.counters["pages"] = doc.getNumberOfPages();
 }
-BENCHMARK(ComposeAndPaginateLetterFromScratch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ComposeAndPaginateLetterFromScratch)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->UseRealTime();
+
+void QtLaysOutTheSameLetter(benchmark::State& state)
+{
+    FTStandardHost host;
+    QTextDocument text;
+    FTLetter::fillQt(text, FTLetter::rtf(host.open(), Pages, textOf(state)));
+    for (auto _ : state) {
+        text.markContentsDirty(0, text.characterCount());
+        state.counters["pages"] = text.pageCount(); // lays the whole document out
+    }
+    state.SetLabel(FTLetter::name(textOf(state)));
+}
+BENCHMARK(QtLaysOutTheSameLetter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 
 // Typing in the middle of the letter (page 100 of 200); the argument is the
 // letter's length in pages, to show that typing does not depend on it.
@@ -73,11 +93,60 @@ void TypeOneCharacterInTheMiddle(benchmark::State& state)
     }
     state.counters["pages"] = doc.getNumberOfPages();
 }
-BENCHMARK(TypeOneCharacterInTheMiddle)->Arg(20)->Arg(Pages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeOneCharacterInTheMiddle)->Arg(20)->Arg(Pages)->Unit(benchmark::kMicrosecond)->MinTime(0.3);
+
+// One paragraph of words, the argument its length in KB.
+const QByteArray& longParagraph(int kilobytes)
+{
+    static std::map<int, QByteArray> letters;
+    QByteArray& letter = letters[kilobytes];
+    if (letter.isEmpty())
+        letter = VariedLetter::OneParagraph(qsizetype(kilobytes) * 1024);
+    return letter;
+}
+
+void ComposeOneLongParagraph(benchmark::State& state)
+{
+    FTStandardHost host;
+    FTDocument& doc = host.open();
+    doc.setRTF(longParagraph(int(state.range(0))));
+    for (auto _ : state) {
+        doc.markAllParagraphsDirty();
+        doc.markAllPagesDirty();
+        doc.compose();
+    }
+    state.counters["pages"] = doc.getNumberOfPages();
+    state.counters["lines"] = doc.getParagraph(0)->getLineCount();
+    state.SetBytesProcessed(int64_t(state.iterations()) * doc.getParagraph(0)->getLength());
+}
+BENCHMARK(ComposeOneLongParagraph)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(0.3)->UseRealTime();
+
+void QtLaysOutOneLongParagraph(benchmark::State& state)
+{
+    QTextDocument text;
+    FTLetter::fillQt(text, longParagraph(int(state.range(0))));
+    for (auto _ : state) {
+        text.markContentsDirty(0, text.characterCount());
+        state.counters["pages"] = text.pageCount();
+    }
+}
+BENCHMARK(QtLaysOutOneLongParagraph)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(0.3)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks<QGuiApplication>(argc, argv);
+    RatioReporter reporter({
+        {"compose 200 pages, varied text, all cores", "ComposeAndPaginateLetterFromScratch/0/0/min_time:0.500/real_time",
+         "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 3},
+        {"compose 200 pages, varied text, one core", "ComposeAndPaginateLetterFromScratch/0/1/min_time:0.500/real_time",
+         "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 1.5},
+        {"compose 200 pages, repeated text, all cores", "ComposeAndPaginateLetterFromScratch/1/0/min_time:0.500/real_time",
+         "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 3},
+        {"compose 200 pages, repeated text, one core", "ComposeAndPaginateLetterFromScratch/1/1/min_time:0.500/real_time",
+         "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 1.5},
+        {"one paragraph of 400 KB", "ComposeOneLongParagraph/400/min_time:0.300/real_time",
+         "QtLaysOutOneLongParagraph/400/min_time:0.300/real_time", 4.0},
+    });
+    return RunBenchmarks<QGuiApplication>(argc, argv, &reporter);
 }

@@ -1,42 +1,59 @@
 // The 5 MB RTF letter in the formatted-text model, side by side with Qt's
 // own text engine: read into the document, written back, composed and
 // paginated; and the same RTF read into a QTextDocument through the
-// framework's styled-text bridge and laid out on the same page size.
-// Goals: the read under 0.35 s, read plus layout at least twice as fast as
-// the QTextDocument path, under 150 MB resident with the letter open (run
-// the FTReadAndLayout benchmark alone to read its resident figure).
+// framework's styled-text bridge and laid out on the same page size. The
+// letter of varied text is the main case, the one that repeats its text
+// the second (argument 0 and 1). Opening the letter (read and laid out) is
+// measured on all cores and held to one; the peak resident memory with the
+// letter open is measured in a process of its own for each engine (this
+// program run again with --peak-resident=ours|qt).
 // Composition spreads over several threads, so the figures that count are
 // the elapsed ones (Time), not the main thread's CPU time.
 #include "BenchMain.h"
-#include "RtfLetter.h"
+#include "FTLetter.h"
+#include "OneCore.h"
+#include "RatioReporter.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
-#include "framework/styled/StyledText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 namespace {
+
+using FTLetter::Text;
 
 constexpr qsizetype LetterBytes = 5 * 1024 * 1024;
 
-const QByteArray& letter()
+Text textOf(const benchmark::State& state)
 {
-    static const QByteArray rtf = RtfLetter::Generate(LetterBytes);
-    return rtf;
+    return state.range(0) == 0 ? Text::Varied : Text::Repeated;
 }
 
-// The process's resident memory in megabytes.
-double residentMegabytes()
+const QByteArray& letter(Text text)
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    static const QByteArray varied = FTLetter::generate(Text::Varied, LetterBytes);
+    static const QByteArray repeated = FTLetter::generate(Text::Repeated, LetterBytes);
+    return text == Text::Varied ? varied : repeated;
+}
+
+// A figure of the process's status, in megabytes.
+double statusMegabytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
 }
 
 void countPages(benchmark::State& state, FTDocument& doc)
@@ -50,73 +67,114 @@ void FTRead(benchmark::State& state)
     FTStandardHost host;
     FTDocument& doc = host.open();
     for (auto _ : state)
-        doc.setRTF(letter());
-    state.SetBytesProcessed(int64_t(state.iterations()) * letter().size());
+        doc.setRTF(letter(textOf(state)));
+    state.SetBytesProcessed(int64_t(state.iterations()) * letter(textOf(state)).size());
     state.counters["paragraphs"] = doc.getParagraphCount();
+    state.SetLabel(FTLetter::name(textOf(state)));
 }
-BENCHMARK(FTRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FTRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void FTWrite(benchmark::State& state)
 {
     FTStandardHost host;
     FTDocument& doc = host.open();
-    doc.setRTF(letter());
+    doc.setRTF(letter(textOf(state)));
     qsizetype written = 0;
     for (auto _ : state)
         written = doc.getRTF().size();
     state.counters["bytes"] = double(written);
+    state.SetLabel(FTLetter::name(textOf(state)));
 }
-BENCHMARK(FTWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FTWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void FTComposeAndPaginate(benchmark::State& state)
-{
-    FTStandardHost host;
-    FTDocument& doc = host.open();
-    doc.setRTF(letter());
-    for (auto _ : state) {
-        doc.markAllParagraphsDirty();
-        doc.markAllPagesDirty();
-        doc.compose();
-    }
-    countPages(state, doc);
-}
-BENCHMARK(FTComposeAndPaginate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-// What opening the letter costs: read, then laid out on pages.
+// Opening the letter: read, then laid out on pages; the second argument 1
+// holds it to one core.
 void FTReadAndLayout(benchmark::State& state)
 {
+    OneCore held(state.range(1) == 1);
     for (auto _ : state) {
         FTStandardHost host;
         FTDocument& doc = host.open();
-        doc.setRTF(letter());
+        doc.setRTF(letter(textOf(state)));
         doc.compose();
         state.PauseTiming();
         countPages(state, doc);
-        state.counters["resident_MB"] = residentMegabytes();
         state.ResumeTiming();
     }
+    state.SetLabel(FTLetter::name(textOf(state)));
 }
-BENCHMARK(FTReadAndLayout)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(FTReadAndLayout)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The anchor: Qt's text engine on the same letter and the same text area
-// (8.5 by 11 inches less 1-inch margins).
+// The anchor: Qt's text engine on the same letter and the same text area.
 void QTextDocumentReadAndLayout(benchmark::State& state)
 {
-    const QString rtf = QString::fromLatin1(letter());
     for (auto _ : state) {
         QTextDocument document;
-        document.setDocumentMargin(0);
-        StyledText(&document).SetRTFData(rtf);
-        document.setPageSize(QSizeF(6.5 * 72, 9 * 72));
+        FTLetter::fillQt(document, letter(textOf(state)));
         state.counters["pages"] = document.pageCount(); // lays the whole document out
         state.counters["paragraphs"] = document.blockCount();
     }
+    state.SetLabel(FTLetter::name(textOf(state)));
 }
-BENCHMARK(QTextDocumentReadAndLayout)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(QTextDocumentReadAndLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The peak resident memory of a process that opens the varied letter, in
+// the engine named (0 ours, 1 Qt's): this program run again.
+void PeakResidentWithTheLetterOpen(benchmark::State& state)
+{
+    const char* engine = state.range(0) == 0 ? "ours" : "qt";
+    double peak = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--peak-resident=") + QLatin1String(engine)});
+        process.waitForFinished(-1);
+        peak = process.readAllStandardOutput().trimmed().toDouble();
+    }
+    state.counters["peak_MB"] = peak;
+    state.SetLabel(engine);
+}
+BENCHMARK(PeakResidentWithTheLetterOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The child of the memory benchmark: opens the letter and prints its peak.
+int printPeakResident(const char* engine)
+{
+    if (std::strcmp(engine, "ours") == 0) {
+        FTStandardHost host;
+        FTDocument& doc = host.open();
+        doc.setRTF(letter(Text::Varied));
+        doc.compose();
+        std::printf("%.1f\n", statusMegabytes("VmHWM:"));
+    } else {
+        QTextDocument document;
+        FTLetter::fillQt(document, letter(Text::Varied));
+        document.pageCount();
+        std::printf("%.1f\n", statusMegabytes("VmHWM:"));
+    }
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks<QGuiApplication>(argc, argv);
+    const char* peak = "--peak-resident=";
+    if (argc == 2 && std::strncmp(argv[1], peak, std::strlen(peak)) == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication qt(argc, argv);
+        return printPeakResident(argv[1] + std::strlen(peak));
+    }
+    RatioReporter reporter({
+        {"open the 5 MB varied letter, one core", "FTReadAndLayout/0/1/iterations:3/real_time",
+         "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 1.5},
+        {"open the 5 MB varied letter, all cores", "FTReadAndLayout/0/0/iterations:3/real_time",
+         "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 3.0},
+        {"open the 5 MB repeated letter, one core", "FTReadAndLayout/1/1/iterations:3/real_time",
+         "QTextDocumentReadAndLayout/1/iterations:3/real_time", 1 / 1.5},
+        {"open the 5 MB repeated letter, all cores", "FTReadAndLayout/1/0/iterations:3/real_time",
+         "QTextDocumentReadAndLayout/1/iterations:3/real_time", 1 / 3.0},
+        {"peak resident, 5 MB varied letter open", "PeakResidentWithTheLetterOpen/0/iterations:1/real_time",
+         "PeakResidentWithTheLetterOpen/1/iterations:1/real_time", 1.0, "peak_MB"},
+    });
+    return RunBenchmarks<QGuiApplication>(argc, argv, &reporter);
 }

@@ -14,12 +14,25 @@ std::function<void(const QString&)>& Presenter()
 }
 
 bool unattended = false;
+Collected* collecting = nullptr;
 
 } // namespace
 
+Collected::Collected() : outer(collecting)
+{
+    collecting = this;
+}
+
+Collected::~Collected()
+{
+    collecting = outer;
+}
+
 void Show(const QString& message)
 {
-    if (unattended)
+    if (collecting)
+        collecting->messages << message;
+    else if (unattended)
         qWarning("Quillmark: %s", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     else if (Presenter())
         Presenter()(message);

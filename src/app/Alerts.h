@@ -5,6 +5,7 @@
 #include "framework/core/RuntimeException.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,23 @@ bool SaveOrShowError(const std::function<void()>& save);
 // the end of the desktop session), messages go to the standard error
 // output instead of a message box that would wait for an answer.
 void SetUnattended(bool value);
+
+// While one lives, messages are kept instead of shown: a save that runs by
+// itself and retries says its failure once, through its owner.
+class Collected
+{
+public:
+    Collected();
+    ~Collected();
+    Collected(const Collected&) = delete;
+    Collected& operator=(const Collected&) = delete;
+    const QStringList& Messages() const { return messages; }
+
+private:
+    friend void Show(const QString& message);
+    QStringList messages;
+    Collected* outer = nullptr;
+};
 
 // Replaces the presenter; an empty function restores the message box.
 void SetPresenter(std::function<void(const QString&)> presenter);

@@ -2,11 +2,13 @@
 
 #include "app/Alerts.h"
 #include "app/AppSettings.h"
+#include "app/CheckFiles.h"
 #include "app/CrashReport.h"
 #include "app/DataFolder.h"
 #include "app/MenuBars.h"
 #include "app/ModuleGlobals.h"
 #include "app/QuitTimer.h"
+#include "app/WriteThrough.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
@@ -52,6 +54,7 @@ App::App() = default;
 
 App::~App()
 {
+    WriteThrough::End();
     Alerts::SetUnattended(false);
     Keyboard::SetOptionAlternative(0);
 }
@@ -110,6 +113,8 @@ void App::Event_Open()
     Version = QString::number(MajorVersion) + QLatin1Char('.') + QString::number(MinorVersion)
               + QString::number(BugVersion);
 
+    // A group of files whose writing a kill cut off is completed first.
+    CheckFiles::Recover();
     // Defaults, "Vire.csv" over them, and the globals taken from them.
     AppSettings::LoadAtStart();
 
@@ -134,6 +139,8 @@ void App::Event_Open()
 
     if (WindowLayoutEditor* main = WindowLayoutEditor::Instance())
         main->Show();
+    // Everything is read: from now on each change reaches the disk.
+    WriteThrough::Start();
     if (quitAsked)
         _FileQuit_Action();
 }
@@ -159,11 +166,8 @@ bool App::Event_CancelClose()
         ElementHelpers::CloseFontPicker();
     ElementHelpers::FontPickerWindow = nullptr;
 
-    // A save that fails is shown; the saves after it still run.
-    Alerts::SaveOrShowError(AppSettings::SaveAtQuit);
     // The queue's file is written back, or removed once nothing is queued.
-    if (Prefs)
-        Alerts::SaveOrShowError([] { SavePrintQueue(AccountFiles::File(QStringLiteral(".pq"))); });
+    CheckFiles::SaveAtQuitOrSay(AppSettings::SaveAtQuit);
 
     if (QuitTimer)
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);

@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 
+#include "app/CheckFiles.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
 
@@ -26,7 +27,7 @@ void SaveAtQuit()
     using namespace ModuleGlobals;
     if (Prefs && !AccountNames.isEmpty())
         Prefs->Value("Accounts", AccountNames.join(Tab()));
-    SavePreferences();
+    CheckFiles::Write(CheckFiles::Preferences | CheckFiles::Queue, true);
 }
 
 } // namespace AppSettings

@@ -9,7 +9,8 @@ namespace AppSettings {
 void LoadAtStart();
 
 // Stores the account list into the preferences (an empty list leaves the
-// stored one) and writes "Vire.csv". IOException when it cannot be written.
+// stored one) and writes "Vire.csv" with the print queue, as one group with
+// the register (CheckFiles). IOException when they cannot be written.
 void SaveAtQuit();
 
 } // namespace AppSettings

@@ -117,9 +117,14 @@ void ReadInto(const FolderItem& file, Dictionary& target)
     Parse(text, target);
 }
 
+QByteArray Contents(const Dictionary& source)
+{
+    return Compose(source).toUtf8();
+}
+
 void Write(const FolderItem& file, const Dictionary& source)
 {
-    TextFile::WriteAll(file, Compose(source), TextEncoding::UTF8);
+    TextFile::WriteBytes(file, Contents(source));
 }
 
 } // namespace KeyValueFile

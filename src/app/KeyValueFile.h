@@ -12,6 +12,7 @@
 #include "framework/core/Dictionary.h"
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace KeyValueFile {
@@ -43,5 +44,7 @@ void ReadInto(const FolderItem& file, Dictionary& target);
 // Writes the dictionary to the file, replacing it whole (atomically).
 // IOException when it cannot be written.
 void Write(const FolderItem& file, const Dictionary& source);
+// The bytes Write writes.
+QByteArray Contents(const Dictionary& source);
 
 } // namespace KeyValueFile

@@ -5,6 +5,7 @@
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/io/TextFile.h"
 
 namespace ModuleGlobals {
 
@@ -56,11 +57,18 @@ void LoadPreferences()
         Prefs->Value(key, value);
 }
 
-void SavePreferences()
+std::optional<QByteArray> PreferencesContents()
 {
     if (!Prefs || !EnsureDataFolder())
-        return;
-    KeyValueFile::Write(PreferencesFile(), *Prefs);
+        return std::nullopt;
+    // An unread file is set aside by the write that replaces it.
+    return KeyValueFile::Contents(*Prefs);
+}
+
+void SavePreferences()
+{
+    if (const std::optional<QByteArray> contents = PreferencesContents())
+        TextFile::WriteBytes(PreferencesFile(), *contents);
 }
 
 } // namespace ModuleGlobals

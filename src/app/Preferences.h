@@ -4,6 +4,10 @@
 #include "framework/core/Dictionary.h"
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
+
+#include <optional>
+
 namespace ModuleGlobals {
 
 // "Vire.csv" in the data folder.
@@ -21,5 +25,9 @@ void LoadPreferences();
 // Writes Prefs to "Vire.csv"; nothing when Prefs is not made or the data
 // folder cannot be made. A write error (IOException) reaches the caller.
 void SavePreferences();
+// What SavePreferences writes, for Prefs as it is now (the write sets an
+// unread file aside as "Vire.csv.bak", UnreadFiles). None when there is
+// nothing to write (no Prefs, no data folder).
+std::optional<QByteArray> PreferencesContents();
 
 } // namespace ModuleGlobals

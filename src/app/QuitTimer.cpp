@@ -1,6 +1,7 @@
 #include "app/QuitTimer.h"
 
 #include "app/ModuleGlobals.h"
+#include "app/WriteThrough.h"
 #include "framework/app/Application.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/Window.h"
@@ -9,6 +10,8 @@ namespace ModuleGlobals {
 
 void QuitLater()
 {
+    // From here the quit writes everything itself, and says its failures.
+    WriteThrough::Stop();
     if (QuitTimer)
         QuitTimer->SetMode(Timer::ModeSingle);
 }

@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class CCPersCheck;
 class CvsBadge;
@@ -106,6 +108,8 @@ public:
     void LoadFields(CheckFace& face);
     // Writes the account's content files from the face LoadFields filled.
     void SaveFields();
+    // The files SaveFields writes, each with its text.
+    std::vector<std::pair<FolderItem, QString>> FieldFiles();
 
     // Window events.
     void Event_Open() override;

@@ -53,10 +53,8 @@ void StoreCopies(const Window& face, const Control& control, Kind kind, Dictiona
 
 } // namespace
 
-void SaveLayoutFile(const FolderItem& f, Window* w)
+Dictionary LayoutFileEntries(Window* w)
 {
-    if (f.IsNull())
-        return;
     if (!w)
         throw NilObjectException(QStringLiteral("No check face to write the layout of"));
     if (!Prefs)
@@ -76,6 +74,14 @@ void SaveLayoutFile(const FolderItem& f, Window* w)
         LayoutCapture::StoreElement(face, i, kind, layout);
         StoreCopies(face, control, kind, layout);
     }
+    return layout;
+}
+
+void SaveLayoutFile(const FolderItem& f, Window* w)
+{
+    if (f.IsNull())
+        return;
+    const Dictionary layout = LayoutFileEntries(w);
     try {
         KeyValueFile::Write(f, layout);
     } catch (const IOException& error) {

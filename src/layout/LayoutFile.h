@@ -2,6 +2,7 @@
 // Layout files: the layout of one check face outside the preferences (the
 // account's "<account>.tsv" and the files the user saves), in the
 // key-value file format.
+#include "framework/core/Dictionary.h"
 #include "framework/io/FolderItem.h"
 
 class Window;
@@ -17,5 +18,7 @@ namespace ModuleGlobals {
 // accessing the layout.") and the caller goes on; a block whose container
 // cannot be found raises before the file is touched. Prefs is not changed.
 void SaveLayoutFile(const FolderItem& f, Window* w);
+// The entries SaveLayoutFile writes for the face w.
+Dictionary LayoutFileEntries(Window* w);
 
 } // namespace ModuleGlobals

@@ -103,6 +103,7 @@ void winMain::CreateControls()
     };
     mFt1->OnTextChanged = [this] {
         ContentsChanged = true;
+        ++TextChanges;
         RestartTimer();
     };
     mFt1->OnSelectionChanged = [this] { RestartTimer(); };

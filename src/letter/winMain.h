@@ -44,6 +44,9 @@ public:
     FolderItem mF;
     // The letter changed since it was last opened or saved here.
     bool ContentsChanged = false;
+    // How many text changes the editor has reported: a reader that
+    // remembers it can tell whether the letter changed since.
+    quint64 TextChanges = 0;
 
     // Refreshes the formatting bar from the editor's selection; a busy
     // editor (wait cursor) is skipped and a failure is dropped.

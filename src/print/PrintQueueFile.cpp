@@ -23,25 +23,31 @@ bool HasQueueRecord(const QString& text)
 
 } // namespace
 
-void SavePrintQueue(const FolderItem& f)
+std::optional<QByteArray> PrintQueueContents()
 {
-    if (f.IsNull())
-        return;
-    if (PrintQueue.isEmpty()) {
-        // A file this run could not read still holds its checks: it stays.
-        if (UnreadFiles::Contains(f))
-            return;
-        // Nothing is queued any more: a file left behind would bring back
-        // checks that have printed since.
-        if (f.Exists() && !f.Delete())
-            throw IOException(QStringLiteral("Could not remove ") + f.ShellPath());
-        return;
-    }
+    // With nothing queued the file goes: a file left behind would bring
+    // back checks that have printed since. A file this run could not read
+    // is never removed (UnreadFiles).
+    if (PrintQueue.isEmpty())
+        return std::nullopt;
     QString text;
     for (const QString& record : PrintQueue)
         if (!record.isEmpty())
             text += record + QLatin1Char('\n');
-    TextFile::WriteAll(f, text, TextEncoding::UTF8);
+    return text.toUtf8();
+}
+
+void SavePrintQueue(const FolderItem& f)
+{
+    if (f.IsNull())
+        return;
+    const std::optional<QByteArray> contents = PrintQueueContents();
+    if (contents)
+        TextFile::WriteBytes(f, *contents);
+    else if (UnreadFiles::Contains(f))
+        return; // the only copy of its checks stays
+    else if (f.Exists() && !f.Delete())
+        throw IOException(QStringLiteral("Could not remove ") + f.ShellPath());
 }
 
 void LoadPrintQueue(const FolderItem& f)

@@ -8,6 +8,10 @@
 // fails then, on a full disk say, still leaves the queued checks on disk.
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
+
+#include <optional>
+
 namespace ModuleGlobals {
 
 // Writes every non-empty record of the queue as one line, replacing the
@@ -16,6 +20,9 @@ namespace ModuleGlobals {
 // IOException when the file cannot be written or removed (the old file
 // then stays as it was).
 void SavePrintQueue(const FolderItem& f);
+// What SavePrintQueue makes of the queue as it is now: the file's bytes,
+// or none when the file is to be removed.
+std::optional<QByteArray> PrintQueueContents();
 
 // When f exists: replaces the queue with the file's non-empty lines (any
 // line ending); the file stays. A read error, or a file that holds lines

@@ -1,6 +1,7 @@
 #include "print/PrintQueueRun.h"
 
 #include "app/ModuleGlobals.h"
+#include "app/WriteThrough.h"
 #include "app/ToolbarCaptions.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MICRLineBox.h"
@@ -41,6 +42,10 @@ int PreferenceValue(const QString& key)
 // drawn in it wait in the queue again, first.
 bool EndJob()
 {
+    // The checks drawn leave the queue's file before the job can reach the
+    // printer: a crash after it must not print them a second time.
+    if (!DrawnInJob().isEmpty())
+        WriteThrough::WriteCheckFilesNow();
     const bool printed = EndCheckPrintJob();
     if (!printed)
         PrintQueue = DrawnInJob() + PrintQueue;

@@ -1,6 +1,7 @@
 #include "register/Records.h"
 
 #include "app/Alerts.h"
+#include "app/CheckFiles.h"
 #include "app/BundlePictures.h"
 #include "app/DataFolder.h"
 #include "app/Messages.h"
@@ -179,10 +180,8 @@ void Records::Record_Close()
         return;
     // A register that cannot be written (a full disk) is said, as the other
     // saves at quit are; the old file stays as it was.
-    Alerts::SaveOrShowError([] {
-        ModuleGlobals::SaveRecords(
-            ModuleGlobals::DataFolder().Child(ModuleGlobals::CurrentAccount() + QStringLiteral(".csv")));
-    });
+    // The register goes with the files that must agree with it.
+    CheckFiles::SaveAtQuitOrSay([] { CheckFiles::Write(CheckFiles::Register, true); });
 }
 
 bool Records::Record_CellBackgroundPaint(Graphics& g, int row, int column)

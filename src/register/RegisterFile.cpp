@@ -4,7 +4,7 @@
 #include "app/ModuleGlobals.h"
 #include "framework/core/TextCodec.h"
 #include "framework/io/TextFile.h"
-#include "framework/io/TextOutputStream.h"
+#include "framework/core/TextFunctions.h"
 #include "framework/io/UnreadFiles.h"
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
@@ -18,21 +18,61 @@ namespace {
 // A register of more than a million rows is no register.
 constexpr qint64 ReadLimit = 256 * 1024 * 1024;
 
+// A row's line from its cell texts and its cleared state.
+QString LineOf(const QString* cells, ListboxModel::CheckedStates cleared)
+{
+    QString line;
+    for (int c = 0; c < RegisterRow::CellCount; ++c) {
+        if (c > 0)
+            line += QLatin1Char('\t');
+        line += c == RegisterRow::CellCleared ? QString::number(int(cleared)) : RegisterRow::CleanCellText(cells[c]);
+    }
+    line.replace(QLatin1Char(','), QChar(0x201A));
+    return line;
+}
+
+// The rows' texts, eight a row, and their cleared states: all that the
+// file is made of, copied cheaply (the texts are shared, not copied).
+struct Rows
+{
+    QStringList cells;
+    std::vector<ListboxModel::CheckedStates> cleared;
+};
+
+Rows CopyRows(const ListboxModel& table)
+{
+    Rows rows;
+    const int count = table.ListCount();
+    rows.cells.reserve(qsizetype(count) * RegisterRow::CellCount);
+    rows.cleared.reserve(size_t(count));
+    for (int r = 0; r < count; ++r) {
+        for (int c = 0; c < RegisterRow::CellCount; ++c)
+            rows.cells << (c == RegisterRow::CellCleared ? QString() : table.Cell(r, c));
+        rows.cleared.push_back(table.CellState(r, RegisterRow::CellCleared));
+    }
+    return rows;
+}
+
+QByteArray Encode(const Rows& rows)
+{
+    QString text;
+    const QString end = EndOfLine();
+    for (size_t r = 0; r < rows.cleared.size(); ++r) {
+        text += LineOf(rows.cells.constData() + qsizetype(r) * RegisterRow::CellCount, rows.cleared[r]);
+        text += end;
+    }
+    return text.toUtf8();
+}
+
 } // namespace
 
 QString RowLine(const ListboxModel& table, int row)
 {
-    QStringList cells;
-    cells.reserve(RegisterRow::CellCount);
-    for (int c = 0; c < RegisterRow::CellCount; ++c) {
-        if (c == RegisterRow::CellCleared)
-            cells << QString::number(int(table.CellState(row, c)));
-        else
-            cells << RegisterRow::CleanCellText(table.Cell(row, c));
-    }
-    QString line = cells.join(QLatin1Char('\t'));
-    line.replace(QLatin1Char(','), QChar(0x201A));
-    return line;
+    QString cells[RegisterRow::CellCount];
+    for (int c = 0; c < RegisterRow::CellCount; ++c)
+        if (c != RegisterRow::CellCleared)
+            cells[c] = table.Cell(row, c);
+    return LineOf(cells, table.CellState(row, RegisterRow::CellCleared));
 }
 
 void AppendRowFromLine(ListboxModel& table, const QString& line)
@@ -46,18 +86,16 @@ void AppendRowFromLine(ListboxModel& table, const QString& line)
         table.SetCellCheck(table.ListCount() - 1, RegisterRow::CellCleared, true);
 }
 
+std::function<QByteArray()> Contents(const ListboxModel& table)
+{
+    return [rows = CopyRows(table)] { return Encode(rows); };
+}
+
 void Save(ListboxModel& table, const FolderItem& file)
 {
     if (file.IsNull())
         return;
-    TextOutputStream out = TextOutputStream::Create(file, TextEncoding::UTF8);
-    QString text;
-    for (int r = 0; r < table.ListCount(); ++r) {
-        text += RowLine(table, r);
-        text += out.Delimiter();
-    }
-    out.Write(text);
-    out.Close();
+    TextFile::WriteBytes(file, Contents(table)());
 }
 
 bool Load(ListboxModel& table, const FolderItem& file)

@@ -11,7 +11,10 @@
 // never lost.
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 class ListboxModel;
 
@@ -20,6 +23,10 @@ namespace RegisterFile {
 // Writes every row; a nil file writes nothing. IOException when the file
 // cannot be written (the old file then stays as it was).
 void Save(ListboxModel& table, const FolderItem& file);
+// What Save writes to the file, made later (on another thread, say) from a
+// copy of the rows taken now; the table may change meanwhile. (The write
+// sets an unread file aside, UnreadFiles.)
+std::function<QByteArray()> Contents(const ListboxModel& table);
 
 // Replaces the rows by those of the file, or by the loader's opening row
 // when there are none; sets the register's column kinds and

@@ -5,6 +5,7 @@
 
 #include "app/Alerts.h"
 #include "app/BundlePictures.h"
+#include "app/CheckFiles.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/ToolbarCaptions.h"
@@ -87,11 +88,14 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
         SaveFields();
         // A layout file that cannot be written is reported and the switch goes on.
         SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
-        SaveRecords(AccountFiles::File(QStringLiteral(".csv")));
-        SavePrintQueue(AccountFiles::File(QStringLiteral(".pq")));
+        // The old account's register and queue with the preferences, as one group.
+        CheckFiles::Write(CheckFiles::All, true);
     });
-    if (!saved)
+    if (!saved) {
+        // Written again in full at the next try.
+        CheckFiles::Forget();
         return;
+    }
     if (!PrintQueue.isEmpty()) {
         PrintQueue.clear();
         UpdatePrintQueueBadge(0);
@@ -120,6 +124,8 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
         if (!PrintQueue.isEmpty())
             updateBadge();
     }
+    // What was just read is what the new account's files hold.
+    CheckFiles::TakeAsWritten(CheckFiles::Register | CheckFiles::Queue);
     ToolbarLayoutEditor1->ToolItemBank->SetCaption(entryText);
     updateLblCurrentCheck();
     // The new account's checkbook goes on from its own next number.

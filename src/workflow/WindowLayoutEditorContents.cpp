@@ -144,20 +144,26 @@ void WindowLayoutEditor::CopyBankNumbers(CheckFace& from, CheckFace& to)
     to.MICRLineBox1->TfAccountNo->SetText(from.MICRLineBox1->TfAccountNo->Text());
 }
 
-void WindowLayoutEditor::SaveFields()
+std::vector<std::pair<FolderItem, QString>> WindowLayoutEditor::FieldFiles()
 {
     CheckFace& face = fieldsFace ? *fieldsFace : *this;
+    std::vector<std::pair<FolderItem, QString>> files;
     for (const Block& item : BlocksOf(face)) {
         const FolderItem file = AccountFiles::File(Suffix(item));
         if (!file.IsNull())
-            TextFile::WriteAll(file, item.block->TextArea1->RTFData(), TextEncoding::UTF8);
+            files.emplace_back(file, item.block->TextArea1->RTFData());
     }
     const FolderItem micr = AccountFiles::File(MICRSuffix);
     if (!micr.IsNull())
-        TextFile::WriteAll(micr,
-                           face.MICRLineBox1->TfRoutingNo->Text() + ModuleGlobals::Tab()
-                               + face.MICRLineBox1->TfAccountNo->Text() + EndOfLine(),
-                           TextEncoding::UTF8);
+        files.emplace_back(micr, face.MICRLineBox1->TfRoutingNo->Text() + ModuleGlobals::Tab()
+                                     + face.MICRLineBox1->TfAccountNo->Text() + EndOfLine());
+    return files;
+}
+
+void WindowLayoutEditor::SaveFields()
+{
+    for (const auto& [file, text] : FieldFiles())
+        TextFile::WriteAll(file, text, TextEncoding::UTF8);
 }
 
 void WindowLayoutEditor::TakeContentFromFiles()

@@ -7,6 +7,7 @@
 #include "app/Alerts.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "app/WriteThrough.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovingTextField.h"
@@ -101,4 +102,6 @@ void WindowLayoutEditor::Printe()
         updateLblCurrentCheck();
         PrepareNewCheck(face, QString::number(NextCheckNumber()));
     }
+    // The check on paper is in the register, with its number used, at once.
+    WriteThrough::WriteCheckFilesNow();
 }

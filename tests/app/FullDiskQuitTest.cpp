@@ -1,6 +1,7 @@
 // A quit on a disk that is full: every file the program writes at quit (the
 // register, the preferences, the print queue) stays as it was, and the user
-// is told, once per file that could not be written.
+// is told, once per save that failed (the register, the preferences and the
+// queue are one save: they are written together).
 #include "ShellTestSupport.h"
 
 #include "framework/io/FullDisk.h"
@@ -43,9 +44,10 @@ protected:
         ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
         ASSERT_TRUE(WaitForQuit());
         const QStringList expected =
-            QStringList{"Error accessing file.", "Error accessing the layout."} + QStringList(4, "Error accessing file.");
-        EXPECT_EQ(alerts, expected)
-            << "the letter, the layout file, the account's content files, the register, the preferences, the queue";
+            QStringList{"Error accessing file.", "Error accessing the layout."} + QStringList(2, "Error accessing file.");
+        EXPECT_EQ(alerts, expected) << alerts.join("|").toStdString() << "\n"
+            << "the letter, the layout file, the account's content files, and once the register, the preferences "
+               "and the queue, which are written together";
         const QMap<QString, QByteArray> after = Snapshot();
         EXPECT_EQ(after.keys(), before.keys()) << "no file added, none removed, no temporary file left";
         for (const QString& name : before.keys())

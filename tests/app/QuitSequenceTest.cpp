@@ -190,7 +190,7 @@ TEST_F(QuitSequenceTest, AFailedPreferencesSaveIsShownAndTheQueueIsStillSaved)
 
     ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
     ASSERT_TRUE(WaitForQuit());
-    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_EQ(alerts, QStringList{"Error accessing file."}) << alerts.join("|").toStdString();
     EXPECT_EQ(TextFile::ReadAll(DataFile("Default.pq"), TextEncoding::MacRoman), "queued\n");
 }
 
@@ -203,7 +203,7 @@ TEST_F(QuitSequenceTest, AFailedQueueSaveIsShownAfterThePreferencesAreSaved)
 
     ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
     ASSERT_TRUE(WaitForQuit());
-    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_EQ(alerts, QStringList{"Error accessing file."}) << alerts.join("|").toStdString();
     Dictionary saved;
     KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), saved);
     EXPECT_EQ(saved.Value("Marker"), "kept");

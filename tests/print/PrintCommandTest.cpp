@@ -48,7 +48,7 @@ TEST_F(PrintCommandTest, ACheckPrintsAtItsPositionAndTheFaceMovesToTheNextCheck)
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, rows + 1);
     EXPECT_FALSE(ModuleGlobals::PrinterGraphics) << "the job is over";
-    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join("|").toStdString();
 
     // The second print asks for no page setup again.
     Fill(*main, QStringLiteral("Elm"), QStringLiteral("5"), QStringLiteral("42"));

@@ -51,9 +51,9 @@ size_t threadsFor(size_t paragraphs)
 {
     if (paragraphs < 2 * paragraphsPerThread)
         return 1;
-    // Asking costs a system call: once is enough.
-    static const size_t cores = usableCores();
-    return std::min({cores, size_t(maximumThreads), paragraphs / paragraphsPerThread});
+    // Asked each time (a system call, once per whole letter composed): the
+    // cores a process may use can change while it runs.
+    return std::min({usableCores(), size_t(maximumThreads), paragraphs / paragraphsPerThread});
 }
 
 // Composes the lines of the paragraphs, on several threads when there are

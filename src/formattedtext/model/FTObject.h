@@ -32,6 +32,9 @@ public:
     virtual Kind kind() const = 0;
     // A copy carrying this item's id; the base copies the common attributes.
     virtual std::shared_ptr<FTObject> clone() const = 0;
+    // A copy of characters first through last (1-based) alone, for a line
+    // that holds part of the item; an item that cannot be cut is copied whole.
+    virtual std::shared_ptr<FTObject> cloneSpan(int32_t, int32_t) const { return clone(); }
     void copy(FTObject& target) const;
 
     // Measuring hooks, at a scale (points × scale). x is the item's distance

@@ -160,7 +160,9 @@ void FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, do
             if (wi == x) {
                 endOffset = item->getLength();
             } else {
-                endOffset = item->seekEndPosition(1, FTNumeric::toInt32(x - w));
+                // The room left is rounded down: widths are fractional, and a
+                // line rounded up would reach past the margin.
+                endOffset = item->seekEndPosition(1, int32_t(std::floor(x - w)));
                 if (endOffset == 0) {
                     endItem = i - 1;
                     endOffset = items[size_t(i) - 1]->getLength();
@@ -176,7 +178,7 @@ void FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, do
     if (start->kind() == FTObject::Kind::Picture)
         endOffset = start->getLength();
     else
-        endOffset = std::max(start->seekEndPosition(b, FTNumeric::toInt32(x)), b);
+        endOffset = std::max(start->seekEndPosition(b, int32_t(std::floor(x))), b);
 }
 
 void FTParagraph::populateTabs(int a, int b)
@@ -255,14 +257,10 @@ FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem,
         // blanks, and then on a copy (FTLine::trim).
         const bool cut = !source->isMonolithic()
             && ((i == endItem && endOffset < source->getLength()) || (i == a && b > 1));
-        FTObjectPtr item = source;
-        if (cut) {
-            item = source->clone();
-            if (i == endItem)
-                item->deleteRight(endOffset);
-            if (i == a && b >= 1)
-                item->deleteLeft(b);
-        }
+        // Only the characters the line holds are copied: a paragraph of one
+        // long run would otherwise copy the rest of the run for every line.
+        const FTObjectPtr item = cut ? source->cloneSpan(i == a ? b : 1, i == endItem ? endOffset : source->getLength())
+                                     : source;
         hasPicture = hasPicture || item->kind() == FTObject::Kind::Picture;
         line->addObject(item);
     }

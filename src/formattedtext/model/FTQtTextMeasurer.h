@@ -2,28 +2,36 @@
 // Measures through the framework's one text-metrics path (SurfaceFont), so
 // that what the model lays out is what Graphics draws: the same font
 // resolution (aliases, "System", symbol fonts) and the same widths, exactly
-// proportional to the size, on screen, in a picture and on a printer. One
-// font is kept per family, size and style, and recent widths are
-// remembered per font: recomposing a paragraph after a keystroke measures
-// mostly the same stretches of text again. Composition asks for one font
-// many times in a row, so the last font found is tried first.
+// proportional to the size, on screen, in a picture and on a printer.
+//
+// A text is measured as the sum of its pieces (FTTextPieces: words with the
+// blanks after them) and of the joints between them, and each piece's width
+// is remembered per face (family and style) at the framework's reference
+// size, for every size: a word is shaped once per letter, a line's width is
+// a sum of a few remembered widths, and a paragraph of any length is
+// measured in time linear in its length (the framework's whole-text
+// measure would also run out of range past a few hundred thousand
+// characters). The widths of pieces at the reference size are whole
+// multiples of 1/64, so the sum is exactly the width of the whole text.
 #include "formattedtext/model/FTTextMeasurer.h"
 #include "framework/gfx/SurfaceFont.h"
 
 #include <QHash>
+#include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
 class FTQtTextMeasurer : public FTTextMeasurer
 {
 public:
-    // Remembers up to `widthMemory` widths, then starts over; looks up the
-    // widths `known` remembers too. A keystroke measures a few hundred
-    // widths again at most; more memory mostly holds a long letter's widths
-    // that are never asked for twice (megabytes kept with it open).
-    explicit FTQtTextMeasurer(int widthMemory = 20000, const FTQtTextMeasurer* known = nullptr)
-        : known(known), widthMemory(widthMemory)
+    // Remembers up to `pieceMemory` pieces, then starts over; looks up the
+    // pieces `known` remembers too. A letter's words are some tens of
+    // thousands of pieces; more memory mostly holds numbers and names that
+    // are never met twice.
+    explicit FTQtTextMeasurer(int pieceMemory = 100000, const FTQtTextMeasurer* known = nullptr)
+        : known(known), pieceMemory(pieceMemory)
     {
     }
 
@@ -31,47 +39,72 @@ public:
     double height(const FTTextFont& font) override;
     double width(const FTTextFont& font, const QString& text) override;
     // A measurer with fonts of its own (Qt's fonts are used by one thread
-    // each) that looks up the widths this one remembers and remembers a
-    // tenth as many itself: a letter's repeated stretches of text are
-    // measured once, without several threads keeping megabytes of widths
-    // each. What it measured is this one's again by rememberWidthsOf().
+    // each) that looks up the pieces this one remembers and remembers a
+    // tenth as many itself. What it measured is this one's again by
+    // rememberWidthsOf().
     std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
     void threadDone() override;
     // Up to this one's own limit, without starting over.
     void rememberWidthsOf(const FTTextMeasurer& other) override;
 
 private:
-    struct FontKey
+    struct FaceKey
     {
         QString family;
-        double size;
         bool bold;
         bool italic;
+        bool operator==(const FaceKey& other) const = default;
+    };
+    struct FaceKeyHash
+    {
+        size_t operator()(const FaceKey& key) const;
+    };
+    struct FontKey
+    {
+        FaceKey face;
+        double size;
         bool operator==(const FontKey& other) const = default;
     };
     struct FontKeyHash
     {
         size_t operator()(const FontKey& key) const;
     };
+    // Looked up by a view of the text, without making a string of it.
+    struct ViewHash
+    {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const { return qHash(text); }
+    };
+    using PieceWidths = std::unordered_map<QString, double, ViewHash, std::equal_to<>>;
+    // What a face's pieces and joints measure at the reference size.
+    struct Face
+    {
+        PieceWidths pieces;
+        std::unordered_map<uint64_t, double> joints;
+        // The same face in the measurer this one looks up.
+        const Face* known = nullptr;
+    };
     struct FontEntry
     {
         // Made when first measured with, on the thread that measures.
         std::optional<SurfaceFont> font;
-        QHash<QString, double> widths;
-        // The same font's widths in the measurer this one looks up.
-        const QHash<QString, double>* knownWidths = nullptr;
+        Face* face = nullptr;
         const FontKey* key = nullptr;
     };
     static bool matches(const FontKey& key, const FTTextFont& font);
     FontEntry& entry(const FTTextFont& font);
-    FontEntry& entry(const FontKey& key);
+    Face& face(const FaceKey& key);
     static const SurfaceFont& fontOf(FontEntry& entry);
+    double pieceWidth(FontEntry& entry, QStringView piece);
+    double jointWidth(FontEntry& entry, char32_t before, char32_t at);
+    void remember(PieceWidths& pieces, QStringView piece, double width);
 
-    // Node-based, so that the last entry found stays valid as fonts are added.
+    // Node-based, so that entries found stay valid as others are added.
+    std::unordered_map<FaceKey, Face, FaceKeyHash> faces;
     std::unordered_map<FontKey, FontEntry, FontKeyHash> fonts;
     FontEntry* lastEntry = nullptr;
     const FontKey* lastKey = nullptr;
     const FTQtTextMeasurer* known;
-    int rememberedWidths = 0;
-    int widthMemory;
+    int rememberedPieces = 0;
+    int pieceMemory;
 };

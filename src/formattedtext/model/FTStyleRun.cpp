@@ -47,6 +47,23 @@ FTStyleRun::FTStyleRun(FTHost* parent, const QString& text, bool assignId, int32
 
 std::shared_ptr<FTStyleRun> FTStyleRun::cloneRun() const
 {
+    auto c = cloneLook();
+    c->runText = runText;
+    c->length = length;
+    c->wholeWidth = wholeWidth;
+    return c;
+}
+
+std::shared_ptr<FTObject> FTStyleRun::cloneSpan(int32_t first, int32_t last) const
+{
+    auto c = cloneLook();
+    first = std::max(first, 1);
+    c->setText(runText.substr(size_t(first - 1), size_t(std::max(last - first + 1, 0))));
+    return c;
+}
+
+std::shared_ptr<FTStyleRun> FTStyleRun::cloneLook() const
+{
     auto c = std::make_shared<FTStyleRun>(parentControl, false);
     copy(*c);
     auto* self = const_cast<FTStyleRun*>(this);
@@ -58,12 +75,9 @@ std::shared_ptr<FTStyleRun> FTStyleRun::cloneRun() const
     c->scriptLevel = scriptLevel;
     c->misspelled = misspelled;
     c->characterStyle = characterStyle;
-    c->runText = runText;
-    c->length = length;
     c->textCacheScale = textCacheScale;
     c->textHeight = textHeight;
     c->textAscent = textAscent;
-    c->wholeWidth = wholeWidth;
     if (defaultCharacterStyle)
         c->defaultCharacterStyle = defaultCharacterStyle->clone();
     return c;
@@ -305,7 +319,7 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
     }
     if (first == 1 && last == length) {
         if (wholeWidth < 0)
-            wholeWidth = FTUtilities::getRunWidth(*this, first, last, scale);
+            wholeWidth = measureWidth(first, last, scale);
         return wholeWidth;
     }
     int64_t key = (int64_t(first) << 32) + int64_t(uint32_t(last));
@@ -313,13 +327,26 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
         for (const WidthEntry& entry : partialWidths->entries)
             if (entry.key == key)
                 return entry.width;
-    double w = FTUtilities::getRunWidth(*this, first, last, scale);
+    double w = measureWidth(first, last, scale);
     if (!partialWidths)
         partialWidths = std::make_unique<PartialWidths>();
     PartialWidths& cache = *partialWidths;
     cache.entries[cache.next] = WidthEntry{key, w};
     cache.next = uint8_t((cache.next + 1) % cache.entries.size());
     return w;
+}
+
+double FTStyleRun::measureWidth(int first, int last, double scale)
+{
+    if (length < FTRunWidths::LongRun)
+        return FTUtilities::getRunWidth(*this, first, last, scale);
+    FTTextMeasurer& measurer = FTUtilities::measurer();
+    const FTTextFont font = FTUtilities::getRunFont(*this, scale);
+    if (!partialWidths)
+        partialWidths = std::make_unique<PartialWidths>();
+    if (!partialWidths->pieces)
+        partialWidths->pieces = std::make_unique<FTRunWidths>(measurer, font, runText);
+    return partialWidths->pieces->width(measurer, font, runText, first, last);
 }
 
 int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)

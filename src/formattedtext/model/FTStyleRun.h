@@ -4,7 +4,10 @@
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTObject.h"
 
+#include "formattedtext/model/FTRunWidths.h"
+
 #include <array>
+#include <memory>
 #include <vector>
 
 class FTCharacterStyle;
@@ -21,6 +24,8 @@ public:
     Kind kind() const override { return Kind::StyleRun; }
     std::shared_ptr<FTObject> clone() const override;
     std::shared_ptr<FTStyleRun> cloneRun() const;
+    // A copy of the characters first through last (1-based) only.
+    std::shared_ptr<FTObject> cloneSpan(int32_t first, int32_t last) const override;
     // The run cut at its tab characters into runs and tabs, in text order.
     std::vector<FTObjectPtr> splitOnTabs() const;
 
@@ -109,10 +114,13 @@ protected:
     void ScaleChanged() override { reset(); }
 
 private:
+    // A copy with this run's look and no text.
+    std::shared_ptr<FTStyleRun> cloneLook() const;
     // The effective font's name, resolved once.
     const QString* fontName();
     void checkScale(double scale);
     double lookupWidth(int first, int last, double scale);
+    double measureWidth(int first, int last, double scale);
     void applyScriptLevel(int level, bool on);
     // Ascent and descent at the size the run had before it became a
     // superscript or subscript: the script shift is taken from them.
@@ -136,6 +144,8 @@ private:
     // its paragraph, and the last few partial widths measured (a line break
     // asks for the same stretches a few times). The partial widths live
     // apart, made when first needed: most runs are only measured whole.
+    // A long run (a paragraph of one look) also keeps its widths by pieces
+    // there: every line break asks for the width of the rest of the run.
     struct WidthEntry
     {
         int64_t key = -1;
@@ -145,6 +155,8 @@ private:
     {
         std::array<WidthEntry, 4> entries{};
         uint8_t next = 0;
+        // A long run's widths by pieces, made when it is first measured in part.
+        std::unique_ptr<FTRunWidths> pieces;
     };
     double wholeWidth = -1;
     std::unique_ptr<PartialWidths> partialWidths;

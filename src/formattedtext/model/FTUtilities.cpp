@@ -144,13 +144,18 @@ double getRunHeight(FTStyleRun& run, double scale)
     return scale * measurer().height(runFont(run, run.getFontSize()));
 }
 
+FTTextFont getRunFont(FTStyleRun& run, double scale)
+{
+    return runFont(run, scale * run.getFontSize());
+}
+
 double getRunWidth(FTStyleRun& run, int first, int last, double scale)
 {
     // Neither the size nor the width is rounded: a line measured at one
     // scale is then exactly as wide, scaled, at every other, and the text
     // drawn at a zoom (17 pixels for 12 points at 140 %) or made of many
     // runs never reaches past the margin that composition kept it inside.
-    return measurer().width(runFont(run, scale * run.getFontSize()), run.getText(first, last));
+    return measurer().width(getRunFont(run, scale), run.getText(first, last));
 }
 
 int32_t getFontAscent(const QString& fontName, int32_t size, double scale)

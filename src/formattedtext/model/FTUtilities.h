@@ -105,6 +105,8 @@ double scaleInches(double value, double scale, double resolution);
 
 int32_t getRunAscent(FTStyleRun& run, double scale);
 double getRunHeight(FTStyleRun& run, double scale);
+// The font a run's text is measured with at a scale.
+FTTextFont getRunFont(FTStyleRun& run, double scale);
 double getRunWidth(FTStyleRun& run, int first, int last, double scale);
 int32_t getFontAscent(const QString& fontName, int32_t size, double scale);
 int32_t getFontHeight(const QString& fontName, int32_t size, double scale);

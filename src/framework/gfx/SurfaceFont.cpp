@@ -53,6 +53,11 @@ double SurfaceFont::Width(const QString& text) const
     return metrics->horizontalAdvance(symbol ? Drawn(text) : text) * scale;
 }
 
+double SurfaceFont::Advance(QStringView text) const
+{
+    return metrics->horizontalAdvance(symbol ? Drawn(text.toString()) : text.toString());
+}
+
 QString SurfaceFont::Drawn(const QString& text) const
 {
     return Fonts::ForDrawing(name, text).text;

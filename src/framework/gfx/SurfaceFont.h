@@ -36,6 +36,10 @@ public:
     // Ascent + descent, without the font's extra leading.
     double Height() const;
     double Width(const QString& text) const;
+    // The width at the reference size, before the scale to the size asked:
+    // a whole multiple of 1/64, so that widths of pieces of a text add up
+    // exactly. Width() is Advance() times Scale().
+    double Advance(QStringView text) const;
 
     // The text as drawn: a symbol font's characters become Unicode symbols.
     QString Drawn(const QString& text) const;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 
 #include <cerrno>
@@ -15,6 +16,13 @@
 namespace UnreadFiles {
 
 namespace {
+
+// Files are read on the event loop and written by a background writer too.
+QMutex& Guard()
+{
+    static QMutex guard;
+    return guard;
+}
 
 QSet<QString>& Files()
 {
@@ -39,6 +47,7 @@ FolderItem BackupName(const FolderItem& file, int n)
 
 void Remember(const FolderItem& file)
 {
+    const QMutexLocker lock(&Guard());
     if (!file.IsNull())
         Files().insert(file.ShellPath());
 }
@@ -58,20 +67,24 @@ bool HoldsBinary(const QString& text)
 
 void Forget(const FolderItem& file)
 {
+    const QMutexLocker lock(&Guard());
     Files().remove(file.ShellPath());
 }
 
 bool Contains(const FolderItem& file)
 {
+    const QMutexLocker lock(&Guard());
     return !file.IsNull() && Files().contains(file.ShellPath());
 }
 
 FolderItem SetAside(const FolderItem& file)
 {
-    if (!Contains(file))
+    // Held throughout, so that two writers never move the same file.
+    const QMutexLocker lock(&Guard());
+    if (file.IsNull() || !Files().contains(file.ShellPath()))
         return {};
     if (!Taken(file)) {
-        Forget(file);
+        Files().remove(file.ShellPath());
         return {};
     }
     // A rename, not a copy: it works on a file nobody may read, and moves a
@@ -87,7 +100,7 @@ FolderItem SetAside(const FolderItem& file)
         if (moved != 0 && errno == EINVAL) // a file system that cannot promise it: the name was free just now
             moved = std::rename(from.constData(), to.constData());
         if (moved == 0) {
-            Forget(file);
+            Files().remove(file.ShellPath());
             return backup;
         }
         if (errno != EEXIST)
@@ -98,6 +111,7 @@ FolderItem SetAside(const FolderItem& file)
 
 void Clear()
 {
+    const QMutexLocker lock(&Guard());
     Files().clear();
 }
 

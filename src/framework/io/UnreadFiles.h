@@ -5,7 +5,8 @@
 // run it is never written over nor removed: where a new file must be
 // written in its place, the old one is first set aside under the first free
 // name of "<name>.bak", "<name>.2.bak", "<name>.3.bak" ... (FileReplacement
-// does so when it commits; FolderItem::Delete refuses it).
+// does so when it commits; FolderItem::Delete and FileGroup never remove
+// it).
 #include "framework/core/RuntimeException.h"
 #include "framework/io/FolderItem.h"
 

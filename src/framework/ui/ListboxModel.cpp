@@ -55,6 +55,8 @@ void ListboxModel::CheckCell(int row, int column) const
 
 void ListboxModel::Notify(Change change, int row, int column)
 {
+    if (change == Change::Cell || change == Change::Rows)
+        ++revision;
     if (Changed)
         Changed(change, row, column);
 }

@@ -41,6 +41,10 @@ public:
 
     explicit ListboxModel(int columnCount = 1);
 
+    // Grows with every change of the rows or of a cell's text or state, so
+    // that a reader can tell whether the content changed since it looked.
+    quint64 Revision() const { return revision; }
+
     int ColumnCount() const { return columnCount; }
     void SetColumnCount(int value);
     int ListCount() const { return int(rows.size()); }
@@ -122,4 +126,5 @@ private:
     int lastIndex = -1;
     int sortedColumn = -1;
     int selectedCount = 0;
+    quint64 revision = 0;
 };

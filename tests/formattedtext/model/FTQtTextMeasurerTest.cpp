@@ -4,9 +4,11 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
+#include "framework/gfx/SurfaceFont.h"
 #include "support/PicturePrinter.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -106,6 +108,74 @@ TEST(FTQtTextMeasurer, WidthsAreProportionalToTheSize)
     const double at12 = measurer.width(FTTextFont{QStringLiteral("DejaVu Sans"), 12}, Text);
     const double at50 = measurer.width(FTTextFont{QStringLiteral("DejaVu Sans"), 50}, Text);
     EXPECT_NEAR(at50 / at12, 50 / 12.0, 1e-9);
+}
+
+// Texts where shaping joins characters: kerning of a blank and the letter
+// after it, ligatures, accents written as marks, emoji and their joiners,
+// several blanks, leading and trailing blanks, tabs, digits and signs.
+const char16_t* const ShapedTexts[] = {
+    u"AVAVA To Ty. Yo WA. A Tyler, 'Tis \"Yes\" V. T. Y.",
+    u" leading  and   several blanks ",
+    u"office affluent difficult fjord ffl",
+    u"cafe\u0301 nai\u0308ve e\u0301le\u0300ve \u00e9l\u00e8ve Stra\u00dfe",
+    u"\U0001F600 \U0001F469\u200D\U0001F4BB family \U0001F44D\U0001F3FD ok",
+    u"Pay\tto the order of $1,234.56 - 12/05/2026 (No. 4471)",
+    u"\u0645\u0631\u062d\u0628\u0627 \u0628\u0643 hello \u05e9\u05dc\u05d5\u05dd",
+    u"\u00a0no\u00a0break\u00a0here and there",
+};
+
+// Every family the letters use (aliases resolved as drawn), plain and styled.
+const FTTextFont Faces[] = {
+    {QStringLiteral("DejaVu Sans"), 12, false, false},   {QStringLiteral("Arial"), 13, true, false},
+    {QStringLiteral("Times New Roman"), 18, false, true}, {QStringLiteral("Liberation Serif"), 11, true, true},
+    {QStringLiteral("Courier New"), 10, false, false},   {QStringLiteral("Georgia"), 24, false, false},
+    {QStringLiteral("Helvetica"), 12, false, false},     {QStringLiteral("System"), 14, false, false},
+};
+
+// A text measured in pieces measures exactly what the framework measures
+// of the whole text: line breaks depend on it to the last unit.
+TEST(FTQtTextMeasurer, MeasuresATextInPiecesExactlyAsAWhole)
+{
+    QRandomGenerator random(5);
+    QStringList texts;
+    for (const char16_t* text : ShapedTexts)
+        texts << QString::fromUtf16(text);
+    // Words of made-up letters after blanks, as a letter's lines have them.
+    for (int t = 0; t < 40; ++t) {
+        QString line;
+        for (int w = 0; w < 12; ++w) {
+            for (int c = 0, n = 1 + int(random.bounded(9)); c < n; ++c)
+                line += QChar(QLatin1Char("AVTWYLPFaeiouyvwtfkrnsl.,'"[random.bounded(26)]));
+            line += random.bounded(5) == 0 ? QStringLiteral("  ") : QStringLiteral(" ");
+        }
+        texts << line;
+    }
+    for (const FTTextFont& font : Faces) {
+        FTQtTextMeasurer measurer;
+        const SurfaceFont whole(font.family, font.size, font.bold, font.italic);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(qPrintable(font.family + QLatin1String(": ") + text));
+            EXPECT_EQ(measurer.width(font, text), whole.Width(text));
+            // Again, the pieces now remembered.
+            EXPECT_EQ(measurer.width(font, text), whole.Width(text));
+        }
+    }
+}
+
+// A paragraph of any length has a width: measured whole, a text of some
+// hundred thousand characters runs out of the framework's range.
+TEST(FTQtTextMeasurer, MeasuresAParagraphOfAnyLength)
+{
+    FTQtTextMeasurer measurer;
+    const FTTextFont font{QStringLiteral("DejaVu Sans"), 12};
+    const QString sentence = QStringLiteral("Dear customer, we confirm the payment of the amount. ");
+    const double one = measurer.width(font, sentence);
+    for (int times : {1000, 10000, 40000}) {
+        SCOPED_TRACE(times);
+        // Each repetition adds the sentence and the joint of its last blank and first letter.
+        const double joint = measurer.width(font, sentence + sentence) - 2 * one;
+        EXPECT_NEAR(measurer.width(font, sentence.repeated(times)), times * one + (times - 1) * joint, 1e-6 * times * one);
+    }
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Where text is cut into the pieces that are measured once and remembered:
+// a piece is a word with the blanks that follow it (and a word or a stretch
+// of blanks longer than `LongestPiece` is cut again where no mark joins it
+// to what comes before). A letter's words recur, so a remembered piece is met again
+// and again, where whole stretches of text rarely are. Each joint between
+// two pieces adds what shaping the two characters together adds to their
+// widths apart (the kerning of the blank and the next word's first letter):
+// the pieces' widths and the joints' then add up to the width of the whole
+// stretch measured at once.
+//
+// Counts are in UTF-16 units, so that the model's code points and the
+// framework's strings cut the same text at the same places.
+
+namespace FTTextPieces {
+
+constexpr int LongestPiece = 200;
+
+// Whether a piece starts at a character, given the character before it and
+// the length in UTF-16 units of the piece that ends there.
+bool startsPiece(char32_t before, char32_t at, int pieceLength);
+
+inline int units(char32_t c)
+{
+    return c > 0xFFFF ? 2 : 1;
+}
+
+} // namespace FTTextPieces

@@ -1,0 +1,55 @@
+#pragma once
+// Files of one folder that must change together: after a kill at any
+// moment, or a write that fails, the folder holds either every file of the
+// group as it was or every file as it became, never a mixture.
+//
+// A group of more than one change is written in this order: the journal
+// (every new content, under the journal's name, replacing the old file only
+// once it is whole on the disk), then each file in turn (each replaced
+// whole), then the journal is removed. Once the journal is in place the
+// group counts as written: Recover, at the next start, completes a group
+// whose writing was cut off. A group of one change needs no journal: the
+// file's own replacement is already whole or not at all.
+#include "framework/io/FolderItem.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace FileGroup {
+
+struct Change
+{
+    // A plain file name inside the group's folder.
+    QString name;
+    // The new content; none removes the file.
+    std::optional<QByteArray> bytes;
+
+    friend bool operator==(const Change&, const Change&) = default;
+};
+using Changes = std::vector<Change>;
+
+// The journal's form, and back; none for bytes that are no whole journal
+// or that name a file outside its folder.
+QByteArray EncodeJournal(const Changes& changes);
+std::optional<Changes> DecodeJournal(const QByteArray& bytes);
+
+// Writes the group into the folder; the failure's text, empty when the
+// group is written. A failure before the journal is in place leaves every
+// file as it was; one after it leaves the journal for Recover. goOn, asked
+// after each step (journal, each file, the removal of the journal), ends the
+// writing where it answers false, as a kill would (tests).
+QString Write(const FolderItem& folder, const QString& journalName, const Changes& changes,
+              const std::function<bool()>& goOn = {});
+
+enum class Recovery { NoJournal, Completed, Failed, Unreadable };
+// Completes a group whose writing was cut off, when the folder holds its
+// journal. A journal that cannot be read or is not whole is kept aside as
+// "<journal>.bak" (Unreadable) and changes nothing else. error receives why
+// a completion failed; the journal then stays for the next start.
+Recovery Recover(const FolderItem& folder, const QString& journalName, QString* error = nullptr);
+
+} // namespace FileGroup
