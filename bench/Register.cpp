@@ -1,5 +1,7 @@
 // A 20,000-row register: loaded, saved and backed up, and its whole
 // running balance computed (the computation alone, without the walk's pacing).
+#include "RegisterRows.h"
+
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterBackup.h"
 #include "register/RegisterFile.h"
@@ -11,26 +13,10 @@
 
 namespace {
 
-constexpr int Rows = 20000;
-
-void Fill(ListboxModel& table)
-{
-    table.AddRow(RegisterRow::OpeningRow(RegisterRow::Opening::Bare));
-    table.SetCell(0, RegisterRow::CellBalance, QStringLiteral("+10000.00"));
-    for (int r = 1; r < Rows; ++r) {
-        table.AddRow(QStringList{QStringLiteral("03/%1/17").arg(r % 28 + 1, 2, 10, QLatin1Char('0')),
-                                 QString::number(1000 + r), QStringLiteral("Payee, number %1").arg(r % 300),
-                                 QStringLiteral("Memo for entry %1").arg(r), QString(),
-                                 r % 5 ? QStringLiteral("-1,%1.25").arg(r % 900 + 100) : QStringLiteral("+2500.00"),
-                                 QString(), QString()});
-        table.SetCellCheck(r, RegisterRow::CellCleared, r % 3 == 0);
-    }
-}
-
 // A filled register and a temporary folder to keep its files in.
 struct FilledRegister
 {
-    FilledRegister() { Fill(table); }
+    FilledRegister() { RegisterRows::Fill(table); }
     FolderItem File(const QString& name) const { return FolderItem(dir.filePath(name)); }
 
     QTemporaryDir dir;

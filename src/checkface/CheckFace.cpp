@@ -274,6 +274,10 @@ void CheckFace::StackElements(RectControl* sheet)
     // the fields it drops over.
     for (RectControl* field : {TfPayee, TfFor, TfDate, TfCheckNo, TfAmount})
         field->BringToFront();
+    // The amount in words starts a few pixels inside the payee field's
+    // bottom edge on the personal check: its transparent caption lies above
+    // the field, or the tops of its letters would be cut off.
+    LblLetterAmount->BringToFront();
     MiniMenu1->BringToFront();
 }
 

@@ -160,7 +160,7 @@ private:
     // A new check's number on the personal face: the remembered leading
     // zeros, then the number this window's field shows.
     QString PersonalCheckNumber() const;
-    void SwitchAccount(const QString& account, const QString& entryText);
+    void SwitchAccount(const QString& account);
     void LoadTextBlocks(CheckFace& face);
     // The account's MICR file into this window's MICR line and the
     // preferences; no file gives no numbers.

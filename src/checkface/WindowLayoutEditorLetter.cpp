@@ -23,13 +23,18 @@ const QString InitialDirectoryKey = QStringLiteral("InitialDirectory");
 const QString CurrentLetterKey = QStringLiteral("Currentletter");
 
 // Where the letter dialogs open: the folder last used for a letter, else
-// the user's documents.
+// the user's documents, else the home folder. A folder that does not exist
+// (any more) is never offered: the dialog would take its name for the file's.
 FolderItem InitialDirectory()
 {
     auto& prefs = *ModuleGlobals::Prefs;
-    if (prefs.HasKey(InitialDirectoryKey))
-        return FolderItem(prefs.Value(InitialDirectoryKey));
-    return SpecialFolder::Documents();
+    if (prefs.HasKey(InitialDirectoryKey)) {
+        const FolderItem used(prefs.Value(InitialDirectoryKey));
+        if (used.Directory())
+            return used;
+    }
+    const FolderItem documents = SpecialFolder::Documents();
+    return documents.Directory() ? documents : SpecialFolder::UserHome();
 }
 
 void RememberDirectory(const FolderItem& file)

@@ -32,13 +32,27 @@ void CanvasButton::SetTextSize(int value)
     Invalidate(true);
 }
 
+QString CanvasButton::ShownCaption(Graphics& g) const
+{
+    // A name longer than the room ends in "…" after its last whole
+    // character, never cut through a letter at the clip's edge.
+    const double room = CaptionClipWidth - CaptionLeft;
+    if (g.StringWidth(mCaption) <= room)
+        return mCaption;
+    const QString ellipsis(QChar(0x2026));
+    QString kept = mCaption;
+    while (!kept.isEmpty() && g.StringWidth(kept + ellipsis) > room)
+        kept.chop(1);
+    return kept.trimmed() + ellipsis;
+}
+
 void CanvasButton::Event_Paint(Graphics& g)
 {
     {
         std::unique_ptr<Graphics> clip = g.Clip(0, 0, CaptionClipWidth, CaptionClipHeight);
         clip->SetTextSize(TextSize());
         clip->SetTextFont(TextFont());
-        clip->DrawString(mCaption, CaptionLeft, Height() * 3 / 4);
+        clip->DrawString(ShownCaption(*clip), CaptionLeft, Height() * 3 / 4);
     }
     Canvas::Event_Paint(g);
 }

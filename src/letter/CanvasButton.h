@@ -23,6 +23,9 @@ public:
     std::function<void()> OnButtonDown;
     std::function<void()> OnButtonUp;
 
+    // The caption as drawn in g's font: whole, or cut after a whole
+    // character and ended with "…" where it would pass the caption's room.
+    QString ShownCaption(Graphics& g) const;
     // Draws the caption, then the owner's Paint handler.
     void Event_Paint(Graphics& g) override;
     bool Event_MouseDown(int x, int y) override;

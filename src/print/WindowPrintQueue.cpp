@@ -6,8 +6,12 @@
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/PushButton.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +29,17 @@ QStringList Reordered(const QStringList& pieces)
         out << pieces.value(field);
     return out;
 }
+
+// The headings name what each shown column holds, in the register's words.
+const char* const Headings[7] = {"", "", "Date", "No.", "To", "For", "Amount"};
+
+// The designed share of the list's width of the date, number and amount
+// columns; each takes more when its longest text needs it (an amount in the
+// millions), the payee and memo sharing what is left.
+constexpr int DesignedPercent[7] = {0, 0, 18, 10, 0, 0, 11};
+
+// A cell's text stands 3 pixels from its edges, and a grid line beside it.
+constexpr int CellPadding = 2 * 3 + 1;
 
 PushButton* Button(Window* window, const QString& name, int left, int width, const QString& caption)
 {
@@ -52,7 +67,9 @@ WindowPrintQueue::WindowPrintQueue()
     PrintList->SetBounds(20, 20, 701, 338);
     PrintList->SetColumnCount(7);
     PrintList->SetColumnWidths(QStringLiteral("0,0,18%,10%,*,*,11%"));
-    PrintList->SetHasHeading(false);
+    PrintList->SetHasHeading(true);
+    for (int column = 0; column < 7; ++column)
+        PrintList->SetHeading(column, QString::fromLatin1(Headings[column]));
     PrintList->SetTextSize(18);
     PrintList->SetGridLinesVertical(Listbox::GridThinSolid);
     PrintList->SetScrollBarVertical(true);
@@ -83,6 +100,32 @@ void WindowPrintQueue::Event_Open()
     for (const QString& record : ModuleGlobals::PrintQueue)
         if (!record.isEmpty())
             PrintList->AddRow(Reordered(record.split(ModuleGlobals::Tab())));
+    FitColumns();
+}
+
+void WindowPrintQueue::FitColumns()
+{
+    Picture measure(1, 1);
+    Graphics& g = measure.Graphics();
+    g.SetTextFont(QStringLiteral("System"));
+    g.SetTextSize(PrintList->TextSize());
+    QStringList widths;
+    for (int column = 0; column < 7; ++column) {
+        if (column < 2) {
+            widths << QStringLiteral("0");
+            continue;
+        }
+        if (DesignedPercent[column] == 0) {
+            widths << QStringLiteral("*");
+            continue;
+        }
+        double longest = g.StringWidth(PrintList->Heading(column));
+        for (int row = 0; row < PrintList->ListCount(); ++row)
+            longest = std::max(longest, g.StringWidth(PrintList->Cell(row, column)));
+        const int designed = PrintList->Width() * DesignedPercent[column] / 100;
+        widths << QString::number(std::max(designed, int(std::ceil(longest)) + CellPadding));
+    }
+    PrintList->SetColumnWidths(widths.join(QLatin1Char(',')));
 }
 
 bool WindowPrintQueue::PrintList_CellBackgroundPaint(Graphics& g, int row, int column)

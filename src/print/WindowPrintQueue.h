@@ -30,4 +30,8 @@ public:
     void PbOK_Action();
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
+
+private:
+    // Widens the date, number and amount columns to their longest text.
+    void FitColumns();
 };

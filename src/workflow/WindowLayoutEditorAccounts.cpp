@@ -56,7 +56,7 @@ void WindowLayoutEditor::ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* ite
         } else {
             const QString target = TextEquals(entry, Messages::AccountsDefault()) ? QStringLiteral("Default") : entry;
             if (!TextEquals(target, ModuleGlobals::CurrentAccount()))
-                SwitchAccount(target, entry);
+                SwitchAccount(target);
         }
     } else if (TextEquals(item->Name, QStringLiteral("ToolItemPosition"))) {
         const QString entries[] = {Messages::BlankOneCheckTop(), Messages::BlankOneCheckMiddle(),
@@ -75,7 +75,7 @@ void WindowLayoutEditor::ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* ite
     ModuleGlobals::PadToolbarCaptions(tb);
 }
 
-void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& entryText)
+void WindowLayoutEditor::SwitchAccount(const QString& account)
 {
     using namespace ModuleGlobals;
     if (!AccountFiles::IsValidName(account)) {
@@ -126,7 +126,9 @@ void WindowLayoutEditor::SwitchAccount(const QString& account, const QString& en
     }
     // What was just read is what the new account's files hold.
     CheckFiles::TakeAsWritten(CheckFiles::Register | CheckFiles::Queue);
-    ToolbarLayoutEditor1->ToolItemBank->SetCaption(entryText);
+    // The item names the account, as it does at start: "Default", not the
+    // menu's "Default account".
+    ToolbarLayoutEditor1->ToolItemBank->SetCaption(account);
     updateLblCurrentCheck();
     // The new account's checkbook goes on from its own next number.
     RenumberNewCheck(true);

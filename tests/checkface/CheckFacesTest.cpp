@@ -120,6 +120,26 @@ TEST_F(CheckFacesTest, TheStandardFaceOpensWithEveryElementWhereItPrints)
     EXPECT_FALSE(main->dlCuttingLine->Visible());
 }
 
+TEST_F(CheckFacesTest, TheAmountInWordsIsNeverCoveredByThePayeeField)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    for (CheckFace* face : std::initializer_list<CheckFace*>{main, main->CCPersonalCheck}) {
+        const QRect words(face->LblLetterAmount->Left(), face->LblLetterAmount->Top(), face->LblLetterAmount->Width(),
+                          face->LblLetterAmount->Height());
+        const QRect payee(face->TfPayee->Left(), face->TfPayee->Top(), face->TfPayee->Width(),
+                          face->TfPayee->Height());
+        QWidget* label = Native::Widget(*face->LblLetterAmount);
+        QWidget* field = Native::Widget(*face->TfPayee);
+        ASSERT_EQ(label->parentWidget(), field->parentWidget());
+        const QObjectList stacking = label->parentWidget()->children();
+        if (face == main->CCPersonalCheck)
+            ASSERT_TRUE(words.intersects(payee)) << "on the personal check the words start inside the field";
+        if (words.intersects(payee))
+            EXPECT_GT(stacking.indexOf(label), stacking.indexOf(field)) << "the words lie above the field they touch";
+    }
+}
+
 TEST_F(CheckFacesTest, TheCuttingLineFollowsTheStandardCheckHeight)
 {
     WindowLayoutEditor* main = StartMain({{"StandardCheckHeight", "204"}});

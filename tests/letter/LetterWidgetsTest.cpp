@@ -72,6 +72,24 @@ TEST_F(LetterWidgetsTest, TheSwatchTakesAChosenColourAndIgnoresACancelledPicker)
     EXPECT_EQ(host->swatch->c, Color::RGB(0x12, 0x34, 0x56));
 }
 
+TEST_F(LetterWidgetsTest, TheButtonEndsACaptionTooLongForItsRoomWithAnEllipsis)
+{
+    Open();
+    Picture surface(219, 20);
+    Graphics& g = surface.Graphics();
+    g.SetTextFont(QStringLiteral("System"));
+    g.SetTextSize(12);
+    host->button->SetCaption(QStringLiteral("Arial"));
+    EXPECT_EQ(host->button->ShownCaption(g), "Arial");
+    const QString name = QStringLiteral("Liberation Sans Narrow Bold Italic");
+    host->button->SetCaption(name);
+    const QString shown = host->button->ShownCaption(g);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(1))) << "whole characters of the name";
+    EXPECT_LE(g.StringWidth(shown), 115 - 6) << "within the caption's room";
+    EXPECT_EQ(host->button->Caption(), name) << "the caption itself is kept";
+}
+
 TEST_F(LetterWidgetsTest, SettingTheSwatchRaisesItsEventEvenForTheSameColour)
 {
     Open();

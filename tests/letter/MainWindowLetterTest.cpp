@@ -72,6 +72,44 @@ TEST_F(MainWindowLetterTest, OpenAndSaveLetterGoThroughRtfFilesAndRememberTheFol
     EXPECT_EQ(Pref("Currentletter"), letter.ShellPath()) << "saving leaves the current letter";
 }
 
+TEST_F(MainWindowLetterTest, TheLetterDialogsOpenInAFolderThatExists)
+{
+    main = StartMain();
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    struct Case {
+        const char* what;
+        QString remembered; // empty: none remembered
+        bool documents;     // whether ~/Documents exists
+        QString expected;
+    } cases[] = {
+        {"no Documents folder: the home folder", QString(), false, home.path()},
+        {"a remembered folder since removed", dir.filePath("gone"), false, home.path()},
+        {"the Documents folder", QString(), true, home.filePath("Documents")},
+        {"the remembered folder", dir.path(), true, dir.path()},
+    };
+    for (const Case& c : cases) {
+        if (c.documents)
+            QDir(home.path()).mkpath(QStringLiteral("Documents"));
+        if (c.remembered.isEmpty() && ModuleGlobals::Prefs->HasKey(QStringLiteral("InitialDirectory")))
+            ModuleGlobals::Prefs->Remove(QStringLiteral("InitialDirectory"));
+        else
+            ModuleGlobals::Prefs->Value(QStringLiteral("InitialDirectory"), c.remembered);
+        dialogs->initialFolders.clear();
+        ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+        ASSERT_TRUE(main->RunMenuHandler("FileSaveLetter"));
+        ASSERT_EQ(dialogs->initialFolders.size(), 2) << c.what;
+        for (const FolderItem& folder : dialogs->initialFolders)
+            EXPECT_EQ(QDir(folder.ShellPath()).canonicalPath(), QDir(c.expected).canonicalPath()) << c.what;
+    }
+    qputenv("HOME", previousHome);
+    if (!previousConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+}
+
 TEST_F(MainWindowLetterTest, AnUnreadableLetterNeverReplacesTheOpenOne)
 {
     main = StartMain();
@@ -171,6 +209,47 @@ TEST_F(MainWindowLetterTest, UndoTakesBackOneParagraphAtATimeAndRedoGivesItBack)
         << "the menu item does what the keys do";
     EXPECT_EQ(LetterText(), typed);
     EXPECT_EQ(item("EditRedo"), "&Redo (disabled)");
+}
+
+// A letter carries only its own styles: New Letter types in the program's
+// default font and spacing, and a letter opened after another saves none
+// of the other's styles.
+TEST_F(MainWindowLetterTest, NoLetterTakesTheStylesOfTheLetterOpenedBefore)
+{
+    main = StartMain();
+    const FolderItem foreign = Write("Foreign.rtf",
+                                     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Courier New;}{\\f1 Georgia;}}"
+                                     "{\\stylesheet{\\s0\\f1\\fs32\\sa600\\sl480\\slmult1 Normal;}"
+                                     "{\\s1\\f1\\fs40\\b Heading One;}{\\*\\cs10 Emphasis Strong;}}"
+                                     "\\pard\\plain\\s0\\f1\\fs32\\sa600\\sl480\\slmult1 Dear Sir,\\par}");
+    const FolderItem plain = Write("Plain.rtf", "{\\rtf1\\ansi Plain letter.}");
+    dialogs->files = {foreign};
+    ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+    ASSERT_TRUE(LetterText().contains("Dear Sir,")) << LetterText().toUtf8().toHex().toStdString();
+    ASSERT_TRUE(Letter().getDoc()->getRTF().contains("Heading One"));
+
+    ASSERT_TRUE(main->RunMenuHandler("FileNewLetter"));
+    QWidget* editor = Native::Widget(Letter());
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::keyClicks(editor, "Hello");
+    QTRY_COMPARE_WITH_TIMEOUT(LetterText(), QString("Hello"), 5000);
+    FTDocument& doc = *Letter().getDoc();
+    EXPECT_EQ(Letter().selectionFontName(), "Arial");
+    EXPECT_EQ(Letter().selectionFontSize(), 12);
+    EXPECT_EQ(doc.getParagraph(0)->getLineSpacing(), 1.0);
+    EXPECT_LT(doc.getParagraph(0)->getAfterParagraphSpace(), 0.5);
+    const QString newLetter = doc.getRTF();
+    for (const char* foreignName : {"Heading One", "Emphasis Strong", "Georgia"})
+        EXPECT_FALSE(newLetter.contains(QLatin1String(foreignName))) << foreignName;
+
+    dialogs->files = {foreign};
+    ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+    dialogs->files = {plain};
+    ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+    ASSERT_EQ(LetterText(), "Plain letter.");
+    const QString saved = Letter().getDoc()->getRTF();
+    for (const char* foreignName : {"Heading One", "Emphasis Strong", "Georgia"})
+        EXPECT_FALSE(saved.contains(QLatin1String(foreignName))) << foreignName;
 }
 
 TEST_F(MainWindowLetterTest, NewLetterEmptiesTheLetterAndForgetsTheCurrentOne)

@@ -3,8 +3,10 @@
 #include "framework/Native.h"
 #include "PrintWorkflowTestSupport.h"
 
+#include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
+#include "framework/ui/ListboxColumnWidths.h"
 #include "framework/ui/PushButton.h"
 #include "print/WindowPrintQueue.h"
 
@@ -56,6 +58,31 @@ TEST_F(WindowPrintQueueTest, ListsTheQueueAndOKWritesItBackInRecordOrder)
         w.PbOK->Push();
     });
     EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, C}));
+}
+
+TEST_F(WindowPrintQueueTest, ColumnsAreHeadedAndShowTheirLongestTextWhole)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::PrintQueue = {A, QStringLiteral("r\ta\t123456\t12/31/2026\tA payee\t1,234,567.89\tA memo")};
+    Manage(main, [](WindowPrintQueue& w) {
+        Listbox& list = *w.PrintList;
+        EXPECT_TRUE(list.HasHeading());
+        const QStringList headings{"Date", "No.", "To", "For", "Amount"};
+        for (int column = 2; column < 7; ++column)
+            EXPECT_EQ(list.Heading(column), headings[column - 2]);
+        Picture measure(1, 1);
+        measure.Graphics().SetTextFont(QStringLiteral("System"));
+        measure.Graphics().SetTextSize(18);
+        const std::vector<int> widths = ListboxColumnWidths::Actual(list.ColumnWidths(), 7, list.Width());
+        EXPECT_EQ(widths[0] + widths[1], 0) << "routing and account stay hidden";
+        for (int column : {2, 3, 6})
+            for (int row = 0; row < list.ListCount(); ++row)
+                EXPECT_GT(widths[size_t(column)], measure.Graphics().StringWidth(list.Cell(row, column)) + 6)
+                    << "column " << column << " row " << row;
+        EXPECT_GE(widths[6], list.Width() * 11 / 100) << "never narrower than designed";
+        EXPECT_GT(widths[4], 100) << "the payee keeps room";
+        w.PbCancel->Push();
+    });
 }
 
 TEST_F(WindowPrintQueueTest, CancelAndCommandWLeaveTheQueueAsItWas)

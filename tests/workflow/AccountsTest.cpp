@@ -172,7 +172,7 @@ TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
     main->MICRLineBox1->TfRoutingNo->SetText("222");
     Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Default account");
     EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Default");
-    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->Caption(), "Default account");
+    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->Caption(), "Default") << "the account's name, as at start";
     EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{record});
     EXPECT_EQ(Read("Default.pq"), record + "\n");
     EXPECT_EQ(Register().ListCount(), 2);

@@ -60,7 +60,7 @@ std::shared_ptr<FTDocument> FTDocument::cloneWhole(FTHost* parent)
 {
     auto copy = clone(parent);
     copy->releaseThreads();
-    copy->takeSetUpOf(*this);
+    copy->takeSetUpOf(*this, true);
     copy->defaultTabStops.clear();
     for (const auto& stop : defaultTabStops)
         copy->defaultTabStops.push_back(stop->clone());
@@ -68,14 +68,16 @@ std::shared_ptr<FTDocument> FTDocument::cloneWhole(FTHost* parent)
     return copy;
 }
 
-void FTDocument::takeSetUpOf(const FTDocument& other)
+void FTDocument::takeSetUpOf(const FTDocument& other, bool withStyles)
 {
     docMargins = other.docMargins;
     margins = other.margins;
     pageBackgroundColor = other.pageBackgroundColor;
-    defaultParagraphStyle = other.defaultParagraphStyle;
-    paragraphStyles = other.paragraphStyles;
-    characterStyles = other.characterStyles;
+    if (withStyles) {
+        defaultParagraphStyle = other.defaultParagraphStyle;
+        paragraphStyles = other.paragraphStyles;
+        characterStyles = other.characterStyles;
+    }
     xmlCreator = other.xmlCreator;
     xmlDocumentTag = other.xmlDocumentTag;
     xmlFileType = other.xmlFileType;

@@ -550,11 +550,14 @@ private:
     void xmlHandleCharacterStyle(const XmlElement& element);
     void xmlHandleAddParagraphs(const XmlElement& element);
     void xmlHandleInsertParagraphs(const XmlElement& element, bool applyAttributes, bool forceAttributes);
-    // Another document's page set-up, page colour, styles and XML tags.
-    void takeSetUpOf(const FTDocument& other);
+    // Another document's page set-up, page colour and XML tags, and its
+    // styles when asked.
+    void takeSetUpOf(const FTDocument& other, bool withStyles);
     // A scratch document on the same control with this document's page
-    // set-up, styles and form fields, for reading outside input into.
-    std::unique_ptr<FTDocument> makeScratch() const;
+    // set-up and form fields, for reading outside input into: with this
+    // document's styles for an insertion, with the program's own for a
+    // whole new content (a letter carries only the styles it brings).
+    std::unique_ptr<FTDocument> makeScratch(bool withStyles) const;
     // Takes a scratch document's paragraphs, styles, page set-up and form
     // fields as this document's own; selection and caret start afresh.
     void adoptContent(FTDocument& scratch);

@@ -53,7 +53,7 @@ void FTDocument::setRTF(const QString& rtf)
 
 void FTDocument::setRTF(const QByteArray& rtf)
 {
-    auto scratch = makeScratch();
+    auto scratch = makeScratch(false);
     scratch->addNewParagraph(nullptr);
     scratch->setInsertionPoint(0, 0, false);
     FtRtfReader reader(*scratch, true, true);
@@ -74,7 +74,7 @@ bool FTDocument::insertRtfString(const QByteArray& rtf)
         return false;
     FTParagraph* p = insertionPoint->getCurrentParagraph();
     if (p) {
-        auto scratch = makeScratch();
+        auto scratch = makeScratch(true);
         scratch->addNewParagraph(nullptr);
         scratch->setInsertionPoint(0, 0, false);
         FtRtfReader reader(*scratch, false, false);

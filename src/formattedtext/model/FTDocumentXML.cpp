@@ -145,12 +145,12 @@ QString FTDocument::getSelectedXML(FTInsertionOffset& start, FTInsertionOffset& 
 
 // ----- reading -----
 
-std::unique_ptr<FTDocument> FTDocument::makeScratch() const
+std::unique_ptr<FTDocument> FTDocument::makeScratch(bool withStyles) const
 {
     auto scratch = std::make_unique<FTDocument>(parentControl, parentControl->BackgroundColor);
     scratch->releaseThreads();
     scratch->clearParagraphs();
-    scratch->takeSetUpOf(*this);
+    scratch->takeSetUpOf(*this, withStyles);
     return scratch;
 }
 
@@ -194,7 +194,9 @@ void FTDocument::setXML(const QString& xml)
     }
     auto tree = parseForm(xml);
     auto root = tree->DocumentElement();
-    auto scratch = makeScratch();
+    // The form names the styles its paragraphs use; one without them keeps
+    // the document's.
+    auto scratch = makeScratch(true);
     FTXmlValues::readTag(*scratch, *root);
     for (const auto& child : elementChildren(*root)) {
         if (named(*child, "version"))

@@ -129,22 +129,25 @@ int ScriptedDialogs::ShowMessage(const MessageRequest& request)
     return buttons.isEmpty() ? ActionButton : buttons.takeFirst();
 }
 
-FolderItem ScriptedDialogs::OpenFile(const QString&, const QList<FileType>& filter, const FolderItem&)
+FolderItem ScriptedDialogs::OpenFile(const QString&, const QList<FileType>& filter, const FolderItem& initialFolder)
 {
     filters << filter;
+    initialFolders << initialFolder;
     return files.isEmpty() ? FolderItem() : files.takeFirst();
 }
 
 FolderItem ScriptedDialogs::SaveFile(const QString&, const QList<FileType>& filter, const QString& suggestedName,
-                                     const FolderItem&)
+                                     const FolderItem& initialFolder)
 {
     filters << filter;
+    initialFolders << initialFolder;
     suggestedNames << suggestedName;
     return files.isEmpty() ? FolderItem() : files.takeFirst();
 }
 
-FolderItem ScriptedDialogs::SelectFolder(const QString&, const FolderItem&)
+FolderItem ScriptedDialogs::SelectFolder(const QString&, const FolderItem& initialFolder)
 {
+    initialFolders << initialFolder;
     return files.isEmpty() ? FolderItem() : files.takeFirst();
 }
 

@@ -75,6 +75,7 @@ public:
     QList<MessageRequest> messages;
     QStringList suggestedNames;
     QList<QList<FileType>> filters;
+    QList<FolderItem> initialFolders;
     QStringList addresses;
     int beeps = 0;
 };
