@@ -106,6 +106,8 @@ TEST_F(BankNumbersQuestionTest, ARunWithoutBankNumbersAsksOnceAndPrintsOnlyWhenT
             app->Window(0)->CloseNow();
         Flush();
         ModuleGlobals::PrintQueue.clear();
+        if (ModuleGlobals::PrintWindow)
+            ModuleGlobals::PrintWindow->CloseNow();
         ModuleGlobals::PrintWindow = nullptr;
         ModuleGlobals::PrintPersCheck = nullptr;
         UsePdf(300);

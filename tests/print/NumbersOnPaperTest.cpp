@@ -209,8 +209,13 @@ class UserSequence : public NumbersOnPaperTest, public ::testing::WithParamInter
 
 TEST_P(UserSequence, EveryCheckCarriesTheFacesBankNumbersAndItsAccountsNextNumber)
 {
-    // A data folder of an earlier version: one next number for all accounts.
+    // A data folder of an earlier version: one next number for all
+    // accounts, and the numbers Default held when the program last quit.
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    TextFile::WriteAll(DataFile(QStringLiteral("Default.MICRLIneBox.dat")), QStringLiteral("987654321\t1111111111\n"),
+                       TextEncoding::MacRoman);
     main = StartMain({{"CurrentCheckNumber", "123458"}, {"Accounts", "Savings Bank"}});
+    ASSERT_EQ(main->MICRLineBox1->TfAccountNo->Text(), "1111111111");
     Play(GetParam().steps);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(printed.isEmpty());
