@@ -133,10 +133,12 @@ TEST_F(CheckFacesTest, TheAmountInWordsIsNeverCoveredByThePayeeField)
         QWidget* field = Native::Widget(*face->TfPayee);
         ASSERT_EQ(label->parentWidget(), field->parentWidget());
         const QObjectList stacking = label->parentWidget()->children();
-        if (face == main->CCPersonalCheck)
+        if (face == main->CCPersonalCheck) {
             ASSERT_TRUE(words.intersects(payee)) << "on the personal check the words start inside the field";
-        if (words.intersects(payee))
+        }
+        if (words.intersects(payee)) {
             EXPECT_GT(stacking.indexOf(label), stacking.indexOf(field)) << "the words lie above the field they touch";
+        }
     }
 }
 

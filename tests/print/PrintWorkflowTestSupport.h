@@ -30,6 +30,9 @@ protected:
         ModuleGlobals::PageSetupString.clear();
         ModuleGlobals::PrintQueue.clear();
         FaceTest::TearDown();
+        // The shell's backend lives until the shell's own tear-down has
+        // read its files; a test that starts over gets a new one.
+        shellBackend.reset();
     }
 
     PdfPrintBackend& UsePdf(int dpi)
