@@ -55,7 +55,7 @@ void KeystrokeAfterACommitWrittenThrough(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         scene.Commit(++n);
-        std::function<QByteArray()> contents = RegisterFile::Contents(scene.table, scene.folder.Child("Default.csv"));
+        std::function<QByteArray()> contents = RegisterFile::Contents(scene.table);
         writer.Submit([&scene, contents] {
             return FileGroup::Write(scene.folder, QStringLiteral("Checks.journal"),
                                     {{"Vire.csv", QByteArray("CurrentCheckNumber\t;\t42\n")},

@@ -49,7 +49,7 @@ function(qm_test target)
   endif()
   add_executable(${target} ${files} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${A_LINKS} GTest::gtest GTest::gmock Qt6::Test)
+  target_link_libraries(${target} PRIVATE ${A_LINKS} qm_io GTest::gtest GTest::gmock Qt6::Test)
   target_compile_definitions(${target} PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   qm_warnings(${target})

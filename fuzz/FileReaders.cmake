@@ -23,6 +23,7 @@ set(QM_FILE_READER_SOURCES
   src/framework/core/XmlNode.cpp
   src/framework/io/TextFile.cpp
   src/framework/io/TextOutputStream.cpp
+  src/framework/io/UnreadFiles.cpp
   src/print/PrintQueueFile.cpp
   src/register/AmountText.cpp
   src/register/QueueRecordMatch.cpp

@@ -1,6 +1,6 @@
-// The key-value file of the preferences ("Vire.csv", MacRoman), the layout
-// files and the crash-report settings (UTF-8). Reading any bytes never
-// throws; no entry read holds a line ending or a second separator in its
+// The key-value file of the preferences ("Vire.csv"), the layout files and
+// the crash-report settings: written in UTF-8, read as UTF-8 or, failing
+// that, MacRoman. Parsing any text never throws; no entry read holds a line ending or a second separator in its
 // value; writing what was read and reading it back keeps every entry that
 // needed no cleaning, and after one such round nothing changes any more.
 #include "FileFuzzSupport.h"
@@ -66,8 +66,8 @@ void CheckRead(const QString& text, const Dictionary& read)
     }
 }
 
-// Writes and reads back through the encoding; for MacRoman through the
-// file reader and writer themselves.
+// Writes and reads back through the encoding; for text read as MacRoman
+// through the file writer (UTF-8) and reader themselves.
 Dictionary RoundTrip(const Dictionary& read, TextEncoding encoding)
 {
     Dictionary back;

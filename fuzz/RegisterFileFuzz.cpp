@@ -1,7 +1,10 @@
-// The register file "<account>.csv": MacRoman lines of TAB-separated cells.
-// Reading any bytes succeeds without an alert, gives one row per line (the
-// opening row when there is none), each of the eight cells, the cleared
-// mark checked exactly for a "1" and its text empty. Writing the rows and
+// The register file "<account>.csv": lines of TAB-separated cells, UTF-8
+// (MacRoman when the bytes are no valid UTF-8). Bytes that read as a
+// register (no NUL, a line of eight cells at least, or nothing) load
+// without an alert, one row per line (the opening row when there is
+// none), each of the eight cells, the cleared mark checked exactly for a
+// "1" and its text empty; any other bytes load the opening row alone after
+// one alert, and the file is remembered as unread. Writing the rows and
 // reading them back gives the same rows, commas now U+201A as the file
 // keeps them, and writing those gives the same bytes again. The running
 // balance over whatever amounts the file holds is a signed amount of two
@@ -12,6 +15,7 @@
 #include "app/ModuleGlobals.h"
 #include "framework/core/TextCodec.h"
 #include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
 #include "framework/ui/ListboxModel.h"
 #include "register/AmountText.h"
 #include "register/RegisterFile.h"
@@ -26,12 +30,13 @@ namespace {
 
 using namespace RegisterRow;
 
-void Load(ListboxModel& table, const FolderItem& file)
+// Whether the file read as a register.
+bool Load(ListboxModel& table, const FolderItem& file)
 {
     FileFuzz::CaughtAlerts().clear();
-    FUZZ_CHECK(RegisterFile::Load(table, file));
-    FUZZ_CHECK(FileFuzz::CaughtAlerts().isEmpty());
-    FUZZ_CHECK(!RegisterFile::ReadFailed(file));
+    const bool read = RegisterFile::Load(table, file);
+    FUZZ_CHECK(FileFuzz::CaughtAlerts().size() == (read ? 0 : 1));
+    FUZZ_CHECK(UnreadFiles::Contains(file) == !read);
     FUZZ_CHECK(table.ListCount() >= 1);
     FUZZ_CHECK(ModuleGlobals::CurrentCheckRow == table.ListCount());
     FUZZ_CHECK(table.ColumnCount() == CellCount);
@@ -39,6 +44,7 @@ void Load(ListboxModel& table, const FolderItem& file)
         FUZZ_CHECK(table.Cell(r, CellCleared).isEmpty());
         FUZZ_CHECK(table.CellState(r, CellCleared) != ListboxModel::Indeterminate);
     }
+    return read;
 }
 
 QString LowCommas(QString text)
@@ -73,9 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ListboxModel table(CellCount);
     table.AddRow(QStringLiteral("left from before"));
-    Load(table, file);
+    const QString text = TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman);
+    const bool read = Load(table, file);
+    FUZZ_CHECK(read == (!UnreadFiles::HoldsBinary(text) && (text.isEmpty() || RegisterFile::HasRegisterLine(text))));
+    // The next input writes this file afresh.
+    UnreadFiles::Forget(file);
 
-    const QStringList lines = TextFile::SplitLines(TextCodec::Decode(bytes, TextEncoding::MacRoman));
+    const QStringList lines = read ? TextFile::SplitLines(text) : QStringList();
     if (lines.isEmpty()) {
         FUZZ_CHECK(table.ListCount() == 1);
         FUZZ_CHECK(table.Cell(0, CellMemo) == QLatin1String("Beginning balance"));
@@ -95,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RegisterFile::Save(table, copy);
     const QByteArray written = FileFuzz::GetBytes(copy);
     ListboxModel back(CellCount);
-    Load(back, copy);
+    FUZZ_CHECK(Load(back, copy));
     FUZZ_CHECK(back.ListCount() == table.ListCount());
     for (int r = 0; r < table.ListCount(); ++r) {
         for (int c = 0; c < CellCount; ++c)

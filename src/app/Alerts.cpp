@@ -33,11 +33,16 @@ void Show(const QString& message)
     if (collecting)
         collecting->messages << message;
     else if (unattended)
-        qWarning("Quillmark: %s", qPrintable(message));
+        qWarning("Quillmark: %s", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     else if (Presenter())
         Presenter()(message);
     else
         MsgBox(message);
+}
+
+void ShowFileError(const QString& message, const IOException& error)
+{
+    Show(error.Message.isEmpty() ? message : message + QLatin1Char('\n') + error.Message);
 }
 
 bool SaveOrShowError(const std::function<void()>& save)
@@ -45,8 +50,8 @@ bool SaveOrShowError(const std::function<void()>& save)
     try {
         save();
         return true;
-    } catch (const IOException&) {
-        Show(ErrorAccessingFile);
+    } catch (const IOException& error) {
+        ShowFileError(ErrorAccessingFile, error);
         return false;
     }
 }

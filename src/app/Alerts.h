@@ -2,6 +2,8 @@
 // Ordinary failures the user must see: the framework's message box with
 // one OK button. Tests may install a presenter that collects the messages
 // instead.
+#include "framework/core/RuntimeException.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,13 @@ inline const QString ErrorAccessingFile = QStringLiteral("Error accessing file."
 
 void Show(const QString& message);
 
-// Runs a save; an IOException it throws is shown as ErrorAccessingFile.
-// Returns whether the save succeeded.
+// A file that could not be read or written: the message, then on a line of
+// its own what went wrong and with which file (the exception's text names
+// the file).
+void ShowFileError(const QString& message, const IOException& error);
+
+// Runs a save; an IOException it throws is shown as ErrorAccessingFile
+// with the file's name. Returns whether the save succeeded.
 bool SaveOrShowError(const std::function<void()>& save);
 
 // While no one is there to answer (the program ends because of a signal or

@@ -126,7 +126,7 @@ void Write(int parts, bool wait)
                 changes.push_back({ModuleGlobals::PreferencesFile().Name(), std::move(*contents)});
         }
         if (parts & Register) {
-            registerContents = RegisterFile::Contents(*table, registerFile);
+            registerContents = RegisterFile::Contents(*table);
             registerIndex = changes.size();
             changes.push_back({registerFile.Name(), std::nullopt});
         }
@@ -157,7 +157,7 @@ bool SaveAtQuitOrSay(const std::function<void()>& save)
         return true;
     } catch (const IOException& failure) {
         if (failure.Message != said)
-            Alerts::Show(Alerts::ErrorAccessingFile);
+            Alerts::ShowFileError(Alerts::ErrorAccessingFile, failure);
         said = failure.Message;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "app/KeyValueFile.h"
 
 #include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
 
 #include <QStringView>
 
@@ -94,16 +95,31 @@ QString Compose(const Dictionary& source)
     return text;
 }
 
+bool HasEntry(const QString& text)
+{
+    const QStringView all(text);
+    for (qsizetype lineStart = 0; lineStart < all.size();) {
+        const TextFile::LineSpan span = TextFile::LineAt(all, lineStart);
+        if (span.end < all.size() && FindSeparator(all.mid(lineStart, span.end - lineStart), 0) >= 0)
+            return true;
+        lineStart = span.next;
+    }
+    return false;
+}
+
 void ReadInto(const FolderItem& file, Dictionary& target)
 {
     if (file.IsNull() || !file.Exists())
         return;
-    Parse(TextFile::ReadAll(file, TextEncoding::MacRoman), target);
+    const QString text = TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman);
+    if (!text.trimmed().isEmpty() && !HasEntry(text))
+        throw UnreadFiles::Damaged(file, QStringLiteral("a file of settings"));
+    Parse(text, target);
 }
 
 QByteArray Contents(const Dictionary& source)
 {
-    return TextCodec::Encode(Compose(source), TextEncoding::MacRoman);
+    return Compose(source).toUtf8();
 }
 
 void Write(const FolderItem& file, const Dictionary& source)

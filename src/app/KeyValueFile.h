@@ -1,10 +1,14 @@
 #pragma once
 // The key-value text file of the preferences, the layout files and the
 // default element positions: one entry a line, key TAB ";" TAB value, each
-// line ended by a line ending, MacRoman text. Lines without the separator
+// line ended by a line ending. Lines without the separator
 // are skipped; of a line with several separators only the text between the
 // first and the second is the value; a last line without its line ending
 // is not read; of two lines with the same key the later one wins.
+//
+// Written in UTF-8, so that every character a user types comes back; read
+// as UTF-8 when the bytes are UTF-8, else as MacRoman (the files of older
+// versions).
 #include "framework/core/Dictionary.h"
 #include "framework/io/FolderItem.h"
 
@@ -28,9 +32,13 @@ void Parse(const QString& text, Dictionary& target);
 // to a ";", so that no text can end a line early or forge a separator.
 QString Compose(const Dictionary& source);
 
+// Whether the text holds at least one complete entry line.
+bool HasEntry(const QString& text);
+
 // Reads the file into target. A missing file stores nothing and is no
-// error. IOException when the file exists but cannot be read; then
-// nothing of it is stored.
+// error. IOException when the file exists but cannot be read, or is not
+// blank and holds no entry (then it is remembered as unread, UnreadFiles);
+// then nothing of it is stored.
 void ReadInto(const FolderItem& file, Dictionary& target);
 
 // Writes the dictionary to the file, replacing it whole (atomically).

@@ -9,19 +9,6 @@
 
 namespace ModuleGlobals {
 
-namespace {
-
-// Set when "Vire.csv" could not be read: the file still holds the user's
-// settings and layout, which the next save must not silently destroy.
-bool preferencesReadFailed = false;
-
-FolderItem BackupFile()
-{
-    return DataFolder().Child(QStringLiteral("Vire.csv.bak"));
-}
-
-} // namespace
-
 FolderItem PreferencesFile()
 {
     return DataFolder().Child(QStringLiteral("Vire.csv"));
@@ -61,12 +48,11 @@ void LoadPreferences()
     Dictionary read;
     try {
         KeyValueFile::ReadInto(PreferencesFile(), read);
-    } catch (const IOException&) {
-        preferencesReadFailed = true;
-        Alerts::Show(QStringLiteral("Error accessing the registered fonts data."));
+    } catch (const IOException& error) {
+        // The file is remembered as unread: the next save sets it aside.
+        Alerts::ShowFileError(QStringLiteral("Error accessing the registered fonts data."), error);
         return;
     }
-    preferencesReadFailed = false;
     for (const auto& [key, value] : read)
         Prefs->Value(key, value);
 }
@@ -75,18 +61,7 @@ std::optional<QByteArray> PreferencesContents()
 {
     if (!Prefs || !EnsureDataFolder())
         return std::nullopt;
-    const FolderItem file = PreferencesFile();
-    if (preferencesReadFailed && file.Exists()) {
-        // Renaming works even when the file cannot be read.
-        const FolderItem backup = BackupFile();
-        if (backup.Exists())
-            backup.Delete();
-        if (!file.MoveFileTo(backup))
-            throw IOException(QStringLiteral("Could not keep the unreadable preferences as ") +
-                              backup.ShellPath());
-    }
-    // Once aside, the unread file is safe: the next save writes in its place.
-    preferencesReadFailed = false;
+    // An unread file is set aside by the write that replaces it.
     return KeyValueFile::Contents(*Prefs);
 }
 

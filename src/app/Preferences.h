@@ -17,17 +17,17 @@ FolderItem PreferencesFile();
 void FillPreferenceDefaults(Dictionary& prefs);
 
 // Reads "Vire.csv" over Prefs, creating the data folder when it is missing.
-// A file that exists but cannot be read leaves Prefs as it was, tells the
-// user, and is kept as "Vire.csv.bak" before the next save replaces it.
+// A file that exists but cannot be read (or is damaged) leaves Prefs as it
+// was, tells the user, and is set aside as "Vire.csv.bak" before the next
+// save replaces it (UnreadFiles).
 void LoadPreferences();
 
 // Writes Prefs to "Vire.csv"; nothing when Prefs is not made or the data
 // folder cannot be made. A write error (IOException) reaches the caller.
 void SavePreferences();
-// What SavePreferences writes, for Prefs as it is now; an unreadable file
-// is first kept aside as "Vire.csv.bak". None when there is nothing to
-// write (no Prefs, no data folder). IOException when the file cannot be
-// kept aside.
+// What SavePreferences writes, for Prefs as it is now (the write sets an
+// unread file aside as "Vire.csv.bak", UnreadFiles). None when there is
+// nothing to write (no Prefs, no data folder).
 std::optional<QByteArray> PreferencesContents();
 
 } // namespace ModuleGlobals

@@ -24,8 +24,8 @@ void ResetControlPositionsFrom(const FolderItem& defaults)
         throw NilObjectException(QStringLiteral("The preferences are not made"));
     try {
         KeyValueFile::ReadInto(defaults, *Prefs);
-    } catch (const IOException&) {
-        Alerts::Show(QStringLiteral("Error accessing the registered fonts data."));
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(QStringLiteral("Error accessing the registered fonts data."), error);
     }
 }
 

@@ -145,8 +145,8 @@ void ApplyLayout(Window& w)
     }
     try {
         SavePreferences();
-    } catch (const IOException&) {
-        Alerts::Show(QStringLiteral("Error accessing file."));
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
     }
     if (outOfRange)
         Alerts::Show(Messages::LayoutOutOfRange());

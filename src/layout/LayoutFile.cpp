@@ -84,8 +84,8 @@ void SaveLayoutFile(const FolderItem& f, Window* w)
     const Dictionary layout = LayoutFileEntries(w);
     try {
         KeyValueFile::Write(f, layout);
-    } catch (const IOException&) {
-        Alerts::Show(QStringLiteral("Error accessing the layout."));
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
     }
 }
 

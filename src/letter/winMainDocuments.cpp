@@ -12,6 +12,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/print/OpenPrinter.h"
 #include "letter/LetterFormattedText.h"
+#include "print/LetterFiles.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void winMain::OpenFile(const FolderItem& f)
     QString text;
     const QString type = EditorFileTypes::FileExtension(f.Name());
     try {
-        text = TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman);
+        text = TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman, ModuleGlobals::LetterFileLimit);
         if (IsForm(type, "XML"))
             mFt1->setXML(text);
         else if (IsForm(type, "RTF"))

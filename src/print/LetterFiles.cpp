@@ -7,12 +7,6 @@
 
 namespace ModuleGlobals {
 
-namespace {
-
-const QString ErrorAccessingFile = QStringLiteral("Error accessing file.");
-
-} // namespace
-
 FolderItem DefaultLetterFile()
 {
     return DataFolder().Child(QStringLiteral("DefaultLetter.rtf"));
@@ -23,9 +17,9 @@ std::optional<QByteArray> ReadLetterFile(const FolderItem& f)
     if (f.IsNull() || !f.Exists())
         return std::nullopt;
     try {
-        return TextFile::ReadBytes(f);
-    } catch (const IOException&) {
-        Alerts::Show(ErrorAccessingFile);
+        return TextFile::ReadBytes(f, LetterFileLimit);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return std::nullopt;
     }
 }
@@ -75,8 +69,8 @@ bool WriteLetterFile(const FolderItem& f, const QString& rtf)
     try {
         TextFile::WriteAll(f, rtf, TextEncoding::UTF8);
         return true;
-    } catch (const IOException&) {
-        Alerts::Show(ErrorAccessingFile);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return false;
     }
 }

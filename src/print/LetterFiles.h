@@ -14,11 +14,16 @@
 
 namespace ModuleGlobals {
 
+// The largest letter file read: a letter holds its pictures as hex text,
+// a large photo being some hundred megabytes of it.
+inline constexpr qint64 LetterFileLimit = qint64(512) * 1024 * 1024;
+
 // "DefaultLetter.rtf" in the data folder (which may not exist yet).
 FolderItem DefaultLetterFile();
 
 // The bytes of a letter file, unchanged; nothing when f is nil or missing,
-// or, after "Error accessing file." was shown, when it cannot be read.
+// or, after "Error accessing file." was shown, when it cannot be read (it is
+// then remembered as unread: a save sets it aside before replacing it).
 std::optional<QByteArray> ReadLetterFile(const FolderItem& f);
 
 // The forms a letter file may hold: RTF ("{\\rtf" after an optional

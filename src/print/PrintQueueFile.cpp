@@ -4,13 +4,30 @@
 #include "app/ModuleGlobals.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
+
+#include <algorithm>
 
 namespace ModuleGlobals {
+
+namespace {
+
+// Whether the text is blank or holds a line of a record's seven fields
+// (six TABs): text that holds lines but no record is no print queue.
+bool HasQueueRecord(const QString& text)
+{
+    const QStringList lines = TextFile::SplitLines(text);
+    return text.trimmed().isEmpty()
+           || std::any_of(lines.begin(), lines.end(), [](const QString& line) { return line.count(QLatin1Char('\t')) >= 6; });
+}
+
+} // namespace
 
 std::optional<QByteArray> PrintQueueContents()
 {
     // With nothing queued the file goes: a file left behind would bring
-    // back checks that have printed since.
+    // back checks that have printed since. A file this run could not read
+    // is never removed (UnreadFiles).
     if (PrintQueue.isEmpty())
         return std::nullopt;
     QString text;
@@ -27,6 +44,8 @@ void SavePrintQueue(const FolderItem& f)
     const std::optional<QByteArray> contents = PrintQueueContents();
     if (contents)
         TextFile::WriteBytes(f, *contents);
+    else if (UnreadFiles::Contains(f))
+        return; // the only copy of its checks stays
     else if (f.Exists() && !f.Delete())
         throw IOException(QStringLiteral("Could not remove ") + f.ShellPath());
 }
@@ -38,9 +57,13 @@ void LoadPrintQueue(const FolderItem& f)
     QString text;
     try {
         text = TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman);
-    } catch (const IOException&) {
+        if (UnreadFiles::HoldsBinary(text) || !HasQueueRecord(text))
+            throw UnreadFiles::Damaged(f, QStringLiteral("a print queue"));
+    } catch (const IOException& error) {
+        // The file is remembered as unread: it is neither removed nor
+        // written over in this run.
         PrintQueue.clear();
-        Alerts::Show(QStringLiteral("Error accessing file."));
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return;
     }
     PrintQueue = TextFile::SplitLines(text);

@@ -16,16 +16,18 @@ namespace ModuleGlobals {
 
 // Writes every non-empty record of the queue as one line, replacing the
 // file whole; an empty queue removes the file instead (nothing for a Nil
-// f). IOException when the file cannot be written or removed (the old
-// file then stays as it was).
+// f), unless this run could not read it (UnreadFiles): it then stays.
+// IOException when the file cannot be written or removed (the old file
+// then stays as it was).
 void SavePrintQueue(const FolderItem& f);
 // What SavePrintQueue makes of the queue as it is now: the file's bytes,
 // or none when the file is to be removed.
 std::optional<QByteArray> PrintQueueContents();
 
 // When f exists: replaces the queue with the file's non-empty lines (any
-// line ending); the file stays. A read error shows "Error accessing file."
-// and empties the queue.
+// line ending); the file stays. A read error, or a file that holds lines
+// but no record, shows "Error accessing file." with the reason and empties
+// the queue; the file is remembered as unread.
 void LoadPrintQueue(const FolderItem& f);
 
 } // namespace ModuleGlobals

@@ -45,16 +45,22 @@ void Write(const ListboxModel& table, const FolderItem& file)
     out.Close();
 }
 
+QString FileText(const FolderItem& file)
+{
+    // As large as the largest register file.
+    return QString::fromUtf8(TextFile::ReadBytes(file, 256 * 1024 * 1024));
+}
+
 bool Read(ListboxModel& table, const FolderItem& file)
 {
     QString text;
     bool ok = true;
     if (!file.IsNull() && file.Exists()) {
         try {
-            text = QString::fromUtf8(TextFile::ReadBytes(file));
-        } catch (const IOException&) {
+            text = FileText(file);
+        } catch (const IOException& error) {
             ok = false;
-            Alerts::Show(Alerts::ErrorAccessingFile);
+            Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         }
     }
     ReadText(table, text);

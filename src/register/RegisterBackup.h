@@ -20,6 +20,8 @@ void Write(const ListboxModel& table, const FolderItem& file);
 // the bare opening row. Sets the column kinds and CurrentCheckRow. A read
 // failure shows "Error accessing file."; returns false then.
 bool Read(ListboxModel& table, const FolderItem& file);
+// The backup file's text (UTF-8). IOException when it cannot be read.
+QString FileText(const FolderItem& file);
 // The same from the file's text, already read.
 void ReadText(ListboxModel& table, const QString& text);
 

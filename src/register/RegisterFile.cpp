@@ -5,10 +5,9 @@
 #include "framework/core/TextCodec.h"
 #include "framework/io/TextFile.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/io/UnreadFiles.h"
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
-
-#include <QSet>
 
 #include <algorithm>
 
@@ -16,34 +15,8 @@ namespace RegisterFile {
 
 namespace {
 
-QSet<QString>& FailedReads()
-{
-    static QSet<QString> failed;
-    return failed;
-}
-
-std::function<QByteArray(const FolderItem&)>& ByteReader()
-{
-    static std::function<QByteArray(const FolderItem&)> reader;
-    return reader;
-}
-
-QByteArray ReadBytes(const FolderItem& file)
-{
-    return ByteReader() ? ByteReader()(file) : TextFile::ReadBytes(file);
-}
-
-void KeepBackupOfUnreadFile(const FolderItem& file)
-{
-    if (!FailedReads().contains(file.ShellPath()))
-        return;
-    if (file.Exists()) {
-        const FolderItem backup(file.ShellPath() + QStringLiteral(".bak"));
-        if (!file.CopyFileTo(backup))
-            throw IOException(QStringLiteral("Cannot keep a copy of the unread register file ") + file.ShellPath());
-    }
-    FailedReads().remove(file.ShellPath());
-}
+// A register of more than a million rows is no register.
+constexpr qint64 ReadLimit = 256 * 1024 * 1024;
 
 // A row's line from its cell texts and its cleared state.
 QString LineOf(const QString* cells, ListboxModel::CheckedStates cleared)
@@ -88,7 +61,7 @@ QByteArray Encode(const Rows& rows)
         text += LineOf(rows.cells.constData() + qsizetype(r) * RegisterRow::CellCount, rows.cleared[r]);
         text += end;
     }
-    return TextCodec::Encode(text, TextEncoding::MacRoman);
+    return text.toUtf8();
 }
 
 } // namespace
@@ -113,9 +86,8 @@ void AppendRowFromLine(ListboxModel& table, const QString& line)
         table.SetCellCheck(table.ListCount() - 1, RegisterRow::CellCleared, true);
 }
 
-std::function<QByteArray()> Contents(const ListboxModel& table, const FolderItem& file)
+std::function<QByteArray()> Contents(const ListboxModel& table)
 {
-    KeepBackupOfUnreadFile(file);
     return [rows = CopyRows(table)] { return Encode(rows); };
 }
 
@@ -123,7 +95,7 @@ void Save(ListboxModel& table, const FolderItem& file)
 {
     if (file.IsNull())
         return;
-    TextFile::WriteBytes(file, Contents(table, file)());
+    TextFile::WriteBytes(file, Contents(table)());
 }
 
 bool Load(ListboxModel& table, const FolderItem& file)
@@ -132,12 +104,11 @@ bool Load(ListboxModel& table, const FolderItem& file)
     bool ok = true;
     if (!file.IsNull() && file.Exists()) {
         try {
-            text = TextCodec::Decode(ReadBytes(file), TextEncoding::MacRoman);
-            FailedReads().remove(file.ShellPath());
-        } catch (const IOException&) {
+            text = FileText(file);
+        } catch (const IOException& error) {
+            // The file is remembered as unread: the next save sets it aside.
             ok = false;
-            FailedReads().insert(file.ShellPath());
-            Alerts::Show(Alerts::ErrorAccessingFile);
+            Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         }
     }
     LoadText(table, text);
@@ -163,14 +134,12 @@ bool HasRegisterLine(const QString& text)
                        [](const QString& line) { return line.count(QLatin1Char('\t')) >= RegisterRow::CellCount - 1; });
 }
 
-bool ReadFailed(const FolderItem& file)
+QString FileText(const FolderItem& file)
 {
-    return FailedReads().contains(file.ShellPath());
-}
-
-void SetByteReader(std::function<QByteArray(const FolderItem&)> reader)
-{
-    ByteReader() = std::move(reader);
+    const QString text = TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman, ReadLimit);
+    if (UnreadFiles::HoldsBinary(text) || (!text.isEmpty() && !HasRegisterLine(text)))
+        throw UnreadFiles::Damaged(file, QStringLiteral("a register"));
+    return text;
 }
 
 } // namespace RegisterFile

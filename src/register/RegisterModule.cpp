@@ -65,9 +65,7 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
     };
     QString text;
     try {
-        const QByteArray bytes = TextFile::ReadBytes(file);
-        text = form == RecordsForm::RegisterFile ? TextCodec::Decode(bytes, TextEncoding::MacRoman)
-                                                 : QString::fromUtf8(bytes);
+        text = form == RecordsForm::RegisterFile ? RegisterFile::FileText(file) : RegisterBackup::FileText(file);
     } catch (const IOException&) {
         return refuse();
     }

@@ -13,6 +13,7 @@
 #include "checkface/TextFieldBox.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
@@ -44,14 +45,17 @@ QString Suffix(const Block& block)
     return QStringLiteral(".") + QLatin1String(block.name) + QStringLiteral(".dat");
 }
 
-// A content file's text; nothing when it is missing or cannot be read.
+// A content file's text; nothing when it is missing or cannot be read. A
+// file that cannot be read is told of once and remembered as unread, so
+// that the next save sets it aside instead of writing over it.
 std::optional<QString> ReadContent(const FolderItem& file)
 {
-    if (file.IsNull() || !file.Exists())
+    if (file.IsNull() || !file.Exists() || UnreadFiles::Contains(file))
         return std::nullopt;
     try {
-        return TextFile::ReadAll(file, TextEncoding::MacRoman);
-    } catch (const IOException&) {
+        return TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return std::nullopt;
     }
 }
@@ -159,7 +163,7 @@ std::vector<std::pair<FolderItem, QString>> WindowLayoutEditor::FieldFiles()
 void WindowLayoutEditor::SaveFields()
 {
     for (const auto& [file, text] : FieldFiles())
-        TextFile::WriteAll(file, text, TextEncoding::MacRoman);
+        TextFile::WriteAll(file, text, TextEncoding::UTF8);
 }
 
 void WindowLayoutEditor::TakeContentFromFiles()
@@ -188,8 +192,8 @@ void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ::Window* window, b
         try {
             KeyValueFile::ReadInto(file, entries);
             read = true;
-        } catch (const IOException&) {
-            Alerts::Show(QStringLiteral("Error accessing the layout."));
+        } catch (const IOException& error) {
+            Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
         }
         if (read) {
             auto& prefs = *ModuleGlobals::Prefs;

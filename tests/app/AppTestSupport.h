@@ -15,7 +15,11 @@ protected:
     {
         QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
         ModuleGlobals::Prefs.reset();
-        Alerts::SetPresenter([this](const QString& message) { alerts.append(message); });
+        // The message, and apart what it says of the file on its further lines.
+        Alerts::SetPresenter([this](const QString& message) {
+            alerts.append(message.section(QLatin1Char('\n'), 0, 0));
+            alertDetails.append(message.section(QLatin1Char('\n'), 1));
+        });
     }
     void TearDown() override
     {
@@ -25,4 +29,6 @@ protected:
     }
 
     QStringList alerts;
+
+    QStringList alertDetails;
 };

@@ -1,6 +1,7 @@
 // The key-value text file of the preferences, layout files and default positions.
 #include "app/KeyValueFile.h"
 #include "framework/io/SpecialFolder.h"
+#include "framework/core/TextCodec.h"
 #include "framework/io/TextFile.h"
 
 #include <QTemporaryDir>
@@ -97,7 +98,9 @@ TEST(KeyValueFileTest, TypedTextCannotSplitALineOrForgeAnEntry)
     }
 }
 
-TEST(KeyValueFileTest, FileRoundTripsByteForByteInMacRoman)
+// Files of older versions, in MacRoman, still read; they are written back
+// in UTF-8, which holds every character a user types, and read back alike.
+TEST(KeyValueFileTest, AMacRomanFileReadsAndIsWrittenBackInUtf8)
 {
     const FolderItem fixture(QStringLiteral(QM_FIXTURES_DIR "/app/Vire.csv"));
     Dictionary prefs;
@@ -109,8 +112,15 @@ TEST(KeyValueFileTest, FileRoundTripsByteForByteInMacRoman)
 
     QTemporaryDir dir;
     const FolderItem copy(dir.filePath("Vire.csv"));
+    prefs.Value("Payee", QString::fromUtf8("Łukasz Żółć Ωμέγα €5"));
     KeyValueFile::Write(copy, prefs);
-    EXPECT_EQ(TextFile::ReadBytes(copy), TextFile::ReadBytes(fixture));
+    EXPECT_EQ(TextFile::ReadBytes(copy),
+              TextCodec::Decode(TextFile::ReadBytes(fixture), TextEncoding::MacRoman).toUtf8()
+                  + QString::fromUtf8("Payee\t;\tŁukasz Żółć Ωμέγα €5\n").toUtf8());
+    Dictionary back;
+    KeyValueFile::ReadInto(copy, back);
+    EXPECT_EQ(back.Keys(), prefs.Keys());
+    EXPECT_EQ(back.Values(), prefs.Values());
 }
 
 TEST(KeyValueFileTest, MissingFileReadsNothingAndUnreadableFileThrows)

@@ -91,7 +91,9 @@ TEST_F(QuitRequestsTest, AFailedSaveAfterASignalIsLoggedAndWaitsForNoAnswer)
     ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
     ASSERT_TRUE(WaitForQuit());
     EXPECT_TRUE(alerts.isEmpty()) << "no message box";
-    EXPECT_TRUE(Logged().contains("Quillmark: Error accessing file.")) << Logged().join('\n').toStdString();
+    const QStringList logged = Logged().filter("Quillmark: Error accessing file. ");
+    ASSERT_EQ(logged.size(), 1) << Logged().join('\n').toStdString();
+    EXPECT_TRUE(logged[0].contains("Vire.csv")) << "the message names the file";
     EXPECT_TRUE(DataFile("Default.csv").Exists()) << "the saves after the failed one still ran";
 }
 

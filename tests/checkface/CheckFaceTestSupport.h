@@ -43,7 +43,11 @@ protected:
         ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
         input = std::make_shared<ScriptedInputState>();
         InputState::Install(input);
-        Alerts::SetPresenter([this](const QString& message) { alerts.append(message); });
+        // The message, and apart what it says of the file on its further lines.
+        Alerts::SetPresenter([this](const QString& message) {
+            alerts.append(message.section(QLatin1Char('\n'), 0, 0));
+            alertDetails.append(message.section(QLatin1Char('\n'), 1));
+        });
     }
     void TearDown() override
     {
@@ -98,4 +102,5 @@ protected:
     std::shared_ptr<ScriptedInputState> input;
     TestFace* face = nullptr;
     QStringList alerts;
+    QStringList alertDetails;
 };

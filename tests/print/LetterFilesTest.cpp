@@ -40,11 +40,27 @@ TEST_F(LetterFilesTest, FailuresAreSaidAndLeaveTheFilesAsTheyWere)
 {
     ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
     const FolderItem folder = File(QStringLiteral("Letter.rtf"));
-    ASSERT_TRUE(QDir().mkdir(folder.ShellPath())) << "a folder of the letter's name reads and writes as no file";
-    EXPECT_FALSE(ModuleGlobals::ReadLetterFile(folder));
+    ASSERT_TRUE(QDir().mkdir(folder.ShellPath())) << "a folder of the letter's name writes as no file";
     EXPECT_FALSE(ModuleGlobals::WriteLetterFile(folder, QStringLiteral("{\\rtf1 x}")));
-    EXPECT_EQ(alerts, (QStringList{"Error accessing file.", "Error accessing file."}));
+    EXPECT_EQ(alerts, (QStringList{"Error accessing file."}));
     EXPECT_TRUE(QFileInfo(folder.ShellPath()).isDir());
+}
+
+// A letter that cannot be read is said, with its name, and kept: the letter
+// written in its place sets it aside as "<name>.bak" first.
+TEST_F(LetterFilesTest, AnUnreadLetterIsSetAsideBeforeALetterIsWrittenInItsPlace)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    const FolderItem folder = File(QStringLiteral("Letter.rtf"));
+    ASSERT_TRUE(QDir().mkdir(folder.ShellPath())) << "a folder of the letter's name reads as no file";
+    TextFile::WriteBytes(folder.Child("page"), "kept");
+    EXPECT_FALSE(ModuleGlobals::ReadLetterFile(folder));
+    EXPECT_EQ(alerts, (QStringList{"Error accessing file."}));
+    EXPECT_TRUE(alertDetails.value(0).contains(folder.ShellPath()));
+
+    EXPECT_TRUE(ModuleGlobals::WriteLetterFile(folder, QStringLiteral("{\\rtf1 x}")));
+    EXPECT_EQ(TextFile::ReadBytes(folder), "{\\rtf1 x}");
+    EXPECT_EQ(TextFile::ReadBytes(File("Letter.rtf.bak").Child("page")), "kept");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "print/PrintQueueFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 class PrintQueueFileTest : public ::testing::Test
@@ -17,7 +19,11 @@ protected:
         file = ModuleGlobals::DataFolder().Child(QStringLiteral("Home.pq"));
         file.Delete();
         ModuleGlobals::PrintQueue.clear();
-        Alerts::SetPresenter([this](const QString& message) { alerts << message; });
+        // The message, and apart what it says of the file on its further lines.
+        Alerts::SetPresenter([this](const QString& message) {
+            alerts.append(message.section(QLatin1Char('\n'), 0, 0));
+            alertDetails.append(message.section(QLatin1Char('\n'), 1));
+        });
     }
     void TearDown() override
     {
@@ -30,6 +36,7 @@ protected:
 
     FolderItem file;
     QStringList alerts;
+    QStringList alertDetails;
 };
 
 TEST_F(PrintQueueFileTest, QueueRoundTripsInOrderAndTheFileStaysUntilWrittenBack)
@@ -73,12 +80,14 @@ TEST_F(PrintQueueFileTest, ReadingDropsEmptyLinesWhateverTheLineEndings)
         QByteArray bytes;
         QStringList queue;
     };
+    const QString a = "1\t2\t3\td\ta\t1.00\tm", b = "1\t2\t4\td\tb\t2.00\t", c = "1\t2\t5\td\tc\t3.00\t";
     const Case cases[] = {
-        {"a\nb\n", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "b"}},
-        {"a\r\rb\r", {"a", "b"}},
-        {"a\n\r\nb\rc", {"a", "b", "c"}},
+        {(a + "\n" + b + "\n").toUtf8(), {a, b}},
+        {(a + "\r\n\r\n" + b).toUtf8(), {a, b}},
+        {(a + "\r\r" + b + "\r").toUtf8(), {a, b}},
+        {(a + "\n\r\n" + b + "\r" + c).toUtf8(), {a, b, c}},
         {"", {}},
+        {"\n\r\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
@@ -98,14 +107,72 @@ TEST_F(PrintQueueFileTest, AnEmptyQueueWritesNothingAndEmptyRecordsLeaveNoLine)
     ModuleGlobals::SavePrintQueue(FolderItem());
 }
 
-TEST_F(PrintQueueFileTest, AFileThatCannotBeReadIsReportedAndKept)
+// A queue file that cannot be read, or does not read as a queue, holds the
+// only copy of its checks: it is reported with its name, an empty queue
+// never removes it, and a queue written in its place sets it aside first.
+TEST_F(PrintQueueFileTest, AQueueFileThatDoesNotReadIsReportedNeverRemovedAndSetAsideBeforeItIsReplaced)
 {
-    ASSERT_TRUE(QDir().mkdir(file.ShellPath())) << "a folder of the file's name cannot be read as text";
-    ModuleGlobals::PrintQueue = {"older record"};
-    ModuleGlobals::LoadPrintQueue(file);
-    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
-    EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
-    EXPECT_TRUE(file.Exists()) << "the only copy of those checks is not deleted";
+    enum Kind { Folder, TooLarge, Bytes };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        QByteArray bytes;
+    };
+    QByteArray random(3000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + (i >> 3) * 31) & 0xFF);
+    const Case cases[] = {
+        {"a folder nobody can read", Folder, {}},
+        {"larger than any queue", TooLarge, "1\t2\t3\td\tp\t1.00\tm\n"},
+        {"random bytes", Bytes, random},
+        {"text with no record", Bytes, "Dear Sir,\nthank you.\n"},
+    };
+    const FolderItem backup = ModuleGlobals::DataFolder().Child("Home.pq.bak");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(file.ShellPath()).removeRecursively();
+        QFile::remove(file.ShellPath());
+        QDir(backup.ShellPath()).removeRecursively();
+        QFile::remove(backup.ShellPath());
+        alerts.clear();
+        alertDetails.clear();
+        if (c.kind == Folder) {
+            ASSERT_TRUE(QDir().mkdir(file.ShellPath()));
+        } else {
+            QFile out(file.ShellPath());
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.bytes);
+            if (c.kind == TooLarge)
+                ASSERT_TRUE(out.resize(64 * 1024 * 1024)); // sparse: no disk is used
+        }
+        const qint64 size = QFileInfo(file.ShellPath()).size();
+
+        ModuleGlobals::PrintQueue = {"older record"};
+        ModuleGlobals::LoadPrintQueue(file);
+        EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+        EXPECT_TRUE(alertDetails.value(0).contains(file.ShellPath())) << alertDetails.value(0).toStdString();
+        EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+
+        // Nothing queued at quit: the file stays as it is.
+        ModuleGlobals::SavePrintQueue(file);
+        EXPECT_TRUE(file.Exists());
+        EXPECT_EQ(QFileInfo(file.ShellPath()).size(), size);
+        EXPECT_FALSE(backup.Exists());
+
+        // A check queued since: the old file goes aside, the new one is written.
+        ModuleGlobals::PrintQueue = {"1\t2\t9\td\tnew\t5.00\t"};
+        ModuleGlobals::SavePrintQueue(file);
+        EXPECT_EQ(TextFile::ReadBytes(file), "1\t2\t9\td\tnew\t5.00\t\n");
+        if (c.kind == Folder) {
+            EXPECT_TRUE(backup.Directory());
+        } else {
+            QFile kept(backup.ShellPath());
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.size(), size);
+            EXPECT_TRUE(kept.read(c.bytes.size()) == c.bytes);
+        }
+    }
 }
 
 TEST_F(PrintQueueFileTest, AWriteOrRemoveErrorReachesTheCaller)

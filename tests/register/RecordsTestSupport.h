@@ -46,7 +46,11 @@ protected:
     {
         ApplicationTest::SetUp();
         Date::SetClock([] { return QDateTime(QDate(2017, 3, 5), QTime(10, 0)); });
-        Alerts::SetPresenter([this](const QString& message) { alerts.append(message); });
+        // The message, and apart what it says of the file on its further lines.
+        Alerts::SetPresenter([this](const QString& message) {
+            alerts.append(message.section(QLatin1Char('\n'), 0, 0));
+            alertDetails.append(message.section(QLatin1Char('\n'), 1));
+        });
         SetBeepHandler([this] { ++beeps; });
         keys = std::make_shared<ScriptedInputState>();
         InputState::Install(keys);
@@ -133,6 +137,7 @@ protected:
     std::shared_ptr<ScriptedInputState> keys;
     std::shared_ptr<ScriptedDialogs> dialogs;
     QStringList alerts;
+    QStringList alertDetails;
     int beeps = 0;
     int queueChanges = 0;
 };

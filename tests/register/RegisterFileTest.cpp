@@ -14,7 +14,7 @@ const QString Tab = QStringLiteral("\t");
 
 } // namespace
 
-TEST_F(RegisterTest, SaveWritesTabJoinedMacRomanLinesWithClearedStateAndLowCommas)
+TEST_F(RegisterTest, SaveWritesTabJoinedUtf8LinesWithClearedStateAndLowCommas)
 {
     Row(table, "03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t");
     Row(table, "03/02/17\t101\tSmith, John\tRent\t\t-1,234.56\t\t", true);
@@ -29,8 +29,8 @@ TEST_F(RegisterTest, SaveWritesTabJoinedMacRomanLinesWithClearedStateAndLowComma
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lines[i].count('\t'), 7) << i;
     EXPECT_EQ(lines[0], QByteArray("03/01/17\t\t\tBeginning balance\t0\t0.00\t+1000.00\t"));
-    // U+201A is 0xE2 in MacRoman; the cleared row writes "1".
-    EXPECT_EQ(lines[1], QByteArray("03/02/17\t101\tSmith\xE2 John\tRent\t1\t-1\xE2" "234.56\t\t"));
+    // U+201A in UTF-8; the cleared row writes "1".
+    EXPECT_EQ(lines[1], QByteArray("03/02/17\t101\tSmith\xE2\x80\x9A John\tRent\t1\t-1\xE2\x80\x9A" "234.56\t\t"));
     EXPECT_EQ(lines[2], QByteArray("03/03/17\t\tDeposit\t\t0\t+50.00\t\t{\\rtf1 x}"));
 }
 
@@ -106,24 +106,97 @@ TEST_F(RegisterTest, SaveAndLoadKeepEveryRowAndMark)
     }
 }
 
-TEST_F(RegisterTest, AFailedReadIsReportedAndTheUnreadFileIsKeptBeforeItIsWrittenOver)
+// Every name a user types survives a save and a load, and registers of
+// older versions, written in MacRoman, still read.
+TEST_F(RegisterTest, NamesInAnyScriptSurviveASaveAndALoadAndMacRomanFilesStillRead)
 {
-    const FolderItem file = File("Default.csv");
-    WriteBytes(file, "row the program could not read\n");
-    RegisterFile::SetByteReader([](const FolderItem&) -> QByteArray { throw IOException("read error"); });
-    EXPECT_FALSE(RegisterFile::Load(table, file));
-    RegisterFile::SetByteReader({});
-    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
-    EXPECT_EQ(table.ListCount(), 1); // the opening row
-    EXPECT_TRUE(RegisterFile::ReadFailed(file));
+    const QString payees[] = {
+        QString::fromUtf8("Łukasz Żółć Ωμέγα €5"), // Polish, Greek, the euro
+        QString::fromUtf8("Şükrü Gülşen, İğdır"),   // Turkish
+        QString::fromUtf8("Řehoř Čapek Žďár"),      // Czech
+        QString::fromUtf8("Café Noël ƒ √ ∞"),       // what MacRoman holds too
+    };
+    Row(table, "03/01/17\t\t\tBeginning balance\t\t0.00\t0.00\t");
+    for (const QString& payee : payees)
+        Row(table, "03/02/17\t1\t" + payee + "\tmemo " + payee + "\t\t-1.00\t\t");
+    const FolderItem file = File("names.csv");
+    RegisterFile::Save(table, file);
+    EXPECT_TRUE(Bytes(file).contains(QString::fromUtf8("Łukasz Żółć Ωμέγα €5").toUtf8()));
+    ListboxModel loaded(CellCount);
+    ASSERT_TRUE(RegisterFile::Load(loaded, file));
+    ASSERT_EQ(loaded.ListCount(), 5);
+    for (int r = 1; r < 5; ++r) {
+        EXPECT_EQ(loaded.Cell(r, CellPayee), QString(payees[r - 1]).replace(',', QChar(0x201A))) << r;
+        EXPECT_EQ(loaded.Cell(r, CellMemo), "memo " + QString(payees[r - 1]).replace(',', QChar(0x201A))) << r;
+    }
 
-    RegisterFile::Save(table, file);
-    EXPECT_EQ(Bytes(FolderItem(file.ShellPath() + ".bak")), QByteArray("row the program could not read\n"));
-    EXPECT_FALSE(RegisterFile::ReadFailed(file));
-    // A later save has nothing more to keep: the .bak stays the unread file.
-    table.AddRow(QStringLiteral("new"));
-    RegisterFile::Save(table, file);
-    EXPECT_EQ(Bytes(FolderItem(file.ShellPath() + ".bak")), QByteArray("row the program could not read\n"));
+    const FolderItem old = File("old.csv");
+    WriteBytes(old, "03/02/17\t1\tCaf\x8E No\x91l \xC4 \xC3 \xB0\tSmith\xE2 John\t0\t-1\t\t\r");
+    ASSERT_TRUE(RegisterFile::Load(loaded, old));
+    EXPECT_EQ(loaded.Cell(0, CellPayee), QString::fromUtf8("Café Noël ƒ √ ∞"));
+    EXPECT_EQ(loaded.Cell(0, CellMemo), QString::fromUtf8("Smith\u201A John"));
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+namespace {
+
+QByteArray RandomBytes(int size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(random() & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+// A register the program cannot read, or that does not read as a register,
+// is reported with its name, leaves the opening row, and is set aside as
+// "<name>.bak" by the save that replaces it; the next save leaves the .bak.
+TEST_F(RegisterTest, AFileThatDoesNotReadAsARegisterIsReportedAndSetAsideBeforeItIsWrittenOver)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes; // empty: a folder in the file's place, which nobody can read
+    };
+    const Case cases[] = {
+        {"unreadable", QByteArray()},
+        {"random bytes", RandomBytes(4096, 7)},
+        {"text with no register line", "Dear Sir,\nthis is a letter.\n"},
+        {"a register line and a NUL", QByteArray("d\t1\tp\tm\t0\t-1\t\t\n") + QByteArray(1, '\0') + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        alertDetails.clear();
+        const FolderItem file = File(QString::fromLatin1(c.name) + ".csv");
+        if (c.bytes.isEmpty()) {
+            ASSERT_TRUE(file.CreateAsFolder());
+            WriteBytes(file.Child("rows"), "kept");
+        } else {
+            WriteBytes(file, c.bytes);
+        }
+        EXPECT_FALSE(RegisterFile::Load(table, file));
+        ASSERT_EQ(alerts, QStringList{"Error accessing file."});
+        EXPECT_TRUE(alertDetails[0].contains(file.ShellPath())) << alertDetails[0].toStdString();
+        EXPECT_EQ(table.ListCount(), 1); // the opening row
+        EXPECT_EQ(table.Cell(0, CellMemo), "Beginning balance");
+
+        RegisterFile::Save(table, file);
+        const FolderItem backup(file.ShellPath() + ".bak");
+        if (c.bytes.isEmpty())
+            EXPECT_EQ(Bytes(backup.Child("rows")), "kept");
+        else
+            EXPECT_EQ(Bytes(backup), c.bytes);
+        EXPECT_TRUE(Bytes(file).contains("Beginning balance"));
+        // A later save has nothing more to keep: the .bak stays the unread file.
+        table.AddRow(QStringLiteral("new"));
+        RegisterFile::Save(table, file);
+        EXPECT_FALSE(FolderItem(file.ShellPath() + ".2.bak").Exists());
+        EXPECT_TRUE(Bytes(file).contains("new"));
+    }
 }
 
 TEST_F(RegisterTest, AddedCheckCarriesTheSignedAmountTextAndNoBalance)
@@ -154,12 +227,12 @@ TEST_F(RegisterTest, OpeningRowVariants)
 
 TEST_F(RegisterTest, AnyBytesLoadIntoRowsThatSaveAndLoadBackUnchanged)
 {
-    // Register files edited by hand or by other programs: whatever they
-    // hold, the rows read from them survive a save and a load unchanged.
+    // Register files edited by hand or by other programs: whatever text
+    // they hold, the rows read from them survive a save and a load unchanged.
     std::mt19937 random(4);
-    const QByteArray alphabet("ab,\t\r\n 01-.\xE2\xC3\xFF\x00", 16);
+    const QByteArray alphabet("ab,\t\r\n 01-.\xE2\xC3\xFF", 14);
     for (int round = 0; round < 100; ++round) {
-        QByteArray bytes;
+        QByteArray bytes("d\t\t\t\t\t\t\t\n"); // one register line at least
         const int length = int(random() % 120);
         for (int i = 0; i < length; ++i)
             bytes += alphabet[int(random() % alphabet.size())];

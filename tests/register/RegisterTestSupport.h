@@ -19,7 +19,11 @@ protected:
     void SetUp() override
     {
         Date::SetClock([] { return QDateTime(QDate(2017, 3, 5), QTime(10, 0)); });
-        Alerts::SetPresenter([this](const QString& message) { alerts.append(message); });
+        // The message, and apart what it says of the file on its further lines.
+        Alerts::SetPresenter([this](const QString& message) {
+            alerts.append(message.section(QLatin1Char('\n'), 0, 0));
+            alertDetails.append(message.section(QLatin1Char('\n'), 1));
+        });
         ModuleGlobals::Prefs.reset();
         ModuleGlobals::CurrentCheckRow = 0;
         ModuleGlobals::RecordsHeader.clear();
@@ -55,4 +59,5 @@ protected:
     ListboxModel table{RegisterRow::CellCount};
     QTemporaryDir folder;
     QStringList alerts;
+    QStringList alertDetails;
 };

@@ -28,7 +28,10 @@ MenuStates::Flags MenuStates::Snapshot(const std::set<MenuBar*>& bars)
 
 void MenuStates::Apply(const Flags& flags, const std::set<MenuBar*>& bars)
 {
-    for (const auto& [bar, items] : flags) {
+    // Not a structured binding: clang before 16 cannot capture one in a lambda.
+    for (const auto& entry : flags) {
+        MenuBar* bar = entry.first;
+        const auto& items = entry.second;
         if (!bars.count(bar))
             continue;
         EachNamedItem(bar, [&](MenuItem* item) {

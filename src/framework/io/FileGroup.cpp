@@ -1,6 +1,7 @@
 #include "framework/io/FileGroup.h"
 
 #include "framework/io/FileReplacement.h"
+#include "framework/io/UnreadFiles.h"
 
 #include <QFile>
 
@@ -51,6 +52,9 @@ QString Apply(const FolderItem& folder, const Change& change)
     const FolderItem file = folder.Child(change.name);
     if (change.bytes)
         return Replace(file, *change.bytes);
+    // A file this run could not read may hold the only copy of its data.
+    if (UnreadFiles::Contains(file))
+        return QString();
     QFile existing(file.ShellPath());
     if (existing.exists() && !existing.remove())
         return QStringLiteral("Cannot remove %1: %2").arg(file.ShellPath(), existing.errorString());

@@ -1,5 +1,8 @@
 #include "framework/io/FileReplacement.h"
 
+#include "framework/core/RuntimeException.h"
+#include "framework/io/UnreadFiles.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -24,8 +27,19 @@ QString FileReplacement::FailureMessage() const
 bool FileReplacement::Open(std::optional<QFileDevice::Permissions> permissions)
 {
     const QFileInfo info(out.fileName());
-    if (out.fileName().isEmpty() || (info.exists() && !info.isFile()))
+    const bool notAFile = info.isSymLink() || (info.exists() && !info.isFile());
+    if (notAFile && UnreadFiles::Contains(FolderItem(out.fileName()))) {
+        // What this run could not read and is no plain file (a folder, a
+        // pipe, a link to a device) goes aside at once: the new file must
+        // not be written through it.
+        try {
+            UnreadFiles::SetAside(FolderItem(out.fileName()));
+        } catch (const IOException& failure) {
+            return Fail(failure.Message);
+        }
+    } else if (out.fileName().isEmpty() || (info.exists() && !info.isFile())) {
         return Fail(QStringLiteral("not a regular file"));
+    }
     // Unbuffered: a buffered write that fails only when the buffer is
     // flushed inside commit() is not seen by QSaveFile, which would then
     // rename a truncated file over the old one.
@@ -58,6 +72,13 @@ bool FileReplacement::Commit()
     // the rename ignores the result.
     if (::fdatasync(out.handle()) != 0)
         return Fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // A file this run could not read is never written over: it goes aside
+    // first, and when it cannot, the new file does not take its place.
+    try {
+        UnreadFiles::SetAside(FolderItem(out.fileName()));
+    } catch (const IOException& error) {
+        return Fail(error.Message);
+    }
     if (!out.commit()) {
         error = out.errorString();
         return false;

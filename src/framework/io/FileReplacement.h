@@ -26,11 +26,14 @@ public:
     // failure nothing more is written and Commit fails.
     // Creates the temporary file, with the permissions before any byte is
     // written when they are given. A folder or a device in the file's place
-    // is refused: renaming over it would replace it, not write to it.
+    // is refused: renaming over it would replace it, not write to it. A
+    // device, pipe or link that this run could not read is set aside instead.
     bool Open(std::optional<QFileDevice::Permissions> permissions = std::nullopt);
     bool Write(const char* data, qint64 size);
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
-    // Syncs the new file to the disk and renames it over the old one.
+    // Syncs the new file to the disk and renames it over the old one. A file
+    // this run could not read (UnreadFiles) is set aside first, never
+    // written over.
     bool Commit();
     // Removes the temporary file; the old file stays as it was.
     void Discard();

@@ -1,6 +1,7 @@
 #include "framework/io/FolderItem.h"
 
 #include "framework/io/FileReplacement.h"
+#include "framework/io/UnreadFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,8 @@ bool FolderItem::CreateAsFolder() const
 
 bool FolderItem::Delete() const
 {
-    if (IsNull())
+    // A file this run could not read may hold the only copy of its data.
+    if (IsNull() || UnreadFiles::Contains(*this))
         return false;
     const QFileInfo info(path);
     if (info.isDir() && !info.isSymLink())

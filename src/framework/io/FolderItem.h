@@ -34,7 +34,8 @@ public:
 
     // Each returns false when the operation failed.
     bool CreateAsFolder() const;
-    // Deletes a file or an empty folder.
+    // Deletes a file or an empty folder; never a file this run could not
+    // read (UnreadFiles).
     bool Delete() const;
     // Copies the file to dest, or into dest with the same name when dest is
     // an existing folder; an existing file is replaced, and only once the

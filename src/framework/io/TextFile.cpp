@@ -2,32 +2,108 @@
 
 #include "framework/core/RuntimeException.h"
 #include "framework/io/FileReplacement.h"
+#include "framework/io/UnreadFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFile {
 
-QByteArray ReadBytes(const FolderItem& file)
+namespace {
+
+QString SystemError()
 {
-    QFile in(file.ShellPath());
-    if (file.IsNull() || !in.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Cannot open %1: %2").arg(file.ShellPath(), in.errorString()));
-    QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw IOException(QStringLiteral("Cannot read %1: %2").arg(file.ShellPath(), in.errorString()));
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Closes the descriptor when it goes.
+struct Descriptor
+{
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+QByteArray ReadRegularFile(const QString& path, qint64 limit)
+{
+    // Opened without waiting: opening a pipe with no writer would block.
+    const Descriptor in{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (in.fd < 0)
+        throw IOException(QStringLiteral("Cannot open %1: %2").arg(path, SystemError()));
+    struct stat info = {};
+    if (::fstat(in.fd, &info) != 0)
+        throw IOException(QStringLiteral("Cannot read %1: %2").arg(path, SystemError()));
+    if (!S_ISREG(info.st_mode))
+        throw IOException(QStringLiteral("Cannot read %1: it is not a regular file").arg(path));
+    const auto tooLarge = [&] {
+        return IOException(QStringLiteral("Cannot read %1: it is larger than %2 MB, more than such a file holds")
+                               .arg(path)
+                               .arg(limit / (1024 * 1024)));
+    };
+    if (info.st_size > limit)
+        throw tooLarge();
+    QByteArray bytes;
+    bytes.resize(qsizetype(info.st_size));
+    qint64 done = 0;
+    // The file may grow while it is read: one byte more than the limit tells.
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > limit)
+                throw tooLarge();
+            bytes.resize(qsizetype(std::min<qint64>(std::max<qint64>(done * 2, 4096), limit + 1)));
+        }
+        const ssize_t n = ::read(in.fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw IOException(QStringLiteral("Cannot read %1: %2").arg(path, SystemError()));
+        if (n == 0)
+            break;
+        done += n;
+    }
+    if (done > limit)
+        throw tooLarge();
+    bytes.resize(qsizetype(done));
     return bytes;
 }
 
-QString ReadAll(const FolderItem& file, TextEncoding encoding)
+} // namespace
+
+QByteArray ReadBytes(const FolderItem& file, qint64 limit)
 {
-    return TextCodec::Decode(ReadBytes(file), encoding);
+    if (file.IsNull())
+        throw IOException(QStringLiteral("Cannot open a file without a name"));
+    try {
+        QByteArray bytes = ReadRegularFile(file.ShellPath(), limit);
+        UnreadFiles::Forget(file);
+        return bytes;
+    } catch (const IOException&) {
+        if (file.Exists() || QFileInfo(file.ShellPath()).isSymLink())
+            UnreadFiles::Remember(file);
+        throw;
+    }
 }
 
-QString ReadAllUTF8Else(const FolderItem& file, TextEncoding fallback)
+QString ReadAll(const FolderItem& file, TextEncoding encoding, qint64 limit)
 {
-    return TextCodec::DecodeUTF8Else(ReadBytes(file), fallback);
+    return TextCodec::Decode(ReadBytes(file, limit), encoding);
+}
+
+QString ReadAllUTF8Else(const FolderItem& file, TextEncoding fallback, qint64 limit)
+{
+    return TextCodec::DecodeUTF8Else(ReadBytes(file, limit), fallback);
 }
 
 namespace {

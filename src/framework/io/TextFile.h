@@ -14,12 +14,19 @@
 
 namespace TextFile {
 
-// Throw IOException when the file cannot be read or written.
-QByteArray ReadBytes(const FolderItem& file);
-QString ReadAll(const FolderItem& file, TextEncoding encoding);
+// The most bytes a reader takes unless its kind needs more or less.
+inline constexpr qint64 DefaultReadLimit = 16 * 1024 * 1024;
+
+// Throw IOException when the file cannot be read or written. Only a
+// regular file is read (a pipe or a device could block for ever or never
+// end), and only up to `limit` bytes: a larger file is refused whole.
+// A file that exists and is refused is remembered (UnreadFiles), so that
+// this run neither writes over it nor removes it.
+QByteArray ReadBytes(const FolderItem& file, qint64 limit = DefaultReadLimit);
+QString ReadAll(const FolderItem& file, TextEncoding encoding, qint64 limit = DefaultReadLimit);
 // The file as UTF-8 when its bytes are valid UTF-8, else in the encoding
 // that older files were written in (TextCodec::DecodeUTF8Else).
-QString ReadAllUTF8Else(const FolderItem& file, TextEncoding fallback);
+QString ReadAllUTF8Else(const FolderItem& file, TextEncoding fallback, qint64 limit = DefaultReadLimit);
 void WriteBytes(const FolderItem& file, const QByteArray& bytes);
 // The file gets the permissions before a byte of it is written (for
 // files that hold secrets).
