@@ -103,42 +103,42 @@ TEST_F(WriteThroughTest, EachKindOfChangeIsOnTheDiskWithoutAQuit)
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
 }
 
-TEST_F(WriteThroughTest, ACutAtAnyStepLeavesTheCheckInAllThreeFilesOrInNone)
+// Steps of the group: the journal, the preferences, the register, the
+// queue, then the removal of the journal. Cut 0: the journal cannot be
+// written; cut 5: nothing is cut.
+class WriteThroughCutTest : public WriteThroughTest, public ::testing::WithParamInterface<int>
 {
-    // Steps of the group: the journal, the preferences, the register, the
-    // queue, then the removal of the journal.
-    for (int cut = 0; cut <= 5; ++cut) {
-        SCOPED_TRACE(cut);
-        StartWithARegister();
-        WriteThrough::Stop(); // the test makes the looks itself
-        int steps = 0;
-        CheckFiles::SetInterruption([&steps, cut] { return ++steps < cut; });
-        CommitWithReturn("Oak Hall");
-        // The new row's balance is walked first: the register is written once it is done.
-        ASSERT_TRUE(QTest::qWaitFor([] { return ModuleGlobals::BalanceTimer->Mode() == Timer::ModeOff; }));
-        {
-            // Cut 0: the journal cannot be written; nothing else is.
-            std::optional<FullDisk> full;
-            if (cut == 0)
-                full.emplace(0);
-            WriteThrough::Look();
-            CheckFiles::Writer().Wait();
-        }
-        // The next start.
-        CheckFiles::Recover();
-        const bool row = Read("Default.csv").contains("\tOak Hall\t");
-        const bool queued = Read("Default.pq").contains("Oak Hall");
-        const bool numbered = NextNumber() == "42";
-        EXPECT_EQ(row, cut != 0);
-        EXPECT_EQ(queued, row);
-        EXPECT_EQ(numbered, row);
-        EXPECT_FALSE(DataFile(CheckFiles::JournalName).Exists());
+};
 
-        CheckFiles::SetInterruption({});
-        TearDown();
-        SetUp();
+TEST_P(WriteThroughCutTest, ACutAtAnyStepLeavesTheCheckInAllThreeFilesOrInNone)
+{
+    const int cut = GetParam();
+    StartWithARegister();
+    WriteThrough::Stop(); // the test makes the looks itself
+    int steps = 0;
+    CheckFiles::SetInterruption([&steps, cut] { return ++steps < cut; });
+    CommitWithReturn("Oak Hall");
+    // The new row's balance is walked first: the register is written once it is done.
+    ASSERT_TRUE(QTest::qWaitFor([] { return ModuleGlobals::BalanceTimer->Mode() == Timer::ModeOff; }));
+    {
+        std::optional<FullDisk> full;
+        if (cut == 0)
+            full.emplace(0);
+        WriteThrough::Look();
+        CheckFiles::Writer().Wait();
     }
+    // The next start.
+    CheckFiles::Recover();
+    const bool row = Read("Default.csv").contains("\tOak Hall\t");
+    const bool queued = Read("Default.pq").contains("Oak Hall");
+    const bool numbered = NextNumber() == "42";
+    EXPECT_EQ(row, cut != 0);
+    EXPECT_EQ(queued, row);
+    EXPECT_EQ(numbered, row);
+    EXPECT_FALSE(DataFile(CheckFiles::JournalName).Exists());
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, WriteThroughCutTest, ::testing::Range(0, 6));
 
 TEST_F(WriteThroughTest, AFullDiskLeavesEveryFileWholeAndIsSaidOnce)
 {
