@@ -186,10 +186,15 @@ QStringList Graphics::WrappedLines(const QString& text, double wrapWidth) const
     const SurfaceFont& surfaceFont = CurrentFont();
     const QFont& layoutFont = surfaceFont.LayoutFont();
     const QString drawn = surfaceFont.Drawn(text);
-    wrapWidth /= surfaceFont.Scale();
+    const bool wraps = wrapWidth > 0;
+    // A box sized to hold its text on the design's fonts holds it here too
+    // when this platform's measure of the text is a hair wider: a line may
+    // pass the width by a thirty-sixth of the text size (half a point at 18
+    // points) before it wraps, on every surface alike.
+    wrapWidth = wrapWidth / surfaceFont.Scale() + SurfaceFont::ReferenceSize / 36.0;
     QStringList lines;
     for (const QString& paragraph : Paragraphs(drawn)) {
-        if (wrapWidth <= 0 || paragraph.isEmpty()) {
+        if (!wraps || paragraph.isEmpty()) {
             lines << paragraph;
             continue;
         }

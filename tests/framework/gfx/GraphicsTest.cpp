@@ -369,3 +369,23 @@ TEST(Graphics, OverSomeoneElsesPainterKeepsItsState)
 }
 
 } // namespace
+
+// A box sized to its text on the design's fonts holds it when this
+// platform's measure is a hair wider; a clearly narrower box wraps; no wrap
+// width keeps one line. The same at every size, so the face and the paper
+// break alike.
+TEST(Graphics, WrappingForgivesAHairAndNoMore)
+{
+    Picture picture(1, 1, 32);
+    Graphics& g = picture.Graphics();
+    g.SetTextFont(QStringLiteral("DejaVu Sans"));
+    const QString text = QStringLiteral("Pay to:");
+    for (const double size : {18.0, 75.0}) {
+        SCOPED_TRACE(size);
+        g.SetTextSize(size);
+        const double width = g.StringWidth(text);
+        EXPECT_EQ(g.WrappedLines(text, width - size / 72).size(), 1) << "a hair narrower still holds it";
+        EXPECT_EQ(g.WrappedLines(text, width - size / 8).size(), 2) << "a narrower box wraps";
+        EXPECT_EQ(g.WrappedLines(text, 0).size(), 1) << "no wrap width, no wrap";
+    }
+}
