@@ -30,6 +30,11 @@ bool IsValidName(const QString& name)
     return true;
 }
 
+bool IsValidNewName(const QString& name)
+{
+    return IsValidName(name) && name.toUtf8().size() <= MaximumNewNameBytes;
+}
+
 FolderItem File(const QString& account, const QString& suffix)
 {
     if (!IsValidName(account))

@@ -15,6 +15,14 @@ namespace AccountFiles {
 // preferences file ("Vire").
 bool IsValidName(const QString& name);
 
+// The longest name a new account may take, in UTF-8 bytes: its files' names
+// ("<name>.TextBox1.dat" ...) must stay within the file system's 255 bytes,
+// or every save of the account fails.
+constexpr int MaximumNewNameBytes = 200;
+// Whether a name the user enters may become an account's: valid, and
+// within that length. Accounts already kept are not held to the length.
+bool IsValidNewName(const QString& name);
+
 // The account's file with that suffix; nil when the name is not valid or
 // there is no data folder.
 FolderItem File(const QString& account, const QString& suffix);

@@ -61,6 +61,7 @@ WinAddRemoveAccounts::WinAddRemoveAccounts()
 
     TfAccountToAdd = new TextField(this, QStringLiteral("TfAccountToAdd"));
     TfAccountToAdd->SetBounds(86, 360, 232, 31);
+    TfAccountToAdd->SetLimitText(AccountFiles::MaximumNewNameBytes);
     TfAccountToAdd->OnKeyDown = [this](const QString& key) { return TfAccountToAdd_KeyDown(key); };
 
     BvlPlus = SignButton(this, QStringLiteral("BvlPlus"), 320, QStringLiteral("+"));
@@ -100,7 +101,7 @@ void WinAddRemoveAccounts::LblCurrentAccount_Open()
 void WinAddRemoveAccounts::PlusButtonAction()
 {
     const QString name = TfAccountToAdd->Text();
-    if (!AccountFiles::IsValidName(name)) {
+    if (!AccountFiles::IsValidNewName(name)) {
         Beep();
         return;
     }

@@ -83,12 +83,16 @@ TEST_F(AccountsTest, TheAccountsWindowChangesTheListOnlyWhenConfirmed)
 
     int beeps = 0;
     SetBeepHandler([&] { ++beeps; });
-    for (const char* bad : {"a/b", "..", "a\\b", "Vire"}) {
+    // The last is too long for its files' names: 150 characters, 300 bytes.
+    for (const QString& bad : {QString("a/b"), QString(".."), QString("a\\b"), QString("Vire"), QString(150, QChar(0x3A9))}) {
         accounts->TfAccountToAdd->SetText(bad);
         accounts->PlusButtonAction();
     }
     SetBeepHandler({});
-    EXPECT_EQ(beeps, 4);
+    EXPECT_EQ(beeps, 5);
+    accounts->TfAccountToAdd->SetText(QString(300, 'a'));
+    EXPECT_EQ(accounts->TfAccountToAdd->Text().size(), AccountFiles::MaximumNewNameBytes) << "no longer name can be typed";
+    accounts->TfAccountToAdd->SetText(QString());
     EXPECT_EQ(accounts->LbxAccounts->ListCount(), 3) << "names that could not name files are refused";
 
     accounts->TfAccountToAdd->SetText("default");

@@ -204,6 +204,14 @@ QImage pictureFromData(const QByteArray& data)
     const QSize size = reader.size();
     if (!size.isValid() || !isAcceptablePictureSize(size.width(), size.height()))
         return {};
+    // Qt refuses to decode more than 128 MB by default, less than a picture
+    // within our own bound takes (50 megapixels at up to 8 bytes a pixel):
+    // such a picture would vanish from the letter.
+    static const bool allowed = [] {
+        QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(MaxPicturePixels * 8 / (1 << 20)) + 1));
+        return true;
+    }();
+    (void)allowed;
     return reader.read();
 }
 

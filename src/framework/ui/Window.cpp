@@ -234,8 +234,21 @@ int Window::Left() const
     return frame ? content->mapToGlobal(QPoint(0, 0)).x() : content->x();
 }
 
+namespace {
+
+// A position from a stored file may be anything an int holds; Qt places a
+// widget within ±QWIDGETSIZE_MAX, and the offset from the present place
+// must not overflow.
+int Saturated(int value)
+{
+    return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+} // namespace
+
 void Window::SetLeft(int value)
 {
+    value = Saturated(value);
     if (frame) {
         frame->move(frame->pos() + QPoint(value - Left(), 0));
         if (!everShown)
@@ -251,6 +264,7 @@ int Window::Top() const
 
 void Window::SetTop(int value)
 {
+    value = Saturated(value);
     if (frame) {
         frame->move(frame->pos() + QPoint(0, value - Top()));
         if (!everShown)

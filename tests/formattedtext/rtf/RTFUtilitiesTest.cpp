@@ -6,6 +6,8 @@
 #include "formattedtext/rtf/RTFParagraphAttributes.h"
 #include "formattedtext/rtf/RTFUtilities.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,6 +103,23 @@ TEST(RTFUtilities, PictureToRTF)
     const QByteArray hex = rtf.mid(rtf.indexOf(' ', 28) + 1).chopped(1);
     EXPECT_EQ(pictureFromPNG(hexToString(hex)).pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(pictureToPNG(QImage()), "");
+}
+
+// A 48-megapixel photo is within the reader's bound but past Qt's default
+// decoding limit of 128 MB (192 MB decoded): it is read, not dropped.
+TEST(RTFUtilities, APictureWithinTheBoundIsDecodedWhateverItsMemory)
+{
+    QImage photo(8000, 6000, QImage::Format_ARGB32);
+    photo.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&buffer, "PNG", 100));
+    photo = QImage();
+    const QImage read = pictureFromPNG(png);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.size(), QSize(8000, 6000));
+    EXPECT_EQ(read.pixelColor(7999, 5999), QColor(Qt::darkGreen));
 }
 
 TEST(RTFStyleRecords, ResetKeepsTheSkipCountAndWhitensTheBackground)

@@ -12,6 +12,7 @@
 #include "framework/ui/Window.h"
 #include "framework/app/TestApplication.h"
 
+#include <limits>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -98,6 +99,30 @@ TEST_F(WindowTest, ContentGeometryExcludesTheMenuBarAndFrame)
     EXPECT_EQ(Native::ContentWidget(*window)->size(), QSize(500, 300));
     // Control coordinates are the content's.
     EXPECT_EQ(Native::Widget(*window->Field)->mapTo(Native::ContentWidget(*window), QPoint(0, 0)), QPoint(10, 10));
+}
+
+TEST_F(WindowTest, PositionsAtTheEndsOfTheIntRangeSaturate)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    for (const bool shown : {false, true}) {
+        if (shown)
+            window->Show();
+        for (const int value : {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1,
+                                std::numeric_limits<int>::max()}) {
+            SCOPED_TRACE(value);
+            // From a place on screen: the offset to the new place is what overflowed.
+            window->SetLeft(100);
+            window->SetTop(120);
+            window->SetLeft(value);
+            window->SetTop(value);
+            EXPECT_LE(std::abs(window->Left()), QWIDGETSIZE_MAX + 100);
+            EXPECT_LE(std::abs(window->Top()), QWIDGETSIZE_MAX + 100);
+        }
+        window->SetLeft(100);
+        window->SetTop(120);
+        EXPECT_EQ(window->Left(), 100) << "the window comes back";
+        EXPECT_EQ(window->Top(), 120);
+    }
 }
 
 TEST_F(WindowTest, TextChangeFiresForCodeChangesButNotForTheSameText)
