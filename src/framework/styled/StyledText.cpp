@@ -192,8 +192,13 @@ QString StyledText::RTFData() const
 void StyledText::SetRTFData(const QString& rtf)
 {
     document->clear();
+    // One edit: the text area hears of the new text once, not once for each
+    // paragraph (which compared the whole text each time, quadratic).
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     DocumentReader reader(*document);
     reader.parse(rtf.toLatin1());
+    edit.endEditBlock();
 }
 
 QString StyledText::Text() const

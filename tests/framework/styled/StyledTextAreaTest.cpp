@@ -25,6 +25,24 @@ void Select(TextArea& area, int start, int length)
     area.SetSelLength(length);
 }
 
+// A long content reaches the area as one change, so that loading it takes
+// time in proportion to its length (each change compares the whole text).
+TEST_F(StyledTextAreaTest, ALongContentIsOneChangeOfTheArea)
+{
+    auto* window = Window::Create<Window>();
+    auto* area = new TextArea(window, QStringLiteral("TAComments"));
+    area->SetStyled(true);
+    int changes = 0;
+    area->OnTextChange = [&] { ++changes; };
+    QString rtf = "{\\rtf1 \\ansi {\\fonttbl {\\f0\\fnil DejaVu Sans;}}";
+    for (int i = 0; i < 2000; ++i)
+        rtf += QStringLiteral("{\\pard \\f0 \\fs24 paragraph %1\\par}").arg(i);
+    rtf += "}";
+    StyledText(Native::Document(*area)).SetRTFData(rtf);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(area->Text().startsWith("paragraph 0\nparagraph 1\n"));
+}
+
 TEST_F(StyledTextAreaTest, MixedStylesSetFromRTFReadBackTheSame)
 {
     auto* window = Window::Create<Window>();
