@@ -53,7 +53,7 @@ struct State
     double checksChangedAt = 0;
     // What the layout and content files hold.
     QString layoutWritten;
-    int looksUntilLayout = 0;
+    int looksUntilLayout = 3;
     // The letter editor's count of changes when last seen, when it last
     // moved, and since when the letter differs from its file.
     quint64 letterChanges = 0;
@@ -200,18 +200,15 @@ void Start()
     s = State();
     CheckFiles::Forget();
     CheckFiles::TakeAsWritten();
-    s.checksChangedAt = 0;
     if (WindowLayoutEditor* main = MainWindow()) {
         try {
             s.layoutWritten = LayoutAndContents(*main);
         } catch (const RuntimeException&) {
-            s.layoutWritten.clear();
+            // a face being rebuilt: the first look writes the layout
         }
         if (main->winMain1)
             s.letterChanges = main->winMain1->TextChanges;
     }
-    s.letterChangedAt = 0;
-    s.looksUntilLayout = 3;
     s.timer = std::make_unique<Timer>();
     s.timer->AddActionHandler([](Timer&) { Look(); });
     s.timer->SetPeriod(Period);
