@@ -12,7 +12,7 @@
 #include "app/ModuleGlobals.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
@@ -77,7 +77,7 @@ void DrawTrialChecks(Graphics* g, CheckFace& face, const QString& heightKey)
         // Read on every turn, as the print engine reads its settings.
         const double height = Val(ModuleGlobals::Prefs->Value(heightKey));
         const int y = ToInt32(i * height * ModuleGlobals::PrintScale);
-        ModuleGlobals::PrintCheck(g, face.Face(), y);
+        ModuleGlobals::PrintCheck(g, face, y);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "FaceTestSupport.h"
 
 #include "checkface/BackBox.h"
+#include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
@@ -23,7 +24,7 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "text/FormatDate.h"
-#include "workflow/ToolbarLayoutEditor.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 
 #include <QRect>
 
