@@ -9,8 +9,8 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
+#include "layout/ControlAtIndex.h"
 #include "print/CheckPrintContext.h"
-#include "print/ControlAtIndex.h"
 #include "print/TextAreaPrinting.h"
 
 namespace PrintedBlocks {

@@ -1,7 +1,7 @@
 #include "register/RegisterRow.h"
 
+#include "app/PreferredText.h"
 #include "framework/ui/ListboxModel.h"
-#include "text/FormatDate.h"
 
 #include <cmath>
 
