@@ -19,6 +19,7 @@
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/styled/StyledText.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/ControlGeometry.h"
 #include "framework/ui/Label.h"
@@ -45,14 +46,20 @@ const QString LeadingZerosKey = QStringLiteral("LeadingZeros");
 
 int WriteThroughHolds = 0;
 
-QString WithoutCommas(const QString& text)
-{
-    return QString(text).remove(QLatin1Char(','));
-}
-
 } // namespace
 
 CheckFace::~CheckFace() = default;
+
+Check CheckFace::TheCheck() const
+{
+    return {TfDate->Text(), TfCheckNo->Text(), TfPayee->Text(), Check::AmountCents(TfAmount->Text()),
+            TfFor->Text()};
+}
+
+RegisterRow::CheckFields CheckFace::RegisterFields() const
+{
+    return RegisterRow::CheckFields::Of(TheCheck(), TAComments ? TAComments->StyledText().RTFData() : QString());
+}
 
 PicBox* CheckFace::PicBxSignature(int index) const
 {
@@ -284,12 +291,11 @@ void CheckFace::StackElements(RectControl* sheet)
 
 void CheckFace::TfAmount_TextChange()
 {
-    const QString text = TfAmount->Text();
-    const double amount = Val(WithoutCommas(text));
-    LblLetterAmount->SetText(ModuleGlobals::AmountInWords(amount));
+    const Check check = TheCheck();
+    LblLetterAmount->SetText(ModuleGlobals::AmountInWords(check.Amount()));
     if (mlPay)
-        mlPay->SetText(QStringLiteral("Pay $ ") + Format(amount, QStringLiteral("###,###.00")));
-    WriteThrough(RegisterRow::CellAmount, QStringLiteral("-") + text);
+        mlPay->SetText(QStringLiteral("Pay $ ") + check.AmountText());
+    WriteThrough(RegisterRow::CellAmount, QStringLiteral("-") + TfAmount->Text());
 }
 
 bool CheckFace::TfAmount_KeyDown(const QString& key)
@@ -330,16 +336,16 @@ bool CheckFace::SecondPoint() const
 
 void CheckFace::TfAmount_GotFocus()
 {
-    TfAmount->SetText(WithoutCommas(TfAmount->Text()));
+    TfAmount->SetText(QString(TfAmount->Text()).remove(QLatin1Char(',')));
     TfAmount->SetSelStart(0);
     TfAmount->SetSelLength(int(TfAmount->Text().size()));
 }
 
 void CheckFace::TfAmount_LostFocus()
 {
-    const QString text = TfAmount->Text();
-    if (Val(text) != 0)
-        TfAmount->SetText(Format(Val(WithoutCommas(text)), QStringLiteral("###,###.00")));
+    const Check check = TheCheck();
+    if (check.cents != 0)
+        TfAmount->SetText(check.AmountText());
 }
 
 // Check number -----------------------------------------------------------------
@@ -349,7 +355,7 @@ void CheckFace::TfCheckNo_TextChange()
     if (StripBreaks(TfCheckNo))
         return;
     const QString text = TfCheckNo->Text();
-    ModuleGlobals::MICRCheckNumber = ToInt64(Val(text));
+    ModuleGlobals::MICRCheckNumber = TheCheck().NumberValue();
     MICRLineBox1->ShowMe->Invalidate(true);
     if (mlNumber)
         mlNumber->SetText(QStringLiteral("No: ") + text);
@@ -503,11 +509,11 @@ bool CheckFace::TfFor_KeyDown(const QString& key)
         TfDate->SetFocus();
         return true;
     }
-    if (key != ReturnKey || Val(TfAmount->Text()) <= 0 || IsPrintCopy())
+    if (key != ReturnKey || TheCheck().cents <= 0 || IsPrintCopy())
         return false;
     WindowLayoutEditor* main = HoldingWindow();
     if (main && ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
-        ModuleGlobals::AddCheckToRegister(main->FaceInUse().Face());
+        ModuleGlobals::AddCheckToRegister(main->FaceInUse().RegisterFields());
         ModuleGlobals::CurrentCheckRow += 1;
         main->AddCheckToPrintQueue();
         if (!IsPersonal())

@@ -11,6 +11,8 @@
 // fills) derives what it shows from what is set on it, and writes nothing
 // anywhere else.
 #include "checkface/LayoutFace.h"
+#include "register/RegisterRow.h"
+#include "text/Check.h"
 
 #include <QString>
 
@@ -94,6 +96,11 @@ public:
     // The main window that holds this face (the face itself on the
     // standard check); nullptr while a container is not embedded.
     virtual WindowLayoutEditor* HoldingWindow() = 0;
+
+    // The check the face shows, from its data fields.
+    Check TheCheck() const;
+    // The same as the register takes it, with the personal face's comments.
+    RegisterRow::CheckFields RegisterFields() const;
 
     // The member of the element array PicBxSignature with that index.
     PicBox* PicBxSignature(int index) const;

@@ -177,7 +177,7 @@ void ResetMICRCheckNumber()
     if (!main || main->IsClosed())
         return;
     CheckFace& face = main->FaceInUse();
-    MICRCheckNumber = ToInt64(Val(face.TfCheckNo->Text()));
+    MICRCheckNumber = face.TheCheck().NumberValue();
     face.MICRLineBox1->ShowMe->Invalidate(true);
 }
 
