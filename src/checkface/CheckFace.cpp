@@ -6,11 +6,13 @@
 #include "app/ModuleGlobals.h"
 #include "app/PreferredText.h"
 #include "checkface/BackBox.h"
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
+#include "checkface/DollarBox.h"
 #include "checkface/PicBox.h"
 #include "checkface/TextBlock.h"
 #include "checkface/TextBox.h"
@@ -50,10 +52,28 @@ int WriteThroughHolds = 0;
 
 CheckFace::~CheckFace() = default;
 
+namespace {
+
+QString TextOf(const MovingTextField* field)
+{
+    return field ? field->Text() : QString();
+}
+
+} // namespace
+
 Check CheckFace::TheCheck() const
 {
-    return {TfDate->Text(), TfCheckNo->Text(), TfPayee->Text(), Check::AmountCents(TfAmount->Text()),
-            TfFor->Text()};
+    return {TextOf(TfDate), TextOf(TfCheckNo), TextOf(TfPayee), Check::AmountCents(TextOf(TfAmount)), TextOf(TfFor)};
+}
+
+LetterTexts CheckFace::LetterTextsOf() const
+{
+    LetterTexts texts{TextOf(TfDate), TextOf(TfCheckNo), TextOf(TfPayee), TextOf(TfAmount), TextOf(TfFor), {}};
+    const TextBox* blocks[3] = {TextBox1, TextBox2, TextBox3};
+    for (int n = 0; n < 3; ++n)
+        if (blocks[n])
+            texts.blocks[n] = blocks[n]->TextArea1->Text();
+    return texts;
 }
 
 RegisterRow::CheckFields CheckFace::RegisterFields() const

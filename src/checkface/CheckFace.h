@@ -22,6 +22,7 @@
 class BackBox;
 class CheckBox;
 class DatePicker;
+class DollarBox;
 class DottedLine;
 class Graphics;
 class Label;
@@ -42,6 +43,7 @@ class TextFieldBox;
 class Window;
 class WindowLayoutEditor;
 struct ElementMargins;
+struct LetterTexts;
 
 class CheckFace : public LayoutFace
 {
@@ -65,7 +67,7 @@ public:
     MovingTextField* TfDate = nullptr;
     MovingLine* MovLineSignature = nullptr;
     MovingTextField* TfCheckNo = nullptr;
-    PicBox* PicBoxDollar = nullptr;
+    DollarBox* PicBoxDollar = nullptr;
     MovingTextField* TfAmount = nullptr;
     TextBox* TextBox1 = nullptr;
     TextBox* TextBox2 = nullptr;
@@ -97,8 +99,12 @@ public:
     // standard check); nullptr while a container is not embedded.
     virtual WindowLayoutEditor* HoldingWindow() = 0;
 
-    // The check the face shows, from its data fields.
+    // The check the face shows, from its data fields (a field the face
+    // lacks reads empty).
     Check TheCheck() const;
+    // The texts the letter printed with the check fills in: the data
+    // fields and the three text blocks as the face shows them.
+    LetterTexts LetterTextsOf() const;
     // The same as the register takes it, with the personal face's comments.
     RegisterRow::CheckFields RegisterFields() const;
 

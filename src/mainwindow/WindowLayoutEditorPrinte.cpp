@@ -80,7 +80,7 @@ void WindowLayoutEditor::Printe()
         const int y = ToInt32(position * Val(Prefs->Value(height)) * PrintScale);
         try {
             PrintBackPicture(PrinterGraphics.get(), face.Face(), y);
-            PrintCheck(PrinterGraphics.get(), face.Face(), y);
+            PrintCheck(PrinterGraphics.get(), face, y);
         } catch (...) {
             EndCheckPrintJob();
             throw;

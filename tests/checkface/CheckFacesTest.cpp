@@ -5,6 +5,7 @@
 
 #include "app/PreferredText.h"
 #include "checkface/BackBox.h"
+#include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
