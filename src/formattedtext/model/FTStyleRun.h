@@ -64,6 +64,10 @@ public:
     bool isSame(const FTObject& other) const override;
     int32_t seekEndPosition(int32_t start, int32_t width) override;
     void reset() override;
+    // Its paragraph is composed: the stretches its line breaks measured are
+    // not asked again, and a letter holds tens of thousands of runs. A long
+    // run keeps its widths by pieces (typing in it breaks its lines again).
+    void forgetStretchWidths();
 
     void changeFont(const QString& name);
     void changeSize(int32_t size) { setFontSize(size); }
