@@ -10,6 +10,8 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 
+#include <cmath>
+
 using FTNumeric::toInt32;
 using FTUtilities::scaleInches;
 
@@ -39,7 +41,15 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
     Picture* clip = printing ? nullptr : document.getClippingPage();
     if (!printing && !clip)
         return;
-    Graphics& t = printing ? g : clip->Graphics();
+    // On screen only the part of the sheet the display shows is drawn, two
+    // pixels more for the smoothing of a sheet shown smaller.
+    std::unique_ptr<Graphics> shown;
+    if (!printing) {
+        const double shrink = zoom < 1 ? zoom : 1;
+        shown = clip->Graphics().Within(std::floor(-x / shrink) - 2, std::floor(-y / shrink) - 2,
+                                        g.Width() / shrink + 4, g.Height() / shrink + 4);
+    }
+    Graphics& t = printing ? g : *shown;
     t.SetForeColor(document.getPageBackgroundColor());
     t.FillRect(0, 0, t.Width(), t.Height());
     if (parentControl)
