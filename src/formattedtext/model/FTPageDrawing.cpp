@@ -25,7 +25,7 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
     }
     if (!printing && (!parentControl || parentControl->displayMoved())) {
         // Seven outlines sharing the sheet's corner, one pixel larger each:
-        // once the sheet is copied over them a band of shades shows along
+        // once the sheet is drawn over them a band of shades shows along
         // its right and bottom edges, darkest next to the sheet.
         double w = document.getPageWidthLength() * zoom;
         double h = document.getPageHeightLength() * zoom;
@@ -38,18 +38,24 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
         g.SetPenWidth(1);
         g.SetPenHeight(1);
     }
-    Picture* clip = printing ? nullptr : document.getClippingPage();
-    if (!printing && !clip)
-        return;
-    // On screen only the part of the sheet the display shows is drawn, two
-    // pixels more for the smoothing of a sheet shown smaller.
-    std::unique_ptr<Graphics> shown;
-    if (!printing) {
-        const double shrink = zoom < 1 ? zoom : 1;
-        shown = clip->Graphics().Within(std::floor(-x / shrink) - 2, std::floor(-y / shrink) - 2,
-                                        g.Width() / shrink + 4, g.Height() / shrink + 4);
+    // On screen the sheet is drawn straight into the display, and only
+    // where the display shows it. A sheet shown smaller is drawn at full size
+    // into the clipping page and shrunk onto the display (two pixels more
+    // for the smoothing).
+    std::unique_ptr<Graphics> sheet;
+    Picture* clip = nullptr;
+    if (!printing && zoom < 1) {
+        clip = document.getClippingPage();
+        if (!clip)
+            return;
+        sheet = clip->Graphics().Within(std::floor(-x / zoom) - 2, std::floor(-y / zoom) - 2, g.Width() / zoom + 4,
+                                        g.Height() / zoom + 4);
+    } else if (!printing) {
+        sheet = g.Clip(x, y, toInt32(document.getPageWidthLength() * display),
+                       toInt32(document.getPageHeightLength() * display))
+                    ->Within(-x, -y, g.Width(), g.Height());
     }
-    Graphics& t = printing ? g : *shown;
+    Graphics& t = printing ? g : *sheet;
     t.SetForeColor(document.getPageBackgroundColor());
     t.FillRect(0, 0, t.Width(), t.Height());
     if (parentControl)
@@ -70,7 +76,7 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
     }
     if (parentControl)
         parentControl->callPostPageDraw(t, *this, printing, scale);
-    if (!printing)
+    if (clip)
         drawPage(g, *clip, x, y, zoom);
 }
 
@@ -132,10 +138,7 @@ void FTPage::drawPage(Graphics& g, const Picture& picture, int x, int y, double 
 {
     int w = picture.Width(), h = picture.Height();
     if (!parentControl || parentControl->isPageViewMode()) {
-        if (scale < 1)
-            g.DrawPicture(picture, x, y, toInt32(scale * w), toInt32(scale * h), 0, 0, w, h);
-        else
-            g.DrawPicture(picture, x, y);
+        g.DrawPicture(picture, x, y, toInt32(scale * w), toInt32(scale * h), 0, 0, w, h);
         return;
     }
     g.SetForeColor(doc ? doc->getPageBackgroundColor() : Color::RGB(0xFF, 0xFF, 0xFF));
