@@ -259,7 +259,7 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
         painter.translate(x, y);
         painter.scale(scale, scale);
         for (int i = 0; i < lines.size(); ++i)
-            ShapedText::DrawLine(painter, layoutFont, lines[i], 0, i * lineHeight);
+            ShapedText::DrawLine(painter, surfaceFont, lines[i], 0, i * lineHeight);
     });
 }
 
