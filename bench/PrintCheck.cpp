@@ -11,7 +11,7 @@
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovingTextField.h"
 #include "checkface/PicBox.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Application.h"
 #include "framework/app/Dialogs.h"
 #include "framework/core/Timer.h"
@@ -25,7 +25,7 @@
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
-#include "print/PrintedPictures.h"
+#include "checkface/PrintedPictures.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "register/Records.h"
 
 #include "app/Alerts.h"
-#include "app/CheckFiles.h"
 #include "app/BundlePictures.h"
 #include "app/DataFolder.h"
 #include "app/Messages.h"
@@ -21,8 +20,10 @@
 #include "register/RegisterFile.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
+#include "register/RegisterServices.h"
 #include "register/RunningBalance.h"
 #include "rescale/Springlay.h"
+#include "text/Check.h"
 
 using namespace RegisterRow;
 
@@ -180,8 +181,7 @@ void Records::Record_Close()
         return;
     // A register that cannot be written (a full disk) is said, as the other
     // saves at quit are; the old file stays as it was.
-    // The register goes with the files that must agree with it.
-    CheckFiles::SaveAtQuitOrSay([] { CheckFiles::Write(CheckFiles::Register, true); });
+    RegisterServices::SaveRegister();
 }
 
 bool Records::Record_CellBackgroundPaint(Graphics& g, int row, int column)
@@ -335,7 +335,7 @@ void Records::Record_CellAction(int row, int column)
             Beep();
             text = text.left(10);
         }
-        Record->SetCell(row, column, AmountText::Signed(AmountText::Value(text)));
+        Record->SetCell(row, column, AmountText::Signed(Check::AmountValue(text)));
         if (row >= 1)
             WalkBalancesFrom(row);
     } else if (column == CellBalance && row == 0) {

@@ -10,19 +10,19 @@
 #include "windows/WindowPreferences.h"
 
 #include "app/ModuleGlobals.h"
+#include "app/PreferredText.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
-#include "checkface/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
-#include "text/FormatDate.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void DrawTrialChecks(Graphics* g, CheckFace& face, const QString& heightKey)
         // Read on every turn, as the print engine reads its settings.
         const double height = Val(ModuleGlobals::Prefs->Value(heightKey));
         const int y = ToInt32(i * height * ModuleGlobals::PrintScale);
-        ModuleGlobals::PrintCheck(g, face.Face(), y);
+        ModuleGlobals::PrintCheck(g, face, y);
     }
 }
 

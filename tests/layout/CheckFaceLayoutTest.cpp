@@ -8,6 +8,7 @@
 #include "app/KeyValueFile.h"
 #include "app/ResourcesFolder.h"
 #include "checkface/BackBox.h"
+#include "checkface/DollarBox.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovingLine.h"
@@ -20,7 +21,7 @@
 #include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
-#include "workflow/ToolbarLayoutEditor.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 
 #include <QTemporaryDir>
 

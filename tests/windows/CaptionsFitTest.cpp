@@ -12,9 +12,9 @@
 #include "print/WindowPrintQueue.h"
 #include "register/DatePicker.h"
 #include "windows/Manual.h"
-#include "windows/WindowMargins.h"
+#include "letter/WindowMargins.h"
 #include "windows/WindowPreferences.h"
-#include "workflow/WinAddRemoveAccounts.h"
+#include "mainwindow/WinAddRemoveAccounts.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
