@@ -49,7 +49,8 @@ void DrawOnePage(benchmark::State& state)
     state.counters["pages"] = w.ft->getDoc()->getNumberOfPages();
     w.ft->setScale(1.0, true);
 }
-BENCHMARK(DrawOnePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// Five times each, ours and Qt's, compared by their medians.
+BENCHMARK(DrawOnePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 // From the first page to the last in steps of the display's height.
 void ScrollThroughTheLetter(benchmark::State& state)
@@ -98,7 +99,7 @@ void QtDrawsTheSamePage(benchmark::State& state)
         drawQtPage(text, image, FTLetter::Pages / 2, double(state.range(0)));
     state.counters["blocks"] = text.blockCount();
 }
-BENCHMARK(QtDrawsTheSamePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(QtDrawsTheSamePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 // Opening the letter: its XML set into the control, which reads it,
 // composes and paginates it and draws the first page into the display.

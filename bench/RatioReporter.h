@@ -43,10 +43,19 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // A benchmark run several times compares by its median, reported
+        // after the runs themselves: one busy moment of a shared machine
+        // moves a median little.
         for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
-            for (const auto& [name, counter] : run.counters)
-                counters[run.benchmark_name() + "|" + name] = counter.value;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            benchmark::BenchmarkName runName = run.run_name;
+            runName.repetitions.clear();
+            const std::string name = runName.str();
+            times[name] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+            for (const auto& [counterName, counter] : run.counters)
+                counters[name + "|" + counterName] = counter.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
