@@ -11,7 +11,7 @@
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovingTextField.h"
 #include "checkface/PicBox.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Application.h"
 #include "framework/app/Dialogs.h"
 #include "framework/core/Timer.h"

@@ -4,7 +4,7 @@
 // fonts, sizes, colours, accented characters as \'hh, tabs), with a link
 // field now and then and a small PNG picture every few hundred paragraphs.
 // The same size and seed always give the same text.
-#include "formattedtext/rtf/RTFUtilities.h"
+#include "rtf/RTFUtilities.h"
 
 #include <QByteArray>
 #include <QImage>

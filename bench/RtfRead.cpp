@@ -2,7 +2,7 @@
 // 30 MB/s and stay linear in the size of its input.
 #include "BenchMain.h"
 #include "RtfLetter.h"
-#include "formattedtext/rtf/RTFReader.h"
+#include "rtf/RTFReader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // once from a generated letter, then written again and again.
 #include "BenchMain.h"
 #include "RtfLetter.h"
-#include "formattedtext/rtf/RTFReader.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFReader.h"
+#include "rtf/RTFWriter.h"
 
 #include <benchmark/benchmark.h>
 

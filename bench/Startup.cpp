@@ -5,14 +5,14 @@
 // shown from the register: the amount in words and the register cell
 // follow it.
 #include "BenchMain.h"
-#include "app/App.h"
+#include "shell/App.h"
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovingTextField.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
 #include "framework/io/TextFile.h"
 #include "framework/ui/Listbox.h"

@@ -8,7 +8,7 @@
 // not once per repeated page. The same size and seed always give the same
 // letter. RtfLetter.h keeps the letter that repeats its text, as the second
 // case.
-#include "formattedtext/rtf/RTFUtilities.h"
+#include "rtf/RTFUtilities.h"
 
 #include <QByteArray>
 #include <QImage>

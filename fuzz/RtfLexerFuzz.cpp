@@ -1,7 +1,7 @@
 // The lexer: every token lies inside the buffer, tokens follow one another
 // without gap or overlap, and the reading always ends.
 #include "FuzzCheck.h"
-#include "formattedtext/rtf/RTFLexer.h"
+#include "rtf/RTFLexer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // else, delivers only well-formed text, and keeps every value it hands on
 // within the limits that protect the document from outside input.
 #include "FuzzCheck.h"
-#include "formattedtext/rtf/RTFLimits.h"
-#include "formattedtext/rtf/RTFReader.h"
+#include "rtf/RTFLimits.h"
+#include "rtf/RTFReader.h"
 
 #include <cmath>
 

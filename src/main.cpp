@@ -10,7 +10,7 @@
 // the running program to the front and ends here, before any file is read
 // or written: two instances would each save the register they read at
 // their start over the other's.
-#include "app/App.h"
+#include "shell/App.h"
 #include "app/DataFolder.h"
 #include "app/FileTypes.h"
 #include "app/ModuleGlobals.h"

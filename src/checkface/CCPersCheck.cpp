@@ -12,7 +12,7 @@
 #include "checkface/PicBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/CheckBox.h"

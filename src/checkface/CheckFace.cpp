@@ -12,7 +12,7 @@
 #include "checkface/PicBox.h"
 #include "checkface/TextBlock.h"
 #include "checkface/TextBox.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/Beep.h"
 #include "framework/app/Keyboard.h"
@@ -34,7 +34,7 @@
 #include "register/RegisterRow.h"
 #include "text/AmountInWords.h"
 #include "text/FormatDate.h"
-#include "workflow/CheckNumbers.h"
+#include "app/CheckNumbers.h"
 
 #include <algorithm>
 

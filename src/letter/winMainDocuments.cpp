@@ -4,7 +4,7 @@
 #include "letter/winMain.h"
 
 #include "app/Alerts.h"
-#include "app/App.h"
+#include "shell/App.h"
 #include "app/FileTypes.h"
 #include "formattedtext/control/FormattedText.h"
 #include "framework/app/Dialogs.h"

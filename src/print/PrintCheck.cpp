@@ -7,7 +7,7 @@
 #include "checkface/MovingLine.h"
 #include "checkface/MovingTextField.h"
 #include "checkface/PicBox.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/Window.h"

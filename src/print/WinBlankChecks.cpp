@@ -3,7 +3,7 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/MICRLineBox.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
@@ -17,7 +17,7 @@
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintQueueRun.h"
-#include "workflow/CheckNumbers.h"
+#include "app/CheckNumbers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "register/Records.h"
 
 #include "app/Alerts.h"
-#include "app/CheckFiles.h"
+#include "print/CheckFiles.h"
 #include "app/BundlePictures.h"
 #include "app/DataFolder.h"
 #include "app/Messages.h"

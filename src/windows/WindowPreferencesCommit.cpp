@@ -11,7 +11,7 @@
 #include "app/ModuleGlobals.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/DottedLine.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/ui/CheckBox.h"
@@ -19,7 +19,7 @@
 #include "framework/ui/Toolbar.h"
 #include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
-#include "workflow/ToolbarLayoutEditor.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 
 namespace {
 

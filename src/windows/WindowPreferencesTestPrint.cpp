@@ -12,7 +12,7 @@
 #include "app/ModuleGlobals.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"

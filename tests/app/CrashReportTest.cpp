@@ -2,11 +2,11 @@
 // goes to the configured SMTP server; with or without it the main window
 // comes forward and the program goes on running.
 #include "framework/Native.h"
-#include "ShellTestSupport.h"
+#include "../shell/ShellTestSupport.h"
 
 #include "app/CrashReport.h"
 #include "app/CrashReportSettings.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/net/EmailMessage.h"
 #include "framework/net/SMTPSocket.h"
 #include "framework/net/SmtpTestServer.h"

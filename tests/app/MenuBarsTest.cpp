@@ -1,11 +1,11 @@
 // The two menu bars item for item, and how the items route and enable with
 // the main window or the register window in front.
 #include "framework/Native.h"
-#include "ShellTestSupport.h"
+#include "../shell/ShellTestSupport.h"
 
 #include "app/MenuBars.h"
 #include "app/Messages.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "register/Records.h"
 
 #include <QElapsedTimer>

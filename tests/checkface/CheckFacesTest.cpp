@@ -23,7 +23,7 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "text/FormatDate.h"
-#include "workflow/ToolbarLayoutEditor.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 
 #include <QRect>
 

@@ -4,12 +4,12 @@
 // state driven by the test, and helpers to reach the register and type
 // into a field with real key events.
 #include "framework/Native.h"
-#include "../app/ShellTestSupport.h"
+#include "../shell/ShellTestSupport.h"
 
 #include "checkface/CCPersCheck.h"
 #include "checkface/CheckFace.h"
 #include "checkface/MovingTextField.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/MenuItem.h"
 #include "framework/app/InputState.h"
 #include "framework/io/TextFile.h"

@@ -18,7 +18,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include "workflow/CheckNumbers.h"
+#include "app/CheckNumbers.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
-#include "workflow/ToolbarLayoutEditor.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 // margins.
 #include "checkface/FaceTestSupport.h"
 
-#include "app/App.h"
+#include "shell/App.h"
 #include "app/FileTypes.h"
 #include "app/ResourcesFolder.h"
 #include "formattedtext/model/FTDocument.h"

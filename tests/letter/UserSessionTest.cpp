@@ -9,8 +9,8 @@
 #include "framework/io/TextFile.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
-#include "workflow/AccountFiles.h"
-#include "workflow/WinAddRemoveAccounts.h"
+#include "app/AccountFiles.h"
+#include "mainwindow/WinAddRemoveAccounts.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
 #include "print/WinBlankChecks.h"
-#include "workflow/CheckNumbers.h"
+#include "app/CheckNumbers.h"
 
 #include <QTimer>
 

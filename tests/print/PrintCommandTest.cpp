@@ -6,7 +6,7 @@
 #include "checkface/MICRText.h"
 
 #include <algorithm>
-#include "workflow/CheckNumbers.h"
+#include "app/CheckNumbers.h"
 
 namespace {
 

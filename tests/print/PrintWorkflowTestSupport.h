@@ -9,7 +9,7 @@
 #include "framework/print/PdfPrintBackend.h"
 #include "print/PrintQueueRun.h"
 #include "support/PdfText.h"
-#include "workflow/ToolbarLayoutEditor.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 
 #include <QTemporaryDir>
 

@@ -14,7 +14,7 @@
 #include "windows/Manual.h"
 #include "windows/WindowMargins.h"
 #include "windows/WindowPreferences.h"
-#include "workflow/WinAddRemoveAccounts.h"
+#include "mainwindow/WinAddRemoveAccounts.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>

@@ -6,7 +6,7 @@
 
 #include "app/FileTypes.h"
 #include "app/ResourcesFolder.h"
-#include "app/ShellTestSupport.h"
+#include "shell/ShellTestSupport.h"
 #include "app/Translations.h"
 #include "framework/app/MenuItem.h"
 #include "framework/ui/BevelButton.h"

@@ -18,7 +18,7 @@
 #include "windows/WindowPreferences.h"
 
 #include <QImage>
-#include "workflow/CheckNumbers.h"
+#include "app/CheckNumbers.h"
 
 namespace {
 

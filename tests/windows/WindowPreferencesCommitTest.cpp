@@ -7,13 +7,13 @@
 #include "app/BundlePictures.h"
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
-#include "checkface/WindowLayoutEditor.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
 #include "framework/ui/Toolbar.h"
 #include "windows/WindowPreferences.h"
-#include "workflow/ToolbarLayoutEditor.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 
 namespace {
 

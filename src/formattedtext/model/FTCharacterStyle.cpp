@@ -3,8 +3,8 @@
 #include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTUtilities.h"
 #include "formattedtext/model/FTXmlValues.h"
-#include "formattedtext/rtf/RTFCharacterStyle.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFCharacterStyle.h"
+#include "rtf/RTFWriter.h"
 #include "framework/core/XmlElement.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FtRtfReader.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFWriter.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTTab.h"
 #include "formattedtext/model/FTXmlValues.h"
-#include "formattedtext/rtf/RTFUtilities.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFUtilities.h"
+#include "rtf/RTFWriter.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/XmlDocument.h"
 

@@ -3,8 +3,8 @@
 #include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTXmlValues.h"
-#include "formattedtext/rtf/RTFParagraphStyle.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFParagraphStyle.h"
+#include "rtf/RTFWriter.h"
 #include "framework/core/XmlElement.h"
 
 namespace {

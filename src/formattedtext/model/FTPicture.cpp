@@ -6,8 +6,8 @@
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTUtilities.h"
 #include "formattedtext/model/FTXmlValues.h"
-#include "formattedtext/rtf/RTFUtilities.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFUtilities.h"
+#include "rtf/RTFWriter.h"
 #include "framework/core/Base64.h"
 #include "framework/core/XmlDocument.h"
 

@@ -2,7 +2,7 @@
 
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTUtilities.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFWriter.h"
 #include "framework/core/XmlDocument.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // paragraph; the end of the text takes the page set-up (when asked) and
 // registers the stylesheet's styles.
 #include "formattedtext/model/FTObject.h"
-#include "formattedtext/rtf/RTFReader.h"
+#include "rtf/RTFReader.h"
 
 #include <memory>
 #include <vector>

@@ -2,9 +2,9 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/TextControls.h"
 
-#include "formattedtext/rtf/RTFReader.h"
-#include "formattedtext/rtf/RTFUtilities.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFReader.h"
+#include "rtf/RTFUtilities.h"
+#include "rtf/RTFWriter.h"
 #include "framework/core/RuntimeException.h"
 
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "FTTestSupport.h"
 
 #include "formattedtext/model/FTCustom.h"
-#include "formattedtext/rtf/RTFWriter.h"
+#include "rtf/RTFWriter.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/core/Ticks.h"
 #include "framework/core/XmlDocument.h"

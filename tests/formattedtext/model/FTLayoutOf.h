@@ -4,7 +4,7 @@
 // letter's layout fixed across ways of composing it.
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTPage.h"
-#include "formattedtext/rtf/RTFUtilities.h"
+#include "rtf/RTFUtilities.h"
 
 #include <QImage>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #include "FTRichDocument.h"
 #include "FTTestSupport.h"
 
-#include "formattedtext/rtf/RTFUtilities.h"
+#include "rtf/RTFUtilities.h"
 #include "framework/core/RuntimeException.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "formattedtext/model/FTStandardHost.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTUtilities.h"
-#include "formattedtext/rtf/QtPrinters.h"
+#include "rtf/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,293 @@
+#include "mainwindow/WindowLayoutEditor.h"
+
+#include "app/Alerts.h"
+#include "shell/App.h"
+#include "app/DataFolder.h"
+#include "app/MenuBars.h"
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "mainwindow/QuitTimer.h"
+#include "mainwindow/ToolbarCaptions.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/CvsBadge.h"
+#include "checkface/DottedLine.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovingTextField.h"
+#include "checkface/PicBox.h"
+#include "framework/app/MessageDialog.h"
+#include "framework/app/Screen.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Shapes.h"
+#include "layout/LayoutApplication.h"
+#include "layout/LayoutCapture.h"
+#include "layout/LayoutFile.h"
+#include "letter/LetterFormattedText.h"
+#include "letter/LetterStorage.h"
+#include "letter/winMain.h"
+#include "app/AccountFiles.h"
+
+namespace {
+
+WindowLayoutEditor*& SingleInstance()
+{
+    static WindowLayoutEditor* instance = nullptr;
+    return instance;
+}
+
+bool QuittingForGood()
+{
+    const App* app = App::Current();
+    return Application::ShuttingDown() || (app && app->QuitForGood);
+}
+
+bool HasKey(const QString& key)
+{
+    return ModuleGlobals::Prefs && ModuleGlobals::Prefs->HasKey(key);
+}
+
+QString Pref(const QString& key)
+{
+    return ModuleGlobals::Prefs->Value(key);
+}
+
+} // namespace
+
+WindowLayoutEditor::WindowLayoutEditor(bool printCopy) : printCopy(printCopy)
+{
+    SetTitle(Messages::StandardCheck());
+    SetMenuBar(&MainMenuBar::Instance());
+    SetWidth(918);
+    SetHeight(720);
+    SetMinWidth(64);
+    SetMinHeight(64);
+    SetMaxWidth(32000);
+    SetMaxHeight(32000);
+    SetFrame(FrameDocument);
+    SetCloseButton(true);
+    SetMinimizeButton(true);
+    SetMaximizeButton(false);
+    SetResizeable(false);
+    SetHasBackColor(true);
+    SetBackColor(Color::RGB(255, 255, 255));
+    CreateElements();
+}
+
+WindowLayoutEditor::~WindowLayoutEditor()
+{
+    if (SingleInstance() == this)
+        SingleInstance() = nullptr;
+}
+
+WindowLayoutEditor* WindowLayoutEditor::Instance()
+{
+    WindowLayoutEditor*& instance = SingleInstance();
+    if (!instance && !QuittingForGood()) {
+        instance = new WindowLayoutEditor;
+        instance->SetForgetOnClose([] { SingleInstance() = nullptr; });
+        instance->EnsureOpen();
+    }
+    return instance;
+}
+
+WindowLayoutEditor* WindowLayoutEditor::Peek()
+{
+    return SingleInstance();
+}
+
+WindowLayoutEditor* WindowLayoutEditor::CreatePrintCopy()
+{
+    auto* copy = new WindowLayoutEditor(true);
+    if (Application* app = Application::Current())
+        app->Unlist(copy);
+    copy->EnsureOpen();
+    return copy;
+}
+
+CheckFace& WindowLayoutEditor::FaceInUse()
+{
+    if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
+        return *CCPersonalCheck;
+    return *this;
+}
+
+CCPersCheck* WindowLayoutEditor::EmbedPersonalCheck()
+{
+    auto* container = new CCPersCheck;
+    container->EmbedWithin(this, 0, 0);
+    return container;
+}
+
+void WindowLayoutEditor::PersonalCheckClosed(CCPersCheck* container)
+{
+    if (fieldsFace == container)
+        fieldsFace = nullptr;
+    if (CCPersonalCheck == container)
+        CCPersonalCheck = nullptr;
+}
+
+void WindowLayoutEditor::SetOwnFieldsVisible(bool visible)
+{
+    TfAmount->SetVisible(visible);
+    TfCheckNo->SetVisible(visible);
+    TfDate->SetVisible(visible);
+    TfFor->SetVisible(visible);
+    TfPayee->SetVisible(visible);
+    MICRLineBox1->SetVisible(visible);
+}
+
+void WindowLayoutEditor::CheckLeadingZeros(const QString& s)
+{
+    static const QString zeros(53, QLatin1Char('0'));
+    ModuleGlobals::Prefs->Value(QStringLiteral("LeadingZeros"), Val(s) == 0 ? s : zeros.left(s.size()));
+}
+
+// Life cycle -----------------------------------------------------------------
+
+void WindowLayoutEditor::Event_Open()
+{
+    StackElements(RectWhite);
+    picBoxes.push_back(PicBxSignature(0));
+    ModuleGlobals::ApplyLayout(*this);
+    if (printCopy) {
+        // A print copy takes the face's geometry and the account's texts,
+        // and leaves everything else to the visible window.
+        if (HasKey(QStringLiteral("StandardCheckHeight")))
+            dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("StandardCheckHeight")));
+        LoadFields(*this);
+        return;
+    }
+
+    NewTitleBar(*LblCurrentCheck);
+    NewTitleBar(*CvsBadge1);
+
+    ClearFocus();
+    if (ModuleGlobals::PersonalCheck) {
+        CCPersonalCheck = EmbedPersonalCheck();
+        ShowFaceChoice(true, QStringLiteral("Personal Check"));
+    } else {
+        ShowFaceChoice(false, QStringLiteral("Standard Check"));
+    }
+
+    AddMenuHandlers();
+    SetPictureCaptions();
+
+    if (HasKey(QStringLiteral("StandardCheckHeight")))
+        dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("StandardCheckHeight")));
+
+    const ScreenInfo screen = Screen(0);
+    if (HasKey(QStringLiteral("MainWindowLeft")) && HasKey(QStringLiteral("MainWindowTop"))) {
+        SetLeft(ToInt32(Val(Pref(QStringLiteral("MainWindowLeft")))));
+        SetTop(ToInt32(Val(Pref(QStringLiteral("MainWindowTop")))));
+    } else {
+        SetLeft((screen.Width - Width()) / 2);
+        SetTop((screen.Height - Height()) / 2);
+    }
+
+    const FolderItem layoutFile = AccountFiles::File(QStringLiteral(".tsv"));
+    if (!layoutFile.IsNull() && layoutFile.Exists())
+        LoadLayoutw(layoutFile, this, false);
+    LoadFields();
+
+    SetMenuBar(&MainMenuBarQuillmark::Instance());
+
+    FitToWorkArea();
+    ModuleGlobals::LoadDefaultLetter(*winMain1->ft1());
+    TakeLetterMargins();
+}
+
+void WindowLayoutEditor::Event_Paint(Graphics& g)
+{
+    (void)g;
+    if (!printCopy)
+        updateLblCurrentCheck();
+}
+
+void WindowLayoutEditor::FitToWorkArea()
+{
+    // The frame fills the screen's available height: what stands above the
+    // content (title bar, menu bar, toolbar) and the frame's edge below it
+    // are taken off.
+    const ScreenInfo screen = Screen(0);
+    const QRect frame = Bounds();
+    const int above = Top() - frame.top();
+    const int below = std::max(0, frame.top() + frame.height() - (Top() + Height()));
+    SetTop(screen.AvailableTop + above);
+    SetHeight(screen.AvailableHeight - above - below);
+    FitLetterEditor();
+}
+
+void WindowLayoutEditor::Event_Activate()
+{
+    if (printCopy)
+        return;
+    // A window manager adds its title bar once the window is shown: the
+    // first activation fits the window again with the whole frame known.
+    if (!fittedWithFrame) {
+        fittedWithFrame = true;
+        FitToWorkArea();
+    }
+    if (ModuleGlobals::PrintQueue.isEmpty())
+        ModuleGlobals::UpdatePrintQueueBadge(0);
+    else
+        updateBadge();
+    updateLblCurrentCheck();
+    AskReportConsent();
+}
+
+void WindowLayoutEditor::AskReportConsent()
+{
+    const auto& prefs = ModuleGlobals::Prefs;
+    if (!prefs || prefs->HasKey(QStringLiteral("Reportcrashes")))
+        return;
+    MessageDialog ask;
+    ask.Icon = MessageDialog::GraphicQuestion;
+    ask.ActionButton.Caption = QStringLiteral("Report");
+    ask.CancelButton.Visible = false;
+    ask.AlternateActionButton.Visible = true;
+    ask.AlternateActionButton.Caption = QStringLiteral("Don't Report");
+    ask.Message = QStringLiteral(
+        "To improve this application, we need technical informations in case of crash. These informations can "
+        "be sent, without any personal details, to our servers. Please let us know your choice.");
+    ask.Explanation = QStringLiteral("You can change this setting later in Preferences");
+    // The question ends only with an answer, unless the program ends
+    // meanwhile (a quit, the end of the session).
+    const MessageDialogButton* answer = nullptr;
+    while (answer != &ask.ActionButton && answer != &ask.AlternateActionButton) {
+        if (QuittingForGood() || IsClosed())
+            return;
+        answer = ask.ShowModal();
+    }
+    prefs->Value(QStringLiteral("ReportCrashes"),
+                 answer == &ask.ActionButton ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
+{
+    (void)appQuitting;
+    if (printCopy)
+        return false;
+    if (ModuleGlobals::Prefs) {
+        if (CCPersonalCheck)
+            ModuleGlobals::SaveLayoutToPrefs(*CCPersonalCheck);
+        ModuleGlobals::SaveLayoutToPrefs(*this);
+        ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowLeft"), QString::number(Left()));
+        ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowTop"), QString::number(Top()));
+        if (winMain1)
+            ModuleGlobals::SaveDefaultLetter(*winMain1->ft1());
+        ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
+        Alerts::SaveOrShowError([this] { SaveFields(); });
+    }
+    if (App* app = App::Current())
+        app->QuitForGood = true;
+    ModuleGlobals::QuitLater();
+    return false;
+}
+
+bool WindowLayoutEditor::Event_KeyDown(const QString& key)
+{
+    if (key == QString(QChar(27)) && !ModuleGlobals::PersonalCheck)
+        return EscapeResets();
+    return false;
+}

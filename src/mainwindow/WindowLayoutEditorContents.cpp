@@ -1,0 +1,208 @@
+// The account's own texts on the check: the three text blocks, the bank
+// number and the MICR line's routing and account numbers, kept in five
+// content files per account, and the layout files that the user and the
+// account switch read into the preferences.
+#include "mainwindow/WindowLayoutEditor.h"
+
+#include "app/Alerts.h"
+#include "app/KeyValueFile.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/TextBox.h"
+#include "checkface/TextFieldBox.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/TextArea.h"
+#include "framework/ui/TextField.h"
+#include "app/AccountFiles.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString MICRSuffix = QStringLiteral(".MICRLIneBox.dat");
+
+struct Block
+{
+    TextBlock* block;
+    const char* name;
+};
+
+std::vector<Block> BlocksOf(CheckFace& face)
+{
+    return {{face.TextBox1, "TextBox1"}, {face.TextBox2, "TextBox2"}, {face.TextBox3, "TextBox3"},
+            {face.TfBxBankNo, "TfBxBankNo"}};
+}
+
+QString Suffix(const Block& block)
+{
+    return QStringLiteral(".") + QLatin1String(block.name) + QStringLiteral(".dat");
+}
+
+// A content file's text; nothing when it is missing or cannot be read. A
+// file that cannot be read is told of once and remembered as unread, so
+// that the next save sets it aside instead of writing over it.
+std::optional<QString> ReadContent(const FolderItem& file)
+{
+    if (file.IsNull() || !file.Exists() || UnreadFiles::Contains(file))
+        return std::nullopt;
+    try {
+        return TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
+        return std::nullopt;
+    }
+}
+
+// Only the check's layout may come from a layout file: the face choice,
+// positions, print flags and fonts, the number of added signature boxes
+// and the pictures.
+bool IsLayoutEntry(const QString& key)
+{
+    static const QRegularExpression layout(
+        QStringLiteral("^(WindowLayoutEditor|CCPersCheck)(\\t.*|\\.PicBoxes\\.ubound|\\.PicBxSignature-\\d+\\.image"
+                       "|\\.BackBox\\.image)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return TextEquals(key, QStringLiteral("Personal")) || layout.match(key).hasMatch();
+}
+
+} // namespace
+
+void WindowLayoutEditor::LoadFields()
+{
+    LoadBankNumbers();
+    if (CCPersonalCheck)
+        CopyBankNumbers(*this, *CCPersonalCheck);
+    if (ModuleGlobals::PersonalCheck && !CCPersonalCheck)
+        return;
+    LoadTextBlocks(FaceInUse());
+    fieldsFace = &FaceInUse();
+}
+
+void WindowLayoutEditor::LoadFields(CheckFace& face)
+{
+    LoadTextBlocks(face);
+    if (&face != this) {
+        // A personal check opens with the numbers the window shows, which
+        // may have been typed since the account's file was written.
+        CopyBankNumbers(*this, face);
+    } else {
+        const auto& prefs = *ModuleGlobals::Prefs;
+        face.MICRLineBox1->TfRoutingNo->SetText(prefs.Lookup(QStringLiteral("Routing"), QString()));
+        face.MICRLineBox1->TfAccountNo->SetText(prefs.Lookup(QStringLiteral("Account"), QString()));
+    }
+    fieldsFace = &face;
+}
+
+void WindowLayoutEditor::LoadTextBlocks(CheckFace& face)
+{
+    auto& prefs = *ModuleGlobals::Prefs;
+    for (const Block& item : BlocksOf(face)) {
+        TextArea& editor = *item.block->TextArea1;
+        editor.SetText(QString());
+        const QString key = item.block->BlockTypeName();
+        if (prefs.HasKey(key)) {
+            editor.SetRTFData(prefs.Value(key));
+            continue;
+        }
+        if (const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)))) {
+            editor.SetRTFData(*rtf);
+            item.block->ShowMe->Invalidate(true);
+        }
+    }
+}
+
+void WindowLayoutEditor::LoadBankNumbers()
+{
+    MICRLineBox& micr = *MICRLineBox1;
+    micr.TfRoutingNo->SetText(QString());
+    micr.TfAccountNo->SetText(QString());
+    if (const std::optional<QString> line = ReadContent(AccountFiles::File(MICRSuffix))) {
+        const QStringList pieces = line->split(QLatin1Char('\t'));
+        if (pieces.size() == 2) {
+            micr.TfRoutingNo->SetText(pieces[0]);
+            // The account field drops the line ending itself.
+            micr.TfAccountNo->SetText(pieces[1]);
+        }
+        micr.ShowMe->Invalidate(true);
+    }
+    // A check queued from now on carries this account's numbers.
+    auto& prefs = *ModuleGlobals::Prefs;
+    prefs.Value(QStringLiteral("Routing"), micr.TfRoutingNo->Text());
+    prefs.Value(QStringLiteral("Account"), micr.TfAccountNo->Text());
+}
+
+void WindowLayoutEditor::CopyBankNumbers(CheckFace& from, CheckFace& to)
+{
+    to.MICRLineBox1->TfRoutingNo->SetText(from.MICRLineBox1->TfRoutingNo->Text());
+    to.MICRLineBox1->TfAccountNo->SetText(from.MICRLineBox1->TfAccountNo->Text());
+}
+
+std::vector<std::pair<FolderItem, QString>> WindowLayoutEditor::FieldFiles()
+{
+    CheckFace& face = fieldsFace ? *fieldsFace : *this;
+    std::vector<std::pair<FolderItem, QString>> files;
+    for (const Block& item : BlocksOf(face)) {
+        const FolderItem file = AccountFiles::File(Suffix(item));
+        if (!file.IsNull())
+            files.emplace_back(file, item.block->TextArea1->RTFData());
+    }
+    const FolderItem micr = AccountFiles::File(MICRSuffix);
+    if (!micr.IsNull())
+        files.emplace_back(micr, face.MICRLineBox1->TfRoutingNo->Text() + ModuleGlobals::Tab()
+                                     + face.MICRLineBox1->TfAccountNo->Text() + EndOfLine());
+    return files;
+}
+
+void WindowLayoutEditor::SaveFields()
+{
+    for (const auto& [file, text] : FieldFiles())
+        TextFile::WriteAll(file, text, TextEncoding::UTF8);
+}
+
+void WindowLayoutEditor::TakeContentFromFiles()
+{
+    auto& prefs = *ModuleGlobals::Prefs;
+    for (const Block& item : BlocksOf(*this)) {
+        const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)));
+        for (const QString& face : {QStringLiteral("WindowLayoutEditor"), QStringLiteral("CCPersCheck")}) {
+            const QString key = QStringLiteral("_") + face + QStringLiteral("._wrapper_") + QLatin1String(item.name);
+            if (rtf)
+                prefs.Value(key, *rtf);
+            else if (prefs.HasKey(key))
+                prefs.Remove(key);
+        }
+    }
+}
+
+void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ::Window* window, bool unused)
+{
+    (void)unused;
+    if (file.IsNull() || !window)
+        return;
+    if (file.Exists()) {
+        Dictionary entries;
+        bool read = false;
+        try {
+            KeyValueFile::ReadInto(file, entries);
+            read = true;
+        } catch (const IOException& error) {
+            Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
+        }
+        if (read) {
+            auto& prefs = *ModuleGlobals::Prefs;
+            if (prefs.HasKey(QStringLiteral("Personal")))
+                prefs.Remove(QStringLiteral("Personal"));
+            for (const QString& key : entries.Keys())
+                if (IsLayoutEntry(key))
+                    prefs.Value(key, entries.Value(key));
+        }
+    }
+    displayPersonal();
+}

@@ -1,0 +1,85 @@
+// Which register row the check shows: the check filled from a row, a new
+// check prepared, and the row counter above the check.
+#include "mainwindow/WindowLayoutEditor.h"
+
+#include "app/ModuleGlobals.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/MovableTextArea.h"
+#include "checkface/MovingTextField.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/TextArea.h"
+#include "register/Records.h"
+#include "register/RegisterRow.h"
+#include "text/FormatDate.h"
+#include "app/CheckNumbers.h"
+
+void WindowLayoutEditor::DisplayCheck()
+{
+    using namespace RegisterRow;
+    auto& prefs = *ModuleGlobals::Prefs;
+    if (prefs.HasKey(QStringLiteral("Personal")))
+        ModuleGlobals::PersonalCheck = TextEquals(prefs.Value(QStringLiteral("Personal")), QStringLiteral("True"));
+    Listbox& table = Records::Table();
+    const int row = ModuleGlobals::CurrentCheckRow;
+    if (row < table.ListCount()) {
+        CheckFace& face = FaceInUse();
+        // Filling the face from the row must leave the row as it is.
+        const HoldWriteThrough hold;
+        face.TfDate->SetText(table.Cell(row, CellDate));
+        face.TfCheckNo->SetText(table.Cell(row, CellNumber));
+        face.TfPayee->SetText(table.Cell(row, CellPayee));
+        face.TfFor->SetText(table.Cell(row, CellMemo));
+        face.TfAmount->SetText(Replace(table.Cell(row, CellAmount), QStringLiteral("-"), QString()));
+        if (face.TAComments)
+            face.TAComments->SetRTFData(table.Cell(row, CellComments));
+        return;
+    }
+    PrepareNewCheck(*this, CheckFace::PaddedCheckNumber());
+    if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
+        PrepareNewCheck(*CCPersonalCheck, PersonalCheckNumber());
+}
+
+QString WindowLayoutEditor::PersonalCheckNumber() const
+{
+    const QString zeros = ModuleGlobals::Prefs->Lookup(QStringLiteral("leadingZeros"), QString());
+    return zeros + Format(Val(TfCheckNo->Text()), QStringLiteral("###########"));
+}
+
+void WindowLayoutEditor::RenumberNewCheck(bool anyNumber)
+{
+    if (ModuleGlobals::CurrentCheckRow < Records::Table().ListCount())
+        return;
+    const qint64 next = ModuleGlobals::NextCheckNumber();
+    if (anyNumber || ToInt64(Val(TfCheckNo->Text())) < next)
+        TfCheckNo->SetText(CheckFace::PaddedCheckNumber());
+    if (CCPersonalCheck && (anyNumber || ToInt64(Val(CCPersonalCheck->TfCheckNo->Text())) < next))
+        CCPersonalCheck->TfCheckNo->SetText(PersonalCheckNumber());
+}
+
+void WindowLayoutEditor::PrepareNewCheck(CheckFace& face, const std::optional<QString>& number)
+{
+    if (number)
+        face.TfCheckNo->SetText(*number);
+    face.TfDate->SetText(ModuleGlobals::FormatDate());
+    if (CkbxDontClearNew->Value())
+        return;
+    face.TfAmount->SetText(QString());
+    face.TfFor->SetText(QString());
+    face.TfPayee->SetText(QString());
+    if (face.TAComments)
+        face.TAComments->SetText(QString());
+}
+
+void WindowLayoutEditor::updateLblCurrentCheck()
+{
+    LblCurrentCheck->SetText(QString::number(ModuleGlobals::CurrentCheckRow) + QStringLiteral("/")
+                             + QString::number(Records::Table().ListCount() - 1));
+}
+
+void WindowLayoutEditor::NewTitleBar(RectControl& control)
+{
+    PlaceInTitleBar(control);
+}

@@ -1,0 +1,172 @@
+// The toolbar's commands and the switch between the standard and the
+// personal check.
+#include "mainwindow/WindowLayoutEditor.h"
+
+#include "shell/App.h"
+#include "app/BundlePictures.h"
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovingTextField.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/Shapes.h"
+#include "framework/ui/Toolbar.h"
+#include "layout/LayoutCapture.h"
+#include "print/WinBlankChecks.h"
+#include "register/Records.h"
+#include "windows/Manual.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
+
+namespace {
+
+bool Is(const ToolButton* item, const char* name)
+{
+    return TextEquals(item->Name, QLatin1String(name));
+}
+
+// The check's card and printed border, as the borders item shows them.
+void ShowBorders(CheckFace& face, bool on)
+{
+    face.ColorBackground->SetBorderColor(on ? Color::RGB(255, 255, 255) : Color::RGB(0x63, 0xC1, 0xFF));
+    face.ColorBackground->SetFillColor(on ? Color::RGB(255, 255, 255) : Color::RGB(0xD6, 0xEF, 0xF2));
+    face.RectBorders->SetVisible(on);
+}
+
+} // namespace
+
+void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
+{
+    (void)tb;
+    const int rows = Records::Table().ListCount();
+    int& row = ModuleGlobals::CurrentCheckRow;
+    const auto show = [this](int target) {
+        ModuleGlobals::CurrentCheckRow = target;
+        updateLblCurrentCheck();
+        DisplayCheck();
+    };
+    if (Is(item, "ToolItemFirst")) {
+        show(1);
+    } else if (Is(item, "ToolItemBack")) {
+        if (row > 1)
+            show(row - 1);
+    } else if (Is(item, "ToolItemForward")) {
+        if (row < rows)
+            show(row + 1);
+    } else if (Is(item, "ToolItemLast")) {
+        show(rows);
+    } else if (Is(item, "ToolItemInfo")) {
+        // Where it is; the Window menu's item puts it back at 100, 100.
+        Manual::Instance()->Show();
+    } else if (Is(item, "ToolItemRegister")) {
+        if (App* app = App::Current())
+            app->_WindowRegister_Action();
+    } else if (Is(item, "ToolItemBorders")) {
+        const bool on = !ModuleGlobals::PrintBorders;
+        ModuleGlobals::PrintBorders = on;
+        ShowBorders(*this, on);
+        if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
+            ShowBorders(*CCPersonalCheck, on);
+        item->SetIcon(on ? BundlePictures::chequeBorderChecked() : BundlePictures::chequeBorder1x());
+    } else if (Is(item, "ToolItemPersonal")) {
+        if (ModuleGlobals::PersonalCheck)
+            ShowStandardFace(true);
+        else
+            ShowPersonalFace();
+        ModuleGlobals::Prefs->Value(QStringLiteral("Personal"),
+                                    ModuleGlobals::PersonalCheck ? QStringLiteral("True") : QStringLiteral("False"));
+    } else if (Is(item, "ToolItemPrintLater")) {
+        ToolItemPrintLaterMethod();
+    } else if (Is(item, "ToolItemPrintBlankChecks")) {
+        auto* window = Window::Create<WinBlankChecks>();
+        ModuleGlobals::BlankChecksWindow = window;
+        window->ShowModal();
+    } else if (Is(item, "ToolItemPrint")) {
+        Printe();
+    }
+}
+
+void WindowLayoutEditor::ShowFaceChoice(bool personal, const QString& title)
+{
+    ToolButton* item = ToolbarLayoutEditor1->ToolItemPersonal;
+    item->SetIcon(personal ? BundlePictures::chequeTypeWallet() : BundlePictures::chequeTypeStandard());
+    item->SetCaption(personal ? Messages::ToolBarSizePersonal() : Messages::ToolBarSizeStandard());
+    SetTitle(title);
+}
+
+void WindowLayoutEditor::ShowStandardFace(bool storePersonalLayout)
+{
+    ModuleGlobals::PersonalCheck = false;
+    ShowFaceChoice(false, Messages::StandardCheck());
+    if (CCPersCheck* container = CCPersonalCheck) {
+        // The standard face goes on with the check the personal face shows
+        // (its number moved on with every check printed there).
+        CarryCheck(*container, *this);
+        // The next personal check opens as this one was left.
+        if (storePersonalLayout)
+            ModuleGlobals::SaveLayoutToPrefs(*container);
+        container->CloseNow();
+        RemoveControl(container->Host());
+        CCPersonalCheck = nullptr;
+    }
+    SetOwnFieldsVisible(true);
+    Invalidate();
+}
+
+void WindowLayoutEditor::CarryCheck(CheckFace& from, CheckFace& to)
+{
+    // The row, when the faces show one, already holds what the fields say.
+    const HoldWriteThrough hold;
+    to.TfDate->SetText(from.TfDate->Text());
+    to.TfCheckNo->SetText(from.TfCheckNo->Text());
+    to.TfPayee->SetText(from.TfPayee->Text());
+    to.TfAmount->SetText(from.TfAmount->Text());
+    to.TfFor->SetText(from.TfFor->Text());
+    CopyBankNumbers(from, to);
+}
+
+void WindowLayoutEditor::ShowPersonalFace()
+{
+    ModuleGlobals::PersonalCheck = true;
+    ClearFocus();
+    ShowFaceChoice(true, Messages::PersonalSize());
+    if (!CCPersonalCheck) {
+        CCPersonalCheck = EmbedPersonalCheck();
+        if (ModuleGlobals::PrintBorders)
+            ShowBorders(*CCPersonalCheck, true);
+    }
+    SetOwnFieldsVisible(false);
+}
+
+void WindowLayoutEditor::displayPersonal()
+{
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const QString personal = prefs.Lookup(QStringLiteral("Personal"), QStringLiteral("False"));
+    if (TextEquals(personal, QStringLiteral("False")))
+        ShowStandardFace(false);
+    else if (TextEquals(personal, QStringLiteral("True")))
+        ShowPersonalFace();
+}
+
+void WindowLayoutEditor::ShowCheckPosition(const QString& value)
+{
+    using namespace BundlePictures;
+    ToolButton* item = ToolbarLayoutEditor1->ToolItemPosition;
+    const struct {
+        const char* value;
+        std::shared_ptr<Picture> icon;
+        QString caption;
+    } positions[] = {
+        {"0", chequePositionTop(), Messages::BlankOneCheckTop()},
+        {"1", chequePositionMiddle(), Messages::BlankOneCheckMiddle()},
+        {"2", chequePositionBottom(), Messages::BlankOneCheckBottom()},
+        {"3", chequePositionThree1x(), Messages::BlankThreeChecks()},
+    };
+    for (const auto& position : positions) {
+        if (value == QLatin1String(position.value)) {
+            item->SetIcon(position.icon);
+            item->SetCaption(position.caption);
+        }
+    }
+}

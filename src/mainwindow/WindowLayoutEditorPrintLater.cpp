@@ -1,0 +1,65 @@
+// Print Later: the check shown is committed to the register when it is
+// new and queued as a seven-field record; the Print Later item shows the
+// number of queued checks.
+#include "mainwindow/WindowLayoutEditor.h"
+
+#include "app/ModuleGlobals.h"
+#include "mainwindow/ToolbarCaptions.h"
+#include "checkface/MovingTextField.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/Listbox.h"
+#include "register/Records.h"
+#include "register/RegisterModule.h"
+#include "app/CheckNumbers.h"
+
+void WindowLayoutEditor::ToolItemPrintLaterMethod()
+{
+    CheckFace& face = FaceInUse();
+    if (Val(face.TfAmount->Text()) > 0) {
+        bool committed = false;
+        if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
+            ModuleGlobals::AddCheckToRegister(face.Face());
+            ModuleGlobals::CurrentCheckRow += 1;
+            committed = true;
+        }
+        // Queueing the same register row twice in a row gives one record;
+        // a check just committed is a new row, always queued.
+        if (committed || ModuleGlobals::CurrentCheckRow != ModuleGlobals::LastQueuedRow)
+            AddCheckToPrintQueue();
+        ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
+    }
+    const int rows = Records::Table().ListCount();
+    if (ModuleGlobals::CurrentCheckRow >= rows - 1) {
+        ModuleGlobals::CurrentCheckRow = rows;
+        updateLblCurrentCheck();
+        PrepareNewCheck(FaceInUse(), QString::number(ModuleGlobals::NextCheckNumber()));
+    }
+}
+
+void WindowLayoutEditor::AddCheckToPrintQueue()
+{
+    CheckFace& face = FaceInUse();
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const QStringList record{prefs.Lookup(QStringLiteral("Routing"), QString()),
+                             prefs.Lookup(QStringLiteral("Account"), QString()),
+                             face.TfCheckNo->Text(),
+                             face.TfDate->Text(),
+                             face.TfPayee->Text(),
+                             face.TfAmount->Text(),
+                             face.TfFor->Text()};
+    ModuleGlobals::PrintQueue.append(record.join(ModuleGlobals::Tab()));
+    face.TfPayee->SetFocus();
+    updateBadge();
+    if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
+        ModuleGlobals::CheckNumberUsed(ToInt64(Val(face.TfCheckNo->Text())));
+        PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
+    }
+}
+
+void WindowLayoutEditor::updateBadge()
+{
+    auto& queue = ModuleGlobals::PrintQueue;
+    if (!queue.isEmpty() && queue.last().isEmpty())
+        queue.removeLast();
+    ModuleGlobals::UpdatePrintQueueBadge(int(queue.size()));
+}

@@ -1,0 +1,260 @@
+#include "mainwindow/WriteThrough.h"
+
+#include "app/Alerts.h"
+#include "print/CheckFiles.h"
+#include "app/KeyValueFile.h"
+#include "app/ModuleGlobals.h"
+#include "mainwindow/WindowLayoutEditor.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/core/Ticks.h"
+#include "framework/core/Timer.h"
+#include "layout/LayoutFile.h"
+#include "letter/LetterFormattedText.h"
+#include "letter/LetterStorage.h"
+#include "letter/winMain.h"
+#include "app/AccountFiles.h"
+
+#include <memory>
+
+namespace WriteThrough {
+
+namespace {
+
+double Now()
+{
+    return Microseconds() / 1000.0;
+}
+
+// A kind of file that is written by itself, and says its failure once.
+struct Kind
+{
+    bool failing = false;
+    double retryAt = 0;
+
+    bool Waiting(double now) const { return now < retryAt; }
+    void Failed(double now, const QString& message)
+    {
+        retryAt = now + RetryAfterFailure;
+        if (failing)
+            return;
+        failing = true;
+        Alerts::Show(message);
+    }
+    void Succeeded() { failing = false; retryAt = 0; }
+};
+
+struct State
+{
+    std::unique_ptr<Timer> timer;
+    Kind checks;
+    Kind layout;
+    Kind letter;
+    // When the check files first differed from the disk; 0 when they agree.
+    double checksChangedAt = 0;
+    // What the layout and content files hold.
+    QString layoutWritten;
+    int looksUntilLayout = 3;
+    // The letter editor's count of changes when last seen, when it last
+    // moved, and since when the letter differs from its file.
+    quint64 letterChanges = 0;
+    double letterTypedAt = 0;
+    double letterChangedAt = 0;
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+
+WindowLayoutEditor* MainWindow()
+{
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    return main && !main->IsClosed() ? main : nullptr;
+}
+
+void CollectBackgroundOutcome(double now)
+{
+    const BackgroundWriter::Outcome outcome = CheckFiles::Writer().TakeOutcome();
+    if (!outcome.failures.isEmpty()) {
+        // What the files hold is no longer known: all is written again.
+        CheckFiles::Forget();
+        S().checksChangedAt = now;
+        S().checks.Failed(now, Alerts::ErrorAccessingFile);
+    } else if (outcome.succeeded > 0) {
+        S().checks.Succeeded();
+    }
+}
+
+bool BalanceWalkRunning()
+{
+    return ModuleGlobals::BalanceTimer && ModuleGlobals::BalanceTimer->Mode() != Timer::ModeOff;
+}
+
+void LookAtCheckFiles(double now)
+{
+    State& s = S();
+    if (s.checks.Waiting(now))
+        return;
+    const int changed = CheckFiles::Changed();
+    if (changed == 0) {
+        s.checksChangedAt = 0;
+        return;
+    }
+    if (s.checksChangedAt == 0)
+        s.checksChangedAt = now;
+    if ((changed & CheckFiles::Register) && BalanceWalkRunning() && now - s.checksChangedAt < WalkPatience)
+        return;
+    try {
+        CheckFiles::Write(changed, false);
+        s.checksChangedAt = 0;
+    } catch (const IOException&) {
+        s.checks.Failed(now, Alerts::ErrorAccessingFile);
+    }
+}
+
+// Everything the layout file and the content files would hold.
+QString LayoutAndContents(WindowLayoutEditor& main)
+{
+    QString all = KeyValueFile::Compose(ModuleGlobals::LayoutFileEntries(&main));
+    for (const auto& [file, text] : main.FieldFiles())
+        all += QLatin1Char('\n') + file.ShellPath() + QLatin1Char('\n') + text;
+    return all;
+}
+
+void LookAtLayout(double now)
+{
+    State& s = S();
+    // The layout is gathered from every element: every third look is soon enough.
+    if (--s.looksUntilLayout > 0 || s.layout.Waiting(now))
+        return;
+    s.looksUntilLayout = 3;
+    WindowLayoutEditor* main = MainWindow();
+    if (!main)
+        return;
+    QString contents;
+    try {
+        contents = LayoutAndContents(*main);
+    } catch (const RuntimeException&) {
+        return; // a face being rebuilt: the next look sees it whole
+    }
+    if (contents == s.layoutWritten)
+        return;
+    QStringList said;
+    bool saved = false;
+    {
+        Alerts::Collected collected;
+        saved = Alerts::SaveOrShowError([main] {
+            ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), main);
+            main->SaveFields();
+        });
+        said = collected.Messages();
+    }
+    if (saved && said.isEmpty()) {
+        s.layoutWritten = contents;
+        s.layout.Succeeded();
+    } else {
+        s.layout.Failed(now, said.value(0, Alerts::ErrorAccessingFile));
+    }
+}
+
+void LookAtLetter(double now)
+{
+    State& s = S();
+    WindowLayoutEditor* main = MainWindow();
+    if (!main || !main->winMain1)
+        return;
+    const quint64 changes = main->winMain1->TextChanges;
+    if (changes != s.letterChanges) {
+        s.letterChanges = changes;
+        s.letterTypedAt = now;
+        if (s.letterChangedAt == 0)
+            s.letterChangedAt = now;
+    }
+    if (s.letterChangedAt == 0 || s.letter.Waiting(now))
+        return;
+    if (now - s.letterTypedAt < LetterPause && now - s.letterChangedAt < LetterLongest)
+        return;
+    QStringList said;
+    {
+        Alerts::Collected collected;
+        ModuleGlobals::SaveDefaultLetter(*main->winMain1->ft1());
+        said = collected.Messages();
+    }
+    if (said.isEmpty()) {
+        s.letterChangedAt = 0;
+        s.letter.Succeeded();
+    } else {
+        s.letter.Failed(now, said.first());
+    }
+}
+
+} // namespace
+
+void Start()
+{
+    // Nothing of an earlier run of the event loop (tests) carries over.
+    CheckFiles::Writer().Wait();
+    CheckFiles::Writer().TakeOutcome();
+    State& s = S();
+    s = State();
+    CheckFiles::Forget();
+    CheckFiles::TakeAsWritten();
+    if (WindowLayoutEditor* main = MainWindow()) {
+        try {
+            s.layoutWritten = LayoutAndContents(*main);
+        } catch (const RuntimeException&) {
+            // a face being rebuilt: the first look writes the layout
+        }
+        if (main->winMain1)
+            s.letterChanges = main->winMain1->TextChanges;
+    }
+    s.timer = std::make_unique<Timer>();
+    s.timer->AddActionHandler([](Timer&) { Look(); });
+    s.timer->SetPeriod(Period);
+    s.timer->SetMode(Timer::ModeMultiple);
+}
+
+void Stop()
+{
+    S().timer.reset();
+}
+
+void End()
+{
+    Stop();
+    CheckFiles::Writer().Wait();
+    CheckFiles::Writer().TakeOutcome();
+}
+
+bool Running()
+{
+    return S().timer != nullptr;
+}
+
+void Look()
+{
+    const double now = Now();
+    CollectBackgroundOutcome(now);
+    LookAtCheckFiles(now);
+    LookAtLayout(now);
+    LookAtLetter(now);
+}
+
+bool WriteCheckFilesNow()
+{
+    const double now = Now();
+    CollectBackgroundOutcome(now);
+    try {
+        CheckFiles::Write(0, true);
+        S().checksChangedAt = 0;
+        S().checks.Succeeded();
+        return true;
+    } catch (const IOException&) {
+        CheckFiles::Forget();
+        S().checks.Failed(now, Alerts::ErrorAccessingFile);
+        return false;
+    }
+}
+
+} // namespace WriteThrough

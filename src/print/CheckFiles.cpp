@@ -1,0 +1,186 @@
+#include "print/CheckFiles.h"
+
+#include "app/Alerts.h"
+#include "app/DataFolder.h"
+#include "app/KeyValueFile.h"
+#include "app/ModuleGlobals.h"
+#include "app/Preferences.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/io/FileGroup.h"
+#include "framework/ui/Listbox.h"
+#include "print/PrintQueueFile.h"
+#include "register/Records.h"
+#include "register/RegisterFile.h"
+#include "app/AccountFiles.h"
+
+#include <memory>
+#include <optional>
+
+namespace CheckFiles {
+
+namespace {
+
+// What the files hold, as far as this run knows: the preferences' text,
+// the register's revision (with the account it belongs to) and the queue.
+struct Written
+{
+    std::optional<QString> preferences;
+    std::optional<quint64> registerRevision;
+    QString registerAccount;
+    std::optional<QStringList> queue;
+};
+
+// The last failure a save of the quit said, so that a group that fails in
+// both saves of the quit is said once.
+QString& SaidAtQuit()
+{
+    static QString said;
+    return said;
+}
+
+std::function<bool()>& Interruption()
+{
+    static std::function<bool()> goOn;
+    return goOn;
+}
+
+Written& Last()
+{
+    static Written last;
+    return last;
+}
+
+ListboxModel* RegisterTable()
+{
+    // At quit the register window may be gone; it saved before it went.
+    if (!Records::Exists())
+        return nullptr;
+    return &Records::Table().Model();
+}
+
+QString PreferencesText()
+{
+    return ModuleGlobals::Prefs ? KeyValueFile::Compose(*ModuleGlobals::Prefs) : QString();
+}
+
+} // namespace
+
+int Changed()
+{
+    const Written& last = Last();
+    int parts = 0;
+    if (ModuleGlobals::Prefs && last.preferences != PreferencesText())
+        parts |= Preferences;
+    if (const ListboxModel* table = RegisterTable()) {
+        if (last.registerRevision != table->Revision() || last.registerAccount != ModuleGlobals::CurrentAccount())
+            parts |= Register;
+    }
+    if (last.queue != ModuleGlobals::PrintQueue)
+        parts |= Queue;
+    return parts;
+}
+
+void TakeAsWritten(int parts)
+{
+    Written& last = Last();
+    if (parts & Preferences)
+        last.preferences = PreferencesText();
+    if (parts & Register) {
+        if (const ListboxModel* table = RegisterTable()) {
+            last.registerRevision = table->Revision();
+            last.registerAccount = ModuleGlobals::CurrentAccount();
+        }
+    }
+    if (parts & Queue)
+        last.queue = ModuleGlobals::PrintQueue;
+}
+
+void Forget()
+{
+    Last() = Written();
+    SaidAtQuit().clear();
+}
+
+void Write(int parts, bool wait)
+{
+    parts |= Changed();
+    const FolderItem folder = ModuleGlobals::DataFolder();
+    const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
+    const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
+    ListboxModel* table = RegisterTable();
+    if (!table || registerFile.IsNull())
+        parts &= ~Register;
+    if (queueFile.IsNull())
+        parts &= ~Queue;
+    if (!ModuleGlobals::Prefs || folder.IsNull() || !ModuleGlobals::EnsureDataFolder())
+        parts = 0;
+
+    if (parts != 0) {
+        // Everything is taken now, on the event loop; the job only encodes
+        // and writes.
+        FileGroup::Changes changes;
+        std::function<QByteArray()> registerContents;
+        size_t registerIndex = 0;
+        if (parts & Preferences) {
+            if (std::optional<QByteArray> contents = ModuleGlobals::PreferencesContents())
+                changes.push_back({ModuleGlobals::PreferencesFile().Name(), std::move(*contents)});
+        }
+        if (parts & Register) {
+            registerContents = RegisterFile::Contents(*table);
+            registerIndex = changes.size();
+            changes.push_back({registerFile.Name(), std::nullopt});
+        }
+        if (parts & Queue)
+            changes.push_back({queueFile.Name(), ModuleGlobals::PrintQueueContents()});
+        TakeAsWritten(parts);
+        Writer().Submit([folder, changes = std::move(changes), registerContents, registerIndex,
+                         goOn = Interruption()]() mutable {
+            if (registerContents)
+                changes[registerIndex].bytes = registerContents();
+            return FileGroup::Write(folder, JournalName, changes, goOn);
+        });
+    }
+    if (!wait)
+        return;
+    // Groups written before this one count too: all must be on the disk.
+    Writer().Wait();
+    const BackgroundWriter::Outcome outcome = Writer().TakeOutcome();
+    if (!outcome.failures.isEmpty())
+        throw IOException(outcome.failures.first());
+}
+
+bool SaveAtQuitOrSay(const std::function<void()>& save)
+{
+    QString& said = SaidAtQuit();
+    try {
+        save();
+        return true;
+    } catch (const IOException& failure) {
+        if (failure.Message != said)
+            Alerts::ShowFileError(Alerts::ErrorAccessingFile, failure);
+        said = failure.Message;
+        return false;
+    }
+}
+
+void Recover()
+{
+    const FolderItem folder = ModuleGlobals::DataFolder();
+    if (folder.IsNull() || !folder.Exists())
+        return;
+    if (FileGroup::Recover(folder, JournalName) == FileGroup::Recovery::Failed)
+        Alerts::Show(Alerts::ErrorAccessingFile);
+}
+
+void SetInterruption(std::function<bool()> goOn)
+{
+    Interruption() = std::move(goOn);
+}
+
+BackgroundWriter& Writer()
+{
+    static BackgroundWriter writer;
+    return writer;
+}
+
+} // namespace CheckFiles

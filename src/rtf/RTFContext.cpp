@@ -1,0 +1,176 @@
+#include "rtf/RTFContext.h"
+#include "framework/core/TextFunctions.h"
+
+#include "rtf/RTFColorList.h"
+#include "rtf/RTFFontList.h"
+#include "rtf/RTFWriter.h"
+
+#include <charconv>
+
+namespace {
+
+// A control word with its parameter and the blank that ends it, appended
+// without building temporary pieces.
+void AppendWord(QByteArray& out, const char* word, int64_t parameter)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, parameter).ptr;
+    out += word;
+    out.append(digits, end - digits);
+    out += ' ';
+}
+
+void AppendWord(QByteArray& out, const char* word, const QByteArray& parameter)
+{
+    out += word;
+    out += parameter;
+    out += ' ';
+}
+
+void AppendTwips(QByteArray& out, const char* word, double inches)
+{
+    AppendWord(out, word, RTFUtilities::inchesToTwips(inches));
+}
+
+} // namespace
+
+RTFContext& RTFContext::newSubcontext()
+{
+    contextList.push_back(std::make_unique<RTFContext>());
+    return *contextList.back();
+}
+
+void RTFContext::setSubscript(int32_t size)
+{
+    scriptLevel = -1;
+    fontSize = size;
+}
+
+void RTFContext::setSuperscript(int32_t size)
+{
+    scriptLevel = 1;
+    fontSize = size;
+}
+
+void RTFContext::findFontNames(RTFFontList& fonts) const
+{
+    if (!font.isEmpty())
+        fonts.add(font);
+    for (const auto& child : contextList)
+        child->findFontNames(fonts);
+}
+
+void RTFContext::findColors(RTFColorList& colors) const
+{
+    if (useBackgroundColor)
+        colors.add(backgroundColor);
+    if (useForegroundColor)
+        colors.add(foregroundColor);
+    if (useParagraphBackgroundColor)
+        colors.add(paragraphBackgroundColor);
+    for (const auto& child : contextList)
+        child->findColors(colors);
+}
+
+QByteArray RTFContext::getRTF(const RTFWriter& writer) const
+{
+    QByteArray out;
+    appendRTF(out, writer);
+    return out;
+}
+
+void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) const
+{
+    if (!font.isEmpty())
+        AppendWord(out, "", writer.getFontNumber(font));
+    if (fontSize > 0)
+        AppendWord(out, "\\fs", int64_t(fontSize) * 2);
+    if (bold)
+        out += "\\b ";
+    if (italic)
+        out += "\\i ";
+}
+
+void RTFContext::appendBackgroundAndScript(QByteArray& out, const RTFWriter& writer) const
+{
+    if (useBackgroundColor) {
+        const QByteArray n = writer.getColorNumber(backgroundColor);
+        AppendWord(out, "\\chshdng0\\chcbpat", n);
+        AppendWord(out, "\\cb", n);
+    }
+    if (scriptLevel > 0)
+        out += "\\super ";
+    else if (scriptLevel < 0)
+        out += "\\sub ";
+}
+
+void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer) const
+{
+    if (pageBreak)
+        out += "\\pagebb";
+    const qsizetype afterPageBreak = out.size();
+    if (!paragraphStyleName.isEmpty())
+        out += writer.getParagraphStyle(paragraphStyleName);
+    if (!characterStyleName.isEmpty())
+        out += writer.getCharacterStyle(characterStyleName);
+    switch (alignment) {
+    case RTFUtilities::RTFAlignment::Left: out += "\\ql "; break;
+    case RTFUtilities::RTFAlignment::Center: out += "\\qc "; break;
+    case RTFUtilities::RTFAlignment::Right: out += "\\qr "; break;
+    default: break;
+    }
+    if (beforeSpace > 0)
+        AppendTwips(out, "\\sb", beforeSpace);
+    if (afterSpace > 0)
+        AppendTwips(out, "\\sa", afterSpace);
+    if (lineSpacing > 0) {
+        AppendWord(out, "\\sl", RoundToInt32(lineSpacing * 240));
+        out += "\\slmult1 ";
+    }
+    if (leftMargin != 0)
+        AppendTwips(out, "\\li", leftMargin);
+    if (rightMargin != 0)
+        AppendTwips(out, "\\ri", rightMargin);
+    if (firstIndent != 0)
+        AppendTwips(out, "\\fi", firstIndent);
+    if (useParagraphBackgroundColor)
+        AppendWord(out, "\\cbpat", writer.getColorNumber(paragraphBackgroundColor));
+
+    if (!HyperLink.isEmpty()) {
+        // The link's own character words go into its result, so that they
+        // come back with its text; underline and the link colour mark it as a link.
+        out += "{\\field{\\*\\fldinst{HYPERLINK \"";
+        out += RTFUtilities::escapeLinkTarget(HyperLink);
+        out += "\"}}{\\fldrslt ";
+        appendCharacterWords(out, writer);
+        if (strikeThrough)
+            out += "\\strike ";
+        AppendWord(out, "\\ul \\cf", writer.GetHyperLinkColorNumber());
+        appendBackgroundAndScript(out, writer);
+        out += text;
+        out += "}}";
+    } else {
+        appendCharacterWords(out, writer);
+        if (underline)
+            out += "\\ul ";
+        if (strikeThrough)
+            out += "\\strike ";
+        if (useForegroundColor)
+            AppendWord(out, "\\cf", writer.getColorNumber(foregroundColor));
+        appendBackgroundAndScript(out, writer);
+    }
+    for (const double stop : tabstops)
+        AppendTwips(out, "\\tx", stop);
+    if (!pictData.isEmpty())
+        out += pictData;
+    else if (!text.isEmpty() && HyperLink.isEmpty()) {
+        if (pageBreak && out.size() == afterPageBreak)
+            out += ' '; // ends the \pagebb word before the text
+        out += text;
+    }
+    for (const auto& child : contextList) {
+        out += '{';
+        child->appendRTF(out, writer);
+        out += '}';
+    }
+}

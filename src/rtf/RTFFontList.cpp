@@ -1,0 +1,52 @@
+#include "rtf/RTFFontList.h"
+
+int RTFFontList::find(const QString& name) const
+{
+    const auto known = seen.constFind(name);
+    if (known != seen.cend())
+        return *known;
+    const int position = positions.Lookup(name, -1);
+    if (position >= 0)
+        seen.insert(name, position);
+    return position;
+}
+
+void RTFFontList::add(const QString& name)
+{
+    if (find(name) >= 0)
+        return;
+    positions.Value(name, count());
+    names.push_back(name);
+    references.emplace_back();
+}
+
+void RTFFontList::remove(const QString& name)
+{
+    const int position = find(name);
+    if (position < 0)
+        return;
+    std::vector<QString> kept = std::move(names);
+    clear();
+    kept.erase(kept.begin() + position);
+    for (const QString& other : kept)
+        add(other);
+}
+
+void RTFFontList::clear()
+{
+    names.clear();
+    references.clear();
+    positions.Clear();
+    seen.clear();
+}
+
+void RTFFontList::setNumber(int position, int number)
+{
+    references[size_t(position)] = "\\f" + QByteArray::number(number);
+}
+
+QByteArray RTFFontList::reference(const QString& name) const
+{
+    const int position = find(name);
+    return position < 0 ? QByteArray() : references[size_t(position)];
+}

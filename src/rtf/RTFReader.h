@@ -1,0 +1,259 @@
+#pragma once
+// The event-driven RTF reader. parse() runs one RTF text through the lexer
+// and tells a subclass what it finds by calling its Event_ handlers: text
+// segments, escaped and special characters, paragraph ends, pictures, and the
+// start and end of parsing. While a handler runs, getCurrentStyle() and
+// getCurrentParagraphAttributes() give the state that applies to what the
+// event delivers.
+//
+// The character state belongs to the group: it is saved at every "{" and
+// restored at the matching "}" (up to MaxSavedStates nested groups; content
+// nested deeper is dropped). The paragraph state and the page settings are
+// document-wide and change only when a control word changes them.
+//
+// Destinations (font table, colour table, stylesheet, fields, pictures,
+// shapes and ignorable "\*" groups) are tracked per group too, so every
+// group is read by the same loop. Malformed input never stops the reading
+// and never throws.
+#include "rtf/RTFControlWord.h"
+#include "rtf/RTFDocumentAttributes.h"
+#include "rtf/RTFFont.h"
+#include "rtf/RTFLexer.h"
+#include "rtf/RTFParagraphAttributes.h"
+#include "rtf/RTFParagraphStyle.h"
+#include "rtf/RTFStyleAttributes.h"
+#include "rtf/RTFTextDecoder.h"
+#include "framework/core/Color.h"
+#include "framework/core/Dictionary.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RTFReader
+{
+public:
+    static constexpr int MaxSavedStates = 1000;
+
+    // applyStyles is kept for the document reader; the reader itself does not consult it.
+    explicit RTFReader(bool applyStyles = false);
+    virtual ~RTFReader() = default;
+    RTFReader(const RTFReader&) = delete;
+    RTFReader& operator=(const RTFReader&) = delete;
+
+    // Reads the whole text, raising the events synchronously. An exception
+    // thrown by a handler ends the parse and reaches the caller.
+    void parse(const QByteArray& rtf);
+
+    const RTFStyleAttributes& getCurrentStyle() const { return current.style; }
+    const RTFParagraphAttributes& getCurrentParagraphAttributes() const { return paragraph; }
+    const RTFDocumentAttributes& getDocumentAttributes() const { return documentAttributes; }
+    // Whether a \pard came after the last paragraph end: the last paragraph
+    // then has attributes of its own even when it holds nothing.
+    bool isParagraphDefinedSinceLastEnd() const { return paragraphDefinedSinceEnd; }
+    bool getApplyStyles() const { return applyStyles; }
+    // Group depth: +1 at every "{" read, -1 at every "}" (negative after stray ones).
+    int32_t getGroupLevel() const { return groupLevel; }
+
+    // The stylesheet's styles, in the order they were first declared.
+    std::vector<std::shared_ptr<RTFParagraphStyle>> getParagraphStyles() const;
+    std::vector<std::shared_ptr<RTFCharacterStyle>> getCharacterStyles() const;
+    // The colour at a 0-based index of the colour table (RTF colour number
+    // minus one); black outside the table.
+    Color LookUpColor(int64_t index) const;
+    // The font-table entry; an empty font for numbers the table lacks.
+    RTFFont LookUpFont(int32_t number) const;
+
+protected:
+    virtual void Event_StartOfParsing() {}
+    virtual void Event_TextSegment(const QString& text) { Q_UNUSED(text) }
+    virtual void Event_EscapedCharacter(const QString& text) { Q_UNUSED(text) }
+    virtual void Event_NewParagraph() {}
+    virtual void Event_NonbreakingSpace() {}
+    virtual void Event_NonbreakingHyphen() {}
+    virtual void Event_HyphenationPoint() {}
+    // A picture with the size it is to be shown at, in points: its goal size
+    // (\picwgoal, \pichgoal) scaled by \picscalex and \picscaley, or a point
+    // per pixel when the RTF gives none. The pixels are the picture's own.
+    virtual void Event_AddPicture(const QImage& picture, const QSizeF& shown)
+    {
+        Q_UNUSED(picture)
+        Q_UNUSED(shown)
+    }
+    virtual void Event_EndOfParsing(const RTFDocumentAttributes& attributes) { Q_UNUSED(attributes) }
+
+private:
+    enum class Destination {
+        Text,             // document content
+        Skip,             // ignorable or unwanted group: nothing of it is read
+        FontTable,
+        ColorTable,
+        StyleSheet,
+        Field,            // a field group outside its instruction and result
+        FieldInstruction,
+        LinkResult,       // the visible text of a hyperlink field
+        ShapePicture,     // \shppict or a shape's picture property: only its \pict is read
+        Picture,
+        Shape,            // \shp: its instruction, and its result when it gives no picture
+        ShapeInstruction, // \shpinst: the shape's properties
+        ShapePropertyName,
+    };
+
+    struct GroupState
+    {
+        RTFStyleAttributes style;
+        Destination destination = Destination::Text;
+        bool destinationRoot = false; // the destination began in this group
+        bool fieldRoot = false;       // the field began in this group
+        int32_t field = -1;           // index into fields
+    };
+
+    struct FieldRecord
+    {
+        QString instruction;
+        bool pictureSeen = false;
+        bool resultSeen = false;
+        bool isLink = false;
+        QString target;
+        QString display;
+        bool hiddenDisplay = false; // hidden text (\v) was left out of the display
+        std::optional<RTFStyleAttributes> displayStyle;
+    };
+
+    enum class PictureKind { None, PNG, JPEG, PICT, EMF, OS2Metafile, WindowsMetafile };
+
+    struct PictureRecord
+    {
+        PictureKind kind = PictureKind::None;
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t goalWidth = 0;
+        int32_t goalHeight = 0;
+        int32_t scaleX = 100; // percent
+        int32_t scaleY = 100;
+        bool skipText = false; // a shape property's value comes next
+        QByteArray hex;
+    };
+
+    struct TableEntry // the entry of a font table or stylesheet being read
+    {
+        bool open = false;
+        int depth = 0; // group depth at which the entry began
+        QString name;
+    };
+
+    // RTFReader.cpp: the token loop, groups, text and characters
+    void handleToken(const RTFLexer::Token& token);
+    void openGroup();
+    void closeGroup(bool atEnd);
+    void setDestination(Destination destination);
+    void finishDestination(GroupState& state, bool atEnd);
+    void handleControlSymbol(const RTFLexer::Token& token);
+    void handleStar();
+    void handleTextRun(const char* bytes, int32_t length);
+    void handleHexRun(const RTFLexer::Token& first);
+    void handleUnicodeRun(const RTFLexer::Token& first);
+    bool nextUnicodeWord(RTFLexer::Token& token);
+    void flushUnicode(std::u16string& units);
+    void deliverText(const QString& text, bool escaped = false);
+    void raiseNewParagraph();
+    bool isTextDestination() const;
+    QString decode(const char* bytes, int32_t length);
+    int32_t decodingCharacterSet() const;
+    static int32_t parameter(const RTFLexer& lexer, const RTFLexer::Token& token);
+    void reportUnknown(std::string_view word, const char* context) const;
+
+    // RTFReaderControlWords.cpp
+    void handleControlWord(const RTFLexer::Token& token);
+    bool applyCharacterWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void handleTextWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    static int32_t scriptValue(int32_t level, std::string_view parameterText);
+    void pageBreak();
+
+    // RTFReaderTables.cpp
+    void beginFontTable();
+    void handleFontTableWord(RTFControlWord word, int32_t n, std::string_view name);
+    void fontTableText(const char* bytes, int32_t length);
+    void finishFontEntry();
+    void beginColorTable();
+    void finishColorEntry();
+    void handleColorTableWord(RTFControlWord word, int32_t n, std::string_view name);
+    void colorTableText(const char* bytes, int32_t length);
+    // The colour of an RTF colour number; none for the automatic colour
+    // (an entry that gives no component) and for numbers outside the table.
+    std::optional<Color> colorNumber(int32_t number) const;
+    void setDefaultFont(int32_t number);
+    void applyDefaultFont(RTFStyleAttributes& style) const;
+    void beginStyleEntry();
+    void handleStyleSheetWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void styleSheetText(const char* bytes, int32_t length);
+    void finishStyleEntry();
+    void appendEntryName(TableEntry& entry, const QString& text);
+
+    // RTFReaderFields.cpp
+    void beginField();
+    void handleFieldWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void beginFieldResult();
+    void decideLink(FieldRecord& field);
+    void finishField(const GroupState& fieldGroup);
+    FieldRecord* currentField();
+    static bool ParseHyperlinkInstruction(const QString& instruction, QString& target);
+    void handlePictureWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void pictureText(const char* bytes, int32_t length);
+    void finishPicture();
+    QSizeF shownSize(const QImage& image) const;
+    void raisePicture(const QImage& image);
+
+    // RTFReaderShapes.cpp
+    void beginShape();
+    void handleShapeWord(RTFControlWord word);
+
+    bool applyStyles;
+    RTFLexer* lexer = nullptr;
+
+    GroupState current;
+    std::vector<GroupState> saved;
+    int32_t overflowDepth = 0; // groups opened beyond MaxSavedStates
+    int32_t groupLevel = 0;
+    // The character state when the last run of "}" began, so that the end of
+    // parsing sees the state in which the last paragraph's content ended.
+    std::optional<RTFStyleAttributes> closingState;
+    bool lastWasGroupEnd = false;
+
+    RTFParagraphAttributes paragraph;
+    RTFDocumentAttributes documentAttributes;
+    bool paragraphDefinedSinceEnd = false;
+    // Page breaks (\page): one before any content of a paragraph starts
+    // that paragraph's page; one after content starts the next paragraph's.
+    bool contentInParagraph = false;
+    bool breakAtThisParagraph = false;
+    bool breakAtNextParagraph = false;
+    RTFTextDecoder decoder;
+
+    QHash<int32_t, RTFFont> fonts;
+    int32_t fontEntryNumber = 0;
+    TableEntry fontEntry;
+    std::optional<int32_t> defaultFont; // \deff: the font of text that names none
+    // Every entry of the colour table, the automatic ones (none) included,
+    // so that colour number k is entry k.
+    std::vector<std::optional<Color>> colors;
+    int32_t red = -1, green = -1, blue = -1;
+    DictionaryOf<std::shared_ptr<RTFParagraphStyle>> paragraphStyles;
+    DictionaryOf<std::shared_ptr<RTFCharacterStyle>> characterStyles;
+    int styleSheetDepth = 0;
+    TableEntry styleEntry;
+    std::shared_ptr<RTFParagraphStyle> styleParagraph; // the entry as a paragraph style
+    std::shared_ptr<RTFCharacterStyle> styleCharacter; // or, after \cs, as a character style
+
+    std::vector<FieldRecord> fields;
+    PictureRecord picture;
+    QByteArray shapeProperty;     // the name of the shape property being read
+    bool shapeGavePicture = false; // the shape's picture property was read
+};

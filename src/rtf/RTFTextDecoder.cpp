@@ -1,0 +1,114 @@
+#include "rtf/RTFTextDecoder.h"
+
+#include <QByteArray>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+bool IsSingleByte(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::UTF8:
+    case TextEncoding::UTF16LE:
+    case TextEncoding::UTF16BE:
+    case TextEncoding::ShiftJIS:
+    case TextEncoding::GBK:
+    case TextEncoding::Korean:
+    case TextEncoding::Big5:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// One table of 256 characters per single-byte encoding, built on first use
+// from the codec service and kept for the life of the process.
+const std::array<char16_t, 256>& SingleByteTable(TextEncoding encoding)
+{
+    static std::mutex mutex;
+    static std::map<TextEncoding, std::unique_ptr<std::array<char16_t, 256>>> tables;
+    const std::lock_guard lock(mutex);
+    auto& table = tables[encoding];
+    if (!table) {
+        table = std::make_unique<std::array<char16_t, 256>>();
+        for (int byte = 0; byte < 256; ++byte) {
+            const QString decoded = TextCodec::Decode(QByteArray(1, char(byte)), encoding);
+            (*table)[size_t(byte)] = decoded.size() == 1 ? decoded[0].unicode() : char16_t(QChar::ReplacementCharacter);
+        }
+    }
+    return *table;
+}
+
+} // namespace
+
+std::optional<TextEncoding> RTFTextDecoder::GetCharacterSetEncoding(int32_t characterSet)
+{
+    // 77 to 127: the Mac text encoding whose base number is the set minus 77.
+    if (characterSet >= 77 && characterSet <= 127)
+        return TextCodec::ForMacBase(characterSet - 77);
+    switch (characterSet) {
+    case 128: return TextEncoding::ShiftJIS;
+    case 129: return TextEncoding::Korean;
+    case 134: return TextEncoding::GBK;
+    case 136: return TextEncoding::Big5;
+    case 161: return TextEncoding::Windows1253;
+    case 162: return TextEncoding::Windows1254;
+    case 163: return TextEncoding::Windows1258;
+    case 177: return TextEncoding::Windows1255;
+    case 178: return TextEncoding::Windows1256;
+    case 186: return TextEncoding::Windows1257;
+    case 204: return TextEncoding::Windows1251;
+    case 222: return TextEncoding::Windows874;
+    case 238: return TextEncoding::Windows1250;
+    default: return std::nullopt;
+    }
+}
+
+void RTFTextDecoder::setCodePage(int32_t codePage)
+{
+    const auto encoding = TextCodec::ForCodePage(codePage);
+    // A code page names the bytes of 8-bit text; UTF-16 cannot be one.
+    if (encoding && *encoding != TextEncoding::UTF16LE && *encoding != TextEncoding::UTF16BE)
+        codePageEncoding = encoding;
+    else
+        codePageEncoding.reset();
+}
+
+TextEncoding RTFTextDecoder::encodingFor(int32_t characterSet) const
+{
+    if (const auto encoding = GetCharacterSetEncoding(characterSet))
+        return *encoding;
+    if (codePageEncoding)
+        return *codePageEncoding;
+    if (documentEncoding)
+        return *documentEncoding;
+    return TextEncoding::Windows1252;
+}
+
+QString RTFTextDecoder::decode(const char* bytes, int32_t length, int32_t characterSet)
+{
+    bool ascii = true;
+    for (int32_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    const TextEncoding encoding = encodingFor(characterSet);
+    // Every encoding an RTF text can name keeps ASCII as it is, except UTF-16.
+    if (ascii)
+        return QString::fromLatin1(bytes, length);
+    if (!IsSingleByte(encoding))
+        return TextCodec::Decode(QByteArray(bytes, length), encoding);
+    if (!cachedTable || cachedEncoding != encoding) {
+        cachedTable = &SingleByteTable(encoding);
+        cachedEncoding = encoding;
+    }
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int32_t i = 0; i < length; ++i)
+        out[i] = QChar((*cachedTable)[static_cast<unsigned char>(bytes[i])]);
+    return text;
+}

@@ -1,0 +1,228 @@
+#include "rtf/RTFUtilities.h"
+#include "framework/core/TextFunctions.h"
+
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <limits>
+
+namespace RTFUtilities {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+void AppendHexByte(QByteArray& out, unsigned char byte)
+{
+    out += HexDigits[byte >> 4];
+    out += HexDigits[byte & 0x0F];
+}
+
+} // namespace
+
+int32_t inchesToTwips(double inches)
+{
+    // Rounded, not truncated: a length read from RTF (twips / 1440) must give
+    // back the same twips, or it would shrink by one twip on every save.
+    return RoundToInt32(inches * TwipsPerInch);
+}
+
+double twipsToInches(int32_t twips)
+{
+    return double(twips) / TwipsPerInch;
+}
+
+int32_t parameterValue(std::string_view text)
+{
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        i = 1;
+    int64_t value = 0;
+    constexpr int64_t limit = int64_t(std::numeric_limits<int32_t>::max()) + 1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            value = limit;
+    }
+    if (negative)
+        return int32_t(-value);
+    return int32_t(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+}
+
+QByteArray stringToHex(const QByteArray& data)
+{
+    QByteArray out;
+    out.reserve(data.size() * 2);
+    for (const char byte : data)
+        AppendHexByte(out, static_cast<unsigned char>(byte));
+    return out;
+}
+
+QByteArray hexToString(const QByteArray& hex)
+{
+    QByteArray out(hex.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
+        int value = 0;
+        const int high = HexDigitValue(hex[i]);
+        if (high >= 0) {
+            value = high;
+            const int low = HexDigitValue(hex[i + 1]);
+            if (low >= 0)
+                value = high * 16 + low;
+        }
+        out[i / 2] = char(value);
+    }
+    return out;
+}
+
+QByteArray escapeText(const QString& text)
+{
+    const auto plain = [](char16_t c) {
+        return (c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}') || c == '\t';
+    };
+    // Most text is plain ASCII and goes over as it is.
+    if (std::all_of(text.cbegin(), text.cend(), [&plain](QChar c) { return plain(c.unicode()); }))
+        return text.toLatin1();
+    std::string out;
+    out.reserve(size_t(text.size()) + 16);
+    const auto appendUnit = [&out](char16_t unit) {
+        // RTF parameters are signed 16-bit: units above 32767 are written negative.
+        out += std::to_string(unit > 32767 ? int(unit) - 65536 : int(unit));
+        out += ' ';
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (plain(c)) {
+            out += char(c);
+        } else if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += char(c);
+        } else if (c >= 0xA0 && c <= 0xFF) {
+            out += "\\'";
+            out += HexDigits[c >> 4];
+            out += HexDigits[c & 0x0F];
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            // One run of two \u words, so that the reader joins the pair again.
+            out += "\\uc0\\u";
+            appendUnit(c);
+            out += "\\u";
+            appendUnit(text[++i].unicode());
+        } else {
+            // Control characters, U+0080 to U+009F (which \'hh would read back
+            // as Windows-1252 characters) and everything above U+00FF.
+            out += "\\uc0\\u";
+            appendUnit(c);
+        }
+    }
+    return QByteArray::fromStdString(out);
+}
+
+QByteArray escapeLinkTarget(const QString& target)
+{
+    QString field;
+    field.reserve(target.size() + 8);
+    for (const QChar c : target) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            field += QLatin1Char('\\');
+        field += c;
+    }
+    return escapeText(field);
+}
+
+QString unescapeFieldArgument(const QString& argument)
+{
+    QString out;
+    out.reserve(argument.size());
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        if (argument[i] == QLatin1Char('\\') && i + 1 < argument.size())
+            ++i;
+        out += argument[i];
+    }
+    return out;
+}
+
+QByteArray pictureToPNG(const QImage& pic)
+{
+    if (pic.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!pic.save(&buffer, "PNG"))
+        return {};
+    return png;
+}
+
+QByteArray pictureToRTF(const QImage& pic)
+{
+    return pictureToRTF(pic, 0, 0);
+}
+
+QByteArray pictureToRTF(const QImage& pic, int32_t goalWidth, int32_t goalHeight)
+{
+    QByteArray out = "{\\pict \\pngblip \\picw" + QByteArray::number(pic.width()) + " \\pich"
+                     + QByteArray::number(pic.height()) + " ";
+    if (goalWidth > 0 && goalHeight > 0)
+        out += "\\picwgoal" + QByteArray::number(goalWidth) + " \\pichgoal" + QByteArray::number(goalHeight) + " ";
+    out += stringToHex(pictureToPNG(pic));
+    out += '}';
+    return out;
+}
+
+bool isAcceptablePictureSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide
+           && int64_t(width) * height <= MaxPicturePixels;
+}
+
+QImage pictureFromData(const QByteArray& data)
+{
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || !isAcceptablePictureSize(size.width(), size.height()))
+        return {};
+    // Qt refuses to decode more than 128 MB by default, less than a picture
+    // within our own bound takes (50 megapixels at up to 8 bytes a pixel):
+    // such a picture would vanish from the letter.
+    static const bool allowed = [] {
+        QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(MaxPicturePixels * 8 / (1 << 20)) + 1));
+        return true;
+    }();
+    (void)allowed;
+    return reader.read();
+}
+
+QImage pictureFromPNG(const QByteArray& data)
+{
+    return pictureFromData(data);
+}
+
+QImage pictureFromJPEG(const QByteArray& data)
+{
+    return pictureFromData(data);
+}
+
+} // namespace RTFUtilities

@@ -1,0 +1,33 @@
+#include "shell/AppSettings.h"
+
+#include "print/CheckFiles.h"
+#include "app/ModuleGlobals.h"
+#include "app/Preferences.h"
+
+namespace AppSettings {
+
+void LoadAtStart()
+{
+    using namespace ModuleGlobals;
+    Prefs = std::make_shared<Dictionary>();
+    FillPreferenceDefaults(*Prefs);
+    LoadPreferences();
+
+    if (Prefs->HasKey("Personal"))
+        PersonalCheck = Prefs->Value("Personal").compare("True", Qt::CaseInsensitive) == 0;
+    if (Prefs->HasKey("Accounts"))
+        AccountNames = Prefs->Value("Accounts").split(Tab());
+    SetCurrentAccount(Prefs->Lookup("CurrentAccount", "Default"));
+    if (!Prefs->HasKey("CurrentCheckNumber"))
+        Prefs->Value("CurrentCheckNumber", "1");
+}
+
+void SaveAtQuit()
+{
+    using namespace ModuleGlobals;
+    if (Prefs && !AccountNames.isEmpty())
+        Prefs->Value("Accounts", AccountNames.join(Tab()));
+    CheckFiles::Write(CheckFiles::Preferences | CheckFiles::Queue, true);
+}
+
+} // namespace AppSettings

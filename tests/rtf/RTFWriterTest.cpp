@@ -1,0 +1,297 @@
+#include "QtPrinters.h"
+#include "rtf/RTFWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RTFUtilities::RTFAlignment;
+
+const QString Prolog = "{\\rtf1 \\ansi ";
+const QString LetterSetup = "\\margl1440 \\margr1440 \\margt1440 \\margb1440 \\paperw12240 \\paperh15840 ";
+
+// The content of a one-paragraph document, between "{\pard " and "}".
+QString Paragraph(RTFWriter& w)
+{
+    const QString rtf = w.getRTF();
+    const qsizetype start = rtf.indexOf("{\\pard ");
+    return start < 0 ? QString() : rtf.mid(start + 7).chopped(2);
+}
+
+TEST(RTFWriter, EmptyDocument)
+{
+    RTFWriter w;
+    EXPECT_EQ(w.getRTF(), Prolog + "{\\fonttbl }{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}" + LetterSetup + "}");
+}
+
+TEST(RTFWriter, ParagraphsAndTheLastWithoutPar)
+{
+    RTFWriter one;
+    one.newParagraph();
+    EXPECT_TRUE(one.getRTF().endsWith(LetterSetup + "{\\pard }}"));
+    RTFWriter two;
+    two.newParagraph();
+    two.setText("a");
+    two.newParagraph();
+    two.setText("b");
+    EXPECT_TRUE(two.getRTF().endsWith(LetterSetup + "{\\pard a\\par}{\\pard b}}"));
+}
+
+TEST(RTFWriter, GetRTFGivesTheSameTextEveryTime)
+{
+    RTFWriter w;
+    w.newParagraph();
+    w.startGroup();
+    w.setFont("Arial");
+    w.setForegroundColor(Color::RGB(255, 0, 0));
+    w.setText("x");
+    const QString first = w.getRTF();
+    EXPECT_EQ(w.getRTF(), first);
+}
+
+TEST(RTFWriter, PageSetup)
+{
+    RTFWriter w;
+    w.setPageSize(8.5, 11);
+    w.setDocumentMargins(1.0, 2.0, 3.0, 4.0);
+    EXPECT_TRUE(w.getRTF().contains("\\margl1440 \\margr2880 \\margt4320 \\margb5760 \\paperw12240 \\paperh15840 "));
+}
+
+struct ContextCase
+{
+    const char* name;
+    std::function<void(RTFWriter&)> build;
+    QString expected;
+};
+
+void PrintTo(const ContextCase& c, std::ostream* os) { *os << c.name; }
+
+class ContextCases : public testing::TestWithParam<ContextCase>
+{
+};
+
+TEST_P(ContextCases, WriteTheParagraph)
+{
+    RTFWriter w;
+    w.newParagraph();
+    GetParam().build(w);
+    EXPECT_EQ(Paragraph(w), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contexts, ContextCases,
+    testing::Values(
+        ContextCase{"nothing", [](RTFWriter&) {}, ""},
+        ContextCase{"paragraph with a run",
+                    [](RTFWriter& w) {
+                        w.setAlignment(RTFAlignment::Left);
+                        w.setLineSpacing(1.0);
+                        w.startGroup();
+                        w.setFont("Helvetica");
+                        w.setFontSize(12);
+                        w.setBold();
+                        w.setText("Hi");
+                        w.endGroup();
+                    },
+                    "\\ql \\sl240 \\slmult1 {\\f0 \\fs24 \\b Hi}"},
+        ContextCase{"page break", [](RTFWriter& w) { w.setPageBreak(); w.setAlignment(RTFAlignment::Center); }, "\\pagebb\\qc "},
+        ContextCase{"page break before text", [](RTFWriter& w) { w.setPageBreak(); w.setText("x"); }, "\\pagebb x"},
+        ContextCase{"indents and spacing",
+                    [](RTFWriter& w) {
+                        w.setBeforeSpace(0);
+                        w.setAfterSpace(0.25);
+                        w.setLeftMargin(0.5);
+                        w.setRightMargin(-0.1);
+                        w.setFirstIndent(-0.25);
+                        w.setLineSpacing(1.5);
+                    },
+                    "\\sa360 \\sl360 \\slmult1 \\li720 \\ri-144 \\fi-360 "},
+        ContextCase{"sizes", [](RTFWriter& w) { w.setFontSize(11); w.startGroup(); w.setFontSize(0); w.setText("a"); },
+                    "\\fs22 {a}"},
+        ContextCase{"subscript replaces the size",
+                    [](RTFWriter& w) { w.startGroup(); w.setFontSize(12); w.setSubscript(8); w.setText("2"); },
+                    "{\\fs16 \\sub 2}"},
+        ContextCase{"picture wins over text", [](RTFWriter& w) { w.setPicture("{\\pict}"); w.setText("t"); }, "{\\pict}"},
+        ContextCase{"tab stops in order", [](RTFWriter& w) { w.addTabStop(1.0); w.addTabStop(0.5); }, "\\tx1440 \\tx720 "},
+        ContextCase{"plain writes nothing", [](RTFWriter& w) { w.setPlain(); }, ""},
+        ContextCase{"flags and colours",
+                    [](RTFWriter& w) {
+                        w.startGroup();
+                        w.setItalic();
+                        w.setUnderline();
+                        w.setStrikeThrough();
+                        w.setForegroundColor(Color::RGB(255, 0, 0));
+                        w.setBackgroundColor(Color::RGB(0, 255, 0));
+                        w.setSuperscript(9);
+                        w.setText("x");
+                    },
+                    "{\\fs18 \\i \\ul \\strike \\cf3 \\chshdng0\\chcbpat2 \\cb2 \\super x}"},
+        ContextCase{"paragraph background", [](RTFWriter& w) { w.setParagraphBackgroundColor(Color::RGB(255, 255, 255)); },
+                    "\\cbpat2 "},
+        ContextCase{"link keeps its character words in its result",
+                    [](RTFWriter& w) {
+                        w.startGroup();
+                        w.setFont("Arial");
+                        w.setFontSize(10);
+                        w.setBold();
+                        w.setUnderline();
+                        w.setForegroundColor(Color::RGB(255, 0, 0));
+                        w.setHyperLink("http://x/\"q\"");
+                        w.setText("Site");
+                    },
+                    "{{\\field{\\*\\fldinst{HYPERLINK \"http://x/\\\\\"q\\\\\"\"}}{\\fldrslt \\f0 \\fs20 \\b \\ul \\cf3 Site}}}"},
+        ContextCase{"groups are siblings",
+                    [](RTFWriter& w) {
+                        w.startGroup();
+                        w.setText("a");
+                        w.startGroup();
+                        w.setText("b");
+                        w.setText("c");
+                        w.endGroup();
+                        w.endGroup();
+                        w.setText("p");
+                    },
+                    "p{a}{c}"}));
+
+TEST(RTFWriterTables, FontsAreNumberedOnceWhateverTheirCase)
+{
+    RTFWriter w;
+    w.newParagraph();
+    for (const char* font : {"Arial", "arial", "Times"}) {
+        w.startGroup();
+        w.setFont(font);
+        w.setText("x");
+    }
+    const QString rtf = w.getRTF();
+    EXPECT_TRUE(rtf.contains("{\\fonttbl {\\f0\\fnil Arial;}{\\f1\\fnil Times;}}")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\f0 x}{\\f0 x}{\\f1 x}"));
+}
+
+TEST(RTFWriterTables, DefaultContextFontIsFontZero)
+{
+    RTFWriter w;
+    w.setFont("Base");
+    w.newParagraph();
+    w.startGroup();
+    w.setFont("Other");
+    w.setText("x");
+    w.endGroup();
+    w.startGroup();
+    w.setFont("base");
+    w.setText("y");
+    const QString rtf = w.getRTF();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1 \\ansi \\deff0 {\\fonttbl {\\f0\\fnil Base;}{\\f1\\fnil Other;}}"))
+        << "font 0 is the default font" << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\f1 x}{\\f0 y}"));
+
+    // Without a default font, font 0 is just the first font, and no \deff
+    // names it for the text that states no font.
+    RTFWriter plain;
+    plain.newParagraph();
+    plain.startGroup();
+    plain.setFont("Other");
+    plain.setText("x");
+    plain.endGroup();
+    plain.startGroup();
+    plain.setText("y");
+    EXPECT_FALSE(plain.getRTF().contains("\\deff")) << plain.getRTF().toStdString();
+}
+
+TEST(RTFWriterTables, NamesAreEscapedLikeText)
+{
+    RTFWriter w;
+    w.newParagraph();
+    w.setFont(QString::fromUtf8("Caf\u00e9;{x}"));
+    EXPECT_TRUE(w.getRTF().contains("{\\f0\\fnil Caf\\'E9\\'3B\\{x\\};}"));
+}
+
+TEST(RTFWriterTables, ColourTable)
+{
+    RTFWriter w;
+    EXPECT_EQ(w.GetHyperLinkColorNumber(), "-1");
+    w.newParagraph();
+    w.startGroup();
+    w.setForegroundColor(Color::RGB(255, 0, 0));
+    w.startGroup();
+    w.setForegroundColor(Color::RGB(255, 0, 0, 128)); // alpha takes no part
+    EXPECT_TRUE(w.getRTF().contains("{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"));
+    EXPECT_EQ(w.GetHyperLinkColorNumber(), "3");
+
+    RTFWriter blue;
+    blue.newParagraph();
+    blue.setParagraphBackgroundColor(Color::RGB(0, 0, 255));
+    EXPECT_TRUE(blue.getRTF().contains("{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"));
+    EXPECT_EQ(blue.GetHyperLinkColorNumber(), "2");
+}
+
+TEST(RTFWriterTables, Stylesheet)
+{
+    RTFWriter w;
+    auto strong = std::make_shared<RTFCharacterStyle>("Strong");
+    strong->setBold(true);
+    strong->setTextColor(Color::RGB(255, 0, 0));
+    auto normal = std::make_shared<RTFParagraphStyle>("Normal");
+    normal->setAlignment(1);
+    normal->setLineSpacing(1.0);
+    normal->setFontName("Helvetica");
+    normal->setFontSize(12);
+    w.addCharacterStyle(strong);
+    w.addParagraphStyle(normal);
+    w.newParagraph();
+    w.setParagraphStyle("NORMAL");
+    w.startGroup();
+    w.setCharacterStyle("strong");
+    w.setText("x");
+    const QString rtf = w.getRTF();
+    EXPECT_TRUE(rtf.contains("{\\stylesheet {\\s0 \\ql \\sl240 \\slmult1 \\f0 \\fs24 Normal;}{\\*\\cs1 \\additive \\b \\cf2 Strong;}}"))
+        << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\pard \\s0 \\ql \\sl240 \\slmult1 \\f0 \\fs24 {\\cs1 \\b \\cf2 x}}"));
+}
+
+TEST(RTFWriterTables, StyleAttributeRules)
+{
+    RTFWriter w;
+    auto plain = std::make_shared<RTFCharacterStyle>("Plain");
+    auto p = std::make_shared<RTFParagraphStyle>("P");
+    p->setAlignment(0);
+    p->setFirstIndent(0);
+    p->setBeforeSpace(0);
+    p->setLeftMargin(-0.25);
+    w.addParagraphStyle(p);
+    w.addCharacterStyle(plain);
+    w.addCharacterStyle(std::make_shared<RTFCharacterStyle>("plain"));
+    const QString rtf = w.getRTF();
+    EXPECT_TRUE(rtf.contains("{\\stylesheet {\\s0 \\ql \\fi0 \\li-360 P;}{\\*\\cs1 \\additive Plain;}{\\*\\cs2 \\additive plain;}}"))
+        << rtf.toStdString();
+    EXPECT_EQ(w.getCharacterStyle("PLAIN"), "\\cs1 ");
+    EXPECT_EQ(w.getCharacterStyle("none"), "");
+}
+
+TEST(RTFWriterTables, NoStylesNoStylesheet)
+{
+    RTFWriter w;
+    EXPECT_FALSE(w.getRTF().contains("stylesheet"));
+}
+
+TEST(RTFWriter, AttributesBeforeTheFirstParagraphAreNotContent)
+{
+    RTFWriter w;
+    w.setText("lost");
+    w.setBold();
+    w.newParagraph();
+    EXPECT_EQ(Paragraph(w), "");
+}
+
+TEST(RTFWriter, OutputIsOneLineOfAscii)
+{
+    RTFWriter w;
+    w.newParagraph();
+    w.startGroup();
+    w.setFont(QString::fromUtf8("Fönt\n"));
+    w.setText(QString::fromUtf8("é€😀\r\n\t\u0085"));
+    const QString rtf = w.getRTF();
+    for (const QChar c : rtf)
+        ASSERT_TRUE((c.unicode() >= 0x20 && c.unicode() < 0x7F) || c == QLatin1Char(0x09)) << rtf.toStdString();
+}
+
+} // namespace
