@@ -275,13 +275,13 @@ TEST_F(FTXmlFormTest, InsertingFragmentsAtTheCaret)
     // Several paragraphs among others: the ones after follow, numbered on.
     setText(QStringLiteral("abcd\rlast"));
     doc->setInsertionPoint(0, 2, false);
-    doc->insertXml(fragment({{2, "F1"}, {3, "F2"}, {0, "F3"}}), false, false);
+    doc->insertXml(fragment({{2, "F1"}, {3, "F2"}, {2, "F3"}}), false, false);
     EXPECT_EQ(paragraphTexts(), (QStringList{"abF1", "F2", "F3cd", "last"}));
     EXPECT_EQ(doc->getInsertionOffset().dump(), at(2, 2).dump());
     for (int i = 0; i < doc->getParagraphCount(); ++i)
         EXPECT_EQ(doc->getParagraph(i)->getAbsoluteIndex(), i);
     EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 3);
-    EXPECT_EQ(doc->getParagraph(2)->getAlignment(), 0);
+    EXPECT_EQ(doc->getParagraph(2)->getAlignment(), 2);
     // Into an empty paragraph no empty run stays in front.
     setText(QString());
     doc->insertXml(fragment({{1, "only"}}), false, false);
