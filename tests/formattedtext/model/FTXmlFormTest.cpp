@@ -189,6 +189,26 @@ TEST_F(FTXmlFormTest, ADocumentComesBackByteForByte)
     EXPECT_EQ(inserted.getParagraphCount(), doc->getParagraphCount());
 }
 
+TEST_F(FTXmlFormTest, WhatAFormDoesNotWriteDoesNotKeepRunsApart)
+{
+    // Two runs that differ only in a value the form leaves out where it
+    // does not count: the second save equals the first.
+    const QString values[] = {
+        QStringLiteral("cusc=\"255 0 0\""), // a shadow colour without a shadow
+        QStringLiteral("mc=\"0 255 0\""),   // a mark colour without a mark
+        QStringLiteral("bc=\"0 0 255\""),   // a background colour not in use
+    };
+    for (const QString& value : values) {
+        doc->setXML(form(QStringLiteral("<FTParagraph>") + runElement("a", value) + runElement("b")
+                         + QStringLiteral("</FTParagraph>")));
+        const QString first = doc->getXML();
+        FTStandardHost other;
+        FTDocument& copy = other.open();
+        copy.setXML(first);
+        EXPECT_EQ(copy.getXML(), first) << value.toStdString();
+    }
+}
+
 TEST_F(FTXmlFormTest, ReadingRules)
 {
     auto style = std::make_shared<FTParagraphStyle>(&host, QStringLiteral("Quote"));
