@@ -25,7 +25,7 @@
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
-#include "print/PrintedPictures.h"
+#include "checkface/PrintedPictures.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -17,10 +17,10 @@
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 #include "framework/ui/ListboxModel.h"
-#include "register/AmountText.h"
 #include "register/RegisterFile.h"
 #include "register/RegisterRow.h"
 #include "register/RunningBalance.h"
+#include "text/Check.h"
 
 #include <QRegularExpression>
 
@@ -58,12 +58,12 @@ void CheckBalances(ListboxModel& table)
     RunningBalance::RecomputeForPaint(table, 0, CellBalance);
     RunningBalance::ComputeFrom(table, 0);
     for (int r = 1; r < table.ListCount(); ++r) {
-        const double sum = AmountText::Value(table.Cell(r - 1, CellBalance)) + AmountText::Value(table.Cell(r, CellAmount));
+        const double sum = Check::AmountValue(table.Cell(r - 1, CellBalance)) + Check::AmountValue(table.Cell(r, CellAmount));
         const QString balance = table.Cell(r, CellBalance);
         if (!std::isfinite(sum) || std::fabs(sum) >= 1e12)
             continue;
         FUZZ_CHECK(signedAmount.match(balance).hasMatch());
-        FUZZ_CHECK(std::fabs(AmountText::Value(balance) - sum) <= 0.005 + 1e-9 * std::fabs(sum));
+        FUZZ_CHECK(std::fabs(Check::AmountValue(balance) - sum) <= 0.005 + 1e-9 * std::fabs(sum));
     }
     for (int r = 0; r < table.ListCount(); ++r)
         RunningBalance::RecomputeForPaint(table, r, CellAmount);

@@ -86,9 +86,9 @@ private:
         checkStyle();
         for (const auto& style : getParagraphStyles()) {
             FUZZ_CHECK(!style->getStyleName().isEmpty() && WellFormed(style->getStyleName()));
-            FUZZ_CHECK(style->getFontSize() >= 0 && style->getFontSize() <= RTFLimits::MaxFontSize);
-            FUZZ_CHECK(std::abs(style->getLeftMargin()) <= 22 && std::abs(style->getFirstIndent()) <= 22);
-            FUZZ_CHECK(style->getBeforeSpace() >= 0 && style->getLineSpacing() >= 0);
+            FUZZ_CHECK(style->fontSize.get() >= 0 && style->fontSize.get() <= RTFLimits::MaxFontSize);
+            FUZZ_CHECK(std::abs(style->leftMargin.get()) <= 22 && std::abs(style->firstIndent.get()) <= 22);
+            FUZZ_CHECK(style->beforeSpace.get() >= 0 && style->lineSpacing.get() >= 0);
         }
         for (const auto& style : getCharacterStyles())
             FUZZ_CHECK(!style->getStyleName().isEmpty() && WellFormed(style->getStyleName()));

@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/BackBox.h"
+#include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
@@ -145,7 +146,7 @@ void CCPersCheck::CreateElements()
     MLExactly->SetInvisible(true);
     MLExactly->OnOpen = [this] { Detach(MLExactly); };
 
-    PicBoxDollar = new PicBox(this, QStringLiteral("PicBoxDollar"));
+    PicBoxDollar = new DollarBox(this, QStringLiteral("PicBoxDollar"));
     PlaceAt(*PicBoxDollar, ColorBackground, {643, 93, 214, 58});
     PicBoxDollar->OnOpen = [this, checkMargins] {
         PicBoxDollar->noDropNoFrame = true;

@@ -4,11 +4,13 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/BackBox.h"
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
+#include "checkface/DollarBox.h"
 #include "checkface/PicBox.h"
 #include "checkface/TextBlock.h"
 #include "checkface/TextBox.h"
@@ -18,6 +20,7 @@
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/styled/StyledText.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/ControlGeometry.h"
 #include "framework/ui/Label.h"
@@ -46,14 +49,38 @@ const QString LeadingZerosKey = QStringLiteral("LeadingZeros");
 
 int WriteThroughHolds = 0;
 
-QString WithoutCommas(const QString& text)
+} // namespace
+
+CheckFace::~CheckFace() = default;
+
+namespace {
+
+QString TextOf(const MovingTextField* field)
 {
-    return QString(text).remove(QLatin1Char(','));
+    return field ? field->Text() : QString();
 }
 
 } // namespace
 
-CheckFace::~CheckFace() = default;
+Check CheckFace::TheCheck() const
+{
+    return {TextOf(TfDate), TextOf(TfCheckNo), TextOf(TfPayee), Check::AmountCents(TextOf(TfAmount)), TextOf(TfFor)};
+}
+
+LetterTexts CheckFace::LetterTextsOf() const
+{
+    LetterTexts texts{TextOf(TfDate), TextOf(TfCheckNo), TextOf(TfPayee), TextOf(TfAmount), TextOf(TfFor), {}};
+    const TextBox* blocks[3] = {TextBox1, TextBox2, TextBox3};
+    for (int n = 0; n < 3; ++n)
+        if (blocks[n])
+            texts.blocks[n] = blocks[n]->TextArea1->Text();
+    return texts;
+}
+
+RegisterRow::CheckFields CheckFace::RegisterFields() const
+{
+    return RegisterRow::CheckFields::Of(TheCheck(), TAComments ? TAComments->StyledText().RTFData() : QString());
+}
 
 PicBox* CheckFace::PicBxSignature(int index) const
 {
@@ -285,12 +312,11 @@ void CheckFace::StackElements(RectControl* sheet)
 
 void CheckFace::TfAmount_TextChange()
 {
-    const QString text = TfAmount->Text();
-    const double amount = Val(WithoutCommas(text));
-    LblLetterAmount->SetText(ModuleGlobals::AmountInWords(amount));
+    const Check check = TheCheck();
+    LblLetterAmount->SetText(ModuleGlobals::AmountInWords(check.Amount()));
     if (mlPay)
-        mlPay->SetText(QStringLiteral("Pay $ ") + Format(amount, QStringLiteral("###,###.00")));
-    WriteThrough(RegisterRow::CellAmount, QStringLiteral("-") + text);
+        mlPay->SetText(QStringLiteral("Pay $ ") + check.AmountText());
+    WriteThrough(RegisterRow::CellAmount, QStringLiteral("-") + TfAmount->Text());
 }
 
 bool CheckFace::TfAmount_KeyDown(const QString& key)
@@ -331,16 +357,16 @@ bool CheckFace::SecondPoint() const
 
 void CheckFace::TfAmount_GotFocus()
 {
-    TfAmount->SetText(WithoutCommas(TfAmount->Text()));
+    TfAmount->SetText(QString(TfAmount->Text()).remove(QLatin1Char(',')));
     TfAmount->SetSelStart(0);
     TfAmount->SetSelLength(int(TfAmount->Text().size()));
 }
 
 void CheckFace::TfAmount_LostFocus()
 {
-    const QString text = TfAmount->Text();
-    if (Val(text) != 0)
-        TfAmount->SetText(Format(Val(WithoutCommas(text)), QStringLiteral("###,###.00")));
+    const Check check = TheCheck();
+    if (check.cents != 0)
+        TfAmount->SetText(check.AmountText());
 }
 
 // Check number -----------------------------------------------------------------
@@ -350,7 +376,7 @@ void CheckFace::TfCheckNo_TextChange()
     if (StripBreaks(TfCheckNo))
         return;
     const QString text = TfCheckNo->Text();
-    ModuleGlobals::MICRCheckNumber = ToInt64(Val(text));
+    ModuleGlobals::MICRCheckNumber = TheCheck().NumberValue();
     MICRLineBox1->ShowMe->Invalidate(true);
     if (mlNumber)
         mlNumber->SetText(QStringLiteral("No: ") + text);
@@ -504,11 +530,11 @@ bool CheckFace::TfFor_KeyDown(const QString& key)
         TfDate->SetFocus();
         return true;
     }
-    if (key != ReturnKey || Val(TfAmount->Text()) <= 0 || IsPrintCopy())
+    if (key != ReturnKey || TheCheck().cents <= 0 || IsPrintCopy())
         return false;
     WindowLayoutEditor* main = HoldingWindow();
     if (main && ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
-        ModuleGlobals::AddCheckToRegister(main->FaceInUse().Face());
+        ModuleGlobals::AddCheckToRegister(main->FaceInUse().RegisterFields());
         ModuleGlobals::CurrentCheckRow += 1;
         main->AddCheckToPrintQueue();
         if (!IsPersonal())

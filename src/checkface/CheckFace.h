@@ -11,6 +11,8 @@
 // fills) derives what it shows from what is set on it, and writes nothing
 // anywhere else.
 #include "layout/LayoutFace.h"
+#include "register/RegisterRow.h"
+#include "text/Check.h"
 
 #include <QString>
 
@@ -20,6 +22,7 @@
 class BackBox;
 class CheckBox;
 class DatePicker;
+class DollarBox;
 class DottedLine;
 class Graphics;
 class Label;
@@ -40,6 +43,7 @@ class TextFieldBox;
 class Window;
 class WindowLayoutEditor;
 struct ElementMargins;
+struct LetterTexts;
 
 class CheckFace : public LayoutFace
 {
@@ -63,7 +67,7 @@ public:
     MovingTextField* TfDate = nullptr;
     MovingLine* MovLineSignature = nullptr;
     MovingTextField* TfCheckNo = nullptr;
-    PicBox* PicBoxDollar = nullptr;
+    DollarBox* PicBoxDollar = nullptr;
     MovingTextField* TfAmount = nullptr;
     TextBox* TextBox1 = nullptr;
     TextBox* TextBox2 = nullptr;
@@ -94,6 +98,15 @@ public:
     // The main window that holds this face (the face itself on the
     // standard check); nullptr while a container is not embedded.
     virtual WindowLayoutEditor* HoldingWindow() = 0;
+
+    // The check the face shows, from its data fields (a field the face
+    // lacks reads empty).
+    Check TheCheck() const;
+    // The texts the letter printed with the check fills in: the data
+    // fields and the three text blocks as the face shows them.
+    LetterTexts LetterTextsOf() const;
+    // The same as the register takes it, with the personal face's comments.
+    RegisterRow::CheckFields RegisterFields() const;
 
     // The member of the element array PicBxSignature with that index.
     PicBox* PicBxSignature(int index) const;

@@ -1,5 +1,8 @@
 #include "checkface/DottedLine.h"
 
+#include "app/ModuleGlobals.h"
+#include "checkface/CheckPrintContext.h"
+#include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 
 #include <algorithm>
@@ -23,4 +26,30 @@ void DottedLine::Event_Paint(Graphics& g)
             g.DrawLine(0, p, 0, p + DotLength);
     }
     Canvas::Event_Paint(g);
+}
+
+void DottedLine::PrintOn(CheckPrintContext& c)
+{
+    const bool wanted = ModuleGlobals::TestPrintFlag
+                        || (ModuleGlobals::Prefs
+                            && TextEquals(ModuleGlobals::Prefs->Lookup(QStringLiteral("PrintCutLine"), QString()),
+                                          QStringLiteral("True")));
+    if (!wanted)
+        return;
+    const double step = 2.0 * DotLength * c.LS;
+    const double dash = DotLength * c.LS;
+    // A dash of less than a dot would never end the walk.
+    if (step < 1)
+        return;
+    if (Height() < Width()) {
+        const int y = c.Y(Top());
+        const double end = (Left() + Width()) * c.LS + c.OriginX;
+        for (int x = c.OriginX; x <= end; x = CheckPrintContext::Int(x + step))
+            c.g.DrawLine(x, y, CheckPrintContext::Int(x + dash), y);
+    } else {
+        const int x = c.X(Left());
+        const double end = (Top() + Height()) * c.LS + c.OriginY;
+        for (int y = c.OriginY; y <= end; y = CheckPrintContext::Int(y + step))
+            c.g.DrawLine(x, y, x, CheckPrintContext::Int(y + dash));
+    }
 }

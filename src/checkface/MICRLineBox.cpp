@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementMenu.h"
 #include "checkface/MICRText.h"
 #include "checkface/TextBlockGeometry.h"
@@ -444,4 +445,19 @@ bool MICRLineBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
             Host()->TrueWindow()->Invalidate();
     }
     return false;
+}
+
+void MICRLineBox::PrintOn(CheckPrintContext& c)
+{
+    const QString routing = TfRoutingNo->Text();
+    const QString account = TfAccountNo->Text();
+    if (Invisible || (routing + account).isEmpty())
+        return;
+    c.g.SetTextFont(QStringLiteral("zZxkcq"));
+    c.g.SetTextSize(12 * c.PS);
+    // Each character on the E-13B grid, its place computed from the
+    // line's origin in the printer's exact units: no rounding accumulates.
+    for (const Character& character : Characters(routing, account, c.check.NumberValue()))
+        c.g.DrawString(QString(character.code), c.OriginX + (Left() + character.x) * c.LS, c.Y(textTop()));
+    c.g.SetTextFont(QStringLiteral("System"));
 }

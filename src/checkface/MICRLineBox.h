@@ -6,6 +6,7 @@
 // preference ("Routing", "Account") when it loses the focus. Option-drag
 // moves the line within a band at the bottom of the check.
 #include "checkface/ElementDrag.h"
+#include "checkface/PrintedElement.h"
 #include "framework/app/PressWatch.h"
 #include "framework/ui/ContainerControl.h"
 
@@ -17,7 +18,7 @@ class Label;
 class TextField;
 class Timer;
 
-class MICRLineBox : public ContainerControl, public ElementMargins
+class MICRLineBox : public ContainerControl, public ElementMargins, public PrintedElement
 {
 public:
     MICRLineBox();
@@ -36,6 +37,10 @@ public:
     // 1 15/16 inches from the page's right edge, clear of the amount field
     // the bank prints there.
     static QPoint DefaultPosition(bool personal);
+
+    // The line in our E-13B font at 12 points whatever the face shows it
+    // in, with the check's number; nothing without bank numbers.
+    void PrintOn(CheckPrintContext& c) override;
 
     TextField* TfRoutingNo;
     TextField* TfAccountNo;

@@ -1,6 +1,8 @@
 #include "checkface/MovableLabel.h"
 
 #include "app/Messages.h"
+#include "checkface/CheckFace.h"
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/ElementMenu.h"
@@ -10,6 +12,7 @@
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Ticks.h"
+#include "framework/gfx/Graphics.h"
 
 #include <cmath>
 
@@ -102,4 +105,30 @@ void MovableLabel::Event_Close()
     drag.UnbindTimer();
     ElementHelpers::CloseFontPicker();
     Label::Event_Close();
+}
+
+void MovableLabel::PrintOn(CheckPrintContext& c)
+{
+    c.SetFont(*this);
+    if (Invisible())
+        return;
+    if (this != c.face.LblLetterAmount || c.check.cents > 0) {
+        // As the face shows it: in its style, wrapped only when the caption
+        // is and by the same measure, and cut at the caption's box rather
+        // than run over the fields below it. The style goes on this box's
+        // surface only; the page's own stays as it was.
+        const std::unique_ptr<Graphics> box = c.g.Clip(c.X(Left()), c.Y(Top()), c.Length(Width()), c.Length(Height()));
+        box->SetTextFont(TextFont());
+        box->SetTextSize(TextSize() * c.LS);
+        box->SetBold(Bold());
+        box->SetItalic(Italic());
+        box->SetUnderline(Underline());
+        box->SetForeColor(c.g.ForeColor());
+        box->DrawString(Text(), 0, c.Y(textTop()) - c.Y(Top()), Multiline() ? c.Length(Width()) : 0);
+        return;
+    }
+    if (c.check.cents == 0) {
+        const int y = c.Y(Top() + 0.7 * Height());
+        c.g.DrawLine(c.X(Left()), y, c.X(Left() + Width()), y);
+    }
 }

@@ -4,9 +4,10 @@
 // style in the label font picker, which a quick second click (131 to 499
 // ms after the previous plain click) or the contextual menu opens.
 #include "checkface/ElementDrag.h"
+#include "checkface/PrintedElement.h"
 #include "framework/ui/Label.h"
 
-class MovableLabel : public Label, public ElementMargins
+class MovableLabel : public Label, public ElementMargins, public PrintedElement
 {
 public:
     MovableLabel(::Window* host, const QString& name, int index = NoIndex);
@@ -17,6 +18,9 @@ public:
     // The baseline at which the printer draws the caption: Top plus the
     // ascent of its font and size.
     int textTop() const;
+    // The caption as the face shows it; the amount in words prints a line
+    // instead on a check whose amount is 0, and nothing below 0.
+    void PrintOn(CheckPrintContext& c) override;
     // Time of the previous plain press, in milliseconds.
     double lastMouseDown = 0;
 

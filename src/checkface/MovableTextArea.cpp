@@ -1,10 +1,12 @@
 #include "checkface/MovableTextArea.h"
 
 #include "app/Messages.h"
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/ElementMenu.h"
 #include "checkface/ElementMove.h"
+#include "checkface/TextAreaPrinting.h"
 #include "checkface/TextMetrics.h"
 #include "framework/app/Keyboard.h"
 #include "framework/app/System.h"
@@ -107,4 +109,15 @@ void MovableTextArea::Event_Close()
         TimerMouseDown->SetMode(Timer::ModeOff);
     ElementHelpers::CloseFontPicker();
     TextArea::Event_Close();
+}
+
+void MovableTextArea::PrintOn(CheckPrintContext& c)
+{
+    if (Invisible())
+        return;
+    // The face shows the old size again.
+    const double size = TextSize();
+    SetTextSize(float(size * c.LS));
+    DrawTextBlock(c.g, *this, c.X(Left()), c.Y(Top()), c.Length(Width()));
+    SetTextSize(size);
 }

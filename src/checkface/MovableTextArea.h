@@ -4,9 +4,10 @@
 // Option-press on the area starts its drag even when the text area keeps
 // the press for itself.
 #include "checkface/ElementDrag.h"
+#include "checkface/PrintedElement.h"
 #include "framework/ui/TextArea.h"
 
-class MovableTextArea : public TextArea, public ElementMargins
+class MovableTextArea : public TextArea, public ElementMargins, public PrintedElement
 {
 public:
     MovableTextArea(::Window* host, const QString& name, int index = NoIndex);
@@ -15,6 +16,9 @@ public:
     bool Invisible() const { return mInvisible; }
     void SetInvisible(bool value);
     int textTop() const;
+    // The comments at their size times the layout scale, for the time of
+    // the drawing only.
+    void PrintOn(CheckPrintContext& c) override;
     double lastMouseDown = 0;
 
     void Event_Close() override;

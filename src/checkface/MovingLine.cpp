@@ -1,5 +1,6 @@
 #include "checkface/MovingLine.h"
 
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementMenu.h"
 #include "checkface/ElementMove.h"
@@ -83,4 +84,12 @@ void MovingLine::Event_Close()
 {
     drag.UnbindTimer();
     Canvas::Event_Close();
+}
+
+void MovingLine::PrintOn(CheckPrintContext& c)
+{
+    if (!Visible() || Invisible)
+        return;
+    const int y = c.Y(Top());
+    c.g.DrawLine(c.X(Left()), y, c.X(Left() + Width()), y);
 }

@@ -3,11 +3,12 @@
 // canvas whose height is the area the user grabs. It moves by an
 // Option-drag and carries the print flag, shown by drawing it light blue.
 #include "checkface/ElementDrag.h"
+#include "checkface/PrintedElement.h"
 #include "framework/ui/Canvas.h"
 
 class Picture;
 
-class MovingLine : public Canvas, public ElementMargins
+class MovingLine : public Canvas, public ElementMargins, public PrintedElement
 {
 public:
     MovingLine(::Window* host, const QString& name, int index = NoIndex);
@@ -17,6 +18,9 @@ public:
     // or prints it.
     std::shared_ptr<Picture> Image;
     bool Invisible = false;
+
+    // The signature line, unless it is hidden on its face.
+    void PrintOn(CheckPrintContext& c) override;
 
     void Event_Open() override;
     void Event_DropObject(DragItem& item, int action) override;

@@ -1,11 +1,14 @@
 #include "checkface/MovingTextField.h"
 
 #include "app/Messages.h"
+#include "checkface/CheckFace.h"
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementMenu.h"
 #include "checkface/ElementMove.h"
 #include "checkface/TextMetrics.h"
 #include "framework/app/Keyboard.h"
+#include "framework/gfx/Graphics.h"
 
 MovingTextField::MovingTextField(::Window* host, const QString& name, int index) : TextField(host, name, index) {}
 
@@ -60,4 +63,17 @@ void MovingTextField::Event_Close()
 {
     drag.UnbindTimer();
     TextField::Event_Close();
+}
+
+void MovingTextField::PrintOn(CheckPrintContext& c)
+{
+    c.SetFont(*this);
+    if (Invisible)
+        return;
+    if (c.check.cents > 0 || this == c.face.TfCheckNo) {
+        c.g.DrawString(Text(), c.X(Left()), c.Y(textTop()), c.Length(Width()));
+        return;
+    }
+    const int y = c.Y(Top() + 0.8 * Height());
+    c.g.DrawLine(c.X(Left()), y, CheckPrintContext::Int((Left() + Width()) * c.LS + c.OriginX - 12 * c.LS), y);
 }

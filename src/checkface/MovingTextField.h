@@ -4,9 +4,10 @@
 // The print flag and the field's colours change together only through the
 // field's own menu.
 #include "checkface/ElementDrag.h"
+#include "checkface/PrintedElement.h"
 #include "framework/ui/TextField.h"
 
-class MovingTextField : public TextField, public ElementMargins
+class MovingTextField : public TextField, public ElementMargins, public PrintedElement
 {
 public:
     MovingTextField(::Window* host, const QString& name, int index = NoIndex);
@@ -14,6 +15,9 @@ public:
 
     bool Invisible = false;
     int textTop() const;
+    // The field's text; on a check without an amount a line to write on
+    // instead (the number always prints).
+    void PrintOn(CheckPrintContext& c) override;
 
     bool Event_MouseDown(int x, int y) override;
     void Event_Open() override;

@@ -2,10 +2,12 @@
 
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/ElementMenu.h"
 #include "checkface/PictureDrop.h"
+#include "checkface/PrintedPictures.h"
 #include "framework/app/DragItem.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
@@ -244,4 +246,17 @@ void PicBox::RemoveFromOwner()
             if (box->Index() != NoIndex && box->Index() > removed)
                 box->SetIndex(box->Index() - 1);
     prefs.Value(CountKey(), QString::number(std::max(0, count - 1)));
+}
+
+void PicBox::PrintOn(CheckPrintContext& c)
+{
+    if (Invisible || !Image)
+        return;
+    const QSize fitted = PrintedPictures::FittedSize(*Image, c.Length(Width()), c.Length(Height()));
+    // Less than a dot has nothing to show.
+    if (fitted.width() < 1 || fitted.height() < 1)
+        return;
+    const std::shared_ptr<Picture> source = PrintedPictures::PrintSource(Image);
+    c.g.DrawPicture(*source, c.X(Left()), c.Y(Top()), fitted.width(), fitted.height(), 0, 0, source->Width(),
+                    source->Height());
 }

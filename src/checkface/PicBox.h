@@ -6,13 +6,14 @@
 // resizes it (never below 24 × 24), the "×" corner empties it, and boxes
 // the user added carry a red close dot that removes them.
 #include "checkface/ElementDrag.h"
+#include "checkface/PrintedElement.h"
 #include "framework/ui/Canvas.h"
 
 #include <vector>
 
 class Picture;
 
-class PicBox : public Canvas, public ElementMargins
+class PicBox : public Canvas, public ElementMargins, public PrintedElement
 {
 public:
     static constexpr int MinimumSize = 24;
@@ -36,6 +37,10 @@ public:
     QString PictureKey() const;
     // The owner's count of added boxes: its type name + ".PicBoxes.ubound".
     QString CountKey() const;
+
+    // The box's picture fitted into its place from its top-left corner,
+    // proportions kept.
+    void PrintOn(CheckPrintContext& c) override;
 
     void Event_Open() override;
     void Event_DropObject(DragItem& item, int action) override;

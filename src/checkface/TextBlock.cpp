@@ -2,7 +2,9 @@
 
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "checkface/CheckPrintContext.h"
 #include "checkface/ElementHelpers.h"
+#include "checkface/TextAreaPrinting.h"
 #include "checkface/TextBlockGeometry.h"
 #include "framework/app/Keyboard.h"
 #include "framework/app/System.h"
@@ -205,4 +207,12 @@ void TextBlock::TimerFollowMouse_Action()
     SetLeft(ElementBounds::Clamp(Left() + moved->x(), marginLeft, W - Width() / 2 - marginRight));
     drag.Anchor();
     Invalidate();
+}
+
+void TextBlock::PrintOn(CheckPrintContext& c)
+{
+    if (Invisible)
+        return;
+    prepareTextPrint(PrintFactor(c.LS));
+    DrawTextBlock(c.g, *TextAreaPrint(0), c.X(Left()), c.Y(Top() + TextArea1->Top()), c.Length(Width()));
 }

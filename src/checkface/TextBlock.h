@@ -8,6 +8,7 @@
 // (watched press by press, however short) asks it to close, and the close stores the editor's RTF in the preferences
 // under the block's type name.
 #include "checkface/ElementDrag.h"
+#include "checkface/PrintedElement.h"
 #include "framework/app/PressWatch.h"
 #include "framework/ui/ContainerControl.h"
 
@@ -19,7 +20,7 @@ class Graphics;
 class TextArea;
 class Timer;
 
-class TextBlock : public ContainerControl, public ElementMargins
+class TextBlock : public ContainerControl, public ElementMargins, public PrintedElement
 {
 public:
     QString CueText;
@@ -45,6 +46,9 @@ public:
     // printing never changes the block's on-screen ratio.
     virtual void prepareTextPrint(double factor);
     void prepareTextPrint() { prepareTextPrint(ratio); }
+    // The print copy made for the page (its fonts and sizes scaled to the
+    // printer) from the block's top-left corner.
+    void PrintOn(CheckPrintContext& c) override;
 
     virtual void ShowEditor() = 0;
     virtual void HideEditor();
@@ -65,6 +69,8 @@ public:
     void TimerFollowMouse_Action();
 
 protected:
+    // The factor of the print copy's sizes for a layout scale.
+    virtual double PrintFactor(double layoutScale) const { return layoutScale; }
     TextBlock(int width, int height);
     // Creates the preview canvas over the editor's place.
     void MakeShowMe(int left, int top, int width, int height);

@@ -53,9 +53,9 @@ void WindowLayoutEditor::RenumberNewCheck(bool anyNumber)
     if (ModuleGlobals::CurrentCheckRow < Records::Table().ListCount())
         return;
     const qint64 next = ModuleGlobals::NextCheckNumber();
-    if (anyNumber || ToInt64(Val(TfCheckNo->Text())) < next)
+    if (anyNumber || TheCheck().NumberValue() < next)
         TfCheckNo->SetText(CheckFace::PaddedCheckNumber());
-    if (CCPersonalCheck && (anyNumber || ToInt64(Val(CCPersonalCheck->TfCheckNo->Text())) < next))
+    if (CCPersonalCheck && (anyNumber || CCPersonalCheck->TheCheck().NumberValue() < next))
         CCPersonalCheck->TfCheckNo->SetText(PersonalCheckNumber());
 }
 

@@ -6,6 +6,7 @@
 #include "app/ModuleGlobals.h"
 #include "checkface/BackBox.h"
 #include "checkface/CvsBadge.h"
+#include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
@@ -161,7 +162,7 @@ void WindowLayoutEditor::CreateElements()
         TfCheckNo->SetText(PaddedCheckNumber());
     };
 
-    PicBoxDollar = new PicBox(this, QStringLiteral("PicBoxDollar"));
+    PicBoxDollar = new DollarBox(this, QStringLiteral("PicBoxDollar"));
     PicBoxDollar->SetHelpTag(Messages::MovableLabelHelp());
     PlaceAt(*PicBoxDollar, ColorBackground, {615, 122, 244, 58});
     PicBoxDollar->marginBottom = 30;

@@ -157,8 +157,8 @@ bool WindowLayoutEditor::_FileLoadRecords_Action()
 bool WindowLayoutEditor::_FilePrinte_Action()
 {
     const bool personal = PrefIsTrue(QStringLiteral("Personal"));
-    const bool printable = Val(TfAmount->Text()) > 0
-        || (personal && CCPersonalCheck && Val(CCPersonalCheck->TfAmount->Text()) > 0);
+    const bool printable = TheCheck().cents > 0
+        || (personal && CCPersonalCheck && CCPersonalCheck->TheCheck().cents > 0);
     if (printable)
         Printe();
     else

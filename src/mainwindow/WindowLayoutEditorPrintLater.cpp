@@ -15,10 +15,10 @@
 void WindowLayoutEditor::ToolItemPrintLaterMethod()
 {
     CheckFace& face = FaceInUse();
-    if (Val(face.TfAmount->Text()) > 0) {
+    if (face.TheCheck().cents > 0) {
         bool committed = false;
         if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
-            ModuleGlobals::AddCheckToRegister(face.Face());
+            ModuleGlobals::AddCheckToRegister(face.RegisterFields());
             ModuleGlobals::CurrentCheckRow += 1;
             committed = true;
         }
@@ -39,19 +39,20 @@ void WindowLayoutEditor::ToolItemPrintLaterMethod()
 void WindowLayoutEditor::AddCheckToPrintQueue()
 {
     CheckFace& face = FaceInUse();
+    const Check check = face.TheCheck();
     const auto& prefs = *ModuleGlobals::Prefs;
     const QStringList record{prefs.Lookup(QStringLiteral("Routing"), QString()),
                              prefs.Lookup(QStringLiteral("Account"), QString()),
-                             face.TfCheckNo->Text(),
-                             face.TfDate->Text(),
-                             face.TfPayee->Text(),
-                             face.TfAmount->Text(),
-                             face.TfFor->Text()};
+                             check.number,
+                             check.date,
+                             check.payee,
+                             check.AmountText(),
+                             check.memo};
     ModuleGlobals::PrintQueue.append(record.join(ModuleGlobals::Tab()));
     face.TfPayee->SetFocus();
     updateBadge();
     if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
-        ModuleGlobals::CheckNumberUsed(ToInt64(Val(face.TfCheckNo->Text())));
+        ModuleGlobals::CheckNumberUsed(check.NumberValue());
         PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
     }
 }

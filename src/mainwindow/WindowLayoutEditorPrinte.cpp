@@ -40,7 +40,7 @@ void WindowLayoutEditor::Printe()
     const MICRLineBox& micr = *shown.MICRLineBox1;
     if (PrintQueue.isEmpty()) {
         // An empty check would print an empty page.
-        if (Val(shown.TfAmount->Text()) <= 0) {
+        if (shown.TheCheck().cents <= 0) {
             Alerts::Show(Messages::PleaseFillUpTheCheck());
             return;
         }
@@ -73,13 +73,14 @@ void WindowLayoutEditor::Printe()
 
     CheckFace& face = FaceInUse();
     bool drawn = false;
-    if (Val(face.TfAmount->Text()) > 0) {
+    const Check check = face.TheCheck();
+    if (check.cents > 0) {
         const QString height = PersonalCheck ? QStringLiteral("PersonalCheckHeight")
                                              : QStringLiteral("StandardCheckHeight");
         const int y = ToInt32(position * Val(Prefs->Value(height)) * PrintScale);
         try {
             PrintBackPicture(PrinterGraphics.get(), face.Face(), y);
-            PrintCheck(PrinterGraphics.get(), face.Face(), y);
+            PrintCheck(PrinterGraphics.get(), face, y);
         } catch (...) {
             EndCheckPrintJob();
             throw;
@@ -91,12 +92,12 @@ void WindowLayoutEditor::Printe()
     if (!EndCheckPrintJob() || !drawn)
         return;
     if (CurrentCheckRow >= Records::Table().ListCount())
-        AddCheckToRegister(face.Face());
+        AddCheckToRegister(face.RegisterFields());
     face.TfPayee->SetFocus();
 
     const int rows = Records::Table().ListCount();
     if (CurrentCheckRow >= rows - 1) {
-        CheckNumberUsed(ToInt64(Val(face.TfCheckNo->Text())));
+        CheckNumberUsed(check.NumberValue());
         // The row first, so that the fields' changes write into no row.
         CurrentCheckRow = rows;
         updateLblCurrentCheck();

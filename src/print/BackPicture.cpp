@@ -6,8 +6,8 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/ui/Window.h"
-#include "print/CheckPrintContext.h"
-#include "print/PrintedPictures.h"
+#include "checkface/CheckPrintContext.h"
+#include "checkface/PrintedPictures.h"
 
 namespace ModuleGlobals {
 
@@ -30,7 +30,7 @@ void PrintBackPicture(Graphics* g, Window& check, int y)
     const int dy = CheckPrintContext::Int(PageTop * PrintScale + y);
     for (int i = 0; i < check.ControlCount(); ++i) {
         auto* box = dynamic_cast<BackBox*>(check.Control(i));
-        if (!box || !TextEquals(box->typeName(), QStringLiteral("BackBox")) || box->Invisible || !box->Image)
+        if (!box || box->Invisible || !box->Image)
             continue;
         const QSize shown = box->ImageSize();
         const int width = CheckPrintContext::Int(shown.width() * LayoutScale);

@@ -1,25 +1,17 @@
 #include "print/PrintCheck.h"
 
 #include "app/ModuleGlobals.h"
-#include "checkface/DottedLine.h"
-#include "checkface/MovableLabel.h"
-#include "checkface/MovableTextArea.h"
-#include "checkface/MovingLine.h"
-#include "checkface/MovingTextField.h"
-#include "checkface/PicBox.h"
+#include "checkface/CheckFace.h"
+#include "checkface/CheckPrintContext.h"
+#include "checkface/PrintedElement.h"
 #include "mainwindow/WindowLayoutEditor.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/Window.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
-#include "print/CheckPrintContext.h"
 #include "print/ControlAtIndex.h"
-#include "print/PrintHelpers.h"
-#include "print/PrintedBlocks.h"
-#include "print/PrintedFields.h"
 #include "print/PrintedLetter.h"
-#include "print/PrintedPictures.h"
 
 namespace ModuleGlobals {
 
@@ -30,43 +22,15 @@ int PreferenceValue(const QString& key)
     return Prefs ? ToInt32(Val(Prefs->Lookup(key, QString()))) : 0;
 }
 
-// The element's kind as the engine tells them apart: a picture box by the
-// box's own type name (the signature boxes carry their face's), every
-// other element by its class.
-QString KindName(::Control& element)
+// Every element of the face prints itself; the face lists a block (text
+// block, bank number, MICR line) through the host control that embeds it.
+void PrintElement(CheckPrintContext& c, const Window& face, int i)
 {
-    if (const auto* box = dynamic_cast<PicBox*>(&element))
-        return box->BoxTypeName();
-    return element.typeName();
-}
-
-template <class T>
-T& As(::Control& element)
-{
-    return dynamic_cast<T&>(element);
-}
-
-void PrintElement(CheckPrintContext& c, int i)
-{
-    ::Control& element = *c.check.Control(i);
-    const QString kind = KindName(element);
-    auto is = [&kind](const char* name) { return TextEquals(kind, QLatin1String(name)); };
-    if (is("WindowLayoutEditor.PicBxSignature") || is("CCPersCheck.PicBxSignature"))
-        PrintedPictures::PrintSignatureBox(c, As<PicBox>(element));
-    else if (is("PicBox"))
-        PrintedPictures::PrintDollarBox(c, As<PicBox>(element));
-    else if (is("DottedLine"))
-        PrintedPictures::PrintCuttingLine(c, As<DottedLine>(element));
-    else if (is("MovingTextField"))
-        PrintedFields::PrintDataField(c, As<MovingTextField>(element));
-    else if (is("MovingLine"))
-        PrintedPictures::PrintSignatureLine(c, As<MovingLine>(element));
-    else if (is("MovableLabel"))
-        PrintedFields::PrintCaption(c, As<MovableLabel>(element));
-    else if (is("MovableTextArea"))
-        PrintedFields::PrintCommentArea(c, *ControlAtIndex<MovableTextArea>(c.check, i));
-    else if (is("EmbeddedWindowControl"))
-        PrintedBlocks::PrintEmbeddedBlock(c, i);
+    const ElementAtIndex found = ElementAt(face, i);
+    auto* element = found.isHost ? dynamic_cast<PrintedElement*>(found.container)
+                                 : dynamic_cast<PrintedElement*>(found.control);
+    if (element)
+        element->PrintOn(c);
 }
 
 void DrawBorders(CheckPrintContext& c)
@@ -97,7 +61,7 @@ FormattedText* MainWindowLetter()
 
 } // namespace
 
-void PrintCheck(Graphics* g, Window& check, int y)
+void PrintCheck(Graphics* g, CheckFace& check, int y)
 {
     if (!g)
         return;
@@ -111,10 +75,10 @@ void PrintCheck(Graphics* g, Window& check, int y)
     c.PS = PrintScale;
     c.OriginX = CheckPrintContext::Int(PageLeft * PrintScale);
     c.OriginY = CheckPrintContext::Int(PageTop * PrintScale + y);
-    c.amount = CheckAmount(check);
     g->SetForeColor(Color::FromInteger(0x000000));
-    for (int i = 0; i < check.ControlCount(); ++i)
-        PrintElement(c, i);
+    const Window& face = check.Face();
+    for (int i = 0; i < face.ControlCount(); ++i)
+        PrintElement(c, face, i);
     if (PrintBorders)
         DrawBorders(c);
     if (FormattedText* letter = MainWindowLetter())

@@ -120,7 +120,7 @@ void PrintTick(Timer& timer)
         Fill(copy, PrintQueue.first());
         const int y = ToInt32(H * p * PrintScale);
         PrintBackPicture(&g, copy.Face(), y);
-        PrintCheck(&g, copy.Face(), y);
+        PrintCheck(&g, copy, y);
         pageUsed = true;
         DrawnInJob() << PrintQueue.takeFirst();
         if (threeUp && !PrintQueue.isEmpty() && p < 2) {
@@ -177,7 +177,7 @@ void ResetMICRCheckNumber()
     if (!main || main->IsClosed())
         return;
     CheckFace& face = main->FaceInUse();
-    MICRCheckNumber = ToInt64(Val(face.TfCheckNo->Text()));
+    MICRCheckNumber = face.TheCheck().NumberValue();
     face.MICRLineBox1->ShowMe->Invalidate(true);
 }
 

@@ -8,7 +8,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/print/PrinterSetup.h"
-#include "print/CheckPrintContext.h"
+#include "checkface/CheckPrintContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +73,7 @@ FTUtilities::DisplayMargins MarginsOn(const FormattedText& letter, const Printer
 void PrintWithCheck(CheckPrintContext& c, FormattedText& letter)
 {
     using namespace ModuleGlobals;
-    if (!(c.amount > 0) || c.position == 3 || TestPrintFlag || !PageSetup || !letter.getDoc())
+    if (c.check.cents <= 0 || c.position == 3 || TestPrintFlag || !PageSetup || !letter.getDoc())
         return;
     const QString heightKey = PersonalCheck ? QStringLiteral("PersonalCheckHeight")
                                             : QStringLiteral("StandardCheckHeight");

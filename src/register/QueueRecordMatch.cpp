@@ -1,21 +1,14 @@
 #include "register/QueueRecordMatch.h"
 
 #include "framework/ui/ListboxModel.h"
-#include "register/AmountText.h"
 #include "register/RegisterRow.h"
-
-#include <cmath>
+#include "text/Check.h"
 
 namespace QueueRecordMatch {
 
 namespace {
 
 enum Fields { FieldNumber = 2, FieldDate = 3, FieldPayee = 4, FieldAmount = 5, FieldCount = 7 };
-
-long long Cents(double value)
-{
-    return std::llround(value * 100.0);
-}
 
 // The register keeps a comma of a loaded row as U+201A.
 QString Plain(QString text)
@@ -31,10 +24,10 @@ bool Belongs(const QString& record, const ListboxModel& table, int row)
     const QStringList fields = record.split(QLatin1Char('\t'));
     if (fields.size() < FieldCount)
         return false;
-    const double amount = AmountText::Value(table.Cell(row, CellAmount));
+    const qint64 amount = Check::AmountCents(table.Cell(row, CellAmount));
     if (!(amount < 0))
         return false;
-    return Cents(-amount) == Cents(AmountText::Value(fields[FieldAmount]))
+    return -amount == Check::AmountCents(fields[FieldAmount])
         && Plain(fields[FieldNumber]) == Plain(table.Cell(row, CellNumber))
         && Plain(fields[FieldDate]) == Plain(table.Cell(row, CellDate))
         && Plain(fields[FieldPayee]) == Plain(table.Cell(row, CellPayee));

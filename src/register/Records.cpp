@@ -23,6 +23,7 @@
 #include "register/RegisterRow.h"
 #include "register/RunningBalance.h"
 #include "rescale/Springlay.h"
+#include "text/Check.h"
 
 using namespace RegisterRow;
 
@@ -335,7 +336,7 @@ void Records::Record_CellAction(int row, int column)
             Beep();
             text = text.left(10);
         }
-        Record->SetCell(row, column, AmountText::Signed(AmountText::Value(text)));
+        Record->SetCell(row, column, AmountText::Signed(Check::AmountValue(text)));
         if (row >= 1)
             WalkBalancesFrom(row);
     } else if (column == CellBalance && row == 0) {

@@ -5,11 +5,7 @@
 #include "app/ModuleGlobals.h"
 #include "framework/io/TextFile.h"
 #include "framework/core/Timer.h"
-#include "framework/styled/StyledText.h"
 #include "framework/ui/Listbox.h"
-#include "framework/ui/TextArea.h"
-#include "framework/ui/TextField.h"
-#include "framework/ui/Window.h"
 #include "register/Records.h"
 #include "register/RegisterBackup.h"
 #include "register/RegisterFile.h"
@@ -92,33 +88,6 @@ void AddCheckToRegister(const RegisterRow::CheckFields& check)
         return;
     RegisterRow::AppendCheck(table->Model(), check);
     StartBalanceWalk(table->ListCount() - 1);
-}
-
-RegisterRow::CheckFields CheckFieldsOf(const ::Window& face)
-{
-    const auto find = [&](const QString& name) -> ::Control* {
-        for (int i = 0; i < face.ControlCount(); ++i) {
-            if (face.Control(i)->Name().compare(name, Qt::CaseInsensitive) == 0)
-                return face.Control(i);
-        }
-        return nullptr;
-    };
-    const auto text = [&](const char* name) {
-        const auto* field = dynamic_cast<const TextField*>(find(QString::fromLatin1(name)));
-        return field ? field->Text() : QString();
-    };
-    RegisterRow::CheckFields check{text("TfDate"), text("TfCheckNo"), text("TfPayee"), text("TfFor"),
-                                   text("TfAmount"), QString()};
-    if (PersonalCheck) {
-        if (const auto* comments = dynamic_cast<const TextArea*>(find(QStringLiteral("TAComments"))))
-            check.commentsRTF = comments->StyledText().RTFData();
-    }
-    return check;
-}
-
-void AddCheckToRegister(const ::Window& face)
-{
-    AddCheckToRegister(CheckFieldsOf(face));
 }
 
 void BalanceTimerAction(Timer& sender)

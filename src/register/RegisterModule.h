@@ -6,7 +6,6 @@
 #include "register/RegisterRow.h"
 
 class Timer;
-class Window;
 
 namespace ModuleGlobals {
 
@@ -34,11 +33,6 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form);
 // Appends the check a check face commits as the new last row, then brings
 // its balance up to date.
 void AddCheckToRegister(const RegisterRow::CheckFields& check);
-// The same from the check shown on a check face: the text fields TfDate,
-// TfCheckNo, TfPayee, TfFor and TfAmount, and in personal mode the RTF of
-// the comments area TAComments.
-void AddCheckToRegister(const ::Window& face);
-RegisterRow::CheckFields CheckFieldsOf(const ::Window& face);
 
 // The running balance's timer: one row per 5 ms tick from BalanceFromRow.
 void BalanceTimerAction(Timer& sender);

@@ -1,6 +1,7 @@
 #include "register/RegisterRow.h"
 
 #include "framework/ui/ListboxModel.h"
+#include "text/Check.h"
 #include "text/FormatDate.h"
 
 #include <cmath>
@@ -15,6 +16,11 @@ QString CleanCellText(const QString& text)
             ch = QLatin1Char(' ');
     }
     return clean;
+}
+
+CheckFields CheckFields::Of(const Check& check, const QString& commentsRTF)
+{
+    return {check.date, check.number, check.payee, check.memo, check.AmountText(), commentsRTF};
 }
 
 void AppendCheck(ListboxModel& table, const CheckFields& check)

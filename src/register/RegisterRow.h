@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class ListboxModel;
+struct Check;
 
 namespace RegisterRow {
 
@@ -31,6 +32,9 @@ struct CheckFields {
     QString memo;
     QString amount;       // as the amount field shows it, "1,234.56"
     QString commentsRTF;  // the personal check's comments, empty for a standard check
+
+    // The texts of a check value, its amount as its field shows it once left.
+    static CheckFields Of(const Check& check, const QString& commentsRTF);
 };
 
 // Appends the check as the new last row: cell 5 is "-" and the amount

@@ -3,6 +3,7 @@
 #include "framework/ui/ListboxModel.h"
 #include "register/AmountText.h"
 #include "register/RegisterRow.h"
+#include "text/Check.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ bool ComputeRow(ListboxModel& table, int row)
     if (row < 1 || row > table.ListCount() - 1)
         return false;
     const double balance =
-        AmountText::Value(table.Cell(row - 1, CellBalance)) + AmountText::Value(table.Cell(row, CellAmount));
+        Check::AmountValue(table.Cell(row - 1, CellBalance)) + Check::AmountValue(table.Cell(row, CellAmount));
     table.SetCell(row, CellBalance, AmountText::Signed(balance));
     return true;
 }
@@ -29,11 +30,11 @@ void ComputeFrom(ListboxModel& table, int from)
 void RecomputeForPaint(ListboxModel& table, int row, int column)
 {
     if (column == CellAmount && row >= 1) {
-        const double amount = AmountText::Value(table.Cell(row, CellAmount));
-        const double balance = AmountText::Value(table.Cell(row - 1, CellBalance)) + amount;
+        const double amount = Check::AmountValue(table.Cell(row, CellAmount));
+        const double balance = Check::AmountValue(table.Cell(row - 1, CellBalance)) + amount;
         table.SetCell(row, CellBalance, amount < 0 ? AmountText::Signed(balance) : AmountText::Plain(balance));
     } else if (column == CellBalance && row == 0) {
-        table.SetCell(0, CellBalance, AmountText::Signed(AmountText::Value(table.Cell(0, CellBalance))));
+        table.SetCell(0, CellBalance, AmountText::Signed(Check::AmountValue(table.Cell(0, CellBalance))));
     }
 }
 

@@ -6,16 +6,16 @@
 RTFCharacterStyle::RTFCharacterStyle(const RTFStyleAttributes& attributes)
 {
     if (attributes.useBackgroundColor)
-        setBackgroundColor(attributes.backgroundColor);
-    setBold(attributes.bold);
-    setFontName(attributes.font.font);
-    setFontSize(attributes.fontSize);
-    setItalic(attributes.italic);
-    setScriptLevel(attributes.scriptLevel);
-    setStrikeThrough(attributes.strikeThrough);
+        backgroundColor.set(attributes.backgroundColor);
+    bold.set(attributes.bold);
+    fontName.set(attributes.font.font);
+    fontSize.set(attributes.fontSize);
+    italic.set(attributes.italic);
+    scriptLevel.set(attributes.scriptLevel);
+    strikeThrough.set(attributes.strikeThrough);
     if (attributes.useForegroundColor)
-        setTextColor(attributes.textColor);
-    setUnderline(attributes.underline);
+        textColor.set(attributes.textColor);
+    underline.set(attributes.underline);
 }
 
 RTFCharacterStyle::RTFCharacterStyle(const QString& name)
@@ -25,31 +25,31 @@ RTFCharacterStyle::RTFCharacterStyle(const QString& name)
 
 void RTFCharacterStyle::findColors(RTFColorList& colors) const
 {
-    if (backgroundColorDefined)
-        colors.add(backgroundColor);
-    if (textColorDefined)
-        colors.add(textColor);
+    if (backgroundColor.isDefined())
+        colors.add(backgroundColor.get());
+    if (textColor.isDefined())
+        colors.add(textColor.get());
 }
 
 // Font, size and the four flags by value; the colours by their Defined flags.
 QByteArray RTFCharacterStyle::getAttributes(const RTFWriter& writer) const
 {
     QByteArray out;
-    if (!fontName.isEmpty())
-        out += writer.getFontNumber(fontName) + ' ';
-    if (fontSize > 0)
-        out += "\\fs" + QByteArray::number(int64_t(fontSize) * 2) + ' ';
-    if (bold)
+    if (!fontName.get().isEmpty())
+        out += writer.getFontNumber(fontName.get()) + ' ';
+    if (fontSize.get() > 0)
+        out += "\\fs" + QByteArray::number(int64_t(fontSize.get()) * 2) + ' ';
+    if (bold.get())
         out += "\\b ";
-    if (italic)
+    if (italic.get())
         out += "\\i ";
-    if (underline)
+    if (underline.get())
         out += "\\ul ";
-    if (strikeThrough)
+    if (strikeThrough.get())
         out += "\\strike ";
-    if (textColorDefined)
-        out += "\\cf" + writer.getColorNumber(textColor) + ' ';
-    if (backgroundColorDefined)
-        out += "\\cb" + writer.getColorNumber(backgroundColor) + ' ';
+    if (textColor.isDefined())
+        out += "\\cf" + writer.getColorNumber(textColor.get()) + ' ';
+    if (backgroundColor.isDefined())
+        out += "\\cb" + writer.getColorNumber(backgroundColor.get()) + ' ';
     return out;
 }

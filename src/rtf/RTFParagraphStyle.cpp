@@ -15,19 +15,19 @@ QByteArray Twips(double inches)
 QByteArray RTFParagraphStyle::getAttributes(const RTFWriter& writer) const
 {
     QByteArray out;
-    if (alignmentDefined)
-        out += alignment == 2 ? "\\qc " : alignment == 3 ? "\\qr " : "\\ql ";
-    if (firstIndentDefined)
-        out += "\\fi" + Twips(firstIndent) + ' ';
-    if (beforeSpace != 0)
-        out += "\\sb" + Twips(beforeSpace) + ' ';
-    if (afterSpace != 0)
-        out += "\\sa" + Twips(afterSpace) + ' ';
-    if (leftMarginDefined)
-        out += "\\li" + Twips(leftMargin) + ' ';
-    if (rightMarginDefined)
-        out += "\\ri" + Twips(rightMargin) + ' ';
-    if (lineSpacing != 0)
-        out += "\\sl" + QByteArray::number(RoundToInt32(lineSpacing * 240)) + " \\slmult1 ";
+    if (alignment.isDefined())
+        out += alignment.get() == 2 ? "\\qc " : alignment.get() == 3 ? "\\qr " : "\\ql ";
+    if (firstIndent.isDefined())
+        out += "\\fi" + Twips(firstIndent.get()) + ' ';
+    if (beforeSpace.get() != 0)
+        out += "\\sb" + Twips(beforeSpace.get()) + ' ';
+    if (afterSpace.get() != 0)
+        out += "\\sa" + Twips(afterSpace.get()) + ' ';
+    if (leftMargin.isDefined())
+        out += "\\li" + Twips(leftMargin.get()) + ' ';
+    if (rightMargin.isDefined())
+        out += "\\ri" + Twips(rightMargin.get()) + ' ';
+    if (lineSpacing.get() != 0)
+        out += "\\sl" + QByteArray::number(RoundToInt32(lineSpacing.get() * 240)) + " \\slmult1 ";
     return out + RTFCharacterStyle::getAttributes(writer);
 }

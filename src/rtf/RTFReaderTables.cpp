@@ -159,19 +159,19 @@ void RTFReader::handleStyleSheetWord(RTFControlWord word, const RTFLexer::Token&
     case RTFControlWord::Cb:
     case RTFControlWord::ChCbPat:
         if (const auto color = colorNumber(n))
-            style.setBackgroundColor(*color);
+            style.backgroundColor.set(*color);
         return;
-    case RTFControlWord::F: style.setFontName(LookUpFont(n).font); return;
-    case RTFControlWord::Fs: style.setFontSize(RTFLimits::FontSizeFromHalfPoints(n)); return;
-    case RTFControlWord::B: style.setBold(on); return;
-    case RTFControlWord::I: style.setItalic(on); return;
-    case RTFControlWord::Strike: style.setStrikeThrough(on); return;
-    case RTFControlWord::Ul: style.setUnderline(on); return;
+    case RTFControlWord::F: style.fontName.set(LookUpFont(n).font); return;
+    case RTFControlWord::Fs: style.fontSize.set(RTFLimits::FontSizeFromHalfPoints(n)); return;
+    case RTFControlWord::B: style.bold.set(on); return;
+    case RTFControlWord::I: style.italic.set(on); return;
+    case RTFControlWord::Strike: style.strikeThrough.set(on); return;
+    case RTFControlWord::Ul: style.underline.set(on); return;
     case RTFControlWord::Super:
-    case RTFControlWord::Up: style.setScriptLevel(scriptValue(1, lexer->View(token.Value))); return;
+    case RTFControlWord::Up: style.scriptLevel.set(scriptValue(1, lexer->View(token.Value))); return;
     case RTFControlWord::Sub:
-    case RTFControlWord::Dn: style.setScriptLevel(scriptValue(-1, lexer->View(token.Value))); return;
-    case RTFControlWord::Cf: style.setTextColor(colorNumber(n).value_or(Color{})); return;
+    case RTFControlWord::Dn: style.scriptLevel.set(scriptValue(-1, lexer->View(token.Value))); return;
+    case RTFControlWord::Cf: style.textColor.set(colorNumber(n).value_or(Color{})); return;
     case RTFControlWord::S: style.setStyleNumber(n); return;
     default: break;
     }
@@ -182,16 +182,16 @@ void RTFReader::handleStyleSheetWord(RTFControlWord word, const RTFLexer::Token&
     using RTFUtilities::twipsToInches;
     RTFParagraphStyle& paragraphStyle = *styleParagraph;
     switch (word) {
-    case RTFControlWord::Ql: paragraphStyle.setAlignment(1); break;
-    case RTFControlWord::Qc: paragraphStyle.setAlignment(2); break;
-    case RTFControlWord::Qr: paragraphStyle.setAlignment(3); break;
-    case RTFControlWord::Li: paragraphStyle.setLeftMargin(twipsToInches(RTFLimits::Length(n))); break;
-    case RTFControlWord::Ri: paragraphStyle.setRightMargin(twipsToInches(RTFLimits::Length(n))); break;
-    case RTFControlWord::Fi: paragraphStyle.setFirstIndent(twipsToInches(RTFLimits::Length(n))); break;
-    case RTFControlWord::Sb: paragraphStyle.setBeforeSpace(twipsToInches(RTFLimits::Spacing(n))); break;
-    case RTFControlWord::Sa: paragraphStyle.setAfterSpace(twipsToInches(RTFLimits::Spacing(n))); break;
+    case RTFControlWord::Ql: paragraphStyle.alignment.set(1); break;
+    case RTFControlWord::Qc: paragraphStyle.alignment.set(2); break;
+    case RTFControlWord::Qr: paragraphStyle.alignment.set(3); break;
+    case RTFControlWord::Li: paragraphStyle.leftMargin.set(twipsToInches(RTFLimits::Length(n))); break;
+    case RTFControlWord::Ri: paragraphStyle.rightMargin.set(twipsToInches(RTFLimits::Length(n))); break;
+    case RTFControlWord::Fi: paragraphStyle.firstIndent.set(twipsToInches(RTFLimits::Length(n))); break;
+    case RTFControlWord::Sb: paragraphStyle.beforeSpace.set(twipsToInches(RTFLimits::Spacing(n))); break;
+    case RTFControlWord::Sa: paragraphStyle.afterSpace.set(twipsToInches(RTFLimits::Spacing(n))); break;
     case RTFControlWord::Sl:
-        paragraphStyle.setLineSpacing(RTFLimits::Spacing(std::abs(int64_t(n))) / 240.0);
+        paragraphStyle.lineSpacing.set(RTFLimits::Spacing(std::abs(int64_t(n))) / 240.0);
         break;
     case RTFControlWord::SlMult: break;
     default: reportUnknown(lexer->View(token.Name), "RTFReader.ParseStyleSheet"); break;

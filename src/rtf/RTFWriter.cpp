@@ -118,11 +118,11 @@ void RTFWriter::findFontNames()
     for (const auto& context : contextList)
         context->findFontNames(fontList);
     for (const auto& style : characterStyles)
-        if (!style->getFontName().isEmpty())
-            fontList.add(style->getFontName());
+        if (!style->fontName.get().isEmpty())
+            fontList.add(style->fontName.get());
     for (const auto& style : paragraphStyles)
-        if (!style->getFontName().isEmpty())
-            fontList.add(style->getFontName());
+        if (!style->fontName.get().isEmpty())
+            fontList.add(style->fontName.get());
     // The default font is entry 0 by itself.
     if (!defaultContext.font.isEmpty())
         fontList.remove(defaultContext.font);

@@ -77,7 +77,7 @@ void DrawTrialChecks(Graphics* g, CheckFace& face, const QString& heightKey)
         // Read on every turn, as the print engine reads its settings.
         const double height = Val(ModuleGlobals::Prefs->Value(heightKey));
         const int y = ToInt32(i * height * ModuleGlobals::PrintScale);
-        ModuleGlobals::PrintCheck(g, face.Face(), y);
+        ModuleGlobals::PrintCheck(g, face, y);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "FaceTestSupport.h"
 
 #include "checkface/BackBox.h"
+#include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"

@@ -8,6 +8,7 @@
 #include "app/KeyValueFile.h"
 #include "app/ResourcesFolder.h"
 #include "checkface/BackBox.h"
+#include "checkface/DollarBox.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovingLine.h"

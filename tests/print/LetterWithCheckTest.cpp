@@ -9,11 +9,13 @@
 #include "formattedtext/control/FTControlSupport.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTUndoManager.h"
-#include "print/CheckPrintContext.h"
+#include "checkface/CheckPrintContext.h"
 #include "print/PrintedLetter.h"
 #include "framework/gfx/Picture.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -54,10 +56,10 @@ protected:
         EXPECT_TRUE(ModuleGlobals::ensurePageSetup());
         MakeFace();
         std::shared_ptr<Graphics> g = OpenJob();
-        CheckPrintContext c(*g, *face);
+        CheckPrintContext c(*g, *checkFace);
         c.PS = ModuleGlobals::PrintScale;
         c.LS = ModuleGlobals::LayoutScale;
-        c.amount = amount;
+        c.check.cents = std::llround(amount * 100);
         c.position = position;
         c.kept.payee = QStringLiteral("Jane {Q.} Sample");
         c.kept.amount = QStringLiteral("1,234.50");
@@ -113,9 +115,9 @@ TEST_F(LetterWithCheckTest, ALetterWithoutTopMarginStartsAtTheTopOfItsAreaWithIt
     MakeFace();
     {
         std::shared_ptr<Graphics> g = OpenJob();
-        CheckPrintContext c(*g, *face);
+        CheckPrintContext c(*g, *checkFace);
         c.PS = ModuleGlobals::PrintScale;
-        c.amount = 10;
+        c.check.cents = 1000;
         c.position = 0;
         PrintedLetter::PrintWithCheck(c, letter());
         ASSERT_TRUE(g->EndJob());

@@ -59,7 +59,7 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
             std::shared_ptr<Graphics> g = OpenJob();
             for (int i = 0; i < 3; ++i) {
                 tops[i] = int(i * 252 * PS);
-                ModuleGlobals::PrintCheck(g.get(), *face, tops[i]);
+                ModuleGlobals::PrintCheck(g.get(), *checkFace, tops[i]);
             }
             ASSERT_TRUE(g->EndJob());
         }
@@ -147,7 +147,7 @@ TEST_F(PrintCheckTest, TextBlocksPrintTheirRunsAtTheLayoutScaleAndTheBankNumberA
     StyledText(Native::Document(*s.TfBxBankNo->TextArea1)).SetSize(0, 4, 12);
     {
         std::shared_ptr<Graphics> g = OpenJob();
-        ModuleGlobals::PrintCheck(g.get(), *face, 0);
+        ModuleGlobals::PrintCheck(g.get(), *checkFace, 0);
         ASSERT_TRUE(g->EndJob());
     }
     const QList<Word> words = PdfText::Words(dir.filePath(QStringLiteral("job.pdf")));

@@ -1,4 +1,4 @@
-// The amount of a check face, the OK box, and the one page-setup step
+// The OK box, and the one page-setup step
 // with its print scales.
 #include "PrintTestSupport.h"
 
@@ -10,26 +10,6 @@ namespace {
 class PrintHelpersTest : public PrintTest
 {
 };
-
-TEST_F(PrintHelpersTest, CheckAmountReadsTheAmountFieldWithoutItsCommas)
-{
-    MakeFace();
-    EXPECT_EQ(ModuleGlobals::CheckAmount(*face), 0) << "a face without an amount field";
-    auto* other = new MovingTextField(face, QStringLiteral("TfPayee"));
-    face->OpenLateControl(other);
-    other->SetText(QStringLiteral("75"));
-    auto* amount = new MovingTextField(face, QStringLiteral("tfAMOUNT"));
-    face->OpenLateControl(amount);
-    const struct
-    {
-        const char* text;
-        double value;
-    } cases[] = {{"1,234,567.89", 1234567.89}, {"12.5", 12.5}, {"", 0}, {"abc", 0}, {"-3", -3}, {"0", 0}};
-    for (const auto& c : cases) {
-        amount->SetText(QString::fromUtf8(c.text));
-        EXPECT_DOUBLE_EQ(ModuleGlobals::CheckAmount(*face), c.value) << c.text;
-    }
-}
 
 TEST_F(PrintHelpersTest, ShowOKMessageShowsACautionWithOneOKButton)
 {

@@ -6,6 +6,8 @@
 #include "checkface/CheckFaceTestSupport.h"
 
 #include "checkface/BackBox.h"
+#include "checkface/CheckFace.h"
+#include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
@@ -22,10 +24,23 @@
 #include "framework/print/PrinterSetup.h"
 #include "framework/ui/TextField.h"
 #include "print/PageSetup.h"
-#include "print/PrintedPictures.h"
+#include "checkface/PrintedPictures.h"
 #include "support/PdfText.h"
 
 #include <QTemporaryDir>
+
+// The test window as a check face: the elements a test gives the face's
+// members are its data fields, its amount in words and its text blocks.
+// Its type name says which face it stands for.
+class PrintFace : public TestFace, public CheckFace
+{
+public:
+    ::Window& Face() override { return *this; }
+    bool IsPersonal() const override { return faceName == QStringLiteral("CCPersCheck"); }
+    bool IsPrintCopy() const override { return false; }
+    WindowLayoutEditor* HoldingWindow() override { return nullptr; }
+    void CheckLeadingZeros(const QString&) override {}
+};
 
 // The standard check's printable elements, by name.
 struct StandardFace
@@ -111,12 +126,20 @@ protected:
         return OpenPrinter(ModuleGlobals::PageSetup, PrintOrigin::Paper);
     }
 
+    // A bare face to print.
+    PrintFace* MakeFace()
+    {
+        checkFace = Window::Create<PrintFace>();
+        face = checkFace;
+        return checkFace;
+    }
     // The standard check with its fields filled (a check for 1,234.50 to
     // Jane Q. Sample), on a hidden test window.
     StandardFace& MakeStandardFace();
 
     std::shared_ptr<ScriptedDialogs> dialogs;
     StandardFace s;
+    PrintFace* checkFace = nullptr;
     QTemporaryDir dir;
 
 private:
@@ -186,7 +209,7 @@ inline StandardFace& PrintTest::MakeStandardFace()
     s.MovLineSignature->SetBounds(606, 294, 242, 12);
     face->OpenLateControl(s.MovLineSignature);
     s.TfCheckNo = field(QStringLiteral("TfCheckNo"), 733, 22, 117, 27, 18);
-    s.PicBoxDollar = new PicBox(face, QStringLiteral("PicBoxDollar"));
+    s.PicBoxDollar = new DollarBox(face, QStringLiteral("PicBoxDollar"));
     s.PicBoxDollar->SetBounds(615, 122, 244, 58);
     face->OpenLateControl(s.PicBoxDollar);
     s.TfAmount = field(QStringLiteral("TfAmount"), 681, 135, 152, 29, 21);
@@ -202,6 +225,17 @@ inline StandardFace& PrintTest::MakeStandardFace()
     s.LblPayTo = label(QStringLiteral("LblPayTo"), 30, 137, 60, 32, QStringLiteral("Pay to:"), 18);
     s.LblOrder = label(QStringLiteral("LblOrder"), 31, 94, 73, 36, QStringLiteral("Pay to\rthe order of"), 12);
     s.LblOrder->SetInvisible(true);
+
+    CheckFace& roles = *checkFace;
+    roles.TfDate = s.TfDate;
+    roles.TfCheckNo = s.TfCheckNo;
+    roles.TfPayee = s.TfPayee;
+    roles.TfAmount = s.TfAmount;
+    roles.TfFor = s.TfFor;
+    roles.LblLetterAmount = s.LblLetterAmount;
+    roles.TextBox1 = s.TextBox1;
+    roles.TextBox2 = s.TextBox2;
+    roles.TextBox3 = s.TextBox3;
 
     s.MICRLineBox1->TfRoutingNo->SetText(QStringLiteral("123456789"));
     s.MICRLineBox1->TfAccountNo->SetText(QStringLiteral("123456789012"));

@@ -35,7 +35,7 @@ protected:
     {
         std::shared_ptr<Graphics> g = OpenJob();
         for (int y : tops)
-            ModuleGlobals::PrintCheck(g.get(), *face, y);
+            ModuleGlobals::PrintCheck(g.get(), *checkFace, y);
         g->EndJob();
         return *pages->JobPages(pages->JobCount() - 1).front();
     }
@@ -96,6 +96,33 @@ TEST_F(PrintedElementsTest, ABlankCheckPrintsWritingLinesAndItsNumber)
             EXPECT_EQ(Ink(page, words), 0) << "below 0 the amount in words prints nothing";
         EXPECT_GT(Ink(page, OnPage(*s.LblPayTo)), 20) << "captions print";
     }
+}
+
+// What an element prints follows from its part on its face, never from its
+// name: on a blank check the face's number prints whatever its name, the
+// field named as the number but not the face's number is written by hand,
+// and so is the face's amount in words under any name.
+TEST_F(PrintedElementsTest, ElementsPrintByTheirPartOnTheFaceNotByTheirName)
+{
+    MakeStandardFace();
+    s.TfAmount->SetText(QString());
+    checkFace->TfCheckNo = s.TfPayee;
+    checkFace->TfPayee = s.TfCheckNo;
+    checkFace->LblLetterAmount = s.LblPayTo;
+    const Picture& page = Print();
+    EXPECT_GT(Ink(page, OnPage(*s.TfPayee)), 20) << "the face's number prints";
+    const MovingTextField& named = *s.TfCheckNo;
+    const int y = int((named.Top() + 0.8 * named.Height()) * LS);
+    const int x1 = int(named.Left() * LS);
+    const int x2 = int((named.Left() + named.Width()) * LS - 12 * LS);
+    EXPECT_EQ(Ink(page, QRect(QPoint(x1, y), QPoint(x2, y))), x2 - x1 + 1) << "a writing line";
+    EXPECT_EQ(Ink(page, QRect(QPoint(x1, int(named.Top() * LS)), QPoint(x2, y - 1))), 0) << "no number";
+    const QRect words = OnPage(*s.LblPayTo);
+    const int line = int((s.LblPayTo->Top() + 0.7 * s.LblPayTo->Height()) * LS);
+    EXPECT_EQ(Ink(page, QRect(words.left(), words.top(), words.width(), line - words.top())), 0)
+        << "no caption above the writing line";
+    EXPECT_EQ(Ink(page, QRect(words.left(), line, words.width(), 1)), words.width());
+    EXPECT_GT(Ink(page, OnPage(*s.LblLetterAmount)), 20) << "a caption named as the words prints its text";
 }
 
 TEST_F(PrintedElementsTest, ElementsMarkedDoNotPrintLeaveTheirPlaceEmpty)
@@ -200,7 +227,7 @@ TEST_F(PrintedElementsTest, WhiteOfPicturesIsTransparentOnRequest)
         ModuleGlobals::Prefs->Value(QStringLiteral("MakePicturesWhiteTransparent"), QString::fromLatin1(choice));
         std::shared_ptr<Graphics> g = OpenJob();
         ModuleGlobals::PrintBackPicture(g.get(), *face, 0);
-        ModuleGlobals::PrintCheck(g.get(), *face, 0);
+        ModuleGlobals::PrintCheck(g.get(), *checkFace, 0);
         g->EndJob();
         const Picture& page = *pages->JobPages(pages->JobCount() - 1).front();
         EXPECT_EQ(At(page, box.left() + 2, box.top() + 2), qRgb(0, 0, 0));

@@ -3,7 +3,7 @@
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
 #include "formattedtext/model/FTStyleRun.h"
-#include "print/CheckPrintContext.h"
+#include "checkface/CheckPrintContext.h"
 #include "print/PrintedLetter.h"
 
 #include <gtest/gtest.h>

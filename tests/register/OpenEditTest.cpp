@@ -11,8 +11,8 @@
 #include "framework/print/PrintBackend.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/PushButton.h"
-#include "register/AmountText.h"
 #include "register/RegisterModule.h"
+#include "text/Check.h"
 
 #include <QTemporaryDir>
 #include <QWindow>
@@ -124,7 +124,7 @@ TEST_F(OpenEditTest, AnAmountLeftOpenIsFormattedAndItsBalancesWalkedAtOnce)
     records->Close();
     EXPECT_EQ(table->Cell(2, CellAmount), "-300.00");
     EXPECT_EQ(ModuleGlobals::BalanceTimer->Mode(), Timer::ModeOff) << "no walk left for later";
-    EXPECT_DOUBLE_EQ(AmountText::Value(table->Cell(4, CellBalance)), 1000 - 250 - 300 - 5 - 1);
+    EXPECT_DOUBLE_EQ(Check::AmountValue(table->Cell(4, CellBalance)), 1000 - 250 - 300 - 5 - 1);
 }
 
 TEST_F(OpenEditTest, EscapeStillThrowsTheEditAway)

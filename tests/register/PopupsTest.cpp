@@ -7,6 +7,7 @@
 #include "framework/ui/TextField.h"
 #include "register/DatePicker.h"
 #include "register/RegisterModule.h"
+#include "text/Check.h"
 
 namespace {
 
@@ -183,18 +184,11 @@ TEST_F(DatePickerTest, AFieldOfACheckFaceGetsTheFourDigitYear)
 
 namespace {
 
-TEST_F(RecordsTest, ACheckFaceCommitsItsFieldsAsANewRow)
+TEST_F(RecordsTest, ACheckCommitsAsANewRow)
 {
     Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t+100.00\t"});
-    Window* face = Window::Create<Window>();
-    const QStringList names{"TfDate", "TfCheckNo", "TfPayee", "TfFor", "TfAmount"};
-    const QStringList texts{"03/05/2017", "101", "Smith, John", "Rent", "1,234.56"};
-    for (int i = 0; i < names.size(); ++i) {
-        auto* field = new TextField(face, names[i]);
-        face->OpenLateControl(field);
-        field->SetText(texts[i]);
-    }
-    ModuleGlobals::AddCheckToRegister(*face);
+    const Check check{"03/05/2017", "101", "Smith, John", 123456, "Rent"};
+    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields::Of(check, QString()));
     ASSERT_EQ(table->ListCount(), 2);
     EXPECT_EQ(table->Cell(1, -1), QStringLiteral("03/05/2017\t101\tSmith, John\tRent\t\t-1,234.56\t\t"));
     Wait(50);

@@ -8,9 +8,9 @@
 #include "RecordsTestSupport.h"
 
 #include "framework/io/TextFile.h"
-#include "register/AmountText.h"
 #include "register/DatePicker.h"
 #include "register/RegisterModule.h"
+#include "text/Check.h"
 
 #include <QTemporaryDir>
 #include <QWindow>
@@ -101,7 +101,7 @@ TEST_F(TypingTest, ARowTypedWithNoPauseIsStoredExactlyAsTyped)
         EXPECT_FALSE(table->IsEditing());
         ASSERT_TRUE(WaitForWalk());
         EXPECT_EQ(StoredLine(row), "03/05/17\t101\tAcme Supplies\tPaper\t0\t+125.40\t" + table->Cell(row, CellBalance) + "\t");
-        EXPECT_DOUBLE_EQ(AmountText::Value(table->Cell(row, CellBalance)), row == 5 ? 969.40 : 1094.80);
+        EXPECT_DOUBLE_EQ(Check::AmountValue(table->Cell(row, CellBalance)), row == 5 ? 969.40 : 1094.80);
     }
 }
 

@@ -44,13 +44,13 @@ TEST(RTFForeign, Word)
     const auto paragraphStyles = r.getParagraphStyles();
     ASSERT_EQ(paragraphStyles.size(), 2u);
     EXPECT_EQ(paragraphStyles[1]->getStyleName(), "heading 1");
-    EXPECT_EQ(paragraphStyles[1]->getFontSize(), 16);
-    EXPECT_DOUBLE_EQ(paragraphStyles[1]->getBeforeSpace(), 240.0 / 1440);
+    EXPECT_EQ(paragraphStyles[1]->fontSize.get(), 16);
+    EXPECT_DOUBLE_EQ(paragraphStyles[1]->beforeSpace.get(), 240.0 / 1440);
     const auto characterStyles = r.getCharacterStyles();
     ASSERT_EQ(characterStyles.size(), 2u);
     EXPECT_EQ(characterStyles[1]->getStyleName(), "Hyperlink");
     EXPECT_EQ(characterStyles[1]->getStyleNumber(), 15);
-    EXPECT_TRUE(characterStyles[1]->getUnderline());
+    EXPECT_TRUE(characterStyles[1]->underline.get());
     EXPECT_EQ(r.LookUpFont(40), (RTFFont{238, "Times New Roman CE"}));
 }
 

@@ -131,22 +131,22 @@ TEST(RTFReaderStyleSheet, ReadsParagraphAndCharacterStyles)
     const auto paragraphStyles = r.getParagraphStyles();
     ASSERT_EQ(paragraphStyles.size(), 2u);
     EXPECT_EQ(paragraphStyles[0]->getStyleName(), "Normal");
-    EXPECT_FALSE(paragraphStyles[0]->isAlignmentDefined() || paragraphStyles[0]->isBoldDefined());
+    EXPECT_FALSE(paragraphStyles[0]->alignment.isDefined() || paragraphStyles[0]->bold.isDefined());
     const auto& heading = *paragraphStyles[1];
     EXPECT_EQ(heading.getStyleName(), "Heading");
     EXPECT_EQ(heading.getStyleNumber(), 1);
-    EXPECT_TRUE(heading.isAlignmentDefined() && heading.isBoldDefined() && heading.isFontSizeDefined());
-    EXPECT_EQ(heading.getAlignment(), 2);
-    EXPECT_TRUE(heading.getBold());
-    EXPECT_EQ(heading.getFontSize(), 14);
-    EXPECT_EQ(heading.getFontName(), "Helvetica");
+    EXPECT_TRUE(heading.alignment.isDefined() && heading.bold.isDefined() && heading.fontSize.isDefined());
+    EXPECT_EQ(heading.alignment.get(), 2);
+    EXPECT_TRUE(heading.bold.get());
+    EXPECT_EQ(heading.fontSize.get(), 14);
+    EXPECT_EQ(heading.fontName.get(), "Helvetica");
     const auto characterStyles = r.getCharacterStyles();
     ASSERT_EQ(characterStyles.size(), 1u);
     EXPECT_EQ(characterStyles[0]->getStyleName(), "Emphasis");
     EXPECT_EQ(characterStyles[0]->getStyleNumber(), 2);
-    EXPECT_TRUE(characterStyles[0]->getItalic());
-    EXPECT_TRUE(characterStyles[0]->isTextColorDefined());
-    EXPECT_EQ(characterStyles[0]->getTextColor(), Color::RGB(255, 0, 0));
+    EXPECT_TRUE(characterStyles[0]->italic.get());
+    EXPECT_TRUE(characterStyles[0]->textColor.isDefined());
+    EXPECT_EQ(characterStyles[0]->textColor.get(), Color::RGB(255, 0, 0));
 }
 
 TEST(RTFReaderStyleSheet, StyleWordsAndTheirUnits)
@@ -156,12 +156,12 @@ TEST(RTFReaderStyleSheet, StyleWordsAndTheirUnits)
     const auto styles = r.getParagraphStyles();
     ASSERT_EQ(styles.size(), 1u);
     const auto& s = *styles[0];
-    EXPECT_TRUE(s.isBoldDefined());
-    EXPECT_FALSE(s.getBold());
-    EXPECT_DOUBLE_EQ(s.getLeftMargin(), 0.5);
-    EXPECT_DOUBLE_EQ(s.getFirstIndent(), -0.25);
-    EXPECT_DOUBLE_EQ(s.getLineSpacing(), 1.5);
-    EXPECT_DOUBLE_EQ(s.getBeforeSpace(), 22.0);
+    EXPECT_TRUE(s.bold.isDefined());
+    EXPECT_FALSE(s.bold.get());
+    EXPECT_DOUBLE_EQ(s.leftMargin.get(), 0.5);
+    EXPECT_DOUBLE_EQ(s.firstIndent.get(), -0.25);
+    EXPECT_DOUBLE_EQ(s.lineSpacing.get(), 1.5);
+    EXPECT_DOUBLE_EQ(s.beforeSpace.get(), 22.0);
 }
 
 TEST(RTFReaderStyleSheet, NamesCompareWithoutCaseAndNamelessEntriesAreDropped)
@@ -171,7 +171,7 @@ TEST(RTFReaderStyleSheet, NamesCompareWithoutCaseAndNamelessEntriesAreDropped)
     const auto styles = r.getParagraphStyles();
     ASSERT_EQ(styles.size(), 2u);
     EXPECT_EQ(styles[0]->getStyleNumber(), 2);
-    EXPECT_TRUE(styles[0]->getItalic());
+    EXPECT_TRUE(styles[0]->italic.get());
     EXPECT_EQ(styles[1]->getStyleName(), "Normal Table");
 }
 

@@ -194,15 +194,15 @@ TEST(RTFRoundTrip, StylesheetComesBack)
 {
     RTFWriter w;
     auto heading = std::make_shared<RTFParagraphStyle>(QString::fromUtf8("Titre; principal"));
-    heading->setAlignment(2);
-    heading->setBold(true);
-    heading->setFontName("Georgia");
-    heading->setFontSize(18);
-    heading->setLeftMargin(0.5);
-    heading->setLineSpacing(1.5);
+    heading->alignment.set(2);
+    heading->bold.set(true);
+    heading->fontName.set("Georgia");
+    heading->fontSize.set(18);
+    heading->leftMargin.set(0.5);
+    heading->lineSpacing.set(1.5);
     auto strong = std::make_shared<RTFCharacterStyle>("Strong");
-    strong->setItalic(true);
-    strong->setTextColor(Color::RGB(128, 0, 0));
+    strong->italic.set(true);
+    strong->textColor.set(Color::RGB(128, 0, 0));
     w.addCharacterStyle(strong);
     w.addParagraphStyle(heading);
     w.newParagraph();
@@ -212,18 +212,18 @@ TEST(RTFRoundTrip, StylesheetComesBack)
     ASSERT_EQ(paragraphStyles.size(), 1u);
     const auto& h = *paragraphStyles[0];
     EXPECT_EQ(h.getStyleName(), heading->getStyleName());
-    EXPECT_EQ(h.getAlignment(), 2);
-    EXPECT_TRUE(h.getBold());
-    EXPECT_EQ(h.getFontName(), "Georgia");
-    EXPECT_EQ(h.getFontSize(), 18);
-    EXPECT_EQ(h.getLeftMargin(), 0.5);
-    EXPECT_EQ(h.getLineSpacing(), 1.5);
+    EXPECT_EQ(h.alignment.get(), 2);
+    EXPECT_TRUE(h.bold.get());
+    EXPECT_EQ(h.fontName.get(), "Georgia");
+    EXPECT_EQ(h.fontSize.get(), 18);
+    EXPECT_EQ(h.leftMargin.get(), 0.5);
+    EXPECT_EQ(h.lineSpacing.get(), 1.5);
     const auto characterStyles = r.getCharacterStyles();
     ASSERT_EQ(characterStyles.size(), 1u);
     EXPECT_EQ(characterStyles[0]->getStyleName(), "Strong");
     EXPECT_EQ(characterStyles[0]->getStyleNumber(), 1);
-    EXPECT_TRUE(characterStyles[0]->getItalic());
-    EXPECT_EQ(characterStyles[0]->getTextColor(), Color::RGB(128, 0, 0));
+    EXPECT_TRUE(characterStyles[0]->italic.get());
+    EXPECT_EQ(characterStyles[0]->textColor.get(), Color::RGB(128, 0, 0));
 }
 
 } // namespace

@@ -161,14 +161,14 @@ TEST(RTFStyleRecords, StyleFromANameDefinesNothing)
     RTFParagraphStyle s("Heading 1");
     EXPECT_EQ(s.getStyleName(), "Heading 1");
     EXPECT_EQ(s.getStyleNumber(), 0);
-    EXPECT_FALSE(s.isBoldDefined() || s.isFontNameDefined() || s.isTextColorDefined() || s.isAlignmentDefined()
-                 || s.isLineSpacingDefined());
-    s.setBold(false);
-    EXPECT_TRUE(s.isBoldDefined());
-    EXPECT_FALSE(s.getBold());
+    EXPECT_FALSE(s.bold.isDefined() || s.fontName.isDefined() || s.textColor.isDefined() || s.alignment.isDefined()
+                 || s.lineSpacing.isDefined());
+    s.bold.set(false);
+    EXPECT_TRUE(s.bold.isDefined());
+    EXPECT_FALSE(s.bold.get());
     s.SetStyleName("Other");
     s.setStyleNumber(4);
-    EXPECT_FALSE(s.isFontSizeDefined());
+    EXPECT_FALSE(s.fontSize.isDefined());
 }
 
 TEST(RTFStyleRecords, StyleFromAttributesDefinesColoursOnlyWhenUsed)
@@ -179,13 +179,13 @@ TEST(RTFStyleRecords, StyleFromAttributesDefinesColoursOnlyWhenUsed)
     a.textColor = Color::RGB(1, 2, 3);
     a.characterStyle = 7;
     RTFCharacterStyle s(a);
-    EXPECT_TRUE(s.isBoldDefined() && s.isFontNameDefined() && s.isFontSizeDefined() && s.isItalicDefined()
-                && s.isScriptLevelDefined() && s.isStrikeThroughDefined() && s.isUnderlineDefined());
-    EXPECT_FALSE(s.isTextColorDefined() || s.isBackgroundColorDefined());
+    EXPECT_TRUE(s.bold.isDefined() && s.fontName.isDefined() && s.fontSize.isDefined() && s.italic.isDefined()
+                && s.scriptLevel.isDefined() && s.strikeThrough.isDefined() && s.underline.isDefined());
+    EXPECT_FALSE(s.textColor.isDefined() || s.backgroundColor.isDefined());
     EXPECT_EQ(s.getStyleNumber(), 0);
     EXPECT_TRUE(s.getStyleName().isEmpty());
     a.useForegroundColor = true;
-    EXPECT_EQ(RTFCharacterStyle(a).getTextColor(), Color::RGB(1, 2, 3));
+    EXPECT_EQ(RTFCharacterStyle(a).textColor.get(), Color::RGB(1, 2, 3));
 }
 
 TEST(RTFStyleRecords, FindColorsRegistersDefinedColoursOnce)
@@ -193,11 +193,11 @@ TEST(RTFStyleRecords, FindColorsRegistersDefinedColoursOnce)
     RTFColorList colors;
     RTFParagraphStyle s("P");
     s.findColors(colors);
-    s.setParagraphBackgroundColor(Color::RGB(9, 9, 9));
+    s.paragraphBackgroundColor.set(Color::RGB(9, 9, 9));
     s.findColors(colors);
     EXPECT_EQ(colors.count(), 0);
-    s.setTextColor(Color::RGB(1, 1, 1));
-    s.setBackgroundColor(Color::RGB(1, 1, 1));
+    s.textColor.set(Color::RGB(1, 1, 1));
+    s.backgroundColor.set(Color::RGB(1, 1, 1));
     s.findColors(colors);
     ASSERT_EQ(colors.count(), 1);
     EXPECT_EQ(colors.color(0), Color::RGB(1, 1, 1));

@@ -228,13 +228,13 @@ TEST(RTFWriterTables, Stylesheet)
 {
     RTFWriter w;
     auto strong = std::make_shared<RTFCharacterStyle>("Strong");
-    strong->setBold(true);
-    strong->setTextColor(Color::RGB(255, 0, 0));
+    strong->bold.set(true);
+    strong->textColor.set(Color::RGB(255, 0, 0));
     auto normal = std::make_shared<RTFParagraphStyle>("Normal");
-    normal->setAlignment(1);
-    normal->setLineSpacing(1.0);
-    normal->setFontName("Helvetica");
-    normal->setFontSize(12);
+    normal->alignment.set(1);
+    normal->lineSpacing.set(1.0);
+    normal->fontName.set("Helvetica");
+    normal->fontSize.set(12);
     w.addCharacterStyle(strong);
     w.addParagraphStyle(normal);
     w.newParagraph();
@@ -253,10 +253,10 @@ TEST(RTFWriterTables, StyleAttributeRules)
     RTFWriter w;
     auto plain = std::make_shared<RTFCharacterStyle>("Plain");
     auto p = std::make_shared<RTFParagraphStyle>("P");
-    p->setAlignment(0);
-    p->setFirstIndent(0);
-    p->setBeforeSpace(0);
-    p->setLeftMargin(-0.25);
+    p->alignment.set(0);
+    p->firstIndent.set(0);
+    p->beforeSpace.set(0);
+    p->leftMargin.set(-0.25);
     w.addParagraphStyle(p);
     w.addCharacterStyle(plain);
     w.addCharacterStyle(std::make_shared<RTFCharacterStyle>("plain"));

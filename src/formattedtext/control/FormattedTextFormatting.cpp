@@ -61,33 +61,33 @@ void FormattedText::toggleStyle(const QString& undoName, bool (FormattedText::*q
 void FormattedText::changeBoldStyle()
 {
     toggleStyle(QStringLiteral("Bold"), &FormattedText::selectionBold, &FTDocument::changeBoldStyle,
-                [](FTCharacterStyle& style) { style.setBold(!style.getBold()); });
+                [](FTCharacterStyle& style) { style.bold.set(!style.bold.get()); });
 }
 
 void FormattedText::changeItalicStyle()
 {
     toggleStyle(QStringLiteral("Italic"), &FormattedText::selectionItalic, &FTDocument::changeItalicStyle,
-                [](FTCharacterStyle& style) { style.setItalic(!style.getItalic()); });
+                [](FTCharacterStyle& style) { style.italic.set(!style.italic.get()); });
 }
 
 void FormattedText::changeUnderlineStyle()
 {
     toggleStyle(QStringLiteral("Underline"), &FormattedText::selectionUnderline, &FTDocument::changeUnderlineStyle,
-                [](FTCharacterStyle& style) { style.setUnderline(!style.getUnderline()); });
+                [](FTCharacterStyle& style) { style.underline.set(!style.underline.get()); });
 }
 
 void FormattedText::changeStrikeThrough()
 {
     toggleStyle(QStringLiteral("Strikethrough"), &FormattedText::selectionStrikethrough,
                 &FTDocument::changeStrikeThrough,
-                [](FTCharacterStyle& style) { style.setStrikeThrough(!style.getStrikeThrough()); });
+                [](FTCharacterStyle& style) { style.strikeThrough.set(!style.strikeThrough.get()); });
 }
 
 void FormattedText::changeSubscript()
 {
     toggleStyle(QStringLiteral("Subscript"), &FormattedText::selectionSubscript, &FTDocument::changeSubscript,
                 [](FTCharacterStyle& style) {
-                    style.setScriptLevel(FTUtilities::toggleScriptLevel(style.getScriptLevel(), true));
+                    style.scriptLevel.set(FTUtilities::toggleScriptLevel(style.scriptLevel.get(), true));
                 });
 }
 
@@ -95,7 +95,7 @@ void FormattedText::changeSuperscript()
 {
     toggleStyle(QStringLiteral("Superscript"), &FormattedText::selectionSuperscript, &FTDocument::changeSuperscript,
                 [](FTCharacterStyle& style) {
-                    style.setScriptLevel(FTUtilities::toggleScriptLevel(style.getScriptLevel(), false));
+                    style.scriptLevel.set(FTUtilities::toggleScriptLevel(style.scriptLevel.get(), false));
                 });
 }
 
@@ -112,7 +112,7 @@ void FormattedText::changeFont(const QString& name)
     formatRange(
         QStringLiteral("Font"), RangeChoice::SelectionOrWord, true,
         [&](auto& s, auto& e) { doc->changeFont(name, s, e); },
-        [&](FTCharacterStyle& style) { style.setFontName(name); });
+        [&](FTCharacterStyle& style) { style.fontName.set(name); });
 }
 
 void FormattedText::changeSize(int size)
@@ -120,7 +120,7 @@ void FormattedText::changeSize(int size)
     formatRange(
         QStringLiteral("Size"), RangeChoice::SelectionOrWord, true,
         [&](auto& s, auto& e) { doc->changeSize(size, s, e); },
-        [&](FTCharacterStyle& style) { style.setFontSize(size); });
+        [&](FTCharacterStyle& style) { style.fontSize.set(size); });
 }
 
 void FormattedText::makeFontBigger()
@@ -143,7 +143,7 @@ void FormattedText::changeTextColor(const Color& color)
     formatRange(
         QStringLiteral("Text Color"), RangeChoice::SelectionOrWord, true,
         [&](auto& s, auto& e) { doc->changeTextColor(s, e, color); },
-        [&](FTCharacterStyle& style) { style.setTextColor(color); });
+        [&](FTCharacterStyle& style) { style.textColor.set(color); });
 }
 
 void FormattedText::changeBackgroundColor(const Color& color)
@@ -151,7 +151,7 @@ void FormattedText::changeBackgroundColor(const Color& color)
     formatRange(
         QStringLiteral("Background Color"), RangeChoice::SelectionOrWord, true,
         [&](auto& s, auto& e) { doc->changeBackgroundColor(s, e, color); },
-        [&](FTCharacterStyle& style) { style.setBackgroundColor(color); });
+        [&](FTCharacterStyle& style) { style.backgroundColor.set(color); });
 }
 
 void FormattedText::changeBackgroundColor()
@@ -159,7 +159,7 @@ void FormattedText::changeBackgroundColor()
     formatRange(
         QStringLiteral("Background Color"), RangeChoice::SelectionOrWord, true,
         [&](auto& s, auto& e) { doc->changeBackgroundColor(s, e); },
-        [](FTCharacterStyle& style) { style.setBackgroundColor(); });
+        [](FTCharacterStyle& style) { style.clearBackgroundColor(); });
 }
 
 void FormattedText::changeMark(const Color& color)

@@ -20,16 +20,15 @@ FTCharacterStyle::FTCharacterStyle(FTHost* parent, const QString& name)
 
 FTCharacterStyle::FTCharacterStyle(FTHost* parent, FTStyleRun& run) : FTBase(parent)
 {
-    backgroundColor = run.getBackgroundColor();
-    backgroundColorDefined = run.useBackgroundColor();
-    setBold(run.bold);
-    setItalic(run.italic);
-    setStrikeThrough(run.strikeThrough);
-    setUnderline(run.underline);
-    setScriptLevel(run.scriptLevel);
-    setTextColor(run.textColor);
-    setFontName(run.font());
-    setFontSize(run.getFontSize());
+    backgroundColor = Defined<Color>(run.getBackgroundColor(), run.useBackgroundColor());
+    bold.set(run.bold);
+    italic.set(run.italic);
+    strikeThrough.set(run.strikeThrough);
+    underline.set(run.underline);
+    scriptLevel.set(run.scriptLevel);
+    textColor.set(run.textColor);
+    fontName.set(run.font());
+    fontSize.set(run.getFontSize());
     markColor = run.markColor;
     markOn = run.marked;
     markColorDefined = run.marked;
@@ -44,27 +43,10 @@ std::shared_ptr<FTCharacterStyle> FTCharacterStyle::clone() const
 
 void FTCharacterStyle::copyCharacterPart(FTCharacterStyle& t) const
 {
-    t.backgroundColor = backgroundColor;
-    t.backgroundColorDefined = backgroundColorDefined;
-    t.bold = bold;
-    t.boldDefined = boldDefined;
-    t.fontName = fontName;
-    t.fontNameDefined = fontNameDefined;
-    t.fontSize = fontSize;
-    t.fontSizeDefined = fontSizeDefined;
-    t.italic = italic;
-    t.italicDefined = italicDefined;
+    static_cast<CharacterStyleAttributes&>(t) = *this;
     t.markColor = markColor;
     t.markColorDefined = markColorDefined;
     t.markOn = markOn;
-    t.scriptLevel = scriptLevel;
-    t.scriptLevelDefined = scriptLevelDefined;
-    t.strikeThrough = strikeThrough;
-    t.strikeThroughDefined = strikeThroughDefined;
-    t.textColor = textColor;
-    t.textColorDefined = textColorDefined;
-    t.underline = underline;
-    t.underlineDefined = underlineDefined;
 }
 
 bool FTCharacterStyle::isMarkDefined(bool& on) const
@@ -75,48 +57,17 @@ bool FTCharacterStyle::isMarkDefined(bool& on) const
 
 void FTCharacterStyle::makeFontBigger()
 {
-    fontSize = std::min(fontSize + 1, 1000);
+    fontSize = Defined<int32_t>(std::min(fontSize.get() + 1, 1000), fontSize.isDefined());
 }
 
 void FTCharacterStyle::makeFontSmaller()
 {
-    fontSize = std::max(fontSize - 1, 1);
+    fontSize = Defined<int32_t>(std::max(fontSize.get() - 1, 1), fontSize.isDefined());
 }
 
-void FTCharacterStyle::setBackgroundColor()
+void FTCharacterStyle::clearBackgroundColor()
 {
-    backgroundColor = white;
-    backgroundColorDefined = false;
-}
-
-void FTCharacterStyle::setBackgroundColor(const Color& color)
-{
-    backgroundColor = color;
-    backgroundColorDefined = true;
-}
-
-void FTCharacterStyle::setBold(bool value)
-{
-    bold = value;
-    boldDefined = true;
-}
-
-void FTCharacterStyle::setFontName(const QString& value)
-{
-    fontName = value;
-    fontNameDefined = true;
-}
-
-void FTCharacterStyle::setFontSize(int32_t value)
-{
-    fontSize = value;
-    fontSizeDefined = true;
-}
-
-void FTCharacterStyle::setItalic(bool value)
-{
-    italic = value;
-    italicDefined = true;
+    backgroundColor = Defined<Color>(white);
 }
 
 void FTCharacterStyle::setMarkColor()
@@ -135,86 +86,41 @@ void FTCharacterStyle::setMarkColor(const Color& color)
 
 void FTCharacterStyle::setPlain()
 {
-    setBackgroundColor(white);
-    setBold(false);
-    setItalic(false);
-    setStrikeThrough(false);
-    setScriptLevel(0);
-    setTextColor(Color::RGB(0, 0, 0));
-    setUnderline(false);
-}
-
-void FTCharacterStyle::setScriptLevel(int32_t value)
-{
-    scriptLevel = value;
-    scriptLevelDefined = true;
-}
-
-void FTCharacterStyle::setStrikeThrough(bool value)
-{
-    strikeThrough = value;
-    strikeThroughDefined = true;
-}
-
-void FTCharacterStyle::setTextColor(const Color& value)
-{
-    textColor = value;
-    textColorDefined = true;
-}
-
-void FTCharacterStyle::setUnderline(bool value)
-{
-    underline = value;
-    underlineDefined = true;
+    backgroundColor.set(white);
+    bold.set(false);
+    italic.set(false);
+    strikeThrough.set(false);
+    scriptLevel.set(0);
+    textColor.set(Color::RGB(0, 0, 0));
+    underline.set(false);
 }
 
 // ----- RTF and XML forms -----
 
-FTCharacterStyle::FTCharacterStyle(FTHost* parent, const RTFCharacterStyle& s) : FTBase(parent)
+FTCharacterStyle::FTCharacterStyle(FTHost* parent, const RTFCharacterStyle& s)
+    : FTBase(parent), CharacterStyleAttributes(s), id(s.getStyleNumber()), styleName(s.getStyleName())
 {
-    id = s.getStyleNumber();
-    styleName = s.getStyleName();
-    backgroundColor = s.getBackgroundColor();
-    backgroundColorDefined = s.isBackgroundColorDefined();
-    bold = s.getBold();
-    boldDefined = s.isBoldDefined();
-    fontName = s.getFontName();
-    fontNameDefined = s.isFontNameDefined();
-    fontSize = s.getFontSize();
-    fontSizeDefined = s.isFontSizeDefined();
-    italic = s.getItalic();
-    italicDefined = s.isItalicDefined();
-    scriptLevel = s.getScriptLevel();
-    scriptLevelDefined = s.isScriptLevelDefined();
-    strikeThrough = s.getStrikeThrough();
-    strikeThroughDefined = true;
-    textColor = s.getTextColor();
-    textColorDefined = s.isTextColorDefined();
-    underline = s.getUnderline();
-    underlineDefined = s.isUnderlineDefined();
+    strikeThrough.set(strikeThrough.get());
 }
 
 FTCharacterStyle::FTCharacterStyle(FTHost* parent, const XmlElement& e) : FTBase(parent)
 {
     using namespace FTXmlValues;
     id = readInt(e, QStringLiteral("sid"));
-    backgroundColor = readColor(e, QStringLiteral("bc"), white);
-    backgroundColorDefined = readBool(e, QStringLiteral("bcd"));
-    setBold(readBool(e, QStringLiteral("b")));
-    setFontName(e.GetAttribute(QStringLiteral("f")));
+    backgroundColor = Defined<Color>(readColor(e, QStringLiteral("bc"), white), readBool(e, QStringLiteral("bcd")));
+    bold.set(readBool(e, QStringLiteral("b")));
+    fontName.set(e.GetAttribute(QStringLiteral("f")));
     // Within 1 to 1,000 points; 0 (none) stays 0, the control's default size.
-    setFontSize(std::clamp(readInt(e, QStringLiteral("s")), 0, 1000));
-    setItalic(readBool(e, QStringLiteral("i")));
+    fontSize.set(std::clamp(readInt(e, QStringLiteral("s")), 0, 1000));
+    italic.set(readBool(e, QStringLiteral("i")));
     markColor = readColor(e, QStringLiteral("mc"), white);
     markOn = readBool(e, QStringLiteral("mo"));
     markColorDefined = readBool(e, QStringLiteral("md"));
-    setStrikeThrough(readBool(e, QStringLiteral("st")));
+    strikeThrough.set(readBool(e, QStringLiteral("st")));
     styleName = e.GetAttribute(QStringLiteral("n"));
-    scriptLevel = std::clamp(readInt(e, QStringLiteral("sl")), -1, 1);
-    scriptLevelDefined = readBool(e, QStringLiteral("sld"));
-    textColor = readColor(e, QStringLiteral("tc"), white);
-    textColorDefined = readBool(e, QStringLiteral("tcd"));
-    setUnderline(readBool(e, QStringLiteral("u")));
+    scriptLevel = Defined<int32_t>(std::clamp(readInt(e, QStringLiteral("sl")), -1, 1), readBool(e, QStringLiteral("sld")));
+    textColor = Defined<Color>(readColor(e, QStringLiteral("tc"), white), readBool(e, QStringLiteral("tcd")));
+    underline.set(readBool(e, QStringLiteral("u")));
 }
 
 void FTCharacterStyle::getXML(XmlElement& e) const
@@ -223,37 +129,37 @@ void FTCharacterStyle::getXML(XmlElement& e) const
     auto c = FTUtilities::colorToString;
     e.SetAttribute(QStringLiteral("n"), styleName);
     e.SetAttribute(QStringLiteral("sid"), QString::number(id));
-    e.SetAttribute(QStringLiteral("bc"), c(backgroundColor));
-    e.SetAttribute(QStringLiteral("bcd"), b(backgroundColorDefined));
-    e.SetAttribute(QStringLiteral("b"), b(bold));
-    e.SetAttribute(QStringLiteral("f"), fontName);
-    e.SetAttribute(QStringLiteral("s"), QString::number(fontSize));
-    e.SetAttribute(QStringLiteral("i"), b(italic));
+    e.SetAttribute(QStringLiteral("bc"), c(backgroundColor.get()));
+    e.SetAttribute(QStringLiteral("bcd"), b(backgroundColor.isDefined()));
+    e.SetAttribute(QStringLiteral("b"), b(bold.get()));
+    e.SetAttribute(QStringLiteral("f"), fontName.get());
+    e.SetAttribute(QStringLiteral("s"), QString::number(fontSize.get()));
+    e.SetAttribute(QStringLiteral("i"), b(italic.get()));
     e.SetAttribute(QStringLiteral("mc"), c(markColor));
     e.SetAttribute(QStringLiteral("mo"), b(markOn));
     e.SetAttribute(QStringLiteral("md"), b(markColorDefined));
-    e.SetAttribute(QStringLiteral("sl"), QString::number(scriptLevel));
-    e.SetAttribute(QStringLiteral("sld"), b(scriptLevelDefined));
-    e.SetAttribute(QStringLiteral("st"), b(strikeThrough));
-    e.SetAttribute(QStringLiteral("tc"), c(textColor));
-    e.SetAttribute(QStringLiteral("tcd"), b(textColorDefined));
-    e.SetAttribute(QStringLiteral("u"), b(underline));
+    e.SetAttribute(QStringLiteral("sl"), QString::number(scriptLevel.get()));
+    e.SetAttribute(QStringLiteral("sld"), b(scriptLevel.isDefined()));
+    e.SetAttribute(QStringLiteral("st"), b(strikeThrough.get()));
+    e.SetAttribute(QStringLiteral("tc"), c(textColor.get()));
+    e.SetAttribute(QStringLiteral("tcd"), b(textColor.isDefined()));
+    e.SetAttribute(QStringLiteral("u"), b(underline.get()));
 }
 
 void FTCharacterStyle::getRTF(RTFWriter& writer, RTFCharacterStyle* target) const
 {
     auto own = target ? nullptr : std::make_shared<RTFCharacterStyle>(styleName);
     RTFCharacterStyle& s = target ? *target : *own;
-    s.setBold(bold);
-    s.setFontName(fontName);
-    s.setFontSize(fontSize);
-    s.setItalic(italic);
-    s.setStrikeThrough(strikeThrough);
-    s.setUnderline(underline);
-    if (backgroundColorDefined)
-        s.setBackgroundColor(backgroundColor);
-    if (textColorDefined)
-        s.setTextColor(textColor);
+    s.bold.set(bold.get());
+    s.fontName.set(fontName.get());
+    s.fontSize.set(fontSize.get());
+    s.italic.set(italic.get());
+    s.strikeThrough.set(strikeThrough.get());
+    s.underline.set(underline.get());
+    if (backgroundColor.isDefined())
+        s.backgroundColor.set(backgroundColor.get());
+    if (textColor.isDefined())
+        s.textColor.set(textColor.get());
     if (own)
         writer.addCharacterStyle(own);
 }

@@ -422,11 +422,11 @@ std::shared_ptr<FTParagraphStyle> FTDocument::createDefaultParagraphStyle()
     if (!style) {
         style = std::make_shared<FTParagraphStyle>(parentControl, QString());
         if (parentControl) {
-            style->setFontName(parentControl->DefaultFont);
-            style->setFontSize(parentControl->DefaultFontSize);
-            style->setTextColor(parentControl->DefaultTextColor);
+            style->fontName.set(parentControl->DefaultFont);
+            style->fontSize.set(parentControl->DefaultFontSize);
+            style->textColor.set(parentControl->DefaultTextColor);
         }
-        style->setAfterSpace(0.15);
+        style->afterSpace.set(0.15);
     }
     style->setId(0);
     return style;

@@ -537,9 +537,9 @@ private:
     bool addToSelectionCheck(int startParagraph, int startOffset, int endParagraph, int endOffset, double x);
     static int afterMonolithicItem(FTParagraph& paragraph, int line, int offset);
     int paragraphLength(int index) const;
-    // The pending style decides when there is one; else the run at the caret.
-    bool pendingOrCaret(bool (FTCharacterStyle::*defined)() const, bool (*pending)(const FTCharacterStyle&),
-                        bool (*run)(const FTStyleRun&)) const;
+    // The pending style decides when there is one (an attribute it does not
+    // define counts as off); else the run at the caret.
+    bool pendingOrCaret(bool (*pending)(const FTCharacterStyle&), bool (*run)(const FTStyleRun&)) const;
 
     // The XML form (FTDocumentXML.cpp).
     std::shared_ptr<XmlElement> createXmlDocument(XmlDocument& document);

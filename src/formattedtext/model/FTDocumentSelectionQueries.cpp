@@ -111,12 +111,11 @@ const auto exactly = [](const auto& a, const auto& b) { return a == b; };
 
 } // namespace
 
-bool FTDocument::pendingOrCaret(bool (FTCharacterStyle::*defined)() const, bool (*pending)(const FTCharacterStyle&),
-                                bool (*run)(const FTStyleRun&)) const
+bool FTDocument::pendingOrCaret(bool (*pending)(const FTCharacterStyle&), bool (*run)(const FTStyleRun&)) const
 {
     if (parentControl)
         if (std::shared_ptr<FTCharacterStyle> style = parentControl->getCurrentStyleBinding())
-            return ((*style).*defined)() && pending(*style);
+            return pending(*style);
     std::shared_ptr<FTStyleRun> current = getCurrentStyleRun();
     return current && run(*current);
 }
@@ -126,7 +125,7 @@ bool FTDocument::selectionBold(bool any)
     if (isSelected())
         return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).bold; });
     return pendingOrCaret(
-        &FTCharacterStyle::isBoldDefined, [](const FTCharacterStyle& s) { return s.getBold(); },
+        [](const FTCharacterStyle& s) { return s.bold.valueOr(false); },
         [](const FTStyleRun& r) { return r.bold; });
 }
 
@@ -135,7 +134,7 @@ bool FTDocument::selectionItalic(bool any)
     if (isSelected())
         return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).italic; });
     return pendingOrCaret(
-        &FTCharacterStyle::isItalicDefined, [](const FTCharacterStyle& s) { return s.getItalic(); },
+        [](const FTCharacterStyle& s) { return s.italic.valueOr(false); },
         [](const FTStyleRun& r) { return r.italic; });
 }
 
@@ -144,7 +143,7 @@ bool FTDocument::selectionSubscript(bool any)
     if (isSelected())
         return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).scriptLevel < 0; });
     return pendingOrCaret(
-        &FTCharacterStyle::isScriptLevelDefined, [](const FTCharacterStyle& s) { return s.getScriptLevel() < 0; },
+        [](const FTCharacterStyle& s) { return s.scriptLevel.valueOr(0) < 0; },
         [](const FTStyleRun& r) { return r.scriptLevel < 0; });
 }
 
@@ -153,7 +152,7 @@ bool FTDocument::selectionSuperscript(bool any)
     if (isSelected())
         return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).scriptLevel > 0; });
     return pendingOrCaret(
-        &FTCharacterStyle::isScriptLevelDefined, [](const FTCharacterStyle& s) { return s.getScriptLevel() > 0; },
+        [](const FTCharacterStyle& s) { return s.scriptLevel.valueOr(0) > 0; },
         [](const FTStyleRun& r) { return r.scriptLevel > 0; });
 }
 
@@ -162,7 +161,7 @@ bool FTDocument::selectionUnderline(bool any)
     if (isSelected())
         return anyOrAll(*this, Items::All, any, [](FTObject& i) { return i.underline; });
     return pendingOrCaret(
-        &FTCharacterStyle::isUnderlineDefined, [](const FTCharacterStyle& s) { return s.getUnderline(); },
+        [](const FTCharacterStyle& s) { return s.underline.valueOr(false); },
         [](const FTStyleRun& r) { return r.underline; });
 }
 
@@ -171,7 +170,7 @@ bool FTDocument::selectionStrikethrough(bool any)
     if (isSelected())
         return anyOrAll(*this, Items::All, any, [](FTObject& i) { return i.strikeThrough; });
     return pendingOrCaret(
-        &FTCharacterStyle::isStrikeThroughDefined, [](const FTCharacterStyle& s) { return s.getStrikeThrough(); },
+        [](const FTCharacterStyle& s) { return s.strikeThrough.valueOr(false); },
         [](const FTStyleRun& r) { return r.strikeThrough; });
 }
 

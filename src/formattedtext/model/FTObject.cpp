@@ -187,8 +187,8 @@ void FTObject::changeStyle(int which, bool on)
 
 void FTObject::updateWithStyle(const FTCharacterStyle* style)
 {
-    if (style && style->isBackgroundColorDefined())
-        changeBackgroundColor(style->getBackgroundColor());
+    if (style && style->backgroundColor.isDefined())
+        changeBackgroundColor(style->backgroundColor.get());
 }
 
 void FTObject::clearLines()

@@ -160,15 +160,15 @@ void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes&
 
 void FTParagraph::updateSettings(const FTParagraphStyle& style)
 {
-    setAfterSpace(style.getAfterSpace());
-    setFirstIndent(style.getFirstIndent());
-    setAlignment(style.getAlignment());
-    setBeforeSpace(style.getBeforeSpace());
-    setLeftMargin(style.getLeftMargin());
-    setLineSpacing(style.getLineSpacing());
-    setRightMargin(style.getRightMargin());
-    if (style.isBackgroundColorDefined())
-        setBackgroundColor(style.getBackgroundColor());
+    setAfterSpace(style.afterSpace.get());
+    setFirstIndent(style.firstIndent.get());
+    setAlignment(style.alignment.get());
+    setBeforeSpace(style.beforeSpace.get());
+    setLeftMargin(style.leftMargin.get());
+    setLineSpacing(style.lineSpacing.get());
+    setRightMargin(style.rightMargin.get());
+    if (style.backgroundColor.isDefined())
+        setBackgroundColor(style.backgroundColor.get());
 }
 
 void FTParagraph::verifyAttibutes()
@@ -260,13 +260,13 @@ void FTParagraph::setParagraphStyle(int styleId, bool applyToItems)
     if (applyToItems)
         for (const auto& item : items)
             item->updateWithStyle(style.get());
-    setBeforeSpace(style->getBeforeSpace());
-    setAfterSpace(style->getAfterSpace());
-    setLineSpacing(style->getLineSpacing());
-    setAlignment(style->isAlignmentDefined() ? style->getAlignment() : 1);
-    setFirstIndent(style->isFirstIndentDefined() ? style->getFirstIndent() : 0);
-    setLeftMargin(style->isLeftMarginDefined() ? style->getLeftMargin() : 0);
-    setRightMargin(style->isRightMarginDefined() ? style->getRightMargin() : 0);
+    setBeforeSpace(style->beforeSpace.get());
+    setAfterSpace(style->afterSpace.get());
+    setLineSpacing(style->lineSpacing.get());
+    setAlignment(style->alignment.valueOr(1));
+    setFirstIndent(style->firstIndent.valueOr(0));
+    setLeftMargin(style->leftMargin.valueOr(0));
+    setRightMargin(style->rightMargin.valueOr(0));
     makeDirty();
 }
 

@@ -2,6 +2,8 @@
 
 #include "formattedtext/model/FTTextPieces.h"
 
+#include <cmath>
+
 size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
 {
     return qHashMulti(0, key.family, key.bold, key.italic);
@@ -36,6 +38,11 @@ FTQtTextMeasurer::FontEntry& FTQtTextMeasurer::entry(const FTTextFont& textFont)
     if (added) {
         found->second.key = &found->first;
         found->second.face = &face(key.face);
+        if (known)
+            if (auto other = known->fonts.find(key); other != known->fonts.end()) {
+                found->second.ascent = other->second.ascent;
+                found->second.height = other->second.height;
+            }
     }
     lastKey = &found->first;
     lastEntry = &found->second;
@@ -51,12 +58,18 @@ const SurfaceFont& FTQtTextMeasurer::fontOf(FontEntry& e)
 
 double FTQtTextMeasurer::ascent(const FTTextFont& textFont)
 {
-    return fontOf(entry(textFont)).Ascent();
+    FontEntry& e = entry(textFont);
+    if (std::isnan(e.ascent))
+        e.ascent = fontOf(e).Ascent();
+    return e.ascent;
 }
 
 double FTQtTextMeasurer::height(const FTTextFont& textFont)
 {
-    return fontOf(entry(textFont)).Height();
+    FontEntry& e = entry(textFont);
+    if (std::isnan(e.height))
+        e.height = fontOf(e).Height();
+    return e.height;
 }
 
 void FTQtTextMeasurer::remember(PieceWidths& pieces, QStringView piece, double width)
@@ -140,6 +153,13 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
     const auto* measured = dynamic_cast<const FTQtTextMeasurer*>(&other);
     if (!measured || measured == this)
         return;
+    for (const auto& [key, f] : measured->fonts) {
+        FontEntry& own = entry(FTTextFont{key.face.family, key.size, key.face.bold, key.face.italic});
+        if (std::isnan(own.ascent))
+            own.ascent = f.ascent;
+        if (std::isnan(own.height))
+            own.height = f.height;
+    }
     for (const auto& [key, f] : measured->faces) {
         Face& own = face(key);
         own.joints.insert(f.joints.begin(), f.joints.end());

@@ -20,6 +20,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -90,6 +91,11 @@ private:
         std::optional<SurfaceFont> font;
         Face* face = nullptr;
         const FontKey* key = nullptr;
+        // The font's ascent and height, once asked (NaN before): every
+        // question to Qt's fonts takes the font database's one lock, which
+        // composing threads would otherwise queue on for every run.
+        double ascent = std::numeric_limits<double>::quiet_NaN();
+        double height = std::numeric_limits<double>::quiet_NaN();
     };
     static bool matches(const FontKey& key, const FTTextFont& font);
     FontEntry& entry(const FTTextFont& font);

@@ -472,21 +472,21 @@ void FTStyleRun::updateWithStyle(const FTCharacterStyle* style)
     if (!style)
         return;
     FTObject::updateWithStyle(style);
-    if (style->isBoldDefined())
-        bold = style->getBold();
-    if (style->isItalicDefined())
-        italic = style->getItalic();
-    if (style->isUnderlineDefined())
-        underline = style->getUnderline();
-    if (style->isStrikeThroughDefined())
-        strikeThrough = style->getStrikeThrough();
-    if (style->isScriptLevelDefined())
-        scriptLevel = style->getScriptLevel();
-    if (style->isFontNameDefined())
-        setFont(style->getFontName());
-    if (style->isFontSizeDefined())
-        setFontSize(style->getFontSize());
-    textColor = style->isTextColorDefined() ? style->getTextColor() : Color::RGB(0, 0, 0);
+    if (style->bold.isDefined())
+        bold = style->bold.get();
+    if (style->italic.isDefined())
+        italic = style->italic.get();
+    if (style->underline.isDefined())
+        underline = style->underline.get();
+    if (style->strikeThrough.isDefined())
+        strikeThrough = style->strikeThrough.get();
+    if (style->scriptLevel.isDefined())
+        scriptLevel = style->scriptLevel.get();
+    if (style->fontName.isDefined())
+        setFont(style->fontName.get());
+    if (style->fontSize.isDefined())
+        setFontSize(style->fontSize.get());
+    textColor = style->textColor.valueOr(Color::RGB(0, 0, 0));
     bool on = false;
     if (style->isMarkDefined(on)) {
         marked = on;
@@ -497,14 +497,14 @@ void FTStyleRun::updateWithStyle(const FTCharacterStyle* style)
 
 void FTStyleRun::copyStyleData(FTCharacterStyle& style)
 {
-    style.setBold(bold);
-    style.setFontName(font());
-    style.setFontSize(getFontSize());
-    style.setItalic(italic);
-    style.setTextColor(textColor);
-    style.setUnderline(underline);
-    style.setStrikeThrough(strikeThrough);
-    style.setScriptLevel(scriptLevel);
+    style.bold.set(bold);
+    style.fontName.set(font());
+    style.fontSize.set(getFontSize());
+    style.italic.set(italic);
+    style.textColor.set(textColor);
+    style.underline.set(underline);
+    style.strikeThrough.set(strikeThrough);
+    style.scriptLevel.set(scriptLevel);
 }
 
 void FTStyleRun::copyStyleData(FTStyleRun& t)
@@ -638,26 +638,26 @@ void FTStyleRun::dump(QStringList& lines) const
 
 bool FTStyleRun::isSameCharacterStyle(const FTCharacterStyle& s)
 {
-    if (s.isBackgroundColorDefined() && getBackgroundColor() != s.getBackgroundColor())
+    if (s.backgroundColor.isDefined() && getBackgroundColor() != s.backgroundColor.get())
         return false;
-    if (s.isBoldDefined() && bold != s.getBold())
+    if (s.bold.isDefined() && bold != s.bold.get())
         return false;
-    if (s.isFontNameDefined() && font().compare(s.getFontName(), Qt::CaseInsensitive) != 0)
+    if (s.fontName.isDefined() && font().compare(s.fontName.get(), Qt::CaseInsensitive) != 0)
         return false;
-    if (s.isFontSizeDefined() && getFontSize() != s.getFontSize())
+    if (s.fontSize.isDefined() && getFontSize() != s.fontSize.get())
         return false;
-    if (s.isItalicDefined() && italic != s.getItalic())
+    if (s.italic.isDefined() && italic != s.italic.get())
         return false;
     bool on = false;
     if (s.isMarkDefined(on) && markColor != s.getMarkColor())
         return false;
-    if (s.isScriptLevelDefined() && scriptLevel != s.getScriptLevel())
+    if (s.scriptLevel.isDefined() && scriptLevel != s.scriptLevel.get())
         return false;
-    if (s.isStrikeThroughDefined() && strikeThrough != s.getStrikeThrough())
+    if (s.strikeThrough.isDefined() && strikeThrough != s.strikeThrough.get())
         return false;
-    if (s.isTextColorDefined() && textColor != s.getTextColor())
+    if (s.textColor.isDefined() && textColor != s.textColor.get())
         return false;
-    if (s.isUnderlineDefined() && underline != s.getUnderline())
+    if (s.underline.isDefined() && underline != s.underline.get())
         return false;
     return true;
 }

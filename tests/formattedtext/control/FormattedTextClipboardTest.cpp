@@ -70,7 +70,7 @@ TEST_F(FormattedTextClipboardTest, CutAndPasteRoundTripWithUndo)
     EXPECT_EQ(texts(), QStringList({"world", "second line"}));
     EXPECT_EQ(undoName(), "Cut");
     ASSERT_TRUE(ft->styleBinding) << "typing continues in the cut text's style";
-    EXPECT_TRUE(ft->styleBinding->getBold());
+    EXPECT_TRUE(ft->styleBinding->bold.get());
     ft->setInsertionPoint(1, 0, true);
     ft->editPasteAction();
     EXPECT_EQ(texts(), QStringList({"world", "Hello second line"}));

@@ -119,7 +119,7 @@ TEST_F(FormattedTextContentTest, ThePendingStyleComesFromTheTextAtTheSelectionsE
     doc.selectSegment(0, 0, 0, 10);
     ft.setSelectStyleBinding();
     ASSERT_TRUE(ft.getCurrentStyleBinding());
-    EXPECT_TRUE(ft.getCurrentStyleBinding()->getBold());
+    EXPECT_TRUE(ft.getCurrentStyleBinding()->bold.get());
 
     // An existing binding is kept whatever stands at the caret.
     doc.deselectAll();
@@ -128,7 +128,7 @@ TEST_F(FormattedTextContentTest, ThePendingStyleComesFromTheTextAtTheSelectionsE
     std::shared_ptr<FTStyleRun> run;
     ft.findInsertionReferences(style, run);
     EXPECT_EQ(style, ft.getCurrentStyleBinding());
-    EXPECT_TRUE(style->getBold());
+    EXPECT_TRUE(style->bold.get());
 }
 
 TEST_F(FormattedTextContentTest, TheTextSystemSeesOneRunOfCharacters)

@@ -114,10 +114,10 @@ TEST_F(FormattedTextFormattingTest, OutsideAWordThePendingStyleChangesForTheNext
     EXPECT_FALSE(ft->styleBinding) << "typing took it";
     ft->changeSubscript();
     ft->changeSubscript();
-    EXPECT_EQ(ft->styleBinding->getScriptLevel(), 0) << "twice: back to normal";
+    EXPECT_EQ(ft->styleBinding->scriptLevel.get(), 0) << "twice: back to normal";
     ft->changeBoldStyle();
     ft->changeBoldStyle();
-    EXPECT_FALSE(ft->styleBinding->getBold() != runAt(19).bold) << "twice at one place: as it was";
+    EXPECT_FALSE(ft->styleBinding->bold.get() != runAt(19).bold) << "twice at one place: as it was";
 }
 
 TEST_F(FormattedTextFormattingTest, SizesStayWithinOneToAThousand)

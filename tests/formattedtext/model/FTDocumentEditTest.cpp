@@ -262,7 +262,7 @@ TEST_F(FTDocumentEditTest, PendingStyleAppliesToTypedText)
 {
     setText(QStringLiteral("ab"));
     FTCharacterStyle bold(&host, QString());
-    bold.setBold(true);
+    bold.bold.set(true);
     doc->setInsertionPoint(0, 2, false);
     doc->insertString(QStringLiteral("cd"), &bold);
     doc->compose();

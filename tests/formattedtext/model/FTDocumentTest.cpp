@@ -13,7 +13,7 @@ public:
     {
         auto style = std::make_shared<FTParagraphStyle>(this, QStringLiteral("host"));
         style->setId(7);
-        style->setAlignment(2);
+        style->alignment.set(2);
         return style;
     }
 };
@@ -53,9 +53,9 @@ TEST_F(FTDocumentTest, TheDefaultParagraphStyle)
     auto style = doc->getDefaultParagraphStyle();
     EXPECT_EQ(style->getId(), 0);
     EXPECT_EQ(style->getStyleName(), QString());
-    EXPECT_EQ(style->getFontName(), host.DefaultFont);
-    EXPECT_EQ(style->getAfterSpace(), 0.15);
-    EXPECT_FALSE(style->isAlignmentDefined());
+    EXPECT_EQ(style->fontName.get(), host.DefaultFont);
+    EXPECT_EQ(style->afterSpace.get(), 0.15);
+    EXPECT_FALSE(style->alignment.isDefined());
     EXPECT_EQ(doc->getParagraph(0)->getAlignment(), 1);
     EXPECT_EQ(doc->getParagraph(0)->getAfterParagraphSpace(), 0.15);
 
@@ -90,8 +90,8 @@ TEST_F(FTDocumentTest, ParagraphStylesApplyToTheSelectedParagraphs)
 {
     setText(QStringLiteral("a\rb\rc"));
     auto centred = std::make_shared<FTParagraphStyle>(&host, QStringLiteral("Centred"));
-    centred->setAlignment(2);
-    centred->setBold(true);
+    centred->alignment.set(2);
+    centred->bold.set(true);
     doc->addParagraphStyle(centred);
     doc->selectSegment(at(0, 0), at(1, 1));
     doc->setParagraphStyle(centred->getId());
@@ -323,11 +323,11 @@ TEST_F(FTDocumentTest, StylePlaceholdersAndStyleCopies)
     setText(QStringLiteral("abcd"));
     FTParagraph& p = *doc->getParagraph(0);
     FTCharacterStyle plain(&host, QString());
-    plain.setBold(false);
+    plain.bold.set(false);
     doc->insertStyleAtInsertion(&p, 2, &plain); // the run already has the look
     EXPECT_EQ(p.getItemCount(), 1);
     FTCharacterStyle bold(&host, QString());
-    bold.setBold(true);
+    bold.bold.set(true);
     doc->insertStyleAtInsertion(&p, 2, &bold);
     ASSERT_EQ(p.getItemCount(), 3);
     EXPECT_EQ(run(0, 1).getLength(), 0);
@@ -351,7 +351,7 @@ TEST_F(FTDocumentTest, CharacterStyleOverThreeParagraphs)
 {
     setText(QStringLiteral("abcd\refgh\rijkl"));
     FTCharacterStyle italic(&host, QString());
-    italic.setItalic(true);
+    italic.italic.set(true);
     doc->updateWithStyle(at(0, 2), at(2, 1), &italic);
     auto italicText = [&](int i) {
         QString out;

@@ -31,14 +31,14 @@ inline void fill(FTDocument& d, FTHost& host)
     d.setMargins(0.75, 1.25, 0.5, 1);
     d.setXMLCreator(QStringLiteral("tests"));
     auto heading = std::make_shared<FTParagraphStyle>(&host, QStringLiteral("Heading"));
-    heading->setFontSize(18);
-    heading->setBold(true);
-    heading->setAlignment(2);
-    heading->setAfterSpace(0.25);
+    heading->fontSize.set(18);
+    heading->bold.set(true);
+    heading->alignment.set(2);
+    heading->afterSpace.set(0.25);
     d.addParagraphStyle(heading);
     auto emphasis = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("Emphasis"));
-    emphasis->setItalic(true);
-    emphasis->setTextColor(Color::RGB(200, 0, 0));
+    emphasis->italic.set(true);
+    emphasis->textColor.set(Color::RGB(200, 0, 0));
     d.addCharacterStyle(emphasis);
 
     d.clearParagraphs();

@@ -324,7 +324,7 @@ TEST_F(FTRtfFormTest, InsertedStylesReplaceTheirNamesakesAndLeaveThePage)
     setText(QStringLiteral("x"));
     doc->insertRtfString(rtf("{\\stylesheet{\\s3\\qc\\fs40 Heading;}{\\*\\cs9\\b Strong;}}\\paperw20000 y"));
     EXPECT_NE(doc->getParagraphStyle(QStringLiteral("Heading")), mine);
-    EXPECT_EQ(doc->getParagraphStyle(QStringLiteral("Heading"))->getAlignment(), 2);
+    EXPECT_EQ(doc->getParagraphStyle(QStringLiteral("Heading"))->alignment.get(), 2);
     ASSERT_NE(doc->getCharacterStyle(9), nullptr);
     EXPECT_EQ(doc->getCharacterStyle(9)->getStyleName(), QStringLiteral("Strong"));
     EXPECT_EQ(doc->getPageWidth(), 5);

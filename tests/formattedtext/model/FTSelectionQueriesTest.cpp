@@ -184,10 +184,10 @@ TEST_F(FTSelectionQueriesTest, WithoutASelectionThePendingStyleDecides)
     place(0, 2, false);
     EXPECT_TRUE(doc->selectionBold(false));
     host.pending = std::make_shared<FTCharacterStyle>(&host, QString());
-    host.pending->setItalic(true);
+    host.pending->italic.set(true);
     EXPECT_FALSE(doc->selectionBold(false)) << "the pending style leaves bold undefined";
     EXPECT_TRUE(doc->selectionItalic(false));
-    host.pending->setScriptLevel(-1);
+    host.pending->scriptLevel.set(-1);
     EXPECT_TRUE(doc->selectionSubscript(false));
     EXPECT_FALSE(doc->selectionSuperscript(false));
 }

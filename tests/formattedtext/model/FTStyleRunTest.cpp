@@ -199,7 +199,7 @@ TEST_F(FTStyleRunTest, CharacterStylesApplyOnlyWhatTheyDefine)
     r->italic = true;
     r->textColor = Color::RGB(255, 0, 0);
     FTCharacterStyle bold(&host, QStringLiteral("B"));
-    bold.setBold(true);
+    bold.bold.set(true);
     EXPECT_TRUE(FTCharacterStyle(&host, QString()).getId() != bold.getId());
     r->updateWithStyle(&bold);
     EXPECT_TRUE(r->bold);
@@ -212,9 +212,9 @@ TEST_F(FTStyleRunTest, CharacterStylesApplyOnlyWhatTheyDefine)
 TEST_F(FTStyleRunTest, CharacterStyleIdsRestoreTheSavedLook)
 {
     auto a = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("A"));
-    a->setItalic(true);
+    a->italic.set(true);
     auto b = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("B"));
-    b->setBold(true);
+    b->bold.set(true);
     doc->addCharacterStyle(a);
     doc->addCharacterStyle(b);
     auto r = make(QStringLiteral("x"));

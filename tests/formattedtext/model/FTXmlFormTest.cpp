@@ -232,7 +232,7 @@ TEST_F(FTXmlFormTest, ReadingRules)
     // styles leaves the document's.
     doc->setXML(QStringLiteral("<root><ParagraphStyles><FTParagraphStyle n=\"\"/>"
                                "<FTParagraphStyle n=\"Odd\" a=\"7\" sid=\"42\"/></ParagraphStyles></root>"));
-    EXPECT_EQ(doc->getParagraphStyle(QStringLiteral("Odd"))->getAlignment(), 7);
+    EXPECT_EQ(doc->getParagraphStyle(QStringLiteral("Odd"))->alignment.get(), 7);
     EXPECT_FALSE(doc->hasParagraphStyle(QStringLiteral("Quote")));
     doc->setXML(form(QString()));
     EXPECT_TRUE(doc->hasParagraphStyle(QStringLiteral("Odd")));

@@ -1,16 +1,11 @@
 #pragma once
-// The printers of the check face's graphic elements: signature picture
-// boxes, the dollar box, the cutting lines and the signature lines; and the
-// pictures they draw from. A picture prints from its own pixels scaled
-// into its place on the page, never from a copy made at printer size.
+// The pictures a check prints (signature boxes, the back picture) and
+// their place. A picture prints from its own pixels scaled into its place
+// on the page, never from a copy made at printer size.
 #include <QSize>
 
 #include <memory>
 
-struct CheckPrintContext;
-class DottedLine;
-class MovingLine;
-class PicBox;
 class Picture;
 
 namespace PrintedPictures {
@@ -26,10 +21,5 @@ QSize FittedSize(const Picture& p, int width, int height);
 std::shared_ptr<Picture> PrintSource(const std::shared_ptr<Picture>& p, bool lighter = false);
 // Drops the copies made for the last print job.
 void ForgetPrintSources();
-
-void PrintSignatureBox(CheckPrintContext& c, PicBox& box);
-void PrintDollarBox(CheckPrintContext& c, PicBox& box);
-void PrintCuttingLine(CheckPrintContext& c, DottedLine& line);
-void PrintSignatureLine(CheckPrintContext& c, MovingLine& line);
 
 } // namespace PrintedPictures

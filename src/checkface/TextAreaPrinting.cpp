@@ -1,4 +1,4 @@
-#include "print/TextAreaPrinting.h"
+#include "checkface/TextAreaPrinting.h"
 
 #include "framework/styled/StyledTextPrinter.h"
 #include "framework/ui/TextArea.h"

@@ -1,13 +1,16 @@
 #pragma once
-// What one ModuleGlobals::PrintCheck call shares with its element printers:
-// the surface, the check's origin on the page, the scales, the check's
-// amount and position, and the texts kept for the letter printed with it.
+// The surface a check face's elements print on (PrintedElement::PrintOn):
+// the page's graphics, the check's origin on the page, the scales, the face
+// being printed and its check, the check's position, and the texts kept for
+// the letter printed with it.
 #include "framework/core/TextFunctions.h"
+#include "text/Check.h"
 
 #include <QString>
 
+class CheckFace;
 class Graphics;
-class Window;
+class RectControl;
 
 // The texts of the check's data fields and text blocks, as the face shows
 // them, whether or not those elements print.
@@ -23,15 +26,15 @@ struct LetterTexts
 
 struct CheckPrintContext
 {
-    CheckPrintContext(Graphics& g, Window& check) : g(g), check(check) {}
+    CheckPrintContext(Graphics& g, const CheckFace& face);
 
     Graphics& g;
-    Window& check;
-    int OriginX = 0; // printer dots from the paper's corner
+    const CheckFace& face;
+    Check check;      // the face's check, read once for the whole print
+    int OriginX = 0;  // printer dots from the paper's corner
     int OriginY = 0;
-    double LS = 0;   // dots per layout pixel
-    double PS = 0;   // dots per point
-    double amount = 0;
+    double LS = 0;    // dots per layout pixel
+    double PS = 0;    // dots per point
     int position = 0; // 0 top, 1 middle, 2 bottom, 3 three to a page
     LetterTexts kept;
 
@@ -41,4 +44,7 @@ struct CheckPrintContext
     int X(double left) const { return Int(left * LS + OriginX); }
     int Y(double top) const { return Int(top * LS + OriginY); }
     int Length(double layoutPixels) const { return Int(layoutPixels * LS); }
+    // Sets the page's font to the element's at its size on the face times
+    // the layout scale.
+    void SetFont(const RectControl& element) const;
 };
