@@ -1,6 +1,6 @@
 // The amount-in-words line runs at every keystroke in the amount field.
+#include "app/PreferredText.h"
 #include "app/Translations.h"
-#include "text/AmountInWords.h"
 
 #include <benchmark/benchmark.h>
 

@@ -37,11 +37,16 @@ Text textOf(const benchmark::State& state)
     return state.range(0) == 0 ? Text::Varied : Text::Repeated;
 }
 
+// Each letter is made when first asked for: the child that measures the
+// peak memory holds only the letter it opens.
 const QByteArray& letter(Text text)
 {
-    static const QByteArray varied = FTLetter::generate(Text::Varied, LetterBytes);
+    if (text == Text::Varied) {
+        static const QByteArray varied = FTLetter::generate(Text::Varied, LetterBytes);
+        return varied;
+    }
     static const QByteArray repeated = FTLetter::generate(Text::Repeated, LetterBytes);
-    return text == Text::Varied ? varied : repeated;
+    return repeated;
 }
 
 // A figure of the process's status, in megabytes.

@@ -1,11 +1,8 @@
 #include "checkface/BackBox.h"
 
-#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/ElementMenu.h"
-#include "checkface/PictureDrop.h"
-#include "framework/app/DragItem.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
@@ -14,13 +11,7 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString ImageTypes = QStringLiteral("image/jpeg;image/png;image/tiff;image/gif;image/x-bmp;");
-
-} // namespace
-
-BackBox::BackBox(::Window* host, const QString& name, int index) : Canvas(host, name, index) {}
+BackBox::BackBox(::Window* host, const QString& name, int index) : PictureElement(host, name, index) {}
 
 QString BackBox::PictureKey() const
 {
@@ -41,27 +32,9 @@ void BackBox::SetTopImage(int value)
 
 void BackBox::Event_Open()
 {
-    SetAcceptFocus(true);
-    UseFocusRing = false;
-    AcceptFileDrop(ImageTypes);
-    AcceptPictureDrop();
-    SetParent(nullptr);
-    Canvas::Event_Open();
+    PictureElement::Event_Open();
     if (ModuleGlobals::Prefs && Win && ModuleGlobals::Prefs->HasKey(TopImageKey()))
         SetTopImage(int(Val(ModuleGlobals::Prefs->Value(TopImageKey()))));
-}
-
-void BackBox::Event_DropObject(DragItem& item, int action)
-{
-    if (PictureDrop::Carries(item)) {
-        if (const std::optional<PictureDrop::Kept> kept = PictureDrop::Keep(item)) {
-            Image = kept->image;
-            if (ModuleGlobals::Prefs)
-                ModuleGlobals::Prefs->Value(PictureKey(), kept->file.ShellPath());
-            Invalidate(true);
-        }
-    }
-    Canvas::Event_DropObject(item, action);
 }
 
 QSize BackBox::ImageSize() const
@@ -89,16 +62,13 @@ void BackBox::Event_Paint(Graphics& g)
 bool BackBox::Event_MouseDown(int x, int y)
 {
     const bool option = Keyboard::AsyncOptionKey();
-    if (option && x >= Width() - 5 && y >= Height() - 5) {
+    if (option && OnResizeCorner(x, y)) {
         drag.Anchor();
         drag.MouseClickDown = true;
         return true;
     }
-    if (x > Width() - 12 && y < 12) {
-        Image = nullptr;
-        Invalidate(true);
+    if (EmptiedByCorner(x, y))
         return false;
-    }
     if (option) {
         // The press is recorded as by the other elements; the back picture
         // itself stays where its face put it.
@@ -110,33 +80,15 @@ bool BackBox::Event_MouseDown(int x, int y)
     return false;
 }
 
-void BackBox::Event_MouseUp(int x, int y)
-{
-    (void)x;
-    (void)y;
-    drag.Release();
-}
-
-bool BackBox::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
-{
-    (void)x;
-    (void)y;
-    ElementMenu::AppendPictureItems(base);
-    return true;
-}
-
 bool BackBox::Event_ContextualMenuAction(MenuItem* hitItem)
 {
     if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *this))
         return false;
-    if (ElementMenu::Is(hitItem, Messages::WillRemovePicture())) {
-        Image = nullptr;
-        Invalidate(true);
-        if (ModuleGlobals::Prefs && ModuleGlobals::Prefs->HasKey(PictureKey()))
-            ModuleGlobals::Prefs->Remove(PictureKey());
-        return true;
-    }
-    return false;
+    if (!RemovePictureChosen(hitItem))
+        return false;
+    if (ModuleGlobals::Prefs && ModuleGlobals::Prefs->HasKey(PictureKey()))
+        ModuleGlobals::Prefs->Remove(PictureKey());
+    return true;
 }
 
 bool BackBox::Event_MouseWheel(int x, int y, int deltaX, int deltaY)

@@ -3,22 +3,13 @@
 // data folder and drawn scaled to the box's width (faded when
 // "FainterBackPicture" asks for it); Option with the mouse wheel slides it
 // up and down, and the offset is kept in the preferences.
-#include "checkface/ElementDrag.h"
-#include "framework/ui/Canvas.h"
+#include "checkface/PictureElement.h"
 
-class Picture;
-
-class BackBox : public Canvas, public ElementMargins
+class BackBox : public PictureElement
 {
 public:
     BackBox(::Window* host, const QString& name, int index = NoIndex);
     QString typeName() const override { return QStringLiteral("BackBox"); }
-
-    std::shared_ptr<Picture> Image;
-    bool noDropNoFrame = false;
-    bool CloseButton = false;
-    bool Invisible = false;
-    ::Window* Win = nullptr;
 
     int TopImage() const { return mTopImage; }
     void SetTopImage(int value);
@@ -30,21 +21,17 @@ public:
 
     // The preference keys: the face's class name, ".BackBox", then
     // ".image" or ".TopImage".
-    QString PictureKey() const;
+    QString PictureKey() const override;
     QString TopImageKey() const;
 
     void Event_Open() override;
-    void Event_DropObject(DragItem& item, int action) override;
     void Event_Paint(Graphics& g) override;
     bool Event_MouseDown(int x, int y) override;
-    void Event_MouseUp(int x, int y) override;
-    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
     bool Event_ContextualMenuAction(MenuItem* hitItem) override;
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
 
 private:
     std::shared_ptr<Picture> FittedImage() const;
 
-    ElementDrag drag;
     int mTopImage = 0;
 };

@@ -1,8 +1,10 @@
 #include "checkface/CheckFace.h"
 
 #include "app/Alerts.h"
+#include "app/CheckNumbers.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferredText.h"
 #include "checkface/BackBox.h"
 #include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
@@ -14,9 +16,8 @@
 #include "checkface/PicBox.h"
 #include "checkface/TextBlock.h"
 #include "checkface/TextBox.h"
-#include "mainwindow/WindowLayoutEditor.h"
-#include "framework/app/Dialogs.h"
 #include "framework/app/Beep.h"
+#include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
@@ -29,15 +30,13 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/Window.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
-#include "text/AmountInWords.h"
-#include "text/FormatDate.h"
-#include "app/CheckNumbers.h"
 
 #include <algorithm>
 

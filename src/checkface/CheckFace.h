@@ -10,7 +10,7 @@
 // A face that belongs to a print copy (the hidden window the print queue
 // fills) derives what it shows from what is set on it, and writes nothing
 // anywhere else.
-#include "layout/LayoutFace.h"
+#include "checkface/LayoutFace.h"
 #include "register/RegisterRow.h"
 #include "text/Check.h"
 

@@ -6,7 +6,6 @@
 #include "checkface/ElementColors.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/ElementMenu.h"
-#include "checkface/ElementMove.h"
 #include "checkface/TextMetrics.h"
 #include "checkface/WinMovableLabelFontPicker.h"
 #include "framework/app/Keyboard.h"
@@ -16,7 +15,7 @@
 
 #include <cmath>
 
-MovableLabel::MovableLabel(::Window* host, const QString& name, int index) : Label(host, name, index) {}
+MovableLabel::MovableLabel(::Window* host, const QString& name, int index) : MovableElement(host, name, index) {}
 
 void MovableLabel::SetInvisible(bool value)
 {
@@ -38,9 +37,8 @@ bool MovableLabel::IsQuickSecondPress(double gap)
 
 void MovableLabel::Event_Open()
 {
-    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
     SetHelpTag(Messages::MovableLabelHelp());
-    Label::Event_Open();
+    MovableElement::Event_Open();
 }
 
 bool MovableLabel::Event_MouseDown(int x, int y)
@@ -57,12 +55,6 @@ bool MovableLabel::Event_MouseDown(int x, int y)
     return false;
 }
 
-void MovableLabel::TimerFollowMouse_Action()
-{
-    if (const std::optional<QPoint> moved = drag.Step())
-        ElementMove::Follow(*this, *moved, *this, drag);
-}
-
 void MovableLabel::Event_MouseEnter()
 {
     SetParent(nullptr);
@@ -70,9 +62,7 @@ void MovableLabel::Event_MouseEnter()
 
 bool MovableLabel::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
 {
-    (void)x;
-    (void)y;
-    ElementMenu::AppendPrintItems(base);
+    MovableElement::Event_ConstructContextualMenu(base, x, y);
     ElementMenu::Append(base, Messages::PickFont());
     return true;
 }
@@ -102,9 +92,8 @@ void MovableLabel::OpenFontPicker()
 
 void MovableLabel::Event_Close()
 {
-    drag.UnbindTimer();
     ElementHelpers::CloseFontPicker();
-    Label::Event_Close();
+    MovableElement::Event_Close();
 }
 
 void MovableLabel::PrintOn(CheckPrintContext& c)

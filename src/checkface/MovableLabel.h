@@ -3,11 +3,11 @@
 // marked "Do not print" by its colour, and given another font, size and
 // style in the label font picker, which a quick second click (131 to 499
 // ms after the previous plain click) or the contextual menu opens.
-#include "checkface/ElementDrag.h"
+#include "checkface/MovableElement.h"
 #include "checkface/PrintedElement.h"
 #include "framework/ui/Label.h"
 
-class MovableLabel : public Label, public ElementMargins, public PrintedElement
+class MovableLabel : public MovableElement<Label>, public PrintedElement
 {
 public:
     MovableLabel(::Window* host, const QString& name, int index = NoIndex);
@@ -35,12 +35,8 @@ public:
     bool Event_ContextualMenuAction(MenuItem* hitItem) override;
     void Event_Close() override;
 
-    ElementDrag& Drag() { return drag; }
-
 private:
-    void TimerFollowMouse_Action();
     void OpenFontPicker();
 
-    ElementDrag drag;
     bool mInvisible = false;
 };

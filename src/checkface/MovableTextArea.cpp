@@ -5,7 +5,6 @@
 #include "checkface/ElementColors.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/ElementMenu.h"
-#include "checkface/ElementMove.h"
 #include "checkface/TextAreaPrinting.h"
 #include "checkface/TextMetrics.h"
 #include "framework/app/Keyboard.h"
@@ -25,7 +24,7 @@ bool& RememberedButtonDown()
 
 } // namespace
 
-MovableTextArea::MovableTextArea(::Window* host, const QString& name, int index) : TextArea(host, name, index) {}
+MovableTextArea::MovableTextArea(::Window* host, const QString& name, int index) : MovableElement(host, name, index) {}
 
 void MovableTextArea::SetInvisible(bool value)
 {
@@ -41,13 +40,12 @@ int MovableTextArea::textTop() const
 
 void MovableTextArea::Event_Open()
 {
-    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
     TimerMouseDown = std::make_unique<Timer>();
     TimerMouseDown->SetPeriod(100);
     TimerMouseDown->AddActionHandler([this](Timer&) { TimerMouseDown_Action(); });
     TimerMouseDown->SetMode(Timer::ModeMultiple);
     SetHelpTag(Messages::MovableLabelHelp());
-    TextArea::Event_Open();
+    MovableElement::Event_Open();
 }
 
 bool MovableTextArea::Event_MouseDown(int x, int y)
@@ -73,23 +71,9 @@ void MovableTextArea::TimerMouseDown_Action()
     RememberedButtonDown() = System::MouseDown();
 }
 
-void MovableTextArea::TimerFollowMouse_Action()
-{
-    if (const std::optional<QPoint> moved = drag.Step())
-        ElementMove::Follow(*this, *moved, *this, drag);
-}
-
 void MovableTextArea::Event_MouseEnter()
 {
     SetParent(nullptr);
-}
-
-bool MovableTextArea::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
-{
-    (void)x;
-    (void)y;
-    ElementMenu::AppendPrintItems(base);
-    return true;
 }
 
 bool MovableTextArea::Event_ContextualMenuAction(MenuItem* hitItem)
@@ -104,11 +88,10 @@ bool MovableTextArea::Event_ContextualMenuAction(MenuItem* hitItem)
 
 void MovableTextArea::Event_Close()
 {
-    drag.UnbindTimer();
     if (TimerMouseDown)
         TimerMouseDown->SetMode(Timer::ModeOff);
     ElementHelpers::CloseFontPicker();
-    TextArea::Event_Close();
+    MovableElement::Event_Close();
 }
 
 void MovableTextArea::PrintOn(CheckPrintContext& c)

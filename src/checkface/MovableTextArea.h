@@ -3,11 +3,11 @@
 // Option-press it watches the mouse button every 100 ms, so that an
 // Option-press on the area starts its drag even when the text area keeps
 // the press for itself.
-#include "checkface/ElementDrag.h"
+#include "checkface/MovableElement.h"
 #include "checkface/PrintedElement.h"
 #include "framework/ui/TextArea.h"
 
-class MovableTextArea : public TextArea, public ElementMargins, public PrintedElement
+class MovableTextArea : public MovableElement<TextArea>, public PrintedElement
 {
 public:
     MovableTextArea(::Window* host, const QString& name, int index = NoIndex);
@@ -22,20 +22,15 @@ public:
     double lastMouseDown = 0;
 
     void Event_Close() override;
-    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
     bool Event_ContextualMenuAction(MenuItem* hitItem) override;
     bool Event_MouseDown(int x, int y) override;
     void Event_MouseEnter() override;
     void Event_Open() override;
 
-    ElementDrag& Drag() { return drag; }
     // The press watch's tick (run by its timer every 100 ms).
     void TimerMouseDown_Action();
 
 private:
-    void TimerFollowMouse_Action();
-
-    ElementDrag drag;
     std::unique_ptr<Timer> TimerMouseDown;
     bool mInvisible = false;
 };

@@ -14,15 +14,14 @@ const QString ImageTypes = QStringLiteral("image/jpeg;image/png;image/tiff;image
 
 } // namespace
 
-MovingLine::MovingLine(::Window* host, const QString& name, int index) : Canvas(host, name, index) {}
+MovingLine::MovingLine(::Window* host, const QString& name, int index) : MovableElement(host, name, index) {}
 
 void MovingLine::Event_Open()
 {
     SetAcceptFocus(true);
     UseFocusRing = false;
     AcceptFileDrop(ImageTypes);
-    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
-    Canvas::Event_Open();
+    MovableElement::Event_Open();
 }
 
 void MovingLine::Event_DropObject(DragItem& item, int action)
@@ -66,24 +65,10 @@ void MovingLine::TimerFollowMouse_Action()
         ElementMove::Follow(*this, *moved, *this, drag);
 }
 
-bool MovingLine::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
-{
-    (void)x;
-    (void)y;
-    ElementMenu::AppendPrintItems(base);
-    return true;
-}
-
 bool MovingLine::Event_ContextualMenuAction(MenuItem* hitItem)
 {
     ElementMenu::ApplyPrintItem(hitItem, Invisible, *this);
     return false;
-}
-
-void MovingLine::Event_Close()
-{
-    drag.UnbindTimer();
-    Canvas::Event_Close();
 }
 
 void MovingLine::PrintOn(CheckPrintContext& c)

@@ -2,13 +2,13 @@
 // The signature line: a plain line along the top edge of a transparent
 // canvas whose height is the area the user grabs. It moves by an
 // Option-drag and carries the print flag, shown by drawing it light blue.
-#include "checkface/ElementDrag.h"
+#include "checkface/MovableElement.h"
 #include "checkface/PrintedElement.h"
 #include "framework/ui/Canvas.h"
 
 class Picture;
 
-class MovingLine : public Canvas, public ElementMargins, public PrintedElement
+class MovingLine : public MovableElement<Canvas>, public PrintedElement
 {
 public:
     MovingLine(::Window* host, const QString& name, int index = NoIndex);
@@ -28,14 +28,7 @@ public:
     bool Event_MouseDown(int x, int y) override;
     void Event_MouseUp(int x, int y) override;
     void Event_MouseDrag(int x, int y) override;
-    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
     bool Event_ContextualMenuAction(MenuItem* hitItem) override;
-    void Event_Close() override;
-
-    ElementDrag& Drag() { return drag; }
-
-private:
-    void TimerFollowMouse_Action();
-
-    ElementDrag drag;
+    // The line's drag goes on while the button is up; its mouse-up ends it.
+    void TimerFollowMouse_Action() override;
 };

@@ -5,12 +5,11 @@
 #include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementMenu.h"
-#include "checkface/ElementMove.h"
 #include "checkface/TextMetrics.h"
 #include "framework/app/Keyboard.h"
 #include "framework/gfx/Graphics.h"
 
-MovingTextField::MovingTextField(::Window* host, const QString& name, int index) : TextField(host, name, index) {}
+MovingTextField::MovingTextField(::Window* host, const QString& name, int index) : MovableElement(host, name, index) {}
 
 int MovingTextField::textTop() const
 {
@@ -29,23 +28,8 @@ bool MovingTextField::Event_MouseDown(int x, int y)
 
 void MovingTextField::Event_Open()
 {
-    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
     SetHelpTag(Messages::MovableLabelHelp());
-    TextField::Event_Open();
-}
-
-void MovingTextField::TimerFollowMouse_Action()
-{
-    if (const std::optional<QPoint> moved = drag.Step())
-        ElementMove::Follow(*this, *moved, *this, drag);
-}
-
-bool MovingTextField::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
-{
-    (void)x;
-    (void)y;
-    ElementMenu::AppendPrintItems(base);
-    return true;
+    MovableElement::Event_Open();
 }
 
 bool MovingTextField::Event_ContextualMenuAction(MenuItem* hitItem)
@@ -57,12 +41,6 @@ bool MovingTextField::Event_ContextualMenuAction(MenuItem* hitItem)
     }
     Invalidate(true);
     return false;
-}
-
-void MovingTextField::Event_Close()
-{
-    drag.UnbindTimer();
-    TextField::Event_Close();
 }
 
 void MovingTextField::PrintOn(CheckPrintContext& c)

@@ -3,11 +3,11 @@
 // an Option-press both places the caret and starts the element's drag.
 // The print flag and the field's colours change together only through the
 // field's own menu.
-#include "checkface/ElementDrag.h"
+#include "checkface/MovableElement.h"
 #include "checkface/PrintedElement.h"
 #include "framework/ui/TextField.h"
 
-class MovingTextField : public TextField, public ElementMargins, public PrintedElement
+class MovingTextField : public MovableElement<TextField>, public PrintedElement
 {
 public:
     MovingTextField(::Window* host, const QString& name, int index = NoIndex);
@@ -21,14 +21,5 @@ public:
 
     bool Event_MouseDown(int x, int y) override;
     void Event_Open() override;
-    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
     bool Event_ContextualMenuAction(MenuItem* hitItem) override;
-    void Event_Close() override;
-
-    ElementDrag& Drag() { return drag; }
-
-private:
-    void TimerFollowMouse_Action();
-
-    ElementDrag drag;
 };

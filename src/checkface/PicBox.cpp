@@ -6,9 +6,7 @@
 #include "checkface/ElementColors.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/ElementMenu.h"
-#include "checkface/PictureDrop.h"
 #include "checkface/PrintedPictures.h"
-#include "framework/app/DragItem.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
@@ -19,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString ImageTypes = QStringLiteral("image/jpeg;image/png;image/tiff;image/gif;image/x-bmp;");
 
 // The layout entries that the layout capture keeps for an element.
 const char* const LayoutEntries[] = {"left", "top", "width", "height", "invisible"};
@@ -39,7 +35,7 @@ void MoveEntry(Dictionary& prefs, const QString& from, const QString& to)
 
 } // namespace
 
-PicBox::PicBox(::Window* host, const QString& name, int index) : Canvas(host, name, index) {}
+PicBox::PicBox(::Window* host, const QString& name, int index) : PictureElement(host, name, index) {}
 
 QString PicBox::BoxTypeName() const
 {
@@ -59,29 +55,8 @@ QString PicBox::CountKey() const
 
 void PicBox::Event_Open()
 {
-    SetAcceptFocus(true);
-    UseFocusRing = false;
     SetHelpTag(Messages::PicBoxHelp());
-    AcceptFileDrop(ImageTypes);
-    AcceptPictureDrop();
-    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
-    SetParent(nullptr);
-    Canvas::Event_Open();
-}
-
-void PicBox::Event_DropObject(DragItem& item, int action)
-{
-    if (PictureDrop::Carries(item)) {
-        // The previous picture and entry stay unless the new one was kept.
-        if (const std::optional<PictureDrop::Kept> kept = PictureDrop::Keep(item)) {
-            Image = kept->image;
-            imagePath = kept->file.ShellPath();
-            if (ModuleGlobals::Prefs)
-                ModuleGlobals::Prefs->Value(PictureKey(), imagePath);
-            Invalidate(true);
-        }
-    }
-    Canvas::Event_DropObject(item, action);
+    PictureElement::Event_Open();
 }
 
 void PicBox::Event_Paint(Graphics& g)
@@ -124,28 +99,18 @@ bool PicBox::Event_MouseDown(int x, int y)
         SetParent(nullptr);
         return true;
     }
-    if (option && x >= Width() - 5 && y >= Height() - 5) {
+    if (option && OnResizeCorner(x, y)) {
         drag.Arm(false);
         return true;
     }
-    if (x > Width() - 12 && y < 12) {
-        Image = nullptr;
-        Invalidate(true);
+    if (EmptiedByCorner(x, y))
         return false;
-    }
     if (option) {
         drag.Arm(true);
         SetParent(nullptr);
         return true;
     }
     return false;
-}
-
-void PicBox::Event_MouseUp(int x, int y)
-{
-    (void)x;
-    (void)y;
-    drag.Release();
 }
 
 void PicBox::TimerFollowMouse_Action()
@@ -169,9 +134,7 @@ void PicBox::TimerFollowMouse_Action()
 
 bool PicBox::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
 {
-    (void)x;
-    (void)y;
-    ElementMenu::AppendPictureItems(base);
+    PictureElement::Event_ConstructContextualMenu(base, x, y);
     if (Index() != NoIndex && Index() > 0)
         ElementMenu::Append(base, Messages::WillRemovePictureBox());
     return true;
@@ -181,12 +144,8 @@ bool PicBox::Event_ContextualMenuAction(MenuItem* hitItem)
 {
     if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *this))
         return false;
-    if (ElementMenu::Is(hitItem, Messages::WillRemovePicture())) {
-        Image = nullptr;
-        Invalidate(true);
-    } else if (ElementMenu::Is(hitItem, Messages::WillRemovePictureBox())) {
+    if (!RemovePictureChosen(hitItem) && ElementMenu::Is(hitItem, Messages::WillRemovePictureBox()))
         CloseBox();
-    }
     return false;
 }
 
@@ -197,7 +156,6 @@ void PicBox::CloseBox()
 
 void PicBox::Event_Close()
 {
-    drag.UnbindTimer();
     if (Win && CloseButtonClicked && ModuleGlobals::Prefs && ModuleGlobals::Prefs->HasKey(CountKey()))
         RemoveFromOwner();
     // However it closes, a box leaves its owner's list, so that no one
@@ -207,7 +165,7 @@ void PicBox::Event_Close()
         boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
     }
     CloseButtonClicked = false;
-    Canvas::Event_Close();
+    PictureElement::Event_Close();
 }
 
 void PicBox::RemoveFromOwner()

@@ -5,15 +5,12 @@
 // key. Option-drag moves the box, Option-drag on the bottom-right corner
 // resizes it (never below 24 × 24), the "×" corner empties it, and boxes
 // the user added carry a red close dot that removes them.
-#include "checkface/ElementDrag.h"
+#include "checkface/PictureElement.h"
 #include "checkface/PrintedElement.h"
-#include "framework/ui/Canvas.h"
 
 #include <vector>
 
-class Picture;
-
-class PicBox : public Canvas, public ElementMargins, public PrintedElement
+class PicBox : public PictureElement, public PrintedElement
 {
 public:
     static constexpr int MinimumSize = 24;
@@ -21,20 +18,16 @@ public:
     PicBox(::Window* host, const QString& name, int index = NoIndex);
     QString typeName() const override { return QStringLiteral("PicBox"); }
 
-    std::shared_ptr<Picture> Image;
     bool noDropNoFrame = false;
     bool CloseButton = false;
-    bool Invisible = false;
-    ::Window* Win = nullptr;
     std::vector<PicBox*>* picBoxesArray = nullptr;
-    QString imagePath;
     bool CloseButtonClicked = false;
 
     // "WindowLayoutEditor.PicBxSignature" for a signature box of its face,
     // "PicBox" for a box without an owner (the dollar boxes).
     QString BoxTypeName() const;
     // The box's picture key: type name, "-", element index, ".image".
-    QString PictureKey() const;
+    QString PictureKey() const override;
     // The owner's count of added boxes: its type name + ".PicBoxes.ubound".
     QString CountKey() const;
 
@@ -43,18 +36,17 @@ public:
     void PrintOn(CheckPrintContext& c) override;
 
     void Event_Open() override;
-    void Event_DropObject(DragItem& item, int action) override;
     void Event_Paint(Graphics& g) override;
     bool Event_MouseDown(int x, int y) override;
-    void Event_MouseUp(int x, int y) override;
     bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
     bool Event_ContextualMenuAction(MenuItem* hitItem) override;
     void Event_Close() override;
     void Event_MouseEnter() override {}
     void Event_MouseExit() override {}
 
-    ElementDrag& Drag() { return drag; }
-    void TimerFollowMouse_Action();
+    // Moves the box within its margins, or resizes it (never below the
+    // minimum size).
+    void TimerFollowMouse_Action() override;
 
 private:
     void CloseBox();
@@ -62,6 +54,4 @@ private:
     // the later boxes and their preference entries move down one index, the
     // last index's entries go, and the count drops by one.
     void RemoveFromOwner();
-
-    ElementDrag drag;
 };

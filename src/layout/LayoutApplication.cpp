@@ -5,6 +5,7 @@
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
 #include "checkface/BackBox.h"
+#include "checkface/LayoutFace.h"
 #include "checkface/PicBox.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
@@ -12,7 +13,6 @@
 #include "framework/ui/ControlClose.h"
 #include "framework/ui/Window.h"
 #include "layout/LayoutAttributes.h"
-#include "layout/LayoutFace.h"
 #include "layout/LayoutKinds.h"
 #include "layout/LayoutPlacement.h"
 

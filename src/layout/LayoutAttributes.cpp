@@ -13,7 +13,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/TextField.h"
 #include "framework/ui/Window.h"
-#include "print/ControlAtIndex.h"
+#include "layout/ControlAtIndex.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,7 +7,7 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Window.h"
-#include "print/ControlAtIndex.h"
+#include "layout/ControlAtIndex.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/PushButton.h"
 #include "letter/LetterFormattedText.h"
+#include "letter/WindowMargins.h"
 #include "letter/ccFormatting.h"
 #include "letter/clsInspectorData.h"
-#include "windows/WindowMargins.h"
 
 #include <QUrl>
 

@@ -4,7 +4,6 @@
 #include "letter/winMain.h"
 
 #include "app/Alerts.h"
-#include "shell/App.h"
 #include "app/FileTypes.h"
 #include "formattedtext/control/FormattedText.h"
 #include "framework/app/Dialogs.h"
@@ -12,6 +11,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/print/OpenPrinter.h"
 #include "letter/LetterFormattedText.h"
+#include "letter/LetterServices.h"
 #include "print/LetterFiles.h"
 
 namespace {
@@ -85,16 +85,14 @@ bool winMain::WriteDocument()
 
 const PrinterSetup* winMain::getPrinter() const
 {
-    const App* app = App::Current();
-    return app ? app->printer().get() : nullptr;
+    return LetterServices::Printer().get();
 }
 
 void winMain::Handle_Print()
 {
-    App* app = App::Current();
-    if (!app || !app->doPageSetup(false))
+    if (!LetterServices::PageSetup(false))
         return;
-    std::shared_ptr<Graphics> g = OpenPrinterDialog(app->printer());
+    std::shared_ptr<Graphics> g = OpenPrinterDialog(LetterServices::Printer());
     if (!g)
         return;
     mFt1->print(*g, getPrinter(), -1, -1);

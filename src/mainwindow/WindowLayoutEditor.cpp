@@ -1,19 +1,18 @@
 #include "mainwindow/WindowLayoutEditor.h"
 
+#include "app/AccountFiles.h"
 #include "app/Alerts.h"
-#include "shell/App.h"
 #include "app/DataFolder.h"
 #include "app/MenuBars.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
-#include "mainwindow/QuitTimer.h"
-#include "mainwindow/ToolbarCaptions.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/CvsBadge.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovingTextField.h"
 #include "checkface/PicBox.h"
+#include "framework/app/Application.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/app/Screen.h"
 #include "framework/core/TextFunctions.h"
@@ -26,7 +25,9 @@
 #include "letter/LetterFormattedText.h"
 #include "letter/LetterStorage.h"
 #include "letter/winMain.h"
-#include "app/AccountFiles.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/QuitTimer.h"
+#include "mainwindow/ToolbarCaptions.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ WindowLayoutEditor*& SingleInstance()
 {
     static WindowLayoutEditor* instance = nullptr;
     return instance;
-}
-
-bool QuittingForGood()
-{
-    const App* app = App::Current();
-    return Application::ShuttingDown() || (app && app->QuitForGood);
 }
 
 bool HasKey(const QString& key)
@@ -83,7 +78,7 @@ WindowLayoutEditor::~WindowLayoutEditor()
 WindowLayoutEditor* WindowLayoutEditor::Instance()
 {
     WindowLayoutEditor*& instance = SingleInstance();
-    if (!instance && !QuittingForGood()) {
+    if (!instance && !MainWindowServices::QuitForGood()) {
         instance = new WindowLayoutEditor;
         instance->SetForgetOnClose([] { SingleInstance() = nullptr; });
         instance->EnsureOpen();
@@ -255,7 +250,7 @@ void WindowLayoutEditor::AskReportConsent()
     // meanwhile (a quit, the end of the session).
     const MessageDialogButton* answer = nullptr;
     while (answer != &ask.ActionButton && answer != &ask.AlternateActionButton) {
-        if (QuittingForGood() || IsClosed())
+        if (MainWindowServices::QuitForGood() || IsClosed())
             return;
         answer = ask.ShowModal();
     }
@@ -279,8 +274,7 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
         ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
         Alerts::SaveOrShowError([this] { SaveFields(); });
     }
-    if (App* app = App::Current())
-        app->QuitForGood = true;
+    MainWindowServices::BeginQuitForGood();
     ModuleGlobals::QuitLater();
     return false;
 }

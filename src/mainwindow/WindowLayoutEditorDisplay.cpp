@@ -2,7 +2,9 @@
 // check prepared, and the row counter above the check.
 #include "mainwindow/WindowLayoutEditor.h"
 
+#include "app/CheckNumbers.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferredText.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
@@ -13,8 +15,6 @@
 #include "framework/ui/TextArea.h"
 #include "register/Records.h"
 #include "register/RegisterRow.h"
-#include "text/FormatDate.h"
-#include "app/CheckNumbers.h"
 
 void WindowLayoutEditor::DisplayCheck()
 {

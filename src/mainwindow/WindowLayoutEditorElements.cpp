@@ -4,6 +4,7 @@
 
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferredText.h"
 #include "checkface/BackBox.h"
 #include "checkface/CvsBadge.h"
 #include "checkface/DollarBox.h"
@@ -21,9 +22,8 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
-#include "register/MiniMenu.h"
-#include "text/FormatDate.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
+#include "register/MiniMenu.h"
 
 namespace {
 

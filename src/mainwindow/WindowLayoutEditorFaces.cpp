@@ -2,7 +2,6 @@
 // personal check.
 #include "mainwindow/WindowLayoutEditor.h"
 
-#include "shell/App.h"
 #include "app/BundlePictures.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
@@ -14,10 +13,11 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutCapture.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 #include "print/WinBlankChecks.h"
 #include "register/Records.h"
 #include "windows/Manual.h"
-#include "mainwindow/ToolbarLayoutEditor.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
         // Where it is; the Window menu's item puts it back at 100, 100.
         Manual::Instance()->Show();
     } else if (Is(item, "ToolItemRegister")) {
-        if (App* app = App::Current())
-            app->_WindowRegister_Action();
+        MainWindowServices::ShowRegister();
     } else if (Is(item, "ToolItemBorders")) {
         const bool on = !ModuleGlobals::PrintBorders;
         ModuleGlobals::PrintBorders = on;

@@ -5,15 +5,15 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/ResourcesFolder.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/ContainerControl.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/LetterStorage.h"
+#include "letter/WindowMargins.h"
 #include "letter/winMain.h"
-#include "windows/WindowMargins.h"
+#include "mainwindow/WindowLayoutEditor.h"
 
 #include <algorithm>
 

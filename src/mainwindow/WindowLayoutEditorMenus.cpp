@@ -7,6 +7,7 @@
 #include "app/MenuBars.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferredText.h"
 #include "checkface/BackBox.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
@@ -16,14 +17,13 @@
 #include "framework/core/TextFunctions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
+#include "mainwindow/AccountMenus.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 #include "print/PageSetup.h"
 #include "print/PrintQueueRun.h"
 #include "print/WindowPrintQueue.h"
 #include "register/RegisterModule.h"
-#include "text/FormatDate.h"
 #include "windows/WindowPreferences.h"
-#include "mainwindow/AccountMenus.h"
-#include "mainwindow/ToolbarLayoutEditor.h"
 
 namespace {
 

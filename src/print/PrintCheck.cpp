@@ -4,13 +4,13 @@
 #include "checkface/CheckFace.h"
 #include "checkface/CheckPrintContext.h"
 #include "checkface/PrintedElement.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/Window.h"
+#include "layout/ControlAtIndex.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
-#include "print/ControlAtIndex.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "print/PrintedLetter.h"
 
 namespace ModuleGlobals {

@@ -1,6 +1,7 @@
 #include "register/DatePicker.h"
 
 #include "app/Messages.h"
+#include "app/PreferredText.h"
 #include "app/Translations.h"
 #include "framework/app/System.h"
 #include "framework/gfx/Fonts.h"
@@ -12,7 +13,6 @@
 #include "framework/ui/TextField.h"
 #include "register/DatePickerGrid.h"
 #include "register/Records.h"
-#include "text/FormatDate.h"
 
 namespace ModuleDatePicker {
 

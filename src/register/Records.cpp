@@ -1,7 +1,6 @@
 #include "register/Records.h"
 
 #include "app/Alerts.h"
-#include "print/CheckFiles.h"
 #include "app/BundlePictures.h"
 #include "app/DataFolder.h"
 #include "app/Messages.h"
@@ -21,6 +20,7 @@
 #include "register/RegisterFile.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
+#include "register/RegisterServices.h"
 #include "register/RunningBalance.h"
 #include "rescale/Springlay.h"
 #include "text/Check.h"
@@ -181,8 +181,7 @@ void Records::Record_Close()
         return;
     // A register that cannot be written (a full disk) is said, as the other
     // saves at quit are; the old file stays as it was.
-    // The register goes with the files that must agree with it.
-    CheckFiles::SaveAtQuitOrSay([] { CheckFiles::Write(CheckFiles::Register, true); });
+    RegisterServices::SaveRegister();
 }
 
 bool Records::Record_CellBackgroundPaint(Graphics& g, int row, int column)

@@ -2,6 +2,7 @@
 #include "register/Records.h"
 
 #include "app/ModuleGlobals.h"
+#include "app/PreferredText.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/Timer.h"
@@ -17,7 +18,6 @@
 #include "register/RegisterRow.h"
 #include "register/RegisterServices.h"
 #include "rescale/Springlay.h"
-#include "text/FormatDate.h"
 
 using namespace RegisterRow;
 

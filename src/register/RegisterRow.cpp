@@ -1,8 +1,8 @@
 #include "register/RegisterRow.h"
 
+#include "app/PreferredText.h"
 #include "framework/ui/ListboxModel.h"
 #include "text/Check.h"
-#include "text/FormatDate.h"
 
 #include <cmath>
 

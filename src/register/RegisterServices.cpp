@@ -6,5 +6,6 @@ namespace RegisterServices {
 
 std::function<bool()> QuitForGood = [] { return Application::ShuttingDown(); };
 std::function<void()> PrintQueueChanged = [] {};
+std::function<void()> SaveRegister = [] {};
 
 } // namespace RegisterServices

@@ -1,7 +1,8 @@
 #pragma once
 // What the register window needs of the rest of the program, in one place
 // so that the program wires it once and tests replace it: whether the
-// application is quitting for good, and the main window's print-queue badge.
+// application is quitting for good, the main window's print-queue badge,
+// and the save of the register with the files that must agree with it.
 #include <functional>
 
 namespace RegisterServices {
@@ -12,5 +13,8 @@ extern std::function<bool()> QuitForGood;
 // The print queue changed: the main window redraws its badge (and shows
 // the plain Print Later picture when the queue is empty).
 extern std::function<void()> PrintQueueChanged;
+// The register window closes: the register is written with the files that
+// must agree with it; a failure is said as the other saves at quit say it.
+extern std::function<void()> SaveRegister;
 
 } // namespace RegisterServices

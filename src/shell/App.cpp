@@ -1,16 +1,13 @@
 #include "shell/App.h"
 
+#include "app/AccountFiles.h"
 #include "app/Alerts.h"
-#include "shell/AppSettings.h"
-#include "print/CheckFiles.h"
 #include "app/CrashReport.h"
 #include "app/DataFolder.h"
 #include "app/MenuBars.h"
 #include "app/ModuleGlobals.h"
-#include "mainwindow/QuitTimer.h"
-#include "mainwindow/WriteThrough.h"
+#include "app/PreferredText.h"
 #include "checkface/ElementHelpers.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
 #include "framework/app/MessageDialog.h"
@@ -20,35 +17,21 @@
 #include "framework/net/SMTPSocket.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/ui/Listbox.h"
+#include "mainwindow/QuitTimer.h"
+#include "mainwindow/WindowLayoutEditor.h"
+#include "mainwindow/WriteThrough.h"
+#include "print/CheckFiles.h"
 #include "print/PrintQueueFile.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
-#include "register/RegisterServices.h"
-#include "text/FormatDate.h"
+#include "shell/AppSettings.h"
+#include "shell/ServiceWiring.h"
 #include "windows/Manual.h"
-#include "app/AccountFiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <Qt>
-
-namespace {
-
-// What the register window needs of the rest of the program.
-void ConnectRegister()
-{
-    RegisterServices::QuitForGood = [] {
-        const App* app = App::Current();
-        return Application::ShuttingDown() || (app && app->QuitForGood);
-    };
-    RegisterServices::PrintQueueChanged = [] {
-        if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
-            main->updateBadge();
-    };
-}
-
-} // namespace
 
 App::App() = default;
 
@@ -72,7 +55,7 @@ void App::Register()
     AddMenuHandler(QStringLiteral("WindowHelpManual"), [this] { return _WindowHelpManual_Action(); });
     AddMenuHandler(QStringLiteral("AboutVellumar"), [this] { return _AboutVellumar_Action(); });
     AddMenuHandler(QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
-    ConnectRegister();
+    ServiceWiring::ConnectAll();
     quitRequests = std::make_unique<QuitRequests>();
     quitRequests->OnSignal = [this](int) { QuitUnattended(); };
     quitRequests->OnSessionSave = [this] { QuitForSessionEnd(); };

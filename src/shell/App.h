@@ -32,9 +32,9 @@ public:
 
     // Installs the initial menu bar and binds the application's menu
     // handlers ("WindowCheck", "WindowRegister", "WindowHelpManual",
-    // "AboutVellumar", "FileQuit"), connects the register window to the
-    // rest of the program, and has termination signals and the end of the
-    // desktop session quit the program the normal way.
+    // "AboutVellumar", "FileQuit"), connects each layer to the services it
+    // asks of the layers above it, and has termination signals and the end
+    // of the desktop session quit the program the normal way.
     void Register();
 
     QString AppName;

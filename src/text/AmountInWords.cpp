@@ -1,6 +1,5 @@
 #include "text/AmountInWords.h"
 
-#include "app/Messages.h"
 #include "text/FrenchNumbers.h"
 #include "text/WholeCents.h"
 
@@ -69,12 +68,12 @@ QString NumberInWords(double number)
     return Words(static_cast<std::int64_t>(number));
 }
 
-QString AmountInWords(double amount)
+QString AmountInWords(double amount, const QString& language)
 {
     const std::optional<double> cents = WholeCents(amount);
     if (!cents)
         return {};
-    if (Messages::Langue().compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0)
+    if (language.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0)
         return FrenchNumbers::FrenchAmountInWords(*cents);
 
     const double x = *cents;

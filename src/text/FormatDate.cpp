@@ -1,26 +1,16 @@
 #include "text/FormatDate.h"
 
-#include "app/ModuleGlobals.h"
-
 namespace ModuleGlobals {
 
 namespace {
-
-QString Preference(const QString& key, const QString& fallback)
-{
-    return Prefs ? Prefs->Lookup(key, fallback) : fallback;
-}
 
 QString Digits(int value, int width)
 {
     return QString::number(value).rightJustified(width, '0');
 }
 
-QString Written(const std::optional<Date>& date, bool shortYear)
+QString Written(const Date& d, const QString& order, const QString& s, bool shortYear)
 {
-    const Date d = date.value_or(Date::Now());
-    const QString order = Preference(QStringLiteral("DateFormat"), QStringLiteral("MDY"));
-    const QString s = Preference(QStringLiteral("DateSeparators"), QStringLiteral("/"));
     const QString mm = Digits(d.Month(), 2);
     const QString dd = Digits(d.Day(), 2);
     const QString yyyy = Digits(d.Year(), 4);
@@ -37,19 +27,14 @@ QString Written(const std::optional<Date>& date, bool shortYear)
 
 } // namespace
 
-QString FormatDate(const std::optional<Date>& date)
+QString FormatDate(const Date& date, const QString& order, const QString& separator)
 {
-    return Written(date, false);
+    return Written(date, order, separator, false);
 }
 
-QString FormatDateShortYear(const std::optional<Date>& date)
+QString FormatDateShortYear(const Date& date, const QString& order, const QString& separator)
 {
-    return Written(date, true);
-}
-
-QString TodayShortDate()
-{
-    return FormatDateShortYear();
+    return Written(date, order, separator, true);
 }
 
 } // namespace ModuleGlobals

@@ -10,19 +10,19 @@
 #include "windows/WindowPreferences.h"
 
 #include "app/ModuleGlobals.h"
+#include "app/PreferredText.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
+#include "mainwindow/WindowLayoutEditor.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
-#include "text/FormatDate.h"
 
 namespace {
 

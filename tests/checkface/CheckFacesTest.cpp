@@ -3,6 +3,7 @@
 // window, and the hidden print copies.
 #include "FaceTestSupport.h"
 
+#include "app/PreferredText.h"
 #include "checkface/BackBox.h"
 #include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
@@ -17,13 +18,11 @@
 #include "framework/core/Timer.h"
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
-#include "text/AmountInWords.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
-#include "text/FormatDate.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 
 #include <QRect>

@@ -1,6 +1,7 @@
 // Filling a check on the check itself: what each field lets in, how it
 // formats, where Tab goes, what it writes through to the register row the
 // check shows, and the payee and memo suggestions.
+#include "app/PreferredText.h"
 #include "framework/Native.h"
 #include "FaceTestSupport.h"
 
@@ -13,8 +14,6 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
 #include "register/DatePicker.h"
-#include "text/AmountInWords.h"
-#include "text/FormatDate.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

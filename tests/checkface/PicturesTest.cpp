@@ -330,4 +330,53 @@ TEST_F(CheckFaceTest, BackBoxKeepsItsPictureAndSlidesItWithOptionAndTheWheel)
     EXPECT_FALSE(ModuleGlobals::Prefs->HasKey(QStringLiteral("WindowLayoutEditor.BackBox.image")));
 }
 
+// The back picture and a picture box take a picture, empty and mark it alike
+// through the one picture element; only "Remove picture" differs: the back
+// picture forgets its file, a picture box keeps its entry.
+TEST_F(PicBoxTest, BothPictureElementsKeepEmptyAndMarkTheirPicturesAlike)
+{
+    MakeBoxes(0);
+    auto* back = new BackBox(face, QStringLiteral("BackBox1"));
+    back->SetBounds(9, 9, 900, 310);
+    back->OnOpen = [&] { back->Win = face; };
+    face->OpenLateControl(back);
+    struct Case
+    {
+        PictureElement* element;
+        QString key;
+        bool removalForgetsTheFile;
+    };
+    const Case cases[] = {
+        {back, QStringLiteral("WindowLayoutEditor.BackBox.image"), true},
+        {boxes[0], QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        PictureElement& e = *c.element;
+        EXPECT_EQ(e.PictureKey(), c.key);
+        e.Event_DropObject(*PictureDrag(40, 40), 0);
+        ASSERT_NE(e.Image, nullptr);
+        EXPECT_EQ(Pref(c.key), e.imagePath);
+        EXPECT_TRUE(QFile::exists(e.imagePath));
+
+        EXPECT_FALSE(e.Event_MouseDown(e.Width() - 5, 5)) << "the × corner";
+        EXPECT_EQ(e.Image, nullptr);
+        EXPECT_EQ(Pref(c.key), e.imagePath) << "emptied, the entry stays";
+
+        MenuItem menu;
+        e.Event_ConstructContextualMenu(menu, 0, 0);
+        ASSERT_GE(menu.Count(), 3);
+        e.Event_ContextualMenuAction(menu.Item(0));
+        EXPECT_TRUE(e.Invisible) << menu.Item(0)->Text().toStdString();
+        e.Event_ContextualMenuAction(menu.Item(1));
+        EXPECT_FALSE(e.Invisible) << menu.Item(1)->Text().toStdString();
+
+        e.Event_DropObject(*PictureDrag(40, 40), 0);
+        EXPECT_EQ(menu.Item(2)->Text(), Messages::WillRemovePicture());
+        e.Event_ContextualMenuAction(menu.Item(2));
+        EXPECT_EQ(e.Image, nullptr);
+        EXPECT_EQ(Pref(c.key) == QStringLiteral("<none>"), c.removalForgetsTheFile);
+    }
+}
+
 } // namespace

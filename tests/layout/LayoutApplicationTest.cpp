@@ -7,7 +7,7 @@
 #include "framework/io/TextFile.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
-#include "print/ControlAtIndex.h"
+#include "layout/ControlAtIndex.h"
 #include "framework/ui/Canvas.h"
 #include "checkface/TextBlock.h"
 

@@ -19,7 +19,7 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextField.h"
-#include "layout/LayoutFace.h"
+#include "checkface/LayoutFace.h"
 
 #include <QDir>
 #include <QTemporaryDir>

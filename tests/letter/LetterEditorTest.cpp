@@ -11,7 +11,7 @@
 #include "letter/CanvasButton.h"
 #include "letter/ColorCanvas.h"
 #include "letter/cPMNumbersOnly.h"
-#include "windows/WindowMargins.h"
+#include "letter/WindowMargins.h"
 
 #include <QTimer>
 

@@ -5,6 +5,7 @@
 
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
+#include "app/PreferredText.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
@@ -15,7 +16,6 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
-#include "text/FormatDate.h"
 #include "app/AccountFiles.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "mainwindow/WinAddRemoveAccounts.h"

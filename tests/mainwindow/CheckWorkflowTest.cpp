@@ -1,5 +1,6 @@
 // Which register row the check shows, moving between rows, Print Later and
 // the queue's records, and the borders and face items of the toolbar.
+#include "app/PreferredText.h"
 #include "framework/Native.h"
 #include "checkface/FaceTestSupport.h"
 
@@ -12,8 +13,6 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
-#include "text/AmountInWords.h"
-#include "text/FormatDate.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "app/CheckNumbers.h"
 

@@ -3,8 +3,8 @@
 #include "checkface/FaceTestSupport.h"
 
 #include "app/Messages.h"
+#include "app/PreferredText.h"
 #include "support/PdfText.h"
-#include "text/FormatDate.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "app/CheckNumbers.h"
 

@@ -361,10 +361,11 @@ TEST_F(RecordsTest, QuittingClosesTheWindowAndSavesTheRegister)
 {
     Fill(FiveRows);
     RegisterServices::QuitForGood = [] { return true; };
+    QStringList saved;
+    RegisterServices::SaveRegister = [&] { saved << table->Cell(0, CellDate) + "\t" + table->Cell(0, CellMemo); };
     EXPECT_TRUE(records->Close());
-    const FolderItem file = ModuleGlobals::DataFolder().Child("Checking.csv");
-    ASSERT_TRUE(file.Exists());
-    EXPECT_TRUE(TextFile::ReadAll(file, TextEncoding::MacRoman).startsWith("03/01/17\t\t\tBeginning balance\t0\t"));
+    ASSERT_EQ(saved.size(), 1) << "one save, of the register as it stands when the window closes";
+    EXPECT_EQ(saved[0], "03/01/17\tBeginning balance");
 }
 
 TEST_F(RecordsTest, LoadRecordsOffersRegisterFilesAndReplacesTheRegister)

@@ -76,6 +76,7 @@ protected:
         ApplicationTest::TearDown();
         RegisterServices::QuitForGood = [] { return Application::ShuttingDown(); };
         RegisterServices::PrintQueueChanged = [] {};
+        RegisterServices::SaveRegister = [] {};
         DialogService::Install(nullptr);
         InputState::Install(nullptr);
         SetBeepHandler({});

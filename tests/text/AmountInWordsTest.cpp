@@ -1,5 +1,4 @@
 // The amount-in-words line of the check, in English and in French.
-#include "app/Translations.h"
 #include "text/AmountInWords.h"
 #include "text/FrenchNumbers.h"
 
@@ -19,8 +18,8 @@ struct AmountCase
 class AmountInWordsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Translations::SetLanguage("en"); }
-    void TearDown() override { Translations::SetLanguage(QString()); }
+    const QString English = QStringLiteral("EN");
+    const QString French = QStringLiteral("FR");
 };
 
 // Two-decimal amounts as the amount field gives them (its text read as a number).
@@ -71,7 +70,7 @@ TEST_F(AmountInWordsTest, EnglishTextsAreExactBlanksIncluded)
         {3.02, "Three Dollars and Two Cents"},
     };
     for (const AmountCase& c : cases)
-        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount), QString::fromUtf8(c.text)) << c.amount;
+        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount, English), QString::fromUtf8(c.text)) << c.amount;
 }
 
 TEST_F(AmountInWordsTest, EveryTwoDecimalAmountGetsItsExactCents)
@@ -80,7 +79,7 @@ TEST_F(AmountInWordsTest, EveryTwoDecimalAmountGetsItsExactCents)
     // must come out right all the same, up to the largest amount written.
     for (long long dollars : {0LL, 1LL, 7LL, 1234LL, 65535LL, 999999LL, 123456789LL, 999999999999LL}) {
         for (int cents = 0; cents < 100; ++cents) {
-            const QString words = ModuleGlobals::AmountInWords(Amount(dollars, cents));
+            const QString words = ModuleGlobals::AmountInWords(Amount(dollars, cents), English);
             const QString centWords = cents == 0 ? QStringLiteral("No")
                                                  : ModuleGlobals::NumberInWords(cents);
             const QString expected = "and " + centWords + (cents > 1 ? " Cents" : " Cent");
@@ -105,7 +104,7 @@ TEST_F(AmountInWordsTest, NegativeAndUndefinedAmountsHaveNoWords)
     for (double amount : {-0.01, -1.0, -1234.56, -1e12, std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::infinity(),
                           -std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(ModuleGlobals::AmountInWords(amount), QString()) << amount;
+        EXPECT_EQ(ModuleGlobals::AmountInWords(amount, English), QString()) << amount;
         EXPECT_EQ(FrenchNumbers::FrenchAmountInWords(amount), QString()) << amount;
     }
 }
@@ -123,12 +122,11 @@ TEST_F(AmountInWordsTest, MoreDecimalsAreRoundedToWholeCentsFirst)
         {0.999, "One Dollar and No Cent"},
     };
     for (const AmountCase& c : cases)
-        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount), QString::fromUtf8(c.text)) << c.amount;
+        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount, English), QString::fromUtf8(c.text)) << c.amount;
 
-    Translations::SetLanguage("fr");
-    EXPECT_EQ(ModuleGlobals::AmountInWords(5.999), QStringLiteral("Six Dollars et 00 Cents"));
-    EXPECT_EQ(ModuleGlobals::AmountInWords(5.004), QStringLiteral("Cinq Dollars et 00 Cents"));
-    EXPECT_EQ(ModuleGlobals::AmountInWords(5.046), QStringLiteral("Cinq Dollars et Cinq Cents"));
+    EXPECT_EQ(ModuleGlobals::AmountInWords(5.999, French), QStringLiteral("Six Dollars et 00 Cents"));
+    EXPECT_EQ(ModuleGlobals::AmountInWords(5.004, French), QStringLiteral("Cinq Dollars et 00 Cents"));
+    EXPECT_EQ(ModuleGlobals::AmountInWords(5.046, French), QStringLiteral("Cinq Dollars et Cinq Cents"));
 }
 
 TEST_F(AmountInWordsTest, FrenchTextsAreExactBlanksIncluded)
@@ -168,11 +166,12 @@ TEST_F(AmountInWordsTest, FrenchTextsAreExactBlanksIncluded)
                           "Quatre-Vingt-Dix-Neuf Mille Neuf Cent Quatre-Vingt-Dix-Neuf "
                           "Dollars et 00 Cents"},
     };
-    Translations::SetLanguage("fr");
     for (const AmountCase& c : cases) {
         EXPECT_EQ(FrenchNumbers::FrenchAmountInWords(c.amount), QString::fromUtf8(c.text)) << c.amount;
-        // The French interface hands the whole line to the French writer.
-        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount), QString::fromUtf8(c.text)) << c.amount;
+        // French, in any case, hands the whole line to the French writer.
+        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount, French), QString::fromUtf8(c.text)) << c.amount;
+        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount, QStringLiteral("fr")), QString::fromUtf8(c.text))
+            << c.amount;
     }
 }
 

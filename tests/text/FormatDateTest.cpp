@@ -1,33 +1,11 @@
-// Dates written in the user's order and with the user's separator.
-#include "app/ModuleGlobals.h"
-#include "app/Preferences.h"
+// Dates written in a given order and with a given separator.
 #include "text/FormatDate.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FormatDateTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ModuleGlobals::Prefs = std::make_shared<Dictionary>();
-        ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
-    }
-    void TearDown() override
-    {
-        ModuleGlobals::Prefs.reset();
-        Date::SetClock({});
-    }
-    static void Use(const char* order, const char* separator)
-    {
-        ModuleGlobals::Prefs->Value("DateFormat", QString::fromUtf8(order));
-        ModuleGlobals::Prefs->Value("DateSeparators", QString::fromUtf8(separator));
-    }
-};
-
-TEST_F(FormatDateTest, OrderAndSeparatorFollowThePreferences)
+TEST(FormatDateTest, OrderAndSeparatorAreTheOnesGiven)
 {
     struct Case
     {
@@ -49,14 +27,15 @@ TEST_F(FormatDateTest, OrderAndSeparatorFollowThePreferences)
     };
     const Date fifthOfMarch(2024, 3, 5);
     for (const Case& c : cases) {
-        Use(c.order, c.separator);
-        EXPECT_EQ(ModuleGlobals::FormatDate(fifthOfMarch), QString::fromUtf8(c.full)) << c.order;
-        EXPECT_EQ(ModuleGlobals::FormatDateShortYear(fifthOfMarch), QString::fromUtf8(c.shortForm))
+        const QString order = QString::fromUtf8(c.order);
+        const QString separator = QString::fromUtf8(c.separator);
+        EXPECT_EQ(ModuleGlobals::FormatDate(fifthOfMarch, order, separator), QString::fromUtf8(c.full)) << c.order;
+        EXPECT_EQ(ModuleGlobals::FormatDateShortYear(fifthOfMarch, order, separator), QString::fromUtf8(c.shortForm))
             << c.order;
     }
 }
 
-TEST_F(FormatDateTest, YearsAreWrittenWithLeadingZeros)
+TEST(FormatDateTest, YearsAreWrittenWithLeadingZeros)
 {
     struct Case
     {
@@ -71,27 +50,9 @@ TEST_F(FormatDateTest, YearsAreWrittenWithLeadingZeros)
     };
     for (const Case& c : cases) {
         const Date date(c.year, 12, 31);
-        EXPECT_EQ(ModuleGlobals::FormatDate(date), QString::fromUtf8(c.full));
-        EXPECT_EQ(ModuleGlobals::FormatDateShortYear(date), QString::fromUtf8(c.shortForm));
+        EXPECT_EQ(ModuleGlobals::FormatDate(date, "MDY", "/"), QString::fromUtf8(c.full));
+        EXPECT_EQ(ModuleGlobals::FormatDateShortYear(date, "MDY", "/"), QString::fromUtf8(c.shortForm));
     }
-}
-
-TEST_F(FormatDateTest, NoDateMeansToday)
-{
-    Date::SetClock([] { return QDateTime(QDate(2031, 7, 4), QTime(23, 59, 58)); });
-    Use("DMY", "-");
-    EXPECT_EQ(ModuleGlobals::FormatDate(), QStringLiteral("04-07-2031"));
-    EXPECT_EQ(ModuleGlobals::FormatDate(), ModuleGlobals::FormatDate(Date::Now()));
-    EXPECT_EQ(ModuleGlobals::FormatDateShortYear(), QStringLiteral("04-07-31"));
-    EXPECT_EQ(ModuleGlobals::TodayShortDate(), QStringLiteral("04-07-31"));
-}
-
-TEST_F(FormatDateTest, AChangedPreferenceAppliesToTheNextCall)
-{
-    const Date date(2024, 11, 9);
-    EXPECT_EQ(ModuleGlobals::FormatDate(date), QStringLiteral("11/09/2024"));
-    Use("YMD", ".");
-    EXPECT_EQ(ModuleGlobals::FormatDate(date), QStringLiteral("2024.11.09"));
 }
 
 } // namespace

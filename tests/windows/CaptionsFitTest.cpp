@@ -12,7 +12,7 @@
 #include "print/WindowPrintQueue.h"
 #include "register/DatePicker.h"
 #include "windows/Manual.h"
-#include "windows/WindowMargins.h"
+#include "letter/WindowMargins.h"
 #include "windows/WindowPreferences.h"
 #include "mainwindow/WinAddRemoveAccounts.h"
 

@@ -2,6 +2,7 @@
 // PDF (read back with poppler) and to pictures: three trial checks one
 // stored check height apart, on one page, with their cutting lines, and
 // nothing else of the program touched.
+#include "app/PreferredText.h"
 #include "framework/Native.h"
 #include "checkface/FaceTestSupport.h"
 
@@ -14,7 +15,6 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
 #include "support/PdfText.h"
-#include "text/FormatDate.h"
 #include "windows/WindowPreferences.h"
 
 #include <QImage>

@@ -513,9 +513,11 @@ public:
     // Print offsets are not used: they stay 0.
     void setPrintMarginOffsets(double, double, double, double) {}
     // The off-screen picture one page at a time is drawn into: a sheet at
-    // the display scale in page view, the display's size otherwise.
+    // the display scale in page view, the display's size otherwise. It is
+    // made when first drawn into: a document that is only read, laid out or
+    // printed (and the scratch document a letter is read into) needs none.
     void adjustClippingPage();
-    Picture* getClippingPage() const { return clippingPage.get(); }
+    Picture* getClippingPage() const;
     // Scrolls the view to the top of a page.
     void moveToPage(int page);
 
@@ -599,7 +601,15 @@ private:
     std::unique_ptr<FTInsertionPoint> insertionPoint;
     FTUtilities::DisplayMargins margins{1.0, 1.0, 1.0, 1.0};
     double normalViewPageHeight = 0;
-    std::shared_ptr<Picture> clippingPage;
+    struct ClippingSize
+    {
+        int width = 1;
+        int height = 1;
+        double pixelRatio = 1;
+        bool operator==(const ClippingSize&) const = default;
+    };
+    ClippingSize clippingSize;
+    mutable std::shared_ptr<Picture> clippingPage;
     const PrinterSetup* printer = nullptr;
     Color pageBackgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
     std::vector<FTPagePtr> pages;

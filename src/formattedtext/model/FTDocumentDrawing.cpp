@@ -29,11 +29,18 @@ void FTDocument::adjustClippingPage()
     }
     w = std::max(w, 1);
     h = std::max(h, 1);
-    const double ratio = parentControl ? parentControl->getDisplayPixelRatio() : 1.0;
-    if (clippingPage && clippingPage->Width() == w && clippingPage->Height() == h
-        && clippingPage->PixelRatio() == ratio)
+    const ClippingSize size{w, h, parentControl ? parentControl->getDisplayPixelRatio() : 1.0};
+    if (size == clippingSize)
         return;
-    clippingPage = std::make_shared<Picture>(w, h, 32, ratio);
+    clippingSize = size;
+    clippingPage.reset();
+}
+
+Picture* FTDocument::getClippingPage() const
+{
+    if (!clippingPage)
+        clippingPage = std::make_shared<Picture>(clippingSize.width, clippingSize.height, 32, clippingSize.pixelRatio);
+    return clippingPage.get();
 }
 
 void FTDocument::draw(int x, int y, int height)

@@ -179,13 +179,18 @@ public:
     const Shadow& shadow() const;
     void setShadow(const Shadow& value);
 
-    // Largest members first: padding would cost megabytes in a long letter.
+    // Largest members first, and the flags together whatever their access:
+    // padding would cost megabytes in a long letter.
     double colorOpacity = 0;
     Color markColor;
     Color textColor;
     bool marked = false;
     bool strikeThrough = false;
     bool underline = false;
+
+private:
+    mutable bool emptySelect = false;
+    bool useBackgroundColorFlag = false;
 
 protected:
     virtual void PaintBackground(Graphics&, int, int, int, int, double, double, bool, double) {}
@@ -226,8 +231,6 @@ private:
     int32_t id = 0;
     int32_t startPosition = 0;
     Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
-    mutable bool emptySelect = false;
-    bool useBackgroundColorFlag = false;
 };
 
 using FTObjectPtr = std::shared_ptr<FTObject>;

@@ -10,6 +10,8 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 
+#include <cmath>
+
 using FTNumeric::toInt32;
 using FTUtilities::scaleInches;
 
@@ -23,7 +25,7 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
     }
     if (!printing && (!parentControl || parentControl->displayMoved())) {
         // Seven outlines sharing the sheet's corner, one pixel larger each:
-        // once the sheet is copied over them a band of shades shows along
+        // once the sheet is drawn over them a band of shades shows along
         // its right and bottom edges, darkest next to the sheet.
         double w = document.getPageWidthLength() * zoom;
         double h = document.getPageHeightLength() * zoom;
@@ -36,10 +38,24 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
         g.SetPenWidth(1);
         g.SetPenHeight(1);
     }
-    Picture* clip = printing ? nullptr : document.getClippingPage();
-    if (!printing && !clip)
-        return;
-    Graphics& t = printing ? g : clip->Graphics();
+    // On screen the sheet is drawn straight into the display, and only
+    // where the display shows it. A sheet shown smaller is drawn at full size
+    // into the clipping page and shrunk onto the display (two pixels more
+    // for the smoothing).
+    std::unique_ptr<Graphics> sheet;
+    Picture* clip = nullptr;
+    if (!printing && zoom < 1) {
+        clip = document.getClippingPage();
+        if (!clip)
+            return;
+        sheet = clip->Graphics().Within(std::floor(-x / zoom) - 2, std::floor(-y / zoom) - 2, g.Width() / zoom + 4,
+                                        g.Height() / zoom + 4);
+    } else if (!printing) {
+        sheet = g.Clip(x, y, toInt32(document.getPageWidthLength() * display),
+                       toInt32(document.getPageHeightLength() * display))
+                    ->Within(-x, -y, g.Width(), g.Height());
+    }
+    Graphics& t = printing ? g : *sheet;
     t.SetForeColor(document.getPageBackgroundColor());
     t.FillRect(0, 0, t.Width(), t.Height());
     if (parentControl)
@@ -60,7 +76,7 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
     }
     if (parentControl)
         parentControl->callPostPageDraw(t, *this, printing, scale);
-    if (!printing)
+    if (clip)
         drawPage(g, *clip, x, y, zoom);
 }
 
@@ -122,10 +138,7 @@ void FTPage::drawPage(Graphics& g, const Picture& picture, int x, int y, double 
 {
     int w = picture.Width(), h = picture.Height();
     if (!parentControl || parentControl->isPageViewMode()) {
-        if (scale < 1)
-            g.DrawPicture(picture, x, y, toInt32(scale * w), toInt32(scale * h), 0, 0, w, h);
-        else
-            g.DrawPicture(picture, x, y);
+        g.DrawPicture(picture, x, y, toInt32(scale * w), toInt32(scale * h), 0, 0, w, h);
         return;
     }
     g.SetForeColor(doc ? doc->getPageBackgroundColor() : Color::RGB(0xFF, 0xFF, 0xFF));

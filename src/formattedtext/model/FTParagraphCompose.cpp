@@ -92,6 +92,9 @@ void FTParagraph::composeLines()
     }
     trimLines();
     computeHeight();
+    for (const auto& item : items)
+        if (item->kind() == FTObject::Kind::StyleRun)
+            static_cast<FTStyleRun&>(*item).forgetStretchWidths();
     // The paragraph's text as code points serves only to find line breaks:
     // kept in every paragraph of a long letter it would double the text's
     // memory.

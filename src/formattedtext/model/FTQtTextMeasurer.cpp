@@ -2,7 +2,9 @@
 
 #include "formattedtext/model/FTTextPieces.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
 {
@@ -12,6 +14,70 @@ size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
 size_t FTQtTextMeasurer::FontKeyHash::operator()(const FontKey& key) const
 {
     return qHashMulti(0, key.face.family, key.size, key.face.bold, key.face.italic);
+}
+
+namespace {
+// The mark a piece's key starts with when it holds its UTF-16 units: no
+// key of one byte a character holds a control character.
+constexpr char unitsMark = '\x01';
+
+bool isNarrow(char16_t unit)
+{
+    return unit >= 0x20 && unit <= 0xFF;
+}
+
+// The same hash for a piece and for its key, over its UTF-16 units.
+struct UnitHash
+{
+    size_t value = 14695981039346656037ull;
+    void add(char16_t unit) { value = (value ^ unit) * 1099511628211ull; }
+};
+} // namespace
+
+std::string FTQtTextMeasurer::pieceKey(QStringView piece)
+{
+    if (std::all_of(piece.begin(), piece.end(), [](QChar c) { return isNarrow(c.unicode()); })) {
+        std::string key(size_t(piece.size()), '\0');
+        std::transform(piece.begin(), piece.end(), key.begin(), [](QChar c) { return char(c.unicode()); });
+        return key;
+    }
+    std::string key(1 + 2 * size_t(piece.size()), unitsMark);
+    std::memcpy(key.data() + 1, piece.utf16(), 2 * size_t(piece.size()));
+    return key;
+}
+
+size_t FTQtTextMeasurer::PieceHash::operator()(QStringView piece) const
+{
+    UnitHash hash;
+    for (QChar c : piece)
+        hash.add(c.unicode());
+    return hash.value;
+}
+
+size_t FTQtTextMeasurer::PieceHash::operator()(const std::string& key) const
+{
+    UnitHash hash;
+    if (!key.empty() && key.front() == unitsMark) {
+        for (size_t i = 1; i + 1 < key.size(); i += 2) {
+            char16_t unit;
+            std::memcpy(&unit, key.data() + i, 2);
+            hash.add(unit);
+        }
+    } else {
+        for (char c : key)
+            hash.add(char16_t(uint8_t(c)));
+    }
+    return hash.value;
+}
+
+bool FTQtTextMeasurer::PieceEqual::operator()(const std::string& key, QStringView piece) const
+{
+    if (!key.empty() && key.front() == unitsMark)
+        return key.size() == 1 + 2 * size_t(piece.size())
+            && std::memcmp(key.data() + 1, piece.utf16(), 2 * size_t(piece.size())) == 0;
+    return key.size() == size_t(piece.size())
+        && std::equal(key.begin(), key.end(), piece.begin(),
+                      [](char k, QChar c) { return char16_t(uint8_t(k)) == c.unicode(); });
 }
 
 bool FTQtTextMeasurer::matches(const FontKey& key, const FTTextFont& font)
@@ -79,7 +145,7 @@ void FTQtTextMeasurer::remember(PieceWidths& pieces, QStringView piece, double w
             other.pieces.clear();
         rememberedPieces = 0;
     }
-    pieces.emplace(piece.toString(), width);
+    pieces.emplace(pieceKey(piece), width);
     ++rememberedPieces;
 }
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 class FTQtTextMeasurer : public FTTextMeasurer
@@ -70,13 +71,27 @@ private:
     {
         size_t operator()(const FontKey& key) const;
     };
-    // Looked up by a view of the text, without making a string of it.
-    struct ViewHash
+    // A piece as it is remembered: one byte a character when all its
+    // characters are printable Latin-1 (nearly every word, and most fit in
+    // the string itself, with no memory of their own), else a mark byte
+    // and its UTF-16 units. A letter's measurer remembers some hundred
+    // thousand pieces. Looked up by a view of the text, without making a
+    // string of it.
+    static std::string pieceKey(QStringView piece);
+    struct PieceHash
     {
         using is_transparent = void;
-        size_t operator()(QStringView text) const { return qHash(text); }
+        size_t operator()(QStringView piece) const;
+        size_t operator()(const std::string& key) const;
     };
-    using PieceWidths = std::unordered_map<QString, double, ViewHash, std::equal_to<>>;
+    struct PieceEqual
+    {
+        using is_transparent = void;
+        bool operator()(const std::string& key, QStringView piece) const;
+        bool operator()(QStringView piece, const std::string& key) const { return (*this)(key, piece); }
+        bool operator()(const std::string& a, const std::string& b) const { return a == b; }
+    };
+    using PieceWidths = std::unordered_map<std::string, double, PieceHash, PieceEqual>;
     // What a face's pieces and joints measure at the reference size.
     struct Face
     {

@@ -275,6 +275,12 @@ void FTStyleRun::reset()
     textChanged();
 }
 
+void FTStyleRun::forgetStretchWidths()
+{
+    if (partialWidths && !partialWidths->pieces)
+        partialWidths.reset();
+}
+
 void FTStyleRun::checkScale(double scale)
 {
     if (textCacheScale != scale)

@@ -64,6 +64,10 @@ public:
     bool isSame(const FTObject& other) const override;
     int32_t seekEndPosition(int32_t start, int32_t width) override;
     void reset() override;
+    // Its paragraph is composed: the stretches its line breaks measured are
+    // not asked again, and a letter holds tens of thousands of runs. A long
+    // run keeps its widths by pieces (typing in it breaks its lines again).
+    void forgetStretchWidths();
 
     void changeFont(const QString& name);
     void changeSize(int32_t size) { setFontSize(size); }
@@ -96,12 +100,6 @@ public:
     // The misspelling mark under the run, on screen only.
     void drawMispelledIndicator(Graphics& g, int x, int y, bool printing, double scale);
 
-    double textCacheScale = 0;
-    int32_t scriptLevel = 0;
-    bool bold = false;
-    bool italic = false;
-    bool misspelled = false;
-
 protected:
     void PaintBackground(Graphics& g, int x, int y, int left, int right, double top, double lineHeight,
                          bool printing, double scale) override;
@@ -131,10 +129,31 @@ private:
     // not on the text.
     void textChanged();
 
-    // Largest members first: a long letter holds hundreds of thousands of
-    // runs (its lines hold copies of the cut ones), and padding would cost
-    // megabytes.
-    FTCompactText runText;
+    // The members, public and private, in the order that packs them
+    // tightest: a long letter holds hundreds of thousands of runs (its
+    // lines hold copies of the cut ones), and padding would cost
+    // megabytes. The flags and counts fill what the text leaves at its end.
+public:
+    double textCacheScale = 0;
+
+private:
+    [[no_unique_address]] FTCompactText runText;
+
+public:
+    bool bold = false;
+    bool italic = false;
+    bool misspelled = false;
+
+private:
+    bool saveRun = false;
+
+public:
+    int32_t scriptLevel = 0;
+
+private:
+    int32_t length = 0;
+    int32_t mfontSize = 0;
+    int32_t characterStyle = 0;
     const QString* mfont = nullptr;
     std::shared_ptr<FTCharacterStyle> defaultCharacterStyle;
     double originalFontSize = 0;
@@ -160,8 +179,4 @@ private:
     };
     double wholeWidth = -1;
     std::unique_ptr<PartialWidths> partialWidths;
-    int32_t length = 0;
-    int32_t mfontSize = 0;
-    int32_t characterStyle = 0;
-    bool saveRun = false;
 };

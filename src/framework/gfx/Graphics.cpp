@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRegularExpression>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -74,8 +77,21 @@ QImage WithoutWhite(const QImage& image)
     return result;
 }
 
+// Whether the rectangle falls on whole pixels of an image the painter draws into.
+bool OnWholePixels(const QPainter& painter, const QRectF& rect)
+{
+    if (painter.paintEngine()->type() != QPaintEngine::Raster
+        || painter.combinedTransform().type() > QTransform::TxScale)
+        return false;
+    const QRectF mapped = painter.combinedTransform().mapRect(rect);
+    auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    return whole(mapped.left()) && whole(mapped.top()) && whole(mapped.right()) && whole(mapped.bottom());
+}
+
 QStringList Paragraphs(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return {text};
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     return text.split(lineEnd);
 }
@@ -219,15 +235,22 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     const SurfaceFont& surfaceFont = CurrentFont();
     const QFont& layoutFont = surfaceFont.LayoutFont();
     const double scale = surfaceFont.Scale();
-    const QFontMetricsF fm(layoutFont);
-    const double lineHeight = fm.ascent() + fm.descent();
-
     QStringList lines;
     if (condense && wrapWidth > 0)
-        lines << fm.elidedText(Paragraphs(surfaceFont.Drawn(text)).join(QLatin1Char(' ')), Qt::ElideRight,
-                               wrapWidth / scale);
+        lines << QFontMetricsF(layoutFont).elidedText(Paragraphs(surfaceFont.Drawn(text)).join(QLatin1Char(' ')),
+                                                      Qt::ElideRight, wrapWidth / scale);
     else
         lines = WrappedLines(text, wrapWidth);
+    // No glyph reaches further than an em or so from its line: text wholly
+    // outside the clip is left out before it is shaped.
+    const double reach = 2 * surfaceFont.Size();
+    if (ClipMisses(x - reach, y - reach, y + (lines.size() - 1) * surfaceFont.Height() + reach))
+        return;
+    double lineHeight = 0;
+    if (lines.size() > 1) {
+        const QFontMetricsF fm(layoutFont);
+        lineHeight = fm.ascent() + fm.descent();
+    }
 
     const QColor color = foreColor.ToQColor();
     Paint([&](QPainter& painter) {
@@ -236,7 +259,7 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
         painter.translate(x, y);
         painter.scale(scale, scale);
         for (int i = 0; i < lines.size(); ++i)
-            ShapedText::DrawLine(painter, layoutFont, lines[i], 0, i * lineHeight);
+            ShapedText::DrawLine(painter, surfaceFont, lines[i], 0, i * lineHeight);
     });
 }
 
@@ -284,7 +307,31 @@ void Graphics::FillFrame(double x, double y, double w, double h, const ShapeAdde
 
 void Graphics::DrawRect(double x, double y, double w, double h)
 {
-    FillFrame(x, y, w, h, [](QPainterPath& path, const QRectF& r, double, double) { path.addRect(r); });
+    if (w <= 0 || h <= 0 || penWidth <= 0 || penHeight <= 0)
+        return;
+    // The frame's bands, or the whole rectangle when the pen leaves no room inside.
+    std::vector<QRectF> bands{QRectF(x, y, w, h)};
+    if (w > 2 * penWidth && h > 2 * penHeight)
+        bands = {QRectF(x, y, w, penHeight), QRectF(x, y + h - penHeight, w, penHeight),
+                 QRectF(x, y + penHeight, penWidth, h - 2 * penHeight),
+                 QRectF(x + w - penWidth, y + penHeight, penWidth, h - 2 * penHeight)};
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) {
+        // On whole pixels of an image the bands are filled as they are;
+        // elsewhere they would show seams at their joints, and the frame is
+        // filled as one shape.
+        if (std::all_of(bands.begin(), bands.end(), [&](const QRectF& band) { return OnWholePixels(painter, band); })) {
+            for (const QRectF& band : bands)
+                painter.fillRect(band, color);
+            return;
+        }
+        QPainterPath frame;
+        frame.setFillRule(Qt::OddEvenFill);
+        frame.addRect(QRectF(x, y, w, h));
+        if (bands.size() > 1)
+            frame.addRect(QRectF(x + penWidth, y + penHeight, w - 2 * penWidth, h - 2 * penHeight));
+        painter.fillPath(frame, color);
+    });
 }
 
 void Graphics::FillRect(double x, double y, double w, double h)
@@ -368,8 +415,18 @@ void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, double x, do
 
 std::unique_ptr<Graphics> Graphics::Clip(double x, double y, double w, double h)
 {
-    auto clip = std::unique_ptr<Graphics>(
-        new Graphics(target, originX + x, originY + y, int(std::max(0.0, w)), int(std::max(0.0, h))));
+    return ClippedTo(x, y, w, h, originX + x, originY + y, int(std::max(0.0, w)), int(std::max(0.0, h)));
+}
+
+std::unique_ptr<Graphics> Graphics::Within(double x, double y, double w, double h)
+{
+    return ClippedTo(x, y, w, h, originX, originY, width, height);
+}
+
+std::unique_ptr<Graphics> Graphics::ClippedTo(double x, double y, double w, double h, double newOriginX,
+                                              double newOriginY, int newWidth, int newHeight)
+{
+    auto clip = std::unique_ptr<Graphics>(new Graphics(target, newOriginX, newOriginY, newWidth, newHeight));
     clip->clipped = true;
     clip->clipLeft = originX + x;
     clip->clipTop = originY + y;
@@ -390,6 +447,11 @@ std::unique_ptr<Graphics> Graphics::Clip(double x, double y, double w, double h)
     clip->italic = italic;
     clip->underline = underline;
     return clip;
+}
+
+bool Graphics::ClipMisses(double left, double top, double bottom) const
+{
+    return clipped && (originY + bottom <= clipTop || originY + top >= clipBottom || originX + left >= clipRight);
 }
 
 bool Graphics::IsPrinter() const

@@ -110,6 +110,10 @@ public:
     // clipped to width × height. It shares this surface's target and must
     // not outlive the paint event or print job it belongs to.
     std::unique_ptr<Graphics> Clip(double x, double y, double width, double height);
+    // A surface that draws at this one's places and size, only within the
+    // rectangle: a view of part of a drawing. Text wholly outside it is not
+    // even laid out.
+    std::unique_ptr<Graphics> Within(double x, double y, double width, double height);
 
     // Print jobs: NextPage ends the page and starts the next one;
     // FirstPage and LastPage are the page range the user asked for (1 and
@@ -134,6 +138,13 @@ private:
     friend struct Native;
     Graphics(std::shared_ptr<GraphicsTarget> target, double originX, double originY, int width, int height);
     void Paint(const std::function<void(QPainter&)>& paint);
+    // A surface over the same target, clipped to the rectangle (in this
+    // surface's coordinates) within this one's clip.
+    std::unique_ptr<Graphics> ClippedTo(double x, double y, double w, double h, double newOriginX,
+                                        double newOriginY, int newWidth, int newHeight);
+    // Whether what lies in rows top .. bottom, right of left, is wholly
+    // outside the clip.
+    bool ClipMisses(double left, double top, double bottom) const;
     void FillPath(const QPainterPath& path);
     // Adds a shape that fills the rectangle to the path; the rectangle is
     // inset from the drawn one by the two amounts.

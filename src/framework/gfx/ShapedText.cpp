@@ -1,5 +1,7 @@
 #include "framework/gfx/ShapedText.h"
 
+#include "framework/gfx/SurfaceFont.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
@@ -19,11 +21,25 @@ struct Shaped
 // Beyond this many lines the cache starts over.
 constexpr int CacheSize = 8192;
 
+// A line in a reference font: the font's face number stands for the font,
+// so that finding a line costs no more than hashing its text.
+struct LineKey
+{
+    quint64 face;
+    QString text;
+    bool operator==(const LineKey& other) const { return face == other.face && text == other.text; }
+};
+
+size_t qHash(const LineKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.face, key.text);
+}
+
 // One cache per thread: Qt's fonts and glyph runs belong to the thread that
 // made them.
-QHash<QString, Shaped>& cache()
+QHash<LineKey, Shaped>& cache()
 {
-    thread_local QHash<QString, Shaped> lines;
+    thread_local QHash<LineKey, Shaped> lines;
     return lines;
 }
 
@@ -46,10 +62,11 @@ Shaped shape(const QFont& font, const QString& line)
 
 namespace ShapedText {
 
-void DrawLine(QPainter& painter, const QFont& font, const QString& line, double x, double y)
+void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& line, double x, double y)
 {
     if (line.isEmpty())
         return;
+    const QFont& font = surfaceFont.LayoutFont();
     // Qt draws a glyph run's decorations a little apart from its own text
     // decorations; decorated text keeps Qt's way (it is rare, and short).
     if (font.underline() || font.strikeOut() || font.overline()) {
@@ -57,9 +74,7 @@ void DrawLine(QPainter& painter, const QFont& font, const QString& line, double 
         painter.drawText(QPointF(x, y), line);
         return;
     }
-    QString key = font.key();
-    key += QChar(0x1F);
-    key += line;
+    const LineKey key{surfaceFont.FaceId(), line};
     auto& lines = cache();
     auto found = lines.constFind(key);
     if (found == lines.constEnd()) {

@@ -4,14 +4,15 @@
 // drawn again (a scroll, a blink, a keystroke elsewhere) is not shaped
 // again. Drawing a shaped line puts the same glyphs at the same places as
 // QPainter::drawText with that font.
-class QFont;
 class QPainter;
 class QString;
+class SurfaceFont;
 
 namespace ShapedText {
 
 // Draws one line of text with its baseline at (x, y) in the painter's
-// coordinates, with the painter's pen, in the font given.
-void DrawLine(QPainter& painter, const QFont& font, const QString& line, double x, double y);
+// coordinates, with the painter's pen, in the font's layout font (the
+// painter scaled to the font's size).
+void DrawLine(QPainter& painter, const SurfaceFont& font, const QString& line, double x, double y);
 
 } // namespace ShapedText

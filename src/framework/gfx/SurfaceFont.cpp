@@ -3,9 +3,20 @@
 #include "framework/gfx/Fonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+struct SurfaceFont::Face
+{
+    QFont font;
+    QFontMetricsF metrics;
+    // A symbol font maps its characters before measuring and drawing.
+    bool symbol;
+    quint64 id;
+};
 
 namespace {
 
@@ -21,41 +32,69 @@ QFont ReferenceFont(const QString& family, bool bold, bool italic, bool underlin
     return font;
 }
 
+// Beyond this many faces (names come from documents) the cache starts over.
+constexpr int FaceCacheSize = 512;
+
+std::shared_ptr<const SurfaceFont::Face> FaceOf(const QString& name, bool bold, bool italic, bool underline)
+{
+    static std::atomic<quint64> made{0};
+    thread_local QHash<QString, std::shared_ptr<const SurfaceFont::Face>> faces;
+    QString key = name;
+    key += QChar(u'0' + (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0));
+    if (const auto found = faces.constFind(key); found != faces.constEnd())
+        return found.value();
+    if (faces.size() >= FaceCacheSize)
+        faces.clear();
+    const Fonts::DrawnText drawn = Fonts::ForDrawing(name, QString());
+    const QFont font = ReferenceFont(Fonts::Family(drawn.family), bold, italic, underline, SurfaceFont::ReferenceSize);
+    auto face = std::make_shared<const SurfaceFont::Face>(
+        SurfaceFont::Face{font, QFontMetricsF(font), drawn.family != name, ++made});
+    faces.insert(key, face);
+    return face;
+}
+
 } // namespace
 
 SurfaceFont::SurfaceFont(const QString& name, double size, bool bold, bool italic, bool underline,
                          double dotsPerPoint)
-    : name(name), size(size > 0 ? size : Fonts::SystemTextSize() * dotsPerPoint),
-      font(ReferenceFont(Fonts::Family(Fonts::ForDrawing(name, QString()).family), bold, italic, underline,
-                         ReferenceSize)),
-      scale(this->size / ReferenceSize), symbol(Fonts::ForDrawing(name, QString()).family != name),
-      metrics(std::make_shared<const QFontMetricsF>(font))
+    : name(name), size(size > 0 ? size : Fonts::SystemTextSize() * dotsPerPoint), scale(this->size / ReferenceSize),
+      face(FaceOf(name, bold, italic, underline))
 {
+}
+
+const QFont& SurfaceFont::LayoutFont() const
+{
+    return face->font;
+}
+
+quint64 SurfaceFont::FaceId() const
+{
+    return face->id;
 }
 
 double SurfaceFont::Ascent() const
 {
-    return metrics->ascent() * scale;
+    return face->metrics.ascent() * scale;
 }
 
 double SurfaceFont::Descent() const
 {
-    return metrics->descent() * scale;
+    return face->metrics.descent() * scale;
 }
 
 double SurfaceFont::Height() const
 {
-    return (metrics->ascent() + metrics->descent()) * scale;
+    return (face->metrics.ascent() + face->metrics.descent()) * scale;
 }
 
 double SurfaceFont::Width(const QString& text) const
 {
-    return metrics->horizontalAdvance(symbol ? Drawn(text) : text) * scale;
+    return face->metrics.horizontalAdvance(face->symbol ? Drawn(text) : text) * scale;
 }
 
 double SurfaceFont::Advance(QStringView text) const
 {
-    return metrics->horizontalAdvance(symbol ? Drawn(text.toString()) : text.toString());
+    return face->metrics.horizontalAdvance(face->symbol ? Drawn(text.toString()) : text.toString());
 }
 
 QString SurfaceFont::Drawn(const QString& text) const
@@ -65,7 +104,7 @@ QString SurfaceFont::Drawn(const QString& text) const
 
 QFont SurfaceFont::LayoutFontFor(double layoutScale) const
 {
-    QFont scaled = font;
+    QFont scaled = face->font;
     scaled.setPixelSize(std::max(1, int(std::lround(size / layoutScale))));
     return scaled;
 }

@@ -46,7 +46,10 @@ public:
 
     // Framework use: the Qt font at the reference size, and the factor that
     // brings its units to the surface's (draw under a painter scaled by it).
-    const QFont& LayoutFont() const { return font; }
+    const QFont& LayoutFont() const;
+    // Framework use: one number per reference font made in this process;
+    // fonts of one family and style share it, whatever their size.
+    quint64 FaceId() const;
     double Scale() const { return scale; }
     // The Qt font of this family, style and size in the units of a layout
     // scaled by `layoutScale` (runs of several sizes in one layout).
@@ -58,12 +61,14 @@ public:
     // it measures every glyph again, three times slower).
     static constexpr int ReferenceSize = 256;
 
+    // The family and style at the reference size, made once per thread
+    // (Qt's fonts belong to the thread that made them) and shared by every
+    // size of it.
+    struct Face;
+
 private:
     QString name;
     double size;
-    QFont font;
     double scale;
-    // A symbol font maps its characters before measuring and drawing.
-    bool symbol;
-    std::shared_ptr<const QFontMetricsF> metrics;
+    std::shared_ptr<const Face> face;
 };

@@ -162,6 +162,26 @@ TEST(FTQtTextMeasurer, MeasuresATextInPiecesExactlyAsAWhole)
     }
 }
 
+// Pieces are remembered in a compact form (a byte a character for
+// Latin-1 text): texts whose forms could meet are still told apart.
+TEST(FTQtTextMeasurer, TellsApartPiecesRememberedInCompactForm)
+{
+    const QString texts[] = {
+        QStringLiteral("ab"),         QString(QChar(0x6261)),       QStringLiteral("\u0001ab"),
+        QStringLiteral("\u0001\u6261"), QStringLiteral("\u00ff"),     QStringLiteral("\u00ff\u0100"),
+        QStringLiteral("a\tb ab "),   QStringLiteral("\u00e9t\u00e9 "), QStringLiteral("e\u0301t\u00e9 "),
+    };
+    const FTTextFont font{QStringLiteral("DejaVu Sans"), 12};
+    const SurfaceFont whole(font.family, font.size, font.bold, font.italic);
+    FTQtTextMeasurer measurer;
+    for (const QString& text : texts)
+        measurer.width(font, text);
+    for (const QString& text : texts) {
+        SCOPED_TRACE(qPrintable(text));
+        EXPECT_EQ(measurer.width(font, text), whole.Width(text));
+    }
+}
+
 // A paragraph of any length has a width: measured whole, a text of some
 // hundred thousand characters runs out of the framework's range.
 TEST(FTQtTextMeasurer, MeasuresAParagraphOfAnyLength)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -118,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"NestedClipKeepsTheOuterClip", 1, 1,
                   [](Graphics& g) { g.Clip(10, 10, 5, 5)->Clip(2, 2, 20, 20)->FillRect(0, 0, 30, 30); },
                   {12, 12, 3, 3}, 9},
+        ShapeCase{"WithinCutsAndKeepsTheOrigin", 1, 1,
+                  [](Graphics& g) { g.Within(10, 10, 5, 5)->FillRect(8, 8, 30, 30); }, {10, 10, 5, 5}, 25},
+        ShapeCase{"WithinAClipKeepsTheClip", 1, 1,
+                  [](Graphics& g) { g.Clip(10, 10, 5, 5)->Within(2, 2, 20, 20)->FillRect(0, 0, 30, 30); },
+                  {12, 12, 3, 3}, 9},
         ShapeCase{"PictureAtItsOwnSize", 1, 1, [](Graphics& g) { g.DrawPicture(*RedPicture(), 3, 5); }, {3, 5, 4, 2}, 8},
         ShapeCase{"PictureScaled", 1, 1, [](Graphics& g) { g.DrawPicture(*RedPicture(), 1, 1, 20, 10); },
                   {1, 1, 20, 10}, 200}),
@@ -126,6 +132,31 @@ INSTANTIATE_TEST_SUITE_P(
         const int dpi = std::get<1>(info.param);
         return std::get<0>(info.param).name + (dpi ? "_OnAPrinterAt" + std::to_string(dpi) : std::string());
     });
+
+TEST(Graphics, TextWithinABandIsWhatTheWholeDrawingShowsThere)
+{
+    // Glyphs above, across and below the band's edges, large and small,
+    // reaching into it from a baseline far outside.
+    const auto draw = [](Graphics& g) {
+        g.SetTextSize(30);
+        g.DrawString(QStringLiteral("Hg"), 1, 24);
+        g.SetTextSize(9);
+        g.DrawString(QStringLiteral("Jy"), 4, 13);
+        g.DrawString(QStringLiteral("Ég"), 20, 30);
+        g.DrawString(QStringLiteral("Ay"), 3, 39);
+    };
+    const QImage whole = Drawn(1, 1, draw);
+    for (const auto& [top, height] : {std::pair{0, 12}, std::pair{12, 6}, std::pair{17, 40}, std::pair{26, 1}}) {
+        const QImage band = Drawn(1, 1, [&](Graphics& g) { draw(*g.Within(0, top, 40, height)); });
+        QImage expected = whole;
+        for (int y = 0; y < expected.height(); ++y)
+            if (y < top || y >= top + height)
+                for (int x = 0; x < expected.width(); ++x)
+                    expected.setPixel(x, y, qRgb(255, 255, 255));
+        EXPECT_EQ(band, expected) << "band from " << top << ", " << height << " high";
+        EXPECT_GT(InkedCount(band), 0) << "band from " << top;
+    }
+}
 
 TEST(Graphics, OutlinedShapesLeaveTheirInsideEmptyUnlessThePenFillsIt)
 {

@@ -55,7 +55,7 @@ TEST(ShapedText, DrawsWhatQtDrawsWithTheSameFont)
         // Twice: shaped the first time, taken from the cache the second.
         for (int pass = 0; pass < 2; ++pass) {
             const QImage shaped = Drawn([&](QPainter& p) {
-                scaled(p, [&](QPainter& q) { ShapedText::DrawLine(q, layoutFont, text, 3, 60); });
+                scaled(p, [&](QPainter& q) { ShapedText::DrawLine(q, font, text, 3, 60); });
             });
             EXPECT_EQ(shaped, expected) << c.name << ", pass " << pass;
         }
@@ -74,7 +74,7 @@ TEST(ShapedText, OneTextInTwoFontsIsShapedForEach)
         });
         const QImage shaped = Drawn([&](QPainter& p) {
             p.scale(font->Scale(), font->Scale());
-            ShapedText::DrawLine(p, font->LayoutFont(), text, 0, 300);
+            ShapedText::DrawLine(p, *font, text, 0, 300);
         });
         EXPECT_EQ(shaped, expected) << (font == &bold ? "bold" : "regular");
     }

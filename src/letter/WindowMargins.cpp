@@ -1,4 +1,4 @@
-#include "windows/WindowMargins.h"
+#include "letter/WindowMargins.h"
 
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"

@@ -1,14 +1,14 @@
 // The letter margins window: the fields it shows, the preview rectangle,
 // the countdown that coalesces redraws, and what OK and Cancel keep.
 #include "framework/Native.h"
-#include "WindowsTestSupport.h"
+#include "../windows/WindowsTestSupport.h"
 
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
-#include "windows/WindowMargins.h"
+#include "letter/WindowMargins.h"
 
 #include <QElapsedTimer>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "print/ControlAtIndex.h"
+#include "layout/ControlAtIndex.h"
 
 #include "framework/ui/ContainerControl.h"
 

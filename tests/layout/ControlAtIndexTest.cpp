@@ -4,7 +4,7 @@
 #include "checkface/MovableTextArea.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
-#include "print/ControlAtIndex.h"
+#include "layout/ControlAtIndex.h"
 
 namespace {
 
