@@ -5,6 +5,7 @@
 #include "checkface/BackBox.h"
 #include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
+#include "checkface/ElementTable.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
@@ -61,55 +62,80 @@ WindowLayoutEditor* CCPersCheck::HoldingWindow()
     return Host() ? dynamic_cast<WindowLayoutEditor*>(Host()->TrueWindow()) : nullptr;
 }
 
+std::vector<ElementRow<CCPersCheck>> CCPersCheck::ElementTable()
+{
+    using P = CCPersCheck;
+    const QPoint micr = MICRLineBox::DefaultPosition(true);
+    const QString none;
+    const QString card = QStringLiteral("ColorBackground");
+    const QString frame = QStringLiteral("RectBorders");
+    const QString back = QStringLiteral("BackBox1");
+    // name, lies on, rectangle, caption, font, size, tab order, multiline; the member it fills
+    return {
+        {{"LblPayTo", none, {281, 106, 23, 20}, "To:", System, 15}, &P::LblPayTo},
+        {{"MovLineSignature", none, {648, 237, 208, 12}}, &P::MovLineSignature},
+        {{"ColorBackground", none, {272, 9, 637, 240}}, &P::ColorBackground},
+        {{"TfBxBankNo", none, {509, 21, 84, 30}, "12-34\r5678"}, &P::TfBxBankNo},
+        {{"LblCheckNo", card, {665, 21, 72, 20}, "Check No", System, 15}, &P::LblCheckNo},
+        {{"PicBxSignature", card, {647, 161, 209, 72}}, static_cast<PicBox* P::*>(nullptr)},
+        {{"LblLetterAmount", card, {307, 130, 334, 38}, "No\rCent", Narrow, 13, 0, true}, &P::LblLetterAmount},
+        {{"LblFor", card, {281, 215, 48, 20}, "For:", System, 15}, &P::LblFor},
+        {{"LblFor1", "LblFor", {281, 215, 48, 20}, "For:", System, 15}, &P::LblFor1},
+        {{"MLExactly", card, {275, 148, 68, 27}, "Exactly:", Narrow, 12, 0, true}, &P::MLExactly},
+        {{"PicBoxDollar", card, {643, 93, 214, 58}}, &P::PicBoxDollar},
+        {{"LblPayTo1", card, {281, 106, 23, 20}, "To:", System, 15}, &P::LblPayTo1},
+        {{"mlDate", none, {30, 26, 217, 20}, "-- Date --", System, 15}, &P::mlDate},
+        {{"mlNumber", none, {30, 61, 217, 20}, "No", System, 15}, &P::mlNumber},
+        {{"mlPay", none, {30, 96, 217, 20}, "Pay $", System, 15}, &P::mlPay},
+        {{"mlTo", none, {30, 131, 217, 39}, "To:", System, 15, 0, true}, &P::mlTo},
+        {{"mlFor", none, {30, 185, 217, 39}, "For:", System, 15, 0, true}, &P::mlFor},
+        {{"RectBorders", none, {271, 8, 639, 242}}, &P::RectBorders},
+        {{"MovLineSignature1", frame, {648, 237, 208, 12}}, &P::MovLineSignature1},
+        {{"BackBox1", frame, {272, 9, 637, 240}}, &P::BackBox1},
+        {{"TfAmount", back, {706, 105, 131, 29}, "", System, 18, 0}, &P::TfAmount},
+        {{"TfDate", back, {738, 56, 117, 27}, "Date", System, 15, 1}, &P::TfDate},
+        {{"LblCalendar", back, {858, 56, 25, 30}, QString(QChar(0xF0A6)), "Webdings", 20, 0, true}, &P::LblCalendar},
+        {{"TextBox3", none, {281, 147, 224, 408}, "", "", 15}, &P::TextBox3},
+        {{"dlVertical", none, {259, 0, 7, 306}}, &P::dlVertical},
+        {{"dlCuttingLine", none, {0, 306, 918, 5}}, &P::dlCuttingLine},
+        {{"TextBox1", none, {281, -10, 224, 408}, "", "", 18}, &P::TextBox1},
+        {{"PbClear", "TextBox1", {281, 335, 100, 20}, "Reset", System, 0}, &P::PbClear},
+        {{"TextBox2", none, {501, 20, 224, 408}, "", "", 18}, &P::TextBox2},
+        {{"MICRLineBox1", none, {micr.x(), micr.y(), 534, 40}}, &P::MICRLineBox1},
+        {{"TfCheckNo", none, {737, 19, 117, 27}, "Number", System, 15, 0}, &P::TfCheckNo},
+        {{"TfFor", none, {310, 215, 329, 27}, "", System, 15, 0}, &P::TfFor},
+        {{"TfPayee", none, {327, 108, 313, 27}, "", System, 15, 0}, &P::TfPayee},
+        {{"LblOrder", none, {203, 265, 73, 36}, "Pay to\rthe order of", Narrow, 10, 0, true}, &P::LblOrder},
+        {{"MiniMenu1", none, {932, 321, 261, 34}, "", System, 0, 2}, &P::MiniMenu1},
+        {{"TAComments", none, {30, 217, 217, 52}, "", System, 15, 4}, &P::TAComments},
+        {{"CkbxDontClearNew", none, {397, 335, 147, 20}, Messages::DontClearNew(), System, 0, 5},
+         &P::CkbxDontClearNew},
+    };
+}
+
 void CCPersCheck::CreateElements()
 {
-    // The check part keeps every element right of the stub.
+    ElementBuilder::Build(*this, ElementTable());
+    FinishSharedElements();
+
+    // The check part keeps every element right of the stub; payee and memo
+    // keep right of it with their own bottom and right bounds.
     const auto checkMargins = [](ElementMargins& element) { SetMargins(element, 282, 21, 61, 137); };
-
-    LblPayTo = NewCaption(this, QStringLiteral("LblPayTo"), nullptr, {281, 106, 23, 20}, QStringLiteral("To:"), System,
-                          15, false);
+    const auto entryMargins = [](ElementMargins& element) { SetMargins(element, 282, 21, 137, 61); };
+    // Detached from what they lie on at design time, within the check part.
+    for (auto* element : {LblPayTo, LblCheckNo, LblLetterAmount, LblFor, LblFor1, LblPayTo1}) {
+        element->OnOpen = [element, checkMargins] {
+            Detach(element);
+            checkMargins(*element);
+        };
+    }
     LblPayTo->SetBold(true);
-    LblPayTo->OnOpen = [this, checkMargins] {
-        Detach(LblPayTo);
-        checkMargins(*LblPayTo);
-    };
+    LblPayTo1->SetBold(true);
 
-    MovLineSignature = new MovingLine(this, QStringLiteral("MovLineSignature"));
-    PlaceAt(*MovLineSignature, nullptr, {648, 237, 208, 12});
     MovLineSignature->OnOpen = [this] { Detach(MovLineSignature); };
+    MovLineSignature1->OnOpen = [this] { Detach(MovLineSignature1); };
 
-    ColorBackground = new RoundRectangle(this, QStringLiteral("ColorBackground"));
-    PlaceAt(*ColorBackground, nullptr, {272, 9, 637, 240});
-    ColorBackground->SetFillColor(Color::RGB(0xD6, 0xFF, 0xDE));
-    ColorBackground->SetBorderColor(Color::RGB(0x63, 0xC1, 0xFF));
-    ColorBackground->SetBorderWidth(1);
-    ColorBackground->SetOvalWidth(16);
-    ColorBackground->SetOvalHeight(16);
-    ColorBackground->OnOpen = [this] {
-        Detach(ColorBackground);
-        ColorBackground->SetFillColor(Color::RGB(0xD6, 0xEF, 0xF2));
-    };
-
-    TfBxBankNo = new TextFieldBox();
-    TfBxBankNo->SetName(QStringLiteral("TfBxBankNo"));
-    TfBxBankNo->ratio = 2;
-    TfBxBankNo->CueText = QStringLiteral("12-34\r5678");
-    TfBxBankNo->triggeredbymenu = false;
-    TfBxBankNo->OnOpen = [this, checkMargins] {
-        TfBxBankNo->Host()->SetParent(nullptr);
-        checkMargins(*TfBxBankNo);
-    };
-    TfBxBankNo->EmbedWithin(this, 509, 21, 84, 30);
-
-    LblCheckNo = NewCaption(this, QStringLiteral("LblCheckNo"), ColorBackground, {665, 21, 72, 20},
-                            QStringLiteral("Check No"), System, 15, false);
-    LblCheckNo->OnOpen = [this, checkMargins] {
-        Detach(LblCheckNo);
-        checkMargins(*LblCheckNo);
-    };
-
-    auto* signature = new PicBox(this, QStringLiteral("PicBxSignature"), 0);
-    PlaceAt(*signature, ColorBackground, {647, 161, 209, 72});
+    PicBox* signature = PicBxSignature(0);
     signature->OnOpen = [this, checkMargins] {
         auto* box = static_cast<PicBox*>(Control::EventSender());
         checkMargins(*box);
@@ -119,82 +145,15 @@ void CCPersCheck::CreateElements()
     };
     signature->OnPaint = [this](Graphics&) { PicBxSignature_Paint(Control::EventSender()->Index()); };
 
-    LblLetterAmount = NewCaption(this, QStringLiteral("LblLetterAmount"), ColorBackground, {307, 130, 334, 38},
-                                 QStringLiteral("No\rCent"), Narrow, 13, true);
-    LblLetterAmount->OnOpen = [this, checkMargins] {
-        Detach(LblLetterAmount);
-        checkMargins(*LblLetterAmount);
-    };
-
-    LblFor = NewCaption(this, QStringLiteral("LblFor"), ColorBackground, {281, 215, 48, 20}, QStringLiteral("For:"),
-                        System, 15, false);
-    LblFor->OnOpen = [this, checkMargins] {
-        Detach(LblFor);
-        checkMargins(*LblFor);
-    };
-
-    LblFor1 = NewCaption(this, QStringLiteral("LblFor1"), LblFor, {281, 215, 48, 20}, QStringLiteral("For:"), System,
-                         15, false);
-    LblFor1->OnOpen = [this, checkMargins] {
-        Detach(LblFor1);
-        checkMargins(*LblFor1);
-    };
-
-    MLExactly = NewCaption(this, QStringLiteral("MLExactly"), ColorBackground, {275, 148, 68, 27},
-                           QStringLiteral("Exactly:"), Narrow, 12, true);
     MLExactly->SetTextColor(Color::RGB(0x66, 0xFF, 0xCC));
     MLExactly->SetInvisible(true);
     MLExactly->OnOpen = [this] { Detach(MLExactly); };
 
-    PicBoxDollar = new DollarBox(this, QStringLiteral("PicBoxDollar"));
-    PlaceAt(*PicBoxDollar, ColorBackground, {643, 93, 214, 58});
     PicBoxDollar->OnOpen = [this, checkMargins] {
         PicBoxDollar->noDropNoFrame = true;
         checkMargins(*PicBoxDollar);
     };
 
-    LblPayTo1 = NewCaption(this, QStringLiteral("LblPayTo1"), ColorBackground, {281, 106, 23, 20},
-                           QStringLiteral("To:"), System, 15, false);
-    LblPayTo1->SetBold(true);
-    LblPayTo1->OnOpen = [this, checkMargins] {
-        Detach(LblPayTo1);
-        checkMargins(*LblPayTo1);
-    };
-
-    mlDate = NewCaption(this, QStringLiteral("mlDate"), nullptr, {30, 26, 217, 20}, QStringLiteral("-- Date --"),
-                        System, 15, false);
-    mlNumber = NewCaption(this, QStringLiteral("mlNumber"), nullptr, {30, 61, 217, 20}, QStringLiteral("No"), System,
-                          15, false);
-    mlPay = NewCaption(this, QStringLiteral("mlPay"), nullptr, {30, 96, 217, 20}, QStringLiteral("Pay $"), System, 15,
-                       false);
-    mlTo = NewCaption(this, QStringLiteral("mlTo"), nullptr, {30, 131, 217, 39}, QStringLiteral("To:"), System, 15,
-                      true);
-    mlFor = NewCaption(this, QStringLiteral("mlFor"), nullptr, {30, 185, 217, 39}, QStringLiteral("For:"), System, 15,
-                       true);
-
-    RectBorders = new Rectangle(this, QStringLiteral("RectBorders"));
-    PlaceAt(*RectBorders, nullptr, {271, 8, 639, 242});
-    RectBorders->SetVisible(false);
-    RectBorders->SetFillColor(Color::RGB(255, 255, 255));
-    RectBorders->SetBorderWidth(1);
-    RectBorders->SetBorderColor(Color::RGB(0, 0, 0));
-
-    MovLineSignature1 = new MovingLine(this, QStringLiteral("MovLineSignature1"));
-    PlaceAt(*MovLineSignature1, RectBorders, {648, 237, 208, 12});
-    MovLineSignature1->OnOpen = [this] { Detach(MovLineSignature1); };
-
-    BackBox1 = new BackBox(this, QStringLiteral("BackBox1"));
-    BackBox1->SetHelpTag(Messages::BackBoxHelp());
-    PlaceAt(*BackBox1, RectBorders, {272, 9, 637, 240});
-    BackBox1->SetTopImage(0);
-    BackBox1->OnOpen = [this] {
-        BackBox1->SetParent(ColorBackground);
-        BackBox1->DoubleBuffer = false;
-        BackBox1->Win = this;
-        BackBox1->SetHelpTag(Messages::BackBoxHelp());
-    };
-
-    TfAmount = NewField(this, QStringLiteral("TfAmount"), BackBox1, {706, 105, 131, 29}, 18, QString(), 0);
     TfAmount->OnOpen = [this, checkMargins] {
         Detach(TfAmount);
         checkMargins(*TfAmount);
@@ -204,7 +163,6 @@ void CCPersCheck::CreateElements()
             TfAmount->SetText(main->TfAmount->Text());
     };
 
-    TfDate = NewField(this, QStringLiteral("TfDate"), BackBox1, {738, 56, 117, 27}, 15, QStringLiteral("Date"), 1);
     TfDate->SetText(QStringLiteral("12/12/2016"));
     TfDate->OnOpen = [this, checkMargins] {
         Detach(TfDate);
@@ -214,62 +172,11 @@ void CCPersCheck::CreateElements()
         mlDate->SetText(TfDate->Text());
     };
 
-    LblCalendar = new Label(this, QStringLiteral("LblCalendar"));
-    LblCalendar->SetHelpTag(Messages::Calendar());
-    PlaceAt(*LblCalendar, BackBox1, {858, 56, 25, 30});
-    LblCalendar->SetTextFont(QStringLiteral("Webdings"));
-    LblCalendar->SetTextSize(20);
-    LblCalendar->SetMultiline(true);
-    LblCalendar->SetText(QString(QChar(0xF0A6)));
-    LblCalendar->OnOpen = [this] { Detach(LblCalendar); };
-
-    TextBox3 = NewTextBox(QStringLiteral("TextBox3"), {281, 147, 224, 408}, 15, checkMargins);
-
-    dlVertical = new DottedLine(this, QStringLiteral("dlVertical"));
-    PlaceAt(*dlVertical, nullptr, {259, 0, 7, 306});
     dlVertical->OnOpen = [this] {
         dlVertical->DotLength = 3;
         dlVertical->ForeColor = Color::RGB(0x7F, 0x7F, 0x7F);
     };
 
-    dlCuttingLine = new DottedLine(this, QStringLiteral("dlCuttingLine"));
-    PlaceAt(*dlCuttingLine, nullptr, {0, 306, 918, 5});
-    dlCuttingLine->OnOpen = [this] {
-        dlCuttingLine->DotLength = 5;
-        dlCuttingLine->ForeColor = Color::RGB(0x7F, 0x7F, 0x7F);
-    };
-
-    TextBox1 = NewTextBox(QStringLiteral("TextBox1"), {281, -10, 224, 408}, 18, checkMargins);
-
-    PbClear = new PushButton(this, QStringLiteral("PbClear"));
-    PlaceAt(*PbClear, TextBox1->Host(), {281, 335, 100, 20});
-    PbClear->SetCaption(QStringLiteral("Reset"));
-    PbClear->SetCancel(true);
-    PbClear->SetDefault(false);
-    PbClear->SetTabStop(false);
-    PbClear->SetTextFont(System);
-    PbClear->SetTextSize(0);
-    PbClear->OnOpen = [this] { Detach(PbClear); };
-
-    TextBox2 = NewTextBox(QStringLiteral("TextBox2"), {501, 20, 224, 408}, 18, checkMargins);
-
-    MICRLineBox1 = new MICRLineBox();
-    MICRLineBox1->SetName(QStringLiteral("MICRLineBox1"));
-    MICRLineBox1->ratio = 1;
-    MICRLineBox1->OnOpen = [this] {
-        MICRLineBox1->Host()->SetParent(nullptr);
-        SetMargins(*MICRLineBox1, 282, 132, 61, 70);
-        MICRLineBox1->SetTitle(QStringLiteral("CCPersCheckMICR"));
-    };
-    const QPoint place = MICRLineBox::DefaultPosition(true);
-    MICRLineBox1->EmbedWithin(this, place.x(), place.y(), 534, 40);
-
-    // Payee and memo keep right of the stub, with their own bottom and
-    // right bounds.
-    const auto entryMargins = [](ElementMargins& element) { SetMargins(element, 282, 21, 137, 61); };
-
-    TfCheckNo = NewField(this, QStringLiteral("TfCheckNo"), nullptr, {737, 19, 117, 27}, 15, QStringLiteral("Number"),
-                         0);
     TfCheckNo->OnOpen = [this, checkMargins] {
         Detach(TfCheckNo);
         checkMargins(*TfCheckNo);
@@ -278,7 +185,6 @@ void CCPersCheck::CreateElements()
         mlNumber->SetText(QStringLiteral("No ") + TfCheckNo->Text());
     };
 
-    TfFor = NewField(this, QStringLiteral("TfFor"), nullptr, {310, 215, 329, 27}, 15, QString(), 0);
     TfFor->OnOpen = [this, entryMargins] {
         Detach(TfFor);
         entryMargins(*TfFor);
@@ -287,7 +193,6 @@ void CCPersCheck::CreateElements()
         mlFor->SetText(QStringLiteral("For: ") + TfFor->Text());
     };
 
-    TfPayee = NewField(this, QStringLiteral("TfPayee"), nullptr, {327, 108, 313, 27}, 15, QString(), 0);
     TfPayee->OnOpen = [this, entryMargins] {
         Detach(TfPayee);
         entryMargins(*TfPayee);
@@ -300,41 +205,35 @@ void CCPersCheck::CreateElements()
     TimerReinstateDrawing->SetMode(Timer::ModeSingle);
     TimerMakeFieldsInvisible = OneShot(1000, [this] { TimerMakeFieldsInvisible_Action(); });
 
-    LblOrder = NewCaption(this, QStringLiteral("LblOrder"), nullptr, {203, 265, 73, 36},
-                          QStringLiteral("Pay to\rthe order of"), Narrow, 10, true);
     LblOrder->OnOpen = [this] { Detach(LblOrder); };
 
-    MiniMenu1 = new MiniMenu(this, QStringLiteral("MiniMenu1"));
-    PlaceAt(*MiniMenu1, nullptr, {932, 321, 261, 34});
-    MiniMenu1->SetVisible(false);
-    MiniMenu1->SetColumnCount(1);
-    MiniMenu1->SetTextFont(System);
-    MiniMenu1->SetTextSize(0);
-    MiniMenu1->SetTabIndex(2);
-    MiniMenu1->OnOpen = [this] { Detach(MiniMenu1); };
-
-    TAComments = new MovableTextArea(this, QStringLiteral("TAComments"));
-    PlaceAt(*TAComments, nullptr, {30, 217, 217, 52});
-    TAComments->SetTextFont(System);
-    TAComments->SetTextSize(15);
     TAComments->SetStyled(true);
     TAComments->SetHasBorder(true);
     TAComments->SetScrollbarVertical(false);
     TAComments->SetScrollbarHorizontal(false);
     TAComments->SetAcceptTabs(false);
-    TAComments->SetTabIndex(4);
 
-    CkbxDontClearNew = new CheckBox(this, QStringLiteral("CkbxDontClearNew"));
-    CkbxDontClearNew->SetCaption(Messages::DontClearNew());
-    PlaceAt(*CkbxDontClearNew, nullptr, {397, 335, 147, 20});
-    CkbxDontClearNew->SetValue(false);
-    CkbxDontClearNew->SetTextFont(System);
-    CkbxDontClearNew->SetTextSize(0);
-    CkbxDontClearNew->SetTabIndex(5);
-    CkbxDontClearNew->OnOpen = [this] { Detach(CkbxDontClearNew); };
     CkbxDontClearNew->OnAction = [this] { CkbxDontClearNew_Action(); };
 
     BindFieldHandlers();
+}
+
+void CCPersCheck::TextBoxOpened(TextBox& block)
+{
+    SetMargins(block, 282, 21, 61, 137);
+}
+
+void CCPersCheck::BankNumberOpened(TextFieldBox& block)
+{
+    block.Host()->SetParent(nullptr);
+    SetMargins(block, 282, 21, 61, 137);
+}
+
+void CCPersCheck::MICRLineOpened(MICRLineBox& line)
+{
+    line.Host()->SetParent(nullptr);
+    SetMargins(line, 282, 132, 61, 70);
+    line.SetTitle(QStringLiteral("CCPersCheckMICR"));
 }
 
 void CCPersCheck::CheckLeadingZeros(const QString& s)

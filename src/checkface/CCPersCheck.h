@@ -9,8 +9,11 @@
 #include "framework/ui/ContainerControl.h"
 
 #include <memory>
+#include <vector>
 
 class Timer;
+template <class Face>
+struct ElementRow;
 
 class CCPersCheck : public ContainerControl, public CheckFace
 {
@@ -42,7 +45,14 @@ public:
     void CkbxDontClearNew_Action();
     void PicBxSignature_Paint(int index);
 
+protected:
+    void TextBoxOpened(TextBox& block) override;
+    void BankNumberOpened(TextFieldBox& block) override;
+    void MICRLineOpened(MICRLineBox& line) override;
+
 private:
+    // The personal check's elements, in the order it makes them.
+    std::vector<ElementRow<CCPersCheck>> ElementTable();
     void CreateElements();
     void CuttingLinePosition(int y);
 };

@@ -13,6 +13,7 @@
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
 #include "checkface/DollarBox.h"
+#include "checkface/DottedLine.h"
 #include "checkface/PicBox.h"
 #include "checkface/TextBlock.h"
 #include "checkface/TextBox.h"
@@ -23,6 +24,7 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/styled/StyledText.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/CheckBox.h"
 #include "framework/ui/ControlGeometry.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
@@ -169,64 +171,69 @@ bool CheckFace::StripBreaks(MovingTextField* field)
 
 // Making -------------------------------------------------------------------------
 
-void CheckFace::PlaceAt(RectControl& control, RectControl* parent, const Place& at)
-{
-    control.SetBounds(at.left, at.top, at.width, at.height);
-    control.SetEnabled(true);
-    if (parent)
-        control.SetParent(parent);
-}
-
-MovableLabel* CheckFace::NewCaption(::Window* face, const QString& name, RectControl* parent, const Place& at,
-                                    const QString& text, const QString& font, double size, bool multiline)
-{
-    auto* label = new MovableLabel(face, name);
-    PlaceAt(*label, parent, at);
-    label->SetTransparent(true);
-    label->SetTextAlign(Label::AlignDefault);
-    label->SetTextColor(Color::RGB(0, 0, 0));
-    label->SetTextFont(font);
-    label->SetTextSize(size);
-    label->SetMultiline(multiline);
-    label->SetText(text);
-    return label;
-}
-
-MovingTextField* CheckFace::NewField(::Window* face, const QString& name, RectControl* parent, const Place& at,
-                                     double size, const QString& cueText, int tabIndex)
-{
-    auto* field = new MovingTextField(face, name);
-    PlaceAt(*field, parent, at);
-    field->SetTextFont(QStringLiteral("System"));
-    field->SetTextSize(size);
-    field->SetTextColor(Color::RGB(0, 0, 0));
-    field->SetBackColor(Color::RGB(255, 255, 255));
-    field->SetHasBorder(true);
-    field->SetAlignment(TextField::AlignDefault);
-    field->SetCueText(cueText);
-    field->SetTabStop(true);
-    field->SetTabIndex(tabIndex);
-    return field;
-}
-
-TextBox* CheckFace::NewTextBox(const QString& name, const Place& at, double editorSize,
-                              std::function<void(TextBox&)> more)
+TextBox* CheckFace::NewTextBox(const QString& name, const Place& at, double editorSize)
 {
     auto* block = new TextBox();
     block->SetName(name);
     block->ratio = 2.0;
     block->CueText = Messages::DoubleClickToChangeText();
-    block->OnOpen = [this, block, editorSize, more = std::move(more)] {
+    block->OnOpen = [this, block, editorSize] {
         Detach(block->Host());
         block->ratio = 1.5;
         block->TextArea1->SetTextSize(editorSize);
         block->Win = &Face();
         RestoreContent(*block);
-        if (more)
-            more(*block);
+        TextBoxOpened(*block);
     };
     block->EmbedWithin(&Face(), at.left, at.top, at.width, at.height);
     return block;
+}
+
+void CheckFace::FinishSharedElements()
+{
+    ColorBackground->SetFillColor(Color::RGB(0xD6, 0xFF, 0xDE));
+    ColorBackground->SetBorderColor(Color::RGB(0x63, 0xC1, 0xFF));
+    ColorBackground->SetBorderWidth(1);
+    ColorBackground->SetOvalWidth(16);
+    ColorBackground->SetOvalHeight(16);
+    ColorBackground->OnOpen = [this] {
+        Detach(ColorBackground);
+        ColorBackground->SetFillColor(Color::RGB(0xD6, 0xEF, 0xF2));
+    };
+
+    RectBorders->SetVisible(false);
+    RectBorders->SetFillColor(Color::RGB(255, 255, 255));
+    RectBorders->SetBorderWidth(1);
+    RectBorders->SetBorderColor(Color::RGB(0, 0, 0));
+
+    BackBox1->SetTopImage(0);
+    BackBox1->OnOpen = [this] {
+        BackBox1->SetParent(ColorBackground);
+        BackBox1->DoubleBuffer = false;
+        BackBox1->Win = &Face();
+        BackBox1->SetHelpTag(Messages::BackBoxHelp());
+    };
+
+    LblCalendar->SetHelpTag(Messages::Calendar());
+    LblCalendar->OnOpen = [this] { Detach(LblCalendar); };
+
+    PbClear->SetCancel(true);
+    PbClear->SetDefault(false);
+    PbClear->SetTabStop(false);
+    PbClear->OnOpen = [this] { Detach(PbClear); };
+
+    dlCuttingLine->OnOpen = [this] {
+        dlCuttingLine->DotLength = 5;
+        dlCuttingLine->ForeColor = Color::RGB(0x7F, 0x7F, 0x7F);
+    };
+
+    CkbxDontClearNew->SetValue(false);
+    CkbxDontClearNew->OnOpen = [this] { Detach(CkbxDontClearNew); };
+
+    MiniMenu1->SetVisible(false);
+    MiniMenu1->SetColumnCount(1);
+    MiniMenu1->SearchString.clear();
+    MiniMenu1->OnOpen = [this] { Detach(MiniMenu1); };
 }
 
 // Binding --------------------------------------------------------------------

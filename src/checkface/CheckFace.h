@@ -50,6 +50,11 @@ class CheckFace : public LayoutFace
 public:
     virtual ~CheckFace();
 
+    // An element's rectangle on the face, in layout pixels.
+    struct Place {
+        int left, top, width, height;
+    };
+
     // Elements of both faces, by the names that printing, layouts and the
     // workflow use.
     BackBox* BackBox1 = nullptr;
@@ -171,22 +176,21 @@ public:
     void PicBoxDollar_Paint(Graphics& g);
 
 protected:
-    // Element making, with the properties both faces give their captions
-    // and data fields (font "System", black, left-aligned, transparent
-    // captions; bordered fields in the tab chain).
-    struct Place {
-        int left, top, width, height;
-    };
-    static void PlaceAt(RectControl& control, RectControl* parent, const Place& at);
-    static MovableLabel* NewCaption(::Window* face, const QString& name, RectControl* parent, const Place& at,
-                                    const QString& text, const QString& font, double size, bool multiline);
-    static MovingTextField* NewField(::Window* face, const QString& name, RectControl* parent, const Place& at,
-                                     double size, const QString& cueText, int tabIndex);
+    friend class ElementBuilder;
     // A free text block embedded in the face. When it opens it belongs to
     // the face, scales its print copy by 1.5, takes the editor size and
-    // its content from the preferences, then runs `more`.
-    TextBox* NewTextBox(const QString& name, const Place& at, double editorSize,
-                        std::function<void(TextBox&)> more = {});
+    // its content from the preferences, then the face's TextBoxOpened.
+    TextBox* NewTextBox(const QString& name, const Place& at, double editorSize);
+    virtual void TextBoxOpened(TextBox&) {}
+    // What the face's bank number and MICR line do when they open (a block
+    // opens as it is embedded, while the face is being built).
+    virtual void BankNumberOpened(TextFieldBox&) {}
+    virtual void MICRLineOpened(MICRLineBox&) {}
+    // What both faces' shared elements are beyond their table rows: the
+    // card's and the printed frame's colours, the Reset button, the
+    // suggestion list, the calendar button, the back picture, the cutting
+    // line and the "keep content" box, and what each does when it opens.
+    void FinishSharedElements();
 
     // Binds the handlers above to the elements; the faces call it once
     // their elements exist.

@@ -20,6 +20,8 @@
 #include <vector>
 
 class CCPersCheck;
+template <class Face>
+struct ElementRow;
 class CvsBadge;
 class MenuItem;
 class Toolbar;
@@ -142,6 +144,11 @@ public:
 
 private:
     void CreateElements();
+    // The standard check's elements, in the order the window makes them.
+    std::vector<ElementRow<WindowLayoutEditor>> ElementTable();
+    void CreateToolbar();
+    void BankNumberOpened(TextFieldBox& block) override;
+    void MICRLineOpened(MICRLineBox& line) override;
     void BindElementOpenHandlers();
     void AddMenuHandlers();
     // Sets Edit items 12 and 13 from the two picture preferences.

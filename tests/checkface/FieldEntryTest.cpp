@@ -373,6 +373,46 @@ TEST_F(FieldEntryTest, ReturnInTheMemoCommitsANewCheckWithAnAmount)
     EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1);
 }
 
+// Return commits the amount the words say, read by the one rule for every
+// use of the amount: separators dropped, rounded to the cent; less than a
+// cent is no amount. The register and the print queue get it as the field
+// shows it once left.
+TEST_F(FieldEntryTest, ReturnCommitsTheAmountTheWordsSay)
+{
+    const struct
+    {
+        const char* typed;
+        const char* committed; // nullptr: nothing is committed
+        double words;
+    } cases[] = {
+        {"1,234.50", "1,234.50", 1234.5},
+        {"1 234.50", "1,234.50", 1234.5},
+        {"12.5", "12.50", 12.5},
+        {"0.004", nullptr, 0},
+        {"-5", nullptr, -5},
+    };
+    WindowLayoutEditor* main = StartMain();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int rows = Register().ListCount();
+        ModuleGlobals::PrintQueue.clear();
+        main->TfPayee->SetText("Garden");
+        main->TfAmount->SetText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(main->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(c.words));
+        main->TfFor->SetFocus();
+        Key(main->TfFor, Qt::Key_Return);
+        if (!c.committed) {
+            EXPECT_EQ(Register().ListCount(), rows);
+            EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(Register().ListCount(), rows + 1);
+        EXPECT_EQ(Register().Cell(rows, 5).replace(QChar(0x201A), ','), QStringLiteral("-") + c.committed);
+        ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
+        EXPECT_EQ(ModuleGlobals::PrintQueue[0].split('\t').value(5), c.committed);
+    }
+}
+
 TEST_F(FieldEntryTest, ThePersonalMemoCommitsOnlyWithAnAmount)
 {
     WindowLayoutEditor* main = StartMain({{"Personal", "True"}});

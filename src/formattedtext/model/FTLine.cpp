@@ -32,7 +32,7 @@ void FTLine::addObject(const FTObjectPtr& item)
 
 void FTLine::setLineType(int type, double before, double after)
 {
-    lineType = type;
+    lineType = uint8_t(type);
     beforeSpace = before;
     afterSpace = after;
 }
@@ -124,7 +124,7 @@ bool FTLine::handleTrailingSpaces(size_t index)
 
 void FTLine::trim(int value)
 {
-    alignment = value;
+    alignment = uint8_t(value);
     for (size_t i = 0; i < items.size(); ++i)
         if (handleLeadingSpaces(i))
             break;

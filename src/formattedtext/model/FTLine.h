@@ -119,16 +119,17 @@ private:
     double heightScale = 0;
     double lineSpacing = 1.0;
     double width = -1;
-    int alignment = 0;
     int hiddenLeadingBlanks = 0;
     int id = 0;
     int length = 0;
-    int lineType = 2;
     int paragraphOffset = 0;
     int xPos = 0;
     int yPos = 0;
     int top = 0;
     int bottom = 0;
+    // Both take a few values only: a byte each keeps a line a size smaller.
+    uint8_t alignment = 0;
+    uint8_t lineType = 2;
     bool drawBeforeSpace = false;
     bool selectPilcrow = false;
     bool endOfDoc = false;

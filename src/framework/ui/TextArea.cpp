@@ -17,7 +17,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-TextArea::TextArea(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QTextEdit)
+TextArea::TextArea(::Window* host, const QString& name, int index) : TextEdit(host, name, index, new QTextEdit)
 {
     edit()->setAcceptRichText(false);
     edit()->setTabChangesFocus(true);
@@ -225,23 +225,6 @@ void TextArea::SetAlignment(int value)
     cursor.mergeBlockFormat(format);
 }
 
-void TextArea::SetTextColor(const Color& value)
-{
-    textColor = value;
-    ApplyColors();
-}
-
-void TextArea::SetBackColor(const Color& value)
-{
-    backColor = value;
-    ApplyColors();
-}
-
-void TextArea::ApplyColors()
-{
-    TextControls::ApplyEntryColors(*edit(), textColor, backColor);
-}
-
 bool TextArea::HasBorder() const
 {
     return edit()->frameShape() != QFrame::NoFrame;
@@ -372,7 +355,7 @@ void TextArea::SetSelTextSize(double value)
 Color TextArea::SelTextColor() const
 {
     const QTextCharFormat format = edit()->textCursor().charFormat();
-    return format.hasProperty(QTextFormat::ForegroundBrush) ? Color::FromQColor(format.foreground().color()) : textColor;
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? Color::FromQColor(format.foreground().color()) : TextColor();
 }
 
 void TextArea::SetSelTextColor(const Color& value)
@@ -394,18 +377,6 @@ void TextArea::SetSelAlignment(int value)
     edit()->textCursor().mergeBlockFormat(format);
 }
 
-void TextArea::Event_TextChange()
-{
-    if (OnTextChange)
-        OnTextChange();
-}
-
-void TextArea::Event_SelChange()
-{
-    if (OnSelChange)
-        OnSelChange();
-}
-
 void TextArea::CopyFrom(const RectControl& design)
 {
     RectControl::CopyFrom(design);
@@ -416,13 +387,8 @@ void TextArea::CopyFrom(const RectControl& design)
         SetScrollbarHorizontal(other->ScrollbarHorizontal());
         SetAcceptTabs(other->AcceptTabs());
         limitText = other->limitText;
-        textColor = other->textColor;
-        backColor = other->backColor;
-        ApplyColors();
         SetHasBorder(other->HasBorder());
-        UseFocusRing = other->UseFocusRing;
-        OnTextChange = other->OnTextChange;
-        OnSelChange = other->OnSelChange;
+        CopySharedFrom(*other);
         SetText(other->Text());
         SetAlignment(other->alignment);
     }

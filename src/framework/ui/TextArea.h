@@ -5,7 +5,7 @@
 // changes (typed or set by code), not for formatting alone. Line endings
 // are the framework's EndOfLine. The control answers the standard Edit
 // items while it has the focus.
-#include "framework/ui/Control.h"
+#include "framework/ui/TextEdit.h"
 
 #include <memory>
 
@@ -15,11 +15,9 @@ class QTextDocument;
 class QTextEdit;
 class StyledTextPrinter;
 
-class TextArea : public RectControl
+class TextArea : public TextEdit
 {
 public:
-    enum Alignments { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
-
     TextArea(::Window* host, const QString& name, int index = NoIndex);
     QString typeName() const override { return QStringLiteral("TextArea"); }
 
@@ -45,23 +43,15 @@ public:
     void SetScrollbarHorizontal(bool value);
     bool AcceptTabs() const;
     void SetAcceptTabs(bool value);
-    // The most characters a change (typed, pasted or set) may leave; 0 for
-    // no limit. Text that is longer already is kept.
-    int LimitText() const { return limitText; }
+    // Text that is longer than the limit already is kept.
     void SetLimitText(int value) { limitText = value; }
-    int Alignment() const { return alignment; }
     void SetAlignment(int value);
-    Color TextColor() const { return textColor; }
-    void SetTextColor(const Color& value);
-    Color BackColor() const { return backColor; }
-    void SetBackColor(const Color& value);
     bool HasBorder() const;
     void SetHasBorder(bool value);
     int ScrollPosition() const;
     void SetScrollPosition(int value);
     // The line (from 0) holding a character position, counting wrapped lines.
     int LineNumAtCharPos(int position) const;
-    bool UseFocusRing = true; // accepted and ignored: the style draws focus
 
     // Formats of the selection (styled mode): reading gives the format at
     // the selection's start, writing applies to the selection.
@@ -89,11 +79,6 @@ public:
     // units); run sizes are g's units too (dots on a printer).
     std::unique_ptr<class StyledTextPrinter> StyledTextPrinter(Graphics& g, double width) const;
 
-    virtual void Event_TextChange();
-    virtual void Event_SelChange();
-    std::function<void()> OnTextChange;
-    std::function<void()> OnSelChange;
-
     void CopyFrom(const RectControl& design) override;
 
 protected:
@@ -102,13 +87,8 @@ protected:
 private:
     friend struct Native;
     QTextEdit* edit() const;
-    void ApplyColors();
     void MergeSelFormat(const QTextCharFormat& format);
     void TextMaybeChanged();
 
     QString lastText;
-    int limitText = 0;
-    int alignment = AlignDefault;
-    Color textColor = Color::RGB(0, 0, 0);
-    Color backColor = Color::RGB(255, 255, 255);
 };

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-TextField::TextField(::Window* host, const QString& name, int index) : RectControl(host, name, index, new QLineEdit)
+TextField::TextField(::Window* host, const QString& name, int index) : TextEdit(host, name, index, new QLineEdit)
 {
     edit()->setTextMargins(0, 0, 0, 0);
     QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] { Dispatch([this] { Event_TextChange(); }); });
@@ -111,23 +111,6 @@ void TextField::SetAlignment(int value)
     edit()->setAlignment(TextControls::HorizontalAlignment(value) | Qt::AlignVCenter);
 }
 
-void TextField::SetTextColor(const Color& value)
-{
-    textColor = value;
-    ApplyColors();
-}
-
-void TextField::SetBackColor(const Color& value)
-{
-    backColor = value;
-    ApplyColors();
-}
-
-void TextField::ApplyColors()
-{
-    TextControls::ApplyEntryColors(*edit(), textColor, backColor);
-}
-
 bool TextField::HasBorder() const
 {
     return edit()->hasFrame();
@@ -136,18 +119,6 @@ bool TextField::HasBorder() const
 void TextField::SetHasBorder(bool value)
 {
     edit()->setFrame(value);
-}
-
-void TextField::Event_TextChange()
-{
-    if (OnTextChange)
-        OnTextChange();
-}
-
-void TextField::Event_SelChange()
-{
-    if (OnSelChange)
-        OnSelChange();
 }
 
 void TextField::CopyFrom(const RectControl& design)
@@ -159,14 +130,9 @@ void TextField::CopyFrom(const RectControl& design)
         SetLimitText(other->limitText);
         SetPassword(other->Password());
         SetAlignment(other->alignment);
-        textColor = other->textColor;
-        backColor = other->backColor;
-        ApplyColors();
         SetHasBorder(other->HasBorder());
-        UseFocusRing = other->UseFocusRing;
         Mask = other->Mask;
-        OnTextChange = other->OnTextChange;
-        OnSelChange = other->OnSelChange;
+        CopySharedFrom(*other);
         SetText(other->Text());
     }
 }

@@ -173,6 +173,53 @@ TEST_F(ControlsTest, ArrayMembersCopyTheDesignMember)
     EXPECT_EQ(window->ControlCount(), 2);
 }
 
+// The one-line and the multi-line entry keep their shared properties in one
+// place: colours on the widget, the limit, the alignment, the focus ring flag
+// and the change events, all copied to an array member with the text.
+template <class Entry>
+void ExpectTheSharedEntryProperties()
+{
+    auto* window = Window::Create<Window>();
+    auto* design = new Entry(window, QStringLiteral("Entry"), 0);
+    QStringList log;
+    design->OnTextChange = [&] { log << QStringLiteral("text"); };
+    design->OnSelChange = [&] { log << QStringLiteral("selection"); };
+    design->SetTextColor(Color::RGB(200, 0, 0));
+    design->SetBackColor(Color::RGB(255, 255, 200));
+    design->SetLimitText(8);
+    design->SetAlignment(TextEdit::AlignRight);
+    design->UseFocusRing = false;
+    design->SetText(QStringLiteral("Pay"));
+    const QPalette palette = Native::Widget(*design)->palette();
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(200, 0, 0));
+    EXPECT_EQ(palette.color(QPalette::Base), QColor(255, 255, 200));
+
+    Entry* member = NewArrayMember(design, 1);
+    EXPECT_EQ(member->TextColor(), Color::RGB(200, 0, 0));
+    EXPECT_EQ(member->BackColor(), Color::RGB(255, 255, 200));
+    EXPECT_EQ(Native::Widget(*member)->palette().color(QPalette::Base), QColor(255, 255, 200));
+    EXPECT_EQ(member->LimitText(), 8);
+    EXPECT_EQ(member->Alignment(), TextEdit::AlignRight);
+    EXPECT_FALSE(member->UseFocusRing);
+    EXPECT_EQ(member->Text(), "Pay");
+    log.clear();
+    member->SetText(QStringLiteral("Payee"));
+    member->SelectAll();
+    EXPECT_EQ(log, (QStringList{"text", "selection"}));
+}
+
+TEST_F(ControlsTest, BothTextEntriesShareTheirPropertiesAndEvents)
+{
+    {
+        SCOPED_TRACE("TextField");
+        ExpectTheSharedEntryProperties<TextField>();
+    }
+    {
+        SCOPED_TRACE("TextArea");
+        ExpectTheSharedEntryProperties<TextArea>();
+    }
+}
+
 TEST_F(ControlsTest, TextSizeIsInPixelsOnScreen)
 {
     auto* window = Window::Create<Window>();
