@@ -532,7 +532,24 @@ protected:
     FTUtilities::AutoEnableData editMenuAutoEnableState;
     FTInsertionOffset contextualInsertionOffset;
     FTPicture* targetContextualMenuPicture = nullptr;
+    // Typing since the last redraw, when all of it went into one paragraph
+    // with nothing else waiting to be drawn: the paragraph and its layout
+    // before the typing. Its redraw then draws only the paragraph's rows,
+    // when they stand as they stood.
+    struct Typing
+    {
+        int paragraph = -1;
+        int paragraphs = 0;
+        int lines = 0;
+        double height = 0;
+    };
     bool hasMoved = false;
+    Typing typing;
+    // Typing went where the quick redraw does not serve until the next redraw.
+    bool typingScattered = false;
+    // Draws only the typed paragraph's rows; false, drawing nothing, when
+    // its layout or anything else on the display changed.
+    bool drawTyping(const Typing& typed);
     int lastParagraphCount = -1;
     int lastXDisplayPosition = -100000;
     int lastYDisplayPosition = -100000;
@@ -567,6 +584,8 @@ protected:
     // Records and types text at start (the caret, or the start of the
     // selection it replaces): the typing group, the pending style, TextChanged.
     void typeText(const QString& text, const FTInsertionOffset& start);
+    // Notes typing into the caret's paragraph, before it is typed.
+    void noteTyping();
     // Ctrl (or Alt) with an arrow or a delete key: by words, by paragraphs.
     bool isWordKeyPressed() const;
     void handleLeftArrowKey();

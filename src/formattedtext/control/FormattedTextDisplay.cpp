@@ -4,6 +4,7 @@
 #include "formattedtext/control/FormattedText.h"
 
 #include "formattedtext/control/FTScrollbar.h"
+#include "formattedtext/model/FTParagraph.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/ui/Window.h"
@@ -128,17 +129,53 @@ void FormattedText::update(bool recompose, bool redraw)
     if (inhibitUpdates || !initialized || !doc)
         return;
     updateFlag = false;
+    Typing typed = typingScattered ? Typing{} : typing;
+    typing = Typing{};
+    typingScattered = false;
     if (doc->getParagraphCount() - 1 != lastParagraphCount) {
         doc->markAllPagesDirty();
         lastParagraphCount = doc->getParagraphCount() - 1;
     }
+    // Nothing but the typed paragraph may be laid out again.
+    if (doc->areAllPagesDirty() || doc->getDirtyIndexes() != std::vector<int>{typed.paragraph})
+        typed = Typing{};
     if (recompose) {
         doc->compose();
         adjustScrollbarParameters();
     }
-    if (redraw)
+    if (redraw && !drawTyping(typed))
         draw();
     Invalidate(false);
+}
+
+void FormattedText::noteTyping()
+{
+    const FTParagraph* paragraph = doc->getInsertionPoint().getCurrentParagraph();
+    // Only typing into one paragraph, with no selection and nothing else
+    // waiting to be drawn but that typing.
+    if (!paragraph || doc->isSelected() || (updateFlag && typing.paragraph < 0)
+        || (typing.paragraph >= 0 && typing.paragraph != paragraph->getAbsoluteIndex())) {
+        typingScattered = true;
+        return;
+    }
+    if (typing.paragraph >= 0)
+        return; // the layout from before the first keystroke stands
+    typing = Typing{paragraph->getAbsoluteIndex(), doc->getParagraphCount(), paragraph->getLineCount(),
+                    paragraph->getHeight(true)};
+}
+
+bool FormattedText::drawTyping(const Typing& typed)
+{
+    if (typed.paragraph < 0 || !picDisplay || hasMoved || OnPreDisplayDraw || OnPostDisplayDraw
+        || xDisplayPosition != lastXDisplayPosition || yDisplayPosition != lastYDisplayPosition
+        || doc->getParagraphCount() != typed.paragraphs || doc->isSelected())
+        return false;
+    const FTParagraph* paragraph = doc->getParagraph(typed.paragraph);
+    if (!paragraph || paragraph->getLineCount() != typed.lines || paragraph->getHeight(true) != typed.height)
+        return false;
+    xDisplayAlignmentOffset = calculateDisplayAlignmentOffset(DisplayAlignment);
+    return doc->drawParagraph(*paragraph, xDisplayPosition + xDisplayAlignmentOffset, yDisplayPosition,
+                              picDisplay->Height());
 }
 
 void FormattedText::updateDraw()

@@ -111,6 +111,10 @@ bool FormattedText::callKeyDown(const QString& pressed)
 void FormattedText::typeText(const QString& text, const FTInsertionOffset& start)
 {
     const double began = Microseconds();
+    if (text == EndOfLine.Macintosh || text == EndOfLine())
+        typingScattered = true;
+    else
+        noteTyping();
     undo->saveTyping(text, start);
     if (text == EndOfLine.Macintosh || text == EndOfLine())
         doc->compose(); // the layout is brought up to date before the paragraph is split

@@ -501,7 +501,12 @@ public:
     // into the control's display: x is where the pages' left edge goes, y
     // minus the vertical scroll position, height the display's height.
     void draw(int x, int y, int height);
-    void drawPageViewMode(int x, int y, int height);
+    // Page view at a zoom of 1 or more: draws again only the rows of the
+    // paragraph's visible slices, and all that overlaps them, as a whole
+    // redraw draws them; false, and nothing drawn, in the other views.
+    bool drawParagraph(const FTParagraph& paragraph, int x, int y, int height);
+    // The visible pages, or only the rows of one paragraph on them.
+    void drawPageViewMode(int x, int y, int height, const FTParagraph* only);
     void drawNormalViewMode(int x, int y);
     // Prints pages first to last (from 0) onto a print job's Graphics, laid
     // out on the printable area of the setup's paper. The page size,

@@ -46,12 +46,20 @@ Picture* FTDocument::getClippingPage() const
 void FTDocument::draw(int x, int y, int height)
 {
     if (!parentControl || parentControl->isPageViewMode())
-        drawPageViewMode(x, y, height);
+        drawPageViewMode(x, y, height, nullptr);
     else
         drawNormalViewMode(x, y);
 }
 
-void FTDocument::drawPageViewMode(int x, int y, int height)
+bool FTDocument::drawParagraph(const FTParagraph& paragraph, int x, int y, int height)
+{
+    if (!parentControl || !parentControl->isPageViewMode() || parentControl->getScale() < 1)
+        return false;
+    drawPageViewMode(x, y, height, &paragraph);
+    return true;
+}
+
+void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* only)
 {
     int top = std::abs(y);
     int first = findVisiblePage(top);
@@ -65,8 +73,21 @@ void FTDocument::drawPageViewMode(int x, int y, int height)
     Graphics* g = parentControl ? parentControl->getDisplay() : nullptr;
     if (!g)
         return;
-    for (int page = first; page <= last; ++page)
-        pages[size_t(page)]->drawPageViewMode(*g, *this, x, pageTop(page), insertionPoint.get(), false, 1.0);
+    const double scale = parentControl->getDisplayScale();
+    for (int page = first; page <= last; ++page) {
+        FTPage& sheet = *pages[size_t(page)];
+        if (!only) {
+            sheet.drawPageViewMode(*g, *this, x, pageTop(page), insertionPoint.get(), false, 1.0);
+            continue;
+        }
+        // A few rows more, for ink that reaches past its line.
+        int rowsTop = 0, rows = 0;
+        if (!sheet.findParagraphRows(*only, scale, rowsTop, rows))
+            continue;
+        const int reach = toInt32(8 * scale);
+        const auto band = g->Within(0, pageTop(page) + rowsTop - reach, g->Width(), rows + 2 * reach);
+        sheet.drawPageViewMode(*band, *this, x, pageTop(page), insertionPoint.get(), false, 1.0);
+    }
 }
 
 void FTDocument::drawNormalViewMode(int x, int y)

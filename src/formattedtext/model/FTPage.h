@@ -63,10 +63,11 @@ public:
     void audit() override;
 
     // Drawing. Page view: one sheet with its shadow, background, slices,
-    // margin guides and the host's decoration, drawn into the document's
-    // clipping picture and copied onto g with its top-left corner at (x, y);
-    // printing draws straight onto the printer's g at `scale`. Normal view
-    // draws the slices that fall into the display.
+    // margin guides and the host's decoration, drawn onto g with its
+    // top-left corner at (x, y) where g shows it (a sheet shown smaller
+    // through the document's clipping picture); printing draws onto the
+    // printer's g at `scale`. Normal view draws the slices that fall into
+    // the display.
     void drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, FTInsertionPoint* caret, bool printing,
                           double scale);
     void drawNormalViewMode(Graphics& g, FTDocument& document, int x, int y, FTInsertionPoint* caret);
@@ -74,6 +75,10 @@ public:
     void drawPage(Graphics& g, const Picture& picture, int x, int y, double scale);
     // Where a slice's top is drawn in page view at a scale, from the page's top.
     int getSliceTop(const FTParagraphProxy& slice, double scale) const;
+    // The rows the paragraph's slice on this page is drawn in, in page view
+    // at a scale, from the page's top; false when no slice of it is here
+    // (the rows below the last slice).
+    bool findParagraphRows(const FTParagraph& paragraph, double scale, int& top, int& height) const;
     // Where the picture was last drawn on this page (y at its bottom).
     bool findPictureCoordinates(const FTPicture& picture, int& x, int& y) const;
 

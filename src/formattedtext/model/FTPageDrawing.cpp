@@ -151,10 +151,27 @@ void FTPage::drawPage(Graphics& g, const Picture& picture, int x, int y, double 
 
 int FTPage::getSliceTop(const FTParagraphProxy& slice, double scale) const
 {
-    double top = scaleInches(doc ? doc->getTopMargin() : 0, scale, 72);
-    for (size_t i = 0; i < paragraphs.size() && paragraphs[i].get() != &slice; ++i)
-        top += paragraphs[i]->getDrawnHeight(i != 0, scale);
-    return toInt32(top);
+    int top = 0, height = 0;
+    if (slice.getParent())
+        findParagraphRows(*slice.getParent(), scale, top, height);
+    return top;
+}
+
+bool FTPage::findParagraphRows(const FTParagraph& paragraph, double scale, int& top, int& height) const
+{
+    double y = scaleInches(doc ? doc->getTopMargin() : 0, scale, 72);
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const int h = paragraphs[i]->getDrawnHeight(i != 0, scale);
+        if (paragraphs[i]->getParent() == &paragraph) {
+            top = toInt32(y);
+            height = h;
+            return true;
+        }
+        y += h;
+    }
+    top = toInt32(y);
+    height = 0;
+    return false;
 }
 
 bool FTPage::findPictureCoordinates(const FTPicture& picture, int& x, int& y) const

@@ -33,6 +33,42 @@ TEST_F(FormattedTextKeysTest, TypedKeysLandWhereTheyWereTypedAndUndoAParagraphAt
     EXPECT_EQ(texts(), QStringList({"Dear Sir", "Thanks"}));
 }
 
+// A key typed into a paragraph whose lines keep their heights draws only
+// that paragraph's rows again (a mark elsewhere on the display stays), and
+// they show what a whole redraw shows; typing that adds a line, or a
+// paragraph, draws everything again.
+TEST_F(FormattedTextKeysTest, TypingDrawsOnlyItsParagraphWhileItsLinesStandAndShowsWhatAWholeRedrawShows)
+{
+    ft->setText(QStringLiteral("First paragraph\rThe paragraph typed into\rLast"));
+    ft->setInsertionPoint(1, 10, true);
+    settle();
+    const Color red = Color::RGB(0xFF, 0, 0);
+    const QPoint mark(100, ft->getDisplayHeight() - 10);
+    auto typeAndDraw = [&](const QString& keys) {
+        Graphics& g = *ft->getDisplay();
+        g.SetForeColor(red);
+        g.FillRect(mark.x(), mark.y(), 1, 1);
+        type(keys);
+        ft->updateDraw();
+        QImage quick = Native::Image(*ft->getDisplayPicture());
+        const bool markStayed = displayPixel(*ft, mark.x(), mark.y()) == red;
+        ft->draw();
+        const QImage whole = Native::Image(*ft->getDisplayPicture());
+        quick.setPixel(mark, whole.pixel(mark));
+        EXPECT_EQ(quick, whole) << "after typing " << keys.toStdString();
+        return markStayed;
+    };
+    EXPECT_TRUE(typeAndDraw(QStringLiteral("x"))) << "one key, the line as high as it was";
+    EXPECT_TRUE(typeAndDraw(QStringLiteral("yz"))) << "two keys before the redraw";
+    EXPECT_EQ(texts(), QStringList({"First paragraph", "The paragrxyzaph typed into", "Last"}));
+    EXPECT_FALSE(typeAndDraw(QString(QLatin1Char('w')).repeated(90))) << "a line more";
+    EXPECT_FALSE(typeAndDraw(QStringLiteral("\r"))) << "a paragraph more";
+    ft->setInsertionPoint(0, 2, true);
+    settle();
+    ft->selectAll();
+    EXPECT_FALSE(typeAndDraw(QStringLiteral("a"))) << "typed over a selection";
+}
+
 TEST_F(FormattedTextKeysTest, TheHostMayReplaceAKeyAndTheUndoRecordsWhatWasTyped)
 {
     ft->OnKeyPress = [](QString& key) {
