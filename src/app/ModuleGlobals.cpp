@@ -28,7 +28,7 @@ double LayoutScale = 2.78;
 int PageLeft = 0;
 int PageTop = 0;
 std::shared_ptr<Graphics> PrinterGraphics;
-WindowLayoutEditor* PrintWindow = nullptr;
+CheckHost* PrintWindow = nullptr;
 CCPersCheck* PrintPersCheck = nullptr;
 std::shared_ptr<Timer> PrintTimer;
 bool TestPrintFlag = false;

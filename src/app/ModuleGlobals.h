@@ -11,12 +11,12 @@
 #include <memory>
 
 class CCPersCheck;
+class CheckHost;
 class Graphics;
 class MenuItem;
 class PrinterSetup;
 class Timer;
 class ToolButton;
-class WindowLayoutEditor;
 class WinBlankChecks;
 
 namespace ModuleGlobals {
@@ -47,7 +47,7 @@ extern double LayoutScale;                  // printer dots per layout pixel (Pr
 extern int PageLeft;                        // page offsets in points, from "LeftPage"/"TopPage"
 extern int PageTop;
 extern std::shared_ptr<Graphics> PrinterGraphics;
-extern WindowLayoutEditor* PrintWindow;     // hidden main window that prints queued checks
+extern CheckHost* PrintWindow;              // hidden main window that prints queued checks
 extern CCPersCheck* PrintPersCheck;         // its personal check in personal mode
 extern std::shared_ptr<Timer> PrintTimer;
 extern bool TestPrintFlag;                  // the preferences window is printing its test page

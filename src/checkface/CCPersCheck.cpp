@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/BackBox.h"
+#include "checkface/CheckHost.h"
 #include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
 #include "checkface/ElementTable.h"
@@ -14,7 +15,6 @@
 #include "checkface/PicBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/CheckBox.h"
@@ -22,7 +22,6 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
-#include "layout/LayoutApplication.h"
 #include "register/MiniMenu.h"
 
 namespace {
@@ -53,13 +52,13 @@ CCPersCheck::~CCPersCheck() = default;
 
 bool CCPersCheck::IsPrintCopy() const
 {
-    const auto* window = const_cast<CCPersCheck*>(this)->HoldingWindow();
-    return window && window->PrintCopy();
+    const CheckHost* window = const_cast<CCPersCheck*>(this)->HoldingWindow();
+    return window && window->IsPrintCopy();
 }
 
-WindowLayoutEditor* CCPersCheck::HoldingWindow()
+CheckHost* CCPersCheck::HoldingWindow()
 {
-    return Host() ? dynamic_cast<WindowLayoutEditor*>(Host()->TrueWindow()) : nullptr;
+    return Host() ? dynamic_cast<CheckHost*>(Host()->TrueWindow()) : nullptr;
 }
 
 std::vector<ElementRow<CCPersCheck>> CCPersCheck::ElementTable()
@@ -159,7 +158,7 @@ void CCPersCheck::CreateElements()
         checkMargins(*TfAmount);
         TfAmount->SetFocus();
         mlPay->SetText(QStringLiteral("Pay $ ") + TfAmount->Text());
-        if (WindowLayoutEditor* main = HoldingWindow())
+        if (CheckHost* main = HoldingWindow())
             TfAmount->SetText(main->TfAmount->Text());
     };
 
@@ -167,7 +166,7 @@ void CCPersCheck::CreateElements()
     TfDate->OnOpen = [this, checkMargins] {
         Detach(TfDate);
         checkMargins(*TfDate);
-        if (WindowLayoutEditor* main = HoldingWindow())
+        if (CheckHost* main = HoldingWindow())
             TfDate->SetText(main->TfDate->Text());
         mlDate->SetText(TfDate->Text());
     };
@@ -180,7 +179,7 @@ void CCPersCheck::CreateElements()
     TfCheckNo->OnOpen = [this, checkMargins] {
         Detach(TfCheckNo);
         checkMargins(*TfCheckNo);
-        if (WindowLayoutEditor* main = HoldingWindow())
+        if (CheckHost* main = HoldingWindow())
             TfCheckNo->SetText(main->TfCheckNo->Text());
         mlNumber->SetText(QStringLiteral("No ") + TfCheckNo->Text());
     };
@@ -188,7 +187,7 @@ void CCPersCheck::CreateElements()
     TfFor->OnOpen = [this, entryMargins] {
         Detach(TfFor);
         entryMargins(*TfFor);
-        if (WindowLayoutEditor* main = HoldingWindow())
+        if (CheckHost* main = HoldingWindow())
             TfFor->SetText(main->TfFor->Text());
         mlFor->SetText(QStringLiteral("For: ") + TfFor->Text());
     };
@@ -197,7 +196,7 @@ void CCPersCheck::CreateElements()
         Detach(TfPayee);
         entryMargins(*TfPayee);
         TfPayee->SetFocus();
-        if (WindowLayoutEditor* main = HoldingWindow())
+        if (CheckHost* main = HoldingWindow())
             TfPayee->SetText(main->TfPayee->Text());
     };
 
@@ -258,9 +257,8 @@ void CCPersCheck::Event_Open()
     StackElements(nullptr);
     picBoxes.push_back(PicBxSignature(0));
     CuttingLinePosition(CuttingLineTop(QStringLiteral("PersonalCheckHeight")));
-    if (WindowLayoutEditor* main = HoldingWindow())
-        main->LoadFields(*this);
-    ModuleGlobals::ApplyLayout(*this);
+    if (CheckHost* main = HoldingWindow())
+        main->PersonalCheckOpened(*this);
 }
 
 void CCPersCheck::CuttingLinePosition(int y)
@@ -277,33 +275,23 @@ void CCPersCheck::TimerReinstateDrawing_Action()
 void CCPersCheck::TimerMakeFieldsInvisible_Action()
 {
     // Under a print copy the visible window's fields are none of its business.
-    WindowLayoutEditor* main = HoldingWindow();
+    CheckHost* main = HoldingWindow();
     if (!main || IsPrintCopy())
         return;
-    main->TfAmount->SetVisible(false);
-    main->TfCheckNo->SetVisible(false);
-    main->TfDate->SetVisible(false);
-    main->TfFor->SetVisible(false);
-    main->TfPayee->SetVisible(false);
-    main->MICRLineBox1->SetVisible(false);
+    main->SetOwnFieldsVisible(false);
 }
 
 void CCPersCheck::Event_Close()
 {
     TimerReinstateDrawing->SetMode(Timer::ModeOff);
     TimerMakeFieldsInvisible->SetMode(Timer::ModeOff);
-    WindowLayoutEditor* main = HoldingWindow();
+    CheckHost* main = HoldingWindow();
     if (!main)
         return;
     main->PersonalCheckClosed(this);
-    if (IsPrintCopy() || main->IsClosed())
+    if (IsPrintCopy() || main->Face().IsClosed())
         return;
-    main->TfAmount->SetVisible(true);
-    main->TfCheckNo->SetVisible(true);
-    main->TfDate->SetVisible(true);
-    main->TfFor->SetVisible(true);
-    main->TfPayee->SetVisible(true);
-    main->MICRLineBox1->SetVisible(true);
+    main->SetOwnFieldsVisible(true);
 }
 
 bool CCPersCheck::Event_KeyDown(const QString& key)
@@ -313,7 +301,7 @@ bool CCPersCheck::Event_KeyDown(const QString& key)
 
 void CCPersCheck::CkbxDontClearNew_Action()
 {
-    if (WindowLayoutEditor* main = HoldingWindow())
+    if (CheckHost* main = HoldingWindow())
         main->CkbxDontClearNew->SetValue(CkbxDontClearNew->Value());
 }
 

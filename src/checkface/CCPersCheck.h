@@ -33,7 +33,7 @@ public:
     ::Window& Face() override { return *this; }
     bool IsPersonal() const override { return true; }
     bool IsPrintCopy() const override;
-    WindowLayoutEditor* HoldingWindow() override;
+    CheckHost* HoldingWindow() override;
     void CheckLeadingZeros(const QString& s) override;
 
     void Event_Open() override;

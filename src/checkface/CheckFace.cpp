@@ -6,14 +6,15 @@
 #include "app/ModuleGlobals.h"
 #include "app/PreferredText.h"
 #include "checkface/BackBox.h"
+#include "checkface/CheckHost.h"
 #include "checkface/CheckPrintContext.h"
+#include "checkface/DollarBox.h"
+#include "checkface/DottedLine.h"
 #include "checkface/ElementColors.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
-#include "checkface/DollarBox.h"
-#include "checkface/DottedLine.h"
 #include "checkface/PicBox.h"
 #include "checkface/TextBlock.h"
 #include "checkface/TextBox.h"
@@ -32,7 +33,6 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/Window.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
@@ -538,7 +538,7 @@ bool CheckFace::TfFor_KeyDown(const QString& key)
     }
     if (key != ReturnKey || TheCheck().cents <= 0 || IsPrintCopy())
         return false;
-    WindowLayoutEditor* main = HoldingWindow();
+    CheckHost* main = HoldingWindow();
     if (main && ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
         ModuleGlobals::AddCheckToRegister(main->FaceInUse().RegisterFields());
         ModuleGlobals::CurrentCheckRow += 1;

@@ -20,6 +20,7 @@
 #include <vector>
 
 class BackBox;
+class CheckHost;
 class CheckBox;
 class DatePicker;
 class DollarBox;
@@ -41,7 +42,6 @@ class TextBlock;
 class TextBox;
 class TextFieldBox;
 class Window;
-class WindowLayoutEditor;
 struct ElementMargins;
 struct LetterTexts;
 
@@ -102,7 +102,7 @@ public:
     virtual bool IsPrintCopy() const = 0;
     // The main window that holds this face (the face itself on the
     // standard check); nullptr while a container is not embedded.
-    virtual WindowLayoutEditor* HoldingWindow() = 0;
+    virtual CheckHost* HoldingWindow() = 0;
 
     // The check the face shows, from its data fields (a field the face
     // lacks reads empty).

@@ -114,6 +114,12 @@ CCPersCheck* WindowLayoutEditor::EmbedPersonalCheck()
     return container;
 }
 
+void WindowLayoutEditor::PersonalCheckOpened(CCPersCheck& container)
+{
+    LoadFields(container);
+    ModuleGlobals::ApplyLayout(container);
+}
+
 void WindowLayoutEditor::PersonalCheckClosed(CCPersCheck* container)
 {
     if (fieldsFace == container)

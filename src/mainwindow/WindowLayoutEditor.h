@@ -10,7 +10,7 @@
 // The print queue and the test print fill a hidden second instance, the
 // print copy: it builds its elements, applies the stored layout, takes the
 // current account's text blocks and numbers, and does nothing else.
-#include "checkface/CheckFace.h"
+#include "checkface/CheckHost.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/Window.h"
 
@@ -29,7 +29,7 @@ class ToolbarLayoutEditor;
 class ToolButton;
 class winMain;
 
-class WindowLayoutEditor : public Window, public CheckFace
+class WindowLayoutEditor : public Window, public CheckHost
 {
 public:
     // The visible main window (use Instance()) or, with printCopy, a
@@ -64,20 +64,18 @@ public:
     ::Window& Face() override { return *this; }
     bool IsPersonal() const override { return false; }
     bool IsPrintCopy() const override { return printCopy; }
-    WindowLayoutEditor* HoldingWindow() override { return this; }
+    CheckHost* HoldingWindow() override { return this; }
     void CheckLeadingZeros(const QString& s) override;
 
-    // The face the workflow reads and prepares: the personal check while
-    // it is chosen and shown, else this window.
-    CheckFace& FaceInUse();
-    // Creates a personal check and lays it over this window at (0, 0)
-    // with its own size; on a print copy the container is a print copy too.
-    CCPersCheck* EmbedPersonalCheck();
-    // The personal check closes: it no longer holds the account's texts.
-    void PersonalCheckClosed(CCPersCheck* container);
+    CheckFace& FaceInUse() override;
+    CCPersCheck* PersonalFace() override { return CCPersonalCheck; }
+    CCPersCheck* EmbedPersonalCheck() override;
+    void PersonalCheckOpened(CCPersCheck& container) override;
+    void PersonalCheckClosed(CCPersCheck* container) override;
+    void SetOwnFieldsVisible(bool visible) override;
 
     // Which register row the check shows.
-    void DisplayCheck();
+    void DisplayCheck() override;
     // On a new check, the faces offer the account's next number in place
     // of a number the account has already used (or, with anyNumber, in
     // place of whatever they show: another account's number).
@@ -86,7 +84,7 @@ public:
     void NewTitleBar(RectControl& control);
     // Print Later and the print queue's badge.
     void ToolItemPrintLaterMethod();
-    void AddCheckToPrintQueue();
+    void AddCheckToPrintQueue() override;
     void updateBadge();
     // The print command.
     void Printe();
@@ -95,6 +93,13 @@ public:
     // Item 7's icon and caption for a "CheckPosition" value ("0" to "3";
     // any other value changes nothing).
     void ShowCheckPosition(const QString& value);
+    // The preferences window committed the check settings: the toolbar's
+    // check-type item names the committed type (the face in use is not
+    // switched), each face's cutting line goes one stored check height
+    // below its top, and with resetPositions the default element positions
+    // go into the preferences, then onto this window and the personal
+    // check in use (each application writes Vire.csv).
+    void CheckSettingsCommitted(bool personal, bool resetPositions);
     // The toolbar's commands.
     void ToolBar_Action(Toolbar& tb, ToolButton* item);
     void ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem);
@@ -155,9 +160,6 @@ private:
     void SetPictureCaptions();
     // The consent to crash reports, asked while it is not stored.
     void AskReportConsent();
-    // Shows or hides this window's own fields and MICR line (under the
-    // personal check they are hidden).
-    void SetOwnFieldsVisible(bool visible);
     // Item 9 of the toolbar and the title for the face shown.
     void ShowFaceChoice(bool personal, const QString& title);
     // Prepares a face for a new check: today's date, the given number

@@ -3,12 +3,11 @@
 // page checks print.
 #include "mainwindow/WindowLayoutEditor.h"
 
+#include "app/AccountFiles.h"
 #include "app/Alerts.h"
 #include "app/BundlePictures.h"
-#include "print/CheckFiles.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
-#include "mainwindow/ToolbarCaptions.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovingTextField.h"
 #include "framework/app/Beep.h"
@@ -19,14 +18,16 @@
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
+#include "mainwindow/ToolbarCaptions.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
+#include "mainwindow/WinAddRemoveAccounts.h"
+#include "print/CheckFiles.h"
+#include "print/PrintCopy.h"
 #include "print/PrintQueueFile.h"
 #include "print/PrintQueueRun.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
-#include "app/AccountFiles.h"
-#include "mainwindow/ToolbarLayoutEditor.h"
-#include "mainwindow/WinAddRemoveAccounts.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ void ReleasePrintCopies()
     using namespace ModuleGlobals;
     if (PrintQueueRunning())
         return;
-    if (PrintWindow)
-        PrintWindow->CloseNow();
-    PrintWindow = nullptr;
-    PrintPersCheck = nullptr;
+    ClosePrintCopy();
 }
 
 } // namespace

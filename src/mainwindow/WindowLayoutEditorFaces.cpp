@@ -6,12 +6,15 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/CCPersCheck.h"
+#include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovingTextField.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Toolbar.h"
+#include "layout/DefaultPositions.h"
+#include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
@@ -168,4 +171,20 @@ void WindowLayoutEditor::ShowCheckPosition(const QString& value)
             item->SetCaption(position.caption);
         }
     }
+}
+
+void WindowLayoutEditor::CheckSettingsCommitted(bool personal, bool resetPositions)
+{
+    ToolButton* item = ToolbarLayoutEditor1->ToolItemPersonal;
+    item->SetCaption(personal ? Messages::ToolBarSizePersonal() : Messages::ToolBarSizeStandard());
+    item->SetIcon(personal ? BundlePictures::chequeTypeWallet() : BundlePictures::chequeTypeStandard());
+    dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("StandardCheckHeight")));
+    if (CCPersonalCheck)
+        CCPersonalCheck->dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("PersonalCheckHeight")));
+    if (!resetPositions)
+        return;
+    ModuleGlobals::ResetControlPositions();
+    ModuleGlobals::ApplyLayout(*this);
+    if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
+        ModuleGlobals::ApplyLayout(*CCPersonalCheck);
 }

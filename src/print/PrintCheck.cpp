@@ -6,11 +6,10 @@
 #include "checkface/PrintedElement.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/ui/ContainerControl.h"
 #include "framework/ui/Window.h"
 #include "layout/ControlAtIndex.h"
-#include "letter/LetterFormattedText.h"
-#include "letter/winMain.h"
-#include "mainwindow/WindowLayoutEditor.h"
+#include "print/PrintServices.h"
 #include "print/PrintedLetter.h"
 
 namespace ModuleGlobals {
@@ -51,14 +50,6 @@ void DrawBorders(CheckPrintContext& c)
     g.DrawLine(I(259 * LS + c.OriginX), c.OriginY, I(259 * LS + c.OriginX), I(300 * LS + c.OriginY));
 }
 
-// The letter that prints with every check: the one in the main window's
-// letter editor, also when a hidden print copy is the face being printed.
-FormattedText* MainWindowLetter()
-{
-    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-    return main && main->winMain1 ? main->winMain1->ft1() : nullptr;
-}
-
 } // namespace
 
 void PrintCheck(Graphics* g, CheckFace& check, int y)
@@ -81,7 +72,7 @@ void PrintCheck(Graphics* g, CheckFace& check, int y)
         PrintElement(c, face, i);
     if (PrintBorders)
         DrawBorders(c);
-    if (FormattedText* letter = MainWindowLetter())
+    if (FormattedText* letter = PrintServices::Letter())
         PrintedLetter::PrintWithCheck(c, *letter);
 }
 

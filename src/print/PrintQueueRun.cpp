@@ -1,12 +1,10 @@
 #include "print/PrintQueueRun.h"
 
 #include "app/ModuleGlobals.h"
-#include "mainwindow/WriteThrough.h"
-#include "mainwindow/ToolbarCaptions.h"
 #include "checkface/CCPersCheck.h"
+#include "checkface/CheckHost.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovingTextField.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
@@ -16,6 +14,8 @@
 #include "print/BackPicture.h"
 #include "print/CheckPrintJob.h"
 #include "print/PrintCheck.h"
+#include "print/PrintCopy.h"
+#include "print/PrintServices.h"
 #include "print/WinBlankChecks.h"
 
 namespace ModuleGlobals {
@@ -45,7 +45,7 @@ bool EndJob()
     // The checks drawn leave the queue's file before the job can reach the
     // printer: a crash after it must not print them a second time.
     if (!DrawnInJob().isEmpty())
-        WriteThrough::WriteCheckFilesNow();
+        PrintServices::WriteCheckFilesNow();
     const bool printed = EndCheckPrintJob();
     if (!printed)
         PrintQueue = DrawnInJob() + PrintQueue;
@@ -53,14 +53,6 @@ bool EndJob()
     return printed;
 }
 
-CheckFace& PrintCopy()
-{
-    if (!PersonalCheck)
-        return *PrintWindow;
-    if (!PrintPersCheck)
-        PrintPersCheck = PrintWindow->EmbedPersonalCheck();
-    return *PrintPersCheck;
-}
 
 // The record's seven fields, set as typed so that the copy's own handling
 // follows (amount in words, MICR number, the stub). A record of fewer
@@ -101,22 +93,18 @@ void PrintTick(Timer& timer)
             const bool done = PrintQueue.isEmpty();
             EndRun(timer);
             const bool printed = EndJob();
-            WindowLayoutEditor* main = WindowLayoutEditor::Peek();
             if (done && printed) {
                 if (BlankChecksWindow)
                     BlankChecksWindow->Close();
-                if (main) {
-                    main->LblCurrentCheck->SetText(QStringLiteral("0/0"));
-                    UpdatePrintQueueBadge(0);
-                }
-            } else if (!printed && main) {
-                main->updateBadge();
+                PrintServices::QueueEmptied();
+            } else if (!printed) {
+                PrintServices::QueueChanged();
             }
             return;
         }
         if (pageUsed && (!threeUp || p == 0))
             g.NextPage();
-        CheckFace& copy = PrintCopy();
+        CheckFace& copy = PrintCopyFace(PersonalCheck);
         Fill(copy, PrintQueue.first());
         const int y = ToInt32(H * p * PrintScale);
         PrintBackPicture(&g, copy.Face(), y);
@@ -135,11 +123,8 @@ void PrintTick(Timer& timer)
 
 void StartPrintQueueTimer()
 {
-    if (!PrintWindow) {
-        PrintWindow = WindowLayoutEditor::CreatePrintCopy();
-        if (PersonalCheck)
-            PrintPersCheck = PrintWindow->EmbedPersonalCheck();
-    }
+    if (!PrintWindow)
+        PrintCopyFace(PersonalCheck);
     if (PrintTimer)
         PrintTimer->SetMode(Timer::ModeOff);
     DrawnInJob().clear();
@@ -173,8 +158,8 @@ bool PrintQueueRunning()
 
 void ResetMICRCheckNumber()
 {
-    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-    if (!main || main->IsClosed())
+    CheckHost* main = PrintServices::MainWindow();
+    if (!main || main->Face().IsClosed())
         return;
     CheckFace& face = main->FaceInUse();
     MICRCheckNumber = face.TheCheck().NumberValue();

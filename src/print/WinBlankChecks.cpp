@@ -1,9 +1,10 @@
 #include "print/WinBlankChecks.h"
 
+#include "app/CheckNumbers.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "checkface/CheckHost.h"
 #include "checkface/MICRLineBox.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
@@ -17,7 +18,7 @@
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintQueueRun.h"
-#include "app/CheckNumbers.h"
+#include "print/PrintServices.h"
 
 #include <algorithm>
 
@@ -130,8 +131,7 @@ void WinBlankChecks::RbTypeOfChecks_Action(RadioButton& button)
 {
     const QString position = QString::number(button.Index());
     ModuleGlobals::Prefs->Value(QStringLiteral("CheckPosition"), position);
-    if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
-        main->ShowCheckPosition(position);
+    PrintServices::ShowCheckPosition(position);
 }
 
 void WinBlankChecks::CkbxAddBlankChecksToRegister_Action()
@@ -151,7 +151,7 @@ void WinBlankChecks::PbPrint_Action()
         return;
     }
     ClearFocus();
-    if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
+    if (CheckHost* main = PrintServices::MainWindow())
         if (!ModuleGlobals::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, {BlankCheckRecord(0)}))
             return;
     // A run is queued only once its print job is open: a cancelled dialog
@@ -164,8 +164,7 @@ void WinBlankChecks::PbPrint_Action()
     // The run used its numbers: the account's next check comes after them.
     if (count > 0) {
         ModuleGlobals::CheckNumberUsed(first + count - 1);
-        if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
-            main->RenumberNewCheck(false);
+        PrintServices::RenumberNewCheck();
     }
     ModuleGlobals::StartPrintQueueTimer();
 }

@@ -21,6 +21,7 @@
 #include "mainwindow/WindowLayoutEditor.h"
 #include "mainwindow/WriteThrough.h"
 #include "print/CheckFiles.h"
+#include "print/PrintCopy.h"
 #include "print/PrintQueueFile.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
@@ -156,10 +157,7 @@ bool App::Event_CancelClose()
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);
     // The hidden print window is outside the window list: it goes last,
     // saving nothing.
-    if (PrintWindow)
-        PrintWindow->CloseNow();
-    PrintWindow = nullptr;
-    PrintPersCheck = nullptr;
+    ClosePrintCopy();
     savedAtQuit = true;
     return false;
 }

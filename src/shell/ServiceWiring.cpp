@@ -1,12 +1,19 @@
 #include "shell/ServiceWiring.h"
 
 #include "framework/app/Application.h"
+#include "framework/ui/Label.h"
+#include "letter/LetterFormattedText.h"
 #include "letter/LetterServices.h"
+#include "letter/winMain.h"
 #include "mainwindow/MainWindowServices.h"
+#include "mainwindow/ToolbarCaptions.h"
 #include "mainwindow/WindowLayoutEditor.h"
+#include "mainwindow/WriteThrough.h"
 #include "print/CheckFiles.h"
+#include "print/PrintServices.h"
 #include "register/RegisterServices.h"
 #include "shell/App.h"
+#include "windows/PreferencesServices.h"
 
 namespace ServiceWiring {
 
@@ -56,12 +63,51 @@ void ConnectMainWindow()
     };
 }
 
+void ConnectPrinting()
+{
+    PrintServices::MainWindow = []() -> CheckHost* { return WindowLayoutEditor::Peek(); };
+    PrintServices::MakePrintCopy = []() -> CheckHost* { return WindowLayoutEditor::CreatePrintCopy(); };
+    PrintServices::Letter = []() -> FormattedText* {
+        WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+        return main && main->winMain1 ? main->winMain1->ft1() : nullptr;
+    };
+    PrintServices::WriteCheckFilesNow = WriteThrough::WriteCheckFilesNow;
+    PrintServices::QueueEmptied = [] {
+        if (WindowLayoutEditor* main = WindowLayoutEditor::Peek()) {
+            main->LblCurrentCheck->SetText(QStringLiteral("0/0"));
+            ModuleGlobals::UpdatePrintQueueBadge(0);
+        }
+    };
+    PrintServices::QueueChanged = [] {
+        if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
+            main->updateBadge();
+    };
+    PrintServices::ShowCheckPosition = [](const QString& position) {
+        if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
+            main->ShowCheckPosition(position);
+    };
+    PrintServices::RenumberNewCheck = [] {
+        if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
+            main->RenumberNewCheck(false);
+    };
+}
+
+void ConnectPreferences()
+{
+    PreferencesServices::CheckSettingsCommitted = [](bool personal, bool resetPositions) {
+        if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
+            main->CheckSettingsCommitted(personal, resetPositions);
+    };
+}
+
 } // namespace
 
 void ConnectAll()
 {
     ConnectRegister();
     ConnectLetter();
+    ConnectPrinting();
+    ConnectPreferences();
     ConnectMainWindow();
 }
 

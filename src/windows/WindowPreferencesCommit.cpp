@@ -5,21 +5,14 @@
 // back into the controls, Cancel leaves without storing.
 #include "windows/WindowPreferences.h"
 
-#include "app/BundlePictures.h"
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
-#include "checkface/CCPersCheck.h"
-#include "checkface/DottedLine.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Beep.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/TextField.h"
-#include "framework/ui/Toolbar.h"
-#include "layout/DefaultPositions.h"
-#include "layout/LayoutApplication.h"
-#include "mainwindow/ToolbarLayoutEditor.h"
+#include "windows/PreferencesServices.h"
 
 namespace {
 
@@ -45,54 +38,19 @@ bool IsDateSeparator(const QString& text)
     return text.size() == 1 && text[0].isPrint() && text[0] != u'\t';
 }
 
-// The toolbar's check-type item names the committed type; the face in use
-// is not switched, and the item still switches from it to the other.
-void ShowCheckType(WindowLayoutEditor& main, bool personal)
-{
-    ToolButton* item = main.ToolbarLayoutEditor1->ToolItemPersonal;
-    item->SetCaption(personal ? Messages::ToolBarSizePersonal() : Messages::ToolBarSizeStandard());
-    item->SetIcon(personal ? BundlePictures::chequeTypeWallet() : BundlePictures::chequeTypeStandard());
-}
-
-// Each face's cutting line one stored check height below its top.
-void PlaceCuttingLines(WindowLayoutEditor& main)
-{
-    main.dlCuttingLine->SetTop(CheckFace::CuttingLineTop(QStringLiteral("StandardCheckHeight")));
-    if (main.CCPersonalCheck)
-        main.CCPersonalCheck->dlCuttingLine->SetTop(CheckFace::CuttingLineTop(QStringLiteral("PersonalCheckHeight")));
-}
-
-// The default element positions into the preferences, then onto the main
-// window and the personal check in use; each application writes Vire.csv.
-void ResetElementPositions(WindowLayoutEditor& main)
-{
-    ModuleGlobals::ResetControlPositions();
-    ModuleGlobals::ApplyLayout(main);
-    if (ModuleGlobals::PersonalCheck && main.CCPersonalCheck)
-        ModuleGlobals::ApplyLayout(*main.CCPersonalCheck);
-}
-
 } // namespace
 
 void WindowPreferences::BtnOK_Action()
 {
     if (!CommitDateFormat())
         return;
-    // The main window, whose menu opened this one.
-    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
     Store(QStringLiteral("Personal"), CkbxPersonal->Value());
-    if (main)
-        ShowCheckType(*main, CkbxPersonal->Value());
     Store(QStringLiteral("StandardCheckHeight"), TfCheck_H->Text());
     Store(QStringLiteral("PersonalCheckHeight"), TfCheck_H_Personal->Text());
     Store(QStringLiteral("LeftPage"), TfLeft->Text());
     Store(QStringLiteral("TopPage"), TfTop->Text());
     Store(QStringLiteral("PrintCutLine"), CkxPrintCutLine->Value());
-    if (main) {
-        PlaceCuttingLines(*main);
-        if (CkbxResetElementsPosition->Value())
-            ResetElementPositions(*main);
-    }
+    PreferencesServices::CheckSettingsCommitted(CkbxPersonal->Value(), CkbxResetElementsPosition->Value());
     Store(QStringLiteral("SuggestContent"), CkbxSuggestContent->Value());
     Close();
 }

@@ -12,17 +12,19 @@
 #include "app/ModuleGlobals.h"
 #include "app/PreferredText.h"
 #include "checkface/CCPersCheck.h"
+#include "checkface/CheckHost.h"
 #include "checkface/MovingTextField.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
+#include "print/PrintCopy.h"
 #include "print/PrintQueueRun.h"
+#include "print/PrintServices.h"
 
 namespace {
 
@@ -36,24 +38,12 @@ bool PersonalFormat()
     return ModuleGlobals::PersonalCheck;
 }
 
-// The hidden print copy of that format, made when it is missing.
-CheckFace& TrialFace(bool personal)
-{
-    if (!ModuleGlobals::PrintWindow)
-        ModuleGlobals::PrintWindow = WindowLayoutEditor::CreatePrintCopy();
-    if (!personal)
-        return *ModuleGlobals::PrintWindow;
-    if (!ModuleGlobals::PrintPersCheck)
-        ModuleGlobals::PrintPersCheck = ModuleGlobals::PrintWindow->EmbedPersonalCheck();
-    return *ModuleGlobals::PrintPersCheck;
-}
-
 // The copy takes the layout of the check on show: what the user moved or
 // restyled since the copy was made is stored and applied to it.
 void TakeLayoutOnShow(CheckFace& trial)
 {
-    if (WindowLayoutEditor* main = WindowLayoutEditor::Peek()) {
-        CheckFace* shown = trial.IsPersonal() ? static_cast<CheckFace*>(main->CCPersonalCheck) : main;
+    if (CheckHost* main = PrintServices::MainWindow()) {
+        CheckFace* shown = trial.IsPersonal() ? static_cast<CheckFace*>(main->PersonalFace()) : main;
         if (shown)
             ModuleGlobals::SaveLayoutToPrefs(shown->Face());
     }
@@ -111,7 +101,7 @@ void WindowPreferences::PbPrintTest_Action()
         return;
 
     const bool personal = PersonalFormat();
-    CheckFace& face = TrialFace(personal);
+    CheckFace& face = ModuleGlobals::PrintCopyFace(personal);
     TakeLayoutOnShow(face);
     FillTrialValues(face);
     const QString heightKey = personal ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight");

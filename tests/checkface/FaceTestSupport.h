@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         if (ModuleGlobals::PrintWindow)
-            ModuleGlobals::PrintWindow->CloseNow();
+            ModuleGlobals::PrintWindow->Face().CloseNow();
         ShellTest::TearDown();
         InputState::Install(nullptr);
     }

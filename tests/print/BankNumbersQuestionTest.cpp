@@ -4,6 +4,7 @@
 
 #include "app/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "print/PrintCopy.h"
 #include "print/WinBlankChecks.h"
 
 #include <QTimer>
@@ -106,10 +107,7 @@ TEST_F(BankNumbersQuestionTest, ARunWithoutBankNumbersAsksOnceAndPrintsOnlyWhenT
             app->Window(0)->CloseNow();
         Flush();
         ModuleGlobals::PrintQueue.clear();
-        if (ModuleGlobals::PrintWindow)
-            ModuleGlobals::PrintWindow->CloseNow();
-        ModuleGlobals::PrintWindow = nullptr;
-        ModuleGlobals::PrintPersCheck = nullptr;
+        ModuleGlobals::ClosePrintCopy();
         UsePdf(300);
     }
 }

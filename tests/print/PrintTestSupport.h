@@ -38,7 +38,7 @@ public:
     ::Window& Face() override { return *this; }
     bool IsPersonal() const override { return faceName == QStringLiteral("CCPersCheck"); }
     bool IsPrintCopy() const override { return false; }
-    WindowLayoutEditor* HoldingWindow() override { return nullptr; }
+    CheckHost* HoldingWindow() override { return nullptr; }
     void CheckLeadingZeros(const QString&) override {}
 };
 

@@ -3,12 +3,15 @@
 // what reaches Vire.csv.
 #include "checkface/FaceTestSupport.h"
 
+#include "app/BundlePictures.h"
 #include "app/KeyValueFile.h"
 #include "checkface/DottedLine.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
+#include "framework/ui/Toolbar.h"
 #include "layout/LayoutCapture.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 #include "windows/WindowPreferences.h"
 
 #include <QTimer>
@@ -109,6 +112,29 @@ TEST_F(PreferencesOnTheCheckTest, WithoutTheResetOkWritesNoFileAndReopeningShows
         EXPECT_EQ(prefs.TfLeft->Text(), "5");
         prefs.BtnCancel->Push();
     });
+}
+
+TEST_F(PreferencesOnTheCheckTest, TheToolbarNamesTheCommittedCheckTypeAndTheFaceStays)
+{
+    WindowLayoutEditor* main = StartMain();
+    ToolButton* item = main->ToolbarLayoutEditor1->ToolItemPersonal;
+
+    WithPreferences([](WindowPreferences& prefs) {
+        prefs.CkbxPersonal->SetValue(true);
+        prefs.BtnOK->Push();
+    });
+    EXPECT_EQ(Pref("Personal"), "True");
+    EXPECT_EQ(item->Caption(), QStringLiteral("Personal"));
+    EXPECT_EQ(item->Icon(), BundlePictures::chequeTypeWallet());
+    EXPECT_FALSE(ModuleGlobals::PersonalCheck);
+
+    WithPreferences([](WindowPreferences& prefs) {
+        EXPECT_TRUE(prefs.CkbxPersonal->Value());
+        prefs.CkbxPersonal->SetValue(false);
+        prefs.BtnOK->Push();
+    });
+    EXPECT_EQ(item->Caption(), QStringLiteral("Standard"));
+    EXPECT_EQ(item->Icon(), BundlePictures::chequeTypeStandard());
 }
 
 } // namespace

@@ -102,9 +102,9 @@ TEST_F(TestPrintTest, OnePageOfThreeTrialChecksOneStoredCheckHeightApart)
         << "the trial number does not stay on the main face's MICR line";
 
     // The second time: no page setup, the same hidden copy.
-    WindowLayoutEditor* copy = ModuleGlobals::PrintWindow;
+    CheckHost* copy = ModuleGlobals::PrintWindow;
     ASSERT_NE(copy, nullptr);
-    EXPECT_FALSE(copy->Visible());
+    EXPECT_FALSE(copy->Face().Visible());
     PressPrintTest();
     EXPECT_EQ(printBackend->Files().size(), 2);
     EXPECT_EQ(printBackend->PageSetupDialogCount(), 1);

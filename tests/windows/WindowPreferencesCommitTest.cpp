@@ -4,16 +4,13 @@
 #include "framework/Native.h"
 #include "WindowsTestSupport.h"
 
-#include "app/BundlePictures.h"
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
-#include "framework/ui/Toolbar.h"
+#include "windows/PreferencesServices.h"
 #include "windows/WindowPreferences.h"
-#include "mainwindow/ToolbarLayoutEditor.h"
 
 namespace {
 
@@ -239,26 +236,20 @@ TEST_F(WindowPreferencesCommitTest, ReturnIsOkAndEscapeIsCancel)
     EXPECT_EQ(Pref("TopPage"), QStringLiteral("33"));
 }
 
-TEST_F(WindowPreferencesCommitTest, TheToolbarNamesTheCommittedCheckTypeAndTheFaceStays)
+TEST_F(WindowPreferencesCommitTest, TheMainWindowHearsOfTheCommittedCheckSettings)
 {
-    WindowLayoutEditor* main = WindowLayoutEditor::Instance();
-    ASSERT_NE(main, nullptr);
-    ToolButton* item = main->ToolbarLayoutEditor1->ToolItemPersonal;
+    QList<QPair<bool, bool>> heard;
+    PreferencesServices::CheckSettingsCommitted = [&](bool personal, bool reset) { heard.append({personal, reset}); };
     ShowActive(*prefs);
-
     Click(prefs->CkbxPersonal);
+    Click(prefs->CkbxResetElementsPosition);
     Click(prefs->BtnOK);
-    EXPECT_EQ(Pref("Personal"), QStringLiteral("True"));
-    EXPECT_EQ(item->Caption(), QStringLiteral("Personal"));
-    EXPECT_EQ(item->Icon(), BundlePictures::chequeTypeWallet());
-    EXPECT_FALSE(ModuleGlobals::PersonalCheck);
-
     Reopen();
-    EXPECT_TRUE(prefs->CkbxPersonal->Value());
     Click(prefs->CkbxPersonal);
     Click(prefs->BtnOK);
-    EXPECT_EQ(item->Caption(), QStringLiteral("Standard"));
-    EXPECT_EQ(item->Icon(), BundlePictures::chequeTypeStandard());
+    PreferencesServices::CheckSettingsCommitted = [](bool, bool) {};
+    const QList<QPair<bool, bool>> expected{{true, true}, {false, false}};
+    EXPECT_EQ(heard, expected);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // goes to the configured SMTP server; with or without it the main window
 // comes forward and the program goes on running.
 #include "framework/Native.h"
-#include "../shell/ShellTestSupport.h"
+#include "ShellTestSupport.h"
 
 #include "app/CrashReport.h"
 #include "app/CrashReportSettings.h"

@@ -1,0 +1,37 @@
+#pragma once
+// The window that holds the check faces: the main window, or a hidden
+// print copy of it. It is the standard face itself, and may hold a
+// personal check laid over it. A face reaches the window around it only
+// through this: Return in the memo commits the check there, and the
+// personal check takes the window's texts when it opens and hides the
+// window's own fields while it lies over them.
+#include "checkface/CheckFace.h"
+
+class CCPersCheck;
+
+class CheckHost : public CheckFace
+{
+public:
+    // The face the workflow reads and prepares: the personal check while
+    // it is chosen and shown, else this window.
+    virtual CheckFace& FaceInUse() = 0;
+    // The personal check laid over the window; nullptr in standard mode.
+    virtual CCPersCheck* PersonalFace() = 0;
+    // Creates a personal check and lays it over the window at (0, 0) with
+    // its own size; on a print copy the container is a print copy too.
+    virtual CCPersCheck* EmbedPersonalCheck() = 0;
+
+    // The check on the face in use joins the print queue (Print Later).
+    virtual void AddCheckToPrintQueue() = 0;
+    // Shows the register row the check stands at (a new check after it).
+    virtual void DisplayCheck() = 0;
+
+    // A personal check opens over the window: it takes the account's
+    // texts and the layout.
+    virtual void PersonalCheckOpened(CCPersCheck& container) = 0;
+    // The personal check closes: it no longer holds the account's texts.
+    virtual void PersonalCheckClosed(CCPersCheck* container) = 0;
+    // Shows or hides the window's own data fields and MICR line, which the
+    // personal check covers.
+    virtual void SetOwnFieldsVisible(bool visible) = 0;
+};
