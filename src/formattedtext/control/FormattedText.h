@@ -533,15 +533,24 @@ protected:
     FTInsertionOffset contextualInsertionOffset;
     FTPicture* targetContextualMenuPicture = nullptr;
     // Typing since the last redraw, when all of it went into one paragraph
-    // with nothing else waiting to be drawn: the paragraph and its layout
-    // before the typing. Its redraw then draws only the paragraph's rows,
-    // when they stand as they stood.
+    // with nothing else waiting to be drawn: the paragraph, where the typing
+    // began and its lines before it. Its redraw then draws only the rows of
+    // the lines it changed, when every line is as high as it was.
     struct Typing
     {
+        struct Line
+        {
+            int start;
+            int length;
+            double height;
+            bool operator==(const Line&) const = default;
+        };
         int paragraph = -1;
         int paragraphs = 0;
-        int lines = 0;
-        double height = 0;
+        int at = 0;
+        int length = 0;
+        std::vector<Line> lines;
+        static std::vector<Line> linesOf(FTParagraph& paragraph);
     };
     bool hasMoved = false;
     Typing typing;

@@ -4,6 +4,7 @@
 #include "formattedtext/control/FormattedText.h"
 
 #include "formattedtext/control/FTScrollbar.h"
+#include "formattedtext/model/FTLine.h"
 #include "formattedtext/model/FTParagraph.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
@@ -148,9 +149,19 @@ void FormattedText::update(bool recompose, bool redraw)
     Invalidate(false);
 }
 
+std::vector<FormattedText::Typing::Line> FormattedText::Typing::linesOf(FTParagraph& paragraph)
+{
+    std::vector<Line> lines;
+    for (int i = 0; i < paragraph.getLineCount(); ++i) {
+        FTLinePtr line = paragraph.getLine(i);
+        lines.push_back({line->getParagraphOffset() - 1, line->getLength(), line->getHeight(1.0)});
+    }
+    return lines;
+}
+
 void FormattedText::noteTyping()
 {
-    const FTParagraph* paragraph = doc->getInsertionPoint().getCurrentParagraph();
+    FTParagraph* paragraph = doc->getInsertionPoint().getCurrentParagraph();
     // Only typing into one paragraph, with no selection and nothing else
     // waiting to be drawn but that typing.
     if (!paragraph || doc->isSelected() || (updateFlag && typing.paragraph < 0)
@@ -160,8 +171,8 @@ void FormattedText::noteTyping()
     }
     if (typing.paragraph >= 0)
         return; // the layout from before the first keystroke stands
-    typing = Typing{paragraph->getAbsoluteIndex(), doc->getParagraphCount(), paragraph->getLineCount(),
-                    paragraph->getHeight(true)};
+    typing = Typing{paragraph->getAbsoluteIndex(), doc->getParagraphCount(), doc->getInsertionOffset().offset,
+                    paragraph->getLength(), Typing::linesOf(*paragraph)};
 }
 
 bool FormattedText::drawTyping(const Typing& typed)
@@ -170,12 +181,38 @@ bool FormattedText::drawTyping(const Typing& typed)
         || xDisplayPosition != lastXDisplayPosition || yDisplayPosition != lastYDisplayPosition
         || doc->getParagraphCount() != typed.paragraphs || doc->isSelected())
         return false;
-    const FTParagraph* paragraph = doc->getParagraph(typed.paragraph);
-    if (!paragraph || paragraph->getLineCount() != typed.lines || paragraph->getHeight(true) != typed.height)
+    FTParagraph* paragraph = doc->getParagraph(typed.paragraph);
+    if (!paragraph)
+        return false;
+    // The typed text stands at typed.at .. end, the caret just after it.
+    const int added = paragraph->getLength() - typed.length;
+    const int end = typed.at + added;
+    if (added < 0 || doc->getInsertionOffset().paragraph != typed.paragraph || doc->getInsertionOffset().offset != end)
+        return false;
+    const std::vector<Typing::Line> lines = Typing::linesOf(*paragraph);
+    if (lines.size() != typed.lines.size())
+        return false;
+    // A line that ends before the typing, or starts after it, and holds
+    // what it held shows as it showed (the caret's old and new places lie
+    // on the lines between).
+    int first = int(lines.size()), last = -1;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const Typing::Line& was = typed.lines[size_t(i)];
+        const Typing::Line& is = lines[size_t(i)];
+        if (is.height != was.height)
+            return false;
+        const bool before = is == was && is.start + is.length < typed.at;
+        const bool after = is.start > end && is == Typing::Line{was.start + added, was.length, was.height};
+        if (!before && !after) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    if (last < 0)
         return false;
     xDisplayAlignmentOffset = calculateDisplayAlignmentOffset(DisplayAlignment);
-    return doc->drawParagraph(*paragraph, xDisplayPosition + xDisplayAlignmentOffset, yDisplayPosition,
-                              picDisplay->Height());
+    return doc->drawLines(*paragraph, first, last, xDisplayPosition + xDisplayAlignmentOffset, yDisplayPosition,
+                          picDisplay->Height());
 }
 
 void FormattedText::updateDraw()

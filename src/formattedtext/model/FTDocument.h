@@ -502,11 +502,12 @@ public:
     // minus the vertical scroll position, height the display's height.
     void draw(int x, int y, int height);
     // Page view at a zoom of 1 or more: draws again only the rows of the
-    // paragraph's visible slices, and all that overlaps them, as a whole
-    // redraw draws them; false, and nothing drawn, in the other views.
-    bool drawParagraph(const FTParagraph& paragraph, int x, int y, int height);
-    // The visible pages, or only the rows of one paragraph on them.
-    void drawPageViewMode(int x, int y, int height, const FTParagraph* only);
+    // paragraph's lines first to last where they show, and all that
+    // overlaps them, as a whole redraw draws them; false, and nothing
+    // drawn, in the other views.
+    bool drawLines(const FTParagraph& paragraph, int first, int last, int x, int y, int height);
+    // The visible pages, or only the rows of some lines of one paragraph on them.
+    void drawPageViewMode(int x, int y, int height, const FTParagraph* only, int first, int last);
     void drawNormalViewMode(int x, int y);
     // Prints pages first to last (from 0) onto a print job's Graphics, laid
     // out on the printable area of the setup's paper. The page size,

@@ -46,20 +46,20 @@ Picture* FTDocument::getClippingPage() const
 void FTDocument::draw(int x, int y, int height)
 {
     if (!parentControl || parentControl->isPageViewMode())
-        drawPageViewMode(x, y, height, nullptr);
+        drawPageViewMode(x, y, height, nullptr, 0, 0);
     else
         drawNormalViewMode(x, y);
 }
 
-bool FTDocument::drawParagraph(const FTParagraph& paragraph, int x, int y, int height)
+bool FTDocument::drawLines(const FTParagraph& paragraph, int first, int last, int x, int y, int height)
 {
     if (!parentControl || !parentControl->isPageViewMode() || parentControl->getScale() < 1)
         return false;
-    drawPageViewMode(x, y, height, &paragraph);
+    drawPageViewMode(x, y, height, &paragraph, first, last);
     return true;
 }
 
-void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* only)
+void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* only, int firstLine, int lastLine)
 {
     int top = std::abs(y);
     int first = findVisiblePage(top);
@@ -82,7 +82,7 @@ void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* o
         }
         // A few rows more, for ink that reaches past its line.
         int rowsTop = 0, rows = 0;
-        if (!sheet.findParagraphRows(*only, scale, rowsTop, rows))
+        if (!sheet.findParagraphRows(*only, firstLine, lastLine, scale, rowsTop, rows) || rows == 0)
             continue;
         const int reach = toInt32(8 * scale);
         const auto band = g->Within(0, pageTop(page) + rowsTop - reach, g->Width(), rows + 2 * reach);

@@ -75,10 +75,11 @@ public:
     void drawPage(Graphics& g, const Picture& picture, int x, int y, double scale);
     // Where a slice's top is drawn in page view at a scale, from the page's top.
     int getSliceTop(const FTParagraphProxy& slice, double scale) const;
-    // The rows the paragraph's slice on this page is drawn in, in page view
-    // at a scale, from the page's top; false when no slice of it is here
-    // (the rows below the last slice).
-    bool findParagraphRows(const FTParagraph& paragraph, double scale, int& top, int& height) const;
+    // The rows the paragraph's lines first to last are drawn in on this
+    // page, in page view at a scale, from the page's top; false when no
+    // slice of the paragraph is here (the rows below the last slice).
+    bool findParagraphRows(const FTParagraph& paragraph, int first, int last, double scale, int& top,
+                           int& height) const;
     // Where the picture was last drawn on this page (y at its bottom).
     bool findPictureCoordinates(const FTPicture& picture, int& x, int& y) const;
 

@@ -153,21 +153,22 @@ int FTPage::getSliceTop(const FTParagraphProxy& slice, double scale) const
 {
     int top = 0, height = 0;
     if (slice.getParent())
-        findParagraphRows(*slice.getParent(), scale, top, height);
+        findParagraphRows(*slice.getParent(), 0, slice.getLineEnd(), scale, top, height);
     return top;
 }
 
-bool FTPage::findParagraphRows(const FTParagraph& paragraph, double scale, int& top, int& height) const
+bool FTPage::findParagraphRows(const FTParagraph& paragraph, int first, int last, double scale, int& top,
+                               int& height) const
 {
     double y = scaleInches(doc ? doc->getTopMargin() : 0, scale, 72);
     for (size_t i = 0; i < paragraphs.size(); ++i) {
-        const int h = paragraphs[i]->getDrawnHeight(i != 0, scale);
-        if (paragraphs[i]->getParent() == &paragraph) {
-            top = toInt32(y);
-            height = h;
+        const FTParagraphProxy& slice = *paragraphs[i];
+        if (slice.getParent() == &paragraph) {
+            top = toInt32(y + slice.getDrawnHeight(i != 0, scale, 0, first - 1));
+            height = slice.getDrawnHeight(i != 0, scale, first, last);
             return true;
         }
-        y += h;
+        y += slice.getDrawnHeight(i != 0, scale);
     }
     top = toInt32(y);
     height = 0;

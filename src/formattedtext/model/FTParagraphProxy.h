@@ -60,6 +60,8 @@ public:
     bool drawsBeforeSpace() const { return drawBeforeSpace; }
     // The height drawPageView answers for the slice at a scale, without drawing.
     int getDrawnHeight(bool withBeforeSpace, double scale) const;
+    // The same for the slice's lines among the paragraph's lines first to last.
+    int getDrawnHeight(bool withBeforeSpace, double scale, int first, int last) const;
 
     // Hit tests against the last drawing; x and y are display pixels on the
     // slice's page. The offset in the paragraph under a point; beforeStart

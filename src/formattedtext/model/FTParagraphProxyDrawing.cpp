@@ -81,8 +81,13 @@ int FTParagraphProxy::drawLines(Graphics& g, double y, bool printing, double sca
 
 int FTParagraphProxy::getDrawnHeight(bool withBeforeSpace, double scale) const
 {
+    return getDrawnHeight(withBeforeSpace, scale, lineStart, lastLine());
+}
+
+int FTParagraphProxy::getDrawnHeight(bool withBeforeSpace, double scale, int first, int last) const
+{
     int total = 0;
-    for (int i = lineStart; i <= lastLine(); ++i)
+    for (int i = std::max(first, lineStart); i <= std::min(last, lastLine()); ++i)
         total += toInt32(parent->getLine(i)->getLineHeight(withBeforeSpace, scale));
     return total;
 }

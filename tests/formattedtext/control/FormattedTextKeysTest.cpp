@@ -34,12 +34,14 @@ TEST_F(FormattedTextKeysTest, TypedKeysLandWhereTheyWereTypedAndUndoAParagraphAt
 }
 
 // A key typed into a paragraph whose lines keep their heights draws only
-// that paragraph's rows again (a mark elsewhere on the display stays), and
-// they show what a whole redraw shows; typing that adds a line, or a
-// paragraph, draws everything again.
-TEST_F(FormattedTextKeysTest, TypingDrawsOnlyItsParagraphWhileItsLinesStandAndShowsWhatAWholeRedrawShows)
+// the rows of the lines it changed again (a mark elsewhere on the display
+// stays), and they show what a whole redraw shows; typing that adds a line,
+// or a paragraph, draws everything again.
+TEST_F(FormattedTextKeysTest, TypingDrawsOnlyTheLinesItChangedWhileTheyStandAndShowsWhatAWholeRedrawShows)
 {
-    ft->setText(QStringLiteral("First paragraph\rThe paragraph typed into\rLast"));
+    const QString wrapping = QStringLiteral("words that wrap, ").repeated(12);
+    ft->setText(QStringLiteral("First paragraph\rThe paragraph typed into\r") + wrapping + QStringLiteral("\rLast"));
+    ASSERT_GT(doc->getParagraph(2)->getLineCount(), 2);
     ft->setInsertionPoint(1, 10, true);
     settle();
     const Color red = Color::RGB(0xFF, 0, 0);
@@ -60,7 +62,17 @@ TEST_F(FormattedTextKeysTest, TypingDrawsOnlyItsParagraphWhileItsLinesStandAndSh
     };
     EXPECT_TRUE(typeAndDraw(QStringLiteral("x"))) << "one key, the line as high as it was";
     EXPECT_TRUE(typeAndDraw(QStringLiteral("yz"))) << "two keys before the redraw";
-    EXPECT_EQ(texts(), QStringList({"First paragraph", "The paragrxyzaph typed into", "Last"}));
+    EXPECT_EQ(texts(), QStringList({"First paragraph", "The paragrxyzaph typed into", wrapping, "Last"}));
+    // Into the lines of a long paragraph: each key, whether it moves words
+    // to the next line or not, shows as a whole redraw shows it.
+    int quick = 0;
+    for (const int at : {0, 40, 75, int(wrapping.size()) - 3}) {
+        ft->setInsertionPoint(2, at, true);
+        settle();
+        for (const QString& keys : {QStringLiteral("i"), QStringLiteral(" "), QStringLiteral("mn")})
+            quick += typeAndDraw(keys) ? 1 : 0;
+    }
+    EXPECT_GT(quick, 6);
     EXPECT_FALSE(typeAndDraw(QString(QLatin1Char('w')).repeated(90))) << "a line more";
     EXPECT_FALSE(typeAndDraw(QStringLiteral("\r"))) << "a paragraph more";
     ft->setInsertionPoint(0, 2, true);
