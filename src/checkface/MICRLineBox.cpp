@@ -153,9 +153,7 @@ MICRLineBox::MICRLineBox()
     };
 
     ShowMe->OnOpen = [this] { ShowMe->SetParent(nullptr); };
-    ShowMe->OnMouseDown = [this](int x, int y) { return ShowMe_MouseDown(x, y); };
-    ShowMe->OnMouseUp = [this](int x, int y) { ShowMe_MouseUp(x, y); };
-    ShowMe->OnDoubleClick = [this](int x, int y) { ShowMe_DoubleClick(x, y); };
+    DragFrom(*ShowMe, *TimerShowMeMouseUp);
     ShowMe->OnKeyDown = [](const QString&) { return false; };
     ShowMe->OnPaint = [this](Graphics& g) { ShowMe_Paint(g); };
     ShowMe->OnConstructContextualMenu = [this](MenuItem& base, int, int) {
@@ -266,14 +264,14 @@ void MICRLineBox::Event_Open()
 {
     // The preview keeps its distances to the element's edges.
     ShowMe->SetBounds(0, 0, Width() + 22, Height() - 16);
-    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
+    BindDrag();
     if (OnOpen)
         OnOpen();
 }
 
 void MICRLineBox::Event_Close()
 {
-    drag.UnbindTimer();
+    UnbindDrag();
     MonitorClickOutside.Stop();
     for (Timer* timer : {TimerHideEditor.get(), TimerShowMeMouseUp.get()})
         timer->SetMode(Timer::ModeOff);
@@ -305,27 +303,6 @@ void MICRLineBox::ShowMe_Paint(Graphics& g)
     for (const Character& c : Characters(routing, account, ModuleGlobals::MICRCheckNumber))
         g.DrawString(QString(c.code), c.x, 18);
     SetEditorVisible(false);
-}
-
-bool MICRLineBox::ShowMe_MouseDown(int x, int y)
-{
-    (void)x;
-    (void)y;
-    return drag.OptionPress();
-}
-
-void MICRLineBox::ShowMe_MouseUp(int x, int y)
-{
-    (void)x;
-    (void)y;
-    drag.Release();
-}
-
-void MICRLineBox::ShowMe_DoubleClick(int x, int y)
-{
-    (void)x;
-    (void)y;
-    drag.ReleaseAsClick(*TimerShowMeMouseUp);
 }
 
 void MICRLineBox::TimerShowMeMouseUp_Action()
@@ -428,7 +405,7 @@ void MICRLineBox::TimerFollowMouse_Action()
 
 bool MICRLineBox::ShowMe_ConstructContextualMenu(MenuItem& base)
 {
-    ElementMenu::AppendPrintItems(base);
+    ConstructPrintMenu(base);
     ElementMenu::Append(base, Messages::ResetOriginalPosition());
     return true;
 }

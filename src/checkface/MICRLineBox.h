@@ -5,7 +5,7 @@
 // place; a press outside or Return closes them; each field stores its
 // preference ("Routing", "Account") when it loses the focus. Option-drag
 // moves the line within a band at the bottom of the check.
-#include "checkface/ElementDrag.h"
+#include "checkface/MovableElementBase.h"
 #include "checkface/PrintedElement.h"
 #include "framework/app/PressWatch.h"
 #include "framework/ui/ContainerControl.h"
@@ -18,7 +18,7 @@ class Label;
 class TextField;
 class Timer;
 
-class MICRLineBox : public ContainerControl, public ElementMargins, public PrintedElement
+class MICRLineBox : public ContainerControl, public MovableElementBase, public PrintedElement
 {
 public:
     MICRLineBox();
@@ -99,18 +99,16 @@ public:
     void Event_Open() override;
     void Event_Close() override;
 
-    bool ShowMe_MouseDown(int x, int y);
-    void ShowMe_MouseUp(int x, int y);
-    void ShowMe_DoubleClick(int x, int y);
     void ShowMe_Paint(Graphics& g);
     bool ShowMe_ConstructContextualMenu(MenuItem& base);
     bool ShowMe_ContextualMenuAction(MenuItem* hitItem);
     void TimerShowMeMouseUp_Action();
     void MonitorClickOutside_MousePress(QPoint screen);
     void TimerHideEditor_Action();
-    void TimerFollowMouse_Action();
+    // The line moves while the button is held, within a band at the foot
+    // of its check.
+    void TimerFollowMouse_Action() override;
 
-    ElementDrag& Drag() { return drag; }
     // Whether the line stands on the personal check (its band follows that
     // check's height).
     bool IsPersonal() const;
@@ -132,6 +130,5 @@ private:
     // or goes back to correct it.
     void ConfirmRouting();
 
-    ElementDrag drag;
     QString routingWhenOpened;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "checkface/ElementMenu.h"
 #include "checkface/PictureDrop.h"
 #include "framework/app/DragItem.h"
 

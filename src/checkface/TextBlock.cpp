@@ -32,6 +32,9 @@ TextBlock::TextBlock(int width, int height) : designWidth(width)
     // The block is much larger than its preview (room for the editor and
     // its font list): the fields it overlaps must still take their clicks.
     SetTransparentWhereEmpty();
+    TimerShowMeMouseUp = std::make_unique<Timer>();
+    TimerShowMeMouseUp->SetPeriod(20);
+    TimerShowMeMouseUp->AddActionHandler([this](Timer&) { TimerShowMeMouseUp_Action(); });
 }
 
 TextArea* TextBlock::TextAreaPrint(int index) const
@@ -55,9 +58,7 @@ void TextBlock::MakeShowMe(int left, int top, int width, int height)
     ShowMe->SetHelpTag(Messages::TextBoxHelp());
     ShowMe->OnOpen = [this] { ShowMe->SetParent(nullptr); };
     ShowMe->OnPaint = [this](Graphics& g) { ShowMe_Paint(g); };
-    ShowMe->OnMouseDown = [this](int x, int y) { return ShowMe_MouseDown(x, y); };
-    ShowMe->OnMouseUp = [this](int x, int y) { ShowMe_MouseUp(x, y); };
-    ShowMe->OnDoubleClick = [this](int x, int y) { ShowMe_DoubleClick(x, y); };
+    DragFrom(*ShowMe, *TimerShowMeMouseUp);
     ShowMe->OnKeyDown = [](const QString&) { return false; };
 }
 
@@ -65,9 +66,6 @@ void TextBlock::MakeCycleTimers(int hidePeriod)
 {
     MonitorClickOutside.OnMousePress = [this](QPoint screen) { MonitorClickOutside_MousePress(screen); };
     MonitorClickOutside.OnKeyPress = [this](int keyCode) { MonitorClickOutside_KeyPress(keyCode); };
-    TimerShowMeMouseUp = std::make_unique<Timer>();
-    TimerShowMeMouseUp->SetPeriod(20);
-    TimerShowMeMouseUp->AddActionHandler([this](Timer&) { TimerShowMeMouseUp_Action(); });
     TimerHideEditor = std::make_unique<Timer>();
     TimerHideEditor->SetPeriod(hidePeriod);
     TimerHideEditor->AddActionHandler([this](Timer&) { TimerHideEditor_Action(); });
@@ -81,12 +79,12 @@ void TextBlock::OpenBlock()
     for (int i = 0; dw != 0 && i < ControlCount(); ++i)
         if (auto* c = dynamic_cast<RectControl*>(Control(i)); c && c->LockRight && c->LockLeft)
             c->SetWidth(c->Width() + dw);
-    drag.CreateTimer([this] { TimerFollowMouse_Action(); });
+    BindDrag();
 }
 
 void TextBlock::CloseBlock()
 {
-    drag.UnbindTimer();
+    UnbindDrag();
     MonitorClickOutside.Stop();
     for (Timer* timer : {TimerShowMeMouseUp.get(), TimerHideEditor.get()})
         if (timer)
@@ -96,27 +94,6 @@ void TextBlock::CloseBlock()
 QPoint TextBlock::ScreenOrigin() const
 {
     return Host() ? ControlGeometry::ScreenOrigin(*Host()) : QPoint();
-}
-
-bool TextBlock::ShowMe_MouseDown(int x, int y)
-{
-    (void)x;
-    (void)y;
-    return drag.OptionPress();
-}
-
-void TextBlock::ShowMe_MouseUp(int x, int y)
-{
-    (void)x;
-    (void)y;
-    drag.Release();
-}
-
-void TextBlock::ShowMe_DoubleClick(int x, int y)
-{
-    (void)x;
-    (void)y;
-    drag.ReleaseAsClick(*TimerShowMeMouseUp);
 }
 
 void TextBlock::TimerShowMeMouseUp_Action()

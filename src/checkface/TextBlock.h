@@ -7,7 +7,7 @@
 // over the preview opens the editor, a press outside or Tab or Escape
 // (watched press by press, however short) asks it to close, and the close stores the editor's RTF in the preferences
 // under the block's type name.
-#include "checkface/ElementDrag.h"
+#include "checkface/MovableElementBase.h"
 #include "checkface/PrintedElement.h"
 #include "framework/app/PressWatch.h"
 #include "framework/ui/ContainerControl.h"
@@ -20,7 +20,7 @@ class Graphics;
 class TextArea;
 class Timer;
 
-class TextBlock : public ContainerControl, public ElementMargins, public PrintedElement
+class TextBlock : public ContainerControl, public MovableElementBase, public PrintedElement
 {
 public:
     QString CueText;
@@ -56,17 +56,13 @@ public:
     // The face's handler of the block's Open event.
     std::function<void()> OnOpen;
 
-    ElementDrag& Drag() { return drag; }
-
     // The cycle's handlers (run by the block's events and timers).
-    bool ShowMe_MouseDown(int x, int y);
-    void ShowMe_MouseUp(int x, int y);
-    void ShowMe_DoubleClick(int x, int y);
     void TimerShowMeMouseUp_Action();
     void MonitorClickOutside_MousePress(QPoint screen);
     void MonitorClickOutside_KeyPress(int keyCode);
     virtual void TimerHideEditor_Action() = 0;
-    void TimerFollowMouse_Action();
+    // The preview follows the pointer, kept within the margins.
+    void TimerFollowMouse_Action() override;
 
 protected:
     // The factor of the print copy's sizes for a layout scale.
@@ -95,6 +91,5 @@ protected:
     TextArea* printCopy = nullptr;
 
 private:
-    ElementDrag drag;
     int designWidth;
 };

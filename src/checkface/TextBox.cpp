@@ -217,7 +217,7 @@ void TextBox::ShowMe_Paint(Graphics& g)
 
 bool TextBox::ShowMe_ConstructContextualMenu(MenuItem& base)
 {
-    ElementMenu::AppendPrintItems(base);
+    ConstructPrintMenu(base);
     ElementMenu::Append(base, Messages::EditText());
     ElementMenu::Append(base, Messages::KeepEditorVisible());
     return true;
@@ -241,7 +241,7 @@ bool TextBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
 
 bool TextBox::TextArea1_ConstructContextualMenu(MenuItem& base)
 {
-    ElementMenu::AppendPrintItems(base);
+    ConstructPrintMenu(base);
     ElementMenu::Append(base, Messages::ShowControls());
     ElementMenu::Append(base, Messages::HideEditor());
     return true;

@@ -78,7 +78,7 @@ void TextFieldBox::ShowMe_Paint(Graphics& g)
 
 bool TextFieldBox::ShowMe_ConstructContextualMenu(MenuItem& base)
 {
-    ElementMenu::AppendPrintItems(base);
+    ConstructPrintMenu(base);
     ElementMenu::Append(base, Messages::EditText());
     return true;
 }

@@ -66,9 +66,9 @@ protected:
         input->option = true;
         input->button = true;
         input->mouse = QPoint(500, 500);
-        ASSERT_TRUE(line->ShowMe_MouseDown(3, 3));
+        ASSERT_TRUE(line->ShowMe->Event_MouseDown(3, 3));
         MovePointer(line->Drag(), dx, dy);
-        line->ShowMe_MouseUp(0, 0);
+        line->ShowMe->Event_MouseUp(0, 0);
         input->button = false;
         input->option = false;
     }
@@ -178,7 +178,7 @@ TEST_F(MICRLineBoxTest, DoubleClickOpensTheFieldsAndTabInTheAccountClosesThem)
     ShowFace();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*face)));
     input->button = true;
-    line->ShowMe_DoubleClick(5, 5);
+    line->ShowMe->Event_DoubleClick(5, 5);
     WaitForTick(*line->TimerShowMeMouseUp);
     input->mouse = ControlGeometry::ScreenOrigin(*line->ShowMe) + QPoint(40, 10);
     input->button = false;

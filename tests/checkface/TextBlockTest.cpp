@@ -134,7 +134,7 @@ protected:
     void DoubleClickReleasedAt(TextBlock* block, QPoint screen)
     {
         input->button = true;
-        block->ShowMe_DoubleClick(5, 5);
+        block->ShowMe->Event_DoubleClick(5, 5);
         WaitForTick(*block->TimerShowMeMouseUp);
         input->mouse = screen;
         input->button = false;
@@ -512,10 +512,10 @@ TEST_F(TextBlockTest, DragKeepsThePreviewOnTheCheckAndLetsHalfTheBlockPassTheRig
         input->option = true;
         input->button = true;
         input->mouse = QPoint(500, 500);
-        ASSERT_TRUE(block->ShowMe_MouseDown(2, 2));
+        ASSERT_TRUE(block->ShowMe->Event_MouseDown(2, 2));
         input->option = false;
         MovePointer(block->Drag(), dx, dy);
-        block->ShowMe_MouseUp(0, 0);
+        block->ShowMe->Event_MouseUp(0, 0);
         input->button = false;
     };
     drag(0, -1000);
