@@ -7,6 +7,7 @@
 #include "checkface/DollarBox.h"
 #include "checkface/DottedLine.h"
 #include "checkface/ElementTable.h"
+#include "checkface/FaceTables.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
@@ -25,9 +26,6 @@
 #include "register/MiniMenu.h"
 
 namespace {
-
-const QString System = QStringLiteral("System");
-const QString Narrow = QStringLiteral("Arial Narrow");
 
 std::unique_ptr<Timer> OneShot(int period, std::function<void()> action)
 {
@@ -61,60 +59,53 @@ CheckHost* CCPersCheck::HoldingWindow()
     return Host() ? dynamic_cast<CheckHost*>(Host()->TrueWindow()) : nullptr;
 }
 
-std::vector<ElementRow<CCPersCheck>> CCPersCheck::ElementTable()
+ElementMembers<CCPersCheck> CCPersCheck::TableMembers()
 {
     using P = CCPersCheck;
-    const QPoint micr = MICRLineBox::DefaultPosition(true);
-    const QString none;
-    const QString card = QStringLiteral("ColorBackground");
-    const QString frame = QStringLiteral("RectBorders");
-    const QString back = QStringLiteral("BackBox1");
-    // name, lies on, rectangle, caption, font, size, tab order, multiline; the member it fills
     return {
-        {{"LblPayTo", none, {281, 106, 23, 20}, "To:", System, 15}, &P::LblPayTo},
-        {{"MovLineSignature", none, {648, 237, 208, 12}}, &P::MovLineSignature},
-        {{"ColorBackground", none, {272, 9, 637, 240}}, &P::ColorBackground},
-        {{"TfBxBankNo", none, {509, 21, 84, 30}, "12-34\r5678"}, &P::TfBxBankNo},
-        {{"LblCheckNo", card, {665, 21, 72, 20}, "Check No", System, 15}, &P::LblCheckNo},
-        {{"PicBxSignature", card, {647, 161, 209, 72}}, static_cast<PicBox* P::*>(nullptr)},
-        {{"LblLetterAmount", card, {307, 130, 334, 38}, "No\rCent", Narrow, 13, 0, true}, &P::LblLetterAmount},
-        {{"LblFor", card, {281, 215, 48, 20}, "For:", System, 15}, &P::LblFor},
-        {{"LblFor1", "LblFor", {281, 215, 48, 20}, "For:", System, 15}, &P::LblFor1},
-        {{"MLExactly", card, {275, 148, 68, 27}, "Exactly:", Narrow, 12, 0, true}, &P::MLExactly},
-        {{"PicBoxDollar", card, {643, 93, 214, 58}}, &P::PicBoxDollar},
-        {{"LblPayTo1", card, {281, 106, 23, 20}, "To:", System, 15}, &P::LblPayTo1},
-        {{"mlDate", none, {30, 26, 217, 20}, "-- Date --", System, 15}, &P::mlDate},
-        {{"mlNumber", none, {30, 61, 217, 20}, "No", System, 15}, &P::mlNumber},
-        {{"mlPay", none, {30, 96, 217, 20}, "Pay $", System, 15}, &P::mlPay},
-        {{"mlTo", none, {30, 131, 217, 39}, "To:", System, 15, 0, true}, &P::mlTo},
-        {{"mlFor", none, {30, 185, 217, 39}, "For:", System, 15, 0, true}, &P::mlFor},
-        {{"RectBorders", none, {271, 8, 639, 242}}, &P::RectBorders},
-        {{"MovLineSignature1", frame, {648, 237, 208, 12}}, &P::MovLineSignature1},
-        {{"BackBox1", frame, {272, 9, 637, 240}}, &P::BackBox1},
-        {{"TfAmount", back, {706, 105, 131, 29}, "", System, 18, 0}, &P::TfAmount},
-        {{"TfDate", back, {738, 56, 117, 27}, "Date", System, 15, 1}, &P::TfDate},
-        {{"LblCalendar", back, {858, 56, 25, 30}, QString(QChar(0xF0A6)), "Webdings", 20, 0, true}, &P::LblCalendar},
-        {{"TextBox3", none, {281, 147, 224, 408}, "", "", 15}, &P::TextBox3},
-        {{"dlVertical", none, {259, 0, 7, 306}}, &P::dlVertical},
-        {{"dlCuttingLine", none, {0, 306, 918, 5}}, &P::dlCuttingLine},
-        {{"TextBox1", none, {281, -10, 224, 408}, "", "", 18}, &P::TextBox1},
-        {{"PbClear", "TextBox1", {281, 335, 100, 20}, "Reset", System, 0}, &P::PbClear},
-        {{"TextBox2", none, {501, 20, 224, 408}, "", "", 18}, &P::TextBox2},
-        {{"MICRLineBox1", none, {micr.x(), micr.y(), 534, 40}}, &P::MICRLineBox1},
-        {{"TfCheckNo", none, {737, 19, 117, 27}, "Number", System, 15, 0}, &P::TfCheckNo},
-        {{"TfFor", none, {310, 215, 329, 27}, "", System, 15, 0}, &P::TfFor},
-        {{"TfPayee", none, {327, 108, 313, 27}, "", System, 15, 0}, &P::TfPayee},
-        {{"LblOrder", none, {203, 265, 73, 36}, "Pay to\rthe order of", Narrow, 10, 0, true}, &P::LblOrder},
-        {{"MiniMenu1", none, {932, 321, 261, 34}, "", System, 0, 2}, &P::MiniMenu1},
-        {{"TAComments", none, {30, 217, 217, 52}, "", System, 15, 4}, &P::TAComments},
-        {{"CkbxDontClearNew", none, {397, 335, 147, 20}, Messages::DontClearNew(), System, 0, 5},
-         &P::CkbxDontClearNew},
+        {"LblPayTo", &P::LblPayTo},
+        {"MovLineSignature", &P::MovLineSignature},
+        {"ColorBackground", &P::ColorBackground},
+        {"TfBxBankNo", &P::TfBxBankNo},
+        {"LblCheckNo", &P::LblCheckNo},
+        {"PicBxSignature", static_cast<PicBox* P::*>(nullptr)},
+        {"LblLetterAmount", &P::LblLetterAmount},
+        {"LblFor", &P::LblFor},
+        {"LblFor1", &P::LblFor1},
+        {"MLExactly", &P::MLExactly},
+        {"PicBoxDollar", &P::PicBoxDollar},
+        {"LblPayTo1", &P::LblPayTo1},
+        {"mlDate", &P::mlDate},
+        {"mlNumber", &P::mlNumber},
+        {"mlPay", &P::mlPay},
+        {"mlTo", &P::mlTo},
+        {"mlFor", &P::mlFor},
+        {"RectBorders", &P::RectBorders},
+        {"MovLineSignature1", &P::MovLineSignature1},
+        {"BackBox1", &P::BackBox1},
+        {"TfAmount", &P::TfAmount},
+        {"TfDate", &P::TfDate},
+        {"LblCalendar", &P::LblCalendar},
+        {"TextBox3", &P::TextBox3},
+        {"dlVertical", &P::dlVertical},
+        {"dlCuttingLine", &P::dlCuttingLine},
+        {"TextBox1", &P::TextBox1},
+        {"PbClear", &P::PbClear},
+        {"TextBox2", &P::TextBox2},
+        {"MICRLineBox1", &P::MICRLineBox1},
+        {"TfCheckNo", &P::TfCheckNo},
+        {"TfFor", &P::TfFor},
+        {"TfPayee", &P::TfPayee},
+        {"LblOrder", &P::LblOrder},
+        {"MiniMenu1", &P::MiniMenu1},
+        {"TAComments", &P::TAComments},
+        {"CkbxDontClearNew", &P::CkbxDontClearNew},
     };
 }
 
 void CCPersCheck::CreateElements()
 {
-    ElementBuilder::Build(*this, ElementTable());
+    ElementBuilder::Build(*this, FaceTables::Personal(), TableMembers());
     FinishSharedElements();
 
     // The check part keeps every element right of the stub; payee and memo

@@ -13,7 +13,7 @@
 
 class Timer;
 template <class Face>
-struct ElementRow;
+struct ElementMembers;
 
 class CCPersCheck : public ContainerControl, public CheckFace
 {
@@ -51,8 +51,8 @@ protected:
     void MICRLineOpened(MICRLineBox& line) override;
 
 private:
-    // The personal check's elements, in the order it makes them.
-    std::vector<ElementRow<CCPersCheck>> ElementTable();
+    // The personal check's elements' members, by their names in its table.
+    ElementMembers<CCPersCheck> TableMembers();
     void CreateElements();
     void CuttingLinePosition(int y);
 };

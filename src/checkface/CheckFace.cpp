@@ -618,20 +618,5 @@ bool CheckFace::EscapeResets()
 
 void CheckFace::PicBoxDollar_Paint(Graphics& g)
 {
-    const bool invisible = PicBoxDollar->Invisible;
-    g.SetTextFont(QStringLiteral("System"));
-    g.SetTextSize(18);
-    g.SetForeColor(invisible ? ElementColors::NoPrint() : ElementColors::Printing());
-    if (IsPersonal())
-        g.DrawString(QStringLiteral("Pay"), 0, 32);
-    const int x0 = int(g.StringWidth(QStringLiteral("Pay ")));
-    g.SetTextFont(QStringLiteral("zZxkcq"));
-    g.SetTextSize(55);
-    g.SetForeColor(invisible ? ElementColors::NoPrint() : Color::RGB(0x50, 0x50, 0x50));
-    const QString box = QString(QChar(239)) + QString(IsPersonal() ? 5 : 6, QChar(240)) + QString(QChar(241));
-    g.DrawString(box, x0, int(0.9 * g.TextSize()));
-    g.SetForeColor(invisible ? ElementColors::NoPrint() : ElementColors::Printing());
-    g.SetTextSize(g.TextSize() / 2);
-    g.SetTextFont(QStringLiteral("System"));
-    g.DrawString(QStringLiteral("$"), x0 + 10, int(1.35 * g.TextSize()));
+    DollarBox::DrawFigure(g, {.personal = IsPersonal(), .faded = PicBoxDollar->Invisible});
 }

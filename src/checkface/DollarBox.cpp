@@ -2,6 +2,7 @@
 
 #include "checkface/CheckFace.h"
 #include "checkface/CheckPrintContext.h"
+#include "checkface/ElementColors.h"
 #include "framework/gfx/Graphics.h"
 
 namespace {
@@ -14,30 +15,36 @@ QString DollarBoxGlyphs(int middles)
 
 } // namespace
 
+void DollarBox::DrawFigure(Graphics& g, const Figure& f)
+{
+    const auto at = [](double v) { return CheckPrintContext::Int(v); };
+    const Color ink = f.faded ? ElementColors::NoPrint() : ElementColors::Printing();
+    g.SetTextFont(QStringLiteral("System"));
+    g.SetTextSize(18 * f.scale);
+    g.SetForeColor(ink);
+    if (f.personal)
+        g.DrawString(QStringLiteral("Pay"), at(f.left + f.originX), at(f.top + 32 * f.scale + f.originY));
+    const int w = at(g.StringWidth(QStringLiteral("Pay ")));
+    g.SetTextFont(QStringLiteral("zZxkcq"));
+    g.SetTextSize(55 * f.scale);
+    g.SetForeColor(f.faded ? ElementColors::NoPrint() : Color::FromInteger(0x505050));
+    const double s = g.TextSize();
+    g.DrawString(DollarBoxGlyphs(f.personal ? 5 : 6), at(f.left + w + f.originX), at(f.top + s * 0.9 + f.originY));
+    g.SetForeColor(ink);
+    g.SetTextSize(s / 2);
+    g.SetTextFont(QStringLiteral("System"));
+    const double half = g.TextSize();
+    g.DrawString(QStringLiteral("$"), at(f.left + w + 10 * f.scale + f.originX), at(f.top + half * 1.35 + f.originY));
+}
+
 void DollarBox::PrintOn(CheckPrintContext& c)
 {
     if (Invisible)
         return;
-    const bool personal = c.face.IsPersonal();
-    Graphics& g = c.g;
-    const double left = Left() * c.LS;
-    const double top = Top() * c.LS;
-    g.SetTextFont(QStringLiteral("System"));
-    g.SetTextSize(18 * c.LS);
-    if (personal)
-        g.DrawString(QStringLiteral("Pay"), CheckPrintContext::Int(left + c.OriginX),
-                     CheckPrintContext::Int(top + 32 * c.LS + c.OriginY));
-    const int w = CheckPrintContext::Int(g.StringWidth(QStringLiteral("Pay ")));
-    g.SetTextFont(QStringLiteral("zZxkcq"));
-    g.SetTextSize(55 * c.LS);
-    g.SetForeColor(Color::FromInteger(0x505050));
-    const double s = g.TextSize();
-    g.DrawString(DollarBoxGlyphs(personal ? 5 : 6), CheckPrintContext::Int(left + w + c.OriginX),
-                 CheckPrintContext::Int(top + s * 0.9 + c.OriginY));
-    g.SetForeColor(Color::FromInteger(0x000000));
-    g.SetTextSize(s / 2);
-    g.SetTextFont(QStringLiteral("System"));
-    const double half = g.TextSize();
-    g.DrawString(QStringLiteral("$"), CheckPrintContext::Int(left + w + 10 * c.LS + c.OriginX),
-                 CheckPrintContext::Int(top + half * 1.35 + c.OriginY));
+    DrawFigure(c.g, {.left = Left() * c.LS,
+                     .top = Top() * c.LS,
+                     .originX = c.OriginX,
+                     .originY = c.OriginY,
+                     .scale = c.LS,
+                     .personal = c.face.IsPersonal()});
 }

@@ -9,8 +9,23 @@ class DollarBox : public PicBox
 public:
     using PicBox::PicBox;
 
-    // The figure the face shows, in grey and black: the standard face's
-    // "Pay" is a caption of its own (which prints as a caption) and its box
-    // is one piece longer.
+    // Where and how the figure is drawn: its top left corner (already
+    // scaled), added to the origin of the surface, at the given scale.
+    struct Figure
+    {
+        double left = 0;
+        double top = 0;
+        int originX = 0;
+        int originY = 0;
+        double scale = 1;
+        bool personal = false;
+        bool faded = false; // in the colour of what does not print
+    };
+    // The one drawing of the figure, on the screen and on the page: the
+    // standard face's "Pay" is a caption of its own (which prints as a
+    // caption) and its box is one piece longer.
+    static void DrawFigure(Graphics& g, const Figure& f);
+
+    // The figure the face shows, in grey and black.
     void PrintOn(CheckPrintContext& c) override;
 };

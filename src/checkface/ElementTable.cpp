@@ -169,3 +169,9 @@ CvsBadge* ElementBuilder::Make(CheckFace& f, const ElementSpec& s, RectControl* 
 {
     return New<CvsBadge>(f, s, parent);
 }
+
+void ElementBuilder::Expect(const ElementSpec& spec, ElementKind kind)
+{
+    if (spec.kind != kind)
+        throw std::logic_error("the element " + spec.name.toStdString() + " is not of its member's kind");
+}

@@ -4,6 +4,7 @@
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
 #include "app/ResourcesFolder.h"
+#include "checkface/FaceTables.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/ui/Window.h"
 #include "layout/LayoutAttributes.h"
@@ -32,6 +33,53 @@ void ResetControlPositionsFrom(const FolderItem& defaults)
 } // namespace ModuleGlobals
 
 namespace DefaultPositions {
+
+namespace {
+
+// The elements the layout stores the place of, and those of them whose
+// size it stores too.
+bool IsPlaced(ElementKind kind)
+{
+    using K = ElementKind;
+    for (K placed : {K::MovableLabel, K::MovingTextField, K::SignatureBox, K::DollarBox, K::MovingLine, K::TextBox,
+                     K::TextFieldBox, K::MICRLineBox})
+        if (kind == placed)
+            return true;
+    return false;
+}
+
+bool IsSized(ElementKind kind)
+{
+    return kind == ElementKind::SignatureBox || kind == ElementKind::DollarBox;
+}
+
+void AddTable(const QString& faceTypeName, const std::vector<ElementSpec>& table, Dictionary& entries)
+{
+    const QString tab = ModuleGlobals::Tab();
+    for (const ElementSpec& e : table) {
+        if (!IsPlaced(e.kind))
+            continue;
+        // The first of the signature boxes, the face's array of them.
+        const QString name = e.kind == ElementKind::SignatureBox ? e.name + QStringLiteral("-0") : e.name;
+        const QString prefix = faceTypeName + tab + name + tab;
+        entries.Value(prefix + QStringLiteral("left"), QString::number(e.at.left));
+        entries.Value(prefix + QStringLiteral("top"), QString::number(e.at.top));
+        if (IsSized(e.kind)) {
+            entries.Value(prefix + QStringLiteral("width"), QString::number(e.at.width));
+            entries.Value(prefix + QStringLiteral("height"), QString::number(e.at.height));
+        }
+    }
+}
+
+} // namespace
+
+Dictionary FromTables()
+{
+    Dictionary entries;
+    AddTable(QStringLiteral("WindowLayoutEditor"), FaceTables::Standard(), entries);
+    AddTable(QStringLiteral("CCPersCheck"), FaceTables::Personal(), entries);
+    return entries;
+}
 
 Dictionary Capture(Window& standardFace, Window& personalFace)
 {

@@ -2,7 +2,7 @@
 // The default element positions shipped with the program
 // ("DefaultControlsPosition.csv" in the resources folder): the position of
 // every element of both check faces and the size of their picture boxes,
-// as the faces place them when they are built. Fonts, print flags and
+// as the faces' tables (FaceTables) place them. Fonts, print flags and
 // pictures are not part of it.
 #include "framework/core/Dictionary.h"
 #include "framework/io/FolderItem.h"
@@ -22,6 +22,12 @@ void ResetControlPositionsFrom(const FolderItem& defaults);
 } // namespace ModuleGlobals
 
 namespace DefaultPositions {
+
+// The defaults file's entries as the faces' tables give them, in the
+// tables' order: the left and top of every element the layout places, and
+// the width and height of the picture boxes ("resources/
+// DefaultControlsPosition.csv" is written from them).
+Dictionary FromTables();
 
 // The defaults file's entries for freshly built faces: the positions and
 // sizes their capture gives.

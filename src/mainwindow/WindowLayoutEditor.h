@@ -21,7 +21,7 @@
 
 class CCPersCheck;
 template <class Face>
-struct ElementRow;
+struct ElementMembers;
 class CvsBadge;
 class MenuItem;
 class Toolbar;
@@ -149,8 +149,8 @@ public:
 
 private:
     void CreateElements();
-    // The standard check's elements, in the order the window makes them.
-    std::vector<ElementRow<WindowLayoutEditor>> ElementTable();
+    // The standard check's elements' members, by their names in its table.
+    ElementMembers<WindowLayoutEditor> TableMembers();
     void CreateToolbar();
     void BankNumberOpened(TextFieldBox& block) override;
     void MICRLineOpened(MICRLineBox& line) override;

@@ -143,13 +143,10 @@ protected:
     QTemporaryDir outside;
 };
 
-TEST_F(CheckFaceLayoutTest, TheShippedDefaultPositionsAreWhatFreshFacesCapture)
+TEST_F(CheckFaceLayoutTest, TheShippedDefaultPositionsComeFromTheTablesWhereFreshFacesStand)
 {
-    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
-    ASSERT_NE(main, nullptr);
-    ASSERT_NE(main->CCPersonalCheck, nullptr);
-    const QString text = KeyValueFile::Compose(DefaultPositions::Capture(*main, *main->CCPersonalCheck));
-    // QM_WRITE_DEFAULT_POSITIONS=<path> writes the file the faces give
+    const QString text = KeyValueFile::Compose(DefaultPositions::FromTables());
+    // QM_WRITE_DEFAULT_POSITIONS=<path> writes the file the tables give
     // (resources/DefaultControlsPosition.csv is made that way).
     if (const QString out = qEnvironmentVariable("QM_WRITE_DEFAULT_POSITIONS"); !out.isEmpty())
         TextFile::WriteAll(FolderItem(out), text, TextEncoding::MacRoman);
@@ -160,6 +157,12 @@ TEST_F(CheckFaceLayoutTest, TheShippedDefaultPositionsAreWhatFreshFacesCapture)
     EXPECT_TRUE(text.contains(QStringLiteral("CCPersCheck\tPicBxSignature-0\twidth\t;\t")));
     EXPECT_FALSE(text.contains(QStringLiteral("invisible")));
     EXPECT_FALSE(text.contains(QStringLiteral(".Text")));
+
+    // Freshly built faces capture exactly these entries, in this order.
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    EXPECT_EQ(KeyValueFile::Compose(DefaultPositions::Capture(*main, *main->CCPersonalCheck)), text);
 }
 
 TEST_F(CheckFaceLayoutTest, TheStandardLayoutMakesTheRoundTripThroughAFile)
