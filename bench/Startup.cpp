@@ -3,8 +3,12 @@
 // face filled, from App::Event_Open until the event loop is idle; then the
 // windows close. Also one character typed into the amount of a check
 // shown from the register: the amount in words and the register cell
-// follow it.
+// follow it. And the start with a text block's content file of tens of
+// thousands of short paragraphs of varied text, beside a QTextEdit taking
+// the same paragraphs through Qt's own reader (their HTML), laid out.
 #include "BenchMain.h"
+#include "RatioReporter.h"
+#include "VariedLetter.h"
 #include "shell/App.h"
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"
@@ -15,13 +19,17 @@
 #include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
 #include "framework/io/TextFile.h"
+#include "framework/styled/StyledText.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Window.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -64,6 +72,12 @@ void WriteAccounts()
                        QStringLiteral("111000025\t123456789012\n"), TextEncoding::MacRoman);
 }
 
+// The first text block's content: `paragraphs` short paragraphs.
+QByteArray TextBlockContent(int paragraphs)
+{
+    return VariedLetter::ShortParagraphs(paragraphs);
+}
+
 void Flush()
 {
     for (int i = 0; i < 3; ++i)
@@ -85,6 +99,9 @@ void StartProgram(benchmark::State& state)
     WriteData(int(state.range(0)));
     if (state.range(1))
         WriteAccounts();
+    const FolderItem block = ModuleGlobals::DataFolder().Child(QStringLiteral("Default.TextBox1.dat"));
+    if (state.range(2))
+        TextFile::WriteAll(block, QString::fromLatin1(TextBlockContent(int(state.range(2)))), TextEncoding::UTF8);
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     for (auto _ : state) {
         App app;
@@ -98,7 +115,23 @@ void StartProgram(benchmark::State& state)
         EndProgram(app);
         state.ResumeTiming();
     }
+    if (state.range(2))
+        block.Delete();
     DialogService::Install(nullptr);
+}
+
+// The peer: a QTextEdit given the same paragraphs as HTML, laid out.
+void QTextEditTakesTheParagraphs(benchmark::State& state)
+{
+    QTextDocument source;
+    StyledText(&source).SetRTFData(QString::fromLatin1(TextBlockContent(int(state.range(0)))));
+    const QString html = source.toHtml();
+    for (auto _ : state) {
+        QTextEdit edit;
+        edit.setHtml(html);
+        benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
+        state.counters["paragraphs"] = edit.document()->blockCount();
+    }
 }
 
 void TypeIntoTheAmount(benchmark::State& state)
@@ -131,14 +164,24 @@ void TypeIntoTheAmount(benchmark::State& state)
 
 } // namespace
 
-// Rows of the register, and whether three accounts and the texts on the
-// check are there.
-BENCHMARK(StartProgram)->Args({5000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
+// Rows of the register, whether three accounts and the texts on the
+// check are there, and the paragraphs of the first text block's content.
+BENCHMARK(StartProgram)
+    ->Args({5000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 0, 40000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(QTextEditTakesTheParagraphs)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(TypeIntoTheAmount)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    return RunBenchmarks<QApplication>(argc, argv);
+    RatioReporter reporter({
+        {"start with a 40,000-paragraph text block", "StartProgram/1000/0/40000/real_time",
+         "QTextEditTakesTheParagraphs/40000/iterations:3/real_time", 3.0},
+    });
+    return RunBenchmarks<QApplication>(argc, argv, &reporter);
 }

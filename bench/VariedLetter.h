@@ -232,6 +232,13 @@ public:
         return text;
     }
 
+    // A paragraph of a few words in one look: a line of an address or a note.
+    QByteArray shortParagraph()
+    {
+        bool sentenceStart = true;
+        return "{\\pard\\ql " + run(2 + int(random.below(10)), sentenceStart) + "\\par}\r\n";
+    }
+
 private:
     Random random;
     std::vector<QByteArray> words;
@@ -247,6 +254,16 @@ inline QByteArray Generate(qsizetype bytes, uint32_t seed = 2024)
     rtf.reserve(bytes + 4096);
     while (rtf.size() < bytes)
         rtf += writer.paragraph();
+    return rtf + '}';
+}
+
+// A text of `count` short paragraphs (shortParagraph) as RTF.
+inline QByteArray ShortParagraphs(int count, uint32_t seed = 2026)
+{
+    Writer writer(seed);
+    QByteArray rtf = writer.header();
+    for (int i = 0; i < count; ++i)
+        rtf += writer.shortParagraph();
     return rtf + '}';
 }
 

@@ -4,6 +4,7 @@
 #include "app/ModuleGlobals.h"
 #include "checkface/CheckPrintContext.h"
 #include "checkface/ElementHelpers.h"
+#include "checkface/ElementMenu.h"
 #include "checkface/TextAreaPrinting.h"
 #include "checkface/TextBlockGeometry.h"
 #include "framework/app/Keyboard.h"
@@ -59,6 +60,10 @@ void TextBlock::MakeShowMe(int left, int top, int width, int height)
     ShowMe->OnOpen = [this] { ShowMe->SetParent(nullptr); };
     ShowMe->OnPaint = [this](Graphics& g) { ShowMe_Paint(g); };
     DragFrom(*ShowMe, *TimerShowMeMouseUp);
+    ShowMe->OnConstructContextualMenu = [this](MenuItem& base, int, int) {
+        return ShowMe_ConstructContextualMenu(base);
+    };
+    ShowMe->OnContextualMenuAction = [this](MenuItem* hit) { return ShowMe_ContextualMenuAction(hit); };
     ShowMe->OnKeyDown = [](const QString&) { return false; };
 }
 
@@ -94,6 +99,22 @@ void TextBlock::CloseBlock()
 QPoint TextBlock::ScreenOrigin() const
 {
     return Host() ? ControlGeometry::ScreenOrigin(*Host()) : QPoint();
+}
+
+bool TextBlock::ShowMe_ConstructContextualMenu(MenuItem& base)
+{
+    ConstructPrintMenu(base);
+    ElementMenu::Append(base, Messages::EditText());
+    return true;
+}
+
+bool TextBlock::ShowMe_ContextualMenuAction(MenuItem* hitItem)
+{
+    if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
+        return false;
+    if (ElementMenu::Is(hitItem, Messages::EditText()))
+        Drag().ReleaseAsClick(*TimerShowMeMouseUp);
+    return false;
 }
 
 void TextBlock::TimerShowMeMouseUp_Action()

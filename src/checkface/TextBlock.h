@@ -56,6 +56,11 @@ public:
     // The face's handler of the block's Open event.
     std::function<void()> OnOpen;
 
+    // The preview's menu: "Do not print", "Will print" and "Edit text",
+    // which opens the editor when the button is released over the preview.
+    virtual bool ShowMe_ConstructContextualMenu(MenuItem& base);
+    virtual bool ShowMe_ContextualMenuAction(MenuItem* hitItem);
+
     // The cycle's handlers (run by the block's events and timers).
     void TimerShowMeMouseUp_Action();
     void MonitorClickOutside_MousePress(QPoint screen);

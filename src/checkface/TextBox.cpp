@@ -74,10 +74,6 @@ TextBox::TextBox() : TextBlock(224, 408)
     TextArea1->OnContextualMenuAction = [this](MenuItem* hit) { return TextArea1_ContextualMenuAction(hit); };
 
     MakeShowMe(0, 28, 224, 100);
-    ShowMe->OnConstructContextualMenu = [this](MenuItem& base, int, int) {
-        return ShowMe_ConstructContextualMenu(base);
-    };
-    ShowMe->OnContextualMenuAction = [this](MenuItem* hit) { return ShowMe_ContextualMenuAction(hit); };
 
     CloseLabel = new Label(this, QStringLiteral("CloseLabel"));
     CloseLabel->SetBounds(-44, 27, 23, 35);
@@ -217,25 +213,20 @@ void TextBox::ShowMe_Paint(Graphics& g)
 
 bool TextBox::ShowMe_ConstructContextualMenu(MenuItem& base)
 {
-    ConstructPrintMenu(base);
-    ElementMenu::Append(base, Messages::EditText());
+    TextBlock::ShowMe_ConstructContextualMenu(base);
     ElementMenu::Append(base, Messages::KeepEditorVisible());
     return true;
 }
 
 bool TextBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
-        return false;
-    if (ElementMenu::Is(hitItem, Messages::EditText())) {
-        Drag().ReleaseAsClick(*TimerShowMeMouseUp);
-    } else if (ElementMenu::Is(hitItem, Messages::KeepEditorVisible())) {
-        keepTextAreaVisible = true;
-        TextArea1->SetVisible(true);
-        ShowMe->SetVisible(false);
-        if (ModuleGlobals::Prefs)
-            ModuleGlobals::Prefs->Value(KeepKey(), QStringLiteral("True"));
-    }
+    if (!ElementMenu::Is(hitItem, Messages::KeepEditorVisible()))
+        return TextBlock::ShowMe_ContextualMenuAction(hitItem);
+    keepTextAreaVisible = true;
+    TextArea1->SetVisible(true);
+    ShowMe->SetVisible(false);
+    if (ModuleGlobals::Prefs)
+        ModuleGlobals::Prefs->Value(KeepKey(), QStringLiteral("True"));
     return false;
 }
 

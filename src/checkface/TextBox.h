@@ -47,8 +47,8 @@ public:
     void Event_Close() override;
 
     // The editor's and the preview's contextual menus.
-    bool ShowMe_ConstructContextualMenu(MenuItem& base);
-    bool ShowMe_ContextualMenuAction(MenuItem* hitItem);
+    bool ShowMe_ConstructContextualMenu(MenuItem& base) override;
+    bool ShowMe_ContextualMenuAction(MenuItem* hitItem) override;
     bool TextArea1_ConstructContextualMenu(MenuItem& base);
     bool TextArea1_ContextualMenuAction(MenuItem* hitItem);
     // The editor loses the focus: the print copy follows, and in keep mode

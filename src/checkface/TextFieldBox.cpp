@@ -35,10 +35,6 @@ TextFieldBox::TextFieldBox() : TextBlock(84, 35)
 
     MakeCycleTimers(500);
     MakeShowMe(0, 0, 84, 35);
-    ShowMe->OnConstructContextualMenu = [this](MenuItem& base, int, int) {
-        return ShowMe_ConstructContextualMenu(base);
-    };
-    ShowMe->OnContextualMenuAction = [this](MenuItem* hit) { return ShowMe_ContextualMenuAction(hit); };
 
     printCopy = new TextArea(this, QStringLiteral("TextAreaPrint"), 0);
     printCopy->SetBounds(0, 54, 100, 100);
@@ -76,22 +72,12 @@ void TextFieldBox::ShowMe_Paint(Graphics& g)
     g.DrawLine(3, 12, 40, 12);
 }
 
-bool TextFieldBox::ShowMe_ConstructContextualMenu(MenuItem& base)
-{
-    ConstructPrintMenu(base);
-    ElementMenu::Append(base, Messages::EditText());
-    return true;
-}
-
 bool TextFieldBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (ElementMenu::ApplyPrintItem(hitItem, Invisible, *ShowMe))
-        return false;
-    if (ElementMenu::Is(hitItem, Messages::EditText())) {
-        Drag().ReleaseAsClick(*TimerShowMeMouseUp);
+    // The editor opens wherever the pointer is then released.
+    if (ElementMenu::Is(hitItem, Messages::EditText()))
         triggeredbymenu = true;
-    }
-    return false;
+    return TextBlock::ShowMe_ContextualMenuAction(hitItem);
 }
 
 void TextFieldBox::ShowEditor()

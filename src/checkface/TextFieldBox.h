@@ -24,8 +24,7 @@ public:
     void Event_Open() override;
     void Event_Close() override;
 
-    bool ShowMe_ConstructContextualMenu(MenuItem& base);
-    bool ShowMe_ContextualMenuAction(MenuItem* hitItem);
+    bool ShowMe_ContextualMenuAction(MenuItem* hitItem) override;
     // Underlines the first line and clears the underline from the end of
     // the first line through the end of the second.
     void TextArea1_TextChange();

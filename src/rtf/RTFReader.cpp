@@ -58,7 +58,7 @@ void RTFReader::handleToken(const RTFLexer::Token& token)
         openGroup();
         return;
     }
-    if (overflowDepth > 0)
+    if (passedOverFrom > 0)
         return;
     switch (token.Type) {
     case RTFLexer::TokenControlWord:
@@ -94,6 +94,8 @@ void RTFReader::openGroup()
 void RTFReader::closeGroup(bool atEnd)
 {
     if (overflowDepth > 0) {
+        if (overflowDepth == passedOverFrom)
+            passedOverFrom = 0;
         --overflowDepth;
         return;
     }
@@ -120,12 +122,20 @@ void RTFReader::closeGroup(bool atEnd)
         finishField(closed);
 }
 
-void RTFReader::setDestination(Destination destination)
+bool RTFReader::setDestination(Destination destination)
 {
+    if (overflowDepth > 0) {
+        // Groups this deep keep no state to come back to, so a destination
+        // begun in one could not end with it: that group is passed over,
+        // the text around it is kept.
+        passedOverFrom = overflowDepth;
+        return false;
+    }
     if (current.destinationRoot)
         finishDestination(current, false);
     current.destination = destination;
     current.destinationRoot = true;
+    return true;
 }
 
 void RTFReader::finishDestination(GroupState& state, bool atEnd)

@@ -153,7 +153,8 @@ private:
     void handleToken(const RTFLexer::Token& token);
     void openGroup();
     void closeGroup(bool atEnd);
-    void setDestination(Destination destination);
+    // False in a group too deep to keep its state: that group is then passed over.
+    bool setDestination(Destination destination);
     void finishDestination(GroupState& state, bool atEnd);
     void handleControlSymbol(const RTFLexer::Token& token);
     void handleStar();
@@ -220,7 +221,11 @@ private:
 
     GroupState current;
     std::vector<GroupState> saved;
-    int32_t overflowDepth = 0; // groups opened beyond MaxSavedStates
+    // Groups opened beyond MaxSavedStates: read as part of the deepest
+    // group that keeps its state (flattened), so their text is kept.
+    int32_t overflowDepth = 0;
+    // The overflow depth of a group being passed over, 0 when none is.
+    int32_t passedOverFrom = 0;
     int32_t groupLevel = 0;
     // The character state when the last run of "}" began, so that the end of
     // parsing sees the state in which the last paragraph's content ended.

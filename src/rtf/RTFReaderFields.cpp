@@ -9,7 +9,8 @@ void RTFReader::beginField()
 {
     if (current.fieldRoot)
         finishField(current);
-    setDestination(Destination::Field);
+    if (!setDestination(Destination::Field))
+        return;
     current.fieldRoot = true;
     current.field = int32_t(fields.size());
     fields.emplace_back();

@@ -30,6 +30,8 @@ struct PreviewedCase
 {
     const char* name;
     std::function<Previewed(Window* face)> make;
+    // The preview's menu after the print items.
+    QStringList ownItems;
 };
 
 template <class Block>
@@ -44,11 +46,14 @@ const std::vector<PreviewedCase> Cases = {
     {"MICR line",
      [](Window* face) {
          return Embed(new MICRLineBox(), face, QStringLiteral("MICRLineBox1"), 262, 338, 534, 40);
-     }},
+     },
+     {Messages::ResetOriginalPosition()}},
     {"text block",
-     [](Window* face) { return Embed(new TextBox(), face, QStringLiteral("TextBox3"), 300, 181, 224, 197); }},
+     [](Window* face) { return Embed(new TextBox(), face, QStringLiteral("TextBox3"), 300, 181, 224, 197); },
+     {Messages::EditText(), Messages::KeepEditorVisible()}},
     {"bank number",
-     [](Window* face) { return Embed(new TextFieldBox(), face, QStringLiteral("TfBxBankNo"), 324, 124, 84, 35); }},
+     [](Window* face) { return Embed(new TextFieldBox(), face, QStringLiteral("TfBxBankNo"), 324, 124, 84, 35); },
+     {Messages::EditText()}},
 };
 
 class PreviewedElementTest : public CheckFaceTest
@@ -99,9 +104,11 @@ TEST_F(PreviewedElementTest, ThePreviewsMenuOffersThePrintItemsFirstAndTheyMarkT
         const Previewed e = c.make(face);
         MenuItem menu;
         ASSERT_TRUE(e.preview->Event_ConstructContextualMenu(menu, 0, 0));
+        QStringList items;
+        for (int i = 0; i < menu.Count(); ++i)
+            items << menu.Item(i)->Text();
+        EXPECT_EQ(items, QStringList({Messages::WillNotPrint(), Messages::WillPrint()}) + c.ownItems);
         ASSERT_GE(menu.Count(), 2);
-        EXPECT_EQ(menu.Item(0)->Text(), Messages::WillNotPrint());
-        EXPECT_EQ(menu.Item(1)->Text(), Messages::WillPrint());
 
         e.preview->Event_ContextualMenuAction(menu.Item(0));
         EXPECT_TRUE(*e.invisible);

@@ -186,20 +186,34 @@ TEST(RTFReader, CharacterStateIsRestoredAtEveryGroupEnd)
     EXPECT_EQ(reader.log, (QStringList{"start", "T:a {b}", "T:b {b i}", "T:c {b i ul}", "T:d {b i}", "T:e {b}", "T:f", "end"}));
 }
 
-TEST(RTFReader, NestingBeyondTheCapIsDroppedAndTheStateComesBack)
+TEST(RTFReader, TextNestedBeyondTheCapIsKeptAndTheStateComesBack)
 {
-    QByteArray rtf = "{\\b a";
-    for (int i = 0; i < 5000; ++i)
-        rtf += "{\\i ";
-    rtf += "deep";
-    for (int i = 0; i < 5000; ++i)
-        rtf += "}";
-    rtf += "b}c";
-    RecordingReader reader;
-    reader.parse(rtf);
-    // Groups up to the cap are read; the text inside the deepest ones is not.
-    EXPECT_EQ(reader.log, (QStringList{"start", "T:a {b}", "T:b {b}", "T:c", "end"}));
-    EXPECT_EQ(reader.getGroupLevel(), 0);
+    // Groups beyond the cap are read as part of the deepest group that
+    // keeps its state; a destination begun that deep is passed over with
+    // its group, the text around it kept.
+    struct Case { const char* name; QByteArray deep; QStringList read; };
+    const Case cases[] = {
+        {"text", "{\\i deep}", {"T:deep {b i}"}},
+        {"paragraphs", "{\\i one\\par two}", {"T:one {b i}", "P", "T:two {b i}"}},
+        {"an ignorable destination", "{\\i x{\\*\\foo hidden{y}}z}", {"T:x {b i}", "T:z {b i}"}},
+        {"a picture", "{\\i x{\\pict\\pngblip 0011}z}", {"T:x {b i}", "T:z {b i}"}},
+        {"a field", "{\\i x{\\field{\\*\\fldinst HYPERLINK \"h\"}{\\fldrslt r}}z}", {"T:x {b i}", "T:z {b i}"}},
+    };
+    for (const Case& c : cases) {
+        QByteArray rtf = "{\\b a";
+        for (int i = 0; i < 5000; ++i)
+            rtf += "{";
+        rtf += c.deep;
+        for (int i = 0; i < 5000; ++i)
+            rtf += "}";
+        rtf += "b}c";
+        RecordingReader reader;
+        reader.parse(rtf);
+        QStringList expected{"start", "T:a {b}"};
+        expected << c.read << "T:b {b}" << "T:c" << "end";
+        EXPECT_EQ(reader.log, expected) << c.name;
+        EXPECT_EQ(reader.getGroupLevel(), 0) << c.name;
+    }
 }
 
 TEST(RTFReader, EndOfParsingSeesTheStateInWhichTheLastParagraphEnded)

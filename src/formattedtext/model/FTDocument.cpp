@@ -195,19 +195,25 @@ QString FTDocument::getCharacter(const FTInsertionOffset& position)
 
 FTParagraph* FTDocument::addNewParagraph(FTParagraph* after)
 {
-    FTParagraphPtr p;
     if (after) {
-        int index = after->getAbsoluteIndex() + 1;
-        p = std::make_shared<FTParagraph>(parentControl, index, *after, this);
-        paragraphs.insert(paragraphs.begin() + std::clamp(index, 0, int(paragraphs.size())), p);
-        updateParagraphIndexes(index);
-    } else {
-        p = std::make_shared<FTParagraph>(parentControl, getNextAbsoluteIndex(),
-                                          defaultParagraphStyle ? defaultParagraphStyle->getId() : 0, this);
-        paragraphs.push_back(p);
+        auto p = std::make_shared<FTParagraph>(parentControl, after->getAbsoluteIndex() + 1, *after, this);
+        placeParagraphs(*after, {p});
+        return p.get();
     }
+    auto p = std::make_shared<FTParagraph>(parentControl, getNextAbsoluteIndex(),
+                                           defaultParagraphStyle ? defaultParagraphStyle->getId() : 0, this);
+    paragraphs.push_back(p);
     p->makeDirty();
     return p.get();
+}
+
+void FTDocument::placeParagraphs(const FTParagraph& after, const std::vector<FTParagraphPtr>& created)
+{
+    int index = std::clamp(after.getAbsoluteIndex() + 1, 0, int(paragraphs.size()));
+    paragraphs.insert(paragraphs.begin() + index, created.begin(), created.end());
+    updateParagraphIndexes(index);
+    for (const auto& p : created)
+        p->makeDirty();
 }
 
 void FTDocument::checkFirstParagraph()

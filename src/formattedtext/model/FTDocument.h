@@ -573,6 +573,13 @@ private:
     // caret's paragraph (taking its attributes when asked), each further one
     // into a new paragraph split off at the caret, with its own attributes.
     void insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesAttributes);
+    // A new paragraph with the attributes of `paragraph`, holding what
+    // follows `offset` in it; not yet in the paragraph list.
+    FTParagraphPtr splitParagraph(FTParagraph& paragraph, int offset);
+    // Puts new paragraphs into the list after `after` in one move and
+    // renumbers the paragraphs that follow once, so that inserting many
+    // paragraphs takes time linear in the document's length.
+    void placeParagraphs(const FTParagraph& after, const std::vector<FTParagraphPtr>& created);
     void writeRTFHead(RTFWriter& writer);
     // Ends resize mode before its picture is deleted; the picture's position.
     int leaveResizeMode();

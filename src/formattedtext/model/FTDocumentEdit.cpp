@@ -123,14 +123,21 @@ FTParagraph* FTDocument::insertNewParagraph(const FTInsertionOffset& position)
 
 FTParagraph* FTDocument::insertNewParagraph(FTParagraph* paragraph, int offset)
 {
-    paragraph->updatePositions(true);
-    FTParagraph* created = addNewParagraph(paragraph);
-    auto leftOvers = paragraph->getLeftOvers(offset + 1);
+    auto created = splitParagraph(*paragraph, offset);
+    placeParagraphs(*paragraph, {created});
+    insertionPoint->setInsertionPoint(created.get(), 0, true, false);
+    return created.get();
+}
+
+FTParagraphPtr FTDocument::splitParagraph(FTParagraph& paragraph, int offset)
+{
+    paragraph.updatePositions(true);
+    auto created = std::make_shared<FTParagraph>(parentControl, paragraph.getAbsoluteIndex() + 1, paragraph, this);
+    auto leftOvers = paragraph.getLeftOvers(offset + 1);
     if (!leftOvers.empty()) {
         created->clearItems(-1);
         created->addObjects(leftOvers);
     }
-    insertionPoint->setInsertionPoint(created, 0, true, false);
     return created;
 }
 

@@ -87,6 +87,7 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
         if (p->isSpellingDirty())
             p->spellCheckParagraph(false);
         p->clearProxies(-1);
+        p->releaseReplacedLines();
     }
     std::atomic<size_t> next{0};
     std::mutex failureLock;

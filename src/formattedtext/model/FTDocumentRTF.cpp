@@ -96,14 +96,17 @@ bool FTDocument::insertRtfString(const QByteArray& rtf)
 
 void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesAttributes)
 {
-    FTParagraph* p = insertionPoint->getCurrentParagraph();
-    if (!p)
+    FTParagraph* const caretParagraph = insertionPoint->getCurrentParagraph();
+    if (!caretParagraph)
         return;
+    FTParagraph* p = caretParagraph;
     int offset = std::clamp(insertionPoint->getOffset().offset, 0, p->getLength());
+    std::vector<FTParagraphPtr> created;
     for (size_t i = 0; i < pieces.size(); ++i) {
         FTParagraph& piece = *pieces[i];
         if (i > 0) {
-            p = insertNewParagraph(p, offset);
+            created.push_back(splitParagraph(*p, offset));
+            p = created.back().get();
             offset = 0;
         }
         std::vector<FTObjectPtr> moved;
@@ -128,8 +131,9 @@ void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, boo
         p->makeDirty();
         p->setComposeLinesHint(offset);
         offset += length;
-        insertionPoint->setInsertionPoint(p, offset, false, false);
     }
+    placeParagraphs(*caretParagraph, created);
+    insertionPoint->setInsertionPoint(p, offset, false, false);
 }
 
 QString FTDocument::getText()

@@ -305,10 +305,13 @@ void FTDocument::xmlHandleInsertParagraphs(const XmlElement& e, bool applyAttrib
     bool first = forceAttributes || (children.size() < 2 ? applyAttributes : k == 0);
     k += p->insertXmlNode(*children.front(), k, first);
     p->setComposeLinesHint(0);
-    insertionPoint->setInsertionPoint(p, k, false, false);
+    FTParagraph* const caretParagraph = p;
+    std::vector<FTParagraphPtr> created;
     for (size_t i = 1; i < children.size(); ++i) {
-        p = insertNewParagraph(p, insertionPoint->getOffset().offset);
-        int n = p->insertXmlNode(*children[i], 0, true);
-        insertionPoint->setInsertionPoint(p, n, false, false);
+        created.push_back(splitParagraph(*p, std::clamp(k, 0, p->getLength())));
+        p = created.back().get();
+        k = p->insertXmlNode(*children[i], 0, true);
     }
+    placeParagraphs(*caretParagraph, created);
+    insertionPoint->setInsertionPoint(p, k, false, false);
 }

@@ -220,6 +220,11 @@ public:
 
     // Composition and geometry (points at scale 1 unless a scale is given).
     void composeLines();
+    // Lets go of the lines the next composition replaces whole (a dirty
+    // paragraph without a usable hint), before composing threads start:
+    // a thread that freed lines another thread made would wait on that
+    // thread's memory.
+    void releaseReplacedLines();
     void computeHeight();
     double getHeight(bool withBeforeSpace) const;
     double getHeight(bool withBeforeSpace, int firstLine, int lastLine, double scale);
@@ -297,6 +302,8 @@ private:
     void putItem(int index, const FTObjectPtr& item);
     void replaceItem(int index, const FTObjectPtr& item);
     void clearLines(int lastKept);
+    // The caret offset composition restarts near; -1 to compose from the start.
+    int usableHint() const;
     const FTText& textWithPictures();
     FTLinePtr parseLine(int& position, double width, bool isFirst);
     FTLinePtr singleLine();

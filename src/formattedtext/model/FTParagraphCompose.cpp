@@ -35,7 +35,7 @@ void FTParagraph::composeLines()
     if (spellingDirty)
         spellCheckParagraph(false);
     optimizeParagraph();
-    int hint = (hintUsable && !changePending) ? characterInsertionPoint : -1;
+    int hint = usableHint();
     dirty = false;
     clearProxies(-1);
 
@@ -103,6 +103,17 @@ void FTParagraph::composeLines()
     characterInsertionPoint = -1;
     hintUsable = true;
     changePending = false;
+}
+
+int FTParagraph::usableHint() const
+{
+    return hintUsable && !changePending ? characterInsertionPoint : -1;
+}
+
+void FTParagraph::releaseReplacedLines()
+{
+    if (dirty && usableHint() < 0)
+        clearLines(-1);
 }
 
 FTLinePtr FTParagraph::singleLine()

@@ -587,7 +587,13 @@ bool FTStyleRun::isSameStyle(FTStyleRun& o)
         return false;
     if (link().HyperLink.compare(o.link().HyperLink, Qt::CaseInsensitive) != 0)
         return false;
-    return shadow() == o.shadow() && colorOpacity == o.colorOpacity;
+    // Likewise a shadow's details count only where there is a shadow (the
+    // XML form writes them only then).
+    const Shadow& mine = shadow();
+    const Shadow& theirs = o.shadow();
+    if (mine.hasShadow != theirs.hasShadow || (mine.hasShadow && !(mine == theirs)))
+        return false;
+    return colorOpacity == o.colorOpacity;
 }
 
 namespace {

@@ -251,8 +251,8 @@ void Window::SetLeft(int value)
     value = Saturated(value);
     if (frame) {
         frame->move(frame->pos() + QPoint(value - Left(), 0));
-        if (!everShown)
-            placeWhenShown = QPoint(value, Top());
+        // A place set once the window shows wins over one asked before.
+        placeWhenFramed = everShown ? std::nullopt : std::optional(QPoint(value, Top()));
     } else
         content->move(value, content->y());
 }
@@ -267,8 +267,7 @@ void Window::SetTop(int value)
     value = Saturated(value);
     if (frame) {
         frame->move(frame->pos() + QPoint(0, value - Top()));
-        if (!everShown)
-            placeWhenShown = QPoint(Left(), value);
+        placeWhenFramed = everShown ? std::nullopt : std::optional(QPoint(Left(), value));
     } else
         content->move(content->x(), value);
 }
@@ -330,6 +329,7 @@ void Window::SetBounds(const QRect& bounds)
     }
     const QRect current = frame->frameGeometry();
     const QSize decoration = current.size() - frame->size();
+    placeWhenFramed.reset();
     frame->move(bounds.topLeft());
     frame->resize(bounds.size() - decoration);
 }
@@ -482,18 +482,24 @@ void Window::Show()
         everShown = true;
         // The menu bar and toolbars are in place now.
         ApplySizeLimits();
-        // The frame's decoration is known only now: put the content where
-        // it was asked to be.
-        if (placeWhenShown) {
-            frame->move(frame->pos() + *placeWhenShown - QPoint(Left(), Top()));
-            placeWhenShown.reset();
-        }
+        PlaceAsAsked(false);
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         frame->raise();
     frame->activateWindow();
     if (Application* app = Application::Current())
         app->WindowActivated(this);
+}
+
+void Window::PlaceAsAsked(bool activated)
+{
+    if (!placeWhenFramed || !frame)
+        return;
+    // From where the frame is with its decoration (its pos() may not know
+    // of the decoration yet).
+    frame->move(frame->frameGeometry().topLeft() + *placeWhenFramed - QPoint(Left(), Top()));
+    if (activated)
+        placeWhenFramed.reset();
 }
 
 void Window::ShowModal()

@@ -242,6 +242,11 @@ private:
     void ApplySizeLimits();
     QSize Chrome() const;
     void ResizeFrame(const QSize& size);
+    // Puts the content where it was asked to be before the window was
+    // first shown. A window manager adds its decoration some time after the
+    // frame shows, moving the content within it: the place is kept until
+    // the window is first activated (by then a window manager has framed it).
+    void PlaceAsAsked(bool activated);
     void PlaceTitleBarControls();
     void FocusMoved(RectControl* control, bool gained);
     Window* TopLevel();
@@ -274,7 +279,10 @@ private:
     bool everShown = false;
     int busy = 0;
     bool deleteWhenIdle = false;
-    std::optional<QPoint> placeWhenShown;
+    // Where the content was asked to be before the window was first shown:
+    // a window manager adds its decoration some time after the frame is
+    // shown, and the frame is placed again then.
+    std::optional<QPoint> placeWhenFramed;
     // A container has no frame to carry its title.
     QString containerTitle;
     // Lets deferred work notice that the window was deleted.

@@ -48,6 +48,7 @@ bool WindowFrame::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
+        owner.PlaceAsAsked(true);
         if (Application* app = Application::Current())
             app->WindowActivated(&owner);
         owner.Dispatch([this] { owner.Event_Activate(); });
@@ -83,6 +84,8 @@ void WindowFrame::keyReleaseEvent(QKeyEvent* event)
 void WindowFrame::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    // A window manager's decoration may have moved the content within the frame.
+    owner.PlaceAsAsked(false);
     if (owner.IsOpen())
         owner.Dispatch([this] { owner.Event_Moved(); });
 }

@@ -151,6 +151,7 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         {"a line is a paragraph", "", 0, "a\\line b", {"a", "b"}, 1, 1},
         {"special symbols", "", 0, "a\\~b\\_c\\-d", {"a b-cd"}, 0, 6},
         {"cells", "", 0, "3\\cell 450\\cell\\row", {"3\t450\t", ""}, 1, 0},
+        {"among paragraphs", "XY\rZ\rW", 1, "a\\par b\\par c", {"Xa", "b", "cY", "Z", "W"}, 2, 1},
     };
     for (const auto& c : cases) {
         setText(c.text);
@@ -169,6 +170,8 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         EXPECT_EQ(doc->getParagraph(0)->getAlignment(), takes ? 2 : 3) << c.name;
         if (c.paragraphs.size() > 1)
             EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 2) << c.name;
+        for (int i = 0; i < doc->getParagraphCount(); ++i)
+            EXPECT_EQ(doc->getParagraph(i)->getAbsoluteIndex(), i) << c.name;
     }
     // A selection is replaced; an empty text changes nothing.
     setText(QStringLiteral("abcd"));

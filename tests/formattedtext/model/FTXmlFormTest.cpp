@@ -189,6 +189,26 @@ TEST_F(FTXmlFormTest, ADocumentComesBackByteForByte)
     EXPECT_EQ(inserted.getParagraphCount(), doc->getParagraphCount());
 }
 
+TEST_F(FTXmlFormTest, WhatAFormDoesNotWriteDoesNotKeepRunsApart)
+{
+    // Two runs that differ only in a value the form leaves out where it
+    // does not count: the second save equals the first.
+    const QString values[] = {
+        QStringLiteral("cusc=\"255 0 0\""), // a shadow colour without a shadow
+        QStringLiteral("mc=\"0 255 0\""),   // a mark colour without a mark
+        QStringLiteral("bc=\"0 0 255\""),   // a background colour not in use
+    };
+    for (const QString& value : values) {
+        doc->setXML(form(QStringLiteral("<FTParagraph>") + runElement("a", value) + runElement("b")
+                         + QStringLiteral("</FTParagraph>")));
+        const QString first = doc->getXML();
+        FTStandardHost other;
+        FTDocument& copy = other.open();
+        copy.setXML(first);
+        EXPECT_EQ(copy.getXML(), first) << value.toStdString();
+    }
+}
+
 TEST_F(FTXmlFormTest, ReadingRules)
 {
     auto style = std::make_shared<FTParagraphStyle>(&host, QStringLiteral("Quote"));
@@ -272,6 +292,16 @@ TEST_F(FTXmlFormTest, InsertingFragmentsAtTheCaret)
         EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 3) << offset;
         EXPECT_EQ(doc->getInsertionOffset().dump(), at(1, 2).dump()) << offset;
     }
+    // Several paragraphs among others: the ones after follow, numbered on.
+    setText(QStringLiteral("abcd\rlast"));
+    doc->setInsertionPoint(0, 2, false);
+    doc->insertXml(fragment({{2, "F1"}, {3, "F2"}, {2, "F3"}}), false, false);
+    EXPECT_EQ(paragraphTexts(), (QStringList{"abF1", "F2", "F3cd", "last"}));
+    EXPECT_EQ(doc->getInsertionOffset().dump(), at(2, 2).dump());
+    for (int i = 0; i < doc->getParagraphCount(); ++i)
+        EXPECT_EQ(doc->getParagraph(i)->getAbsoluteIndex(), i);
+    EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 3);
+    EXPECT_EQ(doc->getParagraph(2)->getAlignment(), 2);
     // Into an empty paragraph no empty run stays in front.
     setText(QString());
     doc->insertXml(fragment({{1, "only"}}), false, false);

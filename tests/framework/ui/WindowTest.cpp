@@ -101,6 +101,29 @@ TEST_F(WindowTest, ContentGeometryExcludesTheMenuBarAndFrame)
     EXPECT_EQ(Native::Widget(*window->Field)->mapTo(Native::ContentWidget(*window), QPoint(0, 0)), QPoint(10, 10));
 }
 
+TEST_F(WindowTest, TheContentStaysWhereAskedWhenTheDecorationComesAfterTheFrameShows)
+{
+    // A window manager frames a window some time after it shows, moving
+    // the content within the frame (by its border, its title bar). The
+    // place asked before the window showed still holds afterwards, or a
+    // window placed where it was left drifts at every start.
+    auto* window = Window::Create<LoggingWindow>();
+    QWidget* frame = Native::FrameWidget(*window);
+    window->SetLeft(100);
+    window->SetTop(120);
+    window->Show();
+    frame->move(frame->pos() + QPoint(1, 20)); // as the decoration moves the content
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Left(), 100);
+    EXPECT_EQ(window->Top(), 120);
+    // Once shown, the window goes where it is put and stays there.
+    window->SetLeft(300);
+    frame->move(frame->pos() + QPoint(5, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Left(), 305);
+}
+
 TEST_F(WindowTest, PositionsAtTheEndsOfTheIntRangeSaturate)
 {
     auto* window = Window::Create<LoggingWindow>();

@@ -1,0 +1,109 @@
+// A paste of many paragraphs into the letter control: 20,000 short
+// paragraphs of varied text on the clipboard as RTF, pasted at the caret in
+// the middle of a letter of 20 pages through the control's Paste (its undo
+// record included), laid out and drawn. Beside it the same paragraphs
+// pasted into a QTextEdit holding the same letter, from the clipboard as
+// HTML (Qt's own road), laid out and drawn.
+#include "BenchMain.h"
+#include "FTLetterWindow.h"
+#include "RatioReporter.h"
+#include "VariedLetter.h"
+
+#include "formattedtext/model/FTDocument.h"
+#include "framework/Native.h"
+#include "framework/app/Application.h"
+#include "framework/app/Clipboard.h"
+#include "framework/styled/StyledText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Pasted = 20000;
+constexpr int LetterPages = 20;
+
+const QByteArray& pastedRtf()
+{
+    static const QByteArray rtf = VariedLetter::ShortParagraphs(Pasted);
+    return rtf;
+}
+
+FTLetterWindow& letter()
+{
+    static FTLetterWindow w(LetterPages, true);
+    return w;
+}
+
+void PasteIntoTheControl(benchmark::State& state)
+{
+    FTLetterWindow& w = letter();
+    FTDocument& doc = *w.ft->getDoc();
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.setRTF(w.rtf());
+        w.ft->updateFull();
+        const int middle = doc.getParagraphCount() / 2;
+        w.ft->setInsertionPoint(middle, doc.getParagraph(middle)->getLength() / 2, true);
+        {
+            Clipboard clipboard;
+            clipboard.SetRawData(QStringLiteral("RTF "), pastedRtf());
+        }
+        state.ResumeTiming();
+        w.ft->editPasteAction();
+        // What the deferred redraw does on its next tick, then the paint.
+        w.ft->updateDraw();
+        Native::Widget(*w.ft)->repaint();
+    }
+    state.counters["paragraphs"] = doc.getParagraphCount();
+    state.counters["pages"] = doc.getNumberOfPages();
+}
+BENCHMARK(PasteIntoTheControl)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void PasteIntoQTextEdit(benchmark::State& state)
+{
+    FTLetterWindow& w = letter();
+    QTextDocument source;
+    StyledText(&source).SetRTFData(QString::fromLatin1(pastedRtf()));
+    const QString html = source.toHtml();
+    QTextEdit edit;
+    edit.resize(FTLetterWindow::DisplayWidth, FTLetterWindow::DisplayHeight);
+    edit.setLineWrapMode(QTextEdit::FixedPixelWidth);
+    edit.setLineWrapColumnOrWidth(int(FTLetter::TextWidth));
+    edit.document()->setDocumentMargin(0);
+    edit.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        StyledText(edit.document()).SetRTFData(QString::fromLatin1(w.rtf()));
+        edit.document()->documentLayout()->documentSize();
+        QTextCursor caret(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
+        caret.setPosition(caret.block().position() + caret.block().length() / 2);
+        edit.setTextCursor(caret);
+        auto* data = new QMimeData;
+        data->setHtml(html);
+        QApplication::clipboard()->setMimeData(data);
+        state.ResumeTiming();
+        edit.paste();
+        benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
+        edit.viewport()->repaint();
+    }
+    state.counters["paragraphs"] = edit.document()->blockCount();
+}
+BENCHMARK(PasteIntoQTextEdit)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RatioReporter reporter({
+        {"paste 20,000 paragraphs into a 20-page letter", "PasteIntoTheControl/iterations:3/real_time",
+         "PasteIntoQTextEdit/iterations:3/real_time", 3.0},
+    });
+    return RunBenchmarks<QApplication, Application>(argc, argv, &reporter);
+}
