@@ -16,6 +16,8 @@
 #include "app/Preferences.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovingTextField.h"
+#include "checkface/TextBox.h"
+#include "framework/ui/TextArea.h"
 #include "mainwindow/WindowLayoutEditor.h"
 #include "framework/app/Dialogs.h"
 #include "framework/io/TextFile.h"
@@ -112,6 +114,8 @@ void StartProgram(benchmark::State& state)
         const WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         if (!main || main->TfDate->Text().isEmpty() || main->TfCheckNo->Text().isEmpty())
             state.SkipWithError("the check face was not filled");
+        else if (main->TextBox1->TextArea1->Text().count(QLatin1Char('\n')) + 1 < state.range(2))
+            state.SkipWithError("the text block did not take its content");
         EndProgram(app);
         state.ResumeTiming();
     }
