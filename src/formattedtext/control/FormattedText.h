@@ -237,7 +237,7 @@ public:
     void Event_Paint(Graphics& g) override;
     void Refresh(bool eraseBackground = true) override;
     void draw();
-    void drawBackground();
+    void drawBackground(int x);
     void blinkCaret(bool on);
     void invalidateBackground() override { hasMoved = true; }
     bool displayMoved() const override { return hasMoved; }

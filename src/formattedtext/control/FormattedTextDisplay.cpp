@@ -87,12 +87,12 @@ void FormattedText::draw()
         return;
     if (xDisplayPosition != lastXDisplayPosition || yDisplayPosition != lastYDisplayPosition)
         hasMoved = true;
-    drawBackground();
-    if (OnPreDisplayDraw)
-        OnPreDisplayDraw(*getDisplay());
     xDisplayAlignmentOffset = calculateDisplayAlignmentOffset(DisplayAlignment);
     // Outside page view the lines apply the horizontal scroll themselves.
     int x = isPageViewMode() ? xDisplayPosition + xDisplayAlignmentOffset : xDisplayAlignmentOffset;
+    drawBackground(x);
+    if (OnPreDisplayDraw)
+        OnPreDisplayDraw(*getDisplay());
     doc->draw(x, yDisplayPosition, picDisplay->Height());
     if (OnPostDisplayDraw)
         OnPostDisplayDraw(*getDisplay());
@@ -101,14 +101,17 @@ void FormattedText::draw()
     hasMoved = false;
 }
 
-void FormattedText::drawBackground()
+void FormattedText::drawBackground(int x)
 {
-    // In page view without a move the pages are drawn over themselves.
-    if (!hasMoved && isPageViewMode())
-        return;
     Graphics& g = *getDisplay();
-    g.SetForeColor(isPageViewMode() ? BackgroundColor : Color::RGB(0xFF, 0xFF, 0xFF));
-    g.FillRect(0, 0, g.Width(), g.Height());
+    if (!isPageViewMode()) {
+        g.SetForeColor(Color::RGB(0xFF, 0xFF, 0xFF));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return;
+    }
+    // In page view without a move the pages are drawn over themselves.
+    if (hasMoved)
+        doc->fillPageViewBackground(g, BackgroundColor, x, yDisplayPosition);
 }
 
 void FormattedText::blinkCaret(bool on)

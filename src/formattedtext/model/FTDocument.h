@@ -508,6 +508,22 @@ public:
     bool drawLines(const FTParagraph& paragraph, int first, int last, int x, int y, int height);
     // The visible pages, or only the rows of some lines of one paragraph on them.
     void drawPageViewMode(int x, int y, int height, const FTParagraph* only, int first, int last);
+    // Page view: a page's sheet where the display shows it.
+    struct SheetOnDisplay
+    {
+        int page, left, top, width, height;
+    };
+    // The sheets of the pages a display of that height shows, x and y as for draw.
+    std::vector<SheetOnDisplay> visibleSheets(int x, int y, int height) const;
+    // The top of a page's sheet in the display, y as for draw.
+    int sheetTop(int page, int y) const;
+    // The size of a sheet drawn straight into the display.
+    QSize sheetSize() const;
+    // Page view: the display's background in a colour, x and y as for draw.
+    // Where a zoom of 1 or more draws the sheets straight into the display
+    // in an opaque colour, they hide what lies under them, so the
+    // background is filled only around them.
+    void fillPageViewBackground(Graphics& g, const Color& color, int x, int y) const;
     void drawNormalViewMode(int x, int y);
     // Prints pages first to last (from 0) onto a print job's Graphics, laid
     // out on the printable area of the setup's paper. The page size,

@@ -61,23 +61,16 @@ bool FTDocument::drawLines(const FTParagraph& paragraph, int first, int last, in
 
 void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* only, int firstLine, int lastLine)
 {
-    int top = std::abs(y);
-    int first = findVisiblePage(top);
-    int last = std::min(findVisiblePage(top + height), getNumberOfPages() - 1);
-    // Each page at its own top, so that page n lies exactly where the page
-    // lookup and the coordinate conversions expect it at any zoom.
-    double step = pageStep();
-    auto pageTop = [&](int page) { return toInt32(page * step) - top; };
     if (parentControl)
-        parentControl->TIC_PageTop = pageTop(first);
+        parentControl->TIC_PageTop = sheetTop(findVisiblePage(std::abs(y)), y);
     Graphics* g = parentControl ? parentControl->getDisplay() : nullptr;
     if (!g)
         return;
     const double scale = parentControl->getDisplayScale();
-    for (int page = first; page <= last; ++page) {
-        FTPage& sheet = *pages[size_t(page)];
+    for (const SheetOnDisplay& place : visibleSheets(x, y, height)) {
+        FTPage& sheet = *pages[size_t(place.page)];
         if (!only) {
-            sheet.drawPageViewMode(*g, *this, x, pageTop(page), insertionPoint.get(), false, 1.0);
+            sheet.drawPageViewMode(*g, *this, x, place.top, insertionPoint.get(), false, 1.0);
             continue;
         }
         // A few rows more, for ink that reaches past its line.
@@ -85,9 +78,51 @@ void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* o
         if (!sheet.findParagraphRows(*only, firstLine, lastLine, scale, rowsTop, rows) || rows == 0)
             continue;
         const int reach = toInt32(8 * scale);
-        const auto band = g->Within(0, pageTop(page) + rowsTop - reach, g->Width(), rows + 2 * reach);
-        sheet.drawPageViewMode(*band, *this, x, pageTop(page), insertionPoint.get(), false, 1.0);
+        const auto band = g->Within(0, place.top + rowsTop - reach, g->Width(), rows + 2 * reach);
+        sheet.drawPageViewMode(*band, *this, x, place.top, insertionPoint.get(), false, 1.0);
     }
+}
+
+std::vector<FTDocument::SheetOnDisplay> FTDocument::visibleSheets(int x, int y, int height) const
+{
+    const int top = std::abs(y);
+    const int first = findVisiblePage(top);
+    const int last = std::min(findVisiblePage(top + height), getNumberOfPages() - 1);
+    const QSize size = sheetSize();
+    std::vector<SheetOnDisplay> sheets;
+    for (int page = first; page <= last; ++page)
+        sheets.push_back({page, x, sheetTop(page, y), size.width(), size.height()});
+    return sheets;
+}
+
+// Each page at its own top, so that page n lies exactly where the page
+// lookup and the coordinate conversions expect it at any zoom.
+int FTDocument::sheetTop(int page, int y) const { return toInt32(page * pageStep()) - std::abs(y); }
+
+QSize FTDocument::sheetSize() const
+{
+    const double display = parentControl ? parentControl->getDisplayScale() : 1.0;
+    return {toInt32(getPageWidthLength() * display), toInt32(getPageHeightLength() * display)};
+}
+
+void FTDocument::fillPageViewBackground(Graphics& g, const Color& color, int x, int y) const
+{
+    g.SetForeColor(color);
+    const bool straight = parentControl && parentControl->getScale() >= 1;
+    if (!straight || pageBackgroundColor.Alpha != 0) {
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return;
+    }
+    // Beside the column of sheets, then between the sheets in it.
+    const QSize size = sheetSize();
+    g.FillRect(0, 0, x, g.Height());
+    g.FillRect(x + size.width(), 0, g.Width() - x - size.width(), g.Height());
+    int row = 0;
+    for (const SheetOnDisplay& sheet : visibleSheets(x, y, g.Height())) {
+        g.FillRect(x, row, size.width(), sheet.top - row);
+        row = std::max(row, sheet.top + sheet.height);
+    }
+    g.FillRect(x, row, size.width(), g.Height() - row);
 }
 
 void FTDocument::drawNormalViewMode(int x, int y)

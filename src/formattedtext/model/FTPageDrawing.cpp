@@ -51,9 +51,8 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
         sheet = clip->Graphics().Within(std::floor(-x / zoom) - 2, std::floor(-y / zoom) - 2, g.Width() / zoom + 4,
                                         g.Height() / zoom + 4);
     } else if (!printing) {
-        sheet = g.Clip(x, y, toInt32(document.getPageWidthLength() * display),
-                       toInt32(document.getPageHeightLength() * display))
-                    ->Within(-x, -y, g.Width(), g.Height());
+        const QSize size = document.sheetSize();
+        sheet = g.Clip(x, y, size.width(), size.height())->Within(-x, -y, g.Width(), g.Height());
     }
     Graphics& t = printing ? g : *sheet;
     t.SetForeColor(document.getPageBackgroundColor());

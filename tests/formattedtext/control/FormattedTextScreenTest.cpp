@@ -102,6 +102,52 @@ TEST_F(FormattedTextScreenTest, ZoomedInAndOut)
     EXPECT_EQ(displayPixel(ft, left + 320, 10), ft.BackgroundColor) << "the page is half as wide";
 }
 
+// A scroll shows the background again around the sheets and in the space
+// between two of them, over what the display showed before (a page filling
+// it), and each sheet in its colour; a page colour the background shows
+// through lies over the background, not over the sheet drawn before.
+TEST_F(FormattedTextScreenTest, BackgroundAroundTheSheetsAfterAScroll)
+{
+    struct Case
+    {
+        double zoom;
+        Color page;
+    };
+    const Color translucent = Color::RGB(0xFF, 0xFF, 0xFF, 0x80);
+    for (const Case& c : {Case{0.5, Color::RGB(0xFF, 0xFF, 0xFF)}, Case{1, Color::RGB(0xFF, 0xFF, 0xFF)},
+                          Case{2, Color::RGB(0xFF, 0xFF, 0xFF)}, Case{1, translucent}, Case{2, translucent}}) {
+        SCOPED_TRACE(c.zoom);
+        auto* w = open<FTHostWindow>([](FTHostWindow& h) { h.ft->DisplayAlignment = 1; }, true, 760, 560);
+        FormattedText& ft = *w->ft;
+        ft.getDoc()->setPageBackgroundColor(c.page);
+        setLines(ft, 150);
+        ASSERT_GE(ft.getDoc()->getNumberOfPages(), 2);
+        // The page over the whole display first.
+        ft.setScale(2, true);
+        ft.vScrollTo(0);
+        ft.setScale(c.zoom, true);
+        // The second sheet's top 100 rows down: the first one's shadow ends 6 rows below it, 4 rows before.
+        ft.vScrollTo(ft.getDoc()->getStartOfPageDistance(1) - 100);
+        Picture expected(1, 1, 32);
+        expected.Graphics().SetForeColor(ft.BackgroundColor);
+        expected.Graphics().FillRect(0, 0, 1, 1);
+        expected.Graphics().SetForeColor(c.page);
+        expected.Graphics().FillRect(0, 0, 1, 1);
+        const Color sheet = expected.RGBSurface().Pixel(0, 0);
+        const int left = ft.xDisplayAlignmentOffset;
+        EXPECT_EQ(displayPixel(ft, left + 50, 98), ft.BackgroundColor) << "between the sheets";
+        EXPECT_EQ(displayPixel(ft, left + 10, 110), sheet) << "the second sheet";
+        EXPECT_EQ(displayPixel(ft, left + 10, 80), sheet) << "the first sheet";
+        if (left > 5) {
+            EXPECT_EQ(displayPixel(ft, left - 5, 300), ft.BackgroundColor) << "left of the sheet";
+        }
+        const int right = left + int(ft.getDoc()->getPageWidthLength() * c.zoom) + 10;
+        if (right < ft.getDisplayWidth()) {
+            EXPECT_EQ(displayPixel(ft, right, 300), ft.BackgroundColor) << "right of the sheet";
+        }
+    }
+}
+
 TEST_F(FormattedTextScreenTest, NormalViewShowsOneContinuousPage)
 {
     auto* w = openLetter();
