@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int DisplayWidth = FTLetterWindow::DisplayWidth;
@@ -140,10 +142,18 @@ BENCHMARK(QtOpensTheSameLetter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // Ours and Qt's repetitions are run interleaved in a random order, so
+    // that a busy spell of the shared machine falls on both alike rather
+    // than on whichever ran in it (a flag given to the run still decides).
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, interleaved);
+    int count = int(args.size());
+    args.push_back(nullptr);
     RatioReporter reporter({
         {"one page drawn at zoom 1", "DrawOnePage/1", "QtDrawsTheSamePage/1", 1.0},
         {"one page drawn at zoom 2", "DrawOnePage/2", "QtDrawsTheSamePage/2", 1.0},
         {"the letter opened", "OpenTheLetter", "QtOpensTheSameLetter", 1.0},
     });
-    return RunBenchmarks<QApplication, Application>(argc, argv, &reporter);
+    return RunBenchmarks<QApplication, Application>(count, args.data(), &reporter);
 }

@@ -77,15 +77,32 @@ QImage WithoutWhite(const QImage& image)
     return result;
 }
 
-// Whether the rectangle falls on whole pixels of an image the painter draws into.
+// Whether the rectangle falls on whole pixels of an image the painter draws
+// into (its pixel ratio counted).
 bool OnWholePixels(const QPainter& painter, const QRectF& rect)
 {
-    if (painter.paintEngine()->type() != QPaintEngine::Raster
-        || painter.combinedTransform().type() > QTransform::TxScale)
+    const QTransform& device = painter.deviceTransform();
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || device.type() > QTransform::TxScale)
         return false;
-    const QRectF mapped = painter.combinedTransform().mapRect(rect);
+    const QRectF mapped = device.mapRect(rect);
     auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
     return whole(mapped.left()) && whole(mapped.top()) && whole(mapped.right()) && whole(mapped.bottom());
+}
+
+// Fills a rectangle. On whole pixels of an image smoothing has nothing to
+// smooth: without it Qt fills the rectangle's rows at once instead of
+// rasterising its edges row by row (several times faster for a page's
+// sheet and the thin bands of its shadow), with the same pixels.
+void FillBand(QPainter& painter, const QRectF& rect, const QColor& color)
+{
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    if (smooth && OnWholePixels(painter, rect)) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(rect, color);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        return;
+    }
+    painter.fillRect(rect, color);
 }
 
 QStringList Paragraphs(const QString& text)
@@ -271,7 +288,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
     if (x1 == x2 || y1 == y2) {
         const QRectF band(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + penWidth,
                           std::abs(y2 - y1) + penHeight);
-        Paint([&](QPainter& painter) { painter.fillRect(band, color); });
+        Paint([&](QPainter& painter) { FillBand(painter, band, color); });
         return;
     }
     const double w = penWidth;
@@ -322,7 +339,7 @@ void Graphics::DrawRect(double x, double y, double w, double h)
         // filled as one shape.
         if (std::all_of(bands.begin(), bands.end(), [&](const QRectF& band) { return OnWholePixels(painter, band); })) {
             for (const QRectF& band : bands)
-                painter.fillRect(band, color);
+                FillBand(painter, band, color);
             return;
         }
         QPainterPath frame;
@@ -339,7 +356,7 @@ void Graphics::FillRect(double x, double y, double w, double h)
     if (w <= 0 || h <= 0)
         return;
     const QColor color = foreColor.ToQColor();
-    Paint([&](QPainter& painter) { painter.fillRect(QRectF(x, y, w, h), color); });
+    Paint([&](QPainter& painter) { FillBand(painter, QRectF(x, y, w, h), color); });
 }
 
 void Graphics::DrawOval(double x, double y, double w, double h)

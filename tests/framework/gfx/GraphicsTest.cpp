@@ -11,12 +11,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,89 @@ TEST(Graphics, TextWithinABandIsWhatTheWholeDrawingShowsThere)
         EXPECT_EQ(band, expected) << "band from " << top << ", " << height << " high";
         EXPECT_GT(InkedCount(band), 0) << "band from " << top;
     }
+}
+
+// Rectangles that fall on whole pixels are filled the quick way, without
+// smoothing; the pixels must stay those of a smoothed fill, whatever the
+// colour, the clip, the picture's depth and its pixel ratio (at 1.5 a whole
+// point is not a whole pixel).
+TEST(Graphics, QuickFillsLeaveWhatASmoothedFillLeaves)
+{
+    struct Shape
+    {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+        std::vector<QRectF> bands; // what a smoothed fill fills, in the surface's points
+        // A frame whose bands are not on whole pixels is filled as one shape
+        // (its bands would show seams): this frame's inside is left out.
+        QRectF inside = {};
+    };
+    const Shape shapes[] = {
+        {"FillRect", [](Graphics& g) { g.FillRect(3, 4, 25, 17); }, {{3, 4, 25, 17}}},
+        {"FillRect between pixels", [](Graphics& g) { g.FillRect(3.5, 4.25, 25, 17); }, {{3.5, 4.25, 25, 17}}},
+        {"DrawRect",
+         [](Graphics& g) {
+             g.SetPenWidth(2);
+             g.SetPenHeight(3);
+             g.DrawRect(2, 5, 30, 20);
+         },
+         {{2, 5, 30, 3}, {2, 22, 30, 3}, {2, 8, 2, 14}, {30, 8, 2, 14}},
+         {4, 8, 26, 14}},
+        {"level line", [](Graphics& g) { g.DrawLine(1, 9, 33, 9); }, {{1, 9, 33, 1}}},
+    };
+    struct Surface
+    {
+        const char* name;
+        std::function<std::unique_ptr<Graphics>(Graphics&)> of;
+    };
+    const Surface surfaces[] = {
+        {"whole", [](Graphics& g) { return g.Within(0, 0, 40, 40); }},
+        {"within a clip between pixels", [](Graphics& g) { return g.Within(2.5, 6.25, 20.5, 11); }},
+        {"clipped and moved", [](Graphics& g) { return g.Clip(4, 3, 30, 30); }},
+    };
+    struct Ground
+    {
+        const char* name;
+        std::function<std::unique_ptr<Picture>()> make;
+        bool wholePointsAreWholePixels = true;
+    };
+    const Ground grounds[] = {
+        {"transparent", [] { return std::make_unique<Picture>(40, 40); }},
+        {"opaque", [] { return std::make_unique<Picture>(40, 40, 32); }},
+        {"opaque at ratio 2", [] { return std::make_unique<Picture>(40, 40, 32, 2.0); }},
+        {"opaque at ratio 1.5", [] { return std::make_unique<Picture>(40, 40, 32, 1.5); }, false},
+    };
+    for (const Color& color : {Red, Color::RGB(20, 90, 200, 100)})
+        for (const Ground& ground : grounds)
+            for (const Surface& surface : surfaces)
+                for (const Shape& shape : shapes) {
+                    auto quick = ground.make();
+                    auto smoothed = ground.make();
+                    for (Picture* picture : {quick.get(), smoothed.get()}) {
+                        // A ground to blend over.
+                        picture->Graphics().SetForeColor(Color::RGB(0, 160, 0, 60));
+                        picture->Graphics().FillOval(0, 0, 30, 40);
+                    }
+                    auto g = surface.of(quick->Graphics());
+                    g->SetForeColor(color);
+                    shape.draw(*g);
+                    auto reference = surface.of(smoothed->Graphics());
+                    Native::Paint(*reference, [&](QPainter& painter) {
+                        if (!ground.wholePointsAreWholePixels && !shape.inside.isEmpty()) {
+                            QPainterPath frame;
+                            frame.setFillRule(Qt::OddEvenFill);
+                            frame.addRect(shape.bands[0].united(shape.bands[1])); // the top and bottom bands
+                            frame.addRect(shape.inside);
+                            painter.fillPath(frame, color.ToQColor());
+                            return;
+                        }
+                        for (const QRectF& band : shape.bands)
+                            painter.fillRect(band, color.ToQColor());
+                    });
+                    ASSERT_EQ(Native::Image(*quick), Native::Image(*smoothed))
+                        << shape.name << " on " << surface.name << ", " << ground.name << ", alpha "
+                        << int(color.Alpha);
+                }
 }
 
 TEST(Graphics, OutlinedShapesLeaveTheirInsideEmptyUnlessThePenFillsIt)
