@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
 {
@@ -201,6 +202,92 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
     if (n > pieceStart)
         total += pieceWidth(e, view.mid(pieceStart));
     return total * fontOf(e).Scale();
+}
+
+class FTQtTextMeasurer::PieceBeginnings final : public FTTextMeasurer::Beginnings
+{
+public:
+    PieceBeginnings(FTQtTextMeasurer& measurer, FontEntry& entry, const QString& text)
+        : measurer(measurer), entry(entry), text(text), scale(fontOf(entry).Scale())
+    {
+    }
+
+    double width(int characters) override
+    {
+        if (characters <= 0 || text.isEmpty())
+            return 0;
+        walkPast(characters);
+        // The piece the beginning ends in: the last that starts before its end.
+        const auto holding = std::partition_point(pieces.begin(), pieces.end(),
+                                                  [&](const Piece& p) { return p.character < characters; }) - 1;
+        const auto next = holding + 1;
+        if (next != pieces.end() && next->character == characters)
+            return (next->before - next->joint) * scale;
+        if (next == pieces.end() && walked && characters >= character)
+            return (holding->before + lastWidth) * scale;
+        qsizetype end = holding->unit;
+        for (int c = holding->character; c < characters && end < view().size(); ++c)
+            end += view()[end].isHighSurrogate() && end + 1 < view().size() && view()[end + 1].isLowSurrogate() ? 2 : 1;
+        return (holding->before + measurer.pieceWidth(entry, view().mid(holding->unit, end - holding->unit))) * scale;
+    }
+
+private:
+    struct Piece
+    {
+        int character; // where it starts, in characters
+        qsizetype unit; // and in UTF-16 units
+        double before; // the pieces and joints before it, its own joint included
+        double joint; // the joint it starts with
+    };
+
+    QStringView view() const { return text; }
+
+    // Cuts the text into pieces, as width() does, until the piece holding the
+    // character before `characters` ends or the text does.
+    void walkPast(int characters)
+    {
+        const QStringView t = view();
+        const qsizetype n = t.size();
+        if (pieces.empty())
+            pieces.push_back(Piece{0, 0, 0, 0});
+        while (unit < n && character <= characters) {
+            char32_t c = t[unit].unicode();
+            if (QChar::isHighSurrogate(c) && unit + 1 < n && t[unit + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(t[unit], t[unit + 1]);
+            const Piece& last = pieces.back();
+            if (unit > last.unit && FTTextPieces::startsPiece(before, c, int(unit - last.unit))) {
+                const double joint = measurer.jointWidth(entry, before, c);
+                const double w = measurer.pieceWidth(entry, t.mid(last.unit, unit - last.unit));
+                pieces.push_back(Piece{character, unit, last.before + w + joint, joint});
+            }
+            before = c;
+            unit += FTTextPieces::units(c);
+            ++character;
+        }
+        if (unit >= n && !walked && n > pieces.back().unit) {
+            lastWidth = measurer.pieceWidth(entry, t.mid(pieces.back().unit));
+            walked = true;
+        }
+    }
+
+    FTQtTextMeasurer& measurer;
+    FontEntry& entry;
+    const QString text;
+    const double scale;
+    std::vector<Piece> pieces;
+    // Where the walk is, and the character before it.
+    qsizetype unit = 0;
+    int character = 0;
+    char32_t before = 0;
+    // The text walked to its end, and its last piece's width.
+    bool walked = false;
+    double lastWidth = 0;
+};
+
+std::unique_ptr<FTTextMeasurer::Beginnings> FTQtTextMeasurer::beginnings(const FTTextFont& textFont,
+                                                                         const QString& text)
+{
+    return std::make_unique<PieceBeginnings>(*this, entry(textFont), text);
 }
 
 std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const

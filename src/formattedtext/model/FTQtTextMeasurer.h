@@ -40,6 +40,10 @@ public:
     double ascent(const FTTextFont& font) override;
     double height(const FTTextFont& font) override;
     double width(const FTTextFont& font, const QString& text) override;
+    // Walks the text's pieces once, as far as asked: a beginning's width is
+    // the sum of the pieces and joints before it, kept as it goes, and the
+    // part of the piece it ends in.
+    std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const QString& text) override;
     // A measurer with fonts of its own (Qt's fonts are used by one thread
     // each) that looks up the pieces this one remembers and remembers a
     // tenth as many itself. What it measured is this one's again by
@@ -50,6 +54,7 @@ public:
     void rememberWidthsOf(const FTTextMeasurer& other) override;
 
 private:
+    class PieceBeginnings;
     struct FaceKey
     {
         QString family;

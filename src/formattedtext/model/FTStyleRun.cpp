@@ -360,8 +360,13 @@ int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)
     if (width <= 0)
         return start;
     int n = length;
-    auto w = [&](int last) { return getWidth(start, last, 1.0, 0); };
-    double total = w(n);
+    // Each probe is a beginning of the stretch from start: the measurer
+    // finds them on one walk, where measuring each would sum the stretch
+    // again.
+    double total = getWidth(start, n, 1.0, 0);
+    const auto beginnings =
+        FTUtilities::measurer().beginnings(FTUtilities::getRunFont(*this, 1.0), runText.mid(start, n));
+    auto w = [&](int last) { return beginnings->width(last - std::max(start, 1) + 1); };
     int i = start;
     if (total > 0)
         i = start + RoundToInt32(double(width) / total * (n - start));
