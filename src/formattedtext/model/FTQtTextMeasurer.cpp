@@ -139,28 +139,39 @@ double FTQtTextMeasurer::height(const FTTextFont& textFont)
     return e.height;
 }
 
-void FTQtTextMeasurer::remember(PieceWidths& pieces, QStringView piece, double width)
+void FTQtTextMeasurer::remember(Face& f, Kind kind, QStringView piece, double width)
 {
-    if (rememberedPieces >= pieceMemory) {
+    if (remembered(kind) >= memoryFor(kind)) {
         for (auto& [key, other] : faces)
-            other.pieces.clear();
-        rememberedPieces = 0;
+            (other.*widthsOf(kind)).clear();
+        remembered(kind) = 0;
     }
-    pieces.emplace(pieceKey(piece), width);
-    ++rememberedPieces;
+    (f.*widthsOf(kind)).emplace(pieceKey(piece), width);
+    ++remembered(kind);
 }
 
-double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece)
+const double* FTQtTextMeasurer::lookUp(const Face& f, QStringView piece, Kind kind)
 {
-    Face& f = *e.face;
-    if (auto found = f.pieces.find(piece); found != f.pieces.end())
-        return found->second;
-    if (f.known)
-        if (auto found = f.known->pieces.find(piece); found != f.known->pieces.end())
-            return found->second;
+    for (const Face* in : {&f, f.known}) {
+        if (!in)
+            break;
+        if (auto found = in->pieces.find(piece); found != in->pieces.end())
+            return &found->second;
+        // A beginning may be a whole piece elsewhere, never the other way.
+        if (kind == Kind::Beginning)
+            if (auto found = in->beginnings.find(piece); found != in->beginnings.end())
+                return &found->second;
+    }
+    return nullptr;
+}
+
+double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
+{
+    if (const double* known = lookUp(*e.face, piece, kind))
+        return *known;
     // Every size of a face measures at the reference size.
     const double w = fontOf(e).Advance(piece);
-    remember(f.pieces, piece, w);
+    remember(*e.face, kind, piece, w);
     return w;
 }
 
@@ -228,7 +239,9 @@ public:
         qsizetype end = holding->unit;
         for (int c = holding->character; c < characters && end < view().size(); ++c)
             end += view()[end].isHighSurrogate() && end + 1 < view().size() && view()[end + 1].isLowSurrogate() ? 2 : 1;
-        return (holding->before + measurer.pieceWidth(entry, view().mid(holding->unit, end - holding->unit))) * scale;
+        return (holding->before
+                + measurer.pieceWidth(entry, view().mid(holding->unit, end - holding->unit), Kind::Beginning))
+            * scale;
     }
 
 private:
@@ -316,11 +329,12 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
     for (const auto& [key, f] : measured->faces) {
         Face& own = face(key);
         own.joints.insert(f.joints.begin(), f.joints.end());
-        for (const auto& [piece, w] : f.pieces) {
-            if (rememberedPieces >= pieceMemory)
-                return;
-            if (own.pieces.emplace(piece, w).second)
-                ++rememberedPieces;
-        }
+        for (Kind kind : {Kind::Piece, Kind::Beginning})
+            for (const auto& [piece, w] : f.*widthsOf(kind)) {
+                if (remembered(kind) >= memoryFor(kind))
+                    break;
+                if ((own.*widthsOf(kind)).emplace(piece, w).second)
+                    ++remembered(kind);
+            }
     }
 }
