@@ -38,6 +38,18 @@ void FTParagraph::composeLines()
     int hint = usableHint();
     dirty = false;
     clearProxies(-1);
+    // However composing ends, the runs let go of the stretches their line
+    // breaks measured (they belong to this thread's measurer).
+    struct StretchesForgotten
+    {
+        const std::vector<FTObjectPtr>& items;
+        ~StretchesForgotten()
+        {
+            for (const auto& item : items)
+                if (item->kind() == FTObject::Kind::StyleRun)
+                    static_cast<FTStyleRun&>(*item).forgetStretchWidths();
+        }
+    } forgotten{items};
 
     int s = 0;
     int p = 1;
@@ -92,9 +104,6 @@ void FTParagraph::composeLines()
     }
     trimLines();
     computeHeight();
-    for (const auto& item : items)
-        if (item->kind() == FTObject::Kind::StyleRun)
-            static_cast<FTStyleRun&>(*item).forgetStretchWidths();
     // The paragraph's text as code points serves only to find line breaks:
     // kept in every paragraph of a long letter it would double the text's
     // memory.

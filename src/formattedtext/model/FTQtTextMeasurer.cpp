@@ -223,25 +223,21 @@ public:
     {
     }
 
-    double width(int characters) override
+    double width(int from, int to) override
     {
-        if (characters <= 0 || text.isEmpty())
+        if (to <= from || text.isEmpty())
             return 0;
-        walkPast(characters);
-        // The piece the beginning ends in: the last that starts before its end.
-        const auto holding = std::partition_point(pieces.begin(), pieces.end(),
-                                                  [&](const Piece& p) { return p.character < characters; }) - 1;
-        const auto next = holding + 1;
-        if (next != pieces.end() && next->character == characters)
-            return (next->before - next->joint) * scale;
-        if (next == pieces.end() && walked && characters >= character)
-            return (holding->before + lastWidth) * scale;
-        qsizetype end = holding->unit;
-        for (int c = holding->character; c < characters && end < view().size(); ++c)
-            end += view()[end].isHighSurrogate() && end + 1 < view().size() && view()[end + 1].isLowSurrogate() ? 2 : 1;
-        return (holding->before
-                + measurer.pieceWidth(entry, view().mid(holding->unit, end - holding->unit), Kind::Beginning))
-            * scale;
+        if (from <= 0)
+            return sumTo(to) * scale;
+        walkPast(to);
+        // A stretch from where a piece starts is cut into the same pieces as
+        // the whole text: its width is what the pieces before it leave.
+        const auto first = startingBefore(from + 1);
+        if (first->character == from)
+            return (sumTo(to) - first->before) * scale;
+        const FontKey& key = *entry.key;
+        return measurer.width(FTTextFont{key.face.family, key.size, key.face.bold, key.face.italic},
+                              text.mid(unitOf(*(first), from), unitOf(*first, to) - unitOf(*first, from)));
     }
 
 private:
@@ -254,6 +250,38 @@ private:
     };
 
     QStringView view() const { return text; }
+
+    // The last piece found that starts before a character.
+    std::vector<Piece>::const_iterator startingBefore(int character) const
+    {
+        return std::partition_point(pieces.begin(), pieces.end(),
+                                    [&](const Piece& p) { return p.character < character; }) - 1;
+    }
+
+    // Where a character at or after a piece's start starts, in UTF-16 units.
+    qsizetype unitOf(const Piece& piece, int character) const
+    {
+        const QStringView t = view();
+        qsizetype at = piece.unit;
+        for (int c = piece.character; c < character && at < t.size(); ++c)
+            at += t[at].isHighSurrogate() && at + 1 < t.size() && t[at + 1].isLowSurrogate() ? 2 : 1;
+        return at;
+    }
+
+    // The width of the first characters at the reference size.
+    double sumTo(int characters)
+    {
+        walkPast(characters);
+        const auto holding = startingBefore(characters);
+        const auto next = holding + 1;
+        if (next != pieces.end() && next->character == characters)
+            return next->before - next->joint;
+        if (next == pieces.end() && walked && characters >= character)
+            return holding->before + lastWidth;
+        const qsizetype end = unitOf(*holding, characters);
+        return holding->before
+            + measurer.pieceWidth(entry, view().mid(holding->unit, end - holding->unit), Kind::Beginning);
+    }
 
     // Cuts the text into pieces, as width() does, until the piece holding the
     // character before `characters` ends or the text does.

@@ -1,5 +1,6 @@
 #include "formattedtext/model/FTTextMeasurer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -11,19 +12,24 @@ public:
     {
     }
 
-    double width(int characters) override
+    double width(int from, int to) override
     {
-        // Where each character starts, found as far as asked.
-        while (int(starts.size()) <= characters && starts.back() < text.size()) {
+        const qsizetype first = unitOf(from);
+        return measurer.width(font, text.mid(first, std::max(unitOf(to) - first, qsizetype(0))));
+    }
+
+private:
+    // Where a character starts, in UTF-16 units (the text's end past it).
+    qsizetype unitOf(int character)
+    {
+        while (int(starts.size()) <= character && starts.back() < text.size()) {
             const qsizetype at = starts.back();
             const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
             starts.push_back(at + (pair ? 2 : 1));
         }
-        const qsizetype units = characters <= 0 ? 0 : starts[std::min(size_t(characters), starts.size() - 1)];
-        return measurer.width(font, text.left(units));
+        return character <= 0 ? 0 : starts[std::min(size_t(character), starts.size() - 1)];
     }
 
-private:
     FTTextMeasurer& measurer;
     const FTTextFont font;
     const QString text;

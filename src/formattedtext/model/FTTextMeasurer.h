@@ -17,14 +17,16 @@ struct FTTextFont
 class FTTextMeasurer
 {
 public:
-    // The widths of the beginnings of one text, as the line-break search
+    // The widths of the stretches of one text, as the line-break search
     // asks for them, one after another: width(k) is exactly what width()
-    // gives for the text's first k characters (code points).
+    // gives for the text's first k characters (code points), width(j, k)
+    // for the characters after the first j up to the k-th.
     class Beginnings
     {
     public:
         virtual ~Beginnings() = default;
-        virtual double width(int characters) = 0;
+        double width(int characters) { return width(0, characters); }
+        virtual double width(int from, int to) = 0;
     };
 
     virtual ~FTTextMeasurer() = default;
