@@ -100,8 +100,14 @@ public:
     bool isSaved() const { return saveRun; }
     void setSaveState(bool on) { saveRun = on; }
 
-    // The misspelling mark under the run, on screen only.
-    void drawMispelledIndicator(Graphics& g, int x, int y, bool printing, double scale);
+    // What a line holds of the run drawn: its background and selection
+    // (true with the rectangle filled when part of it is selected), and
+    // its text with the script shift, the colour, the shadow and the lines.
+    bool paintBackground(Graphics& g, const Span& span, int x, int right, double top, double lineHeight,
+                         bool printing, double scale, SelectionBox& box);
+    void paintForeground(Graphics& g, const Span& span, int x, int y, bool printing, double scale);
+    // The misspelling mark under the span, on screen only.
+    void drawMispelledIndicator(Graphics& g, const Span& span, int x, int y, bool printing);
 
 protected:
     void PaintBackground(Graphics& g, int x, int y, int left, int right, double top, double lineHeight,
