@@ -19,15 +19,60 @@ FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset, double spacing)
 
 void FTLine::addObject(const FTObjectPtr& item)
 {
+    addItem(Item{item});
+}
+
+void FTLine::addSpan(const FTObjectPtr& run, int first, int last)
+{
+    addItem(Item{run, first, last});
+}
+
+void FTLine::addItem(Item item)
+{
     // An empty first item gives way to what follows it.
-    if (items.size() == 1 && items[0]->isEmpty(true)) {
+    if (items.size() == 1 && isEmptyItem(items[0], true)) {
         items.clear();
         length = 0;
     }
-    item->setParagraph(paragraph);
-    item->setPosition(paragraphOffset + length);
-    items.push_back(item);
-    length += item->getLength();
+    // A span's run is the paragraph's, where the paragraph placed it.
+    if (!item.first) {
+        item.object->setParagraph(paragraph);
+        item.object->setPosition(paragraphOffset + length);
+    }
+    length += lengthOf(item);
+    items.push_back(std::move(item));
+}
+
+FTObject::Span FTLine::spanOf(const Item& item, int start)
+{
+    if (!item.first)
+        return item.object->wholeSpan();
+    return FTObject::Span{item.first, item.last, start, start + lengthOf(item) - 1};
+}
+
+double FTLine::widthOf(const Item& item, double scale, double x)
+{
+    return item.first ? item.object->getWidth(item.first, item.last, scale, x) : item.object->getWidth(scale, x);
+}
+
+QString FTLine::textOf(const Item& item)
+{
+    return item.first ? item.object->getText(item.first, item.last) : item.object->getText(false);
+}
+
+bool FTLine::isEmptyItem(const Item& item, bool lengthOnly)
+{
+    if (!item.first)
+        return item.object->isEmpty(lengthOnly);
+    return lengthOf(item) <= 0 || (!lengthOnly && textOf(item).trimmed().isEmpty());
+}
+
+const FTCompactText& FTLine::runTextOf(const Item& item, size_t& from, size_t& to)
+{
+    const FTCompactText& text = static_cast<const FTStyleRun&>(*item.object).text();
+    from = item.first ? size_t(item.first - 1) : 0;
+    to = item.first ? std::min(size_t(item.last), text.size()) : text.size();
+    return text;
 }
 
 void FTLine::setLineType(int type, double before, double after)
@@ -41,13 +86,13 @@ void FTLine::computeDecent()
 {
     // In points at scale 1: the layout is the same at every zoom.
     double runDescent = 0, tallest = 0;
-    for (const auto& item : items) {
+    for (const auto& [item, first, last] : items) {
         if (item->kind() == FTObject::Kind::StyleRun)
             runDescent = std::max(runDescent, item->getDescent(1.0));
         else if (item->kind() == FTObject::Kind::Picture)
             tallest = std::max(tallest, static_cast<FTPicture&>(*item).shownHeight());
     }
-    for (const auto& item : items)
+    for (const auto& [item, first, last] : items)
         if (item->kind() == FTObject::Kind::Picture)
             static_cast<FTPicture&>(*item).setDescent(runDescent != 0 ? runDescent : tallest * 0.05);
 }
@@ -56,17 +101,38 @@ FTObject& FTLine::ownItem(size_t index)
 {
     // Held elsewhere too (a whole item is shared with its paragraph): the
     // line takes a copy before it changes it.
-    if (items[index].use_count() > 1) {
-        auto copy = items[index]->clone();
+    Item& item = items[index];
+    if (item.first || item.object.use_count() > 1) {
+        auto copy = item.first ? item.object->cloneSpan(item.first, item.last) : item.object->clone();
         copy->setParagraph(paragraph);
-        items[index] = std::move(copy);
+        item = Item{std::move(copy)};
     }
-    return *items[index];
+    return *item.object;
 }
+
+namespace {
+// The first and the last character of text[from, to) that is not a blank;
+// npos when there is none.
+size_t firstNotBlank(const FTCompactText& text, size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i)
+        if (text[i] != U' ')
+            return i;
+    return FTCompactText::npos;
+}
+
+size_t lastNotBlank(const FTCompactText& text, size_t from, size_t to)
+{
+    for (size_t i = to; i-- > from;)
+        if (text[i] != U' ')
+            return i;
+    return FTCompactText::npos;
+}
+} // namespace
 
 bool FTLine::handleLeadingSpaces(size_t index)
 {
-    const FTObject& item = *items[index];
+    const FTObject& item = *items[index].object;
     if (item.kind() == FTObject::Kind::Tab) {
         if (item.hasLines())
             ownItem(index).clearLines();
@@ -74,27 +140,29 @@ bool FTLine::handleLeadingSpaces(size_t index)
     }
     if (item.kind() != FTObject::Kind::StyleRun || !item.hasLines())
         return false;
-    const FTCompactText& text = static_cast<const FTStyleRun&>(item).text();
-    if (text.empty() || text[0] != U' ')
-        return !text.empty();
-    size_t k = text.findFirstNot(U' ');
+    size_t from = 0, to = 0;
+    const FTCompactText& text = runTextOf(items[index], from, to);
+    if (from >= to || text[from] != U' ')
+        return from < to;
+    size_t k = firstNotBlank(text, from, to);
     if (k == FTCompactText::npos) {
         ownItem(index).clearLines();
         return false;
     }
+    k -= from;
     auto& run = static_cast<FTStyleRun&>(ownItem(index));
     auto blanks = run.cloneRun();
     blanks->deleteRight(int(k));
     blanks->clearLines();
     blanks->setParagraph(paragraph);
     run.deleteLeft(int(k) + 1);
-    items.insert(items.begin() + long(index), blanks);
+    items.insert(items.begin() + long(index), Item{blanks});
     return true;
 }
 
 bool FTLine::handleTrailingSpaces(size_t index)
 {
-    const FTObject& item = *items[index];
+    const FTObject& item = *items[index].object;
     if (item.kind() == FTObject::Kind::Picture)
         return false;
     if (item.kind() != FTObject::Kind::StyleRun) {
@@ -104,21 +172,23 @@ bool FTLine::handleTrailingSpaces(size_t index)
     }
     if (!item.hasLines())
         return true;
-    const FTCompactText& text = static_cast<const FTStyleRun&>(item).text();
-    if (text.empty() || text[text.size() - 1] != U' ')
+    size_t from = 0, to = 0;
+    const FTCompactText& text = runTextOf(items[index], from, to);
+    if (from >= to || text[to - 1] != U' ')
         return true;
-    size_t k = text.findLastNot(U' ');
+    size_t k = lastNotBlank(text, from, to);
     if (k == FTCompactText::npos) {
         ownItem(index).clearLines();
         return false;
     }
+    k -= from;
     auto& run = static_cast<FTStyleRun&>(ownItem(index));
     auto blanks = run.cloneRun();
     blanks->deleteLeft(int(k) + 2);
     blanks->clearLines();
     blanks->setParagraph(paragraph);
     run.deleteRight(int(k) + 1);
-    items.insert(items.begin() + long(index) + 1, blanks);
+    items.insert(items.begin() + long(index) + 1, Item{blanks});
     return true;
 }
 
@@ -142,18 +212,22 @@ void FTLine::trim(int value)
 void FTLine::updateLinePositions()
 {
     int p = paragraphOffset;
-    for (const auto& item : items) {
-        item->setPosition(p);
-        p += item->getLength();
+    for (const Item& item : items) {
+        if (!item.first)
+            item.object->setPosition(p);
+        p += lengthOf(item);
     }
 }
 
 double FTLine::getAscent(double scale)
 {
-    if (ascent < 0 || scale != ascentScale) {
-        ascentScale = scale;
+    if (scale != metricsScale) {
+        metricsScale = scale;
+        ascent = height = -1;
+    }
+    if (ascent < 0) {
         ascent = 0;
-        for (const auto& item : items)
+        for (const auto& [item, first, last] : items)
             ascent = std::max(ascent, item->getAscent(scale));
     }
     return ascent;
@@ -161,10 +235,13 @@ double FTLine::getAscent(double scale)
 
 double FTLine::getHeight(double scale)
 {
-    if (height < 0 || scale != heightScale) {
-        heightScale = scale;
+    if (scale != metricsScale) {
+        metricsScale = scale;
+        ascent = height = -1;
+    }
+    if (height < 0) {
         height = 0;
-        for (const auto& item : items)
+        for (const auto& [item, first, last] : items)
             height = std::max(height, item->getHeight(scale));
     }
     return height * lineSpacing;
@@ -188,8 +265,8 @@ double FTLine::getWidth(double scale)
     if (scale == 1.0 && width >= 0)
         return width;
     double w = 0;
-    for (const auto& item : items)
-        w += item->getWidth(scale, w);
+    for (const Item& item : items)
+        w += widthOf(item, scale, w);
     if (scale == 1.0)
         width = w;
     return w;
@@ -202,13 +279,14 @@ double FTLine::getOffsetWidth(int offset, double scale)
     offset = std::min(offset, length);
     double w = 0;
     int before = 0;
-    for (const auto& item : items) {
-        int end = before + item->getLength();
+    for (const Item& item : items) {
+        int end = before + lengthOf(item);
         if (end >= offset) {
-            w += item->getWidth(1, offset - before, scale, w);
+            const int first = item.first ? item.first : 1;
+            w += item.object->getWidth(first, first + offset - before - 1, scale, w);
             break;
         }
-        w += item->getWidth(scale, w);
+        w += widthOf(item, scale, w);
         before = end;
     }
     return w;
@@ -229,12 +307,12 @@ FTObject& FTLine::itemEndingAtOrAfter(int offset) const
     if (items.empty())
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
     int sum = 0;
-    for (const auto& item : items) {
-        sum += item->getLength();
+    for (const Item& item : items) {
+        sum += lengthOf(item);
         if (sum >= offset)
-            return *item;
+            return *item.object;
     }
-    return *items[0];
+    return *items[0].object;
 }
 
 int FTLine::findOffset(double x, double scale)
@@ -270,30 +348,44 @@ FTObjectPtr FTLine::getItem(int index) const
 {
     if (index < 0 || index >= int(items.size()))
         throw OutOfBoundsException(QStringLiteral("FTLine.getItem: %1").arg(index));
-    return items[size_t(index)];
+    const Item& item = items[size_t(index)];
+    if (!item.first)
+        return item.object;
+    int start = paragraphOffset;
+    for (int i = 0; i < index; ++i)
+        start += lengthOf(items[size_t(i)]);
+    auto copy = item.object->cloneSpan(item.first, item.last);
+    copy->setParagraph(paragraph);
+    copy->setPosition(start);
+    return copy;
 }
 
 FTObject* FTLine::getItemFromOffset(int position) const
 {
-    for (const auto& item : items)
-        if (item->getStartPosition() <= position && position <= item->getEndPosition())
-            return item.get();
+    int start = paragraphOffset;
+    for (const Item& item : items) {
+        const FTObject::Span span = spanOf(item, start);
+        if (span.start <= position && position <= span.end)
+            return item.object.get();
+        start += lengthOf(item);
+    }
     return nullptr;
 }
 
 int FTLine::countLeadingBlanks() const
 {
     int blanks = 0;
-    for (const auto& item : items) {
-        if (item->kind() == FTObject::Kind::StyleRun) {
-            const FTCompactText& text = static_cast<const FTStyleRun&>(*item).text();
-            size_t k = text.findFirstNot(U' ');
+    for (const Item& item : items) {
+        if (item.object->kind() == FTObject::Kind::StyleRun) {
+            size_t from = 0, to = 0;
+            const FTCompactText& text = runTextOf(item, from, to);
+            size_t k = firstNotBlank(text, from, to);
             if (k != FTCompactText::npos)
-                return blanks + int(k);
-            blanks += int(text.size());
+                return blanks + int(k - from);
+            blanks += int(to - from);
             continue;
         }
-        const QString text = item->getText(false);
+        const QString text = item.object->getText(false);
         int k = 0;
         while (k < text.size() && text.at(k) == QLatin1Char(' '))
             ++k;
@@ -307,8 +399,8 @@ int FTLine::countLeadingBlanks() const
 QString FTLine::getText() const
 {
     QString text;
-    for (const auto& item : items)
-        text += item->getText(false);
+    for (const Item& item : items)
+        text += textOf(item);
     return text;
 }
 
@@ -316,13 +408,13 @@ QString FTLine::dump() const
 {
     double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
     QString text;
-    for (const auto& item : items) {
-        if (item->kind() == FTObject::Kind::Tab)
-            text += QStringLiteral("<tab-%1>").arg(item->getWidth(scale, 0));
-        else if (item->kind() == FTObject::Kind::Picture)
+    for (const Item& item : items) {
+        if (item.object->kind() == FTObject::Kind::Tab)
+            text += QStringLiteral("<tab-%1>").arg(item.object->getWidth(scale, 0));
+        else if (item.object->kind() == FTObject::Kind::Picture)
             text += QStringLiteral("<picture>");
         else
-            text += item->getText(false);
+            text += textOf(item);
     }
     return text;
 }
@@ -330,24 +422,24 @@ QString FTLine::dump() const
 void FTLine::dumpRuns(QStringList& lines) const
 {
     lines << QStringLiteral("Paragraph offset: %1").arg(paragraphOffset) << QString();
-    for (const auto& item : items)
-        item->dump(lines);
+    for (int i = 0; i < getItemCount(); ++i)
+        getItem(i)->dump(lines);
 }
 
 bool FTLine::hasTabs() const
 {
-    return std::any_of(items.begin(), items.end(), [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Tab; });
+    return std::any_of(items.begin(), items.end(), [](const Item& i) { return i.object->kind() == FTObject::Kind::Tab; });
 }
 
 bool FTLine::isEmpty(bool flag) const
 {
     if (length == 0)
         return true;
-    return std::all_of(items.begin(), items.end(), [flag](const FTObjectPtr& i) { return i->isEmpty(flag); });
+    return std::all_of(items.begin(), items.end(), [flag](const Item& i) { return isEmptyItem(i, flag); });
 }
 
 bool FTLine::containsPicture(int pictureId) const
 {
-    return std::any_of(items.begin(), items.end(), [pictureId](const FTObjectPtr& i) { return i->getId() == pictureId; });
+    return std::any_of(items.begin(), items.end(), [pictureId](const Item& i) { return i.object->getId() == pictureId; });
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// One composed line of a paragraph: the paragraph's items that lie whole on
-// it (shared with the paragraph) and copies of those cut at its ends, its
-// type and the measurements that page layout and hit-testing use. Lines
-// tile their paragraph: a line's paragraph offset is one more than the sum
-// of the earlier lines' lengths.
+// One composed line of a paragraph: the paragraph's items that lie on it
+// (shared with the paragraph: whole, or a span of the characters of a run
+// cut at its ends), its type and the measurements that page layout and
+// hit-testing use. Lines tile their paragraph: a line's paragraph offset is
+// one more than the sum of the earlier lines' lengths.
 #include "formattedtext/model/FTBase.h"
+#include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTObject.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class FTParagraph;
@@ -20,6 +23,9 @@ public:
     FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset, double lineSpacing);
 
     void addObject(const FTObjectPtr& item);
+    // Characters first through last (1-based, at least one) of a run the
+    // line cuts: the line holds them as a span of the paragraph's run.
+    void addSpan(const FTObjectPtr& run, int first, int last);
     void setLineSpacing(double spacing) { lineSpacing = spacing; }
     // 1 first, 2 middle, 3 last, 4 only line; the spaces are inches.
     void setLineType(int type, double before, double after);
@@ -43,8 +49,11 @@ public:
     // last line).
     int findOffset(double x, double scale);
 
+    // The item at index; a span of a run comes as a copy of its characters.
     FTObjectPtr getItem(int index) const;
     int getItemCount() const { return int(items.size()); }
+    // The item holding a paragraph position (a run the line cuts: the
+    // paragraph's run).
     FTObject* getItemFromOffset(int position) const;
     QString getText() const;
     // Debugging: the line's text with tabs and pictures marked; its items' lines.
@@ -94,10 +103,30 @@ public:
     bool isLineSelected() const;
 
 private:
+    // What the line holds of one of its paragraph's items: all of it
+    // (first 0), or characters first through last of a run it cuts. A
+    // letter's lines cut tens of thousands of runs: a copy of each would
+    // cost more than the runs themselves.
+    struct Item
+    {
+        FTObjectPtr object;
+        int32_t first = 0;
+        int32_t last = 0;
+    };
+    void addItem(Item item);
+    static int lengthOf(const Item& item) { return item.first ? item.last - item.first + 1 : item.object->getLength(); }
+    // The item's span, its first character at paragraph position start.
+    static FTObject::Span spanOf(const Item& item, int start);
+    static double widthOf(const Item& item, double scale, double x);
+    static QString textOf(const Item& item);
+    static bool isEmptyItem(const Item& item, bool lengthOnly);
+    // The run characters [from, to) of the item (0-based in the run's text).
+    static const FTCompactText& runTextOf(const Item& item, size_t& from, size_t& to);
     // The first item whose end, counted from the line's start, reaches
     // offset; the first item when none does.
     FTObject& itemEndingAtOrAfter(int offset) const;
-    // The item at index, copied first when anyone else holds it.
+    // The item at index, copied first when anyone else holds it (a span:
+    // a copy of its characters).
     FTObject& ownItem(size_t index);
     // Underline, strike-through and mark stop short of the blanks that open
     // and close a line; true ends the pass.
@@ -109,14 +138,18 @@ private:
     void handlePilcrow(Graphics& g, int x, int y, int height, double scale);
 
     // Wider members first: a long letter has tens of thousands of lines.
-    std::vector<FTObjectPtr> items;
+    std::vector<Item> items;
+    // Where the selected part of each span was filled when the line was
+    // last drawn (a whole item keeps its own); made when a span is drawn
+    // selected.
+    std::unique_ptr<std::vector<std::optional<FTObject::SelectionBox>>> spanBoxes;
     FTParagraph* paragraph = nullptr;
     double afterSpace = 0;
     double ascent = -1;
-    double ascentScale = 0;
     double beforeSpace = 0;
     double height = -1;
-    double heightScale = 0;
+    // The scale the ascent and height were measured at.
+    double metricsScale = 0;
     double lineSpacing = 1.0;
     double width = -1;
     int hiddenLeadingBlanks = 0;

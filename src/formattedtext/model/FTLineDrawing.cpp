@@ -5,6 +5,7 @@
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTUtilities.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/Graphics.h"
@@ -56,9 +57,21 @@ int FTLine::drawBackgrounds(Graphics& g, double x, double y, int left, int right
     double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
     double h = getLineHeight(withBeforeSpace, scale);
     double cx = x;
-    for (const auto& item : items) {
-        item->drawBackground(g, toInt32(cx), toInt32(y), left, right, y, h, printing, printScale);
-        cx += item->getWidth(scale, cx - x);
+    int start = paragraphOffset;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (!item.first) {
+            item.object->drawBackground(g, toInt32(cx), toInt32(y), left, right, y, h, printing, printScale);
+        } else if (FTObject::SelectionBox box; static_cast<FTStyleRun&>(*item.object)
+                                                   .paintBackground(g, spanOf(item, start), toInt32(cx), right, y, h,
+                                                                    printing, printScale, box)) {
+            if (!spanBoxes)
+                spanBoxes = std::make_unique<std::vector<std::optional<FTObject::SelectionBox>>>();
+            spanBoxes->resize(items.size());
+            (*spanBoxes)[i] = box;
+        }
+        cx += widthOf(item, scale, cx - x);
+        start += lengthOf(item);
     }
     if (!endOfDoc && !printing)
         handlePilcrow(g, toInt32(cx), toInt32(y), toInt32(h), scale);
@@ -70,10 +83,17 @@ void FTLine::drawForegrounds(Graphics& g, int page, double x, double baseline, i
 {
     double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
     double cx = x;
-    for (const auto& item : items) {
-        item->drawForeground(g, page, toInt32(cx), toInt32(baseline), left, right, beforeSpace, afterSpace,
-                             printing, printScale);
-        cx += item->getWidth(scale, cx - x);
+    int start = paragraphOffset;
+    for (const Item& item : items) {
+        // Where a span was drawn is not recorded: only pictures are asked.
+        if (!item.first)
+            item.object->drawForeground(g, page, toInt32(cx), toInt32(baseline), left, right, beforeSpace,
+                                        afterSpace, printing, printScale);
+        else
+            static_cast<FTStyleRun&>(*item.object)
+                .paintForeground(g, spanOf(item, start), toInt32(cx), toInt32(baseline), printing, printScale);
+        cx += widthOf(item, scale, cx - x);
+        start += lengthOf(item);
     }
 }
 
@@ -113,7 +133,7 @@ bool FTLine::isPointInLine(int x, int y, bool yOnly)
 
 bool FTLine::findPictureCoordinates(const FTPicture& picture, int& x, int& y) const
 {
-    for (const auto& item : items)
+    for (const auto& [item, first, last] : items)
         if (item->getId() == picture.getId()) {
             int page = 0;
             item->getLastDrawnCoordinates(page, x, y);
@@ -131,11 +151,23 @@ bool FTLine::getSelectionDimensions(int& x, int& y, int& w, int& h) const
     w = 0;
     h = 0;
     bool any = false;
-    for (const auto& item : items) {
-        if (!item->isSelected())
+    int start = paragraphOffset;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const FTObject::Span span = spanOf(item, start);
+        start += lengthOf(item);
+        if (!item.object->isSelected(span))
             continue;
         int ix = 0, iy = 0, iw = 0, ih = 0;
-        item->getSelectionDimensions(ix, iy, iw, ih);
+        if (item.first && spanBoxes && i < spanBoxes->size() && (*spanBoxes)[i]) {
+            const FTObject::SelectionBox& box = *(*spanBoxes)[i];
+            ix = box.x;
+            iy = box.y;
+            iw = box.width;
+            ih = box.height;
+        } else {
+            item.object->getSelectionDimensions(ix, iy, iw, ih);
+        }
         x = std::min(x, ix);
         y = std::min(y, iy);
         w += iw;
@@ -149,19 +181,25 @@ bool FTLine::isFirstPositionSelected() const
 {
     if (items.empty())
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
-    return items.front()->isFirstPositionSelected();
+    return items.front().object->isFirstPositionSelected(spanOf(items.front(), paragraphOffset));
 }
 
 bool FTLine::isLastPositionSelected() const
 {
     if (items.empty())
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
-    return items.back()->isLastPositionSelected();
+    return items.back().object->isLastPositionSelected(spanOf(items.back(), paragraphOffset + length - lengthOf(items.back())));
 }
 
 bool FTLine::isLineSelected() const
 {
     if ((lineType == 3 || lineType == 4) && selectPilcrow)
         return true;
-    return std::any_of(items.begin(), items.end(), [](const FTObjectPtr& item) { return item->isSelected(); });
+    int start = paragraphOffset;
+    for (const Item& item : items) {
+        if (item.object->isSelected(spanOf(item, start)))
+            return true;
+        start += lengthOf(item);
+    }
+    return false;
 }

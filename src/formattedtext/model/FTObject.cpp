@@ -279,7 +279,7 @@ void FTObject::setLastDrawnCoordinates(int page, int x, int y)
     place.y = y;
 }
 
-bool FTObject::isSelected() const
+bool FTObject::isSelected(const Span& span) const
 {
     FTDocument* d = parentControl ? parentControl->getDoc() : doc;
     if (!d || !paragraph)
@@ -295,15 +295,15 @@ bool FTObject::isSelected() const
     if (p > ps && p < pe)
         return true;
     int s = start.offset + 1, e = end.offset;
+    const int from = span.start, to = span.end;
     if (ps == pe)
-        return (s < startPosition && endPosition < e) || (startPosition <= s && s <= endPosition)
-            || (startPosition <= e && e <= endPosition);
+        return (s < from && to < e) || (from <= s && s <= to) || (from <= e && e <= to);
     if (p == ps)
-        return getLength() == 0 || endPosition >= s;
-    return getLength() == 0 || startPosition <= e;
+        return span.length() == 0 || to >= s;
+    return span.length() == 0 || from <= e;
 }
 
-void FTObject::getSelection(int& first, int& last) const
+void FTObject::getSelection(const Span& span, int& first, int& last) const
 {
     first = -1;
     last = -1;
@@ -322,34 +322,34 @@ void FTObject::getSelection(int& first, int& last) const
         return;
     }
     int s = start.offset + 1, e = end.offset;
+    const int from = span.start, to = span.end;
     if (p > ps && p < pe) {
         first = 1;
-        last = getLength();
+        last = span.length();
     } else if (ps == pe) {
-        if ((startPosition >= s && endPosition <= e) || (s >= startPosition && s <= endPosition)
-            || (e >= startPosition && e <= endPosition)) {
-            first = s - startPosition + 1;
-            last = e - startPosition + 1;
+        if ((from >= s && to <= e) || (s >= from && s <= to) || (e >= from && e <= to)) {
+            first = s - from + 1;
+            last = e - from + 1;
         }
     } else if (p == ps) {
-        first = s - startPosition + 1;
-        last = getLength();
+        first = s - from + 1;
+        last = span.length();
     } else {
         first = 1;
-        last = e - startPosition + 1;
+        last = e - from + 1;
     }
 }
 
-bool FTObject::isFirstPositionSelected() const
+bool FTObject::isFirstPositionSelected(const Span& span) const
 {
     int first, last;
-    getSelection(first, last);
+    getSelection(span, first, last);
     return first == 1;
 }
 
-bool FTObject::isLastPositionSelected() const
+bool FTObject::isLastPositionSelected(const Span& span) const
 {
     int first, last;
-    getSelection(first, last);
-    return last >= getLength();
+    getSelection(span, first, last);
+    return last >= span.length();
 }

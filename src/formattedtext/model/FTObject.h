@@ -23,6 +23,18 @@ class FTObject : public FTBase
 public:
     enum class Kind { StyleRun, Tab, Marker, Picture, Custom };
 
+    // Characters first through last (1-based) of an item, at paragraph
+    // positions start through end: what a line holds of it. A line that
+    // cuts a run holds a span of the paragraph's own run, not a copy of it.
+    struct Span
+    {
+        int32_t first = 1;
+        int32_t last = 0;
+        int32_t start = 0;
+        int32_t end = -1;
+        int32_t length() const { return last - first + 1; }
+    };
+
     FTObject() = default;
     FTObject(FTHost* parent, bool assignId);
     // An item read from its element of the XML form: the attributes every
@@ -125,12 +137,29 @@ public:
     // Also records where the item was drawn (getLastDrawnCoordinates).
     void drawForeground(Graphics& g, int page, int x, int y, int left, int right, double beforeSpace,
                         double afterSpace, bool printing, double scale);
-    void drawObjectBackground(Graphics& g, int x, int right, double top, double height, bool printing, double scale);
-    void drawSelectedBackground(Graphics& g, int x, int right, double top, double height, bool printing);
+    void drawObjectBackground(Graphics& g, const Span& span, int x, int right, double top, double height,
+                              bool printing, double scale);
     void drawMark(Graphics& g, int width, int x, int y, bool printing, double scale);
     void drawUnderline(Graphics& g, int width, int x, int y, bool printing, double scale);
     void drawStrikethrough(Graphics& g, int width, int x, int y, bool printing, double scale);
     void drawHyperLink(Graphics& g, int width, int x, int y, bool printing, double scale);
+    // The rectangle the selected part of an item was filled in.
+    struct SelectionBox
+    {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Span wholeSpan() const { return Span{1, getLength(), startPosition, endPosition}; }
+    bool isWhole(const Span& span) const { return span.first == 1 && span.last == getLength(); }
+    // The span's width, and that of its characters first through last
+    // (clamped to it, as a copy of the span measures them), at a scale.
+    double getWidth(const Span& span, double scale);
+    double getWidth(const Span& span, int first, int last, double scale);
+    // Fills the selected part of a span; false when none of it is selected.
+    bool fillSelectedBackground(Graphics& g, const Span& span, int x, int right, double top, double height,
+                                bool printing, SelectionBox& box);
     // The selection colour: the system highlight colour while the control
     // has the focus, else a light grey; darker on an item with a background.
     Color getObjectColor() const;
@@ -140,11 +169,16 @@ public:
     void saveSelectDimensions(int x, int y, int width, int height);
     void getSelectionDimensions(int& x, int& y, int& width, int& height) const;
 
-    // Which of the item's characters the document's selection covers.
-    bool isSelected() const;
-    void getSelection(int& first, int& last) const;
-    bool isFirstPositionSelected() const;
-    bool isLastPositionSelected() const;
+    // Which of the item's characters (or of a span's) the document's
+    // selection covers.
+    bool isSelected() const { return isSelected(wholeSpan()); }
+    bool isSelected(const Span& span) const;
+    void getSelection(int& first, int& last) const { getSelection(wholeSpan(), first, last); }
+    void getSelection(const Span& span, int& first, int& last) const;
+    bool isFirstPositionSelected() const { return isFirstPositionSelected(wholeSpan()); }
+    bool isFirstPositionSelected(const Span& span) const;
+    bool isLastPositionSelected() const { return isLastPositionSelected(wholeSpan()); }
+    bool isLastPositionSelected(const Span& span) const;
 
     // A link's target and look, and a shadow. Few items carry either, and
     // a long letter holds hundreds of thousands of items: they live apart

@@ -88,12 +88,26 @@ void FTObject::getSelectionDimensions(int& x, int& y, int& width, int& height) c
     height = place.selectHeight;
 }
 
-void FTObject::drawObjectBackground(Graphics& g, int x, int right, double top, double height, bool printing,
-                                    double scale)
+double FTObject::getWidth(const Span& span, double scale)
+{
+    return isWhole(span) ? getWidth(scale, 0) : getWidth(span.first, span.last, scale, 0);
+}
+
+double FTObject::getWidth(const Span& span, int first, int last, double scale)
+{
+    if (isWhole(span))
+        return getWidth(first, last, scale, 0);
+    first = std::max(first, 1);
+    last = std::min(last, span.length());
+    return getWidth(span.first + first - 1, span.first + last - 1, scale, 0);
+}
+
+void FTObject::drawObjectBackground(Graphics& g, const Span& span, int x, int right, double top, double height,
+                                    bool printing, double scale)
 {
     if (!useBackgroundColorFlag)
         return;
-    int w = FTNumeric::toInt32(getWidth(getObjectScale(printing, scale), 0));
+    int w = FTNumeric::toInt32(getWidth(span, getObjectScale(printing, scale)));
     if (right < x + w)
         w = right - x;
     // An item without width still shows a patch of its colour.
@@ -103,31 +117,34 @@ void FTObject::drawObjectBackground(Graphics& g, int x, int right, double top, d
     g.FillRect(x, FTNumeric::toInt32(top), w, FTNumeric::toInt32(height));
 }
 
-void FTObject::drawSelectedBackground(Graphics& g, int x, int right, double top, double height, bool printing)
+bool FTObject::fillSelectedBackground(Graphics& g, const Span& span, int x, int right, double top, double height,
+                                      bool printing, SelectionBox& box)
 {
-    if (printing || !isSelected())
-        return;
+    if (printing || !isSelected(span))
+        return false;
     int first = 0, last = 0;
-    getSelection(first, last);
+    getSelection(span, first, last);
     double s = parentControl ? parentControl->getDisplayScale() : 1.0;
-    int selX = FTNumeric::toInt32(x + getWidth(1, first - 1, s, 0));
+    int selX = FTNumeric::toInt32(x + getWidth(span, 1, first - 1, s));
     int selW;
     if (emptySelect) {
         selW = 5;
     } else {
-        int w = FTNumeric::toInt32(first == 1 && last == getLength() ? getWidth(s, 0) : getWidth(first, last, s, 0));
+        int w = FTNumeric::toInt32(first == 1 && last == span.length() ? getWidth(span, s)
+                                                                       : getWidth(span, first, last, s));
         selW = w + 1;
         if (right < x + selW)
             selW = right - x;
         // Never past the item's own end: a whole item fills exactly its width.
-        int rest = FTNumeric::toInt32(getWidth(s, 0) - (selX - x + 1) + 1);
+        int rest = FTNumeric::toInt32(getWidth(span, s) - (selX - x + 1) + 1);
         selW = std::min(rest, selW);
         if (selW == rest - 1)
             selW = rest;
     }
     g.SetForeColor(getObjectColor());
-    saveSelectDimensions(selX, FTNumeric::toInt32(top), selW, FTNumeric::toInt32(height));
+    box = SelectionBox{selX, FTNumeric::toInt32(top), selW, FTNumeric::toInt32(height)};
     g.FillRect(selX, FTNumeric::toInt32(top), selW, FTNumeric::toInt32(height));
+    return true;
 }
 
 void FTObject::drawMark(Graphics& g, int width, int x, int y, bool printing, double scale)

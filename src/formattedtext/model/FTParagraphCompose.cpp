@@ -38,6 +38,18 @@ void FTParagraph::composeLines()
     int hint = usableHint();
     dirty = false;
     clearProxies(-1);
+    // However composing ends, the runs let go of the stretches their line
+    // breaks measured (they belong to this thread's measurer).
+    struct StretchesForgotten
+    {
+        const std::vector<FTObjectPtr>& items;
+        ~StretchesForgotten()
+        {
+            for (const auto& item : items)
+                if (item->kind() == FTObject::Kind::StyleRun)
+                    static_cast<FTStyleRun&>(*item).forgetStretchWidths();
+        }
+    } forgotten{items};
 
     int s = 0;
     int p = 1;
@@ -92,9 +104,6 @@ void FTParagraph::composeLines()
     }
     trimLines();
     computeHeight();
-    for (const auto& item : items)
-        if (item->kind() == FTObject::Kind::StyleRun)
-            static_cast<FTStyleRun&>(*item).forgetStretchWidths();
     // The paragraph's text as code points serves only to find line breaks:
     // kept in every paragraph of a long letter it would double the text's
     // memory.
@@ -265,18 +274,21 @@ FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem,
         const auto& source = items[size_t(i)];
         if (i == endItem && i != a && endOffset == 0)
             break;
-        // An item the line holds whole is the paragraph's own, as a picture
-        // always is: copies of every tab and uncut run would double a long
-        // letter's memory. A line changes its items only when it trims
-        // blanks, and then on a copy (FTLine::trim).
+        // The line holds the paragraph's own items, as a picture always is:
+        // whole, or a span of the characters of a run it cuts. Copies would
+        // more than double a long letter's memory. A line changes its items
+        // only when it trims blanks, and then on a copy (FTLine::trim).
         const bool cut = !source->isMonolithic()
             && ((i == endItem && endOffset < source->getLength()) || (i == a && b > 1));
-        // Only the characters the line holds are copied: a paragraph of one
-        // long run would otherwise copy the rest of the run for every line.
-        const FTObjectPtr item = cut ? source->cloneSpan(i == a ? b : 1, i == endItem ? endOffset : source->getLength())
-                                     : source;
-        hasPicture = hasPicture || item->kind() == FTObject::Kind::Picture;
-        line->addObject(item);
+        const int first = std::max(i == a ? b : 1, 1);
+        const int last = std::min(i == endItem ? endOffset : source->getLength(), source->getLength());
+        hasPicture = hasPicture || source->kind() == FTObject::Kind::Picture;
+        if (!cut)
+            line->addObject(source);
+        else if (last >= first)
+            line->addSpan(source, first, last);
+        else // none of its characters: an empty copy
+            line->addObject(source->cloneSpan(first, last));
     }
     if (hasPicture)
         line->computeDecent();

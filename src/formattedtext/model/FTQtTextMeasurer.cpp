@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
 {
@@ -138,28 +139,39 @@ double FTQtTextMeasurer::height(const FTTextFont& textFont)
     return e.height;
 }
 
-void FTQtTextMeasurer::remember(PieceWidths& pieces, QStringView piece, double width)
+void FTQtTextMeasurer::remember(Face& f, Kind kind, QStringView piece, double width)
 {
-    if (rememberedPieces >= pieceMemory) {
+    if (remembered(kind) >= memoryFor(kind)) {
         for (auto& [key, other] : faces)
-            other.pieces.clear();
-        rememberedPieces = 0;
+            (other.*widthsOf(kind)).clear();
+        remembered(kind) = 0;
     }
-    pieces.emplace(pieceKey(piece), width);
-    ++rememberedPieces;
+    (f.*widthsOf(kind)).emplace(pieceKey(piece), width);
+    ++remembered(kind);
 }
 
-double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece)
+const double* FTQtTextMeasurer::lookUp(const Face& f, QStringView piece, Kind kind)
 {
-    Face& f = *e.face;
-    if (auto found = f.pieces.find(piece); found != f.pieces.end())
-        return found->second;
-    if (f.known)
-        if (auto found = f.known->pieces.find(piece); found != f.known->pieces.end())
-            return found->second;
+    for (const Face* in : {&f, f.known}) {
+        if (!in)
+            break;
+        if (auto found = in->pieces.find(piece); found != in->pieces.end())
+            return &found->second;
+        // A beginning may be a whole piece elsewhere, never the other way.
+        if (kind == Kind::Beginning)
+            if (auto found = in->beginnings.find(piece); found != in->beginnings.end())
+                return &found->second;
+    }
+    return nullptr;
+}
+
+double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
+{
+    if (const double* known = lookUp(*e.face, piece, kind))
+        return *known;
     // Every size of a face measures at the reference size.
     const double w = fontOf(e).Advance(piece);
-    remember(f.pieces, piece, w);
+    remember(*e.face, kind, piece, w);
     return w;
 }
 
@@ -203,6 +215,122 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
     return total * fontOf(e).Scale();
 }
 
+class FTQtTextMeasurer::PieceBeginnings final : public FTTextMeasurer::Beginnings
+{
+public:
+    PieceBeginnings(FTQtTextMeasurer& measurer, FontEntry& entry, const QString& text)
+        : measurer(measurer), entry(entry), text(text), scale(fontOf(entry).Scale())
+    {
+    }
+
+    double width(int from, int to) override
+    {
+        if (to <= from || text.isEmpty())
+            return 0;
+        if (from <= 0)
+            return sumTo(to) * scale;
+        walkPast(to);
+        // A stretch from where a piece starts is cut into the same pieces as
+        // the whole text: its width is what the pieces before it leave.
+        const auto first = startingBefore(from + 1);
+        if (first->character == from)
+            return (sumTo(to) - first->before) * scale;
+        const FontKey& key = *entry.key;
+        return measurer.width(FTTextFont{key.face.family, key.size, key.face.bold, key.face.italic},
+                              text.mid(unitOf(*(first), from), unitOf(*first, to) - unitOf(*first, from)));
+    }
+
+private:
+    struct Piece
+    {
+        int character; // where it starts, in characters
+        qsizetype unit; // and in UTF-16 units
+        double before; // the pieces and joints before it, its own joint included
+        double joint; // the joint it starts with
+    };
+
+    QStringView view() const { return text; }
+
+    // The last piece found that starts before a character.
+    std::vector<Piece>::const_iterator startingBefore(int character) const
+    {
+        return std::partition_point(pieces.begin(), pieces.end(),
+                                    [&](const Piece& p) { return p.character < character; }) - 1;
+    }
+
+    // Where a character at or after a piece's start starts, in UTF-16 units.
+    qsizetype unitOf(const Piece& piece, int character) const
+    {
+        const QStringView t = view();
+        qsizetype at = piece.unit;
+        for (int c = piece.character; c < character && at < t.size(); ++c)
+            at += t[at].isHighSurrogate() && at + 1 < t.size() && t[at + 1].isLowSurrogate() ? 2 : 1;
+        return at;
+    }
+
+    // The width of the first characters at the reference size.
+    double sumTo(int characters)
+    {
+        walkPast(characters);
+        const auto holding = startingBefore(characters);
+        const auto next = holding + 1;
+        if (next != pieces.end() && next->character == characters)
+            return next->before - next->joint;
+        if (next == pieces.end() && walked && characters >= character)
+            return holding->before + lastWidth;
+        const qsizetype end = unitOf(*holding, characters);
+        return holding->before
+            + measurer.pieceWidth(entry, view().mid(holding->unit, end - holding->unit), Kind::Beginning);
+    }
+
+    // Cuts the text into pieces, as width() does, until the piece holding the
+    // character before `characters` ends or the text does.
+    void walkPast(int characters)
+    {
+        const QStringView t = view();
+        const qsizetype n = t.size();
+        if (pieces.empty())
+            pieces.push_back(Piece{0, 0, 0, 0});
+        while (unit < n && character <= characters) {
+            char32_t c = t[unit].unicode();
+            if (QChar::isHighSurrogate(c) && unit + 1 < n && t[unit + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(t[unit], t[unit + 1]);
+            const Piece& last = pieces.back();
+            if (unit > last.unit && FTTextPieces::startsPiece(before, c, int(unit - last.unit))) {
+                const double joint = measurer.jointWidth(entry, before, c);
+                const double w = measurer.pieceWidth(entry, t.mid(last.unit, unit - last.unit));
+                pieces.push_back(Piece{character, unit, last.before + w + joint, joint});
+            }
+            before = c;
+            unit += FTTextPieces::units(c);
+            ++character;
+        }
+        if (unit >= n && !walked && n > pieces.back().unit) {
+            lastWidth = measurer.pieceWidth(entry, t.mid(pieces.back().unit));
+            walked = true;
+        }
+    }
+
+    FTQtTextMeasurer& measurer;
+    FontEntry& entry;
+    const QString text;
+    const double scale;
+    std::vector<Piece> pieces;
+    // Where the walk is, and the character before it.
+    qsizetype unit = 0;
+    int character = 0;
+    char32_t before = 0;
+    // The text walked to its end, and its last piece's width.
+    bool walked = false;
+    double lastWidth = 0;
+};
+
+std::unique_ptr<FTTextMeasurer::Beginnings> FTQtTextMeasurer::beginnings(const FTTextFont& textFont,
+                                                                         const QString& text)
+{
+    return std::make_unique<PieceBeginnings>(*this, entry(textFont), text);
+}
+
 std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
 {
     return std::make_shared<FTQtTextMeasurer>(pieceMemory / 10, this);
@@ -229,11 +357,12 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
     for (const auto& [key, f] : measured->faces) {
         Face& own = face(key);
         own.joints.insert(f.joints.begin(), f.joints.end());
-        for (const auto& [piece, w] : f.pieces) {
-            if (rememberedPieces >= pieceMemory)
-                return;
-            if (own.pieces.emplace(piece, w).second)
-                ++rememberedPieces;
-        }
+        for (Kind kind : {Kind::Piece, Kind::Beginning})
+            for (const auto& [piece, w] : f.*widthsOf(kind)) {
+                if (remembered(kind) >= memoryFor(kind))
+                    break;
+                if ((own.*widthsOf(kind)).emplace(piece, w).second)
+                    ++remembered(kind);
+            }
     }
 }

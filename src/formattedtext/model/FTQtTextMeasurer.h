@@ -28,8 +28,9 @@
 class FTQtTextMeasurer : public FTTextMeasurer
 {
 public:
-    // Remembers up to `pieceMemory` pieces, then starts over; looks up the
-    // pieces `known` remembers too. A letter's words are some tens of
+    // Remembers up to `pieceMemory` pieces and half as many beginnings of
+    // pieces, each then starting over; looks up the pieces `known`
+    // remembers too. A letter's words are some tens of
     // thousands of pieces; more memory mostly holds numbers and names that
     // are never met twice.
     explicit FTQtTextMeasurer(int pieceMemory = 100000, const FTQtTextMeasurer* known = nullptr)
@@ -40,6 +41,10 @@ public:
     double ascent(const FTTextFont& font) override;
     double height(const FTTextFont& font) override;
     double width(const FTTextFont& font, const QString& text) override;
+    // Walks the text's pieces once, as far as asked: a beginning's width is
+    // the sum of the pieces and joints before it, kept as it goes, and the
+    // part of the piece it ends in.
+    std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const QString& text) override;
     // A measurer with fonts of its own (Qt's fonts are used by one thread
     // each) that looks up the pieces this one remembers and remembers a
     // tenth as many itself. What it measured is this one's again by
@@ -50,6 +55,7 @@ public:
     void rememberWidthsOf(const FTTextMeasurer& other) override;
 
 private:
+    class PieceBeginnings;
     struct FaceKey
     {
         QString family;
@@ -96,6 +102,10 @@ private:
     struct Face
     {
         PieceWidths pieces;
+        // The beginnings of pieces that line breaks probed (a line mostly
+        // ends inside a word), kept apart and up to a number of their own:
+        // they never push a letter's words out.
+        PieceWidths beginnings;
         std::unordered_map<uint64_t, double> joints;
         // The same face in the measurer this one looks up.
         const Face* known = nullptr;
@@ -116,9 +126,14 @@ private:
     FontEntry& entry(const FTTextFont& font);
     Face& face(const FaceKey& key);
     static const SurfaceFont& fontOf(FontEntry& entry);
-    double pieceWidth(FontEntry& entry, QStringView piece);
+    enum class Kind { Piece, Beginning };
+    static PieceWidths Face::*widthsOf(Kind kind) { return kind == Kind::Piece ? &Face::pieces : &Face::beginnings; }
+    int& remembered(Kind kind) { return kind == Kind::Piece ? rememberedPieces : rememberedBeginnings; }
+    int memoryFor(Kind kind) const { return kind == Kind::Piece ? pieceMemory : pieceMemory / 2; }
+    static const double* lookUp(const Face& face, QStringView piece, Kind kind);
+    double pieceWidth(FontEntry& entry, QStringView piece, Kind kind = Kind::Piece);
     double jointWidth(FontEntry& entry, char32_t before, char32_t at);
-    void remember(PieceWidths& pieces, QStringView piece, double width);
+    void remember(Face& face, Kind kind, QStringView piece, double width);
 
     // Node-based, so that entries found stay valid as others are added.
     std::unordered_map<FaceKey, Face, FaceKeyHash> faces;
@@ -127,5 +142,6 @@ private:
     const FontKey* lastKey = nullptr;
     const FTQtTextMeasurer* known;
     int rememberedPieces = 0;
+    int rememberedBeginnings = 0;
     int pieceMemory;
 };

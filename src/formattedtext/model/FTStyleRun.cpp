@@ -279,6 +279,18 @@ void FTStyleRun::forgetStretchWidths()
 {
     if (partialWidths && !partialWidths->pieces)
         partialWidths.reset();
+    else if (partialWidths)
+        partialWidths->stretches.reset();
+}
+
+FTTextMeasurer::Beginnings& FTStyleRun::stretches()
+{
+    if (!partialWidths)
+        partialWidths = std::make_unique<PartialWidths>();
+    if (!partialWidths->stretches)
+        partialWidths->stretches = FTUtilities::measurer().beginnings(FTUtilities::getRunFont(*this, textCacheScale),
+                                                                       runText.toQString());
+    return *partialWidths->stretches;
 }
 
 void FTStyleRun::checkScale(double scale)
@@ -344,8 +356,11 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
 
 double FTStyleRun::measureWidth(int first, int last, double scale)
 {
-    if (length < FTRunWidths::LongRun)
+    if (length < FTRunWidths::LongRun) {
+        if (partialWidths && partialWidths->stretches)
+            return partialWidths->stretches->width(std::max(first, 1) - 1, last);
         return FTUtilities::getRunWidth(*this, first, last, scale);
+    }
     FTTextMeasurer& measurer = FTUtilities::measurer();
     const FTTextFont font = FTUtilities::getRunFont(*this, scale);
     if (!partialWidths)
@@ -360,8 +375,13 @@ int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)
     if (width <= 0)
         return start;
     int n = length;
-    auto w = [&](int last) { return getWidth(start, last, 1.0, 0); };
-    double total = w(n);
+    // Each probe is a beginning of the stretch from start: the measurer
+    // finds them on one walk, where measuring each would sum the stretch
+    // again.
+    double total = getWidth(start, n, 1.0, 0);
+    FTTextMeasurer::Beginnings& stretch = stretches();
+    const int from = std::max(start, 1) - 1;
+    auto w = [&](int last) { return stretch.width(from, last); };
     int i = start;
     if (total > 0)
         i = start + RoundToInt32(double(width) / total * (n - start));

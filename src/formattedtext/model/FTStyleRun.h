@@ -67,6 +67,9 @@ public:
     // Its paragraph is composed: the stretches its line breaks measured are
     // not asked again, and a letter holds tens of thousands of runs. A long
     // run keeps its widths by pieces (typing in it breaks its lines again).
+    // Called when every composition of its paragraph ends: what the walk
+    // over its stretches found belongs to the measurer of the thread that
+    // composed it.
     void forgetStretchWidths();
 
     void changeFont(const QString& name);
@@ -97,8 +100,14 @@ public:
     bool isSaved() const { return saveRun; }
     void setSaveState(bool on) { saveRun = on; }
 
-    // The misspelling mark under the run, on screen only.
-    void drawMispelledIndicator(Graphics& g, int x, int y, bool printing, double scale);
+    // What a line holds of the run drawn: its background and selection
+    // (true with the rectangle filled when part of it is selected), and
+    // its text with the script shift, the colour, the shadow and the lines.
+    bool paintBackground(Graphics& g, const Span& span, int x, int right, double top, double lineHeight,
+                         bool printing, double scale, SelectionBox& box);
+    void paintForeground(Graphics& g, const Span& span, int x, int y, bool printing, double scale);
+    // The misspelling mark under the span, on screen only.
+    void drawMispelledIndicator(Graphics& g, const Span& span, int x, int y, bool printing);
 
 protected:
     void PaintBackground(Graphics& g, int x, int y, int left, int right, double top, double lineHeight,
@@ -176,7 +185,13 @@ private:
         uint8_t next = 0;
         // A long run's widths by pieces, made when it is first measured in part.
         std::unique_ptr<FTRunWidths> pieces;
+        // While its paragraph is composed, a run a line break fell in keeps
+        // its stretches as the measurer finds them on one walk: every line
+        // after asks for the rest of the run and probes beginnings of it.
+        std::unique_ptr<FTTextMeasurer::Beginnings> stretches;
     };
+    // The run's stretches at the scale widths are kept for, made when first asked.
+    FTTextMeasurer::Beginnings& stretches();
     double wholeWidth = -1;
     std::unique_ptr<PartialWidths> partialWidths;
 };

@@ -39,11 +39,24 @@ double FTStyleRun::getOriginalDescent(double scale)
 void FTStyleRun::PaintBackground(Graphics& g, int x, int, int, int right, double top, double lineHeight,
                                  bool printing, double scale)
 {
-    drawObjectBackground(g, x, right, top, lineHeight, printing, scale);
-    drawSelectedBackground(g, x, right, top, lineHeight, printing);
+    SelectionBox box;
+    if (paintBackground(g, wholeSpan(), x, right, top, lineHeight, printing, scale, box))
+        saveSelectDimensions(box.x, box.y, box.width, box.height);
+}
+
+bool FTStyleRun::paintBackground(Graphics& g, const Span& span, int x, int right, double top, double lineHeight,
+                                 bool printing, double scale, SelectionBox& box)
+{
+    drawObjectBackground(g, span, x, right, top, lineHeight, printing, scale);
+    return fillSelectedBackground(g, span, x, right, top, lineHeight, printing, box);
 }
 
 void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, double, bool printing, double scale)
+{
+    paintForeground(g, wholeSpan(), x, y, printing, scale);
+}
+
+void FTStyleRun::paintForeground(Graphics& g, const Span& span, int x, int y, bool printing, double scale)
 {
     if (!printing)
         scale = parentControl ? parentControl->getDisplayScale() : 1.0;
@@ -56,11 +69,11 @@ void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, do
     const Link& l = link();
     const Shadow& sh = shadow();
     if (underline || marked || strikeThrough || !l.HyperLink.isEmpty() || sh.hasShadow)
-        t = getWidth(scale, 0);
+        t = getWidth(span, scale);
     int width = FTNumeric::toInt32(t);
 
     drawMark(g, width, x, y, printing, scale);
-    drawMispelledIndicator(g, x, y, printing, scale);
+    drawMispelledIndicator(g, span, x, y, printing);
 
     g.SetTextFont(font());
     g.SetBold(bold);
@@ -72,7 +85,7 @@ void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, do
         color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(FTNumeric::round(colorOpacity / 100 * 255)), 0, 255));
     }
     g.SetTextSize(scale * getFontSize()); // the size the run was measured at
-    QString text = getText(false);
+    QString text = isWhole(span) ? getText(false) : getText(span.first, span.last);
 
     if (sh.hasShadow && t > 0) {
         int height = FTNumeric::toInt32(getHeight(scale));
@@ -102,10 +115,10 @@ void FTStyleRun::PaintForeground(Graphics& g, int x, int y, int, int, double, do
     drawHyperLink(g, width, x, y, printing, scale);
 }
 
-void FTStyleRun::drawMispelledIndicator(Graphics& g, int x, int y, bool printing, double)
+void FTStyleRun::drawMispelledIndicator(Graphics& g, const Span& span, int x, int y, bool printing)
 {
-    if (!misspelled || printing || length <= 0 || !parentControl)
+    if (!misspelled || printing || span.length() <= 0 || !parentControl)
         return;
-    int w = FTNumeric::toInt32(FTNumeric::round(getWidth(parentControl->getDisplayScale(), 0)));
+    int w = FTNumeric::toInt32(FTNumeric::round(getWidth(span, parentControl->getDisplayScale())));
     parentControl->drawMisspelledIndicator(g, x, y + 1, x + w, y + 1);
 }

@@ -17,11 +17,26 @@ struct FTTextFont
 class FTTextMeasurer
 {
 public:
+    // The widths of the stretches of one text, as the line-break search
+    // asks for them, one after another: width(k) is exactly what width()
+    // gives for the text's first k characters (code points), width(j, k)
+    // for the characters after the first j up to the k-th.
+    class Beginnings
+    {
+    public:
+        virtual ~Beginnings() = default;
+        double width(int characters) { return width(0, characters); }
+        virtual double width(int from, int to) = 0;
+    };
+
     virtual ~FTTextMeasurer() = default;
     virtual double ascent(const FTTextFont& font) = 0;
     // Ascent plus descent: the line height of the font.
     virtual double height(const FTTextFont& font) = 0;
     virtual double width(const FTTextFont& font, const QString& text) = 0;
+    // Measures each beginning asked for whole, unless the measurer knows a
+    // cheaper way to the same widths.
+    virtual std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const QString& text);
     // A measurer with the same metrics for another thread; none when the
     // metrics cannot be had that way (work that would be spread over
     // threads then stays on one). It may read what this one remembers, so

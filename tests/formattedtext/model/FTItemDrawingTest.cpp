@@ -164,11 +164,11 @@ TEST_F(FTItemDrawingTest, AnItemWithABackgroundColourFillsItsWidthOrAPatch)
     FTObject& run = item(0, 0);
     run.changeBackgroundColor(Color::RGB(0, 0, 0xFF));
     Picture surface(200, 40, 32);
-    run.drawObjectBackground(surface.Graphics(), 10, 200, 5, 20, false, 1.0);
+    run.drawObjectBackground(surface.Graphics(), run.wholeSpan(), 10, 200, 5, 20, false, 1.0);
     EXPECT_EQ(pixelOf(surface, 39, 10), Color::RGB(0, 0, 0xFF));
     EXPECT_EQ(pixelOf(surface, 40, 10), White);
     Picture clipped(200, 40, 32);
-    run.drawObjectBackground(clipped.Graphics(), 10, 25, 5, 20, false, 1.0);
+    run.drawObjectBackground(clipped.Graphics(), run.wholeSpan(), 10, 25, 5, 20, false, 1.0);
     EXPECT_EQ(pixelOf(clipped, 25, 10), White) << "stops at the right edge of the line's area";
 }
 
@@ -205,7 +205,7 @@ TEST_F(FTItemDrawingTest, MisspelledTextShowsItsMarkOnScreenOnly)
     run.misspelled = true;
     for (bool printing : {false, true}) {
         Picture surface(100, 40, 32);
-        run.drawMispelledIndicator(surface.Graphics(), 10, 20, printing, 1.0);
+        run.drawMispelledIndicator(surface.Graphics(), run.wholeSpan(), 10, 20, printing);
         EXPECT_EQ(paintedRows(surface, 20), printing ? std::vector<int>{} : span(21, 22));
     }
 }

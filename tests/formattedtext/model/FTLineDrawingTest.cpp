@@ -7,6 +7,8 @@
 #include "formattedtext/model/FTParagraph.h"
 #include "framework/gfx/HighlightColor.h"
 
+#include <numeric>
+
 // Page view, 1-inch margins: the first slice of page 0 starts 72 pixels
 // down; "Hello" is one line, 12 ascent, 15 high, 10.8 after the paragraph.
 TEST_F(FTDrawingTest, ALineRecordsWhereItWasDrawn)
@@ -145,6 +147,87 @@ TEST_F(FTDrawingTest, ALineAnswersForItsSelectedParts)
     EXPECT_TRUE(line(0, 0)->isLineSelected());
     EXPECT_FALSE(line(0, 0)->isFirstPositionSelected());
     EXPECT_TRUE(line(0, 0)->isLastPositionSelected());
+}
+
+// A line holds the runs it cuts as spans of the paragraph's own runs (a
+// letter's lines would otherwise hold a copy of nearly every run). Drawn,
+// selected and measured, a line must be exactly what copies of the
+// characters it holds would be side by side.
+TEST_F(FTDrawingTest, ALineShowsTheRunsItCutsAsCopiesOfTheirCharactersWould)
+{
+    QString text;
+    for (int i = 0; text.size() < 600; ++i)
+        text += QStringLiteral("w%1rd%2 ").arg(i * 7919 % 1000).arg(QChar(u'a' + i % 26));
+    setText(text);
+    doc->changeUnderlineStyle(at(0, 50), at(0, 260), true);
+    doc->changeBackgroundColor(at(0, 120), at(0, 300), Color::RGB(0xFF, 0xEE, 0x00));
+    doc->changeBoldStyle(at(0, 280), at(0, 460), true);
+    doc->compose();
+    host.focus = true;
+    FTParagraph& p = *doc->getParagraph(0);
+    ASSERT_GE(p.getLineCount(), 6);
+    ASSERT_GE(p.getItemCount(), 5);
+    // Every run but the last is cut by a line end.
+    for (int i = 0; i + 1 < p.getItemCount(); ++i)
+        EXPECT_GT(p.getItem(i).use_count(), 2) << "run " << i << " is shared by the lines that hold it";
+
+    struct Selection
+    {
+        int start;
+        int end;
+    };
+    for (Selection selected : {Selection{0, 0}, Selection{55, 333}, Selection{130, 131}, Selection{0, 600}}) {
+        doc->setSelectionRange(0, selected.start, 0, selected.end);
+        for (int l = 0; l < p.getLineCount(); ++l) {
+            SCOPED_TRACE("selection from " + std::to_string(selected.start) + ", line " + std::to_string(l));
+            FTLine& shown = *p.getLine(l);
+            Picture spans(600, 40, 32), copies(600, 40, 32);
+            shown.drawBackgrounds(spans.Graphics(), 10, 5, 0, 600, false, false, 1.0);
+            shown.drawForegrounds(spans.Graphics(), 0, 10, 5 + shown.getAscent(1.0), 0, 600, false, 1.0);
+            const double height = shown.getLineHeight(false, 1.0);
+            std::vector<FTObjectPtr> items;
+            for (int i = 0; i < shown.getItemCount(); ++i)
+                items.push_back(shown.getItem(i));
+            double x = 10, width = 0;
+            for (const auto& item : items) {
+                item->drawBackground(copies.Graphics(), int(x), 5, 0, 600, 5, height, false, 1.0);
+                x += item->getWidth(1.0, x - 10);
+            }
+            x = 10;
+            for (const auto& item : items) {
+                item->drawForeground(copies.Graphics(), 0, int(x), int(5 + shown.getAscent(1.0)), 0, 600, 0, 0, false,
+                                     1.0);
+                x += item->getWidth(1.0, x - 10);
+                width += item->getWidth(1.0, 0);
+            }
+            EXPECT_EQ(spans.ToImage(), copies.ToImage());
+            EXPECT_EQ(shown.getWidth(1.0), width);
+            const int middle = shown.getLength() / 2;
+            EXPECT_EQ(shown.getOffsetWidth(middle, 1.0),
+                      std::accumulate(items.begin(), items.end(), 0.0, [&, before = 0](double w, const FTObjectPtr& item) mutable {
+                          const int inside = std::clamp(middle - before, 0, item->getLength());
+                          before += item->getLength();
+                          return w + (inside == 0 ? 0 : item->getWidth(1, inside, 1.0, 0));
+                      }));
+            int sx = 0, sy = 0, sw = 0, sh = 0;
+            const bool any = shown.getSelectionDimensions(sx, sy, sw, sh);
+            int cx = 0x7FFFFFFF, cw = 0;
+            bool anyCopy = false;
+            for (const auto& item : items)
+                if (item->isSelected()) {
+                    int ix = 0, iy = 0, iw = 0, ih = 0;
+                    item->getSelectionDimensions(ix, iy, iw, ih);
+                    cx = std::min(cx, ix);
+                    cw += iw;
+                    anyCopy = true;
+                }
+            EXPECT_EQ(any, anyCopy);
+            EXPECT_EQ(sx, cx);
+            EXPECT_EQ(sw, cw);
+            EXPECT_EQ(shown.isFirstPositionSelected(), items.front()->isFirstPositionSelected());
+            EXPECT_EQ(shown.isLastPositionSelected(), items.back()->isLastPositionSelected());
+        }
+    }
 }
 
 TEST_F(FTDrawingTest, ASliceMeasuresDownToTheLineOfAnOffset)

@@ -13,7 +13,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -160,6 +162,52 @@ TEST(FTQtTextMeasurer, MeasuresATextInPiecesExactlyAsAWhole)
             EXPECT_EQ(measurer.width(font, text), whole.Width(text));
         }
     }
+}
+
+// The line-break search asks for the beginnings of a stretch, one after
+// another and back again: each is exactly what the whole beginning
+// measures, wherever it ends (inside a word, on a joint, inside a pair of
+// UTF-16 units' character, past a long word's cut), asked in any order.
+TEST(FTQtTextMeasurer, MeasuresEachBeginningOfATextAsAWhole)
+{
+    QStringList texts;
+    for (const char16_t* text : ShapedTexts)
+        texts << QString::fromUtf16(text);
+    texts << QStringLiteral("AV To Wa ") + QStringLiteral("Ye\u0301").repeated(80) + QStringLiteral(" LT") << QString();
+    for (const FTTextFont& font : Faces) {
+        FTQtTextMeasurer measurer;
+        const SurfaceFont whole(font.family, font.size, font.bold, font.italic);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(qPrintable(font.family + QLatin1String(": ") + text));
+            std::vector<qsizetype> ends{0}; // where each beginning ends, in UTF-16 units
+            for (qsizetype i = 0; i < text.size(); ++i)
+                if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
+                    ends.push_back(i + 1 + (text[i].isHighSurrogate() && i + 1 < text.size() ? 1 : 0));
+            const int n = int(ends.size()) - 1;
+            const auto beginnings = measurer.beginnings(font, text);
+            auto expectWhole = [&](int k) {
+                SCOPED_TRACE(k);
+                EXPECT_EQ(beginnings->width(k), whole.Width(text.left(ends[size_t(std::clamp(k, 0, n))])));
+            };
+            for (int k = n / 2; k <= n + 1; ++k)
+                expectWhole(k);
+            for (int k = n; k >= 0; --k)
+                expectWhole(k);
+        }
+    }
+    // A measurer that knows no cheaper way measures each beginning whole.
+    class Counting : public FTTextMeasurer
+    {
+    public:
+        double ascent(const FTTextFont&) override { return 1; }
+        double height(const FTTextFont&) override { return 1; }
+        double width(const FTTextFont&, const QString& text) override { return double(text.size()); }
+    } counting;
+    const auto units = counting.beginnings(Faces[0], QString::fromUtf16(u"a\U0001F600b"));
+    EXPECT_EQ(units->width(1), 1);
+    EXPECT_EQ(units->width(2), 3);
+    EXPECT_EQ(units->width(3), 4);
+    EXPECT_EQ(units->width(9), 4);
 }
 
 // Pieces are remembered in a compact form (a byte a character for
