@@ -104,7 +104,7 @@ void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double 
     const size_t n = size_t(piece.size());
     if (n == 0 || n > LengthBits || face > std::numeric_limits<uint16_t>::max())
         return;
-    if (4 * (count + 1) > 3 * cells.size())
+    if (8 * (count + 1) > 7 * cells.size())
         grow();
     const size_t mask = cells.size() - 1;
     size_t i = indexOf(hash, face);

@@ -7,7 +7,8 @@
 // are all Latin-1 (nearly every word), the piece itself a byte a
 // character; a longer piece, or one with other characters (kept as UTF-16
 // units), lies in one block of keys beside the cells. Cells are a power of
-// two, found by linear probing, at most three quarters full.
+// two, found by linear probing, at most seven eighths full (a letter's
+// pieces then take 4 MB).
 //
 // Read by several threads at once while none adds to it (see
 // FTQtTextMeasurer::forAnotherThread).

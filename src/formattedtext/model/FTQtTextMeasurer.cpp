@@ -4,8 +4,35 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <mutex>
 #include <vector>
+
+// The widths threads measure at once, in shards of their own lock each:
+// a thread looks up every piece its measurer's own measurer lacks here, and
+// the threads seldom meet on one shard. Faces have numbers of their own
+// here: the threads' measurers number their faces apart.
+struct FTQtTextMeasurer::Shared
+{
+    static constexpr size_t Shards = 32; // by the top five bits of a piece's hash
+    struct Shard
+    {
+        std::mutex lock;
+        FTPieceWidths pieces;
+        FTPieceWidths beginnings;
+    };
+    explicit Shared(int pieceMemory) : pieceMemory(size_t(pieceMemory) / Shards) {}
+    Shard& shardOf(uint32_t hash) { return shards[hash >> (32 - 5)]; }
+    uint32_t faceNumber(const FaceKey& key)
+    {
+        const std::lock_guard locked(facesLock);
+        return faces.try_emplace(key, uint32_t(faces.size())).first->second;
+    }
+
+    const size_t pieceMemory; // each shard's
+    std::array<Shard, Shards> shards;
+    std::mutex facesLock;
+    std::unordered_map<FaceKey, uint32_t, FaceKeyHash> faces;
+};
 
 size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
 {
@@ -30,6 +57,8 @@ FTQtTextMeasurer::Face& FTQtTextMeasurer::face(const FaceKey& key)
         Face& f = found->second;
         f.number = uint32_t(faces.size() - 1);
         f.afterBlank.fill(std::numeric_limits<double>::quiet_NaN());
+        if (shared && known)
+            f.sharedNumber = shared->faceNumber(key);
         if (known)
             if (auto other = known->faces.find(key); other != known->faces.end())
                 f.known = &other->second;
@@ -80,32 +109,54 @@ double FTQtTextMeasurer::height(const FTTextFont& textFont)
     return e.height;
 }
 
-const double* FTQtTextMeasurer::lookUpIn(const FTQtTextMeasurer& measurer, uint32_t face, QStringView piece,
-                                          uint32_t hash, Kind kind)
+const double* FTQtTextMeasurer::lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
+                                          QStringView piece, uint32_t hash, Kind kind)
 {
-    if (const double* found = measurer.pieceWidths.find(hash, face, piece))
+    if (const double* found = pieces.find(hash, face, piece))
         return found;
     // A beginning may be a whole piece elsewhere, never the other way.
     if (kind == Kind::Beginning)
-        return measurer.beginningWidths.find(hash, face, piece);
+        return beginnings.find(hash, face, piece);
     return nullptr;
+}
+
+void FTQtTextMeasurer::remember(FTPieceWidths& widths, size_t memory, uint32_t face, QStringView piece, uint32_t hash,
+                                double width)
+{
+    if (widths.size() >= memory)
+        widths.clear();
+    widths.add(hash, face, piece, width);
 }
 
 double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 {
     const Face& f = *e.face;
     const uint32_t hash = FTPieceWidths::hashOf(piece);
-    if (const double* found = lookUpIn(*this, f.number, piece, hash, kind))
-        return *found;
+    // What the measurer looked up knows most, once it measured a letter.
     if (f.known)
-        if (const double* found = lookUpIn(*known, f.known->number, piece, hash, kind))
+        if (const double* found = lookUpIn(known->pieceWidths, known->beginningWidths, f.known->number, piece, hash,
+                                           kind))
             return *found;
+    if (const double* found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
+        return *found;
+    if (shared && known) {
+        Shared::Shard& shard = shared->shardOf(hash);
+        {
+            const std::lock_guard locked(shard.lock);
+            if (const double* found = lookUpIn(shard.pieces, shard.beginnings, f.sharedNumber, piece, hash, kind))
+                return *found;
+        }
+        // Shaped outside the lock: another thread may shape the same piece
+        // meanwhile, to the same width.
+        const double w = fontOf(e).Advance(piece);
+        const std::lock_guard locked(shard.lock);
+        remember(kind == Kind::Piece ? shard.pieces : shard.beginnings,
+                 kind == Kind::Piece ? shared->pieceMemory : shared->pieceMemory / 2, f.sharedNumber, piece, hash, w);
+        return w;
+    }
     // Every size of a face measures at the reference size.
     const double w = fontOf(e).Advance(piece);
-    FTPieceWidths& widths = widthsOf(kind);
-    if (widths.size() >= memoryFor(kind))
-        widths.clear();
-    widths.add(hash, f.number, piece, w);
+    remember(widthsOf(kind), memoryFor(kind), f.number, piece, hash, w);
     return w;
 }
 
@@ -278,7 +329,11 @@ std::unique_ptr<FTTextMeasurer::Beginnings> FTQtTextMeasurer::beginnings(const F
 
 std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
 {
-    return std::make_shared<FTQtTextMeasurer>(pieceMemory / 16, this);
+    if (!shared)
+        shared = std::make_shared<Shared>(pieceMemory);
+    auto other = std::make_shared<FTQtTextMeasurer>(pieceMemory, this);
+    other->shared = shared;
+    return other;
 }
 
 void FTQtTextMeasurer::threadDone()
@@ -311,4 +366,15 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
     }
     pieceWidths.addAll(measured->pieceWidths, numbers, memoryFor(Kind::Piece));
     beginningWidths.addAll(measured->beginningWidths, numbers, memoryFor(Kind::Beginning));
+    // What the threads measured together, once.
+    if (shared && measured->shared == shared) {
+        std::vector<uint32_t> sharedNumbers(shared->faces.size());
+        for (const auto& [key, number] : shared->faces)
+            sharedNumbers[number] = face(key).number;
+        for (Shared::Shard& shard : shared->shards) {
+            pieceWidths.addAll(shard.pieces, sharedNumbers, memoryFor(Kind::Piece));
+            beginningWidths.addAll(shard.beginnings, sharedNumbers, memoryFor(Kind::Beginning));
+        }
+        shared.reset();
+    }
 }

@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -32,8 +33,8 @@ public:
     // Remembers up to `pieceMemory` pieces and half as many beginnings of
     // pieces, each then starting over; looks up the pieces `known`
     // remembers too. A letter's words are some tens of thousands of
-    // pieces, its numbers and names many more; the pieces fill three
-    // quarters of a table of 2^18 slots (8 MB) at most.
+    // pieces, its numbers and names many more; the pieces take 8 MB at
+    // most (FTPieceWidths).
     explicit FTQtTextMeasurer(int pieceMemory = 3 << 16, const FTQtTextMeasurer* known = nullptr)
         : known(known), pieceMemory(pieceMemory)
     {
@@ -47,9 +48,10 @@ public:
     // part of the piece it ends in.
     std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const QString& text) override;
     // A measurer with fonts of its own (Qt's fonts are used by one thread
-    // each) that looks up the pieces this one remembers and remembers a
-    // sixteenth as many itself. What it measured is this one's again by
-    // rememberWidthsOf().
+    // each) that looks up the pieces this one remembers. The measurers made
+    // for threads composing at once remember what they measure together
+    // (each piece is shaped once, not once by each thread) until this one
+    // remembers it by rememberWidthsOf().
     std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
     void threadDone() override;
     // Up to this one's own limit, without starting over.
@@ -83,6 +85,8 @@ private:
     struct Face
     {
         uint32_t number = 0;
+        // Its number among what threads measure together.
+        uint32_t sharedNumber = 0;
         // The joints of a blank and the Latin-1 character after it (nearly
         // every joint: a piece ends with its blanks), NaN until measured.
         std::array<double, 256> afterBlank;
@@ -109,9 +113,13 @@ private:
     enum class Kind { Piece, Beginning };
     FTPieceWidths& widthsOf(Kind kind) { return kind == Kind::Piece ? pieceWidths : beginningWidths; }
     size_t memoryFor(Kind kind) const { return size_t(kind == Kind::Piece ? pieceMemory : pieceMemory / 2); }
-    // The width a measurer remembers of a piece of its face numbered `face`.
-    static const double* lookUpIn(const FTQtTextMeasurer& measurer, uint32_t face, QStringView piece, uint32_t hash,
-                                  Kind kind);
+    // The width tables remember of a piece of their face numbered `face`.
+    static const double* lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
+                                  QStringView piece, uint32_t hash, Kind kind);
+    // Remembers a width, the table starting over when it holds `memory`.
+    static void remember(FTPieceWidths& widths, size_t memory, uint32_t face, QStringView piece, uint32_t hash,
+                         double width);
+    struct Shared;
     double pieceWidth(FontEntry& entry, QStringView piece, Kind kind = Kind::Piece);
     double jointWidth(FontEntry& entry, char32_t before, char32_t at);
 
@@ -127,4 +135,7 @@ private:
     FTPieceWidths pieceWidths;
     FTPieceWidths beginningWidths;
     int pieceMemory;
+    // What the measurers made for threads measure together: held by the
+    // measurer that made them until it remembers it, and by each of them.
+    mutable std::shared_ptr<Shared> shared;
 };
