@@ -132,31 +132,33 @@ double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 {
     const Face& f = *e.face;
     const uint32_t hash = FTPieceWidths::hashOf(piece);
-    // What the measurer looked up knows most, once it measured a letter.
+    if (const double* found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
+        return *found;
     if (f.known)
         if (const double* found = lookUpIn(known->pieceWidths, known->beginningWidths, f.known->number, piece, hash,
                                            kind))
             return *found;
-    if (const double* found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
-        return *found;
-    if (shared && known) {
-        Shared::Shard& shard = shared->shardOf(hash);
-        {
-            const std::lock_guard locked(shard.lock);
-            if (const double* found = lookUpIn(shard.pieces, shard.beginnings, f.sharedNumber, piece, hash, kind))
-                return *found;
-        }
-        // Shaped outside the lock: another thread may shape the same piece
-        // meanwhile, to the same width.
-        const double w = fontOf(e).Advance(piece);
-        const std::lock_guard locked(shard.lock);
-        remember(kind == Kind::Piece ? shard.pieces : shard.beginnings,
-                 kind == Kind::Piece ? shared->pieceMemory : shared->pieceMemory / 2, f.sharedNumber, piece, hash, w);
-        return w;
-    }
     // Every size of a face measures at the reference size.
-    const double w = fontOf(e).Advance(piece);
+    const double w = shared && known ? sharedWidth(e, piece, hash, kind) : fontOf(e).Advance(piece);
     remember(widthsOf(kind), memoryFor(kind), f.number, piece, hash, w);
+    return w;
+}
+
+double FTQtTextMeasurer::sharedWidth(FontEntry& e, QStringView piece, uint32_t hash, Kind kind)
+{
+    Shared::Shard& shard = shared->shardOf(hash);
+    const uint32_t face = e.face->sharedNumber;
+    {
+        const std::lock_guard locked(shard.lock);
+        if (const double* found = lookUpIn(shard.pieces, shard.beginnings, face, piece, hash, kind))
+            return *found;
+    }
+    // Shaped outside the lock: another thread may shape the same piece
+    // meanwhile, to the same width.
+    const double w = fontOf(e).Advance(piece);
+    const std::lock_guard locked(shard.lock);
+    remember(kind == Kind::Piece ? shard.pieces : shard.beginnings,
+             kind == Kind::Piece ? shared->pieceMemory : shared->pieceMemory / 2, face, piece, hash, w);
     return w;
 }
 
@@ -331,7 +333,7 @@ std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
 {
     if (!shared)
         shared = std::make_shared<Shared>(pieceMemory);
-    auto other = std::make_shared<FTQtTextMeasurer>(pieceMemory, this);
+    auto other = std::make_shared<FTQtTextMeasurer>(pieceMemory / 256, this);
     other->shared = shared;
     return other;
 }
