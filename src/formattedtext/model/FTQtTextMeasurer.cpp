@@ -287,8 +287,12 @@ private:
     {
         const QStringView t = view();
         const qsizetype n = t.size();
-        if (pieces.empty())
+        if (pieces.empty()) {
+            // A piece is mostly a word and its blank: room for them all at
+            // once, rather than made again and again on the way.
+            pieces.reserve(size_t(n) / 6 + 2);
             pieces.push_back(Piece{0, 0, 0, 0});
+        }
         while (unit < n && character <= characters) {
             char32_t c = t[unit].unicode();
             if (QChar::isHighSurrogate(c) && unit + 1 < n && t[unit + 1].isLowSurrogate())
@@ -373,6 +377,14 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
         std::vector<uint32_t> sharedNumbers(shared->faces.size());
         for (const auto& [key, number] : shared->faces)
             sharedNumbers[number] = face(key).number;
+        // Room made once for them all, not again and again as they come.
+        size_t pieces = pieceWidths.size(), beginnings = beginningWidths.size();
+        for (const Shared::Shard& shard : shared->shards) {
+            pieces += shard.pieces.size();
+            beginnings += shard.beginnings.size();
+        }
+        pieceWidths.reserve(std::min(pieces, memoryFor(Kind::Piece)));
+        beginningWidths.reserve(std::min(beginnings, memoryFor(Kind::Beginning)));
         for (Shared::Shard& shard : shared->shards) {
             pieceWidths.addAll(shard.pieces, sharedNumbers, memoryFor(Kind::Piece));
             beginningWidths.addAll(shard.beginnings, sharedNumbers, memoryFor(Kind::Beginning));
