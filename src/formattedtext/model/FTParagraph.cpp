@@ -36,7 +36,7 @@ bool isTab(const FTObjectPtr& item)
 }
 } // namespace
 
-FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document) : FTBase(parent)
+FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document, bool withRun) : FTBase(parent)
 {
     if (document)
         doc = document;
@@ -45,28 +45,41 @@ FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document) : FTBa
     pa.backgroundColor = white;
     setAbsoluteIndex(index);
     id = FTUtilities::getNewId();
-    putItem(int(items.size()), std::make_shared<FTStyleRun>(parent, true));
+    if (withRun)
+        putItem(int(items.size()), std::make_shared<FTStyleRun>(parent, true));
 }
 
 FTParagraph::FTParagraph(FTHost* parent, int index, int paragraphStyle, FTDocument* document)
-    : FTParagraph(parent, index, document)
+    : FTParagraph(parent, index, document, true)
 {
     setParagraphStyle(paragraphStyle, true);
     makeDirty();
 }
 
-FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document)
-    : FTParagraph(parent, index, document ? document : source.doc)
+FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document, bool withRun)
+    : FTParagraph(parent, index, document ? document : source.doc, withRun)
 {
-    setParagraphStyle(source.getParagraphStyle(), true);
-    copyParagraphStyle(source, true);
+    // The attributes are the source's; the paragraph style still gives its
+    // empty run the style's look.
+    if (withRun)
+        setParagraphStyle(source.getParagraphStyle(), true);
+    copyParagraphStyle(source, false);
     makeDirty();
+}
+
+FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document)
+    : FTParagraph(parent, index, source, document, true)
+{
+}
+
+FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document, WithoutItems)
+    : FTParagraph(parent, index, source, document, false)
+{
 }
 
 std::shared_ptr<FTParagraph> FTParagraph::clone()
 {
-    auto copy = std::make_shared<FTParagraph>(parentControl, -1, *this, doc);
-    copy->clearItems(-1);
+    auto copy = std::make_shared<FTParagraph>(parentControl, -1, *this, doc, WithoutItems{});
     FTBase::copy(*copy);
     for (const auto& item : items)
         copy->putItem(int(copy->items.size()), item->clone());
@@ -902,12 +915,17 @@ void FTParagraph::splitItem(int index, int at)
 {
     if (index < 0 || index >= int(items.size()))
         return;
-    auto item = items[size_t(index)];
-    auto copy = item->clone();
-    copy->deleteLeft(at);
-    if (copy->getLength() > 0 && !item->isMonolithic()) {
-        item->deleteRight(std::max(at - 1, 0));
-        putItem(index + 1, copy);
+    const auto& item = items[size_t(index)];
+    // Only a run with text splits: an empty one (the paragraph a letter is
+    // read into meets one at every paragraph) or a whole item (a tab, a
+    // picture) leaves nothing to split off, and is not copied.
+    if (item->getLength() > 0 && !item->isMonolithic()) {
+        auto copy = item->clone();
+        copy->deleteLeft(at);
+        if (copy->getLength() > 0) {
+            item->deleteRight(std::max(at - 1, 0));
+            putItem(index + 1, copy);
+        }
     }
     length = -1;
     updatePositions(true);
@@ -921,9 +939,7 @@ std::vector<FTObjectPtr> FTParagraph::getLeftOvers(int position)
     findRunItem(position, i, k);
     if (i < 0 || position > getLength() || items.empty()) {
         if (!items.empty() && isRun(items.back())) {
-            auto run = asRun(items.back()).cloneRun();
-            run->setText(QString(), 0);
-            result.push_back(run);
+            result.push_back(asRun(items.back()).cloneEmpty());
         } else {
             result.push_back(std::make_shared<FTStyleRun>(parentControl, true));
         }
@@ -934,9 +950,7 @@ std::vector<FTObjectPtr> FTParagraph::getLeftOvers(int position)
     auto item = items[size_t(i)];
     if (isRun(item)) {
         if (k == 1 && i > 0 && isRun(items[size_t(i) - 1])) {
-            auto lead = asRun(items[size_t(i) - 1]).cloneRun();
-            lead->setText(QString(), 0);
-            result.push_back(lead);
+            result.push_back(asRun(items[size_t(i) - 1]).cloneEmpty());
         }
         auto tail = asRun(item).cloneRun();
         tail->deleteLeft(k);
