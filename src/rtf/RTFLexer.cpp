@@ -3,6 +3,7 @@
 #include "rtf/RTFUtilities.h"
 #include "framework/core/RuntimeException.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -16,6 +17,14 @@ inline bool IsHexDigit(char c)
     return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 inline bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The bytes that end a text run: a table lookup per byte.
+constexpr std::array<bool, 256> TextStops = [] {
+    std::array<bool, 256> stops{};
+    for (const unsigned char c : {'\\', '{', '}', '\r', '\n'})
+        stops[c] = true;
+    return stops;
+}();
 
 } // namespace
 
@@ -135,12 +144,13 @@ void RTFLexer::ProcessText(Token& token)
 {
     token.Type = TokenText;
     token.Value.Offset = offset;
-    while (offset < size) {
-        const char c = data[offset];
-        if (c == '\\' || c == '{' || c == '}' || IsLineEnd(c))
-            break;
-        ++offset;
-    }
+    // The scan runs on a local, kept in a register: the member would be
+    // written back at every byte.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    int32_t at = offset;
+    while (at < size && !TextStops[bytes[at]])
+        ++at;
+    offset = at;
     token.Value.Length = offset - token.Value.Offset;
 }
 

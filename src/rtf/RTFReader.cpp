@@ -175,7 +175,7 @@ void RTFReader::handleControlSymbol(const RTFLexer::Token& token)
     case '\\':
     case '{':
     case '}':
-        deliverText(QString(QChar(symbol)), true);
+        deliverText(character(symbol), true);
         return;
     default:
         break;
@@ -454,9 +454,17 @@ int32_t RTFReader::decodingCharacterSet() const
     return current.style.font.characterSet;
 }
 
-QString RTFReader::decode(const char* bytes, int32_t length)
+const QString& RTFReader::decode(const char* bytes, int32_t length)
 {
-    return decoder.decode(bytes, length, decodingCharacterSet());
+    decoder.decode(bytes, length, decodingCharacterSet(), decoded);
+    return decoded;
+}
+
+const QString& RTFReader::character(char16_t c)
+{
+    decoded.resize(1);
+    decoded[0] = QChar(c);
+    return decoded;
 }
 
 int32_t RTFReader::parameter(const RTFLexer& lexer, const RTFLexer::Token& token)

@@ -139,7 +139,10 @@ private:
         int32_t scaleX = 100; // percent
         int32_t scaleY = 100;
         bool skipText = false; // a shape property's value comes next
-        QByteArray hex;
+        // The picture's bytes, decoded as their hex digits arrive (a pair a
+        // byte), and the first digit of a pair whose second is to come.
+        QByteArray data;
+        std::optional<char> pendingDigit;
     };
 
     struct TableEntry // the entry of a font table or stylesheet being read
@@ -166,7 +169,11 @@ private:
     void deliverText(const QString& text, bool escaped = false);
     void raiseNewParagraph();
     bool isTextDestination() const;
-    QString decode(const char* bytes, int32_t length);
+    // The characters of the bytes in the current destination's character
+    // set; valid until the next call.
+    const QString& decode(const char* bytes, int32_t length);
+    // One character as text, in the same room.
+    const QString& character(char16_t c);
     int32_t decodingCharacterSet() const;
     static int32_t parameter(const RTFLexer& lexer, const RTFLexer::Token& token);
     void reportUnknown(std::string_view word, const char* context) const;
@@ -241,6 +248,7 @@ private:
     bool breakAtThisParagraph = false;
     bool breakAtNextParagraph = false;
     RTFTextDecoder decoder;
+    QString decoded; // the room decode() reuses
 
     QHash<int32_t, RTFFont> fonts;
     int32_t fontEntryNumber = 0;

@@ -68,7 +68,7 @@ void RTFReader::handleControlWord(const RTFLexer::Token& token)
                 field->pictureSeen = true;
             setDestination(Destination::Skip);
         } else if (const char16_t c = SpecialCharacter(word))
-            deliverText(QString(QChar(c)));
+            deliverText(character(c));
         else if (!applyCharacterWord(word, token, n))
             reportUnknown(name, "RTFReader.ParseHyperlink");
         return;
@@ -155,7 +155,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     if (applyCharacterWord(word, token, n))
         return;
     if (const char16_t c = SpecialCharacter(word)) {
-        deliverText(QString(QChar(c)));
+        deliverText(character(c));
         return;
     }
     using RTFLimits::Length;

@@ -4,6 +4,7 @@
 #include "rtf/RTFUtilities.h"
 
 #include <algorithm>
+#include <utility>
 
 void RTFReader::beginField()
 {
@@ -145,19 +146,32 @@ void RTFReader::pictureText(const char* bytes, int32_t length)
         picture.skipText = false;
         return;
     }
-    for (int32_t i = 0; i < length; ++i)
-        if (bytes[i] != ' ' && bytes[i] != '\t')
-            picture.hex += bytes[i];
+    // The bytes are written in place: a picture is hundreds of kilobytes of
+    // digits, and appending them one by one costs more than reading them.
+    qsizetype at = picture.data.size();
+    picture.data.resize(at + (length + 1) / 2);
+    char* out = picture.data.data();
+    for (int32_t i = 0; i < length; ++i) {
+        const char c = bytes[i];
+        if (c == ' ' || c == '\t')
+            continue;
+        if (picture.pendingDigit) {
+            out[at++] = RTFUtilities::hexPairValue(*picture.pendingDigit, c);
+            picture.pendingDigit.reset();
+        } else
+            picture.pendingDigit = c;
+    }
+    picture.data.truncate(at);
 }
 
 // PNG and JPEG data, and data of no stated kind in a format that decodes,
 // give pictures; metafiles and PICT give none, since nothing here draws them.
 void RTFReader::finishPicture()
 {
-    if (picture.hex.isEmpty())
+    if (picture.data.isEmpty() && !picture.pendingDigit)
         return;
-    const QByteArray bytes = RTFUtilities::hexToString(picture.hex);
-    picture.hex.clear();
+    const QByteArray bytes = std::exchange(picture.data, QByteArray());
+    picture.pendingDigit.reset();
     QImage image;
     switch (picture.kind) {
     case PictureKind::PNG: image = RTFUtilities::pictureFromPNG(bytes); break;

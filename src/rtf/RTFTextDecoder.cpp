@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,21 @@ const std::array<char16_t, 256>& SingleByteTable(TextEncoding encoding)
         }
     }
     return *table;
+}
+
+// Eight bytes at a time: nearly all the text of a letter is ASCII.
+bool IsAscii(const char* bytes, int32_t length)
+{
+    uint64_t high = 0;
+    int32_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, sizeof word);
+        high |= word;
+    }
+    for (; i < length; ++i)
+        high |= static_cast<unsigned char>(bytes[i]);
+    return (high & 0x8080808080808080ULL) == 0;
 }
 
 } // namespace
@@ -88,27 +104,30 @@ TextEncoding RTFTextDecoder::encodingFor(int32_t characterSet) const
     return TextEncoding::Windows1252;
 }
 
-QString RTFTextDecoder::decode(const char* bytes, int32_t length, int32_t characterSet)
+void RTFTextDecoder::decode(const char* bytes, int32_t length, int32_t characterSet, QString& out)
 {
-    bool ascii = true;
-    for (int32_t i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
-            ascii = false;
-            break;
-        }
+    const bool ascii = IsAscii(bytes, length);
     const TextEncoding encoding = encodingFor(characterSet);
     // Every encoding an RTF text can name keeps ASCII as it is, except UTF-16.
-    if (ascii)
-        return QString::fromLatin1(bytes, length);
-    if (!IsSingleByte(encoding))
-        return TextCodec::Decode(QByteArray(bytes, length), encoding);
-    if (!cachedTable || cachedEncoding != encoding) {
-        cachedTable = &SingleByteTable(encoding);
-        cachedEncoding = encoding;
+    if (!ascii && !IsSingleByte(encoding)) {
+        out = TextCodec::Decode(QByteArray(bytes, length), encoding);
+        return;
     }
-    QString text(length, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (int32_t i = 0; i < length; ++i)
-        out[i] = QChar((*cachedTable)[static_cast<unsigned char>(bytes[i])]);
-    return text;
+    const char16_t* table = nullptr;
+    if (!ascii) {
+        if (!cachedTable || cachedEncoding != encoding) {
+            cachedTable = &SingleByteTable(encoding);
+            cachedEncoding = encoding;
+        }
+        table = cachedTable->data();
+    }
+    out.resize(length);
+    char16_t* chars = reinterpret_cast<char16_t*>(out.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    if (table)
+        for (int32_t i = 0; i < length; ++i)
+            chars[i] = table[in[i]];
+    else
+        for (int32_t i = 0; i < length; ++i)
+            chars[i] = in[i];
 }

@@ -23,7 +23,9 @@ public:
     void setCodePage(int32_t codePage);
 
     TextEncoding encodingFor(int32_t characterSet) const;
-    QString decode(const char* bytes, int32_t length, int32_t characterSet);
+    // The characters of the bytes into out, whose room is reused: a letter
+    // is read as tens of thousands of pieces of text.
+    void decode(const char* bytes, int32_t length, int32_t characterSet, QString& out);
 
 private:
     using ByteTable = std::array<char16_t, 256>;

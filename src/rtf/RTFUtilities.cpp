@@ -77,20 +77,20 @@ QByteArray stringToHex(const QByteArray& data)
     return out;
 }
 
+char hexPairValue(char high, char low)
+{
+    const int h = HexDigitValue(high);
+    if (h < 0)
+        return 0;
+    const int l = HexDigitValue(low);
+    return char(l < 0 ? h : h * 16 + l);
+}
+
 QByteArray hexToString(const QByteArray& hex)
 {
     QByteArray out(hex.size() / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
-        int value = 0;
-        const int high = HexDigitValue(hex[i]);
-        if (high >= 0) {
-            value = high;
-            const int low = HexDigitValue(hex[i + 1]);
-            if (low >= 0)
-                value = high * 16 + low;
-        }
-        out[i / 2] = char(value);
-    }
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2)
+        out[i / 2] = hexPairValue(hex[i], hex[i + 1]);
     return out;
 }
 

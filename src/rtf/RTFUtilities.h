@@ -33,6 +33,8 @@ QByteArray stringToHex(const QByteArray& data);
 // number that stops at the first character that is no hex digit ("g1" is
 // 0, "1g" is 1); a lone last character is dropped.
 QByteArray hexToString(const QByteArray& hex);
+// The byte of one such pair.
+char hexPairValue(char high, char low);
 
 // Text in RTF form: "\", "{" and "}" escaped, U+00A0 to U+00FF as \'hh,
 // everything else outside printable ASCII as \uc0\uN (a character above

@@ -124,6 +124,22 @@ TEST(RTFReaderPictures, JpegAndDataSplitOverLines)
     EXPECT_EQ(Body("{\\pict\\jpegblip\r\n" + hex + "}"), QStringList{"pic:4x4"});
 }
 
+TEST(RTFReaderPictures, TheTwoDigitsOfAByteMayStandApart)
+{
+    // A line end, spaces or a tab between the digits of one byte, and a
+    // lone digit at the end, which is no byte.
+    const QByteArray png = Hex(Sample(3, 2), "PNG");
+    const qsizetype middle = png.size() / 2 + 1;
+    const QByteArray cases[] = {png.left(middle) + "\r\n" + png.mid(middle), png.left(middle) + "  " + png.mid(middle),
+                                png.left(middle) + "\t" + png.mid(middle), png.left(1) + "\n" + png.mid(1) + "7"};
+    for (const QByteArray& hex : cases) {
+        RecordingReader r;
+        r.parse("{\\pict\\pngblip " + hex + "}");
+        ASSERT_EQ(r.log, (QStringList{"start", "pic:3x2", "end"})) << hex.left(40).constData();
+        EXPECT_EQ(r.pictures[0].pixelColor(2, 1), QColor(Qt::red));
+    }
+}
+
 TEST(RTFReaderPictures, TheShownSizeIsTheGoalSizeTimesTheScale)
 {
     // The pixels stay the picture's own, of a stated kind or none.

@@ -93,13 +93,19 @@ FTCompactText::FTCompactText(const FTText& text)
 
 FTCompactText::FTCompactText(const QString& text)
 {
-    const bool narrow = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-    if (!narrow) {
-        *this = FTCompactText(FTCodePoints::fromQString(text));
-        return;
+    // One pass narrows the text and learns whether it was narrow: every
+    // run of a letter comes through here.
+    const size_t n = size_t(text.size());
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    bytes.resize(n);
+    char* out = bytes.data();
+    char16_t all = 0;
+    for (size_t i = 0; i < n; ++i) {
+        all |= in[i];
+        out[i] = char(uint8_t(in[i]));
     }
-    bytes.resize(size_t(text.size()));
-    std::transform(text.begin(), text.end(), bytes.begin(), [](QChar c) { return char(uint8_t(c.unicode())); });
+    if (all > 0xFF)
+        *this = FTCompactText(FTCodePoints::fromQString(text));
 }
 
 FTText FTCompactText::toText() const

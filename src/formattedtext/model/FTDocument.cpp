@@ -290,8 +290,14 @@ void FTDocument::optimizeAllParagraphs()
 
 void FTDocument::setDirtyParagraph(int index)
 {
-    if (index >= 0 && index < int(paragraphs.size()))
-        dirtyIndexes.insert(index);
+    if (index < 0 || index >= int(paragraphs.size()))
+        return;
+    // Paragraphs are mostly marked in order, and the same one many times
+    // over (a letter read, every paragraph marked): the last index needs
+    // no search, a new largest one goes in at the end without one.
+    if (!dirtyIndexes.empty() && *dirtyIndexes.rbegin() == index)
+        return;
+    dirtyIndexes.insert(dirtyIndexes.end(), index);
 }
 
 void FTDocument::scanForDirtyParagraphs()

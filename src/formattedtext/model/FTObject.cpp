@@ -39,27 +39,39 @@ void FTObject::copy(FTObject& t) const
     t.setShadow(shadow());
 }
 
-const FTObject::Link& FTObject::link() const
+// What an item without a rare part reads as; compared with, not made
+// anew, at every run a letter brings.
+const FTObject::Link& FTObject::plainLink()
 {
     static const Link plain;
-    return rare ? rare->link : plain;
+    return plain;
+}
+
+const FTObject::Shadow& FTObject::plainShadow()
+{
+    static const Shadow plain;
+    return plain;
+}
+
+const FTObject::Link& FTObject::link() const
+{
+    return rare ? rare->link : plainLink();
 }
 
 void FTObject::setLink(const Link& value)
 {
-    if (rare || !(value == Link()))
+    if (rare || !(value == plainLink()))
         rarePart().link = value;
 }
 
 const FTObject::Shadow& FTObject::shadow() const
 {
-    static const Shadow plain;
-    return rare ? rare->shadow : plain;
+    return rare ? rare->shadow : plainShadow();
 }
 
 void FTObject::setShadow(const Shadow& value)
 {
-    if (rare || !(value == Shadow()))
+    if (rare || !(value == plainShadow()))
         rarePart().shadow = value;
 }
 

@@ -257,6 +257,8 @@ private:
         Shadow shadow;
     };
     Rare& rarePart();
+    static const Link& plainLink();
+    static const Shadow& plainShadow();
     DrawnPlace& drawnPlace() { return rarePart().drawn; }
     const DrawnPlace& drawnPlaceOrPlain() const;
 

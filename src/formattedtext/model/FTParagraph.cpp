@@ -59,7 +59,7 @@ FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocum
     : FTParagraph(parent, index, document ? document : source.doc)
 {
     setParagraphStyle(source.getParagraphStyle(), true);
-    copyParagraphStyle(source, true);
+    copyParagraphStyle(source, false); // the style is set
     makeDirty();
 }
 
@@ -902,12 +902,17 @@ void FTParagraph::splitItem(int index, int at)
 {
     if (index < 0 || index >= int(items.size()))
         return;
-    auto item = items[size_t(index)];
-    auto copy = item->clone();
-    copy->deleteLeft(at);
-    if (copy->getLength() > 0 && !item->isMonolithic()) {
-        item->deleteRight(std::max(at - 1, 0));
-        putItem(index + 1, copy);
+    const auto& item = items[size_t(index)];
+    // Only a run with text splits: an empty one (the paragraph a letter is
+    // read into meets one at every paragraph) or a whole item (a tab, a
+    // picture) leaves nothing to split off, and is not copied.
+    if (item->getLength() > 0 && !item->isMonolithic()) {
+        auto copy = item->clone();
+        copy->deleteLeft(at);
+        if (copy->getLength() > 0) {
+            item->deleteRight(std::max(at - 1, 0));
+            putItem(index + 1, copy);
+        }
     }
     length = -1;
     updatePositions(true);
@@ -921,9 +926,7 @@ std::vector<FTObjectPtr> FTParagraph::getLeftOvers(int position)
     findRunItem(position, i, k);
     if (i < 0 || position > getLength() || items.empty()) {
         if (!items.empty() && isRun(items.back())) {
-            auto run = asRun(items.back()).cloneRun();
-            run->setText(QString(), 0);
-            result.push_back(run);
+            result.push_back(asRun(items.back()).cloneEmpty());
         } else {
             result.push_back(std::make_shared<FTStyleRun>(parentControl, true));
         }
@@ -934,9 +937,7 @@ std::vector<FTObjectPtr> FTParagraph::getLeftOvers(int position)
     auto item = items[size_t(i)];
     if (isRun(item)) {
         if (k == 1 && i > 0 && isRun(items[size_t(i) - 1])) {
-            auto lead = asRun(items[size_t(i) - 1]).cloneRun();
-            lead->setText(QString(), 0);
-            result.push_back(lead);
+            result.push_back(asRun(items[size_t(i) - 1]).cloneEmpty());
         }
         auto tail = asRun(item).cloneRun();
         tail->deleteLeft(k);

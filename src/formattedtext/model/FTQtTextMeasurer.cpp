@@ -4,8 +4,35 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <mutex>
 #include <vector>
+
+// The widths threads measure at once, in shards of their own lock each:
+// a thread looks up every piece its measurer's own measurer lacks here, and
+// the threads seldom meet on one shard. Faces have numbers of their own
+// here: the threads' measurers number their faces apart.
+struct FTQtTextMeasurer::Shared
+{
+    static constexpr size_t Shards = 32; // by the top five bits of a piece's hash
+    struct Shard
+    {
+        std::mutex lock;
+        FTPieceWidths pieces;
+        FTPieceWidths beginnings;
+    };
+    explicit Shared(int pieceMemory) : pieceMemory(size_t(pieceMemory) / Shards) {}
+    Shard& shardOf(uint32_t hash) { return shards[hash >> (32 - 5)]; }
+    uint32_t faceNumber(const FaceKey& key)
+    {
+        const std::lock_guard locked(facesLock);
+        return faces.try_emplace(key, uint32_t(faces.size())).first->second;
+    }
+
+    const size_t pieceMemory; // each shard's
+    std::array<Shard, Shards> shards;
+    std::mutex facesLock;
+    std::unordered_map<FaceKey, uint32_t, FaceKeyHash> faces;
+};
 
 size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
 {
@@ -17,70 +44,6 @@ size_t FTQtTextMeasurer::FontKeyHash::operator()(const FontKey& key) const
     return qHashMulti(0, key.face.family, key.size, key.face.bold, key.face.italic);
 }
 
-namespace {
-// The mark a piece's key starts with when it holds its UTF-16 units: no
-// key of one byte a character holds a control character.
-constexpr char unitsMark = '\x01';
-
-bool isNarrow(char16_t unit)
-{
-    return unit >= 0x20 && unit <= 0xFF;
-}
-
-// The same hash for a piece and for its key, over its UTF-16 units.
-struct UnitHash
-{
-    size_t value = 14695981039346656037ull;
-    void add(char16_t unit) { value = (value ^ unit) * 1099511628211ull; }
-};
-} // namespace
-
-std::string FTQtTextMeasurer::pieceKey(QStringView piece)
-{
-    if (std::all_of(piece.begin(), piece.end(), [](QChar c) { return isNarrow(c.unicode()); })) {
-        std::string key(size_t(piece.size()), '\0');
-        std::transform(piece.begin(), piece.end(), key.begin(), [](QChar c) { return char(c.unicode()); });
-        return key;
-    }
-    std::string key(1 + 2 * size_t(piece.size()), unitsMark);
-    std::memcpy(key.data() + 1, piece.utf16(), 2 * size_t(piece.size()));
-    return key;
-}
-
-size_t FTQtTextMeasurer::PieceHash::operator()(QStringView piece) const
-{
-    UnitHash hash;
-    for (QChar c : piece)
-        hash.add(c.unicode());
-    return hash.value;
-}
-
-size_t FTQtTextMeasurer::PieceHash::operator()(const std::string& key) const
-{
-    UnitHash hash;
-    if (!key.empty() && key.front() == unitsMark) {
-        for (size_t i = 1; i + 1 < key.size(); i += 2) {
-            char16_t unit;
-            std::memcpy(&unit, key.data() + i, 2);
-            hash.add(unit);
-        }
-    } else {
-        for (char c : key)
-            hash.add(char16_t(uint8_t(c)));
-    }
-    return hash.value;
-}
-
-bool FTQtTextMeasurer::PieceEqual::operator()(const std::string& key, QStringView piece) const
-{
-    if (!key.empty() && key.front() == unitsMark)
-        return key.size() == 1 + 2 * size_t(piece.size())
-            && std::memcmp(key.data() + 1, piece.utf16(), 2 * size_t(piece.size())) == 0;
-    return key.size() == size_t(piece.size())
-        && std::equal(key.begin(), key.end(), piece.begin(),
-                      [](char k, QChar c) { return char16_t(uint8_t(k)) == c.unicode(); });
-}
-
 bool FTQtTextMeasurer::matches(const FontKey& key, const FTTextFont& font)
 {
     return key.size == font.size && key.face.bold == font.bold && key.face.italic == font.italic
@@ -90,9 +53,16 @@ bool FTQtTextMeasurer::matches(const FontKey& key, const FTTextFont& font)
 FTQtTextMeasurer::Face& FTQtTextMeasurer::face(const FaceKey& key)
 {
     auto [found, added] = faces.try_emplace(key);
-    if (added && known)
-        if (auto other = known->faces.find(key); other != known->faces.end())
-            found->second.known = &other->second;
+    if (added) {
+        Face& f = found->second;
+        f.number = uint32_t(faces.size() - 1);
+        f.afterBlank.fill(std::numeric_limits<double>::quiet_NaN());
+        if (shared && known)
+            f.sharedNumber = shared->faceNumber(key);
+        if (known)
+            if (auto other = known->faces.find(key); other != known->faces.end())
+                f.known = &other->second;
+    }
     return found->second;
 }
 
@@ -139,55 +109,81 @@ double FTQtTextMeasurer::height(const FTTextFont& textFont)
     return e.height;
 }
 
-void FTQtTextMeasurer::remember(Face& f, Kind kind, QStringView piece, double width)
+const double* FTQtTextMeasurer::lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
+                                          QStringView piece, uint32_t hash, Kind kind)
 {
-    if (remembered(kind) >= memoryFor(kind)) {
-        for (auto& [key, other] : faces)
-            (other.*widthsOf(kind)).clear();
-        remembered(kind) = 0;
-    }
-    (f.*widthsOf(kind)).emplace(pieceKey(piece), width);
-    ++remembered(kind);
+    if (const double* found = pieces.find(hash, face, piece))
+        return found;
+    // A beginning may be a whole piece elsewhere, never the other way.
+    if (kind == Kind::Beginning)
+        return beginnings.find(hash, face, piece);
+    return nullptr;
 }
 
-const double* FTQtTextMeasurer::lookUp(const Face& f, QStringView piece, Kind kind)
+void FTQtTextMeasurer::remember(FTPieceWidths& widths, size_t memory, uint32_t face, QStringView piece, uint32_t hash,
+                                double width)
 {
-    for (const Face* in : {&f, f.known}) {
-        if (!in)
-            break;
-        if (auto found = in->pieces.find(piece); found != in->pieces.end())
-            return &found->second;
-        // A beginning may be a whole piece elsewhere, never the other way.
-        if (kind == Kind::Beginning)
-            if (auto found = in->beginnings.find(piece); found != in->beginnings.end())
-                return &found->second;
-    }
-    return nullptr;
+    if (widths.size() >= memory)
+        widths.clear();
+    widths.add(hash, face, piece, width);
 }
 
 double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 {
-    if (const double* known = lookUp(*e.face, piece, kind))
-        return *known;
+    const Face& f = *e.face;
+    const uint32_t hash = FTPieceWidths::hashOf(piece);
+    // What the measurer looked up knows most, once it measured a letter.
+    if (f.known)
+        if (const double* found = lookUpIn(known->pieceWidths, known->beginningWidths, f.known->number, piece, hash,
+                                           kind))
+            return *found;
+    if (const double* found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
+        return *found;
+    if (shared && known) {
+        Shared::Shard& shard = shared->shardOf(hash);
+        {
+            const std::lock_guard locked(shard.lock);
+            if (const double* found = lookUpIn(shard.pieces, shard.beginnings, f.sharedNumber, piece, hash, kind))
+                return *found;
+        }
+        // Shaped outside the lock: another thread may shape the same piece
+        // meanwhile, to the same width.
+        const double w = fontOf(e).Advance(piece);
+        const std::lock_guard locked(shard.lock);
+        remember(kind == Kind::Piece ? shard.pieces : shard.beginnings,
+                 kind == Kind::Piece ? shared->pieceMemory : shared->pieceMemory / 2, f.sharedNumber, piece, hash, w);
+        return w;
+    }
     // Every size of a face measures at the reference size.
     const double w = fontOf(e).Advance(piece);
-    remember(*e.face, kind, piece, w);
+    remember(widthsOf(kind), memoryFor(kind), f.number, piece, hash, w);
     return w;
 }
 
 double FTQtTextMeasurer::jointWidth(FontEntry& e, char32_t before, char32_t at)
 {
     Face& f = *e.face;
+    double* afterBlank = before == U' ' && at < f.afterBlank.size() ? &f.afterBlank[at] : nullptr;
     const uint64_t key = (uint64_t(before) << 32) | at;
-    if (auto found = f.joints.find(key); found != f.joints.end())
-        return found->second;
-    if (f.known)
-        if (auto found = f.known->joints.find(key); found != f.known->joints.end())
+    if (afterBlank) {
+        if (!std::isnan(*afterBlank))
+            return *afterBlank;
+        if (f.known && !std::isnan(f.known->afterBlank[at]))
+            return f.known->afterBlank[at];
+    } else {
+        if (auto found = f.joints.find(key); found != f.joints.end())
             return found->second;
+        if (f.known)
+            if (auto found = f.known->joints.find(key); found != f.known->joints.end())
+                return found->second;
+    }
     const QString first = QString::fromUcs4(&before, 1), second = QString::fromUcs4(&at, 1);
     const SurfaceFont& font = fontOf(e);
     const double w = font.Advance(QString(first + second)) - font.Advance(first) - font.Advance(second);
-    f.joints.emplace(key, w);
+    if (afterBlank)
+        *afterBlank = w;
+    else
+        f.joints.emplace(key, w);
     return w;
 }
 
@@ -333,7 +329,11 @@ std::unique_ptr<FTTextMeasurer::Beginnings> FTQtTextMeasurer::beginnings(const F
 
 std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
 {
-    return std::make_shared<FTQtTextMeasurer>(pieceMemory / 10, this);
+    if (!shared)
+        shared = std::make_shared<Shared>(pieceMemory);
+    auto other = std::make_shared<FTQtTextMeasurer>(pieceMemory, this);
+    other->shared = shared;
+    return other;
 }
 
 void FTQtTextMeasurer::threadDone()
@@ -354,15 +354,27 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
         if (std::isnan(own.height))
             own.height = f.height;
     }
+    // The other's faces by their numbers there: their numbers here.
+    std::vector<uint32_t> numbers(measured->faces.size());
     for (const auto& [key, f] : measured->faces) {
         Face& own = face(key);
+        numbers[f.number] = own.number;
+        for (size_t c = 0; c < own.afterBlank.size(); ++c)
+            if (std::isnan(own.afterBlank[c]))
+                own.afterBlank[c] = f.afterBlank[c];
         own.joints.insert(f.joints.begin(), f.joints.end());
-        for (Kind kind : {Kind::Piece, Kind::Beginning})
-            for (const auto& [piece, w] : f.*widthsOf(kind)) {
-                if (remembered(kind) >= memoryFor(kind))
-                    break;
-                if ((own.*widthsOf(kind)).emplace(piece, w).second)
-                    ++remembered(kind);
-            }
+    }
+    pieceWidths.addAll(measured->pieceWidths, numbers, memoryFor(Kind::Piece));
+    beginningWidths.addAll(measured->beginningWidths, numbers, memoryFor(Kind::Beginning));
+    // What the threads measured together, once.
+    if (shared && measured->shared == shared) {
+        std::vector<uint32_t> sharedNumbers(shared->faces.size());
+        for (const auto& [key, number] : shared->faces)
+            sharedNumbers[number] = face(key).number;
+        for (Shared::Shard& shard : shared->shards) {
+            pieceWidths.addAll(shard.pieces, sharedNumbers, memoryFor(Kind::Piece));
+            beginningWidths.addAll(shard.beginnings, sharedNumbers, memoryFor(Kind::Beginning));
+        }
+        shared.reset();
     }
 }

@@ -13,16 +13,18 @@
 // measure would also run out of range past a few hundred thousand
 // characters). The widths of pieces at the reference size are whole
 // multiples of 1/64, so the sum is exactly the width of the whole text.
+#include "formattedtext/model/FTPieceWidths.h"
 #include "formattedtext/model/FTTextMeasurer.h"
 #include "framework/gfx/SurfaceFont.h"
 
 #include <QHash>
 #include <QStringView>
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
 
 class FTQtTextMeasurer : public FTTextMeasurer
@@ -30,10 +32,10 @@ class FTQtTextMeasurer : public FTTextMeasurer
 public:
     // Remembers up to `pieceMemory` pieces and half as many beginnings of
     // pieces, each then starting over; looks up the pieces `known`
-    // remembers too. A letter's words are some tens of
-    // thousands of pieces; more memory mostly holds numbers and names that
-    // are never met twice.
-    explicit FTQtTextMeasurer(int pieceMemory = 100000, const FTQtTextMeasurer* known = nullptr)
+    // remembers too. A letter's words are some tens of thousands of
+    // pieces, its numbers and names many more; the pieces take 8 MB at
+    // most (FTPieceWidths).
+    explicit FTQtTextMeasurer(int pieceMemory = 3 << 16, const FTQtTextMeasurer* known = nullptr)
         : known(known), pieceMemory(pieceMemory)
     {
     }
@@ -46,9 +48,10 @@ public:
     // part of the piece it ends in.
     std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const QString& text) override;
     // A measurer with fonts of its own (Qt's fonts are used by one thread
-    // each) that looks up the pieces this one remembers and remembers a
-    // tenth as many itself. What it measured is this one's again by
-    // rememberWidthsOf().
+    // each) that looks up the pieces this one remembers. The measurers made
+    // for threads composing at once remember what they measure together
+    // (each piece is shaped once, not once by each thread) until this one
+    // remembers it by rememberWidthsOf().
     std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
     void threadDone() override;
     // Up to this one's own limit, without starting over.
@@ -77,35 +80,16 @@ private:
     {
         size_t operator()(const FontKey& key) const;
     };
-    // A piece as it is remembered: one byte a character when all its
-    // characters are printable Latin-1 (nearly every word, and most fit in
-    // the string itself, with no memory of their own), else a mark byte
-    // and its UTF-16 units. A letter's measurer remembers some hundred
-    // thousand pieces. Looked up by a view of the text, without making a
-    // string of it.
-    static std::string pieceKey(QStringView piece);
-    struct PieceHash
-    {
-        using is_transparent = void;
-        size_t operator()(QStringView piece) const;
-        size_t operator()(const std::string& key) const;
-    };
-    struct PieceEqual
-    {
-        using is_transparent = void;
-        bool operator()(const std::string& key, QStringView piece) const;
-        bool operator()(QStringView piece, const std::string& key) const { return (*this)(key, piece); }
-        bool operator()(const std::string& a, const std::string& b) const { return a == b; }
-    };
-    using PieceWidths = std::unordered_map<std::string, double, PieceHash, PieceEqual>;
-    // What a face's pieces and joints measure at the reference size.
+    // What a face's joints measure at the reference size; its pieces are
+    // in the measurer's tables under its number.
     struct Face
     {
-        PieceWidths pieces;
-        // The beginnings of pieces that line breaks probed (a line mostly
-        // ends inside a word), kept apart and up to a number of their own:
-        // they never push a letter's words out.
-        PieceWidths beginnings;
+        uint32_t number = 0;
+        // Its number among what threads measure together.
+        uint32_t sharedNumber = 0;
+        // The joints of a blank and the Latin-1 character after it (nearly
+        // every joint: a piece ends with its blanks), NaN until measured.
+        std::array<double, 256> afterBlank;
         std::unordered_map<uint64_t, double> joints;
         // The same face in the measurer this one looks up.
         const Face* known = nullptr;
@@ -127,13 +111,17 @@ private:
     Face& face(const FaceKey& key);
     static const SurfaceFont& fontOf(FontEntry& entry);
     enum class Kind { Piece, Beginning };
-    static PieceWidths Face::*widthsOf(Kind kind) { return kind == Kind::Piece ? &Face::pieces : &Face::beginnings; }
-    int& remembered(Kind kind) { return kind == Kind::Piece ? rememberedPieces : rememberedBeginnings; }
-    int memoryFor(Kind kind) const { return kind == Kind::Piece ? pieceMemory : pieceMemory / 2; }
-    static const double* lookUp(const Face& face, QStringView piece, Kind kind);
+    FTPieceWidths& widthsOf(Kind kind) { return kind == Kind::Piece ? pieceWidths : beginningWidths; }
+    size_t memoryFor(Kind kind) const { return size_t(kind == Kind::Piece ? pieceMemory : pieceMemory / 2); }
+    // The width tables remember of a piece of their face numbered `face`.
+    static const double* lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
+                                  QStringView piece, uint32_t hash, Kind kind);
+    // Remembers a width, the table starting over when it holds `memory`.
+    static void remember(FTPieceWidths& widths, size_t memory, uint32_t face, QStringView piece, uint32_t hash,
+                         double width);
+    struct Shared;
     double pieceWidth(FontEntry& entry, QStringView piece, Kind kind = Kind::Piece);
     double jointWidth(FontEntry& entry, char32_t before, char32_t at);
-    void remember(Face& face, Kind kind, QStringView piece, double width);
 
     // Node-based, so that entries found stay valid as others are added.
     std::unordered_map<FaceKey, Face, FaceKeyHash> faces;
@@ -141,7 +129,13 @@ private:
     FontEntry* lastEntry = nullptr;
     const FontKey* lastKey = nullptr;
     const FTQtTextMeasurer* known;
-    int rememberedPieces = 0;
-    int rememberedBeginnings = 0;
+    // The pieces of every face, and apart the beginnings of pieces that
+    // line breaks probed (a line mostly ends inside a word), up to a number
+    // of their own: they never push a letter's words out.
+    FTPieceWidths pieceWidths;
+    FTPieceWidths beginningWidths;
     int pieceMemory;
+    // What the measurers made for threads measure together: held by the
+    // measurer that made them until it remembers it, and by each of them.
+    mutable std::shared_ptr<Shared> shared;
 };

@@ -54,6 +54,13 @@ std::shared_ptr<FTStyleRun> FTStyleRun::cloneRun() const
     return c;
 }
 
+std::shared_ptr<FTStyleRun> FTStyleRun::cloneEmpty() const
+{
+    auto c = cloneLook();
+    c->textChanged();
+    return c;
+}
+
 std::shared_ptr<FTObject> FTStyleRun::cloneSpan(int32_t first, int32_t last) const
 {
     auto c = cloneLook();
@@ -131,7 +138,23 @@ QString FTStyleRun::font()
 
 void FTStyleRun::setFont(const QString& name)
 {
+    // A letter's runs take turns among a few fonts: the last names asked
+    // for keep their answers, without the lock and the search.
+    struct Answer
+    {
+        QString name;
+        const QString* kept = nullptr;
+    };
+    thread_local std::array<Answer, 4> answers;
+    thread_local size_t next = 0;
+    for (const Answer& answer : answers)
+        if (answer.kept && answer.name == name) {
+            mfont = answer.kept;
+            return;
+        }
     mfont = keptFontName(FTHost::checkFontName(name));
+    answers[next] = {name, mfont};
+    next = (next + 1) % answers.size();
 }
 
 int32_t FTStyleRun::getFontSize()

@@ -24,6 +24,8 @@ public:
     Kind kind() const override { return Kind::StyleRun; }
     std::shared_ptr<FTObject> clone() const override;
     std::shared_ptr<FTStyleRun> cloneRun() const;
+    // A copy with this run's look and no text, as the copy emptied would be.
+    std::shared_ptr<FTStyleRun> cloneEmpty() const;
     // A copy of the characters first through last (1-based) only.
     std::shared_ptr<FTObject> cloneSpan(int32_t first, int32_t last) const override;
     // The run cut at its tab characters into runs and tabs, in text order.

@@ -27,6 +27,15 @@ FtRtfReader::FtRtfReader(FTDocument& document, bool documentAttributes, bool app
 
 void FtRtfReader::addString(const QString& text)
 {
+    // Most text holds no tab and no control character: it is one piece.
+    // (One test of every character, which the compiler can do by blocks.)
+    bool below = false;
+    for (const QChar c : text)
+        below |= c.unicode() < 0x20;
+    if (!below) {
+        addPiece(text);
+        return;
+    }
     // Line endings and other control characters written as characters
     // (\u13, \'0d) cannot stand inside a paragraph; a tab can.
     const auto control = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); };

@@ -1,0 +1,167 @@
+#include "formattedtext/model/FTPieceWidths.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+bool isNarrow(char16_t unit)
+{
+    return unit <= 0xFF;
+}
+
+uint64_t mix(uint64_t h)
+{
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+} // namespace
+
+uint32_t FTPieceWidths::hashOf(QStringView piece)
+{
+    // Four UTF-16 units at a time.
+    const auto* units = reinterpret_cast<const char*>(piece.utf16());
+    size_t bytes = 2 * size_t(piece.size());
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes;
+    for (; bytes >= 8; bytes -= 8, units += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, units, 8);
+        h = mix(h ^ eight);
+    }
+    if (bytes > 0) {
+        uint64_t rest = 0;
+        std::memcpy(&rest, units, bytes);
+        h = mix(h ^ rest);
+    }
+    return uint32_t(h ^ (h >> 32));
+}
+
+size_t FTPieceWidths::indexOf(uint32_t hash, uint32_t face) const
+{
+    // The top bits of a product of both: every bit of each counts.
+    const uint64_t h = (uint64_t(face) << 32 | hash) * 0x9E3779B97F4A7C15ull;
+    return size_t(h >> 32) & (cells.size() - 1);
+}
+
+const char* FTPieceWidths::keyOf(const Cell& cell) const
+{
+    if (!(cell.form & Apart))
+        return cell.key;
+    uint32_t at;
+    std::memcpy(&at, cell.key, sizeof at);
+    return keys.data() + at;
+}
+
+bool FTPieceWidths::holds(const Cell& cell, QStringView piece) const
+{
+    const size_t n = size_t(piece.size());
+    if ((cell.form & LengthBits) != n)
+        return false;
+    const char* key = keyOf(cell);
+    // A piece is kept a byte a character exactly when all its characters
+    // are Latin-1: a piece with others never equals one kept so.
+    if (cell.form & Units)
+        return std::memcmp(key, piece.utf16(), 2 * n) == 0;
+    const char16_t* units = piece.utf16();
+    for (size_t i = 0; i < n; ++i)
+        if (units[i] != char16_t(uint8_t(key[i])))
+            return false;
+    return true;
+}
+
+const double* FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piece) const
+{
+    if (cells.empty())
+        return nullptr;
+    const size_t mask = cells.size() - 1;
+    for (size_t i = indexOf(hash, face);; i = (i + 1) & mask) {
+        const Cell& cell = cells[i];
+        if (cell.form == 0)
+            return nullptr;
+        if (cell.hash == hash && cell.face == face && holds(cell, piece))
+            return &cell.width;
+    }
+}
+
+void FTPieceWidths::grow()
+{
+    std::vector<Cell> old(std::max<size_t>(1024, 2 * cells.size()));
+    old.swap(cells);
+    const size_t mask = cells.size() - 1;
+    for (const Cell& cell : old) {
+        if (cell.form == 0)
+            continue;
+        size_t i = indexOf(cell.hash, cell.face);
+        while (cells[i].form != 0)
+            i = (i + 1) & mask;
+        cells[i] = cell;
+    }
+}
+
+void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double width)
+{
+    const size_t n = size_t(piece.size());
+    if (n == 0 || n > LengthBits || face > std::numeric_limits<uint16_t>::max())
+        return;
+    if (8 * (count + 1) > 7 * cells.size())
+        grow();
+    const size_t mask = cells.size() - 1;
+    size_t i = indexOf(hash, face);
+    for (; cells[i].form != 0; i = (i + 1) & mask)
+        if (cells[i].hash == hash && cells[i].face == face && holds(cells[i], piece))
+            return;
+    const char16_t* units = piece.utf16();
+    const bool narrow = std::all_of(units, units + n, isNarrow);
+    const size_t bytes = narrow ? n : 2 * n;
+    Cell cell;
+    cell.hash = hash;
+    cell.face = uint16_t(face);
+    cell.width = width;
+    cell.form = uint16_t(n | (narrow ? 0 : Units) | (narrow && n <= InlineBytes ? 0 : Apart));
+    char* key = cell.key;
+    if (cell.form & Apart) {
+        if (keys.size() + bytes > std::numeric_limits<uint32_t>::max())
+            return;
+        const auto at = uint32_t(keys.size());
+        std::memcpy(cell.key, &at, sizeof at);
+        keys.resize(keys.size() + bytes);
+        key = keys.data() + at;
+    }
+    if (narrow)
+        std::transform(units, units + n, key, [](char16_t unit) { return char(unit); });
+    else
+        std::memcpy(key, units, bytes);
+    cells[i] = cell;
+    ++count;
+}
+
+QStringView FTPieceWidths::pieceOf(const Cell& cell, std::u16string& units) const
+{
+    const size_t n = cell.form & LengthBits;
+    const char* key = keyOf(cell);
+    units.resize(n);
+    if (cell.form & Units)
+        std::memcpy(units.data(), key, 2 * n);
+    else
+        std::transform(key, key + n, units.begin(), [](char byte) { return char16_t(uint8_t(byte)); });
+    return QStringView(units.data(), qsizetype(n));
+}
+
+void FTPieceWidths::addAll(const FTPieceWidths& other, const std::vector<uint32_t>& faces, size_t limit)
+{
+    std::u16string units;
+    for (const Cell& cell : other.cells) {
+        if (count >= limit)
+            return;
+        if (cell.form != 0 && cell.face < faces.size())
+            add(cell.hash, faces[cell.face], other.pieceOf(cell, units), cell.width);
+    }
+}
+
+void FTPieceWidths::clear()
+{
+    std::fill(cells.begin(), cells.end(), Cell{});
+    keys.clear();
+    count = 0;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The widths a measurer remembers of pieces of text (FTTextPieces), for all
+// its faces in one flat table: a letter's measurer looks up a piece for
+// every word it measures and remembers some hundred thousand, so a lookup
+// must cost about one cache miss. Each cell holds the piece's hash, its
+// face's number, its width and, for a piece of up to 16 characters that
+// are all Latin-1 (nearly every word), the piece itself a byte a
+// character; a longer piece, or one with other characters (kept as UTF-16
+// units), lies in one block of keys beside the cells. Cells are a power of
+// two, found by linear probing, at most seven eighths full (a letter's
+// pieces then take 4 MB).
+//
+// Read by several threads at once while none adds to it (see
+// FTQtTextMeasurer::forAnotherThread).
+#include <QStringView>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class FTPieceWidths
+{
+public:
+    // The hash of a piece, the same for every face and table: computed
+    // once for the tables a piece is looked up in.
+    static uint32_t hashOf(QStringView piece);
+
+    // The width of a piece of a face, or null; valid until the next add.
+    const double* find(uint32_t hash, uint32_t face, QStringView piece) const;
+    // Remembers a piece's width; a piece already held keeps its width.
+    // A piece of more than 16,383 UTF-16 units or a face past the 65,535th
+    // is not remembered (it is measured again when met).
+    void add(uint32_t hash, uint32_t face, QStringView piece, double width);
+    // Adds the pieces of `other` this one lacks while it holds fewer than
+    // `limit`, their faces renumbered: other's face i is this one's faces[i].
+    void addAll(const FTPieceWidths& other, const std::vector<uint32_t>& faces, size_t limit);
+    size_t size() const { return count; }
+    // Forgets every piece; the memory is kept for the pieces to come.
+    void clear();
+
+private:
+    static constexpr uint16_t LengthBits = 0x3FFF;
+    // The piece lies in the block of keys.
+    static constexpr uint16_t Apart = 0x4000;
+    // Its characters are kept as UTF-16 units, not a byte each.
+    static constexpr uint16_t Units = 0x8000;
+    static constexpr size_t InlineBytes = 16;
+
+    struct Cell
+    {
+        uint32_t hash = 0;
+        uint16_t face = 0;
+        uint16_t form = 0; // the length in UTF-16 units and the flags; 0 when empty
+        double width = 0;
+        // The piece a byte a character, or where it starts in `keys`.
+        char key[InlineBytes] = {};
+    };
+    static_assert(sizeof(Cell) == 32);
+
+    size_t indexOf(uint32_t hash, uint32_t face) const;
+    bool holds(const Cell& cell, QStringView piece) const;
+    // Where a cell's piece is kept.
+    const char* keyOf(const Cell& cell) const;
+    // A cell's piece, written out into `units` when kept a byte a character.
+    QStringView pieceOf(const Cell& cell, std::u16string& units) const;
+    // Twice the cells, the pieces placed anew.
+    void grow();
+
+    std::vector<Cell> cells;
+    std::vector<char> keys;
+    size_t count = 0;
+};

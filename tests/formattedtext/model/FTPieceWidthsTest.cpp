@@ -1,0 +1,140 @@
+// The table of remembered piece widths gives back exactly the width each
+// piece of each face was remembered with, whatever form it is kept in, as
+// it grows, empties and takes in another measurer's pieces.
+#include "formattedtext/model/FTPieceWidths.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Pieces whose kept forms could meet: a byte a character or UTF-16 units,
+// in the cell or apart (16 and 17 Latin-1 characters), a character of
+// each form that shares a byte with another, a piece and its beginning.
+const QString Pieces[] = {
+    QStringLiteral("ab"),
+    QString(QChar(0x6261)),
+    QStringLiteral("\u0001ab"),
+    QStringLiteral("\u00ff"),
+    QStringLiteral("\u00ff\u0100"),
+    QStringLiteral("\u0100"),
+    QStringLiteral("a\tb ab "),
+    QStringLiteral("\u00e9t\u00e9 "),
+    QStringLiteral("e\u0301t\u00e9 "),
+    QStringLiteral("sixteen letters "),
+    QStringLiteral("seventeen letters"),
+    QStringLiteral("seventeen letter"),
+    QStringLiteral("\U0001F600 "),
+};
+
+double widthOf(size_t piece, uint32_t face)
+{
+    return double(piece) + face / 64.0;
+}
+
+void remember(FTPieceWidths& table, uint32_t face)
+{
+    for (size_t i = 0; i < std::size(Pieces); ++i)
+        table.add(FTPieceWidths::hashOf(Pieces[i]), face, Pieces[i], widthOf(i, face));
+}
+
+void expectRemembered(const FTPieceWidths& table, uint32_t face)
+{
+    for (size_t i = 0; i < std::size(Pieces); ++i) {
+        SCOPED_TRACE(qPrintable(Pieces[i]));
+        const double* width = table.find(FTPieceWidths::hashOf(Pieces[i]), face, Pieces[i]);
+        ASSERT_NE(width, nullptr);
+        EXPECT_EQ(*width, widthOf(i, face));
+    }
+}
+
+bool holds(const FTPieceWidths& table, uint32_t face, const QString& piece)
+{
+    return table.find(FTPieceWidths::hashOf(piece), face, piece) != nullptr;
+}
+
+TEST(FTPieceWidths, TellsApartPiecesAndFacesInEveryForm)
+{
+    FTPieceWidths table;
+    for (uint32_t face : {0u, 1u, 7u})
+        remember(table, face);
+    for (uint32_t face : {0u, 1u, 7u}) {
+        SCOPED_TRACE(face);
+        expectRemembered(table, face);
+    }
+    EXPECT_FALSE(holds(table, 2, Pieces[0]));
+    EXPECT_FALSE(holds(table, 0, QStringLiteral("a")));
+    EXPECT_FALSE(holds(table, 0, QStringLiteral("abc")));
+    EXPECT_EQ(table.size(), 3 * std::size(Pieces));
+    // A piece held keeps its width.
+    table.add(FTPieceWidths::hashOf(Pieces[0]), 0, Pieces[0], 99);
+    EXPECT_EQ(*table.find(FTPieceWidths::hashOf(Pieces[0]), 0, Pieces[0]), widthOf(0, 0));
+    EXPECT_EQ(table.size(), 3 * std::size(Pieces));
+}
+
+// Thousands of pieces: the table grows many times and keeps them all.
+TEST(FTPieceWidths, KeepsEveryPieceAsItGrowsAndForgetsThemWhenEmptied)
+{
+    FTPieceWidths table;
+    remember(table, 3);
+    for (int n = 0; n < 20000; ++n) {
+        const QString number = QString::number(n) + (n % 3 == 0 ? QStringLiteral(" \u20ac ") : QStringLiteral(", "));
+        table.add(FTPieceWidths::hashOf(number), uint32_t(n % 5), number, n);
+    }
+    expectRemembered(table, 3);
+    for (int n = 0; n < 20000; n += 7) {
+        const QString number = QString::number(n) + (n % 3 == 0 ? QStringLiteral(" \u20ac ") : QStringLiteral(", "));
+        const double* width = table.find(FTPieceWidths::hashOf(number), uint32_t(n % 5), number);
+        ASSERT_NE(width, nullptr) << n;
+        EXPECT_EQ(*width, n);
+        EXPECT_FALSE(holds(table, uint32_t(n % 5 + 1), number));
+    }
+    table.clear();
+    EXPECT_EQ(table.size(), 0u);
+    for (const QString& piece : Pieces)
+        EXPECT_FALSE(holds(table, 3, piece));
+    remember(table, 3);
+    expectRemembered(table, 3);
+}
+
+// Pieces too long to keep are measured again each time, never mistaken.
+TEST(FTPieceWidths, RemembersNoPieceBeyondItsLimits)
+{
+    FTPieceWidths table;
+    const QString longest = QString(16383, QLatin1Char('a')), tooLong = longest + QLatin1Char('a');
+    table.add(FTPieceWidths::hashOf(longest), 0, longest, 1);
+    table.add(FTPieceWidths::hashOf(tooLong), 0, tooLong, 2);
+    table.add(FTPieceWidths::hashOf(Pieces[0]), 1u << 16, Pieces[0], 3);
+    EXPECT_TRUE(holds(table, 0, longest));
+    EXPECT_FALSE(holds(table, 0, tooLong));
+    EXPECT_FALSE(holds(table, 0, Pieces[0]));
+    EXPECT_EQ(table.size(), 1u);
+}
+
+// Another measurer's pieces come in under this one's numbers for their
+// faces, up to a limit, without changing the widths already held.
+TEST(FTPieceWidths, TakesInAnotherTablesPiecesUnderItsOwnFaceNumbers)
+{
+    FTPieceWidths other;
+    remember(other, 0);
+    remember(other, 1);
+    FTPieceWidths own;
+    own.add(FTPieceWidths::hashOf(Pieces[2]), 5, Pieces[2], 42);
+    own.addAll(other, {5, 2}, 1000);
+    EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[2]), 5, Pieces[2]), 42);
+    for (size_t i = 0; i < std::size(Pieces); ++i) {
+        SCOPED_TRACE(qPrintable(Pieces[i]));
+        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 2, Pieces[i]), widthOf(i, 1));
+        EXPECT_FALSE(holds(own, 0, Pieces[i]));
+        EXPECT_FALSE(holds(own, 1, Pieces[i]));
+    }
+    EXPECT_EQ(own.size(), 2 * std::size(Pieces));
+
+    FTPieceWidths limited;
+    limited.addAll(other, {0, 1}, 5);
+    EXPECT_EQ(limited.size(), 5u);
+}
+
+} // namespace
