@@ -132,12 +132,11 @@ FTParagraph* FTDocument::insertNewParagraph(FTParagraph* paragraph, int offset)
 FTParagraphPtr FTDocument::splitParagraph(FTParagraph& paragraph, int offset)
 {
     paragraph.updatePositions(true);
-    auto created = std::make_shared<FTParagraph>(parentControl, paragraph.getAbsoluteIndex() + 1, paragraph, this);
-    auto leftOvers = paragraph.getLeftOvers(offset + 1);
-    if (!leftOvers.empty()) {
-        created->clearItems(-1);
-        created->addObjects(leftOvers);
-    }
+    auto created = std::make_shared<FTParagraph>(parentControl, paragraph.getAbsoluteIndex() + 1, paragraph, this,
+                                                 FTParagraph::WithoutItems{});
+    // The left-overs are never none: at the end of the paragraph they are
+    // an empty run in the look there.
+    created->addObjects(paragraph.getLeftOvers(offset + 1));
     return created;
 }
 

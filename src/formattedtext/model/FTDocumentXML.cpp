@@ -149,6 +149,9 @@ std::unique_ptr<FTDocument> FTDocument::makeScratch(bool withStyles) const
 {
     auto scratch = std::make_unique<FTDocument>(parentControl, parentControl->BackgroundColor);
     scratch->releaseThreads();
+    // Its caret walks through everything read and is nobody's: the control
+    // hears only of its letter's own caret.
+    scratch->insertionPoint = std::make_unique<FTInsertionPoint>(parentControl, scratch.get(), false);
     scratch->clearParagraphs();
     scratch->takeSetUpOf(*this, withStyles);
     return scratch;
@@ -163,8 +166,6 @@ void FTDocument::adoptContent(FTDocument& scratch)
     clearParagraphs();
     paragraphs = std::move(scratch.paragraphs);
     scratch.paragraphs.clear();
-    for (const auto& p : paragraphs)
-        p->setDocument(this);
     docMargins = scratch.docMargins;
     margins = scratch.margins;
     pageBackgroundColor = scratch.pageBackgroundColor;
@@ -177,9 +178,17 @@ void FTDocument::adoptContent(FTDocument& scratch)
     xmlFileVersion = scratch.xmlFileVersion;
     if (paragraphs.empty())
         addNewParagraph(nullptr);
-    updateParagraphIndexes(0);
     adjustClippingPage();
-    markAllParagraphsDirty();
+    // One pass over the paragraphs taken, whose items are a letter's
+    // hundreds of thousands: each learns its document and place, and is
+    // marked to be composed.
+    dirtyIndexes.clear();
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        FTParagraph& p = *paragraphs[i];
+        p.setDocument(this);
+        p.setAbsoluteIndex(int(i));
+        p.makeDirty();
+    }
     markAllPagesDirty();
     insertionPoint->reset();
     insertionPoint->setInsertionPoint(0, 0, false, true);

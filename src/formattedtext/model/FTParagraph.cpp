@@ -36,7 +36,7 @@ bool isTab(const FTObjectPtr& item)
 }
 } // namespace
 
-FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document) : FTBase(parent)
+FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document, bool withRun) : FTBase(parent)
 {
     if (document)
         doc = document;
@@ -45,28 +45,38 @@ FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document) : FTBa
     pa.backgroundColor = white;
     setAbsoluteIndex(index);
     id = FTUtilities::getNewId();
-    putItem(int(items.size()), std::make_shared<FTStyleRun>(parent, true));
+    if (withRun)
+        putItem(int(items.size()), std::make_shared<FTStyleRun>(parent, true));
 }
 
 FTParagraph::FTParagraph(FTHost* parent, int index, int paragraphStyle, FTDocument* document)
-    : FTParagraph(parent, index, document)
+    : FTParagraph(parent, index, document, true)
 {
     setParagraphStyle(paragraphStyle, true);
     makeDirty();
 }
 
-FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document)
-    : FTParagraph(parent, index, document ? document : source.doc)
+FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document, bool withRun)
+    : FTParagraph(parent, index, document ? document : source.doc, withRun)
 {
     setParagraphStyle(source.getParagraphStyle(), true);
     copyParagraphStyle(source, false); // the style is set
     makeDirty();
 }
 
+FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document)
+    : FTParagraph(parent, index, source, document, true)
+{
+}
+
+FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document, WithoutItems)
+    : FTParagraph(parent, index, source, document, false)
+{
+}
+
 std::shared_ptr<FTParagraph> FTParagraph::clone()
 {
-    auto copy = std::make_shared<FTParagraph>(parentControl, -1, *this, doc);
-    copy->clearItems(-1);
+    auto copy = std::make_shared<FTParagraph>(parentControl, -1, *this, doc, WithoutItems{});
     FTBase::copy(*copy);
     for (const auto& item : items)
         copy->putItem(int(copy->items.size()), item->clone());

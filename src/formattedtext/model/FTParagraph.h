@@ -36,6 +36,12 @@ public:
     FTParagraph(FTHost* parent, int absoluteIndex, int paragraphStyle, FTDocument* document = nullptr);
     // A paragraph taking the source's style, attributes and tab stops.
     FTParagraph(FTHost* parent, int absoluteIndex, FTParagraph& source, FTDocument* document = nullptr);
+    // The same holding no items yet: its maker gives it its own (the second
+    // half of a split, a copy), so the empty run is not made to be dropped.
+    struct WithoutItems
+    {
+    };
+    FTParagraph(FTHost* parent, int absoluteIndex, FTParagraph& source, FTDocument* document, WithoutItems);
 
     // A full copy: items cloned (ids kept), a new paragraph id, index -1.
     std::shared_ptr<FTParagraph> clone();
@@ -286,7 +292,8 @@ public:
     void audit() override;
 
 private:
-    FTParagraph(FTHost* parent, int absoluteIndex, FTDocument* document);
+    FTParagraph(FTHost* parent, int absoluteIndex, FTDocument* document, bool withRun);
+    FTParagraph(FTHost* parent, int absoluteIndex, FTParagraph& source, FTDocument* document, bool withRun);
     std::shared_ptr<FTStyleRun> newParagraphStyleRun();
     // The item scanned from the end that holds position (an empty one ending
     // there with includeEmpty); 0 when none does.

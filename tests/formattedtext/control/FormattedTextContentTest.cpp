@@ -293,6 +293,33 @@ TEST_F(FormattedTextContentTest, ContentIsReplacedFromTheXmlAndRtfFormsWithOneTe
     EXPECT_EQ(w->textChanges, 2);
 }
 
+// The forms are read into a document of their own first: its caret, which
+// walks through every paragraph read, is nobody's, and the control hears
+// only of its letter's own caret.
+TEST_F(FormattedTextContentTest, ReadingAFormReportsOnlyTheLettersOwnCaret)
+{
+    auto* w = open();
+    FormattedText& ft = *w->ft;
+    ft.setText(QStringLiteral("some text"));
+    ft.setInsertionPoint(0, 4, true);
+    std::vector<FTInsertionOffset> reported;
+    ft.OnInsertionPointChanged = [&reported](const FTInsertionOffset&, const FTInsertionOffset& now) {
+        reported.push_back(now);
+    };
+    const QString rtf = QStringLiteral("{\\rtf1 one\\par two\\par three}");
+    auto* source = open();
+    source->ft->setRTF(rtf);
+    const QString xml = source->ft->getDoc()->getXML();
+    for (const auto& read : std::vector<std::function<void()>>{[&] { ft.setRTF(rtf); }, [&] { ft.setXML(xml); }}) {
+        ft.setInsertionPoint(0, 4, true);
+        reported.clear();
+        read();
+        for (const FTInsertionOffset& now : reported)
+            EXPECT_TRUE(now.paragraph == 0 && now.offset == 0) << now.paragraph << " " << now.offset;
+        EXPECT_EQ(ft.getDoc()->getInsertionOffset().paragraph, 0);
+    }
+}
+
 TEST_F(FormattedTextContentTest, BeforeTheOpenRtfChangesNothing)
 {
     auto* w = new FTHostWindow();
