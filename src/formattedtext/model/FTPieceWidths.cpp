@@ -84,9 +84,14 @@ const double* FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piec
     }
 }
 
-void FTPieceWidths::grow()
+void FTPieceWidths::reserve(size_t pieces)
 {
-    std::vector<Cell> old(std::max<size_t>(1024, 2 * cells.size()));
+    size_t size = std::max<size_t>(cells.size(), 1024);
+    while (8 * pieces > 7 * size)
+        size *= 2;
+    if (size == cells.size())
+        return;
+    std::vector<Cell> old(size);
     old.swap(cells);
     const size_t mask = cells.size() - 1;
     for (const Cell& cell : old) {
@@ -104,8 +109,7 @@ void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double 
     const size_t n = size_t(piece.size());
     if (n == 0 || n > LengthBits || face > std::numeric_limits<uint16_t>::max())
         return;
-    if (8 * (count + 1) > 7 * cells.size())
-        grow();
+    reserve(count + 1);
     const size_t mask = cells.size() - 1;
     size_t i = indexOf(hash, face);
     for (; cells[i].form != 0; i = (i + 1) & mask)

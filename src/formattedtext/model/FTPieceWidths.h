@@ -35,6 +35,9 @@ public:
     // `limit`, their faces renumbered: other's face i is this one's faces[i].
     void addAll(const FTPieceWidths& other, const std::vector<uint32_t>& faces, size_t limit);
     size_t size() const { return count; }
+    // Cells for this many pieces, seven eighths full at most: twice as
+    // many (or more) when short, the pieces placed anew.
+    void reserve(size_t pieces);
     // Forgets every piece; the memory is kept for the pieces to come.
     void clear();
 
@@ -63,8 +66,6 @@ private:
     const char* keyOf(const Cell& cell) const;
     // A cell's piece, written out into `units` when kept a byte a character.
     QStringView pieceOf(const Cell& cell, std::u16string& units) const;
-    // Twice the cells, the pieces placed anew.
-    void grow();
 
     std::vector<Cell> cells;
     std::vector<char> keys;

@@ -132,31 +132,33 @@ double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 {
     const Face& f = *e.face;
     const uint32_t hash = FTPieceWidths::hashOf(piece);
-    // What the measurer looked up knows most, once it measured a letter.
+    if (const double* found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
+        return *found;
     if (f.known)
         if (const double* found = lookUpIn(known->pieceWidths, known->beginningWidths, f.known->number, piece, hash,
                                            kind))
             return *found;
-    if (const double* found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
-        return *found;
-    if (shared && known) {
-        Shared::Shard& shard = shared->shardOf(hash);
-        {
-            const std::lock_guard locked(shard.lock);
-            if (const double* found = lookUpIn(shard.pieces, shard.beginnings, f.sharedNumber, piece, hash, kind))
-                return *found;
-        }
-        // Shaped outside the lock: another thread may shape the same piece
-        // meanwhile, to the same width.
-        const double w = fontOf(e).Advance(piece);
-        const std::lock_guard locked(shard.lock);
-        remember(kind == Kind::Piece ? shard.pieces : shard.beginnings,
-                 kind == Kind::Piece ? shared->pieceMemory : shared->pieceMemory / 2, f.sharedNumber, piece, hash, w);
-        return w;
-    }
     // Every size of a face measures at the reference size.
-    const double w = fontOf(e).Advance(piece);
+    const double w = shared && known ? sharedWidth(e, piece, hash, kind) : fontOf(e).Advance(piece);
     remember(widthsOf(kind), memoryFor(kind), f.number, piece, hash, w);
+    return w;
+}
+
+double FTQtTextMeasurer::sharedWidth(FontEntry& e, QStringView piece, uint32_t hash, Kind kind)
+{
+    Shared::Shard& shard = shared->shardOf(hash);
+    const uint32_t face = e.face->sharedNumber;
+    {
+        const std::lock_guard locked(shard.lock);
+        if (const double* found = lookUpIn(shard.pieces, shard.beginnings, face, piece, hash, kind))
+            return *found;
+    }
+    // Shaped outside the lock: another thread may shape the same piece
+    // meanwhile, to the same width.
+    const double w = fontOf(e).Advance(piece);
+    const std::lock_guard locked(shard.lock);
+    remember(kind == Kind::Piece ? shard.pieces : shard.beginnings,
+             kind == Kind::Piece ? shared->pieceMemory : shared->pieceMemory / 2, face, piece, hash, w);
     return w;
 }
 
@@ -285,8 +287,12 @@ private:
     {
         const QStringView t = view();
         const qsizetype n = t.size();
-        if (pieces.empty())
+        if (pieces.empty()) {
+            // A piece is mostly a word and its blank: room for them all at
+            // once, rather than made again and again on the way.
+            pieces.reserve(size_t(n) / 6 + 2);
             pieces.push_back(Piece{0, 0, 0, 0});
+        }
         while (unit < n && character <= characters) {
             char32_t c = t[unit].unicode();
             if (QChar::isHighSurrogate(c) && unit + 1 < n && t[unit + 1].isLowSurrogate())
@@ -331,7 +337,7 @@ std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
 {
     if (!shared)
         shared = std::make_shared<Shared>(pieceMemory);
-    auto other = std::make_shared<FTQtTextMeasurer>(pieceMemory, this);
+    auto other = std::make_shared<FTQtTextMeasurer>(pieceMemory / 256, this);
     other->shared = shared;
     return other;
 }
@@ -371,6 +377,14 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
         std::vector<uint32_t> sharedNumbers(shared->faces.size());
         for (const auto& [key, number] : shared->faces)
             sharedNumbers[number] = face(key).number;
+        // Room made once for them all, not again and again as they come.
+        size_t pieces = pieceWidths.size(), beginnings = beginningWidths.size();
+        for (const Shared::Shard& shard : shared->shards) {
+            pieces += shard.pieces.size();
+            beginnings += shard.beginnings.size();
+        }
+        pieceWidths.reserve(std::min(pieces, memoryFor(Kind::Piece)));
+        beginningWidths.reserve(std::min(beginnings, memoryFor(Kind::Beginning)));
         for (Shared::Shard& shard : shared->shards) {
             pieceWidths.addAll(shard.pieces, sharedNumbers, memoryFor(Kind::Piece));
             beginningWidths.addAll(shard.beginnings, sharedNumbers, memoryFor(Kind::Beginning));

@@ -51,7 +51,9 @@ public:
     // each) that looks up the pieces this one remembers. The measurers made
     // for threads composing at once remember what they measure together
     // (each piece is shaped once, not once by each thread) until this one
-    // remembers it by rememberWidthsOf().
+    // remembers it by rememberWidthsOf(); each keeps the pieces it met last
+    // too (a 256th as many: the commonest words), without waiting on the
+    // others.
     std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
     void threadDone() override;
     // Up to this one's own limit, without starting over.
@@ -121,6 +123,8 @@ private:
                          double width);
     struct Shared;
     double pieceWidth(FontEntry& entry, QStringView piece, Kind kind = Kind::Piece);
+    // A piece's width among what the threads measure together.
+    double sharedWidth(FontEntry& entry, QStringView piece, uint32_t hash, Kind kind);
     double jointWidth(FontEntry& entry, char32_t before, char32_t at);
 
     // Node-based, so that entries found stay valid as others are added.

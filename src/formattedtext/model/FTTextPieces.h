@@ -16,9 +16,20 @@ namespace FTTextPieces {
 
 constexpr int LongestPiece = 200;
 
+// A character that shaping joins to the one before it.
+bool joins(char32_t c);
+
 // Whether a piece starts at a character, given the character before it and
-// the length in UTF-16 units of the piece that ends there.
-bool startsPiece(char32_t before, char32_t at, int pieceLength);
+// the length in UTF-16 units of the piece that ends there. Asked of every
+// character measured: inline.
+inline bool startsPiece(char32_t before, char32_t at, int pieceLength)
+{
+    if (at == U' ')
+        return before == U' ' && pieceLength >= LongestPiece;
+    if (before == U' ')
+        return true;
+    return pieceLength >= LongestPiece && !joins(at) && before != 0x200D;
+}
 
 inline int units(char32_t c)
 {

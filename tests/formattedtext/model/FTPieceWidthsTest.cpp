@@ -79,6 +79,9 @@ TEST(FTPieceWidths, KeepsEveryPieceAsItGrowsAndForgetsThemWhenEmptied)
 {
     FTPieceWidths table;
     remember(table, 3);
+    // Room made ahead, as for another measurer's pieces, moves none.
+    table.reserve(5000);
+    expectRemembered(table, 3);
     for (int n = 0; n < 20000; ++n) {
         const QString number = QString::number(n) + (n % 3 == 0 ? QStringLiteral(" \u20ac ") : QStringLiteral(", "));
         table.add(FTPieceWidths::hashOf(number), uint32_t(n % 5), number, n);
