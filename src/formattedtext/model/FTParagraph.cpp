@@ -59,8 +59,11 @@ FTParagraph::FTParagraph(FTHost* parent, int index, int paragraphStyle, FTDocume
 FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document, bool withRun)
     : FTParagraph(parent, index, document ? document : source.doc, withRun)
 {
-    setParagraphStyle(source.getParagraphStyle(), true);
-    copyParagraphStyle(source, false); // the style is set
+    // The attributes are the source's; the paragraph style still gives its
+    // empty run the style's look.
+    if (withRun)
+        setParagraphStyle(source.getParagraphStyle(), true);
+    copyParagraphStyle(source, false);
     makeDirty();
 }
 
