@@ -20,7 +20,6 @@
 #include <QImage>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 class FTPicture;
@@ -81,7 +80,7 @@ public:
 
     // Dirty tracking.
     void setDirtyParagraph(int index);
-    void setCleanParagraph(int index) { dirtyIndexes.erase(index); }
+    void setCleanParagraph(int index);
     void clearDirtyParagraphs() { dirtyIndexes.clear(); }
     std::vector<int> getDirtyIndexes() const { return {dirtyIndexes.begin(), dirtyIndexes.end()}; }
     bool hasDirtyParagraphs() const { return !dirtyIndexes.empty(); }
@@ -123,6 +122,9 @@ public:
     FTParagraph* insertNewParagraph();
     FTParagraph* insertNewParagraph(const FTInsertionOffset& position);
     FTParagraph* insertNewParagraph(FTParagraph* paragraph, int offset);
+    // The paragraph cut at offset: what follows goes into a new paragraph
+    // placed after it and returned; the caret stays where it is.
+    FTParagraph* breakParagraph(FTParagraph& paragraph, int offset);
     void insertPageBreak(const FTInsertionOffset& position);
     void insertObject(const FTObjectPtr& item);
     void insertPicture(const std::shared_ptr<FTPicture>& picture);
@@ -618,7 +620,9 @@ private:
     std::map<int, std::shared_ptr<FTCharacterStyle>> characterStyles;
     std::shared_ptr<FTParagraphStyle> defaultParagraphStyle;
     std::vector<std::shared_ptr<FTTabStop>> defaultTabStops;
-    std::set<int> dirtyIndexes;
+    // In ascending order, each once: a sorted vector rather than a set,
+    // whose node for each paragraph of a letter read cost ten times more.
+    std::vector<int> dirtyIndexes;
     // A scratch document keeps none: its paragraphs are marked where they
     // are taken, and a letter read would fill the set for nothing.
     bool keepsDirtyIndexes = true;
