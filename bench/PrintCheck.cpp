@@ -25,6 +25,7 @@
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
+#include "print/PrintServices.h"
 #include "checkface/PrintedPictures.h"
 
 #include <QApplication>
@@ -83,6 +84,8 @@ WindowLayoutEditor& Face()
         ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
         DialogService::Install(std::make_shared<ScriptedDialogs>());
         PrintBackend::Install(std::make_unique<PdfPrintBackend>(Folder().filePath(QStringLiteral("check.pdf")), 600));
+        // The queue prints on a hidden copy of the main window, as the program's wiring makes it.
+        PrintServices::MakePrintCopy = []() -> CheckHost* { return WindowLayoutEditor::CreatePrintCopy(); };
         ModuleGlobals::ensurePageSetup();
         WindowLayoutEditor* copy = WindowLayoutEditor::CreatePrintCopy();
         copy->MICRLineBox1->TfRoutingNo->SetText(QStringLiteral("123456789"));

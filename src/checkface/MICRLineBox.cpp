@@ -76,6 +76,20 @@ TextField* NumberField(Window* box, const QString& name, int left, int width, in
     return field;
 }
 
+// Draws the line's characters on the baseline, each at its place on the
+// grid brought to the surface's units by `place`, as one text.
+void DrawOnGrid(Graphics& g, const std::vector<MICRLineBox::Character>& line, double baseline,
+                const std::function<double(double)>& place)
+{
+    QString codes;
+    std::vector<double> lefts;
+    for (const MICRLineBox::Character& character : line) {
+        codes += character.code;
+        lefts.push_back(place(character.x));
+    }
+    g.DrawCharactersAt(codes, lefts, baseline);
+}
+
 std::unique_ptr<Timer> ZeroTimer(std::function<void()> action)
 {
     auto timer = std::make_unique<Timer>();
@@ -300,8 +314,7 @@ void MICRLineBox::ShowMe_Paint(Graphics& g)
     g.SetForeColor(Invisible ? noPrint : Color::RGB(0, 0, 0));
     g.SetTextFont(QStringLiteral("zZxkcq"));
     g.SetTextSize(18);
-    for (const Character& c : Characters(routing, account, ModuleGlobals::MICRCheckNumber))
-        g.DrawString(QString(c.code), c.x, 18);
+    DrawOnGrid(g, Characters(routing, account, ModuleGlobals::MICRCheckNumber), 18, [](double x) { return x; });
     SetEditorVisible(false);
 }
 
@@ -434,7 +447,7 @@ void MICRLineBox::PrintOn(CheckPrintContext& c)
     c.g.SetTextSize(12 * c.PS);
     // Each character on the E-13B grid, its place computed from the
     // line's origin in the printer's exact units: no rounding accumulates.
-    for (const Character& character : Characters(routing, account, c.check.NumberValue()))
-        c.g.DrawString(QString(character.code), c.OriginX + (Left() + character.x) * c.LS, c.Y(textTop()));
+    DrawOnGrid(c.g, Characters(routing, account, c.check.NumberValue()), c.Y(textTop()),
+               [&](double x) { return c.OriginX + (Left() + x) * c.LS; });
     c.g.SetTextFont(QStringLiteral("System"));
 }

@@ -53,12 +53,14 @@ Rows CopyRows(const ListboxModel& table)
     return rows;
 }
 
-QByteArray Encode(const Rows& rows)
+// The file's bytes: the lines of `count` rows, row r's made by line(r).
+template <class Line>
+QByteArray Encode(int count, const Line& line)
 {
     QString text;
     const QString end = EndOfLine();
-    for (size_t r = 0; r < rows.cleared.size(); ++r) {
-        text += LineOf(rows.cells.constData() + qsizetype(r) * RegisterRow::CellCount, rows.cleared[r]);
+    for (int r = 0; r < count; ++r) {
+        text += line(r);
         text += end;
     }
     return text.toUtf8();
@@ -88,14 +90,20 @@ void AppendRowFromLine(ListboxModel& table, const QString& line)
 
 std::function<QByteArray()> Contents(const ListboxModel& table)
 {
-    return [rows = CopyRows(table)] { return Encode(rows); };
+    return [rows = CopyRows(table)] {
+        return Encode(int(rows.cleared.size()), [&rows](int r) {
+            return LineOf(rows.cells.constData() + qsizetype(r) * RegisterRow::CellCount, rows.cleared[size_t(r)]);
+        });
+    };
 }
 
 void Save(ListboxModel& table, const FolderItem& file)
 {
     if (file.IsNull())
         return;
-    TextFile::WriteBytes(file, Contents(table)());
+    // Straight from the rows: a copy of 20,000 rows costs more than the
+    // lines made from them (its memory is new to the process each time).
+    TextFile::WriteBytes(file, Encode(table.ListCount(), [&table](int r) { return RowLine(table, r); }));
 }
 
 bool Load(ListboxModel& table, const FolderItem& file)

@@ -44,6 +44,26 @@ TEST_F(RegisterTest, SaveTurnsTabsAndLineBreaksInsideCellsIntoBlanks)
     EXPECT_EQ(Bytes(file), QByteArray("d\t\ttwo pieces\tline  break\t0\t1\t\t\n"));
 }
 
+// The bytes made later on the writer thread are those Save writes, from the
+// rows as they were when they were taken.
+TEST_F(RegisterTest, ContentsMadeLaterAreWhatSaveWroteFromTheRowsOfTheirTime)
+{
+    Row(table, "03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t");
+    Row(table, "03/02/17\t101\tSmith, John\tRent\t\t-1,234.56\t\t", true);
+    Row(table, "03/03/17\t\tD\u00e9p\u00f4t\t\t\t+50.00\t\t");
+    table.SetCell(2, CellMemo, "line\r\nbreak\tand tab");
+    const FolderItem file = File("Default.csv");
+    RegisterFile::Save(table, file);
+    const std::function<QByteArray()> contents = RegisterFile::Contents(table);
+    table.SetCell(1, CellPayee, "Someone else");
+    table.SetCellCheck(1, CellCleared, false);
+    table.AddRow(QStringLiteral("03/04/17"));
+    EXPECT_EQ(contents(), Bytes(file));
+    RegisterFile::Save(table, file);
+    EXPECT_EQ(RegisterFile::Contents(table)(), Bytes(file));
+    EXPECT_NE(contents(), Bytes(file));
+}
+
 TEST_F(RegisterTest, LoadReadsRowsChecksOnlyOneAndKeepsLowCommas)
 {
     const FolderItem file = File("Default.csv");

@@ -280,6 +280,29 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     });
 }
 
+void Graphics::DrawCharactersAt(const QString& text, const std::vector<double>& lefts, double y)
+{
+    if (text.isEmpty())
+        return;
+    const SurfaceFont& surfaceFont = CurrentFont();
+    const double reach = 2 * surfaceFont.Size();
+    if (ClipMisses(*std::min_element(lefts.begin(), lefts.end()) - reach, y - reach, y + reach))
+        return;
+    // Every character is drawn under the transformation of the first, at
+    // its distance from the first in the reference font's units.
+    const double scale = surfaceFont.Scale();
+    const double first = lefts.front();
+    const QColor color = foreColor.ToQColor();
+    Paint([&](QPainter& painter) {
+        painter.setFont(surfaceFont.LayoutFont());
+        painter.setPen(color);
+        painter.translate(first, y);
+        painter.scale(scale, scale);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            ShapedText::DrawLine(painter, surfaceFont, surfaceFont.Drawn(QString(text[i])), (lefts[size_t(i)] - first) / scale, 0);
+    });
+}
+
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 {
     if (penWidth <= 0 || penHeight <= 0)

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPainterPath;
@@ -86,6 +87,12 @@ public:
     // The lines DrawString draws for the text and wrap width (one line per
     // paragraph without a wrap width), in the current font.
     QStringList WrappedLines(const QString& text, double wrapWidth) const;
+    // Draws each character of the text with its left edge at its own x
+    // (lefts holds one for each) and the baseline at y, in the current
+    // font: a line whose characters stand on a grid. The same pixels as
+    // DrawString of each character at its x, drawn as one text (a printer
+    // writes one transformation for the line, not one per character).
+    void DrawCharactersAt(const QString& text, const std::vector<double>& lefts, double y);
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawRect(double x, double y, double width, double height);
     void FillRect(double x, double y, double width, double height);

@@ -161,6 +161,52 @@ TEST(Graphics, TextWithinABandIsWhatTheWholeDrawingShowsThere)
     }
 }
 
+// A line of characters each at its own place (the MICR line on its grid)
+// leaves what each character drawn alone at its place leaves: in a text
+// font and the MICR font, a symbol font whose characters are mapped, at
+// places between pixels, in a band that cuts the line, and on a printer.
+TEST(Graphics, CharactersAtTheirPlacesLeaveWhatEachDrawnAloneLeaves)
+{
+    struct Case
+    {
+        const char* name;
+        const char* font;
+        double size;
+        QString text;
+        std::vector<double> lefts;
+        double baseline;
+        int dpi;
+    };
+    const Case cases[] = {
+        {"text font", "DejaVu Sans", 11, QStringLiteral("W1,g"), {0.5, 9.3, 17.75, 26.125}, 19, 0},
+        {"MICR font on its pitch", "zZxkcq", 9.5, QString::fromUtf8("\u00f2\u00f71\u00f4"), {1, 8.125, 15.25, 22.375}, 30.5, 0},
+        {"symbol font, out of order", "Wingdings", 14, QString::fromUtf8("\u00fe\u00a8"), {21.5, 2.25}, 19, 0},
+        {"on a printer", "zZxkcq", 12 * 300 / 72.0, QString::fromUtf8("\u00f7\u00f8\u00f9"), {4.2, 41.7, 79.2}, 90, 300},
+    };
+    for (const Case& c : cases)
+        for (const bool cut : {false, true}) {
+            // The whole surface, or a band through the line's glyphs.
+            const auto surface = [&](Graphics& g) {
+                return cut ? g.Within(0, c.baseline - 4, 200, 5) : g.Within(0, 0, 200, 200);
+            };
+            const QImage alone = Drawn(c.dpi, 1, 1, [&](Graphics& g) {
+                const auto band = surface(g);
+                band->SetTextFont(QString::fromLatin1(c.font));
+                band->SetTextSize(c.size);
+                for (qsizetype i = 0; i < c.text.size(); ++i)
+                    band->DrawString(QString(c.text[i]), c.lefts[size_t(i)], c.baseline);
+            });
+            const QImage together = Drawn(c.dpi, 1, 1, [&](Graphics& g) {
+                const auto band = surface(g);
+                band->SetTextFont(QString::fromLatin1(c.font));
+                band->SetTextSize(c.size);
+                band->DrawCharactersAt(c.text, c.lefts, c.baseline);
+            });
+            EXPECT_GT(InkedCount(alone), 10) << c.name << (cut ? ", in a band" : "");
+            EXPECT_EQ(together, alone) << c.name << (cut ? ", in a band" : "");
+        }
+}
+
 // Rectangles that fall on whole pixels are filled the quick way, without
 // smoothing; the pixels must stay those of a smoothed fill, whatever the
 // colour, the clip, the picture's depth and its pixel ratio (at 1.5 a whole
