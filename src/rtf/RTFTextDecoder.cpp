@@ -113,21 +113,17 @@ void RTFTextDecoder::decode(const char* bytes, int32_t length, int32_t character
         out = TextCodec::Decode(QByteArray(bytes, length), encoding);
         return;
     }
-    const char16_t* table = nullptr;
-    if (!ascii) {
-        if (!cachedTable || cachedEncoding != encoding) {
-            cachedTable = &SingleByteTable(encoding);
-            cachedEncoding = encoding;
-        }
-        table = cachedTable->data();
+    if (ascii) {
+        out = QLatin1StringView(bytes, length); // into the room out has
+        return;
+    }
+    if (!cachedTable || cachedEncoding != encoding) {
+        cachedTable = &SingleByteTable(encoding);
+        cachedEncoding = encoding;
     }
     out.resize(length);
     char16_t* chars = reinterpret_cast<char16_t*>(out.data());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes);
-    if (table)
-        for (int32_t i = 0; i < length; ++i)
-            chars[i] = table[in[i]];
-    else
-        for (int32_t i = 0; i < length; ++i)
-            chars[i] = in[i];
+    for (int32_t i = 0; i < length; ++i)
+        chars[i] = (*cachedTable)[in[i]];
 }

@@ -290,7 +290,7 @@ void FTDocument::optimizeAllParagraphs()
 
 void FTDocument::setDirtyParagraph(int index)
 {
-    if (index < 0 || index >= int(paragraphs.size()))
+    if (!keepsDirtyIndexes || index < 0 || index >= int(paragraphs.size()))
         return;
     // Paragraphs are mostly marked in order, and the same one many times
     // over (a letter read, every paragraph marked): the last index needs

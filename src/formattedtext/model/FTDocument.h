@@ -619,6 +619,9 @@ private:
     std::shared_ptr<FTParagraphStyle> defaultParagraphStyle;
     std::vector<std::shared_ptr<FTTabStop>> defaultTabStops;
     std::set<int> dirtyIndexes;
+    // A scratch document keeps none: its paragraphs are marked where they
+    // are taken, and a letter read would fill the set for nothing.
+    bool keepsDirtyIndexes = true;
     FTUtilities::DocumentMargins docMargins{8.5, 11.0};
     std::unique_ptr<FTInsertionPoint> insertionPoint;
     FTUtilities::DisplayMargins margins{1.0, 1.0, 1.0, 1.0};

@@ -152,6 +152,7 @@ std::unique_ptr<FTDocument> FTDocument::makeScratch(bool withStyles) const
     // Its caret walks through everything read and is nobody's: the control
     // hears only of its letter's own caret.
     scratch->insertionPoint = std::make_unique<FTInsertionPoint>(parentControl, scratch.get(), false);
+    scratch->keepsDirtyIndexes = false;
     scratch->clearParagraphs();
     scratch->takeSetUpOf(*this, withStyles);
     return scratch;

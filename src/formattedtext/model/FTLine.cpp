@@ -12,7 +12,7 @@
 #include <cmath>
 
 FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset, double spacing)
-    : FTBase(parent), paragraph(p), id(FTUtilities::getNewId()), paragraphOffset(offset)
+    : parentControl(parent), paragraph(p), id(FTUtilities::getNewId()), paragraphOffset(offset)
 {
     setLineSpacing(spacing);
 }

@@ -4,7 +4,6 @@
 // cut at its ends), its type and the measurements that page layout and
 // hit-testing use. Lines tile their paragraph: a line's paragraph offset is
 // one more than the sum of the earlier lines' lengths.
-#include "formattedtext/model/FTBase.h"
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTObject.h"
 
@@ -12,12 +11,15 @@
 #include <optional>
 #include <vector>
 
+class FTHost;
 class FTParagraph;
 class FTParagraphProxy;
 class FTPicture;
 class Graphics;
 
-class FTLine : public FTBase
+// Not an FTBase: a line needs only its control, and a long letter has tens
+// of thousands of lines.
+class FTLine
 {
 public:
     FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset, double lineSpacing);
@@ -86,10 +88,10 @@ public:
                          double printScale);
     // Where the line was last drawn: x of its start, its baseline, and its
     // top and bottom (outside page view counted from the document's top).
-    int getXPos() const { return xPos; }
-    int getYPos() const { return yPos; }
-    int getTop() const { return top; }
-    int getBottom() const { return bottom; }
+    int getXPos() const { return drawnOrNone().xPos; }
+    int getYPos() const { return drawnOrNone().yPos; }
+    int getTop() const { return drawnOrNone().top; }
+    int getBottom() const { return drawnOrNone().bottom; }
     // True when y lies between the drawn top and bottom (and x on the drawn line).
     bool isPointInLine(int x, int y, bool yOnly);
     // Where a picture of the line was last drawn (y at its bottom).
@@ -101,6 +103,8 @@ public:
     bool isLastPositionSelected() const;
     // An item is selected, or the paragraph mark the last drawing highlighted.
     bool isLineSelected() const;
+
+    FTHost* parentControl = nullptr;
 
 private:
     // What the line holds of one of its paragraph's items: all of it
@@ -137,12 +141,26 @@ private:
     // The paragraph mark after a last line, and its selection highlight.
     void handlePilcrow(Graphics& g, int x, int y, int height, double scale);
 
+    // What the line's last drawing recorded: only the lines drawn have it,
+    // a few pages' worth of a letter of tens of thousands of lines.
+    struct Drawn
+    {
+        int xPos = 0;
+        int yPos = 0;
+        int top = 0;
+        int bottom = 0;
+        bool drawBeforeSpace = false;
+        bool selectPilcrow = false;
+        bool endOfDoc = false;
+        // Where the selected part of each span was filled (a whole item
+        // keeps its own); empty until a span is drawn selected.
+        std::vector<std::optional<FTObject::SelectionBox>> spanBoxes;
+    };
+    const Drawn& drawnOrNone() const;
+
     // Wider members first: a long letter has tens of thousands of lines.
     std::vector<Item> items;
-    // Where the selected part of each span was filled when the line was
-    // last drawn (a whole item keeps its own); made when a span is drawn
-    // selected.
-    std::unique_ptr<std::vector<std::optional<FTObject::SelectionBox>>> spanBoxes;
+    std::unique_ptr<Drawn> drawn;
     FTParagraph* paragraph = nullptr;
     double afterSpace = 0;
     double ascent = -1;
@@ -156,16 +174,9 @@ private:
     int id = 0;
     int length = 0;
     int paragraphOffset = 0;
-    int xPos = 0;
-    int yPos = 0;
-    int top = 0;
-    int bottom = 0;
     // Both take a few values only: a byte each keeps a line a size smaller.
     uint8_t alignment = 0;
     uint8_t lineType = 2;
-    bool drawBeforeSpace = false;
-    bool selectPilcrow = false;
-    bool endOfDoc = false;
 };
 
 using FTLinePtr = std::shared_ptr<FTLine>;

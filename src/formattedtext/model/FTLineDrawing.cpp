@@ -20,6 +20,12 @@ namespace {
 const QString pilcrow = QString(QChar(0x00B6));
 } // namespace
 
+const FTLine::Drawn& FTLine::drawnOrNone() const
+{
+    static const Drawn none;
+    return drawn ? *drawn : none;
+}
+
 int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int firstIndent, int page, double x,
                  double y, int left, int right, int lineAlignment, bool printing, double printScale,
                  bool lastParagraph, bool markSelected)
@@ -29,9 +35,11 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
                                     lineAlignment, printing, printScale);
     if (items.empty())
         return toInt32(getLineHeight(withBeforeSpace, 1.0));
-    drawBeforeSpace = withBeforeSpace;
-    selectPilcrow = markSelected;
-    endOfDoc = lastParagraph;
+    if (!drawn)
+        drawn = std::make_unique<Drawn>();
+    drawn->drawBeforeSpace = withBeforeSpace;
+    drawn->selectPilcrow = markSelected;
+    drawn->endOfDoc = lastParagraph;
     double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
     if ((lineType == 1 || lineType == 4) && lineAlignment == 1)
         x += firstIndent;
@@ -41,13 +49,13 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
     int h = drawBackgrounds(g, x, y, left, right, withBeforeSpace, printing, printScale);
     double baseline = y + drop;
     drawForegrounds(g, page, x, baseline, left, right, printing, printScale);
-    xPos = toInt32(x);
-    yPos = toInt32(baseline);
-    top = toInt32(y);
+    drawn->xPos = toInt32(x);
+    drawn->yPos = toInt32(baseline);
+    drawn->top = toInt32(y);
     // Outside page view the record is counted from the document's top.
     if (parentControl && !parentControl->isPageViewMode())
-        top += std::abs(parentControl->getYDisplayPosition());
-    bottom = top + h;
+        drawn->top += std::abs(parentControl->getYDisplayPosition());
+    drawn->bottom = drawn->top + h;
     return h;
 }
 
@@ -65,15 +73,15 @@ int FTLine::drawBackgrounds(Graphics& g, double x, double y, int left, int right
         } else if (FTObject::SelectionBox box; static_cast<FTStyleRun&>(*item.object)
                                                    .paintBackground(g, spanOf(item, start), toInt32(cx), right, y, h,
                                                                     printing, printScale, box)) {
-            if (!spanBoxes)
-                spanBoxes = std::make_unique<std::vector<std::optional<FTObject::SelectionBox>>>();
-            spanBoxes->resize(items.size());
-            (*spanBoxes)[i] = box;
+            if (!drawn)
+                drawn = std::make_unique<Drawn>();
+            drawn->spanBoxes.resize(items.size());
+            drawn->spanBoxes[i] = box;
         }
         cx += widthOf(item, scale, cx - x);
         start += lengthOf(item);
     }
-    if (!endOfDoc && !printing)
+    if (!drawnOrNone().endOfDoc && !printing)
         handlePilcrow(g, toInt32(cx), toInt32(y), toInt32(h), scale);
     return toInt32(h);
 }
@@ -106,14 +114,15 @@ void FTLine::handlePilcrow(Graphics& g, int x, int y, int height, double scale)
     g.SetBold(false);
     g.SetItalic(false);
     g.SetUnderline(false);
-    if (selectPilcrow) {
+    const Drawn& last = drawnOrNone();
+    if (last.selectPilcrow) {
         bool focus = parentControl && parentControl->getFocusState();
         g.SetForeColor(focus ? HighlightColor() : Color::RGB(0xDA, 0xDA, 0xDA));
         g.FillRect(x, y, g.StringWidth(pilcrow) + 1, height);
     }
-    if (parentControl && parentControl->ShowPilcrows && (parentControl->ShowInvisibles || selectPilcrow)) {
+    if (parentControl && parentControl->ShowPilcrows && (parentControl->ShowInvisibles || last.selectPilcrow)) {
         double markY = y;
-        if ((lineType == 1 || lineType == 4) && drawBeforeSpace)
+        if ((lineType == 1 || lineType == 4) && last.drawBeforeSpace)
             markY += FTUtilities::scaleInches(beforeSpace, scale, 72);
         g.SetForeColor(parentControl->InvisiblesColor);
         g.DrawString(pilcrow, x, markY + getAscent(scale));
@@ -122,13 +131,14 @@ void FTLine::handlePilcrow(Graphics& g, int x, int y, int height, double scale)
 
 bool FTLine::isPointInLine(int x, int y, bool yOnly)
 {
-    if (y < top || y > bottom)
+    const Drawn& last = drawnOrNone();
+    if (y < last.top || y > last.bottom)
         return false;
     if (yOnly)
         return true;
     // The drawn line's width, at the scale it is drawn at on screen.
     double drawnWidth = getWidth(parentControl ? parentControl->getDisplayScale() : 1.0);
-    return xPos <= x && x <= xPos + drawnWidth;
+    return last.xPos <= x && x <= last.xPos + drawnWidth;
 }
 
 bool FTLine::findPictureCoordinates(const FTPicture& picture, int& x, int& y) const
@@ -159,8 +169,8 @@ bool FTLine::getSelectionDimensions(int& x, int& y, int& w, int& h) const
         if (!item.object->isSelected(span))
             continue;
         int ix = 0, iy = 0, iw = 0, ih = 0;
-        if (item.first && spanBoxes && i < spanBoxes->size() && (*spanBoxes)[i]) {
-            const FTObject::SelectionBox& box = *(*spanBoxes)[i];
+        if (const auto& boxes = drawnOrNone().spanBoxes; item.first && i < boxes.size() && boxes[i]) {
+            const FTObject::SelectionBox& box = *boxes[i];
             ix = box.x;
             iy = box.y;
             iw = box.width;
@@ -193,7 +203,7 @@ bool FTLine::isLastPositionSelected() const
 
 bool FTLine::isLineSelected() const
 {
-    if ((lineType == 3 || lineType == 4) && selectPilcrow)
+    if ((lineType == 3 || lineType == 4) && drawnOrNone().selectPilcrow)
         return true;
     int start = paragraphOffset;
     for (const Item& item : items) {

@@ -59,8 +59,11 @@ FTParagraph::FTParagraph(FTHost* parent, int index, int paragraphStyle, FTDocume
 FTParagraph::FTParagraph(FTHost* parent, int index, FTParagraph& source, FTDocument* document, bool withRun)
     : FTParagraph(parent, index, document ? document : source.doc, withRun)
 {
-    setParagraphStyle(source.getParagraphStyle(), true);
-    copyParagraphStyle(source, false); // the style is set
+    // The attributes are the source's; the paragraph style still gives its
+    // empty run the style's look.
+    if (withRun)
+        setParagraphStyle(source.getParagraphStyle(), true);
+    copyParagraphStyle(source, false);
     makeDirty();
 }
 
@@ -106,7 +109,7 @@ void FTParagraph::clear()
 
 void FTParagraph::clearItems(int lastKept)
 {
-    textCacheValid = text32Valid = textWithPicturesValid = false;
+    textCaches.reset();
     if (lastKept < int(items.size()) - 1)
         items.resize(size_t(std::max(lastKept + 1, 0)));
 }
@@ -332,7 +335,7 @@ void FTParagraph::reset()
     singleLineWidth = -1;
     wordCountCache = -1;
     length = -1;
-    textCacheValid = text32Valid = textWithPicturesValid = false;
+    textCaches.reset();
 }
 
 void FTParagraph::makeSpellingDirty()
@@ -404,7 +407,7 @@ void FTParagraph::addObject(const FTObjectPtr& item)
     if (isPicture(item) && parentControl && !parentControl->AllowPictures)
         return;
     length = -1;
-    textCacheValid = text32Valid = textWithPicturesValid = false;
+    textCaches.reset();
     if (isRun(item))
         asRun(item).removeLineEndings();
     if (!items.empty() && isRun(items.back()) && isRun(item) && asRun(items.back()).isSameStyle(asRun(item))) {
@@ -1073,7 +1076,7 @@ void FTParagraph::optimizeParagraph()
         for (const auto& item : items)
             item->setParagraph(this);
         length = -1;
-        textCacheValid = text32Valid = textWithPicturesValid = false;
+        textCaches.reset();
         updatePositions(true);
         getLength();
     } catch (const std::exception&) {
@@ -1145,39 +1148,48 @@ bool FTParagraph::setupChange(int start, int end, int& firstIndex, int& lastInde
     return true;
 }
 
+FTParagraph::Texts& FTParagraph::texts()
+{
+    if (!textCaches)
+        textCaches = std::make_unique<Texts>();
+    return *textCaches;
+}
+
 const FTText& FTParagraph::textWithPictures()
 {
-    if (!text32Valid) {
-        currentText32.clear();
+    Texts& t = texts();
+    if (!t.codePointsValid) {
+        t.codePoints.clear();
         for (const auto& item : items) {
             if (isRun(item))
-                asRun(item).text().appendTo(currentText32);
+                asRun(item).text().appendTo(t.codePoints);
             else if (isTab(item))
-                currentText32.push_back(U'\t');
+                t.codePoints.push_back(U'\t');
             else if (item->getLength() > 0)
-                currentText32.push_back(U'\0');
+                t.codePoints.push_back(U'\0');
         }
-        text32Valid = true;
+        t.codePointsValid = true;
     }
-    return currentText32;
+    return t.codePoints;
 }
 
 QString FTParagraph::getText(bool withPictures)
 {
+    Texts& t = texts();
     if (withPictures) {
-        if (!textWithPicturesValid) {
-            currentTextWithPictures = FTCodePoints::toQString(textWithPictures());
-            textWithPicturesValid = true;
+        if (!t.withPicturesValid) {
+            t.withPictures = FTCodePoints::toQString(textWithPictures());
+            t.withPicturesValid = true;
         }
-        return currentTextWithPictures;
+        return t.withPictures;
     }
-    if (!textCacheValid) {
-        currentText.clear();
+    if (!t.textValid) {
+        t.text.clear();
         for (const auto& item : items)
-            currentText += item->getText(false);
-        textCacheValid = true;
+            t.text += item->getText(false);
+        t.textValid = true;
     }
-    return currentText;
+    return t.text;
 }
 
 QString FTParagraph::getText(int first, int last)

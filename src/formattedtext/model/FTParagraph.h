@@ -325,35 +325,47 @@ private:
     void forAllRuns(const std::function<void(FTStyleRun&)>& change);
     void changeToTitleCaseItems(int first, int last);
 
-    int absoluteIndex = 0;
-    bool addDefaultTabStops = true;
+    // The paragraph's text, as characters and as code points, kept while
+    // nothing changes: made when first asked for, let go when the items
+    // change (and the code points once composing is done); a long letter
+    // has thousands of paragraphs that hold none of them.
+    struct Texts
+    {
+        QString text;
+        QString withPictures;
+        FTText codePoints;
+        bool textValid = false;
+        bool withPicturesValid = false;
+        bool codePointsValid = false;
+    };
+    Texts& texts();
+
+    // Widest members first: padding in each of thousands of paragraphs
+    // would add up.
+    std::vector<FTObjectPtr> items;
+    std::vector<FTLinePtr> lines;
+    std::vector<FTParagraphProxyPtr> proxies;
+    std::vector<std::shared_ptr<FTTabStop>> tabStops;
+    FTUtilities::ParagraphAttributes pa;
+    std::unique_ptr<Texts> textCaches;
     double afterParagraphSpaceCache = -1;
     double beforeParagraphSpaceCache = -1;
-    int characterInsertionPoint = -1;
-    QString currentText;
-    QString currentTextWithPictures;
-    FTText currentText32;
-    bool dirty = false;
     double height = -1;
-    int id = 0;
-    std::vector<FTObjectPtr> items;
-    int length = -1;
-    std::vector<FTLinePtr> lines;
-    FTUtilities::ParagraphAttributes pa;
-    bool positionsChanged = false;
-    std::vector<FTParagraphProxyPtr> proxies;
     double singleLineWidth = -1;
-    bool spellingDirty = false;
-    std::vector<std::shared_ptr<FTTabStop>> tabStops;
-    int wordCountCache = -1;
     double wrapWidthCache = -1;
+    int absoluteIndex = 0;
+    int characterInsertionPoint = -1;
+    int id = 0;
+    int length = -1;
+    int wordCountCache = -1;
+    bool addDefaultTabStops = true;
+    bool dirty = false;
+    bool positionsChanged = false;
+    bool spellingDirty = false;
     // The compose hint is trusted only when every change since the last
     // composition left one.
     bool hintUsable = true;
     bool changePending = false;
-    bool textCacheValid = false;
-    bool text32Valid = false;
-    bool textWithPicturesValid = false;
 };
 
 using FTParagraphPtr = std::shared_ptr<FTParagraph>;

@@ -107,8 +107,12 @@ void FTParagraph::composeLines()
     // The paragraph's text as code points serves only to find line breaks:
     // kept in every paragraph of a long letter it would double the text's
     // memory.
-    FTText().swap(currentText32);
-    text32Valid = false;
+    if (textCaches && !textCaches->textValid && !textCaches->withPicturesValid) {
+        textCaches.reset();
+    } else if (textCaches) {
+        FTText().swap(textCaches->codePoints);
+        textCaches->codePointsValid = false;
+    }
     characterInsertionPoint = -1;
     hintUsable = true;
     changePending = false;

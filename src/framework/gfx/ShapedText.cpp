@@ -1,5 +1,6 @@
 #include "framework/gfx/ShapedText.h"
 
+#include "framework/gfx/LineImage.h"
 #include "framework/gfx/SurfaceFont.h"
 
 #include <QFont>
@@ -16,6 +17,7 @@ struct Shaped
 {
     std::vector<QGlyphRun> runs;
     double ascent = 0;
+    LineImage image;
 };
 
 // Beyond this many lines the cache starts over.
@@ -76,14 +78,20 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
     }
     const LineKey key{surfaceFont.FaceId(), line};
     auto& lines = cache();
-    auto found = lines.constFind(key);
-    if (found == lines.constEnd()) {
+    auto found = lines.find(key);
+    if (found == lines.end()) {
         if (lines.size() >= CacheSize)
             lines.clear();
         found = lines.insert(key, shape(font, line));
     }
     // The runs are placed from the line's top-left corner.
     const QPointF origin(x, y - found->ascent);
+    if (found->image.Draw(painter, found->runs, origin)) {
+        if (LineImage::KeptBytes() > LineImage::Budget)
+            for (Shaped& shaped : lines)
+                shaped.image.Drop();
+        return;
+    }
     for (const QGlyphRun& run : found->runs)
         painter.drawGlyphRun(origin, run);
 }

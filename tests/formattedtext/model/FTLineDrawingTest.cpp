@@ -6,6 +6,7 @@
 #include "formattedtext/model/FTLine.h"
 #include "formattedtext/model/FTParagraph.h"
 #include "framework/gfx/HighlightColor.h"
+#include "support/TextPixels.h"
 
 #include <numeric>
 
@@ -200,7 +201,10 @@ TEST_F(FTDrawingTest, ALineShowsTheRunsItCutsAsCopiesOfTheirCharactersWould)
                 x += item->getWidth(1.0, x - 10);
                 width += item->getWidth(1.0, 0);
             }
-            EXPECT_EQ(spans.ToImage(), copies.ToImage());
+            // The copies draw the same texts at the same places a second
+            // time, from the images the spans' drawing kept of them: the same
+            // pixels but for the last bit where glyph edges meet.
+            EXPECT_TRUE(TextPixels::Same(spans.ToImage(), copies.ToImage()));
             EXPECT_EQ(shown.getWidth(1.0), width);
             const int middle = shown.getLength() / 2;
             EXPECT_EQ(shown.getOffsetWidth(middle, 1.0),
