@@ -295,9 +295,19 @@ void FTDocument::setDirtyParagraph(int index)
     // Paragraphs are mostly marked in order, and the same one many times
     // over (a letter read, every paragraph marked): the last index needs
     // no search, a new largest one goes in at the end without one.
-    if (!dirtyIndexes.empty() && *dirtyIndexes.rbegin() == index)
+    if (dirtyIndexes.empty() || dirtyIndexes.back() < index) {
+        dirtyIndexes.push_back(index);
         return;
-    dirtyIndexes.insert(dirtyIndexes.end(), index);
+    }
+    if (const auto at = std::lower_bound(dirtyIndexes.begin(), dirtyIndexes.end(), index); *at != index)
+        dirtyIndexes.insert(at, index);
+}
+
+void FTDocument::setCleanParagraph(int index)
+{
+    if (const auto at = std::lower_bound(dirtyIndexes.begin(), dirtyIndexes.end(), index);
+        at != dirtyIndexes.end() && *at == index)
+        dirtyIndexes.erase(at);
 }
 
 void FTDocument::scanForDirtyParagraphs()
@@ -305,7 +315,9 @@ void FTDocument::scanForDirtyParagraphs()
     dirtyIndexes.clear();
     for (const auto& p : paragraphs)
         if (p->isDirty())
-            dirtyIndexes.insert(p->getAbsoluteIndex());
+            dirtyIndexes.push_back(p->getAbsoluteIndex());
+    std::sort(dirtyIndexes.begin(), dirtyIndexes.end());
+    dirtyIndexes.erase(std::unique(dirtyIndexes.begin(), dirtyIndexes.end()), dirtyIndexes.end());
 }
 
 void FTDocument::markAllParagraphsDirty()

@@ -20,7 +20,6 @@
 #include <QImage>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 class FTPicture;
@@ -81,7 +80,7 @@ public:
 
     // Dirty tracking.
     void setDirtyParagraph(int index);
-    void setCleanParagraph(int index) { dirtyIndexes.erase(index); }
+    void setCleanParagraph(int index);
     void clearDirtyParagraphs() { dirtyIndexes.clear(); }
     std::vector<int> getDirtyIndexes() const { return {dirtyIndexes.begin(), dirtyIndexes.end()}; }
     bool hasDirtyParagraphs() const { return !dirtyIndexes.empty(); }
@@ -618,7 +617,9 @@ private:
     std::map<int, std::shared_ptr<FTCharacterStyle>> characterStyles;
     std::shared_ptr<FTParagraphStyle> defaultParagraphStyle;
     std::vector<std::shared_ptr<FTTabStop>> defaultTabStops;
-    std::set<int> dirtyIndexes;
+    // In ascending order, each once: a sorted vector rather than a set,
+    // whose node for each paragraph of a letter read cost ten times more.
+    std::vector<int> dirtyIndexes;
     // A scratch document keeps none: its paragraphs are marked where they
     // are taken, and a letter read would fill the set for nothing.
     bool keepsDirtyIndexes = true;

@@ -126,6 +126,26 @@ TEST_F(FTDocumentTest, DefaultTabStops)
     EXPECT_EQ(positions, (QList<double>{1.0, 2.0, 2.5, 3.0}));
 }
 
+// Paragraphs marked in any order, some twice, and some cleaned again are
+// listed once each, in ascending order: composition walks them that way.
+TEST_F(FTDocumentTest, DirtyParagraphsAreListedOnceInOrderWhateverOrderTheyAreMarkedIn)
+{
+    setText(QStringLiteral("a\rb\rc\rd\re\rf"));
+    doc->compose();
+    ASSERT_TRUE(doc->getDirtyIndexes().empty());
+    for (int index : {4, 1, 4, 5, 0, 1, 3})
+        doc->setDirtyParagraph(index);
+    EXPECT_EQ(doc->getDirtyIndexes(), (std::vector<int>{0, 1, 3, 4, 5}));
+    doc->setCleanParagraph(3);
+    doc->setCleanParagraph(2); // not marked: nothing changes
+    doc->setCleanParagraph(5);
+    EXPECT_EQ(doc->getDirtyIndexes(), (std::vector<int>{0, 1, 4}));
+    doc->setDirtyParagraph(2);
+    EXPECT_EQ(doc->getDirtyIndexes(), (std::vector<int>{0, 1, 2, 4}));
+    doc->compose();
+    EXPECT_FALSE(doc->hasDirtyParagraphs());
+}
+
 TEST_F(FTDocumentTest, ParagraphListAndDirtyTracking)
 {
     setText(QStringLiteral("a\rb\rc\rd"));
