@@ -122,6 +122,9 @@ public:
     FTParagraph* insertNewParagraph();
     FTParagraph* insertNewParagraph(const FTInsertionOffset& position);
     FTParagraph* insertNewParagraph(FTParagraph* paragraph, int offset);
+    // The paragraph cut at offset: what follows goes into a new paragraph
+    // placed after it and returned; the caret stays where it is.
+    FTParagraph* breakParagraph(FTParagraph& paragraph, int offset);
     void insertPageBreak(const FTInsertionOffset& position);
     void insertObject(const FTObjectPtr& item);
     void insertPicture(const std::shared_ptr<FTPicture>& picture);

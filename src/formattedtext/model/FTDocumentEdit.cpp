@@ -123,9 +123,15 @@ FTParagraph* FTDocument::insertNewParagraph(const FTInsertionOffset& position)
 
 FTParagraph* FTDocument::insertNewParagraph(FTParagraph* paragraph, int offset)
 {
-    auto created = splitParagraph(*paragraph, offset);
-    placeParagraphs(*paragraph, {created});
-    insertionPoint->setInsertionPoint(created.get(), 0, true, false);
+    FTParagraph* created = breakParagraph(*paragraph, offset);
+    insertionPoint->setInsertionPoint(created, 0, true, false);
+    return created;
+}
+
+FTParagraph* FTDocument::breakParagraph(FTParagraph& paragraph, int offset)
+{
+    auto created = splitParagraph(paragraph, offset);
+    placeParagraphs(paragraph, {created});
     return created.get();
 }
 

@@ -55,7 +55,6 @@ void FTDocument::setRTF(const QByteArray& rtf)
 {
     auto scratch = makeScratch(false);
     scratch->addNewParagraph(nullptr);
-    scratch->setInsertionPoint(0, 0, false);
     FtRtfReader reader(*scratch, true, true);
     reader.parse(rtf);
     adoptContent(*scratch);
@@ -76,7 +75,6 @@ bool FTDocument::insertRtfString(const QByteArray& rtf)
     if (p) {
         auto scratch = makeScratch(true);
         scratch->addNewParagraph(nullptr);
-        scratch->setInsertionPoint(0, 0, false);
         FtRtfReader reader(*scratch, false, false);
         reader.parse(rtf);
         // Read whole: now the document changes.

@@ -131,6 +131,9 @@ void FTObject::changeBackgroundColor(const Color& color)
 
 void FTObject::ChangeHyperLink(const QString& target, bool newWindow)
 {
+    // Most items have no link and are given none: nothing to copy or compare.
+    if (!rare && target.isEmpty() && newWindow == plainLink().inNewWindow)
+        return;
     Link l = link();
     l.HyperLink = target;
     l.inNewWindow = newWindow;

@@ -20,9 +20,9 @@ constexpr size_t MaxTabStops = 1000;
 FtRtfReader::FtRtfReader(FTDocument& document, bool documentAttributes, bool applyStyles)
     : RTFReader(applyStyles), doc(document), useDocumentAttributes(documentAttributes)
 {
-    currentParagraph = doc.getInsertionPoint().getCurrentParagraph();
-    if (!currentParagraph)
-        throw NilObjectException(QStringLiteral("FtRtfReader: the caret stands in no paragraph"));
+    currentParagraph = doc.getParagraph(doc.getParagraphCount() - 1);
+    if (!currentParagraph || currentParagraph->getLength() != 0)
+        throw NilObjectException(QStringLiteral("FtRtfReader: the document ends in no empty paragraph"));
 }
 
 void FtRtfReader::addString(const QString& text)
@@ -143,33 +143,22 @@ void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown)
 void FtRtfReader::createNewParagraph(bool isLast)
 {
     finishPending();
-    const int before = currentParagraph->getLength();
-    const int offset = std::clamp(doc.getInsertionOffset().offset, 0, before);
-    // The paragraph the first RTF paragraph joins keeps its own attributes
-    // unless it was empty or the text went in at its start. They are set
-    // before the items go in: each setting resets every item it holds.
-    const bool takesAttributes = !firstParagraph || before == 0 || offset == 0;
-    if (takesAttributes)
-        updateParagraphAttributes();
-    // A picture the control refuses is left out, and so not counted.
+    // The attributes are set before the items go in: each setting resets
+    // every item the paragraph holds.
+    updateParagraphAttributes();
+    // A picture the control refuses is left out.
     if (doc.parentControl && !doc.parentControl->AllowPictures)
         std::erase_if(items, [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Picture; });
-    int inserted = 0;
-    for (const auto& item : items)
-        inserted += item->getLength();
     currentParagraph->updatePositions(true);
-    currentParagraph->insertObjects(offset, items);
+    currentParagraph->insertObjects(0, items);
     currentParagraph->updatePositions(true);
     items.clear();
-    doc.setInsertionPoint(currentParagraph, offset + inserted, false);
-    if (takesAttributes)
-        updateStyleAttributes();
-    firstParagraph = false;
+    updateStyleAttributes();
     if (isLast)
         return;
     // The paragraph the split makes keeps the look of the one before, but
     // not its page break: one that stays empty at the end would add a page.
-    currentParagraph = doc.insertNewParagraph(currentParagraph, offset + inserted);
+    currentParagraph = doc.breakParagraph(*currentParagraph, currentParagraph->getLength());
     currentParagraph->setPageBreak(false);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// RTF read into a formatted-text document at its caret: text becomes style
-// runs (tabs tab items), pictures picture items at the size the RTF shows
-// them, each paragraph end inserts what was collected and opens the next
-// paragraph; the end of the text takes the page set-up (when asked) and
-// registers the stylesheet's styles.
+// RTF read into a formatted-text document made for it, from its last
+// paragraph on: text becomes style runs (tabs tab items), pictures picture
+// items at the size the RTF shows them, each paragraph end puts what was
+// collected into its paragraph and opens the next one; the end of the text
+// takes the page set-up (when asked) and registers the stylesheet's styles.
 #include "formattedtext/model/FTObject.h"
 #include "rtf/RTFReader.h"
 
@@ -17,7 +17,8 @@ class FTStyleRun;
 class FtRtfReader : public RTFReader
 {
 public:
-    // The caret of the document must stand in a paragraph.
+    // The document's last paragraph must be empty (a scratch document's
+    // one paragraph): the text read goes in there and after it.
     FtRtfReader(FTDocument& doc, bool useDocumentAttributes, bool applyStyles);
 
 protected:
@@ -43,7 +44,6 @@ private:
 
     FTDocument& doc;
     FTParagraph* currentParagraph = nullptr;
-    bool firstParagraph = true;
     std::vector<FTObjectPtr> items;
     // The open run: the last item, a run whose text is still arriving. Its
     // text gathers in openText and goes into it when anything follows;
