@@ -44,6 +44,12 @@ size_t FTPieceWidths::indexOf(uint32_t hash, uint32_t face) const
     return size_t(h >> 32) & (cells.size() - 1);
 }
 
+size_t FTPieceWidths::bytesOf(const Cell& cell)
+{
+    const size_t n = cell.form & LengthBits;
+    return cell.form & Units ? 2 * n : n;
+}
+
 const char* FTPieceWidths::keyOf(const Cell& cell) const
 {
     if (!(cell.form & Apart))
@@ -104,62 +110,78 @@ void FTPieceWidths::reserve(size_t pieces)
     }
 }
 
+template <typename Holds>
+size_t FTPieceWidths::vacancyFor(uint32_t hash, uint32_t face, Holds holdsPiece)
+{
+    reserve(count + 1);
+    const size_t mask = cells.size() - 1;
+    size_t i = indexOf(hash, face);
+    for (; cells[i].form != 0; i = (i + 1) & mask)
+        if (cells[i].hash == hash && cells[i].face == face && holdsPiece(cells[i]))
+            return NoVacancy;
+    return i;
+}
+
+char* FTPieceWidths::keyRoom(Cell& cell, size_t bytes)
+{
+    if (!(cell.form & Apart))
+        return cell.key;
+    if (keys.size() + bytes > std::numeric_limits<uint32_t>::max())
+        return nullptr;
+    const auto at = uint32_t(keys.size());
+    std::memcpy(cell.key, &at, sizeof at);
+    keys.resize(keys.size() + bytes);
+    return keys.data() + at;
+}
+
 void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double width)
 {
     const size_t n = size_t(piece.size());
     if (n == 0 || n > LengthBits || face > std::numeric_limits<uint16_t>::max())
         return;
-    reserve(count + 1);
-    const size_t mask = cells.size() - 1;
-    size_t i = indexOf(hash, face);
-    for (; cells[i].form != 0; i = (i + 1) & mask)
-        if (cells[i].hash == hash && cells[i].face == face && holds(cells[i], piece))
-            return;
+    const size_t i = vacancyFor(hash, face, [&](const Cell& cell) { return holds(cell, piece); });
+    if (i == NoVacancy)
+        return;
     const char16_t* units = piece.utf16();
     const bool narrow = std::all_of(units, units + n, isNarrow);
-    const size_t bytes = narrow ? n : 2 * n;
     Cell cell;
     cell.hash = hash;
     cell.face = uint16_t(face);
     cell.width = width;
     cell.form = uint16_t(n | (narrow ? 0 : Units) | (narrow && n <= InlineBytes ? 0 : Apart));
-    char* key = cell.key;
-    if (cell.form & Apart) {
-        if (keys.size() + bytes > std::numeric_limits<uint32_t>::max())
-            return;
-        const auto at = uint32_t(keys.size());
-        std::memcpy(cell.key, &at, sizeof at);
-        keys.resize(keys.size() + bytes);
-        key = keys.data() + at;
-    }
+    char* key = keyRoom(cell, bytesOf(cell));
+    if (!key)
+        return;
     if (narrow)
         std::transform(units, units + n, key, [](char16_t unit) { return char(unit); });
     else
-        std::memcpy(key, units, bytes);
+        std::memcpy(key, units, bytesOf(cell));
     cells[i] = cell;
     ++count;
 }
 
-QStringView FTPieceWidths::pieceOf(const Cell& cell, std::u16string& units) const
-{
-    const size_t n = cell.form & LengthBits;
-    const char* key = keyOf(cell);
-    units.resize(n);
-    if (cell.form & Units)
-        std::memcpy(units.data(), key, 2 * n);
-    else
-        std::transform(key, key + n, units.begin(), [](char byte) { return char16_t(uint8_t(byte)); });
-    return QStringView(units.data(), qsizetype(n));
-}
-
 void FTPieceWidths::addAll(const FTPieceWidths& other, const std::vector<uint32_t>& faces, size_t limit)
 {
-    std::u16string units;
-    for (const Cell& cell : other.cells) {
+    // Each piece as the other keeps it: the same form here.
+    for (const Cell& theirs : other.cells) {
         if (count >= limit)
             return;
-        if (cell.form != 0 && cell.face < faces.size())
-            add(cell.hash, faces[cell.face], other.pieceOf(cell, units), cell.width);
+        if (theirs.form == 0 || theirs.face >= faces.size() || faces[theirs.face] > std::numeric_limits<uint16_t>::max())
+            continue;
+        Cell cell = theirs;
+        cell.face = uint16_t(faces[theirs.face]);
+        const char* theirKey = other.keyOf(theirs);
+        const size_t bytes = bytesOf(theirs);
+        const size_t i = vacancyFor(cell.hash, cell.face, [&](const Cell& mine) {
+            return mine.form == theirs.form && std::memcmp(keyOf(mine), theirKey, bytes) == 0;
+        });
+        if (i == NoVacancy)
+            continue;
+        if (char* key = keyRoom(cell, bytes)) {
+            std::memcpy(key, theirKey, bytes);
+            cells[i] = cell;
+            ++count;
+        }
     }
 }
 

@@ -15,7 +15,6 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class FTPieceWidths
@@ -64,8 +63,15 @@ private:
     bool holds(const Cell& cell, QStringView piece) const;
     // Where a cell's piece is kept.
     const char* keyOf(const Cell& cell) const;
-    // A cell's piece, written out into `units` when kept a byte a character.
-    QStringView pieceOf(const Cell& cell, std::u16string& units) const;
+    static size_t bytesOf(const Cell& cell);
+    static constexpr size_t NoVacancy = size_t(-1);
+    // The empty cell a piece of a face goes to, or NoVacancy when a cell
+    // holds it already; room made for it first.
+    template <typename Holds>
+    size_t vacancyFor(uint32_t hash, uint32_t face, Holds holdsPiece);
+    // Where a cell's piece of so many bytes is to be written: the cell
+    // itself, or room made in `keys`; null when `keys` has no more room.
+    char* keyRoom(Cell& cell, size_t bytes);
 
     std::vector<Cell> cells;
     std::vector<char> keys;

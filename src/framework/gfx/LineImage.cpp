@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +22,33 @@ qint32 Fixed(double v)
 }
 
 using Places = QVarLengthArray<qint32, 512>;
+
+// The glyphs' places on the device (x, y) less the whole pixel the first
+// one starts in, which is `base`.
+Places PlacesOf(const std::vector<QGlyphRun>& runs, const QPointF& origin, const QTransform& device, QPoint& base)
+{
+    Places places;
+    for (const QGlyphRun& run : runs)
+        for (const QPointF& position : run.positions()) {
+            const QPointF p = device.map(origin + position);
+            places.append(Fixed(p.x()));
+            places.append(Fixed(p.y()));
+        }
+    if (places.isEmpty())
+        return places;
+    base = QPoint(places[0] >> 6, places[1] >> 6);
+    for (qsizetype i = 0; i < places.size(); i += 2) {
+        places[i] -= 64 * base.x();
+        places[i + 1] -= 64 * base.y();
+    }
+    return places;
+}
+
+// A coordinate's place within its pixel, to 1/4096 of a pixel.
+int Fraction(double v)
+{
+    return int((v - std::floor(v)) * 4096);
+}
 
 // What the glyphs' pixels depend on besides their places.
 struct Look
@@ -126,10 +154,11 @@ std::shared_ptr<LineImage::Kept> Make(const QPainter& painter, const std::vector
     keptBytes += kept->image.sizeInBytes();
     // Ink in the outer ring may have been cut at the edge.
     const QImage& image = kept->image;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const bool edgeRow = y == 0 || y == image.height() - 1;
-        for (int x = 0; x < image.width(); x += edgeRow ? 1 : image.width() - 1)
+        const bool edgeRow = y == 0 || y == height - 1;
+        for (int x = 0; x < width; x += edgeRow ? 1 : width - 1)
             if (line[x] != 0)
                 return nullptr;
     }
@@ -148,39 +177,36 @@ bool LineImage::Draw(QPainter& painter, const std::vector<QGlyphRun>& runs, cons
         device != painter.worldTransform() || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         painter.opacity() != 1 || pen.brush().style() != Qt::SolidPattern)
         return false;
-    Places places;
-    for (const QGlyphRun& run : runs)
-        for (const QPointF& position : run.positions()) {
-            const QPointF p = device.map(origin + position);
-            places.append(Fixed(p.x()));
-            places.append(Fixed(p.y()));
-        }
-    if (places.isEmpty())
-        return false;
-    // Places within a line, from the whole pixel its first glyph starts in.
-    const QPoint base(places[0] >> 6, places[1] >> 6);
-    for (qsizetype i = 0; i < places.size(); i += 2) {
-        places[i] -= 64 * base.x();
-        places[i + 1] -= 64 * base.y();
-    }
     const Look look{device, pen.color(), painter.renderHints().toInt()};
-    const bool same = kept && kept->look == look &&
-                      std::equal(places.begin(), places.end(), kept->places.begin(), kept->places.end());
-    size_t drawn = 0;
+    Places places;
+    QPoint base;
+    bool same = false;
+    if (kept && kept->look == look) {
+        places = PlacesOf(runs, origin, device, base);
+        same = std::equal(places.begin(), places.end(), kept->places.begin(), kept->places.end());
+    }
     if (!same) {
-        // Kept the second time it is drawn at these places.
-        drawn = qHashMulti(qHashRange(places.begin(), places.end()), device.m11(), device.m22(),
-                           look.color.rgba64(), look.hints);
-        if (drawn != lastDrawn || drawn == refused) {
+        // Kept the second time it is drawn in this look at the same fraction
+        // of a pixel: a line drawn once costs no more than its glyphs. Its
+        // places are checked when it is kept and whenever it is copied.
+        const QPointF at = device.map(origin);
+        const size_t drawn = qHashMulti(0, Fraction(at.x()), Fraction(at.y()), device.m11(), device.m22(), look.color.rgba64(),
+                           look.hints);
+        if (drawn != lastDrawn) {
             lastDrawn = drawn;
             return false;
         }
+        if (places.isEmpty())
+            places = PlacesOf(runs, origin, device, base);
+        if (places.isEmpty())
+            return false;
     }
     Unmapped unmapped(painter);
     if (!unmapped.unmapped)
         return false;
     if (!same && !(kept = Make(painter, runs, origin, look, places, base))) {
-        refused = drawn;
+        // Tried again the second time it is drawn once more.
+        lastDrawn = 0;
         return false;
     }
     painter.drawImage(base + kept->topLeft, kept->image);

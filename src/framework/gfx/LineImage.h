@@ -44,10 +44,8 @@ public:
     struct Kept;
 
 private:
-    // A number standing for the places, scale and colour the line was last
-    // drawn at without an image.
+    // A number standing for the scale, colour and fraction of a pixel the
+    // line was last drawn at without an image.
     size_t lastDrawn = 0;
-    // The same for places no image can be made for.
-    size_t refused = 0;
     std::shared_ptr<const Kept> kept;
 };

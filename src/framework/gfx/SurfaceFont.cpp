@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 #include <cmath>
 
 struct SurfaceFont::Face
@@ -16,6 +17,9 @@ struct SurfaceFont::Face
     // A symbol font maps its characters before measuring and drawing.
     bool symbol;
     quint64 id;
+    // Asked of every text drawn: Qt looks them up in the font each time.
+    double ascent;
+    double descent;
 };
 
 namespace {
@@ -38,17 +42,17 @@ constexpr int FaceCacheSize = 512;
 std::shared_ptr<const SurfaceFont::Face> FaceOf(const QString& name, bool bold, bool italic, bool underline)
 {
     static std::atomic<quint64> made{0};
-    thread_local QHash<QString, std::shared_ptr<const SurfaceFont::Face>> faces;
-    QString key = name;
-    key += QChar(u'0' + (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0));
+    thread_local QHash<std::pair<QString, int>, std::shared_ptr<const SurfaceFont::Face>> faces;
+    const std::pair<QString, int> key(name, (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0));
     if (const auto found = faces.constFind(key); found != faces.constEnd())
         return found.value();
     if (faces.size() >= FaceCacheSize)
         faces.clear();
     const Fonts::DrawnText drawn = Fonts::ForDrawing(name, QString());
     const QFont font = ReferenceFont(Fonts::Family(drawn.family), bold, italic, underline, SurfaceFont::ReferenceSize);
+    const QFontMetricsF metrics(font);
     auto face = std::make_shared<const SurfaceFont::Face>(
-        SurfaceFont::Face{font, QFontMetricsF(font), drawn.family != name, ++made});
+        SurfaceFont::Face{font, metrics, drawn.family != name, ++made, metrics.ascent(), metrics.descent()});
     faces.insert(key, face);
     return face;
 }
@@ -74,17 +78,17 @@ quint64 SurfaceFont::FaceId() const
 
 double SurfaceFont::Ascent() const
 {
-    return face->metrics.ascent() * scale;
+    return face->ascent * scale;
 }
 
 double SurfaceFont::Descent() const
 {
-    return face->metrics.descent() * scale;
+    return face->descent * scale;
 }
 
 double SurfaceFont::Height() const
 {
-    return (face->metrics.ascent() + face->metrics.descent()) * scale;
+    return (face->ascent + face->descent) * scale;
 }
 
 double SurfaceFont::Width(const QString& text) const
@@ -99,7 +103,7 @@ double SurfaceFont::Advance(QStringView text) const
 
 QString SurfaceFont::Drawn(const QString& text) const
 {
-    return Fonts::ForDrawing(name, text).text;
+    return face->symbol ? Fonts::ForDrawing(name, text).text : text;
 }
 
 QFont SurfaceFont::LayoutFontFor(double layoutScale) const
