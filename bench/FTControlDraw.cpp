@@ -1,5 +1,6 @@
 // The editor control showing the 200-page letter of varied text: one page
-// drawn into the display picture at zoom 1 and 2, a scroll from the first
+// drawn into the display picture at zoom 1 and 2, again and again and
+// pages each drawn for the first time, a scroll from the first
 // page to the last redrawing what shows (at most 8 ms a redraw), the letter
 // opened from its XML, and, in the same run, the same page drawn and the
 // same letter opened by Qt's own text engine (QTextDocument) for the ratio.
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int DisplayWidth = FTLetterWindow::DisplayWidth;
 constexpr int DisplayHeight = FTLetterWindow::DisplayHeight;
+// The pages a run of first draws shows, each once.
+constexpr int FirstDraws = FTLetter::Pages / 4;
 
 // The letter's window; scrolls so that the top of a page is the display's top.
 struct LetterWindow : FTLetterWindow
@@ -53,6 +56,20 @@ void DrawOnePage(benchmark::State& state)
 }
 // Five times each, ours and Qt's, compared by their medians.
 BENCHMARK(DrawOnePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+// Pages drawn for the first time, one after another, as when the letter is
+// read through: each run a window of its own, no page drawn twice, so that
+// nothing comes from what an earlier draw of the same lines kept.
+void DrawEachPageOnce(benchmark::State& state)
+{
+    LetterWindow w;
+    w.ft->setScale(double(state.range(0)), true);
+    int page = 1; // the window drew the first page when it opened
+    for (auto _ : state)
+        w.showPage(page++); // drawn as after a scroll
+    w.window->CloseNow();
+}
+BENCHMARK(DrawEachPageOnce)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(FirstDraws)->Repetitions(5)->DisplayAggregatesOnly();
 
 // From the first page to the last in steps of the display's height.
 void ScrollThroughTheLetter(benchmark::State& state)
@@ -102,6 +119,19 @@ void QtDrawsTheSamePage(benchmark::State& state)
     state.counters["blocks"] = text.blockCount();
 }
 BENCHMARK(QtDrawsTheSamePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+// Qt drawing the same pages in the same order, each once.
+void QtDrawsEachPageOnce(benchmark::State& state)
+{
+    QTextDocument text;
+    fillQtDocument(text);
+    text.documentLayout()->documentSize();
+    QImage image(DisplayWidth, DisplayHeight, QImage::Format_ARGB32_Premultiplied);
+    int page = 1;
+    for (auto _ : state)
+        drawQtPage(text, image, page++, double(state.range(0)));
+}
+BENCHMARK(QtDrawsEachPageOnce)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(FirstDraws)->Repetitions(5)->DisplayAggregatesOnly();
 
 // Opening the letter: its XML set into the control, which reads it,
 // composes and paginates it and draws the first page into the display.
@@ -153,6 +183,8 @@ int main(int argc, char** argv)
     RatioReporter reporter({
         {"one page drawn at zoom 1", "DrawOnePage/1", "QtDrawsTheSamePage/1", 1.0},
         {"one page drawn at zoom 2", "DrawOnePage/2", "QtDrawsTheSamePage/2", 1.0},
+        {"pages drawn the first time, zoom 1", "DrawEachPageOnce/1/iterations:50", "QtDrawsEachPageOnce/1/iterations:50", 1.0},
+        {"pages drawn the first time, zoom 2", "DrawEachPageOnce/2/iterations:50", "QtDrawsEachPageOnce/2/iterations:50", 1.0},
         {"the letter opened", "OpenTheLetter", "QtOpensTheSameLetter", 1.0},
     });
     return RunBenchmarks<QApplication, Application>(count, args.data(), &reporter);

@@ -9,6 +9,7 @@
 // pages as Qt makes of it.
 #include "BenchMain.h"
 #include "FTLetter.h"
+#include "FreshWidths.h"
 #include "OneCore.h"
 #include "RatioReporter.h"
 #include "formattedtext/model/FTDocument.h"
@@ -30,7 +31,9 @@ Text textOf(const benchmark::State& state)
 }
 
 // Composition spreads over the cores the process may use: the second
-// argument 1 holds the process to one core (0: all).
+// argument 1 holds the process to one core (0: all). The third 0 composes
+// with no word's width known, as a letter met for the first time; 1 with
+// every width remembered from the run before.
 void ComposeAndPaginateLetterFromScratch(benchmark::State& state)
 {
     FTStandardHost host;
@@ -38,6 +41,7 @@ void ComposeAndPaginateLetterFromScratch(benchmark::State& state)
     FTLetter::fill(doc, Pages, textOf(state));
     OneCore held(state.range(1) == 1);
     for (auto _ : state) {
+        forgetWordWidths(state, state.range(2) == 0);
         doc.markAllParagraphsDirty();
         doc.markAllPagesDirty();
         doc.compose();
@@ -46,7 +50,7 @@ void ComposeAndPaginateLetterFromScratch(benchmark::State& state)
     state.counters["pages"] = doc.getNumberOfPages();
 }
 BENCHMARK(ComposeAndPaginateLetterFromScratch)
-    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->ArgsProduct({{0, 1}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5)
     ->UseRealTime();
@@ -137,13 +141,17 @@ BENCHMARK(QtLaysOutOneLongParagraph)->Arg(100)->Arg(200)->Arg(400)->Unit(benchma
 int main(int argc, char** argv)
 {
     RatioReporter reporter({
-        {"compose 200 pages, varied text, all cores", "ComposeAndPaginateLetterFromScratch/0/0/min_time:0.500/real_time",
+        {"compose 200 pages, varied text, all cores", "ComposeAndPaginateLetterFromScratch/0/0/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 3},
-        {"compose 200 pages, varied text, one core", "ComposeAndPaginateLetterFromScratch/0/1/min_time:0.500/real_time",
+        {"compose 200 pages, varied text, one core", "ComposeAndPaginateLetterFromScratch/0/1/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 1.5},
-        {"compose 200 pages, repeated text, all cores", "ComposeAndPaginateLetterFromScratch/1/0/min_time:0.500/real_time",
+        {"the same, its words known, all cores", "ComposeAndPaginateLetterFromScratch/0/0/1/min_time:0.500/real_time",
+         "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 3},
+        {"the same, its words known, one core", "ComposeAndPaginateLetterFromScratch/0/1/1/min_time:0.500/real_time",
+         "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 1.5},
+        {"compose 200 pages, repeated text, all cores", "ComposeAndPaginateLetterFromScratch/1/0/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 3},
-        {"compose 200 pages, repeated text, one core", "ComposeAndPaginateLetterFromScratch/1/1/min_time:0.500/real_time",
+        {"compose 200 pages, repeated text, one core", "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 1.5},
         {"one paragraph of 400 KB", "ComposeOneLongParagraph/400/min_time:0.300/real_time",
          "QtLaysOutOneLongParagraph/400/min_time:0.300/real_time", 4.0},

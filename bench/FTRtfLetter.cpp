@@ -11,6 +11,7 @@
 // the elapsed ones (Time), not the main thread's CPU time.
 #include "BenchMain.h"
 #include "FTLetter.h"
+#include "FreshWidths.h"
 #include "OneCore.h"
 #include "RatioReporter.h"
 #include "formattedtext/model/FTDocument.h"
@@ -93,11 +94,13 @@ void FTWrite(benchmark::State& state)
 BENCHMARK(FTWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Opening the letter: read, then laid out on pages; the second argument 1
-// holds it to one core.
+// holds it to one core; the third 0 opens it as for the first time, no word
+// of it known, 1 as again, every word's width remembered from before.
 void FTReadAndLayout(benchmark::State& state)
 {
     OneCore held(state.range(1) == 1);
     for (auto _ : state) {
+        forgetWordWidths(state, state.range(2) == 0);
         FTStandardHost host;
         FTDocument& doc = host.open();
         doc.setRTF(letter(textOf(state)));
@@ -108,7 +111,7 @@ void FTReadAndLayout(benchmark::State& state)
     }
     state.SetLabel(FTLetter::name(textOf(state)));
 }
-BENCHMARK(FTReadAndLayout)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(FTReadAndLayout)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The anchor: Qt's text engine on the same letter and the same text area.
 void QTextDocumentReadAndLayout(benchmark::State& state)
@@ -170,13 +173,17 @@ int main(int argc, char** argv)
         return printPeakResident(argv[1] + std::strlen(peak));
     }
     RatioReporter reporter({
-        {"open the 5 MB varied letter, one core", "FTReadAndLayout/0/1/iterations:3/real_time",
+        {"open the 5 MB varied letter, one core", "FTReadAndLayout/0/1/0/iterations:3/real_time",
          "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 1.5},
-        {"open the 5 MB varied letter, all cores", "FTReadAndLayout/0/0/iterations:3/real_time",
+        {"open the 5 MB varied letter, all cores", "FTReadAndLayout/0/0/0/iterations:3/real_time",
          "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 3.0},
-        {"open the 5 MB repeated letter, one core", "FTReadAndLayout/1/1/iterations:3/real_time",
+        {"open it again, its words known, one core", "FTReadAndLayout/0/1/1/iterations:3/real_time",
+         "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 1.5},
+        {"open it again, its words known, all cores", "FTReadAndLayout/0/0/1/iterations:3/real_time",
+         "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 3.0},
+        {"open the 5 MB repeated letter, one core", "FTReadAndLayout/1/1/0/iterations:3/real_time",
          "QTextDocumentReadAndLayout/1/iterations:3/real_time", 1 / 1.5},
-        {"open the 5 MB repeated letter, all cores", "FTReadAndLayout/1/0/iterations:3/real_time",
+        {"open the 5 MB repeated letter, all cores", "FTReadAndLayout/1/0/0/iterations:3/real_time",
          "QTextDocumentReadAndLayout/1/iterations:3/real_time", 1 / 3.0},
         {"peak resident, 5 MB varied letter open", "PeakResidentWithTheLetterOpen/0/iterations:1/real_time",
          "PeakResidentWithTheLetterOpen/1/iterations:1/real_time", 1.0, "peak_MB"},

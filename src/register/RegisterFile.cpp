@@ -9,8 +9,6 @@
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
 
-#include <algorithm>
-
 namespace RegisterFile {
 
 namespace {
@@ -137,9 +135,15 @@ void LoadText(ListboxModel& table, const QString& text)
 
 bool HasRegisterLine(const QString& text)
 {
-    const QStringList lines = TextFile::SplitLines(text);
-    return std::any_of(lines.begin(), lines.end(),
-                       [](const QString& line) { return line.count(QLatin1Char('\t')) >= RegisterRow::CellCount - 1; });
+    // Walked in place, not split into lines: every load asks, and the first
+    // line of a register already tells.
+    for (qsizetype begin = 0; begin < text.size();) {
+        const TextFile::LineSpan line = TextFile::LineAt(text, begin);
+        if (QStringView(text).mid(begin, line.end - begin).count(u'\t') >= RegisterRow::CellCount - 1)
+            return true;
+        begin = line.next;
+    }
+    return false;
 }
 
 QString FileText(const FolderItem& file)

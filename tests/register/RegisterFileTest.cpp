@@ -174,6 +174,24 @@ QByteArray RandomBytes(int size, unsigned seed)
 // A register the program cannot read, or that does not read as a register,
 // is reported with its name, leaves the opening row, and is set aside as
 // "<name>.bak" by the save that replaces it; the next save leaves the .bak.
+// A register line holds a row's eight cells: seven TABs between two line
+// endings, of whichever kind.
+TEST(RegisterFileText, ARegisterLineHasSevenTabsBetweenLineEndings)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},
+        {"d\t1\tp\tm\t0\t-1\t\t", true},
+        {"Dear Sir,\nd\t1\tp\tm\t0\t-1\t\t\n", true},
+        {"d\t1\tp\tm\t0\t-1\t\r\n", false},
+        {"d\t1\tp\tm\n0\t-1\t\t\n", false},
+        {"d\t1\tp\tm\r0\t-1\t\t", false},
+        {"d\t1\tp\tm\r\n0\t-1\t\t\r\n", false},
+        {"\r\n\r\rd\t1\tp\tm\t0\t-1\t\t\r", true},
+    };
+    for (const auto& [text, register_] : cases)
+        EXPECT_EQ(RegisterFile::HasRegisterLine(QString::fromLatin1(text)), register_) << text;
+}
+
 TEST_F(RegisterTest, AFileThatDoesNotReadAsARegisterIsReportedAndSetAsideBeforeItIsWrittenOver)
 {
     struct Case

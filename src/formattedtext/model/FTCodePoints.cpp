@@ -3,6 +3,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace FTCodePoints {
@@ -93,18 +95,29 @@ FTCompactText::FTCompactText(const FTText& text)
 
 FTCompactText::FTCompactText(const QString& text)
 {
-    // One pass narrows the text and learns whether it was narrow: every
-    // run of a letter comes through here.
+    // One pass narrows the text and learns whether it was narrow, four
+    // characters at a time: every run of a letter comes through here.
+    static_assert(std::endian::native == std::endian::little, "the characters are packed in memory order");
     const size_t n = size_t(text.size());
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     bytes.resize(n);
     char* out = bytes.data();
-    char16_t all = 0;
-    for (size_t i = 0; i < n; ++i) {
+    uint64_t all = 0;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint64_t four = 0;
+        std::memcpy(&four, in + i, sizeof four);
+        all |= four;
+        const uint64_t low = four & 0x00FF00FF00FF00FFULL; // each character's low byte
+        const uint64_t pairs = low | (low >> 8);             // characters 0 and 1, and 2 and 3, side by side
+        const uint32_t packed = uint32_t(pairs & 0xFFFF) | uint32_t((pairs >> 16) & 0xFFFF0000);
+        std::memcpy(out + i, &packed, sizeof packed);
+    }
+    for (; i < n; ++i) {
         all |= in[i];
         out[i] = char(uint8_t(in[i]));
     }
-    if (all > 0xFF)
+    if (all & 0xFF00FF00FF00FF00ULL)
         *this = FTCompactText(FTCodePoints::fromQString(text));
 }
 

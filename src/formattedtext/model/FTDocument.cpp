@@ -197,7 +197,7 @@ FTParagraph* FTDocument::addNewParagraph(FTParagraph* after)
 {
     if (after) {
         auto p = std::make_shared<FTParagraph>(parentControl, after->getAbsoluteIndex() + 1, *after, this);
-        placeParagraphs(*after, {p});
+        placeParagraphs(*after, {&p, 1});
         return p.get();
     }
     auto p = std::make_shared<FTParagraph>(parentControl, getNextAbsoluteIndex(),
@@ -207,7 +207,7 @@ FTParagraph* FTDocument::addNewParagraph(FTParagraph* after)
     return p.get();
 }
 
-void FTDocument::placeParagraphs(const FTParagraph& after, const std::vector<FTParagraphPtr>& created)
+void FTDocument::placeParagraphs(const FTParagraph& after, std::span<const FTParagraphPtr> created)
 {
     int index = std::clamp(after.getAbsoluteIndex() + 1, 0, int(paragraphs.size()));
     paragraphs.insert(paragraphs.begin() + index, created.begin(), created.end());
@@ -292,9 +292,8 @@ void FTDocument::setDirtyParagraph(int index)
 {
     if (!keepsDirtyIndexes || index < 0 || index >= int(paragraphs.size()))
         return;
-    // Paragraphs are mostly marked in order, and the same one many times
-    // over (a letter read, every paragraph marked): the last index needs
-    // no search, a new largest one goes in at the end without one.
+    // Paragraphs are mostly marked in order (a letter read, every paragraph
+    // marked): a new largest index goes in at the end without a search.
     if (dirtyIndexes.empty() || dirtyIndexes.back() < index) {
         dirtyIndexes.push_back(index);
         return;

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class FTPicture;
@@ -597,7 +598,7 @@ private:
     // Puts new paragraphs into the list after `after` in one move and
     // renumbers the paragraphs that follow once, so that inserting many
     // paragraphs takes time linear in the document's length.
-    void placeParagraphs(const FTParagraph& after, const std::vector<FTParagraphPtr>& created);
+    void placeParagraphs(const FTParagraph& after, std::span<const FTParagraphPtr> created);
     void writeRTFHead(RTFWriter& writer);
     // Ends resize mode before its picture is deleted; the picture's position.
     int leaveResizeMode();

@@ -131,7 +131,7 @@ FTParagraph* FTDocument::insertNewParagraph(FTParagraph* paragraph, int offset)
 FTParagraph* FTDocument::breakParagraph(FTParagraph& paragraph, int offset)
 {
     auto created = splitParagraph(paragraph, offset);
-    placeParagraphs(paragraph, {created});
+    placeParagraphs(paragraph, {&created, 1});
     return created.get();
 }
 

@@ -213,19 +213,6 @@ public:
     const Shadow& shadow() const;
     void setShadow(const Shadow& value);
 
-    // Largest members first, and the flags together whatever their access:
-    // padding would cost megabytes in a long letter.
-    double colorOpacity = 0;
-    Color markColor;
-    Color textColor;
-    bool marked = false;
-    bool strikeThrough = false;
-    bool underline = false;
-
-private:
-    mutable bool emptySelect = false;
-    bool useBackgroundColorFlag = false;
-
 protected:
     virtual void PaintBackground(Graphics&, int, int, int, int, double, double, bool, double) {}
     virtual void PaintForeground(Graphics&, int, int, int, int, double, double, bool, double) {}
@@ -234,8 +221,6 @@ protected:
     virtual double Width(double, double) { return 0; }
     virtual double PartialWidth(int, int, double, double) { return 0; }
     virtual void ScaleChanged() {}
-
-    FTParagraph* paragraph = nullptr;
 
 private:
     // Where the item was last drawn and the rectangle its selected part was
@@ -262,11 +247,36 @@ private:
     DrawnPlace& drawnPlace() { return rarePart().drawn; }
     const DrawnPlace& drawnPlaceOrPlain() const;
 
+    // The members, whatever their access, largest first and the flags
+    // last: padding would cost megabytes in a long letter, and a run puts
+    // its own flags into what the last ones leave of the last word.
+public:
+    double colorOpacity = 0;
+
+protected:
+    FTParagraph* paragraph = nullptr;
+
+private:
     std::unique_ptr<Rare> rare;
+
+public:
+    Color markColor;
+    Color textColor;
+
+private:
+    Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
     int32_t endPosition = 0;
     int32_t id = 0;
     int32_t startPosition = 0;
-    Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
+
+public:
+    bool marked = false;
+    bool strikeThrough = false;
+    bool underline = false;
+
+private:
+    mutable bool emptySelect = false;
+    bool useBackgroundColorFlag = false;
 };
 
 using FTObjectPtr = std::shared_ptr<FTObject>;

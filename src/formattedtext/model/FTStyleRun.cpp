@@ -45,6 +45,8 @@ FTStyleRun::FTStyleRun(FTHost* parent, const QString& text, bool assignId, int32
     setText(text, len >= 0 ? len : -1);
 }
 
+FTStyleRun::~FTStyleRun() = default;
+
 std::shared_ptr<FTStyleRun> FTStyleRun::cloneRun() const
 {
     auto c = cloneLook();
@@ -86,7 +88,7 @@ std::shared_ptr<FTStyleRun> FTStyleRun::cloneLook() const
     c->textHeight = textHeight;
     c->textAscent = textAscent;
     if (defaultCharacterStyle)
-        c->defaultCharacterStyle = defaultCharacterStyle->clone();
+        c->defaultCharacterStyle = std::make_unique<FTCharacterStyle>(*defaultCharacterStyle->clone());
     return c;
 }
 
@@ -501,8 +503,7 @@ void FTStyleRun::changeCharacterStyle(int32_t styleId)
         if (d)
             style = d->getCharacterStyle(styleId);
     } else {
-        style = defaultCharacterStyle;
-        defaultCharacterStyle.reset();
+        style = std::move(defaultCharacterStyle);
     }
     characterStyle = styleId;
     updateWithStyle(style.get());
@@ -512,7 +513,7 @@ void FTStyleRun::saveDefaultCharacterStyle()
 {
     if (!parentControl)
         throw NilObjectException(QStringLiteral("FTStyleRun: no control"));
-    defaultCharacterStyle = std::make_shared<FTCharacterStyle>(parentControl, QString());
+    defaultCharacterStyle = std::make_unique<FTCharacterStyle>(parentControl, QString());
     copyStyleData(*defaultCharacterStyle);
 }
 
@@ -660,7 +661,7 @@ QString FTStyleRun::findDifference(FTStyleRun& o)
           << QStringLiteral("fontSize: %1 %2").arg(getFontSize()).arg(o.getFontSize())
           << QStringLiteral("textColor: ") + colourText(textColor) + QLatin1Char(' ') + colourText(o.textColor)
           << QStringLiteral("underline: ") + yesNo(underline) + QLatin1Char(' ') + yesNo(o.underline)
-          << QStringLiteral("scriptLevel: %1 %2").arg(scriptLevel).arg(o.scriptLevel)
+          << QStringLiteral("scriptLevel: %1 %2").arg(int(scriptLevel)).arg(int(o.scriptLevel))
           << QStringLiteral("misspelled: ") + yesNo(misspelled) + QLatin1Char(' ') + yesNo(o.misspelled)
           << QStringLiteral("strikeThrough: ") + yesNo(strikeThrough) + QLatin1Char(' ') + yesNo(o.strikeThrough)
           << QStringLiteral("backgroundColor: ") + colourText(getBackgroundColor()) + QLatin1Char(' ')
@@ -680,7 +681,7 @@ void FTStyleRun::dump(QStringList& lines) const
           << QStringLiteral("bold: ") + yesNo(bold) << QStringLiteral("font: ") + self.font()
           << QStringLiteral("italic: ") + yesNo(italic) << QStringLiteral("fontSize: %1").arg(self.getFontSize())
           << QStringLiteral("textColor: ") + colourText(textColor) << QStringLiteral("underline: ") + yesNo(underline)
-          << QStringLiteral("scriptLevel: %1").arg(scriptLevel) << QStringLiteral("misspelled: ") + yesNo(misspelled)
+          << QStringLiteral("scriptLevel: %1").arg(int(scriptLevel)) << QStringLiteral("misspelled: ") + yesNo(misspelled)
           << QStringLiteral("strikeThrough: ") + yesNo(strikeThrough)
           << QStringLiteral("backgroundColor: ") + colourText(getBackgroundColor()) << QString();
 }

@@ -20,6 +20,7 @@ public:
     FTStyleRun(FTHost* parent, const QString& text, bool assignId, int32_t length = -1);
     // A run read from its element of the XML form.
     FTStyleRun(FTHost* parent, const XmlElement& element, bool assignId);
+    ~FTStyleRun() override;
 
     Kind kind() const override { return Kind::StyleRun; }
     std::shared_ptr<FTObject> clone() const override;
@@ -141,32 +142,35 @@ private:
     void textChanged();
 
     // The members, public and private, in the order that packs them
-    // tightest: a long letter holds hundreds of thousands of runs (its
-    // lines hold copies of the cut ones), and padding would cost
-    // megabytes. The flags and counts fill what the text leaves at its end.
+    // tightest: a long letter holds tens of thousands of runs, and padding
+    // would cost megabytes. The first flags fill what the item's own flags
+    // leave of its last word, the others and the length what the text
+    // leaves at its end; at 200 bytes a run takes the next smaller block.
 public:
-    double textCacheScale = 0;
+    bool bold = false;
+    bool italic = false;
+    // -1 subscript, 0 none, 1 superscript.
+    int8_t scriptLevel = 0;
 
 private:
     [[no_unique_address]] FTCompactText runText;
 
 public:
-    bool bold = false;
-    bool italic = false;
     bool misspelled = false;
 
 private:
     bool saveRun = false;
-
-public:
-    int32_t scriptLevel = 0;
-
-private:
     int32_t length = 0;
     int32_t mfontSize = 0;
     int32_t characterStyle = 0;
+
+public:
+    double textCacheScale = 0;
+
+private:
     const QString* mfont = nullptr;
-    std::shared_ptr<FTCharacterStyle> defaultCharacterStyle;
+    // The look the run had before a character style was applied (rare).
+    std::unique_ptr<FTCharacterStyle> defaultCharacterStyle;
     double originalFontSize = 0;
     double textAscent = -1;
     double textHeight = -1;

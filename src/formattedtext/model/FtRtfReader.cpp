@@ -10,11 +10,32 @@
 #include "framework/core/TextFunctions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
 // A paragraph takes no more tab stops than this from outside input.
 constexpr size_t MaxTabStops = 1000;
+
+// Four characters at a time: a lane below 0x20 borrows into its top bit,
+// which a lane of 0x8000 or more has set already and so does not count.
+bool hasCharacterBelowSpace(const QString& text)
+{
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const size_t n = size_t(text.size());
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint64_t four = 0;
+        std::memcpy(&four, chars + i, sizeof four);
+        if ((four - 0x0020002000200020ULL) & ~four & 0x8000800080008000ULL)
+            return true;
+    }
+    for (; i < n; ++i)
+        if (chars[i] < 0x20)
+            return true;
+    return false;
+}
 } // namespace
 
 FtRtfReader::FtRtfReader(FTDocument& document, bool documentAttributes, bool applyStyles)
@@ -28,11 +49,7 @@ FtRtfReader::FtRtfReader(FTDocument& document, bool documentAttributes, bool app
 void FtRtfReader::addString(const QString& text)
 {
     // Most text holds no tab and no control character: it is one piece.
-    // (One test of every character, which the compiler can do by blocks.)
-    bool below = false;
-    for (const QChar c : text)
-        below |= c.unicode() < 0x20;
-    if (!below) {
+    if (!hasCharacterBelowSpace(text)) {
         addPiece(text);
         return;
     }
