@@ -12,6 +12,14 @@
 namespace {
 
 thread_local qint64 keptBytes = 0;
+// Lines drawn glyph by glyph so far on this thread, to tell a line drawn
+// again soon.
+thread_local quint64 linesDrawn = 0;
+// Within this many lines drawn (a screen or two of runs) a line drawn
+// again is a screen drawn again: a caret blink, a scroll by a few lines.
+// Met again only after more, it is a letter read through once more, and
+// an image made for it would go before it is used.
+constexpr quint64 Recent = 512;
 
 // Where Qt puts a glyph whose place maps to v device pixels: in 1/64 of a
 // pixel, cut toward zero. The pixel a glyph starts in and the quarter of a
@@ -186,13 +194,17 @@ bool LineImage::Draw(QPainter& painter, const std::vector<QGlyphRun>& runs, cons
         same = std::equal(places.begin(), places.end(), kept->places.begin(), kept->places.end());
     }
     if (!same) {
-        // Kept the second time it is drawn in this look at the same fraction
-        // of a pixel: a line drawn once costs no more than its glyphs. Its
-        // places are checked when it is kept and whenever it is copied.
+        // Kept the second time it is drawn soon in this look at the same
+        // fraction of a pixel: a line drawn once costs no more than its
+        // glyphs. Its places are checked when it is kept and whenever it is
+        // copied.
         const QPointF at = device.map(origin);
-        const size_t drawn = qHashMulti(0, Fraction(at.x()), Fraction(at.y()), device.m11(), device.m22(), look.color.rgba64(),
-                           look.hints);
-        if (drawn != lastDrawn) {
+        const size_t drawn = qHashMulti(0, Fraction(at.x()), Fraction(at.y()), device.m11(), device.m22(),
+                                        look.color.rgba64(), look.hints);
+        const quint64 now = ++linesDrawn;
+        const bool soon = now - lastDrawnAt <= Recent;
+        lastDrawnAt = now;
+        if (drawn != lastDrawn || !soon) {
             lastDrawn = drawn;
             return false;
         }

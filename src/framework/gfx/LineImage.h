@@ -6,8 +6,10 @@
 // blending each glyph's coverage on its own, which is most of the time a
 // page of text takes to draw.
 //
-// The image is made the second time a line is drawn at the same places, so
-// that a line drawn once costs no more than before. It holds the glyphs as
+// The image is made the second time a line is drawn at the same places
+// within a screen or two of other lines, so that a line drawn once, or met
+// again only when the letter is read through once more, costs no more than
+// before. It holds the glyphs as
 // Qt draws them into a transparent image at the same places within a
 // pixel; copied over the surface at a whole pixel's offset it leaves the
 // pixels the glyphs leave drawn there themselves, but where two glyphs of
@@ -47,5 +49,7 @@ private:
     // A number standing for the scale, colour and fraction of a pixel the
     // line was last drawn at without an image.
     size_t lastDrawn = 0;
+    // When it was last drawn, counted in lines drawn.
+    quint64 lastDrawnAt = 0;
     std::shared_ptr<const Kept> kept;
 };

@@ -2,7 +2,8 @@
 // drawing it glyph by glyph (TextPixels::Same), wherever it lands within a
 // pixel, at any zoom, in any colour, over any ground, clipped or partly off
 // the surface; moved by a fraction of a pixel it is not drawn from the
-// image of its other place; the images kept stay within their budget.
+// image of its other place; met again only after many other lines it keeps
+// none; the images kept stay within their budget.
 #include "framework/gfx/LineImage.h"
 #include "framework/gfx/ShapedText.h"
 #include "framework/gfx/SurfaceFont.h"
@@ -112,6 +113,21 @@ TEST(LineImage, ALineMovedWithinItsPixelsIsDrawnForItsNewPlace)
     // Fractions of a pixel put the glyphs elsewhere within their pixels.
     for (const Placed& at : {Placed{10.3, 30}, Placed{10, 30.6}, Placed{10.3, 30}, Placed{10.3, 30}})
         EXPECT_TRUE(TextPixels::Same(Shaped(font, text, at), ByQt(font, text, at))) << at.x << ", " << at.y;
+}
+
+TEST(LineImage, ALineMetAgainOnlyAfterManyOthersKeepsNoImage)
+{
+    const SurfaceFont font("Helvetica", 12);
+    const QString text = QStringLiteral("Read through once more");
+    Shaped(font, text, {10, 30});
+    for (int i = 0; i < 600; ++i)
+        Shaped(font, QStringLiteral("Another line %1").arg(i), {10, 50});
+    const qint64 kept = LineImage::KeptBytes();
+    Shaped(font, text, {10, 30});
+    EXPECT_EQ(LineImage::KeptBytes(), kept);
+    // Drawn again at once, it is kept.
+    Shaped(font, text, {10, 30});
+    EXPECT_GT(LineImage::KeptBytes(), kept);
 }
 
 TEST(LineImage, TheImagesKeptStayWithinTheirBudget)
