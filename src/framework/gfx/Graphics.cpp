@@ -261,7 +261,8 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     // No glyph reaches further than an em or so from its line: text wholly
     // outside the clip is left out before it is shaped.
     const double reach = 2 * surfaceFont.Size();
-    if (ClipMisses(x - reach, y - reach, y + (lines.size() - 1) * surfaceFont.Height() + reach))
+    const double lastBaseline = lines.size() > 1 ? y + (lines.size() - 1) * surfaceFont.Height() : y;
+    if (ClipMisses(x - reach, y - reach, lastBaseline + reach))
         return;
     double lineHeight = 0;
     if (lines.size() > 1) {

@@ -17,9 +17,6 @@ struct SurfaceFont::Face
     // A symbol font maps its characters before measuring and drawing.
     bool symbol;
     quint64 id;
-    // Asked of every text drawn: Qt looks them up in the font each time.
-    double ascent;
-    double descent;
 };
 
 namespace {
@@ -50,9 +47,8 @@ std::shared_ptr<const SurfaceFont::Face> FaceOf(const QString& name, bool bold, 
         faces.clear();
     const Fonts::DrawnText drawn = Fonts::ForDrawing(name, QString());
     const QFont font = ReferenceFont(Fonts::Family(drawn.family), bold, italic, underline, SurfaceFont::ReferenceSize);
-    const QFontMetricsF metrics(font);
     auto face = std::make_shared<const SurfaceFont::Face>(
-        SurfaceFont::Face{font, metrics, drawn.family != name, ++made, metrics.ascent(), metrics.descent()});
+        SurfaceFont::Face{font, QFontMetricsF(font), drawn.family != name, ++made});
     faces.insert(key, face);
     return face;
 }
@@ -78,17 +74,17 @@ quint64 SurfaceFont::FaceId() const
 
 double SurfaceFont::Ascent() const
 {
-    return face->ascent * scale;
+    return face->metrics.ascent() * scale;
 }
 
 double SurfaceFont::Descent() const
 {
-    return face->descent * scale;
+    return face->metrics.descent() * scale;
 }
 
 double SurfaceFont::Height() const
 {
-    return (face->ascent + face->descent) * scale;
+    return (face->metrics.ascent() + face->metrics.descent()) * scale;
 }
 
 double SurfaceFont::Width(const QString& text) const
