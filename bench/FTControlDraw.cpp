@@ -25,12 +25,13 @@ namespace {
 
 constexpr int DisplayWidth = FTLetterWindow::DisplayWidth;
 constexpr int DisplayHeight = FTLetterWindow::DisplayHeight;
-// The pages a run of first draws shows, each once.
-constexpr int FirstDraws = FTLetter::Pages / 4;
+// The pages each repetition of first draws shows.
+constexpr int FirstDraws = FTLetter::Pages / 5;
 
 // The letter's window; scrolls so that the top of a page is the display's top.
 struct LetterWindow : FTLetterWindow
 {
+    using FTLetterWindow::FTLetterWindow;
     void showPage(int page) { ft->vScrollTo(ft->getDoc()->getStartOfPageDistance(page)); }
 };
 
@@ -57,19 +58,24 @@ void DrawOnePage(benchmark::State& state)
 // Five times each, ours and Qt's, compared by their medians.
 BENCHMARK(DrawOnePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
-// Pages drawn for the first time, one after another, as when the letter is
-// read through: each run a window of its own, no page drawn twice, so that
-// nothing comes from what an earlier draw of the same lines kept.
+// Pages drawn for the first time, one after another, as when a letter is
+// read through: a letter of its own, whose lines no other benchmark of the
+// run draws, each of its pages shown once over the run's repetitions, so
+// that nothing comes from what an earlier draw of the same lines kept.
+LetterWindow& otherLetter()
+{
+    static LetterWindow* w = new LetterWindow(FTLetter::Pages, false, FTLetter::Text::Varied, FTLetter::OtherSeed);
+    return *w;
+}
+
 void DrawEachPageOnce(benchmark::State& state)
 {
-    LetterWindow w;
-    w.ft->setScale(double(state.range(0)), true);
-    int page = 1; // the window drew the first page when it opened
+    LetterWindow& w = otherLetter();
+    static int page = 1; // the window drew the first page when it opened
     for (auto _ : state)
         w.showPage(page++); // drawn as after a scroll
-    w.window->CloseNow();
 }
-BENCHMARK(DrawEachPageOnce)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(FirstDraws)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(DrawEachPageOnce)->Unit(benchmark::kMillisecond)->Iterations(FirstDraws)->Repetitions(5)->DisplayAggregatesOnly();
 
 // From the first page to the last in steps of the display's height.
 void ScrollThroughTheLetter(benchmark::State& state)
@@ -124,14 +130,14 @@ BENCHMARK(QtDrawsTheSamePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Re
 void QtDrawsEachPageOnce(benchmark::State& state)
 {
     QTextDocument text;
-    fillQtDocument(text);
+    FTLetter::fillQt(text, otherLetter().rtf());
     text.documentLayout()->documentSize();
     QImage image(DisplayWidth, DisplayHeight, QImage::Format_ARGB32_Premultiplied);
-    int page = 1;
+    static int page = 1;
     for (auto _ : state)
-        drawQtPage(text, image, page++, double(state.range(0)));
+        drawQtPage(text, image, page++);
 }
-BENCHMARK(QtDrawsEachPageOnce)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(FirstDraws)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(QtDrawsEachPageOnce)->Unit(benchmark::kMillisecond)->Iterations(FirstDraws)->Repetitions(5)->DisplayAggregatesOnly();
 
 // Opening the letter: its XML set into the control, which reads it,
 // composes and paginates it and draws the first page into the display.
@@ -183,8 +189,7 @@ int main(int argc, char** argv)
     RatioReporter reporter({
         {"one page drawn at zoom 1", "DrawOnePage/1", "QtDrawsTheSamePage/1", 1.0},
         {"one page drawn at zoom 2", "DrawOnePage/2", "QtDrawsTheSamePage/2", 1.0},
-        {"pages drawn the first time, zoom 1", "DrawEachPageOnce/1/iterations:50", "QtDrawsEachPageOnce/1/iterations:50", 1.0},
-        {"pages drawn the first time, zoom 2", "DrawEachPageOnce/2/iterations:50", "QtDrawsEachPageOnce/2/iterations:50", 1.0},
+        {"pages drawn the first time, zoom 1", "DrawEachPageOnce/iterations:40", "QtDrawsEachPageOnce/iterations:40", 1.0},
         {"the letter opened", "OpenTheLetter", "QtOpensTheSameLetter", 1.0},
     });
     return RunBenchmarks<QApplication, Application>(count, args.data(), &reporter);

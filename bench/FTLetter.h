@@ -15,6 +15,7 @@
 #include <QTextDocument>
 
 #include <map>
+#include <tuple>
 
 namespace FTLetter {
 
@@ -27,21 +28,25 @@ inline const char* name(Text text)
     return text == Text::Varied ? "varied" : "repeated";
 }
 
-inline QByteArray generate(Text text, qsizetype bytes)
+// The varied text drawn with another seed is another letter of the same
+// kind: text no other benchmark of the run has met.
+constexpr uint32_t OtherSeed = 7;
+
+inline QByteArray generate(Text text, qsizetype bytes, uint32_t seed = VariedLetter::Seed)
 {
-    return text == Text::Varied ? VariedLetter::Generate(bytes) : RtfLetter::Generate(bytes);
+    return text == Text::Varied ? VariedLetter::Generate(bytes, seed) : RtfLetter::Generate(bytes);
 }
 
 // The RTF of a letter of at least `pages` pages (found once per length and
-// kind, by composing it).
-inline const QByteArray& rtf(FTDocument& doc, int pages, Text text = Text::Varied)
+// kind and seed, by composing it).
+inline const QByteArray& rtf(FTDocument& doc, int pages, Text text = Text::Varied, uint32_t seed = VariedLetter::Seed)
 {
-    static std::map<std::pair<int, Text>, QByteArray> letters;
-    QByteArray& letter = letters[{pages, text}];
+    static std::map<std::tuple<int, Text, uint32_t>, QByteArray> letters;
+    QByteArray& letter = letters[{pages, text, seed}];
     if (letter.isEmpty()) {
         qsizetype bytes = qsizetype(pages) * 4000;
         for (;;) {
-            letter = generate(text, bytes);
+            letter = generate(text, bytes, seed);
             doc.setRTF(letter);
             doc.compose();
             if (doc.getNumberOfPages() >= pages)
@@ -53,9 +58,9 @@ inline const QByteArray& rtf(FTDocument& doc, int pages, Text text = Text::Varie
 }
 
 // Fills the document with the letter, composed and paginated.
-inline void fill(FTDocument& doc, int pages = Pages, Text text = Text::Varied)
+inline void fill(FTDocument& doc, int pages = Pages, Text text = Text::Varied, uint32_t seed = VariedLetter::Seed)
 {
-    const QByteArray& letter = rtf(doc, pages, text);
+    const QByteArray& letter = rtf(doc, pages, text, seed);
     if (doc.getNumberOfPages() < pages) {
         doc.setRTF(letter);
         doc.compose();

@@ -13,8 +13,8 @@ struct FTLetterWindow
     static constexpr int DisplayHeight = 560;
 
     explicit FTLetterWindow(int pages = FTLetter::Pages, bool shown = false,
-                            FTLetter::Text text = FTLetter::Text::Varied)
-        : text(text), pagesAsked(pages)
+                            FTLetter::Text text = FTLetter::Text::Varied, uint32_t seed = VariedLetter::Seed)
+        : text(text), pagesAsked(pages), seed(seed)
     {
         window = Window::Create<Window>();
         window->SetWidth(DisplayWidth + 40);
@@ -33,12 +33,12 @@ struct FTLetterWindow
         Control::OpenWhenWindowIsOpen(ft);
         if (shown)
             window->Show();
-        FTLetter::fill(*ft->getDoc(), pages, text);
+        FTLetter::fill(*ft->getDoc(), pages, text, seed);
         ft->updateFull();
     }
 
     // The RTF the control holds, for Qt's twin of the letter.
-    const QByteArray& rtf() { return FTLetter::rtf(*ft->getDoc(), pagesAsked, text); }
+    const QByteArray& rtf() { return FTLetter::rtf(*ft->getDoc(), pagesAsked, text, seed); }
 
     Window* window;
     FTScrollbar* hScroll;
@@ -46,4 +46,5 @@ struct FTLetterWindow
     FormattedText* ft;
     FTLetter::Text text;
     int pagesAsked;
+    uint32_t seed;
 };

@@ -246,8 +246,11 @@ private:
     int count = 0;
 };
 
+// The seed of the benchmarks' letter.
+constexpr uint32_t Seed = 2024;
+
 // A letter of about `bytes` bytes of RTF.
-inline QByteArray Generate(qsizetype bytes, uint32_t seed = 2024)
+inline QByteArray Generate(qsizetype bytes, uint32_t seed = Seed)
 {
     Writer writer(seed);
     QByteArray rtf = writer.header();
