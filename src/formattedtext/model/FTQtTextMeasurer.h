@@ -118,9 +118,6 @@ private:
     // The width tables remember of a piece of their face numbered `face`.
     static const double* lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
                                   QStringView piece, uint32_t hash, Kind kind);
-    // Remembers a width, the table starting over when it holds `memory`.
-    static void remember(FTPieceWidths& widths, size_t memory, uint32_t face, QStringView piece, uint32_t hash,
-                         double width);
     struct Shared;
     double pieceWidth(FontEntry& entry, QStringView piece, Kind kind = Kind::Piece);
     // A piece's width among what the threads measure together.
