@@ -34,12 +34,6 @@ void AppendTwips(QByteArray& out, const char* word, double inches)
 
 } // namespace
 
-RTFContext& RTFContext::newSubcontext()
-{
-    contextList.push_back(std::make_unique<RTFContext>());
-    return *contextList.back();
-}
-
 void RTFContext::setSubscript(int32_t size)
 {
     scriptLevel = -1;
@@ -56,8 +50,6 @@ void RTFContext::findFontNames(RTFFontList& fonts) const
 {
     if (!font.isEmpty())
         fonts.add(font);
-    for (const auto& child : contextList)
-        child->findFontNames(fonts);
 }
 
 void RTFContext::findColors(RTFColorList& colors) const
@@ -68,15 +60,6 @@ void RTFContext::findColors(RTFColorList& colors) const
         colors.add(foregroundColor);
     if (useParagraphBackgroundColor)
         colors.add(paragraphBackgroundColor);
-    for (const auto& child : contextList)
-        child->findColors(colors);
-}
-
-QByteArray RTFContext::getRTF(const RTFWriter& writer) const
-{
-    QByteArray out;
-    appendRTF(out, writer);
-    return out;
 }
 
 void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) const
@@ -104,7 +87,7 @@ void RTFContext::appendBackgroundAndScript(QByteArray& out, const RTFWriter& wri
         out += "\\sub ";
 }
 
-void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer) const
+void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayView text) const
 {
     if (pageBreak)
         out += "\\pagebb";
@@ -167,10 +150,5 @@ void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer) const
         if (pageBreak && out.size() == afterPageBreak)
             out += ' '; // ends the \pagebb word before the text
         out += text;
-    }
-    for (const auto& child : contextList) {
-        out += '{';
-        child->appendRTF(out, writer);
-        out += '}';
     }
 }

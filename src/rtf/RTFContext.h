@@ -1,5 +1,5 @@
 #pragma once
-// One node of the writer's record of a document: a paragraph, or a group
+// One entry of the writer's record of a document: a paragraph, or a group
 // inside a paragraph (one text run, tab or picture), with the attributes,
 // text, picture or link that the writer was given for it. Lengths are in
 // inches until the context is written. Only attributes that are on are
@@ -8,10 +8,10 @@
 #include "framework/core/Color.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class RTFColorList;
@@ -26,21 +26,16 @@ public:
     RTFContext& operator=(const RTFContext&) = delete;
 
     void addTabStop(double position) { tabstops.push_back(position); }
-    // A new child, written as a group after this context's own content.
-    RTFContext& newSubcontext();
     void setSubscript(int32_t size);
     void setSuperscript(int32_t size);
-    int32_t getScriptLevel() const { return scriptLevel; }
-    const std::vector<std::unique_ptr<RTFContext>>& getContextList() const { return contextList; }
 
-    // Registers the font names and colours this context and its
-    // descendants will ask the writer to number.
+    // Registers the font name and colours this context will ask the writer
+    // to number.
     void findFontNames(RTFFontList& fonts) const;
     void findColors(RTFColorList& colors) const;
-    // The RTF of this context and its descendants, without braces around
-    // the context itself.
-    QByteArray getRTF(const RTFWriter& writer) const;
-    void appendRTF(QByteArray& out, const RTFWriter& writer) const;
+    // The RTF of this context, without braces around it; `text` is its
+    // text as the writer keeps it (textStart, textSize).
+    void appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayView text) const;
 
     double afterSpace = 0;
     RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
@@ -64,7 +59,10 @@ public:
     double rightMargin = 0;
     bool strikeThrough = false;
     std::vector<double> tabstops;
-    QByteArray text; // already escaped for RTF
+    // Where the text, already escaped for RTF, lies in the writer's store of
+    // all texts: one store, not one block of memory for each run.
+    qsizetype textStart = 0;
+    qsizetype textSize = 0;
     bool underline = false;
     bool useBackgroundColor = false;
     bool useForegroundColor = false;
@@ -74,6 +72,5 @@ private:
     void appendCharacterWords(QByteArray& out, const RTFWriter& writer) const;
     void appendBackgroundAndScript(QByteArray& out, const RTFWriter& writer) const;
 
-    std::vector<std::unique_ptr<RTFContext>> contextList;
     int32_t scriptLevel = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Builds one RTF document. The caller records page settings, stylesheet
 // entries, paragraphs and their groups, attributes, text and pictures; the
-// writer keeps them in a tree of contexts (one per paragraph, one child per
-// group) and, when asked for the text, numbers the fonts, colours and
+// writer keeps them as contexts (one per paragraph, then one per group of
+// it) and, when asked for the text, numbers the fonts, colours and
 // styles in use and writes the tables, the page setup and the content.
 // Attribute calls act on the open group, or on the paragraph when no group
 // is open. The output is one line of ASCII.
@@ -67,9 +67,9 @@ public:
     void setHyperLink(const QString& target) { getContext().HyperLink = target; }
 
     // Content
-    void setText(const QString& text) { getContext().text = RTFUtilities::escapeText(text); }
+    void setText(const QString& text);
     // A complete picture group, as RTFUtilities::pictureToRTF makes it.
-    void setPicture(const QByteArray& group) { getContext().pictData = group; }
+    void setPicture(const QByteArray& group);
 
     // Document (inches)
     void setPageSize(double width, double height);
@@ -99,8 +99,19 @@ private:
     RTFFontList fontList;
     RTFColorList colorList;
     int32_t iHyperlinkColor = -1;
+    RTFContext& newContext();
+    const RTFContext& contextAt(size_t i) const;
+
     RTFContext defaultContext;
-    std::vector<std::unique_ptr<RTFContext>> contextList;
+    // Every paragraph and group in the order made, each paragraph followed
+    // by its groups (those made before the first paragraph belong to the
+    // default context), in blocks that never move: a letter's thousands of
+    // runs take a few blocks of memory, not one each.
+    std::vector<std::unique_ptr<RTFContext[]>> contextBlocks;
+    size_t contextCount = 0;
+    std::vector<size_t> paragraphStarts; // where each paragraph is among them
+    QByteArray texts;       // the contexts' texts, escaped, one after another
+    qsizetype pictureBytes = 0; // of the pictures set, for the room the RTF takes
     RTFContext* currentContext;
     RTFContext* subcontext = nullptr;
     RTFDocumentAttributes docAttributes;
