@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct FTQtTextMeasurer::Shared
     FTPieceWidths beginnings;
     std::mutex facesLock;
     std::unordered_map<FaceKey, uint32_t, FaceKeyHash> faces;
+    // The joints measured, by face and pair of characters: few, and looked
+    // up only when a thread meets a pair for the first time.
+    std::mutex jointsLock;
+    std::map<std::pair<uint32_t, uint64_t>, double> joints;
 };
 
 size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
@@ -168,13 +173,33 @@ double FTQtTextMeasurer::jointWidth(FontEntry& e, char32_t before, char32_t at)
             if (auto found = f.known->joints.find(key); found != f.known->joints.end())
                 return found->second;
     }
-    const QString first = QString::fromUcs4(&before, 1), second = QString::fromUcs4(&at, 1);
-    const SurfaceFont& font = fontOf(e);
-    const double w = font.Advance(QString(first + second)) - font.Advance(first) - font.Advance(second);
+    const double w = shared && known ? sharedJoint(e, before, at) : measuredJoint(e, before, at);
     if (afterBlank)
         *afterBlank = w;
     else
         f.joints.emplace(key, w);
+    return w;
+}
+
+double FTQtTextMeasurer::measuredJoint(FontEntry& e, char32_t before, char32_t at)
+{
+    const QString first = QString::fromUcs4(&before, 1), second = QString::fromUcs4(&at, 1);
+    const SurfaceFont& font = fontOf(e);
+    return font.Advance(QString(first + second)) - font.Advance(first) - font.Advance(second);
+}
+
+double FTQtTextMeasurer::sharedJoint(FontEntry& e, char32_t before, char32_t at)
+{
+    const std::pair<uint32_t, uint64_t> key(e.face->sharedNumber, (uint64_t(before) << 32) | at);
+    {
+        const std::lock_guard locked(shared->jointsLock);
+        if (auto found = shared->joints.find(key); found != shared->joints.end())
+            return found->second;
+    }
+    // Measured outside the lock, as a piece is.
+    const double w = measuredJoint(e, before, at);
+    const std::lock_guard locked(shared->jointsLock);
+    shared->joints.emplace(key, w);
     return w;
 }
 
