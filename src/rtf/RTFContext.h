@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class RTFColorList;
@@ -25,52 +26,63 @@ public:
     RTFContext(const RTFContext&) = delete;
     RTFContext& operator=(const RTFContext&) = delete;
 
-    void addTabStop(double position) { tabstops.push_back(position); }
+    void addTabStop(double position) { extra().tabstops.push_back(position); }
     void setSubscript(int32_t size);
     void setSuperscript(int32_t size);
 
     // Registers the font name and colours this context will ask the writer
     // to number.
-    void findFontNames(RTFFontList& fonts) const;
-    void findColors(RTFColorList& colors) const;
+    void findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) const;
     // The RTF of this context, without braces around it; `text` is its
     // text as the writer keeps it (textStart, textSize).
     void appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayView text) const;
 
-    double afterSpace = 0;
-    RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
-    Color backgroundColor;
-    double beforeSpace = 0;
-    bool bold = false;
-    QString characterStyleName;
-    double firstIndent = 0;
+    // What few contexts have: a paragraph's lengths, styles, a link, a
+    // picture, tab stops. Made when first set.
+    struct Extra
+    {
+        double afterSpace = 0;
+        double beforeSpace = 0;
+        double firstIndent = 0;
+        double leftMargin = 0;
+        double lineSpacing = 0;
+        double rightMargin = 0;
+        QString characterStyleName;
+        QString HyperLink;
+        QString paragraphStyleName;
+        QByteArray pictData; // a complete picture group
+        std::vector<double> tabstops;
+    };
+    Extra& extra();
+
+    // A letter has hundreds of thousands of contexts, each walked three
+    // times over: what any run may have is kept here, without gaps, in a
+    // third of the room all attributes take (the rest in Extra); what
+    // finding the fonts and colours reads comes first.
     QString font;
-    int32_t fontSize = 0;
+    Color backgroundColor;
     Color foregroundColor;
-    QString HyperLink;
-    bool italic = false;
-    double leftMargin = 0;
-    double lineSpacing = 0;
-    bool pageBreak = false;
     Color paragraphBackgroundColor;
-    QString paragraphStyleName;
-    QByteArray pictData; // a complete picture group
+    bool useBackgroundColor = false;
+    bool useForegroundColor = false;
+    bool useParagraphBackgroundColor = false;
+    bool bold = false;
+    bool italic = false;
+    bool pageBreak = false;
     bool plain = false;
-    double rightMargin = 0;
     bool strikeThrough = false;
-    std::vector<double> tabstops;
+    bool underline = false;
+    RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
+    int32_t fontSize = 0;
     // Where the text, already escaped for RTF, lies in the writer's store of
     // all texts: one store, not one block of memory for each run.
     qsizetype textStart = 0;
     qsizetype textSize = 0;
-    bool underline = false;
-    bool useBackgroundColor = false;
-    bool useForegroundColor = false;
-    bool useParagraphBackgroundColor = false;
 
 private:
     void appendCharacterWords(QByteArray& out, const RTFWriter& writer) const;
     void appendBackgroundAndScript(QByteArray& out, const RTFWriter& writer) const;
 
     int32_t scriptLevel = 0;
+    std::unique_ptr<Extra> extras;
 };

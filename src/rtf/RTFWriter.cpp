@@ -103,7 +103,7 @@ void RTFWriter::setText(const QString& text)
 
 void RTFWriter::setPicture(const QByteArray& group)
 {
-    getContext().pictData = group;
+    getContext().extra().pictData = group;
     pictureBytes += group.size();
 }
 
@@ -123,8 +123,7 @@ void RTFWriter::setDocumentMargins(double left, double right, double top, double
 
 QString RTFWriter::getRTF()
 {
-    findFontNames();
-    findColors();
+    findFontsAndColors();
     QByteArray out;
     // Room for the whole at once: the texts and pictures, and the control
     // words of a paragraph or run around them (a few dozen characters).
@@ -143,34 +142,27 @@ QString RTFWriter::getRTF()
     return QString::fromLatin1(out);
 }
 
-void RTFWriter::findFontNames()
+void RTFWriter::findFontsAndColors()
 {
     fontList.clear();
-    defaultContext.findFontNames(fontList);
+    colorList.clear();
+    colorList.add(Color{}); // black is always there
+    defaultContext.findFontsAndColors(fontList, colorList);
     for (size_t i = 0; i < contextCount; ++i)
-        contextAt(i).findFontNames(fontList);
-    for (const auto& style : characterStyles)
+        contextAt(i).findFontsAndColors(fontList, colorList);
+    for (const auto& style : characterStyles) {
         if (!style->fontName.get().isEmpty())
             fontList.add(style->fontName.get());
-    for (const auto& style : paragraphStyles)
+        style->findColors(colorList);
+    }
+    for (const auto& style : paragraphStyles) {
         if (!style->fontName.get().isEmpty())
             fontList.add(style->fontName.get());
+        style->findColors(colorList);
+    }
     // The default font is entry 0 by itself.
     if (!defaultContext.font.isEmpty())
         fontList.remove(defaultContext.font);
-}
-
-void RTFWriter::findColors()
-{
-    colorList.clear();
-    colorList.add(Color{}); // black is always there
-    defaultContext.findColors(colorList);
-    for (size_t i = 0; i < contextCount; ++i)
-        contextAt(i).findColors(colorList);
-    for (const auto& style : characterStyles)
-        style->findColors(colorList);
-    for (const auto& style : paragraphStyles)
-        style->findColors(colorList);
 }
 
 void RTFWriter::writeFontTable(QByteArray& out)

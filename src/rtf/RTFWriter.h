@@ -40,15 +40,15 @@ public:
 
     // Paragraph attributes (inches, a multiple of single spacing)
     void setAlignment(RTFUtilities::RTFAlignment alignment) { getContext().alignment = alignment; }
-    void setBeforeSpace(double inches) { getContext().beforeSpace = inches; }
-    void setAfterSpace(double inches) { getContext().afterSpace = inches; }
-    void setLineSpacing(double multiple) { getContext().lineSpacing = multiple; }
-    void setLeftMargin(double inches) { getContext().leftMargin = inches; }
-    void setRightMargin(double inches) { getContext().rightMargin = inches; }
-    void setFirstIndent(double inches) { getContext().firstIndent = inches; }
+    void setBeforeSpace(double inches) { getContext().extra().beforeSpace = inches; }
+    void setAfterSpace(double inches) { getContext().extra().afterSpace = inches; }
+    void setLineSpacing(double multiple) { getContext().extra().lineSpacing = multiple; }
+    void setLeftMargin(double inches) { getContext().extra().leftMargin = inches; }
+    void setRightMargin(double inches) { getContext().extra().rightMargin = inches; }
+    void setFirstIndent(double inches) { getContext().extra().firstIndent = inches; }
     void setParagraphBackgroundColor(const Color& color);
     void setPageBreak() { getContext().pageBreak = true; }
-    void setParagraphStyle(const QString& name) { getContext().paragraphStyleName = name; }
+    void setParagraphStyle(const QString& name) { getContext().extra().paragraphStyleName = name; }
     void addTabStop(double inches) { getContext().addTabStop(inches); }
 
     // Character attributes (points)
@@ -63,8 +63,8 @@ public:
     void setBackgroundColor(const Color& color);
     void setSubscript(int32_t points) { getContext().setSubscript(points); }
     void setSuperscript(int32_t points) { getContext().setSuperscript(points); }
-    void setCharacterStyle(const QString& name) { getContext().characterStyleName = name; }
-    void setHyperLink(const QString& target) { getContext().HyperLink = target; }
+    void setCharacterStyle(const QString& name) { getContext().extra().characterStyleName = name; }
+    void setHyperLink(const QString& target) { getContext().extra().HyperLink = target; }
 
     // Content
     void setText(const QString& text);
@@ -86,8 +86,7 @@ public:
     QByteArray getParagraphStyle(const QString& name) const;
 
 private:
-    void findFontNames();
-    void findColors();
+    void findFontsAndColors();
     void writeFontTable(QByteArray& out);
     void writeColorTable(QByteArray& out);
     void writeStylesheet(QByteArray& out);
