@@ -130,7 +130,11 @@ double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
         if (const double* found = lookUpIn(known->pieceWidths, known->beginningWidths, f.known->number, piece, hash,
                                            kind))
             return *found;
-    // Every size of a face measures at the reference size.
+    // Every size of a face measures at the reference size. A piece is one
+    // Qt call: most of a call is HarfBuzz shaping the piece's glyphs, and
+    // laying many pieces out in one QTextLayout (a format range or a tab at
+    // each edge, so that each is shaped apart, to the same width) costs two
+    // to three times as much a piece, on one thread and on four.
     const double w = shared && known ? sharedWidth(e, piece, hash, kind) : fontOf(e).Advance(piece);
     widthsOf(kind).add(hash, f.number, piece, w, memoryFor(kind));
     return w;
