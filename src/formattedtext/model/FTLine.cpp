@@ -203,12 +203,18 @@ void FTLine::trim(int value)
     for (size_t i = items.size(); i-- > 0;)
         if (handleTrailingSpaces(i))
             break;
-    // A continuation line keeps the blanks it starts with (lines tile their
-    // paragraph); except under right alignment they are not shown.
-    hiddenLeadingBlanks = 0;
-    if (lineType != 1 && lineType != 4 && alignment != 3)
-        hiddenLeadingBlanks = countLeadingBlanks();
     updateLinePositions();
+}
+
+int FTLine::getHiddenLeadingBlanks() const
+{
+    // A continuation line keeps the blanks it starts with (lines tile their
+    // paragraph); except under right alignment they are not shown. Counted
+    // when asked: few lines start with a blank, and only drawing and the
+    // caret ask.
+    if (lineType == 1 || lineType == 4 || alignment == 3)
+        return 0;
+    return countLeadingBlanks();
 }
 
 void FTLine::updateLinePositions()
@@ -223,30 +229,29 @@ void FTLine::updateLinePositions()
 
 double FTLine::getAscent(double scale)
 {
-    if (scale != metricsScale) {
-        metricsScale = scale;
-        ascent = height = -1;
-    }
-    if (ascent < 0) {
-        ascent = 0;
-        for (const auto& [item, first, last] : items)
-            ascent = std::max(ascent, item->getAscent(scale));
-    }
-    return ascent;
+    // Kept at scale 1, where layout asks (as the width); at another scale
+    // the items keep theirs.
+    if (scale == 1.0 && ascent >= 0)
+        return ascent;
+    double a = 0;
+    for (const auto& [item, first, last] : items)
+        a = std::max(a, item->getAscent(scale));
+    if (scale == 1.0)
+        ascent = a;
+    return a;
 }
 
 double FTLine::getHeight(double scale)
 {
-    if (scale != metricsScale) {
-        metricsScale = scale;
-        ascent = height = -1;
-    }
-    if (height < 0) {
-        height = 0;
+    double h = scale == 1.0 ? height : -1;
+    if (h < 0) {
+        h = 0;
         for (const auto& [item, first, last] : items)
-            height = std::max(height, item->getHeight(scale));
+            h = std::max(h, item->getHeight(scale));
+        if (scale == 1.0)
+            height = h;
     }
-    return height * paragraph->getLineSpacing();
+    return h * paragraph->getLineSpacing();
 }
 
 double FTLine::getDescent(double scale)

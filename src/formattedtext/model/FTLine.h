@@ -74,7 +74,7 @@ public:
     int getParagraphOffset() const { return paragraphOffset; }
     int getAlignment() const { return alignment; }
     // Blanks at the start of a continuation line that drawing does not show.
-    int getHiddenLeadingBlanks() const { return hiddenLeadingBlanks; }
+    int getHiddenLeadingBlanks() const;
     // The paragraph's spaces (inches) before a first line and after a last.
     // Every composition sets each line's type, and any change of the
     // paragraph's attributes composes it again: a line need not keep them.
@@ -175,10 +175,7 @@ private:
     FTParagraph* paragraph = nullptr;
     double ascent = -1;
     double height = -1;
-    // The scale the ascent and height were measured at.
-    double metricsScale = 0;
     double width = -1;
-    int hiddenLeadingBlanks = 0;
     int id = 0;
     int length = 0;
     int paragraphOffset = 0;
