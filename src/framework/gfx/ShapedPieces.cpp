@@ -10,7 +10,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <unordered_map>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -155,6 +155,7 @@ const QGlyphRun* Laid::OwnRun(const Face& face) const
     return &runs[0];
 }
 
+// A piece as shaped, before it is kept.
 struct Piece
 {
     std::vector<quint32> glyphs;
@@ -168,6 +169,16 @@ struct Piece
     bool plain = false;
 };
 
+// A kept piece, read where it lies.
+struct KeptPiece
+{
+    const quint32* glyphs;
+    const QPointF* positions;
+    size_t count;
+    qint64 advance;
+    bool plain;
+};
+
 struct KeyView
 {
     quint64 face;
@@ -175,36 +186,135 @@ struct KeyView
     QStringView text;
 };
 
-struct Key
+size_t HashOf(const KeyView& key)
 {
-    quint64 face;
-    bool lead;
-    QString text;
+    return qHashMulti(0, key.face, key.lead, key.text);
+}
+
+struct KeyViewHash
+{
+    size_t operator()(const KeyView& key) const { return HashOf(key); }
 };
 
-struct KeyHash
+struct KeyViewEqual
 {
-    using is_transparent = void;
-    size_t operator()(const KeyView& key) const { return qHashMulti(0, key.face, key.lead, key.text); }
-    size_t operator()(const Key& key) const { return (*this)(KeyView{key.face, key.lead, key.text}); }
-};
-
-struct KeyEqual
-{
-    using is_transparent = void;
-    template <typename A, typename B>
-    bool operator()(const A& a, const B& b) const
+    bool operator()(const KeyView& a, const KeyView& b) const
     {
-        return a.face == b.face && a.lead == b.lead && QStringView(a.text) == QStringView(b.text);
+        return a.face == b.face && a.lead == b.lead && a.text == b.text;
     }
+};
+
+// The pieces kept, in a few flat arrays: a page's lines look up some
+// thousands of pieces, which must not each be a chase through scattered
+// memory, and a piece kept must cost no allocation of its own.
+class PieceTable
+{
+public:
+    std::optional<KeptPiece> Find(const KeyView& key) const
+    {
+        const size_t index = IndexOf(key, HashOf(key));
+        if (index == None)
+            return std::nullopt;
+        const Entry& e = entries[index];
+        return KeptPiece{glyphs.data() + e.glyphAt, places.data() + e.glyphAt, e.count, e.advance, e.plain};
+    }
+    KeptPiece Keep(const KeyView& key, const Piece& piece)
+    {
+        if (entries.size() >= MostPieces || Bytes() >= MostBytes)
+            Clear();
+        const size_t hash = HashOf(key);
+        size_t index = IndexOf(key, hash);
+        if (index == None) {
+            if ((entries.size() + 1) * 8 > cells.size() * 7)
+                Grow();
+            index = entries.size();
+            entries.push_back(Entry{key.face, quint32(texts.size()), quint32(key.text.size()), key.lead});
+            texts.insert(texts.end(), key.text.begin(), key.text.end());
+            size_t cell = hash & (cells.size() - 1);
+            while (cells[cell].index)
+                cell = (cell + 1) & (cells.size() - 1);
+            cells[cell] = Cell{quint32(hash), quint32(index + 1)};
+        }
+        Entry& e = entries[index];
+        e.glyphAt = quint32(glyphs.size());
+        e.count = piece.glyphs.size();
+        e.advance = piece.advance;
+        e.plain = piece.plain;
+        glyphs.insert(glyphs.end(), piece.glyphs.begin(), piece.glyphs.end());
+        places.insert(places.end(), piece.positions.begin(), piece.positions.end());
+        return KeptPiece{glyphs.data() + e.glyphAt, places.data() + e.glyphAt, e.count, e.advance, e.plain};
+    }
+    void Clear()
+    {
+        cells.assign(cells.size(), Cell{});
+        entries.clear();
+        texts.clear();
+        glyphs.clear();
+        places.clear();
+    }
+
+private:
+    static constexpr size_t None = size_t(-1);
+    struct Cell
+    {
+        quint32 hash = 0;
+        quint32 index = 0; // the entry's, plus one; 0 when empty
+    };
+    struct Entry
+    {
+        quint64 face;
+        quint32 textAt, textLength;
+        bool lead;
+        bool plain = false;
+        quint32 glyphAt = 0;
+        size_t count = 0;
+        qint64 advance = 0;
+    };
+
+    size_t IndexOf(const KeyView& key, size_t hash) const
+    {
+        if (cells.empty())
+            return None;
+        for (size_t cell = hash & (cells.size() - 1); cells[cell].index; cell = (cell + 1) & (cells.size() - 1)) {
+            if (cells[cell].hash != quint32(hash))
+                continue;
+            const Entry& e = entries[cells[cell].index - 1];
+            if (e.face == key.face && e.lead == key.lead && e.textLength == quint32(key.text.size())
+                && std::equal(key.text.begin(), key.text.end(), texts.begin() + e.textAt))
+                return cells[cell].index - 1;
+        }
+        return None;
+    }
+    void Grow()
+    {
+        std::vector<Cell> old(std::max<size_t>(1024, cells.size() * 2));
+        old.swap(cells);
+        for (const Cell& c : old)
+            if (c.index) {
+                size_t cell = c.hash & (cells.size() - 1);
+                while (cells[cell].index)
+                    cell = (cell + 1) & (cells.size() - 1);
+                cells[cell] = c;
+            }
+    }
+    size_t Bytes() const
+    {
+        return cells.size() * sizeof(Cell) + entries.size() * sizeof(Entry) + texts.size() * sizeof(QChar)
+            + glyphs.size() * (sizeof(quint32) + sizeof(QPointF));
+    }
+
+    std::vector<Cell> cells;
+    std::vector<Entry> entries;
+    std::vector<QChar> texts;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> places;
 };
 
 // One set per thread: Qt's fonts and glyph runs belong to the thread that
 // made them.
 struct Pieces
 {
-    std::unordered_map<Key, Piece, KeyHash, KeyEqual> pieces;
-    size_t bytes = 0;
+    PieceTable pieces;
     QHash<quint64, Face> faces;
 };
 
@@ -279,8 +389,7 @@ Face& FaceFor(Pieces& kept, const SurfaceFont& font)
         // go with it.
         if (kept.faces.size() >= MostFaces) {
             kept.faces.clear();
-            kept.pieces.clear();
-            kept.bytes = 0;
+            kept.pieces.Clear();
         }
         found = kept.faces.insert(font.FaceId(), FaceOf(font.LayoutFont()));
     }
@@ -296,29 +405,12 @@ const Joint& JointFor(Face& face, const QFont& font, bool lead, char16_t c)
     return *found;
 }
 
-const Piece* Find(const Pieces& kept, const KeyView& key)
-{
-    const auto found = kept.pieces.find(key);
-    return found == kept.pieces.end() ? nullptr : &found->second;
-}
-
-const Piece& Keep(Pieces& kept, const KeyView& key, Piece piece)
-{
-    if (kept.pieces.size() >= MostPieces || kept.bytes >= MostBytes) {
-        kept.pieces.clear();
-        kept.bytes = 0;
-    }
-    kept.bytes += sizeof(Key) + sizeof(Piece) + size_t(key.text.size()) * sizeof(QChar)
-        + piece.glyphs.size() * (sizeof(quint32) + sizeof(QPointF));
-    return kept.pieces.insert_or_assign(Key{key.face, key.lead, key.text.toString()}, std::move(piece)).first->second;
-}
-
-const Piece& PieceFor(Pieces& kept, const SurfaceFont& font, const Face& face, bool lead, QStringView text)
+KeptPiece PieceFor(Pieces& kept, const SurfaceFont& font, const Face& face, bool lead, QStringView text)
 {
     const KeyView key{font.FaceId(), lead, text};
-    if (const Piece* found = Find(kept, key); found && (found->advanced || !text.endsWith(u' ')))
+    if (const std::optional<KeptPiece> found = kept.pieces.Find(key))
         return *found;
-    return Keep(kept, key, PieceOf(font.LayoutFont(), face, lead, text));
+    return kept.pieces.Keep(key, PieceOf(font.LayoutFont(), face, lead, text));
 }
 
 // Whether a line may take the road at all, and whether it is of the Latin
@@ -451,7 +543,7 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
         if (piece.advanced)
             piece.advance = (last ? laid.Advance() : found[k + 1].pen - found[k + 1].jointPen) - f.origin;
         piece.plain = true;
-        Keep(kept, KeyView{font.FaceId(), batch[k].lead, batch[k].text}, std::move(piece));
+        kept.pieces.Keep(KeyView{font.FaceId(), batch[k].lead, batch[k].text}, piece);
     }
 }
 
@@ -476,8 +568,8 @@ std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line)
     const QStringView text(line);
     qint64 pen = 0; // where the last piece ended, in 1/64
     const bool whole = ForEachPiece(text, latin, [&](qsizetype start, qsizetype end, bool lead) {
-        const Piece& piece = PieceFor(kept, font, face, lead, text.mid(start, end - start));
-        if (!piece.plain || piece.glyphs.empty())
+        const KeptPiece piece = PieceFor(kept, font, face, lead, text.mid(start, end - start));
+        if (!piece.plain || piece.count == 0)
             return false;
         // After a blank, as far as the blank moves the piece's first
         // letter.
@@ -485,12 +577,12 @@ std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line)
         if (start > 0) {
             const char16_t c = text[start].unicode();
             const Joint& joint = JointFor(face, font.LayoutFont(), latin && !Latin(c), c);
-            if (!joint.plain || joint.glyph != piece.glyphs.front())
+            if (!joint.plain || joint.glyph != piece.glyphs[0])
                 return false;
             from += joint.shift;
         }
         const double x = double(from) / 64;
-        for (size_t k = 0; k < piece.glyphs.size(); ++k) {
+        for (size_t k = 0; k < piece.count; ++k) {
             glyphs.append(piece.glyphs[k]);
             positions.append(QPointF(x + piece.positions[k].x(), piece.positions[k].y()));
         }
@@ -515,7 +607,7 @@ void ShapeAhead(const SurfaceFont& font, const QStringList& lines)
     Face& face = FaceFor(kept, font);
     if (!face.plain)
         return;
-    std::unordered_set<KeyView, KeyHash, KeyEqual> met;
+    std::unordered_set<KeyView, KeyViewHash, KeyViewEqual> met;
     std::vector<Batched> batches[2]; // lines of no script, and Latin ones
     for (const QString& line : lines) {
         bool latin = false;
@@ -525,7 +617,7 @@ void ShapeAhead(const SurfaceFont& font, const QStringList& lines)
         ForEachPiece(text, latin, [&](qsizetype start, qsizetype end, bool lead) {
             const QStringView piece = text.mid(start, end - start);
             const KeyView key{font.FaceId(), lead, piece};
-            if (piece.contains(u'\u00A0') || piece.trimmed().isEmpty() || Find(kept, key) || !met.insert(key).second)
+            if (piece.contains(u'\u00A0') || piece.trimmed().isEmpty() || kept.pieces.Find(key) || !met.insert(key).second)
                 return true;
             batches[latin ? 1 : 0].push_back(Batched{piece, lead});
             return true;
