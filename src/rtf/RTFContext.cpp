@@ -32,12 +32,15 @@ void AppendTwips(QByteArray& out, const char* word, double inches)
     AppendWord(out, word, RTFUtilities::inchesToTwips(inches));
 }
 
+const RTFContext::Extra NoExtra;
+
 } // namespace
 
-RTFContext& RTFContext::newSubcontext()
+RTFContext::Extra& RTFContext::extra()
 {
-    contextList.push_back(std::make_unique<RTFContext>());
-    return *contextList.back();
+    if (!extras)
+        extras = std::make_unique<Extra>();
+    return *extras;
 }
 
 void RTFContext::setSubscript(int32_t size)
@@ -52,31 +55,16 @@ void RTFContext::setSuperscript(int32_t size)
     fontSize = size;
 }
 
-void RTFContext::findFontNames(RTFFontList& fonts) const
+void RTFContext::findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) const
 {
     if (!font.isEmpty())
         fonts.add(font);
-    for (const auto& child : contextList)
-        child->findFontNames(fonts);
-}
-
-void RTFContext::findColors(RTFColorList& colors) const
-{
     if (useBackgroundColor)
         colors.add(backgroundColor);
     if (useForegroundColor)
         colors.add(foregroundColor);
     if (useParagraphBackgroundColor)
         colors.add(paragraphBackgroundColor);
-    for (const auto& child : contextList)
-        child->findColors(colors);
-}
-
-QByteArray RTFContext::getRTF(const RTFWriter& writer) const
-{
-    QByteArray out;
-    appendRTF(out, writer);
-    return out;
 }
 
 void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) const
@@ -104,43 +92,44 @@ void RTFContext::appendBackgroundAndScript(QByteArray& out, const RTFWriter& wri
         out += "\\sub ";
 }
 
-void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer) const
+void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayView text) const
 {
+    const Extra& x = extras ? *extras : NoExtra;
     if (pageBreak)
         out += "\\pagebb";
     const qsizetype afterPageBreak = out.size();
-    if (!paragraphStyleName.isEmpty())
-        out += writer.getParagraphStyle(paragraphStyleName);
-    if (!characterStyleName.isEmpty())
-        out += writer.getCharacterStyle(characterStyleName);
+    if (!x.paragraphStyleName.isEmpty())
+        out += writer.getParagraphStyle(x.paragraphStyleName);
+    if (!x.characterStyleName.isEmpty())
+        out += writer.getCharacterStyle(x.characterStyleName);
     switch (alignment) {
     case RTFUtilities::RTFAlignment::Left: out += "\\ql "; break;
     case RTFUtilities::RTFAlignment::Center: out += "\\qc "; break;
     case RTFUtilities::RTFAlignment::Right: out += "\\qr "; break;
     default: break;
     }
-    if (beforeSpace > 0)
-        AppendTwips(out, "\\sb", beforeSpace);
-    if (afterSpace > 0)
-        AppendTwips(out, "\\sa", afterSpace);
-    if (lineSpacing > 0) {
-        AppendWord(out, "\\sl", RoundToInt32(lineSpacing * 240));
+    if (x.beforeSpace > 0)
+        AppendTwips(out, "\\sb", x.beforeSpace);
+    if (x.afterSpace > 0)
+        AppendTwips(out, "\\sa", x.afterSpace);
+    if (x.lineSpacing > 0) {
+        AppendWord(out, "\\sl", RoundToInt32(x.lineSpacing * 240));
         out += "\\slmult1 ";
     }
-    if (leftMargin != 0)
-        AppendTwips(out, "\\li", leftMargin);
-    if (rightMargin != 0)
-        AppendTwips(out, "\\ri", rightMargin);
-    if (firstIndent != 0)
-        AppendTwips(out, "\\fi", firstIndent);
+    if (x.leftMargin != 0)
+        AppendTwips(out, "\\li", x.leftMargin);
+    if (x.rightMargin != 0)
+        AppendTwips(out, "\\ri", x.rightMargin);
+    if (x.firstIndent != 0)
+        AppendTwips(out, "\\fi", x.firstIndent);
     if (useParagraphBackgroundColor)
         AppendWord(out, "\\cbpat", writer.getColorNumber(paragraphBackgroundColor));
 
-    if (!HyperLink.isEmpty()) {
+    if (!x.HyperLink.isEmpty()) {
         // The link's own character words go into its result, so that they
         // come back with its text; underline and the link colour mark it as a link.
         out += "{\\field{\\*\\fldinst{HYPERLINK \"";
-        out += RTFUtilities::escapeLinkTarget(HyperLink);
+        out += RTFUtilities::escapeLinkTarget(x.HyperLink);
         out += "\"}}{\\fldrslt ";
         appendCharacterWords(out, writer);
         if (strikeThrough)
@@ -159,18 +148,13 @@ void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer) const
             AppendWord(out, "\\cf", writer.getColorNumber(foregroundColor));
         appendBackgroundAndScript(out, writer);
     }
-    for (const double stop : tabstops)
+    for (const double stop : x.tabstops)
         AppendTwips(out, "\\tx", stop);
-    if (!pictData.isEmpty())
-        out += pictData;
-    else if (!text.isEmpty() && HyperLink.isEmpty()) {
+    if (!x.pictData.isEmpty())
+        out += x.pictData;
+    else if (!text.isEmpty() && x.HyperLink.isEmpty()) {
         if (pageBreak && out.size() == afterPageBreak)
             out += ' '; // ends the \pagebb word before the text
         out += text;
-    }
-    for (const auto& child : contextList) {
-        out += '{';
-        child->appendRTF(out, writer);
-        out += '}';
     }
 }

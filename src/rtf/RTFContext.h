@@ -1,5 +1,5 @@
 #pragma once
-// One node of the writer's record of a document: a paragraph, or a group
+// One entry of the writer's record of a document: a paragraph, or a group
 // inside a paragraph (one text run, tab or picture), with the attributes,
 // text, picture or link that the writer was given for it. Lengths are in
 // inches until the context is written. Only attributes that are on are
@@ -8,6 +8,7 @@
 #include "framework/core/Color.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -25,55 +26,63 @@ public:
     RTFContext(const RTFContext&) = delete;
     RTFContext& operator=(const RTFContext&) = delete;
 
-    void addTabStop(double position) { tabstops.push_back(position); }
-    // A new child, written as a group after this context's own content.
-    RTFContext& newSubcontext();
+    void addTabStop(double position) { extra().tabstops.push_back(position); }
     void setSubscript(int32_t size);
     void setSuperscript(int32_t size);
-    int32_t getScriptLevel() const { return scriptLevel; }
-    const std::vector<std::unique_ptr<RTFContext>>& getContextList() const { return contextList; }
 
-    // Registers the font names and colours this context and its
-    // descendants will ask the writer to number.
-    void findFontNames(RTFFontList& fonts) const;
-    void findColors(RTFColorList& colors) const;
-    // The RTF of this context and its descendants, without braces around
-    // the context itself.
-    QByteArray getRTF(const RTFWriter& writer) const;
-    void appendRTF(QByteArray& out, const RTFWriter& writer) const;
+    // Registers the font name and colours this context will ask the writer
+    // to number.
+    void findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) const;
+    // The RTF of this context, without braces around it; `text` is its
+    // text as the writer keeps it (textStart, textSize).
+    void appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayView text) const;
 
-    double afterSpace = 0;
-    RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
-    Color backgroundColor;
-    double beforeSpace = 0;
-    bool bold = false;
-    QString characterStyleName;
-    double firstIndent = 0;
+    // What few contexts have: a paragraph's lengths, styles, a link, a
+    // picture, tab stops. Made when first set.
+    struct Extra
+    {
+        double afterSpace = 0;
+        double beforeSpace = 0;
+        double firstIndent = 0;
+        double leftMargin = 0;
+        double lineSpacing = 0;
+        double rightMargin = 0;
+        QString characterStyleName;
+        QString HyperLink;
+        QString paragraphStyleName;
+        QByteArray pictData; // a complete picture group
+        std::vector<double> tabstops;
+    };
+    Extra& extra();
+
+    // A letter has hundreds of thousands of contexts, each walked three
+    // times over: what any run may have is kept here, without gaps, in a
+    // third of the room all attributes take (the rest in Extra); what
+    // finding the fonts and colours reads comes first.
     QString font;
-    int32_t fontSize = 0;
+    Color backgroundColor;
     Color foregroundColor;
-    QString HyperLink;
-    bool italic = false;
-    double leftMargin = 0;
-    double lineSpacing = 0;
-    bool pageBreak = false;
     Color paragraphBackgroundColor;
-    QString paragraphStyleName;
-    QByteArray pictData; // a complete picture group
-    bool plain = false;
-    double rightMargin = 0;
-    bool strikeThrough = false;
-    std::vector<double> tabstops;
-    QByteArray text; // already escaped for RTF
-    bool underline = false;
     bool useBackgroundColor = false;
     bool useForegroundColor = false;
     bool useParagraphBackgroundColor = false;
+    bool bold = false;
+    bool italic = false;
+    bool pageBreak = false;
+    bool plain = false;
+    bool strikeThrough = false;
+    bool underline = false;
+    RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
+    int32_t fontSize = 0;
+    // Where the text, already escaped for RTF, lies in the writer's store of
+    // all texts: one store, not one block of memory for each run.
+    qsizetype textStart = 0;
+    qsizetype textSize = 0;
 
 private:
     void appendCharacterWords(QByteArray& out, const RTFWriter& writer) const;
     void appendBackgroundAndScript(QByteArray& out, const RTFWriter& writer) const;
 
-    std::vector<std::unique_ptr<RTFContext>> contextList;
     int32_t scriptLevel = 0;
+    std::unique_ptr<Extra> extras;
 };

@@ -6,8 +6,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <string>
 #include <limits>
 
 namespace RTFUtilities {
@@ -96,20 +96,34 @@ QByteArray hexToString(const QByteArray& hex)
 
 QByteArray escapeText(const QString& text)
 {
+    QByteArray out;
+    appendEscapedText(out, text);
+    return out;
+}
+
+void appendEscapedText(QByteArray& out, const QString& text)
+{
     const auto plain = [](char16_t c) {
         return (c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}') || c == '\t';
     };
-    // Most text is plain ASCII and goes over as it is.
-    if (std::all_of(text.cbegin(), text.cend(), [&plain](QChar c) { return plain(c.unicode()); }))
-        return text.toLatin1();
-    std::string out;
-    out.reserve(size_t(text.size()) + 16);
+    const qsizetype n = text.size();
+    // Most text is plain ASCII and goes over as it is, narrowed in place.
+    if (std::all_of(text.cbegin(), text.cend(), [&plain](QChar c) { return plain(c.unicode()); })) {
+        const qsizetype start = out.size();
+        out.resize(start + n);
+        char* to = out.data() + start;
+        const QChar* from = text.constData();
+        for (qsizetype i = 0; i < n; ++i)
+            to[i] = char(from[i].unicode());
+        return;
+    }
     const auto appendUnit = [&out](char16_t unit) {
         // RTF parameters are signed 16-bit: units above 32767 are written negative.
-        out += std::to_string(unit > 32767 ? int(unit) - 65536 : int(unit));
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, unit > 32767 ? int(unit) - 65536 : int(unit)).ptr;
+        out.append(digits, end - digits);
         out += ' ';
     };
-    const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
         if (plain(c)) {
@@ -134,7 +148,6 @@ QByteArray escapeText(const QString& text)
             appendUnit(c);
         }
     }
-    return QByteArray::fromStdString(out);
 }
 
 QByteArray escapeLinkTarget(const QString& target)

@@ -41,6 +41,8 @@ char hexPairValue(char high, char low);
 // U+FFFF as one \u run of its surrogate pair), so the result is one line of
 // ASCII that reads back to exactly the same characters.
 QByteArray escapeText(const QString& text);
+// The same appended to what is there.
+void appendEscapedText(QByteArray& out, const QString& text);
 // A link target fit to stand between the quotation marks of a HYPERLINK
 // field, as word processors write one: a backslash or a quotation mark of
 // the target is preceded by a backslash (the field's own escape), then the

@@ -18,6 +18,9 @@ QByteArray StyleReference(const std::vector<std::shared_ptr<Style>>& styles, con
     return {};
 }
 
+// Contexts in one block of memory.
+constexpr size_t ContextBlock = 256;
+
 } // namespace
 
 RTFWriter::RTFWriter()
@@ -35,16 +38,28 @@ void RTFWriter::addParagraphStyle(std::shared_ptr<RTFParagraphStyle> style)
     paragraphStyles.push_back(std::move(style));
 }
 
+RTFContext& RTFWriter::newContext()
+{
+    if (contextCount % ContextBlock == 0)
+        contextBlocks.push_back(std::make_unique<RTFContext[]>(ContextBlock));
+    return contextBlocks.back()[contextCount++ % ContextBlock];
+}
+
+const RTFContext& RTFWriter::contextAt(size_t i) const
+{
+    return contextBlocks[i / ContextBlock][i % ContextBlock];
+}
+
 void RTFWriter::newParagraph()
 {
-    contextList.push_back(std::make_unique<RTFContext>());
-    currentContext = contextList.back().get();
+    paragraphStarts.push_back(contextCount);
+    currentContext = &newContext();
     subcontext = nullptr;
 }
 
 void RTFWriter::startGroup()
 {
-    subcontext = &currentContext->newSubcontext();
+    subcontext = &newContext();
 }
 
 void RTFWriter::endGroup()
@@ -78,6 +93,20 @@ void RTFWriter::setBackgroundColor(const Color& color)
     context.useBackgroundColor = true;
 }
 
+void RTFWriter::setText(const QString& text)
+{
+    RTFContext& context = getContext();
+    context.textStart = texts.size();
+    RTFUtilities::appendEscapedText(texts, text);
+    context.textSize = texts.size() - context.textStart;
+}
+
+void RTFWriter::setPicture(const QByteArray& group)
+{
+    getContext().extra().pictData = group;
+    pictureBytes += group.size();
+}
+
 void RTFWriter::setPageSize(double width, double height)
 {
     docAttributes.pageWidth = RTFUtilities::inchesToTwips(width);
@@ -94,9 +123,11 @@ void RTFWriter::setDocumentMargins(double left, double right, double top, double
 
 QString RTFWriter::getRTF()
 {
-    findFontNames();
-    findColors();
+    findFontsAndColors();
     QByteArray out;
+    // Room for the whole at once: the texts and pictures, and the control
+    // words of a paragraph or run around them (a few dozen characters).
+    out.reserve(texts.size() + pictureBytes + qsizetype(contextCount) * 48 + 1024);
     out += "{\\rtf1 \\ansi ";
     // Font 0 is the default font (of text that names none) only when the
     // writer has one; readers give text without a font the \deff font.
@@ -111,34 +142,27 @@ QString RTFWriter::getRTF()
     return QString::fromLatin1(out);
 }
 
-void RTFWriter::findFontNames()
+void RTFWriter::findFontsAndColors()
 {
     fontList.clear();
-    defaultContext.findFontNames(fontList);
-    for (const auto& context : contextList)
-        context->findFontNames(fontList);
-    for (const auto& style : characterStyles)
+    colorList.clear();
+    colorList.add(Color{}); // black is always there
+    defaultContext.findFontsAndColors(fontList, colorList);
+    for (size_t i = 0; i < contextCount; ++i)
+        contextAt(i).findFontsAndColors(fontList, colorList);
+    for (const auto& style : characterStyles) {
         if (!style->fontName.get().isEmpty())
             fontList.add(style->fontName.get());
-    for (const auto& style : paragraphStyles)
+        style->findColors(colorList);
+    }
+    for (const auto& style : paragraphStyles) {
         if (!style->fontName.get().isEmpty())
             fontList.add(style->fontName.get());
+        style->findColors(colorList);
+    }
     // The default font is entry 0 by itself.
     if (!defaultContext.font.isEmpty())
         fontList.remove(defaultContext.font);
-}
-
-void RTFWriter::findColors()
-{
-    colorList.clear();
-    colorList.add(Color{}); // black is always there
-    defaultContext.findColors(colorList);
-    for (const auto& context : contextList)
-        context->findColors(colorList);
-    for (const auto& style : characterStyles)
-        style->findColors(colorList);
-    for (const auto& style : paragraphStyles)
-        style->findColors(colorList);
 }
 
 void RTFWriter::writeFontTable(QByteArray& out)
@@ -209,10 +233,21 @@ void RTFWriter::writePreliminaries(QByteArray& out) const
 
 void RTFWriter::writeContent(QByteArray& out) const
 {
-    for (size_t i = 0; i < contextList.size(); ++i) {
+    const auto write = [&](size_t i) {
+        const RTFContext& context = contextAt(i);
+        context.appendRTF(out, *this, QByteArrayView(texts).sliced(context.textStart, context.textSize));
+    };
+    for (size_t p = 0; p < paragraphStarts.size(); ++p) {
         out += "{\\pard ";
-        contextList[i]->appendRTF(out, *this);
-        out += i + 1 < contextList.size() ? "\\par}" : "}";
+        write(paragraphStarts[p]);
+        // The paragraph's groups, each in its braces.
+        const size_t end = p + 1 < paragraphStarts.size() ? paragraphStarts[p + 1] : contextCount;
+        for (size_t i = paragraphStarts[p] + 1; i < end; ++i) {
+            out += '{';
+            write(i);
+            out += '}';
+        }
+        out += p + 1 < paragraphStarts.size() ? "\\par}" : "}";
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Builds one RTF document. The caller records page settings, stylesheet
 // entries, paragraphs and their groups, attributes, text and pictures; the
-// writer keeps them in a tree of contexts (one per paragraph, one child per
-// group) and, when asked for the text, numbers the fonts, colours and
+// writer keeps them as contexts (one per paragraph, then one per group of
+// it) and, when asked for the text, numbers the fonts, colours and
 // styles in use and writes the tables, the page setup and the content.
 // Attribute calls act on the open group, or on the paragraph when no group
 // is open. The output is one line of ASCII.
@@ -40,15 +40,15 @@ public:
 
     // Paragraph attributes (inches, a multiple of single spacing)
     void setAlignment(RTFUtilities::RTFAlignment alignment) { getContext().alignment = alignment; }
-    void setBeforeSpace(double inches) { getContext().beforeSpace = inches; }
-    void setAfterSpace(double inches) { getContext().afterSpace = inches; }
-    void setLineSpacing(double multiple) { getContext().lineSpacing = multiple; }
-    void setLeftMargin(double inches) { getContext().leftMargin = inches; }
-    void setRightMargin(double inches) { getContext().rightMargin = inches; }
-    void setFirstIndent(double inches) { getContext().firstIndent = inches; }
+    void setBeforeSpace(double inches) { getContext().extra().beforeSpace = inches; }
+    void setAfterSpace(double inches) { getContext().extra().afterSpace = inches; }
+    void setLineSpacing(double multiple) { getContext().extra().lineSpacing = multiple; }
+    void setLeftMargin(double inches) { getContext().extra().leftMargin = inches; }
+    void setRightMargin(double inches) { getContext().extra().rightMargin = inches; }
+    void setFirstIndent(double inches) { getContext().extra().firstIndent = inches; }
     void setParagraphBackgroundColor(const Color& color);
     void setPageBreak() { getContext().pageBreak = true; }
-    void setParagraphStyle(const QString& name) { getContext().paragraphStyleName = name; }
+    void setParagraphStyle(const QString& name) { getContext().extra().paragraphStyleName = name; }
     void addTabStop(double inches) { getContext().addTabStop(inches); }
 
     // Character attributes (points)
@@ -63,13 +63,13 @@ public:
     void setBackgroundColor(const Color& color);
     void setSubscript(int32_t points) { getContext().setSubscript(points); }
     void setSuperscript(int32_t points) { getContext().setSuperscript(points); }
-    void setCharacterStyle(const QString& name) { getContext().characterStyleName = name; }
-    void setHyperLink(const QString& target) { getContext().HyperLink = target; }
+    void setCharacterStyle(const QString& name) { getContext().extra().characterStyleName = name; }
+    void setHyperLink(const QString& target) { getContext().extra().HyperLink = target; }
 
     // Content
-    void setText(const QString& text) { getContext().text = RTFUtilities::escapeText(text); }
+    void setText(const QString& text);
     // A complete picture group, as RTFUtilities::pictureToRTF makes it.
-    void setPicture(const QByteArray& group) { getContext().pictData = group; }
+    void setPicture(const QByteArray& group);
 
     // Document (inches)
     void setPageSize(double width, double height);
@@ -86,8 +86,7 @@ public:
     QByteArray getParagraphStyle(const QString& name) const;
 
 private:
-    void findFontNames();
-    void findColors();
+    void findFontsAndColors();
     void writeFontTable(QByteArray& out);
     void writeColorTable(QByteArray& out);
     void writeStylesheet(QByteArray& out);
@@ -99,8 +98,19 @@ private:
     RTFFontList fontList;
     RTFColorList colorList;
     int32_t iHyperlinkColor = -1;
+    RTFContext& newContext();
+    const RTFContext& contextAt(size_t i) const;
+
     RTFContext defaultContext;
-    std::vector<std::unique_ptr<RTFContext>> contextList;
+    // Every paragraph and group in the order made, each paragraph followed
+    // by its groups (those made before the first paragraph belong to the
+    // default context), in blocks that never move: a letter's thousands of
+    // runs take a few blocks of memory, not one each.
+    std::vector<std::unique_ptr<RTFContext[]>> contextBlocks;
+    size_t contextCount = 0;
+    std::vector<size_t> paragraphStarts; // where each paragraph is among them
+    QByteArray texts;       // the contexts' texts, escaped, one after another
+    qsizetype pictureBytes = 0; // of the pictures set, for the room the RTF takes
     RTFContext* currentContext;
     RTFContext* subcontext = nullptr;
     RTFDocumentAttributes docAttributes;

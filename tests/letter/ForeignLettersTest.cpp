@@ -57,14 +57,14 @@ protected:
                 } else {
                     auto& r = static_cast<FTStyleRun&>(*item);
                     QString run = QStringLiteral("  \"%1\" %2").arg(r.getText(false), r.font());
-                    if (r.bold)
+                    if (r.look().bold)
                         run += QStringLiteral(" b");
-                    if (r.underline)
+                    if (r.look().underline)
                         run += QStringLiteral(" u");
-                    if (r.scriptLevel)
-                        run += QStringLiteral(" script=%1").arg(r.scriptLevel);
-                    if (!(r.textColor == Color::RGB(0, 0, 0)))
-                        run += QStringLiteral(" c=") + Hex(r.textColor);
+                    if (r.look().scriptLevel)
+                        run += QStringLiteral(" script=%1").arg(r.look().scriptLevel);
+                    if (!(r.look().textColor == Color::RGB(0, 0, 0)))
+                        run += QStringLiteral(" c=") + Hex(r.look().textColor);
                     if (r.useBackgroundColor())
                         run += QStringLiteral(" bg=") + Hex(r.getBackgroundColor());
                     if (!r.link().HyperLink.isEmpty())

@@ -79,13 +79,13 @@ TEST(LetterPlaceholders, TakeTheLookOfTheirFirstCharacter)
     ASSERT_EQ(letter.text(), "Dear Jane Q. Sample, 1,234.50 Rent.");
     const FTStyleRun* payee = letter.runOf(QStringLiteral("Jane"));
     ASSERT_TRUE(payee);
-    EXPECT_TRUE(payee->italic);
-    EXPECT_FALSE(payee->bold);
+    EXPECT_TRUE(payee->look().italic);
+    EXPECT_FALSE(payee->look().bold);
     EXPECT_TRUE(payee->getText(false).startsWith("Jane Q. Sample")) << "one run, not split by the old looks";
-    EXPECT_TRUE(letter.runOf(QStringLiteral("1,234.50"))->bold);
+    EXPECT_TRUE(letter.runOf(QStringLiteral("1,234.50"))->look().bold);
     const FTStyleRun* memo = letter.runOf(QStringLiteral("Rent"));
-    EXPECT_TRUE(memo->italic && memo->underline);
-    EXPECT_FALSE(letter.runOf(QStringLiteral("Dear"))->italic);
+    EXPECT_TRUE(memo->look().italic && memo->look().underline);
+    EXPECT_FALSE(letter.runOf(QStringLiteral("Dear"))->look().italic);
 }
 
 TEST(LetterArea, StandsBelowTheCheckOrAboveItAtTheBottom)

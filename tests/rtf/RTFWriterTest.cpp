@@ -280,6 +280,50 @@ TEST(RTFWriter, AttributesBeforeTheFirstParagraphAreNotContent)
     w.setBold();
     w.newParagraph();
     EXPECT_EQ(Paragraph(w), "");
+
+    // A group made before the first paragraph is not content either; its
+    // font is in the table all the same.
+    RTFWriter group;
+    group.startGroup();
+    group.setFont("Lead");
+    group.setText("lost");
+    group.endGroup();
+    group.newParagraph();
+    group.setText("kept");
+    const QString rtf = group.getRTF();
+    EXPECT_TRUE(rtf.contains("{\\fonttbl {\\f0\\fnil Lead;}}")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains("lost")) << rtf.toStdString();
+    EXPECT_EQ(Paragraph(group), "kept");
+}
+
+// Thousands of paragraphs and runs, as a long letter has, each written in
+// its place with its own text and font, the same font named by the same
+// text or by text of its own in another case.
+TEST(RTFWriter, EveryParagraphAndGroupOfALongDocumentInItsPlace)
+{
+    const QString shared[] = {"Arial", "Times", "Courier"};
+    RTFWriter w;
+    QString expected;
+    for (int p = 0; p < 700; ++p) {
+        w.newParagraph();
+        w.setText(QString("p%1 ").arg(p));
+        expected += QString("{\\pard p%1 ").arg(p);
+        for (int g = 0; g < p % 4; ++g) {
+            w.startGroup();
+            const int font = (p + g) % 3;
+            w.setFont(g == 2 ? shared[font].toUpper() : shared[font]);
+            w.setText("replaced");
+            w.setText(QString("{%1.%2}").arg(p).arg(g));
+            w.endGroup();
+            // Numbered as first met: Times, Courier, Arial.
+            expected += QString("{\\f%1 \\{%2.%3\\}}").arg((font + 2) % 3).arg(p).arg(g);
+        }
+        expected += p < 699 ? "\\par}" : "}";
+    }
+    const QString rtf = w.getRTF();
+    EXPECT_TRUE(rtf.startsWith(Prolog + "{\\fonttbl {\\f0\\fnil Times;}{\\f1\\fnil Courier;}{\\f2\\fnil Arial;}}"))
+        << rtf.left(200).toStdString();
+    EXPECT_TRUE(rtf.endsWith(LetterSetup + expected + "}")) << rtf.right(200).toStdString();
 }
 
 TEST(RTFWriter, OutputIsOneLineOfAscii)

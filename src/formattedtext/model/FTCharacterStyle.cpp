@@ -21,17 +21,17 @@ FTCharacterStyle::FTCharacterStyle(FTHost* parent, const QString& name)
 FTCharacterStyle::FTCharacterStyle(FTHost* parent, FTStyleRun& run) : FTBase(parent)
 {
     backgroundColor = Defined<Color>(run.getBackgroundColor(), run.useBackgroundColor());
-    bold.set(run.bold);
-    italic.set(run.italic);
-    strikeThrough.set(run.strikeThrough);
-    underline.set(run.underline);
-    scriptLevel.set(run.scriptLevel);
-    textColor.set(run.textColor);
+    bold.set(run.look().bold);
+    italic.set(run.look().italic);
+    strikeThrough.set(run.look().strikeThrough);
+    underline.set(run.look().underline);
+    scriptLevel.set(run.look().scriptLevel);
+    textColor.set(run.look().textColor);
     fontName.set(run.font());
     fontSize.set(run.getFontSize());
-    markColor = run.markColor;
-    markOn = run.marked;
-    markColorDefined = run.marked;
+    markColor = run.look().markColor;
+    markOn = run.look().marked;
+    markColorDefined = run.look().marked;
 }
 
 std::shared_ptr<FTCharacterStyle> FTCharacterStyle::clone() const

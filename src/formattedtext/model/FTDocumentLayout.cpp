@@ -30,7 +30,12 @@ constexpr double minimumTextExtent = 1.0 / 72.0;
 // (a whole letter read or laid out again); a keystroke or a paste composes
 // on the calling thread alone.
 constexpr size_t paragraphsPerThread = 64;
-constexpr unsigned maximumThreads = 8;
+// A letter met for the first time is shaped word by word, and every shaping
+// takes Qt's one font-database lock: past four threads opening the letter
+// gains nothing, while each thread maps every font file again (a couple of
+// megabytes resident each) and makes its fonts anew, which a letter of a
+// few hundred pages pays more for than it gains.
+constexpr unsigned maximumThreads = 4;
 // Paragraphs a thread takes at a time.
 constexpr size_t paragraphsPerTake = 8;
 

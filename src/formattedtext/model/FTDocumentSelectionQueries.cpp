@@ -123,63 +123,63 @@ bool FTDocument::pendingOrCaret(bool (*pending)(const FTCharacterStyle&), bool (
 bool FTDocument::selectionBold(bool any)
 {
     if (isSelected())
-        return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).bold; });
+        return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).look().bold; });
     return pendingOrCaret(
         [](const FTCharacterStyle& s) { return s.bold.valueOr(false); },
-        [](const FTStyleRun& r) { return r.bold; });
+        [](const FTStyleRun& r) { return r.look().bold; });
 }
 
 bool FTDocument::selectionItalic(bool any)
 {
     if (isSelected())
-        return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).italic; });
+        return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).look().italic; });
     return pendingOrCaret(
         [](const FTCharacterStyle& s) { return s.italic.valueOr(false); },
-        [](const FTStyleRun& r) { return r.italic; });
+        [](const FTStyleRun& r) { return r.look().italic; });
 }
 
 bool FTDocument::selectionSubscript(bool any)
 {
     if (isSelected())
-        return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).scriptLevel < 0; });
+        return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).look().scriptLevel < 0; });
     return pendingOrCaret(
         [](const FTCharacterStyle& s) { return s.scriptLevel.valueOr(0) < 0; },
-        [](const FTStyleRun& r) { return r.scriptLevel < 0; });
+        [](const FTStyleRun& r) { return r.look().scriptLevel < 0; });
 }
 
 bool FTDocument::selectionSuperscript(bool any)
 {
     if (isSelected())
-        return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).scriptLevel > 0; });
+        return anyOrAll(*this, Items::StyleRuns, any, [](FTObject& i) { return asRun(i).look().scriptLevel > 0; });
     return pendingOrCaret(
         [](const FTCharacterStyle& s) { return s.scriptLevel.valueOr(0) > 0; },
-        [](const FTStyleRun& r) { return r.scriptLevel > 0; });
+        [](const FTStyleRun& r) { return r.look().scriptLevel > 0; });
 }
 
 bool FTDocument::selectionUnderline(bool any)
 {
     if (isSelected())
-        return anyOrAll(*this, Items::All, any, [](FTObject& i) { return i.underline; });
+        return anyOrAll(*this, Items::All, any, [](FTObject& i) { return i.look().underline; });
     return pendingOrCaret(
         [](const FTCharacterStyle& s) { return s.underline.valueOr(false); },
-        [](const FTStyleRun& r) { return r.underline; });
+        [](const FTStyleRun& r) { return r.look().underline; });
 }
 
 bool FTDocument::selectionStrikethrough(bool any)
 {
     if (isSelected())
-        return anyOrAll(*this, Items::All, any, [](FTObject& i) { return i.strikeThrough; });
+        return anyOrAll(*this, Items::All, any, [](FTObject& i) { return i.look().strikeThrough; });
     return pendingOrCaret(
         [](const FTCharacterStyle& s) { return s.strikeThrough.valueOr(false); },
-        [](const FTStyleRun& r) { return r.strikeThrough; });
+        [](const FTStyleRun& r) { return r.look().strikeThrough; });
 }
 
 bool FTDocument::selectionMarked(bool any)
 {
     if (isSelected())
-        return anyOrAll(*this, Items::All, any, [](FTObject& i) { return i.marked; });
+        return anyOrAll(*this, Items::All, any, [](FTObject& i) { return i.look().marked; });
     std::shared_ptr<FTStyleRun> run = getCurrentStyleRun();
-    return run && run->marked;
+    return run && run->look().marked;
 }
 
 bool FTDocument::selectionShadow(Color& color, double& blur, double& offset, double& angle, double& opacity, bool any)
@@ -226,11 +226,11 @@ int FTDocument::selectionOpacity(int candidate)
 {
     if (!isSelected()) {
         std::shared_ptr<FTStyleRun> run = getCurrentStyleRun();
-        return run ? FTNumeric::toInt32(run->colorOpacity) : 0;
+        return run ? FTNumeric::toInt32(run->look().colorOpacity) : 0;
     }
     return FTNumeric::toInt32(candidateValue<double>(
         double(candidate), 0.0, [&](auto visit) { visitItems(*this, Items::StyleRuns, visit); },
-        [](FTObject& i) { return i.colorOpacity; }, exactly));
+        [](FTObject& i) { return i.look().colorOpacity; }, exactly));
 }
 
 int FTDocument::selectionAlignment(int candidate)
@@ -260,9 +260,9 @@ Color FTDocument::selectionFontColor(bool& uniform)
     if (!isSelected()) {
         std::shared_ptr<FTStyleRun> run = getCurrentStyleRun();
         uniform = run != nullptr;
-        return run ? run->textColor : Color::RGB(0, 0, 0);
+        return run ? run->look().textColor : Color::RGB(0, 0, 0);
     }
-    return uniformValue(*this, uniform, Color::RGB(0, 0, 0), [](FTStyleRun& r) { return r.textColor; });
+    return uniformValue(*this, uniform, Color::RGB(0, 0, 0), [](FTStyleRun& r) { return r.look().textColor; });
 }
 
 Color FTDocument::selectionBackgroundColor(bool& uniform)

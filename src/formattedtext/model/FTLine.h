@@ -8,6 +8,7 @@
 #include "formattedtext/model/FTObject.h"
 #include "framework/gfx/Graphics.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     // Characters first through last (1-based, at least one) of a run the
     // line cuts: the line holds them as a span of the paragraph's run.
     void addSpan(const FTObjectPtr& run, int first, int last);
+    // Room for the items about to be added: a long letter has tens of
+    // thousands of lines, and a vector grown one item at a time would
+    // leave most of them holding twice the room they use.
+    void reserveItems(int count) { items.reserve(size_t(std::max(count, 0))); }
     void setLineSpacing(double spacing) { lineSpacing = spacing; }
     // 1 first, 2 middle, 3 last, 4 only line; the spaces are inches.
     void setLineType(int type, double before, double after);

@@ -17,14 +17,8 @@ void FTObject::copy(FTObject& t) const
     FTBase::copy(t);
     t.endPosition = endPosition;
     t.startPosition = startPosition;
-    t.backgroundColor = backgroundColor;
-    t.useBackgroundColorFlag = useBackgroundColorFlag;
+    t.lookRecord = lookRecord;
     t.id = id;
-    t.markColor = markColor;
-    t.marked = marked;
-    t.strikeThrough = strikeThrough;
-    t.textColor = textColor;
-    t.underline = underline;
     // The selection rectangle goes with the copy; where it was drawn does not.
     if (rare || t.rare) {
         const DrawnPlace from = drawnPlaceOrPlain();
@@ -35,7 +29,6 @@ void FTObject::copy(FTObject& t) const
         to.selectHeight = from.selectHeight;
     }
     t.setLink(link());
-    t.colorOpacity = colorOpacity;
     t.setShadow(shadow());
 }
 
@@ -120,13 +113,15 @@ int32_t FTObject::seekEndPosition(int32_t, int32_t)
 
 void FTObject::changeBackgroundColor()
 {
-    useBackgroundColorFlag = false;
+    changeLook([](FTLook& l) { l.useBackgroundColor = false; });
 }
 
 void FTObject::changeBackgroundColor(const Color& color)
 {
-    backgroundColor = color;
-    useBackgroundColorFlag = true;
+    changeLook([&](FTLook& l) {
+        l.backgroundColor = color;
+        l.useBackgroundColor = true;
+    });
 }
 
 void FTObject::ChangeHyperLink(const QString& target, bool newWindow)
@@ -164,8 +159,10 @@ void FTObject::ChangeHyperLinkColor(const Color& normal, const Color& rollover, 
 
 void FTObject::changeMark(const Color& color)
 {
-    marked = true;
-    markColor = color;
+    changeLook([&](FTLook& l) {
+        l.marked = true;
+        l.markColor = color;
+    });
 }
 
 void FTObject::ChangeShadow(bool on, const Color& color, double offset, double blur, double opacity,
@@ -183,21 +180,23 @@ void FTObject::ChangeShadow(bool on, const Color& color, double offset, double b
 
 void FTObject::changeStyle(int which, bool on)
 {
-    switch (which) {
-    case 0:
-        underline = false;
-        strikeThrough = false;
-        textColor = Color::RGB(0, 0, 0);
-        break;
-    case 3:
-        underline = on;
-        break;
-    case 4:
-        strikeThrough = on;
-        break;
-    default:
-        break;
-    }
+    changeLook([&](FTLook& l) {
+        switch (which) {
+        case 0:
+            l.underline = false;
+            l.strikeThrough = false;
+            l.textColor = Color::RGB(0, 0, 0);
+            break;
+        case 3:
+            l.underline = on;
+            break;
+        case 4:
+            l.strikeThrough = on;
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void FTObject::updateWithStyle(const FTCharacterStyle* style)
@@ -208,9 +207,11 @@ void FTObject::updateWithStyle(const FTCharacterStyle* style)
 
 void FTObject::clearLines()
 {
-    underline = false;
-    strikeThrough = false;
-    marked = false;
+    changeLook([](FTLook& l) {
+        l.underline = false;
+        l.strikeThrough = false;
+        l.marked = false;
+    });
 }
 
 void FTObject::removeHyperlinks()

@@ -4,6 +4,7 @@
 // the item's place in its paragraph (1-based first and last positions), and
 // the defaults of an indivisible one-character item.
 #include "formattedtext/model/FTBase.h"
+#include "formattedtext/model/FTLook.h"
 #include "framework/core/Color.h"
 
 #include <QString>
@@ -83,6 +84,8 @@ public:
     virtual void getRTF(RTFWriter& writer);
     // Takes the RTF reader's character attributes that every kind carries.
     virtual void copyStyleData(const RTFStyleAttributes& attributes);
+    // The same attributes onto a look.
+    static void takeStyleData(FTLook& look, const RTFStyleAttributes& attributes);
 
     virtual void insertText(int32_t, const QString&) {}
     virtual void deleteLeft(int32_t) {}
@@ -93,20 +96,29 @@ public:
     // Attribute changes of the range formatting commands.
     void changeBackgroundColor();
     void changeBackgroundColor(const Color& color);
-    void changeColor(const Color& color) { textColor = color; }
+    void changeColor(const Color& color)
+    {
+        changeLook([&](FTLook& l) { l.textColor = color; });
+    }
     void ChangeHyperLink(const QString& target, bool newWindow);
     void ChangeHyperLinkColor(const Color& normal, const Color& rollover, const Color& visited,
                               const Color& disabled, bool ulNormal, bool ulRollover, bool ulVisited,
                               bool ulDisabled);
-    void changeMark() { marked = false; }
+    void changeMark()
+    {
+        changeLook([](FTLook& l) { l.marked = false; });
+    }
     void changeMark(const Color& color);
-    void ChangeOpacity(double value) { colorOpacity = value; }
+    void ChangeOpacity(double value)
+    {
+        changeLook([&](FTLook& l) { l.colorOpacity = value; });
+    }
     void ChangeShadow(bool on, const Color& color, double offset, double blur, double opacity, double angle);
     // 0 plain, 1 bold, 2 italic, 3 underline, 4 strike-through, 5 superscript, 6 subscript.
     virtual void changeStyle(int which, bool on);
     virtual void updateWithStyle(const FTCharacterStyle* style);
     void clearLines();
-    bool hasLines() const { return underline || strikeThrough || marked; }
+    bool hasLines() const { return lookRecord->underline || lookRecord->strikeThrough || lookRecord->marked; }
     void removeHyperlinks();
     Color getHyperLinkColor(int state) const;
     // The item's own four link colours, whether or not they are in use, and
@@ -114,8 +126,22 @@ public:
     void getHyperLinkColorAndUnderline(Color& normal, Color& rollover, Color& visited, Color& disabled,
                                        bool& ulNormal, bool& ulRollover, bool& ulVisited, bool& ulDisabled) const;
 
-    Color getBackgroundColor() const { return backgroundColor; }
-    bool useBackgroundColor() const { return useBackgroundColorFlag; }
+    Color getBackgroundColor() const { return lookRecord->backgroundColor; }
+    bool useBackgroundColor() const { return lookRecord->useBackgroundColor; }
+
+    // The item's look, shared with every item that looks the same.
+    const FTLook& look() const { return *lookRecord; }
+    // Changes this item's look alone: change edits a copy of it, and the
+    // item then shares the record of the look it made.
+    template <class Change>
+    void changeLook(Change&& change)
+    {
+        FTLook changed = *lookRecord;
+        change(changed);
+        if (!(changed == *lookRecord))
+            lookRecord = FTLook::kept(changed);
+    }
+    void setLook(const FTLook& value) { lookRecord = FTLook::kept(value); }
     int32_t getId() const { return id; }
     int32_t getStartPosition() const { return startPosition; }
     int32_t getEndPosition() const { return endPosition; }
@@ -247,36 +273,19 @@ private:
     DrawnPlace& drawnPlace() { return rarePart().drawn; }
     const DrawnPlace& drawnPlaceOrPlain() const;
 
-    // The members, whatever their access, largest first and the flags
-    // last: padding would cost megabytes in a long letter, and a run puts
-    // its own flags into what the last ones leave of the last word.
-public:
-    double colorOpacity = 0;
-
+    // The members largest first and the flag last: padding would cost
+    // megabytes in a long letter, and a run puts its own flags into what
+    // the last one leaves of the last word.
 protected:
     FTParagraph* paragraph = nullptr;
 
 private:
     std::unique_ptr<Rare> rare;
-
-public:
-    Color markColor;
-    Color textColor;
-
-private:
-    Color backgroundColor = Color::RGB(0xFF, 0xFF, 0xFF);
+    const FTLook* lookRecord = FTLook::plain();
     int32_t endPosition = 0;
     int32_t id = 0;
     int32_t startPosition = 0;
-
-public:
-    bool marked = false;
-    bool strikeThrough = false;
-    bool underline = false;
-
-private:
     mutable bool emptySelect = false;
-    bool useBackgroundColorFlag = false;
 };
 
 using FTObjectPtr = std::shared_ptr<FTObject>;

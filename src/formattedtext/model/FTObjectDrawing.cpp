@@ -65,7 +65,7 @@ double FTObject::getObjectScale(bool printing, double scale) const
 Color FTObject::getObjectColor() const
 {
     Color c = parentControl && parentControl->getFocusState() ? HighlightColor() : Color::RGB(0xDA, 0xDA, 0xDA);
-    if (useBackgroundColorFlag)
+    if (lookRecord->useBackgroundColor)
         c = Color::RGB(std::max(c.Red - 50, 0), std::max(c.Green - 50, 0), std::max(c.Blue - 50, 0));
     return c;
 }
@@ -105,7 +105,7 @@ double FTObject::getWidth(const Span& span, int first, int last, double scale)
 void FTObject::drawObjectBackground(Graphics& g, const Span& span, int x, int right, double top, double height,
                                     bool printing, double scale)
 {
-    if (!useBackgroundColorFlag)
+    if (!lookRecord->useBackgroundColor)
         return;
     int w = FTNumeric::toInt32(getWidth(span, getObjectScale(printing, scale)));
     if (right < x + w)
@@ -113,7 +113,7 @@ void FTObject::drawObjectBackground(Graphics& g, const Span& span, int x, int ri
     // An item without width still shows a patch of its colour.
     if (w == 0)
         w = 5;
-    g.SetForeColor(backgroundColor);
+    g.SetForeColor(lookRecord->backgroundColor);
     g.FillRect(x, FTNumeric::toInt32(top), w, FTNumeric::toInt32(height));
 }
 
@@ -149,7 +149,7 @@ bool FTObject::fillSelectedBackground(Graphics& g, const Span& span, int x, int 
 
 void FTObject::drawMark(Graphics& g, int width, int x, int y, bool printing, double scale)
 {
-    if (getLength() == 0 || !marked)
+    if (getLength() == 0 || !lookRecord->marked)
         return;
     int lineY = y + 1;
     if (printing) {
@@ -159,19 +159,19 @@ void FTObject::drawMark(Graphics& g, int width, int x, int y, bool printing, dou
     } else {
         g.SetPenHeight(2);
     }
-    levelLine(g, markColor, x, lineY, width);
+    levelLine(g, lookRecord->markColor, x, lineY, width);
 }
 
 void FTObject::drawUnderline(Graphics& g, int width, int x, int y, bool printing, double scale)
 {
-    if (getLength() == 0 || !underline || width <= 0)
+    if (getLength() == 0 || !lookRecord->underline || width <= 0)
         return;
     levelLine(g, g.ForeColor(), x, underlineRow(g, y, printing, scale), width);
 }
 
 void FTObject::drawStrikethrough(Graphics& g, int width, int x, int y, bool printing, double scale)
 {
-    if (getLength() == 0 || !strikeThrough)
+    if (getLength() == 0 || !lookRecord->strikeThrough)
         return;
     if (printing) {
         g.SetPenHeight(printPen(scale));
@@ -189,7 +189,7 @@ void FTObject::drawHyperLink(Graphics& g, int width, int x, int y, bool printing
         return;
     int lineY = underlineRow(g, y, printing, scale);
     Color color = getHyperLinkColor(0);
-    if (colorOpacity > 0)
-        color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(colorOpacity / 100 * 255), 0, 255));
+    if (lookRecord->colorOpacity > 0)
+        color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(lookRecord->colorOpacity / 100 * 255), 0, 255));
     levelLine(g, color, x, lineY, width);
 }

@@ -23,13 +23,16 @@ QString boolText(bool value)
 FTObject::FTObject(FTHost* parent, const XmlElement& e, bool assignId) : FTObject(parent, assignId)
 {
     using namespace FTXmlValues;
-    backgroundColor = readColor(e, QStringLiteral("bc"), white);
-    useBackgroundColorFlag = readBool(e, QStringLiteral("bcd"));
-    markColor = readColor(e, QStringLiteral("mc"), white);
-    marked = readBool(e, QStringLiteral("m"));
-    strikeThrough = readBool(e, QStringLiteral("st"));
-    textColor = readColor(e, QStringLiteral("tc"), black);
-    underline = readBool(e, QStringLiteral("u"));
+    FTLook look;
+    look.backgroundColor = readColor(e, QStringLiteral("bc"), white);
+    look.useBackgroundColor = readBool(e, QStringLiteral("bcd"));
+    look.markColor = readColor(e, QStringLiteral("mc"), white);
+    look.marked = readBool(e, QStringLiteral("m"));
+    look.strikeThrough = readBool(e, QStringLiteral("st"));
+    look.textColor = readColor(e, QStringLiteral("tc"), black);
+    look.underline = readBool(e, QStringLiteral("u"));
+    look.colorOpacity = readReal(e, QStringLiteral("cuto"), 0, 100);
+    setLook(look);
     readTag(*this, e);
     Link l = link();
     l.HyperLink = e.GetAttribute(QStringLiteral("cushl"));
@@ -55,7 +58,6 @@ FTObject::FTObject(FTHost* parent, const XmlElement& e, bool assignId) : FTObjec
     sh.shadowOpacity = readReal(e, QStringLiteral("cusop"), 0, 100);
     sh.shadowAngle = readReal(e, QStringLiteral("cusa"));
     setShadow(sh);
-    colorOpacity = readReal(e, QStringLiteral("cuto"), 0, 100);
 }
 
 void FTObject::getXML(XmlDocument&, XmlElement&)
@@ -64,33 +66,34 @@ void FTObject::getXML(XmlDocument&, XmlElement&)
 
 void FTObject::getBaseXML(XmlElement& e)
 {
-    if (useBackgroundColorFlag) {
-        e.SetAttribute(QStringLiteral("bc"), FTUtilities::colorToString(backgroundColor));
+    const FTLook& l = look();
+    if (l.useBackgroundColor) {
+        e.SetAttribute(QStringLiteral("bc"), FTUtilities::colorToString(l.backgroundColor));
         e.SetAttribute(QStringLiteral("bcd"), boolText(true));
     }
-    if (marked) {
+    if (l.marked) {
         e.SetAttribute(QStringLiteral("m"), boolText(true));
-        e.SetAttribute(QStringLiteral("mc"), FTUtilities::colorToString(markColor));
+        e.SetAttribute(QStringLiteral("mc"), FTUtilities::colorToString(l.markColor));
     }
-    if (strikeThrough)
+    if (l.strikeThrough)
         e.SetAttribute(QStringLiteral("st"), boolText(true));
-    if (textColor != black)
-        e.SetAttribute(QStringLiteral("tc"), FTUtilities::colorToString(textColor));
-    if (underline)
+    if (l.textColor != black)
+        e.SetAttribute(QStringLiteral("tc"), FTUtilities::colorToString(l.textColor));
+    if (l.underline)
         e.SetAttribute(QStringLiteral("u"), boolText(true));
-    if (const Link& l = link(); !l.HyperLink.isEmpty()) {
-        e.SetAttribute(QStringLiteral("cushl"), l.HyperLink);
-        e.SetAttribute(QStringLiteral("cushlc"), FTUtilities::colorToString(l.hyperLinkColor));
-        e.SetAttribute(QStringLiteral("cushlcr"), FTUtilities::colorToString(l.hyperLinkColorRollover));
-        e.SetAttribute(QStringLiteral("cushlcv"), FTUtilities::colorToString(l.hyperLinkColorVisited));
-        e.SetAttribute(QStringLiteral("cushlcd"), FTUtilities::colorToString(l.hyperLinkColorDisabled));
-        e.SetAttribute(QStringLiteral("cushlucc"), boolText(l.useCustomHyperLinkColor));
-        e.SetAttribute(QStringLiteral("cushuln"), boolText(l.noHyperlinkUlNormal));
-        e.SetAttribute(QStringLiteral("cushulr"), boolText(l.noHyperlinkUlRollover));
-        e.SetAttribute(QStringLiteral("cushulv"), boolText(l.noHyperlinkUlVisited));
-        e.SetAttribute(QStringLiteral("cushuld"), boolText(l.noHyperlinkUlDisabled));
+    if (const Link& hl = link(); !hl.HyperLink.isEmpty()) {
+        e.SetAttribute(QStringLiteral("cushl"), hl.HyperLink);
+        e.SetAttribute(QStringLiteral("cushlc"), FTUtilities::colorToString(hl.hyperLinkColor));
+        e.SetAttribute(QStringLiteral("cushlcr"), FTUtilities::colorToString(hl.hyperLinkColorRollover));
+        e.SetAttribute(QStringLiteral("cushlcv"), FTUtilities::colorToString(hl.hyperLinkColorVisited));
+        e.SetAttribute(QStringLiteral("cushlcd"), FTUtilities::colorToString(hl.hyperLinkColorDisabled));
+        e.SetAttribute(QStringLiteral("cushlucc"), boolText(hl.useCustomHyperLinkColor));
+        e.SetAttribute(QStringLiteral("cushuln"), boolText(hl.noHyperlinkUlNormal));
+        e.SetAttribute(QStringLiteral("cushulr"), boolText(hl.noHyperlinkUlRollover));
+        e.SetAttribute(QStringLiteral("cushulv"), boolText(hl.noHyperlinkUlVisited));
+        e.SetAttribute(QStringLiteral("cushuld"), boolText(hl.noHyperlinkUlDisabled));
     }
-    e.SetAttribute(QStringLiteral("cuto"), FTNumeric::formatReal(colorOpacity));
+    e.SetAttribute(QStringLiteral("cuto"), FTNumeric::formatReal(l.colorOpacity));
     if (const Shadow& sh = shadow(); sh.hasShadow) {
         e.SetAttribute(QStringLiteral("cuhs"), boolText(true));
         e.SetAttribute(QStringLiteral("cusc"), FTUtilities::colorToString(sh.shadowColor));
@@ -104,23 +107,31 @@ void FTObject::getBaseXML(XmlElement& e)
 
 void FTObject::getRTF(RTFWriter& writer)
 {
-    if (useBackgroundColorFlag)
-        writer.setBackgroundColor(backgroundColor);
-    if (strikeThrough)
+    const FTLook& l = look();
+    if (l.useBackgroundColor)
+        writer.setBackgroundColor(l.backgroundColor);
+    if (l.strikeThrough)
         writer.setStrikeThrough();
-    if (underline)
+    if (l.underline)
         writer.setUnderline();
-    if (textColor.Red != 0 || textColor.Green != 0 || textColor.Blue != 0)
-        writer.setForegroundColor(textColor);
+    if (l.textColor.Red != 0 || l.textColor.Green != 0 || l.textColor.Blue != 0)
+        writer.setForegroundColor(l.textColor);
 }
 
 void FTObject::copyStyleData(const RTFStyleAttributes& a)
 {
-    strikeThrough = a.strikeThrough;
-    underline = a.underline;
-    if (a.useForegroundColor)
-        changeColor(a.textColor);
-    if (a.useBackgroundColor)
-        changeBackgroundColor(a.backgroundColor);
+    changeLook([&](FTLook& l) { takeStyleData(l, a); });
     reset();
+}
+
+void FTObject::takeStyleData(FTLook& l, const RTFStyleAttributes& a)
+{
+    l.strikeThrough = a.strikeThrough;
+    l.underline = a.underline;
+    if (a.useForegroundColor)
+        l.textColor = a.textColor;
+    if (a.useBackgroundColor) {
+        l.backgroundColor = a.backgroundColor;
+        l.useBackgroundColor = true;
+    }
 }

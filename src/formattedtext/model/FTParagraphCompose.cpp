@@ -273,6 +273,7 @@ int FTParagraph::trimEndPosition(int start, int e)
 FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem, int endOffset)
 {
     auto line = std::make_shared<FTLine>(parentControl, this, paragraphOffset, getLineSpacing());
+    line->reserveItems(endItem - a + 1);
     bool hasPicture = false;
     for (int i = a; i <= endItem; ++i) {
         const auto& source = items[size_t(i)];

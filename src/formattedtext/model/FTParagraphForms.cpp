@@ -197,17 +197,17 @@ void FTParagraph::getRTF(RTFWriter& writer)
         auto& run = static_cast<FTStyleRun&>(*items.front());
         writer.setFont(run.font());
         writer.setFontSize(run.getFontSize());
-        if (run.bold)
+        if (run.look().bold)
             writer.setBold();
-        if (run.italic)
+        if (run.look().italic)
             writer.setItalic();
-        if (run.strikeThrough)
+        if (run.look().strikeThrough)
             writer.setStrikeThrough();
-        if (run.underline)
+        if (run.look().underline)
             writer.setUnderline();
-        if (run.scriptLevel < 0)
+        if (run.look().scriptLevel < 0)
             writer.setSubscript(run.getFontSize());
-        else if (run.scriptLevel > 0)
+        else if (run.look().scriptLevel > 0)
             writer.setSuperscript(run.getFontSize());
     }
     for (const auto& item : items)

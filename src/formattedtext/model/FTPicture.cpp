@@ -76,15 +76,17 @@ void FTPicture::dump(QStringList& lines) const
 
 void FTPicture::changeStyle(int which, bool)
 {
-    if (which == 3) {
-        underline = !underline;
-    } else if (which == 4) {
-        strikeThrough = !strikeThrough;
-    } else if (which == 0) {
-        underline = false;
-        strikeThrough = false;
-        textColor = Color::RGB(0, 0, 0);
-    }
+    changeLook([&](FTLook& l) {
+        if (which == 3) {
+            l.underline = !l.underline;
+        } else if (which == 4) {
+            l.strikeThrough = !l.strikeThrough;
+        } else if (which == 0) {
+            l.underline = false;
+            l.strikeThrough = false;
+            l.textColor = Color::RGB(0, 0, 0);
+        }
+    });
 }
 
 double FTPicture::displayScale() const

@@ -37,20 +37,55 @@ uint32_t FTPieceWidths::hashOf(QStringView piece)
     return uint32_t(h ^ (h >> 32));
 }
 
-size_t FTPieceWidths::indexOf(uint32_t hash, uint32_t face) const
-{
-    // The top bits of a product of both: every bit of each counts.
-    const uint64_t h = (uint64_t(face) << 32 | hash) * 0x9E3779B97F4A7C15ull;
-    return size_t(h >> 32) & (cells.size() - 1);
-}
-
 size_t FTPieceWidths::bytesOf(const Cell& cell)
 {
     const size_t n = cell.form & LengthBits;
     return cell.form & Units ? 2 * n : n;
 }
 
-const char* FTPieceWidths::keyOf(const Cell& cell) const
+const double* FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piece) const
+{
+    return parts[partOf(hash)].find(hash, face, piece);
+}
+
+void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double width, size_t limit)
+{
+    Part& part = parts[partOf(hash)];
+    if (part.size() >= std::max<size_t>(limit / Parts, 1))
+        part.clear();
+    part.add(hash, face, piece, width);
+}
+
+void FTPieceWidths::take(FTPieceWidths&& other, const std::vector<uint32_t>& faces, size_t limit)
+{
+    const size_t partLimit = std::max<size_t>(limit / Parts, 1);
+    for (size_t i = 0; i < Parts; ++i) {
+        Part& mine = parts[i];
+        Part& theirs = other.parts[i];
+        if (mine.size() == 0 && theirs.size() <= partLimit)
+            mine.adopt(std::move(theirs), faces);
+        else
+            mine.addAll(theirs, faces, partLimit);
+        theirs = Part();
+    }
+}
+
+size_t FTPieceWidths::size() const
+{
+    size_t count = 0;
+    for (const Part& part : parts)
+        count += part.size();
+    return count;
+}
+
+size_t FTPieceWidths::Part::indexOf(uint32_t hash, uint32_t face) const
+{
+    // The top bits of a product of both: every bit of each counts.
+    const uint64_t h = (uint64_t(face) << 32 | hash) * 0x9E3779B97F4A7C15ull;
+    return size_t(h >> 32) & (cells.size() - 1);
+}
+
+const char* FTPieceWidths::Part::keyOf(const Cell& cell) const
 {
     if (!(cell.form & Apart))
         return cell.key;
@@ -59,7 +94,7 @@ const char* FTPieceWidths::keyOf(const Cell& cell) const
     return keys.data() + at;
 }
 
-bool FTPieceWidths::holds(const Cell& cell, QStringView piece) const
+bool FTPieceWidths::Part::holds(const Cell& cell, QStringView piece) const
 {
     const size_t n = size_t(piece.size());
     if ((cell.form & LengthBits) != n)
@@ -76,7 +111,7 @@ bool FTPieceWidths::holds(const Cell& cell, QStringView piece) const
     return true;
 }
 
-const double* FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piece) const
+const double* FTPieceWidths::Part::find(uint32_t hash, uint32_t face, QStringView piece) const
 {
     if (cells.empty())
         return nullptr;
@@ -90,28 +125,32 @@ const double* FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piec
     }
 }
 
-void FTPieceWidths::reserve(size_t pieces)
+size_t FTPieceWidths::Part::emptyFor(const Cell& cell) const
 {
-    size_t size = std::max<size_t>(cells.size(), 1024);
+    const size_t mask = cells.size() - 1;
+    size_t i = indexOf(cell.hash, cell.face);
+    while (cells[i].form != 0)
+        i = (i + 1) & mask;
+    return i;
+}
+
+void FTPieceWidths::Part::reserve(size_t pieces)
+{
+    // A part of a thread's small table stays small.
+    size_t size = std::max<size_t>(cells.size(), 32);
     while (8 * pieces > 7 * size)
         size *= 2;
     if (size == cells.size())
         return;
     std::vector<Cell> old(size);
     old.swap(cells);
-    const size_t mask = cells.size() - 1;
-    for (const Cell& cell : old) {
-        if (cell.form == 0)
-            continue;
-        size_t i = indexOf(cell.hash, cell.face);
-        while (cells[i].form != 0)
-            i = (i + 1) & mask;
-        cells[i] = cell;
-    }
+    for (const Cell& cell : old)
+        if (cell.form != 0)
+            cells[emptyFor(cell)] = cell;
 }
 
 template <typename Holds>
-size_t FTPieceWidths::vacancyFor(uint32_t hash, uint32_t face, Holds holdsPiece)
+size_t FTPieceWidths::Part::vacancyFor(uint32_t hash, uint32_t face, Holds holdsPiece)
 {
     reserve(count + 1);
     const size_t mask = cells.size() - 1;
@@ -122,7 +161,7 @@ size_t FTPieceWidths::vacancyFor(uint32_t hash, uint32_t face, Holds holdsPiece)
     return i;
 }
 
-char* FTPieceWidths::keyRoom(Cell& cell, size_t bytes)
+char* FTPieceWidths::Part::keyRoom(Cell& cell, size_t bytes)
 {
     if (!(cell.form & Apart))
         return cell.key;
@@ -134,7 +173,7 @@ char* FTPieceWidths::keyRoom(Cell& cell, size_t bytes)
     return keys.data() + at;
 }
 
-void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double width)
+void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, double width)
 {
     const size_t n = size_t(piece.size());
     if (n == 0 || n > LengthBits || face > std::numeric_limits<uint16_t>::max())
@@ -160,16 +199,27 @@ void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double 
     ++count;
 }
 
-void FTPieceWidths::addAll(const FTPieceWidths& other, const std::vector<uint32_t>& faces, size_t limit)
+namespace {
+// A face's number under `faces`, or none when it has none there or past
+// what a cell holds.
+bool renumbered(uint16_t& face, const std::vector<uint32_t>& faces)
+{
+    if (face >= faces.size() || faces[face] > std::numeric_limits<uint16_t>::max())
+        return false;
+    face = uint16_t(faces[face]);
+    return true;
+}
+} // namespace
+
+void FTPieceWidths::Part::addAll(const Part& other, const std::vector<uint32_t>& faces, size_t limit)
 {
     // Each piece as the other keeps it: the same form here.
     for (const Cell& theirs : other.cells) {
         if (count >= limit)
             return;
-        if (theirs.form == 0 || theirs.face >= faces.size() || faces[theirs.face] > std::numeric_limits<uint16_t>::max())
-            continue;
         Cell cell = theirs;
-        cell.face = uint16_t(faces[theirs.face]);
+        if (theirs.form == 0 || !renumbered(cell.face, faces))
+            continue;
         const char* theirKey = other.keyOf(theirs);
         const size_t bytes = bytesOf(theirs);
         const size_t i = vacancyFor(cell.hash, cell.face, [&](const Cell& mine) {
@@ -185,7 +235,21 @@ void FTPieceWidths::addAll(const FTPieceWidths& other, const std::vector<uint32_
     }
 }
 
-void FTPieceWidths::clear()
+void FTPieceWidths::Part::adopt(Part&& other, const std::vector<uint32_t>& faces)
+{
+    // The keys apart stay where they are; the cells go where their new
+    // face numbers put them, in as many cells as the other had.
+    keys = std::move(other.keys);
+    cells.assign(other.cells.size(), Cell{});
+    count = 0;
+    for (Cell cell : other.cells)
+        if (cell.form != 0 && renumbered(cell.face, faces)) {
+            cells[emptyFor(cell)] = cell;
+            ++count;
+        }
+}
+
+void FTPieceWidths::Part::clear()
 {
     std::fill(cells.begin(), cells.end(), Cell{});
     keys.clear();

@@ -10,10 +10,15 @@
 // two, found by linear probing, at most seven eighths full (a letter's
 // pieces then take 4 MB).
 //
-// Read by several threads at once while none adds to it (see
-// FTQtTextMeasurer::forAnotherThread).
+// The cells lie in 32 parts, by the top five bits of a piece's hash, each
+// growing and starting over on its own: threads that measure together add
+// to one table, each part under a lock of its own, and the measurer that
+// made them takes the table in part by part, never holding a second copy
+// of all of it (see FTQtTextMeasurer::forAnotherThread). Read by several
+// threads at once while none adds to it.
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,22 +28,24 @@ public:
     // The hash of a piece, the same for every face and table: computed
     // once for the tables a piece is looked up in.
     static uint32_t hashOf(QStringView piece);
+    static constexpr size_t Parts = 32;
+    // The part a piece of this hash lies in, in every table.
+    static size_t partOf(uint32_t hash) { return hash >> 27; }
 
     // The width of a piece of a face, or null; valid until the next add.
     const double* find(uint32_t hash, uint32_t face, QStringView piece) const;
     // Remembers a piece's width; a piece already held keeps its width.
+    // The part it falls in forgets all its pieces first when it holds a
+    // part's share of `limit` (its memory kept for the pieces to come).
     // A piece of more than 16,383 UTF-16 units or a face past the 65,535th
     // is not remembered (it is measured again when met).
-    void add(uint32_t hash, uint32_t face, QStringView piece, double width);
-    // Adds the pieces of `other` this one lacks while it holds fewer than
-    // `limit`, their faces renumbered: other's face i is this one's faces[i].
-    void addAll(const FTPieceWidths& other, const std::vector<uint32_t>& faces, size_t limit);
-    size_t size() const { return count; }
-    // Cells for this many pieces, seven eighths full at most: twice as
-    // many (or more) when short, the pieces placed anew.
-    void reserve(size_t pieces);
-    // Forgets every piece; the memory is kept for the pieces to come.
-    void clear();
+    void add(uint32_t hash, uint32_t face, QStringView piece, double width, size_t limit = size_t(-1));
+    // Takes in the pieces of `other` this one lacks, each part while it
+    // holds fewer than its share of `limit`, their faces renumbered:
+    // other's face i is this one's faces[i]. Each part of `other` is let
+    // go once taken; an empty part here takes over its memory.
+    void take(FTPieceWidths&& other, const std::vector<uint32_t>& faces, size_t limit);
+    size_t size() const;
 
 private:
     static constexpr uint16_t LengthBits = 0x3FFF;
@@ -58,22 +65,45 @@ private:
         char key[InlineBytes] = {};
     };
     static_assert(sizeof(Cell) == 32);
-
-    size_t indexOf(uint32_t hash, uint32_t face) const;
-    bool holds(const Cell& cell, QStringView piece) const;
-    // Where a cell's piece is kept.
-    const char* keyOf(const Cell& cell) const;
     static size_t bytesOf(const Cell& cell);
-    static constexpr size_t NoVacancy = size_t(-1);
-    // The empty cell a piece of a face goes to, or NoVacancy when a cell
-    // holds it already; room made for it first.
-    template <typename Holds>
-    size_t vacancyFor(uint32_t hash, uint32_t face, Holds holdsPiece);
-    // Where a cell's piece of so many bytes is to be written: the cell
-    // itself, or room made in `keys`; null when `keys` has no more room.
-    char* keyRoom(Cell& cell, size_t bytes);
 
-    std::vector<Cell> cells;
-    std::vector<char> keys;
-    size_t count = 0;
+    class Part
+    {
+    public:
+        const double* find(uint32_t hash, uint32_t face, QStringView piece) const;
+        void add(uint32_t hash, uint32_t face, QStringView piece, double width);
+        // Adds the pieces of `other` this part lacks while it holds fewer
+        // than `limit`, their faces renumbered.
+        void addAll(const Part& other, const std::vector<uint32_t>& faces, size_t limit);
+        // Holds `other`'s pieces, their faces renumbered, in its memory:
+        // this part is empty, and `other` holds no more than `limit`.
+        void adopt(Part&& other, const std::vector<uint32_t>& faces);
+        size_t size() const { return count; }
+        void clear();
+
+    private:
+        size_t indexOf(uint32_t hash, uint32_t face) const;
+        bool holds(const Cell& cell, QStringView piece) const;
+        // Where a cell's piece is kept.
+        const char* keyOf(const Cell& cell) const;
+        // Cells for this many pieces, seven eighths full at most: twice as
+        // many (or more) when short, the pieces placed anew.
+        void reserve(size_t pieces);
+        // Where a cell goes that no cell here holds: the first empty one.
+        size_t emptyFor(const Cell& cell) const;
+        static constexpr size_t NoVacancy = size_t(-1);
+        // The empty cell a piece of a face goes to, or NoVacancy when a cell
+        // holds it already; room made for it first.
+        template <typename Holds>
+        size_t vacancyFor(uint32_t hash, uint32_t face, Holds holdsPiece);
+        // Where a cell's piece of so many bytes is to be written: the cell
+        // itself, or room made in `keys`; null when `keys` has no more room.
+        char* keyRoom(Cell& cell, size_t bytes);
+
+        std::vector<Cell> cells;
+        std::vector<char> keys;
+        size_t count = 0;
+    };
+
+    std::array<Part, Parts> parts;
 };

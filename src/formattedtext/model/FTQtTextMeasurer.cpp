@@ -4,34 +4,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <vector>
 
-// The widths threads measure at once, in shards of their own lock each:
-// a thread looks up every piece its measurer's own measurer lacks here, and
-// the threads seldom meet on one shard. Faces have numbers of their own
-// here: the threads' measurers number their faces apart.
+// The widths threads measure at once, each part of the tables under a lock
+// of its own: a thread looks up every piece its measurer's own measurer
+// lacks here, and the threads seldom meet on one part. Faces have numbers
+// of their own here: the threads' measurers number their faces apart.
 struct FTQtTextMeasurer::Shared
 {
-    static constexpr size_t Shards = 32; // by the top five bits of a piece's hash
-    struct Shard
-    {
-        std::mutex lock;
-        FTPieceWidths pieces;
-        FTPieceWidths beginnings;
-    };
-    explicit Shared(int pieceMemory) : pieceMemory(size_t(pieceMemory) / Shards) {}
-    Shard& shardOf(uint32_t hash) { return shards[hash >> (32 - 5)]; }
+    explicit Shared(int pieceMemory) : pieceMemory(size_t(pieceMemory)) {}
+    std::mutex& lockOf(uint32_t hash) { return locks[FTPieceWidths::partOf(hash)]; }
     uint32_t faceNumber(const FaceKey& key)
     {
         const std::lock_guard locked(facesLock);
         return faces.try_emplace(key, uint32_t(faces.size())).first->second;
     }
 
-    const size_t pieceMemory; // each shard's
-    std::array<Shard, Shards> shards;
+    const size_t pieceMemory;
+    std::array<std::mutex, FTPieceWidths::Parts> locks;
+    FTPieceWidths pieces;
+    FTPieceWidths beginnings;
     std::mutex facesLock;
     std::unordered_map<FaceKey, uint32_t, FaceKeyHash> faces;
+    // The joints measured, by face and pair of characters: few, and looked
+    // up only when a thread meets a pair for the first time.
+    std::mutex jointsLock;
+    std::map<std::pair<uint32_t, uint64_t>, double> joints;
 };
 
 size_t FTQtTextMeasurer::FaceKeyHash::operator()(const FaceKey& key) const
@@ -120,14 +120,6 @@ const double* FTQtTextMeasurer::lookUpIn(const FTPieceWidths& pieces, const FTPi
     return nullptr;
 }
 
-void FTQtTextMeasurer::remember(FTPieceWidths& widths, size_t memory, uint32_t face, QStringView piece, uint32_t hash,
-                                double width)
-{
-    if (widths.size() >= memory)
-        widths.clear();
-    widths.add(hash, face, piece, width);
-}
-
 double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 {
     const Face& f = *e.face;
@@ -140,25 +132,27 @@ double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
             return *found;
     // Every size of a face measures at the reference size.
     const double w = shared && known ? sharedWidth(e, piece, hash, kind) : fontOf(e).Advance(piece);
-    remember(widthsOf(kind), memoryFor(kind), f.number, piece, hash, w);
+    widthsOf(kind).add(hash, f.number, piece, w, memoryFor(kind));
     return w;
 }
 
 double FTQtTextMeasurer::sharedWidth(FontEntry& e, QStringView piece, uint32_t hash, Kind kind)
 {
-    Shared::Shard& shard = shared->shardOf(hash);
+    std::mutex& lock = shared->lockOf(hash);
     const uint32_t face = e.face->sharedNumber;
     {
-        const std::lock_guard locked(shard.lock);
-        if (const double* found = lookUpIn(shard.pieces, shard.beginnings, face, piece, hash, kind))
+        const std::lock_guard locked(lock);
+        if (const double* found = lookUpIn(shared->pieces, shared->beginnings, face, piece, hash, kind))
             return *found;
     }
     // Shaped outside the lock: another thread may shape the same piece
     // meanwhile, to the same width.
     const double w = fontOf(e).Advance(piece);
-    const std::lock_guard locked(shard.lock);
-    remember(kind == Kind::Piece ? shard.pieces : shard.beginnings,
-             kind == Kind::Piece ? shared->pieceMemory : shared->pieceMemory / 2, face, piece, hash, w);
+    const std::lock_guard locked(lock);
+    if (kind == Kind::Piece)
+        shared->pieces.add(hash, face, piece, w, shared->pieceMemory);
+    else
+        shared->beginnings.add(hash, face, piece, w, shared->pieceMemory / 2);
     return w;
 }
 
@@ -179,13 +173,33 @@ double FTQtTextMeasurer::jointWidth(FontEntry& e, char32_t before, char32_t at)
             if (auto found = f.known->joints.find(key); found != f.known->joints.end())
                 return found->second;
     }
-    const QString first = QString::fromUcs4(&before, 1), second = QString::fromUcs4(&at, 1);
-    const SurfaceFont& font = fontOf(e);
-    const double w = font.Advance(QString(first + second)) - font.Advance(first) - font.Advance(second);
+    const double w = shared && known ? sharedJoint(e, before, at) : measuredJoint(e, before, at);
     if (afterBlank)
         *afterBlank = w;
     else
         f.joints.emplace(key, w);
+    return w;
+}
+
+double FTQtTextMeasurer::measuredJoint(FontEntry& e, char32_t before, char32_t at)
+{
+    const QString first = QString::fromUcs4(&before, 1), second = QString::fromUcs4(&at, 1);
+    const SurfaceFont& font = fontOf(e);
+    return font.Advance(QString(first + second)) - font.Advance(first) - font.Advance(second);
+}
+
+double FTQtTextMeasurer::sharedJoint(FontEntry& e, char32_t before, char32_t at)
+{
+    const std::pair<uint32_t, uint64_t> key(e.face->sharedNumber, (uint64_t(before) << 32) | at);
+    {
+        const std::lock_guard locked(shared->jointsLock);
+        if (auto found = shared->joints.find(key); found != shared->joints.end())
+            return found->second;
+    }
+    // Measured outside the lock, as a piece is.
+    const double w = measuredJoint(e, before, at);
+    const std::lock_guard locked(shared->jointsLock);
+    shared->joints.emplace(key, w);
     return w;
 }
 
@@ -370,25 +384,16 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
                 own.afterBlank[c] = f.afterBlank[c];
         own.joints.insert(f.joints.begin(), f.joints.end());
     }
-    pieceWidths.addAll(measured->pieceWidths, numbers, memoryFor(Kind::Piece));
-    beginningWidths.addAll(measured->beginningWidths, numbers, memoryFor(Kind::Beginning));
-    // What the threads measured together, once.
+    // What the threads measured together, once, taken in part by part.
     if (shared && measured->shared == shared) {
         std::vector<uint32_t> sharedNumbers(shared->faces.size());
         for (const auto& [key, number] : shared->faces)
             sharedNumbers[number] = face(key).number;
-        // Room made once for them all, not again and again as they come.
-        size_t pieces = pieceWidths.size(), beginnings = beginningWidths.size();
-        for (const Shared::Shard& shard : shared->shards) {
-            pieces += shard.pieces.size();
-            beginnings += shard.beginnings.size();
-        }
-        pieceWidths.reserve(std::min(pieces, memoryFor(Kind::Piece)));
-        beginningWidths.reserve(std::min(beginnings, memoryFor(Kind::Beginning)));
-        for (Shared::Shard& shard : shared->shards) {
-            pieceWidths.addAll(shard.pieces, sharedNumbers, memoryFor(Kind::Piece));
-            beginningWidths.addAll(shard.beginnings, sharedNumbers, memoryFor(Kind::Beginning));
-        }
+        pieceWidths.take(std::move(shared->pieces), sharedNumbers, memoryFor(Kind::Piece));
+        beginningWidths.take(std::move(shared->beginnings), sharedNumbers, memoryFor(Kind::Beginning));
         shared.reset();
     }
+    // The pieces the thread kept for itself, when the table still lacks them.
+    pieceWidths.take(FTPieceWidths(measured->pieceWidths), numbers, memoryFor(Kind::Piece));
+    beginningWidths.take(FTPieceWidths(measured->beginningWidths), numbers, memoryFor(Kind::Beginning));
 }

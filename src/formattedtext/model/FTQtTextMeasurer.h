@@ -50,7 +50,7 @@ public:
     // A measurer with fonts of its own (Qt's fonts are used by one thread
     // each) that looks up the pieces this one remembers. The measurers made
     // for threads composing at once remember what they measure together
-    // (each piece is shaped once, not once by each thread) until this one
+    // (each piece and joint is shaped once, not once by each thread) until this one
     // remembers it by rememberWidthsOf(); each keeps the pieces it met last
     // too (a 256th as many: the commonest words), without waiting on the
     // others.
@@ -118,14 +118,15 @@ private:
     // The width tables remember of a piece of their face numbered `face`.
     static const double* lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
                                   QStringView piece, uint32_t hash, Kind kind);
-    // Remembers a width, the table starting over when it holds `memory`.
-    static void remember(FTPieceWidths& widths, size_t memory, uint32_t face, QStringView piece, uint32_t hash,
-                         double width);
     struct Shared;
     double pieceWidth(FontEntry& entry, QStringView piece, Kind kind = Kind::Piece);
     // A piece's width among what the threads measure together.
     double sharedWidth(FontEntry& entry, QStringView piece, uint32_t hash, Kind kind);
     double jointWidth(FontEntry& entry, char32_t before, char32_t at);
+    // The width a joint adds to its two characters, shaped.
+    static double measuredJoint(FontEntry& entry, char32_t before, char32_t at);
+    // A joint's width among what the threads measure together.
+    double sharedJoint(FontEntry& entry, char32_t before, char32_t at);
 
     // Node-based, so that entries found stay valid as others are added.
     std::unordered_map<FaceKey, Face, FaceKeyHash> faces;

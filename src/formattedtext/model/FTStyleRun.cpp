@@ -73,22 +73,16 @@ std::shared_ptr<FTObject> FTStyleRun::cloneSpan(int32_t first, int32_t last) con
 
 std::shared_ptr<FTStyleRun> FTStyleRun::cloneLook() const
 {
+    // The copy shares the look with the font and size resolved.
+    auto* self = const_cast<FTStyleRun*>(this);
+    self->fontName();
+    self->getFontSize();
     auto c = std::make_shared<FTStyleRun>(parentControl, false);
     copy(*c);
-    auto* self = const_cast<FTStyleRun*>(this);
-    c->bold = bold;
-    c->mfont = self->fontName();
-    c->mfontSize = self->getFontSize();
-    c->italic = italic;
-    c->originalFontSize = originalFontSize;
-    c->scriptLevel = scriptLevel;
     c->misspelled = misspelled;
-    c->characterStyle = characterStyle;
     c->textCacheScale = textCacheScale;
     c->textHeight = textHeight;
     c->textAscent = textAscent;
-    if (defaultCharacterStyle)
-        c->defaultCharacterStyle = std::make_unique<FTCharacterStyle>(*defaultCharacterStyle->clone());
     return c;
 }
 
@@ -128,9 +122,11 @@ const QString* keptFontName(const QString& name)
 
 const QString* FTStyleRun::fontName()
 {
-    if (!mfont)
-        mfont = keptFontName(FTHost::checkFontName(QString()));
-    return mfont;
+    if (!look().font) {
+        const QString* kept = keptFontName(FTHost::checkFontName(QString()));
+        changeLook([&](FTLook& l) { l.font = kept; });
+    }
+    return look().font;
 }
 
 QString FTStyleRun::font()
@@ -139,6 +135,12 @@ QString FTStyleRun::font()
 }
 
 void FTStyleRun::setFont(const QString& name)
+{
+    const QString* kept = keptFont(name);
+    changeLook([&](FTLook& l) { l.font = kept; });
+}
+
+const QString* FTStyleRun::keptFont(const QString& name)
 {
     // A letter's runs take turns among a few fonts: the last names asked
     // for keep their answers, without the lock and the search.
@@ -150,33 +152,36 @@ void FTStyleRun::setFont(const QString& name)
     thread_local std::array<Answer, 4> answers;
     thread_local size_t next = 0;
     for (const Answer& answer : answers)
-        if (answer.kept && answer.name == name) {
-            mfont = answer.kept;
-            return;
-        }
-    mfont = keptFontName(FTHost::checkFontName(name));
-    answers[next] = {name, mfont};
+        if (answer.kept && answer.name == name)
+            return answer.kept;
+    const QString* kept = keptFontName(FTHost::checkFontName(name));
+    answers[next] = {name, kept};
     next = (next + 1) % answers.size();
+    return kept;
 }
 
 int32_t FTStyleRun::getFontSize()
 {
-    if (mfontSize <= 0) {
-        if (!parentControl)
-            throw NilObjectException(QStringLiteral("FTStyleRun: no control for the default size"));
-        mfontSize = parentControl->DefaultFontSize > 0 ? parentControl->DefaultFontSize : 12;
+    if (look().fontSize <= 0) {
+        const int32_t size = sizeOrDefault(0);
+        changeLook([&](FTLook& l) { l.fontSize = size; });
     }
-    return mfontSize;
+    return look().fontSize;
+}
+
+int32_t FTStyleRun::sizeOrDefault(int32_t size) const
+{
+    if (size >= 1)
+        return size;
+    if (!parentControl)
+        throw NilObjectException(QStringLiteral("FTStyleRun: no control for the default size"));
+    return parentControl->DefaultFontSize > 0 ? parentControl->DefaultFontSize : 12;
 }
 
 void FTStyleRun::setFontSize(int32_t size)
 {
-    if (size < 1) {
-        if (!parentControl)
-            throw NilObjectException(QStringLiteral("FTStyleRun: no control for the default size"));
-        size = parentControl->DefaultFontSize > 0 ? parentControl->DefaultFontSize : 12;
-    }
-    mfontSize = size;
+    const int32_t resolved = sizeOrDefault(size);
+    changeLook([&](FTLook& l) { l.fontSize = resolved; });
     reset();
 }
 
@@ -452,45 +457,62 @@ void FTStyleRun::makeFontSmaller()
     setFontSize(std::max(1, getFontSize() - 1));
 }
 
-void FTStyleRun::applyScriptLevel(int level, bool on)
+namespace {
+void applyScriptLevel(FTLook& l, int level, bool on)
 {
-    if (scriptLevel == 0)
-        originalFontSize = mfontSize;
+    if (l.scriptLevel == 0)
+        l.originalFontSize = l.fontSize;
     if (on) {
-        scriptLevel = level;
-        mfontSize = std::max(1, FTNumeric::toInt32(originalFontSize * 0.66));
+        l.scriptLevel = int8_t(level);
+        l.fontSize = std::max(1, FTNumeric::toInt32(l.originalFontSize * 0.66));
     } else {
-        scriptLevel = 0;
-        mfontSize = FTNumeric::toInt32(originalFontSize);
+        l.scriptLevel = 0;
+        l.fontSize = FTNumeric::toInt32(l.originalFontSize);
     }
 }
+
+// A look's attributes as a character style defines them.
+void writeLook(const FTLook& l, FTCharacterStyle& style)
+{
+    style.bold.set(l.bold);
+    style.fontName.set(*l.font);
+    style.fontSize.set(l.fontSize);
+    style.italic.set(l.italic);
+    style.textColor.set(l.textColor);
+    style.underline.set(l.underline);
+    style.strikeThrough.set(l.strikeThrough);
+    style.scriptLevel.set(l.scriptLevel);
+}
+} // namespace
 
 void FTStyleRun::changeStyle(int which, bool on)
 {
     FTObject::changeStyle(which, on);
-    switch (which) {
-    case 0:
-        bold = false;
-        italic = false;
-        scriptLevel = 0;
-        break;
-    case 1:
-        bold = on;
-        break;
-    case 2:
-        italic = on;
-        break;
-    case 5:
+    if (which == 5 || which == 6)
         getFontSize();
-        applyScriptLevel(1, on);
-        break;
-    case 6:
-        getFontSize();
-        applyScriptLevel(-1, on);
-        break;
-    default:
-        break;
-    }
+    changeLook([&](FTLook& l) {
+        switch (which) {
+        case 0:
+            l.bold = false;
+            l.italic = false;
+            l.scriptLevel = 0;
+            break;
+        case 1:
+            l.bold = on;
+            break;
+        case 2:
+            l.italic = on;
+            break;
+        case 5:
+            applyScriptLevel(l, 1, on);
+            break;
+        case 6:
+            applyScriptLevel(l, -1, on);
+            break;
+        default:
+            break;
+        }
+    });
     reset();
 }
 
@@ -502,10 +524,13 @@ void FTStyleRun::changeCharacterStyle(int32_t styleId)
         FTDocument* d = parentControl ? parentControl->getDoc() : doc;
         if (d)
             style = d->getCharacterStyle(styleId);
-    } else {
-        style = std::move(defaultCharacterStyle);
+    } else if (const FTLook* before = look().beforeCharacterStyle) {
+        // The look from before the style comes back, once.
+        style = std::make_shared<FTCharacterStyle>(parentControl, QString());
+        writeLook(*before, *style);
+        changeLook([](FTLook& l) { l.beforeCharacterStyle = nullptr; });
     }
-    characterStyle = styleId;
+    changeLook([&](FTLook& l) { l.characterStyle = styleId; });
     updateWithStyle(style.get());
 }
 
@@ -513,8 +538,12 @@ void FTStyleRun::saveDefaultCharacterStyle()
 {
     if (!parentControl)
         throw NilObjectException(QStringLiteral("FTStyleRun: no control"));
-    defaultCharacterStyle = std::make_unique<FTCharacterStyle>(parentControl, QString());
-    copyStyleData(*defaultCharacterStyle);
+    fontName();
+    getFontSize();
+    FTLook before = look();
+    before.beforeCharacterStyle = nullptr;
+    const FTLook* kept = FTLook::kept(before);
+    changeLook([&](FTLook& l) { l.beforeCharacterStyle = kept; });
 }
 
 void FTStyleRun::updateWithStyle(const FTCharacterStyle* style)
@@ -522,58 +551,64 @@ void FTStyleRun::updateWithStyle(const FTCharacterStyle* style)
     if (!style)
         return;
     FTObject::updateWithStyle(style);
-    if (style->bold.isDefined())
-        bold = style->bold.get();
-    if (style->italic.isDefined())
-        italic = style->italic.get();
-    if (style->underline.isDefined())
-        underline = style->underline.get();
-    if (style->strikeThrough.isDefined())
-        strikeThrough = style->strikeThrough.get();
-    if (style->scriptLevel.isDefined())
-        scriptLevel = style->scriptLevel.get();
-    if (style->fontName.isDefined())
-        setFont(style->fontName.get());
-    if (style->fontSize.isDefined())
-        setFontSize(style->fontSize.get());
-    textColor = style->textColor.valueOr(Color::RGB(0, 0, 0));
-    bool on = false;
-    if (style->isMarkDefined(on)) {
-        marked = on;
-        markColor = style->getMarkColor();
-    }
+    changeLook([&](FTLook& l) { takeStyle(l, *style); });
     reset();
+}
+
+void FTStyleRun::takeStyle(FTLook& l, const FTCharacterStyle& style) const
+{
+    if (style.bold.isDefined())
+        l.bold = style.bold.get();
+    if (style.italic.isDefined())
+        l.italic = style.italic.get();
+    if (style.underline.isDefined())
+        l.underline = style.underline.get();
+    if (style.strikeThrough.isDefined())
+        l.strikeThrough = style.strikeThrough.get();
+    if (style.scriptLevel.isDefined())
+        l.scriptLevel = int8_t(style.scriptLevel.get());
+    if (style.fontName.isDefined())
+        l.font = keptFont(style.fontName.get());
+    if (style.fontSize.isDefined())
+        l.fontSize = sizeOrDefault(style.fontSize.get());
+    l.textColor = style.textColor.valueOr(Color::RGB(0, 0, 0));
+    bool on = false;
+    if (style.isMarkDefined(on)) {
+        l.marked = on;
+        l.markColor = style.getMarkColor();
+    }
 }
 
 void FTStyleRun::copyStyleData(FTCharacterStyle& style)
 {
-    style.bold.set(bold);
-    style.fontName.set(font());
-    style.fontSize.set(getFontSize());
-    style.italic.set(italic);
-    style.textColor.set(textColor);
-    style.underline.set(underline);
-    style.strikeThrough.set(strikeThrough);
-    style.scriptLevel.set(scriptLevel);
+    fontName();
+    getFontSize();
+    writeLook(look(), style);
 }
 
 void FTStyleRun::copyStyleData(FTStyleRun& t)
 {
-    t.bold = bold;
-    t.setFont(font());
-    t.setFontSize(getFontSize());
-    t.originalFontSize = originalFontSize;
-    t.italic = italic;
-    t.textColor = textColor;
-    t.underline = underline;
-    t.strikeThrough = strikeThrough;
-    t.scriptLevel = scriptLevel;
+    fontName();
+    getFontSize();
+    const FTLook& mine = look();
+    const QString* font = keptFont(*mine.font);
+    t.changeLook([&](FTLook& l) {
+        l.bold = mine.bold;
+        l.font = font;
+        l.fontSize = mine.fontSize;
+        l.originalFontSize = mine.originalFontSize;
+        l.italic = mine.italic;
+        l.textColor = mine.textColor;
+        l.underline = mine.underline;
+        l.strikeThrough = mine.strikeThrough;
+        l.scriptLevel = mine.scriptLevel;
+        l.colorOpacity = mine.colorOpacity;
+    });
     t.misspelled = misspelled;
     Link l = link();
     l.inNewWindow = t.link().inNewWindow; // the target keeps where its link opens
     t.setLink(l);
     t.setShadow(shadow());
-    t.colorOpacity = colorOpacity;
     t.reset();
 }
 
@@ -611,17 +646,17 @@ void FTStyleRun::changeToTitleCase(const QString& textBefore)
 
 bool FTStyleRun::isSameStyle(FTStyleRun& o)
 {
-    if (marked != o.marked)
+    if (look().marked != o.look().marked)
         return false;
-    if (marked && markColor != o.markColor)
+    if (look().marked && look().markColor != o.look().markColor)
         return false;
-    if (bold != o.bold)
+    if (look().bold != o.look().bold)
         return false;
     if (font().compare(o.font(), Qt::CaseInsensitive) != 0)
         return false;
-    if (italic != o.italic || getFontSize() != o.getFontSize() || textColor != o.textColor
-        || underline != o.underline || scriptLevel != o.scriptLevel || misspelled != o.misspelled
-        || strikeThrough != o.strikeThrough)
+    if (look().italic != o.look().italic || getFontSize() != o.getFontSize() || look().textColor != o.look().textColor
+        || look().underline != o.look().underline || look().scriptLevel != o.look().scriptLevel || misspelled != o.misspelled
+        || look().strikeThrough != o.look().strikeThrough)
         return false;
     // A highlight switched off on part of a run must not be merged away:
     // the flag counts, and the colours only when both are in use.
@@ -637,7 +672,7 @@ bool FTStyleRun::isSameStyle(FTStyleRun& o)
     const Shadow& theirs = o.shadow();
     if (mine.hasShadow != theirs.hasShadow || (mine.hasShadow && !(mine == theirs)))
         return false;
-    return colorOpacity == o.colorOpacity;
+    return look().colorOpacity == o.look().colorOpacity;
 }
 
 namespace {
@@ -655,15 +690,15 @@ QString colourText(const Color& c)
 QString FTStyleRun::findDifference(FTStyleRun& o)
 {
     QStringList lines;
-    lines << QStringLiteral("bold: ") + yesNo(bold) + QLatin1Char(' ') + yesNo(o.bold)
+    lines << QStringLiteral("bold: ") + yesNo(look().bold) + QLatin1Char(' ') + yesNo(o.look().bold)
           << QStringLiteral("font: ") + font() + QLatin1Char(' ') + o.font()
-          << QStringLiteral("italic: ") + yesNo(italic) + QLatin1Char(' ') + yesNo(o.italic)
+          << QStringLiteral("italic: ") + yesNo(look().italic) + QLatin1Char(' ') + yesNo(o.look().italic)
           << QStringLiteral("fontSize: %1 %2").arg(getFontSize()).arg(o.getFontSize())
-          << QStringLiteral("textColor: ") + colourText(textColor) + QLatin1Char(' ') + colourText(o.textColor)
-          << QStringLiteral("underline: ") + yesNo(underline) + QLatin1Char(' ') + yesNo(o.underline)
-          << QStringLiteral("scriptLevel: %1 %2").arg(int(scriptLevel)).arg(int(o.scriptLevel))
+          << QStringLiteral("textColor: ") + colourText(look().textColor) + QLatin1Char(' ') + colourText(o.look().textColor)
+          << QStringLiteral("underline: ") + yesNo(look().underline) + QLatin1Char(' ') + yesNo(o.look().underline)
+          << QStringLiteral("scriptLevel: %1 %2").arg(int(look().scriptLevel)).arg(int(o.look().scriptLevel))
           << QStringLiteral("misspelled: ") + yesNo(misspelled) + QLatin1Char(' ') + yesNo(o.misspelled)
-          << QStringLiteral("strikeThrough: ") + yesNo(strikeThrough) + QLatin1Char(' ') + yesNo(o.strikeThrough)
+          << QStringLiteral("strikeThrough: ") + yesNo(look().strikeThrough) + QLatin1Char(' ') + yesNo(o.look().strikeThrough)
           << QStringLiteral("backgroundColor: ") + colourText(getBackgroundColor()) + QLatin1Char(' ')
                  + colourText(o.getBackgroundColor())
           << QStringLiteral("hyperlink: ") + link().HyperLink + QLatin1Char(' ') + o.link().HyperLink
@@ -678,11 +713,11 @@ void FTStyleRun::dump(QStringList& lines) const
     lines << QStringLiteral("Style Run") << QString();
     FTObject::dump(lines);
     lines << QStringLiteral("text: \"%1\"").arg(getText(false)) << QStringLiteral("text length: %1").arg(length)
-          << QStringLiteral("bold: ") + yesNo(bold) << QStringLiteral("font: ") + self.font()
-          << QStringLiteral("italic: ") + yesNo(italic) << QStringLiteral("fontSize: %1").arg(self.getFontSize())
-          << QStringLiteral("textColor: ") + colourText(textColor) << QStringLiteral("underline: ") + yesNo(underline)
-          << QStringLiteral("scriptLevel: %1").arg(int(scriptLevel)) << QStringLiteral("misspelled: ") + yesNo(misspelled)
-          << QStringLiteral("strikeThrough: ") + yesNo(strikeThrough)
+          << QStringLiteral("bold: ") + yesNo(look().bold) << QStringLiteral("font: ") + self.font()
+          << QStringLiteral("italic: ") + yesNo(look().italic) << QStringLiteral("fontSize: %1").arg(self.getFontSize())
+          << QStringLiteral("textColor: ") + colourText(look().textColor) << QStringLiteral("underline: ") + yesNo(look().underline)
+          << QStringLiteral("scriptLevel: %1").arg(int(look().scriptLevel)) << QStringLiteral("misspelled: ") + yesNo(misspelled)
+          << QStringLiteral("strikeThrough: ") + yesNo(look().strikeThrough)
           << QStringLiteral("backgroundColor: ") + colourText(getBackgroundColor()) << QString();
 }
 
@@ -690,24 +725,24 @@ bool FTStyleRun::isSameCharacterStyle(const FTCharacterStyle& s)
 {
     if (s.backgroundColor.isDefined() && getBackgroundColor() != s.backgroundColor.get())
         return false;
-    if (s.bold.isDefined() && bold != s.bold.get())
+    if (s.bold.isDefined() && look().bold != s.bold.get())
         return false;
     if (s.fontName.isDefined() && font().compare(s.fontName.get(), Qt::CaseInsensitive) != 0)
         return false;
     if (s.fontSize.isDefined() && getFontSize() != s.fontSize.get())
         return false;
-    if (s.italic.isDefined() && italic != s.italic.get())
+    if (s.italic.isDefined() && look().italic != s.italic.get())
         return false;
     bool on = false;
-    if (s.isMarkDefined(on) && markColor != s.getMarkColor())
+    if (s.isMarkDefined(on) && look().markColor != s.getMarkColor())
         return false;
-    if (s.scriptLevel.isDefined() && scriptLevel != s.scriptLevel.get())
+    if (s.scriptLevel.isDefined() && look().scriptLevel != s.scriptLevel.get())
         return false;
-    if (s.strikeThrough.isDefined() && strikeThrough != s.strikeThrough.get())
+    if (s.strikeThrough.isDefined() && look().strikeThrough != s.strikeThrough.get())
         return false;
-    if (s.textColor.isDefined() && textColor != s.textColor.get())
+    if (s.textColor.isDefined() && look().textColor != s.textColor.get())
         return false;
-    if (s.underline.isDefined() && underline != s.underline.get())
+    if (s.underline.isDefined() && look().underline != s.underline.get())
         return false;
     return true;
 }

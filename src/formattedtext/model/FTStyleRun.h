@@ -38,7 +38,7 @@ public:
     void getRTF(RTFWriter& writer) override;
     // Takes the RTF reader's character attributes.
     void copyStyleData(const RTFStyleAttributes& attributes) override;
-    double getOriginalFontSize() const { return originalFontSize; }
+    double getOriginalFontSize() const { return look().originalFontSize; }
 
     // The effective font and size: the control's fallbacks, resolved once.
     QString font();
@@ -83,7 +83,7 @@ public:
     void changeMisspelledWord(bool on) { misspelled = on; }
     void changeCharacterStyle(int32_t styleId);
     void saveDefaultCharacterStyle();
-    int32_t getCharacterStyle() const { return characterStyle; }
+    int32_t getCharacterStyle() const { return look().characterStyle; }
     void updateWithStyle(const FTCharacterStyle* style) override;
     // Writes this run's look into a style (each attribute marked defined).
     void copyStyleData(FTCharacterStyle& style);
@@ -128,10 +128,15 @@ private:
     std::shared_ptr<FTStyleRun> cloneLook() const;
     // The effective font's name, resolved once.
     const QString* fontName();
+    // A kept font name for name, or for the control's default when empty.
+    static const QString* keptFont(const QString& name);
+    // size, or the control's default size when below 1.
+    int32_t sizeOrDefault(int32_t size) const;
+    // A character style's attributes (those it defines) onto a look.
+    void takeStyle(FTLook& look, const FTCharacterStyle& style) const;
     void checkScale(double scale);
     double lookupWidth(int first, int last, double scale);
     double measureWidth(int first, int last, double scale);
-    void applyScriptLevel(int level, bool on);
     // Ascent and descent at the size the run had before it became a
     // superscript or subscript: the script shift is taken from them.
     double getOriginalAscent(double scale);
@@ -143,35 +148,20 @@ private:
 
     // The members, public and private, in the order that packs them
     // tightest: a long letter holds tens of thousands of runs, and padding
-    // would cost megabytes. The first flags fill what the item's own flags
-    // leave of its last word, the others and the length what the text
-    // leaves at its end; at 200 bytes a run takes the next smaller block.
-public:
-    bool bold = false;
-    bool italic = false;
-    // -1 subscript, 0 none, 1 superscript.
-    int8_t scriptLevel = 0;
-
-private:
-    [[no_unique_address]] FTCompactText runText;
-
+    // would cost megabytes. The flags fill what the item's own flag leaves
+    // of its last word, the length what the text leaves at its end.
 public:
     bool misspelled = false;
 
 private:
     bool saveRun = false;
+    [[no_unique_address]] FTCompactText runText;
     int32_t length = 0;
-    int32_t mfontSize = 0;
-    int32_t characterStyle = 0;
 
 public:
     double textCacheScale = 0;
 
 private:
-    const QString* mfont = nullptr;
-    // The look the run had before a character style was applied (rare).
-    std::unique_ptr<FTCharacterStyle> defaultCharacterStyle;
-    double originalFontSize = 0;
     double textAscent = -1;
     double textHeight = -1;
     // The whole run's width, asked for by every line that follows it in

@@ -20,18 +20,18 @@ FTTextFont originalFont(FTStyleRun& run, double originalSize, FTHost* control)
     int size = FTNumeric::toInt32(originalSize);
     if (size < 1)
         size = control && control->DefaultFontSize > 0 ? control->DefaultFontSize : 12;
-    return FTTextFont{run.font(), double(size), run.bold, run.italic};
+    return FTTextFont{run.font(), double(size), run.look().bold, run.look().italic};
 }
 } // namespace
 
 double FTStyleRun::getOriginalAscent(double scale)
 {
-    return FTNumeric::toInt32(scale * FTUtilities::measurer().ascent(originalFont(*this, originalFontSize, parentControl)));
+    return FTNumeric::toInt32(scale * FTUtilities::measurer().ascent(originalFont(*this, look().originalFontSize, parentControl)));
 }
 
 double FTStyleRun::getOriginalDescent(double scale)
 {
-    FTTextFont original = originalFont(*this, originalFontSize, parentControl);
+    FTTextFont original = originalFont(*this, look().originalFontSize, parentControl);
     double ascent = FTNumeric::toInt32(scale * FTUtilities::measurer().ascent(original));
     return FTNumeric::toInt32(scale * FTUtilities::measurer().height(original) - ascent);
 }
@@ -60,15 +60,15 @@ void FTStyleRun::paintForeground(Graphics& g, const Span& span, int x, int y, bo
 {
     if (!printing)
         scale = parentControl ? parentControl->getDisplayScale() : 1.0;
-    if (scriptLevel > 0)
+    if (look().scriptLevel > 0)
         y = FTNumeric::toInt32(y - getOriginalAscent(scale) * 0.3);
-    else if (scriptLevel < 0)
+    else if (look().scriptLevel < 0)
         y = FTNumeric::toInt32(y + getOriginalDescent(scale) * 0.7);
     // The width is measured only when a line or the shadow needs it.
     double t = 0;
     const Link& l = link();
     const Shadow& sh = shadow();
-    if (underline || marked || strikeThrough || !l.HyperLink.isEmpty() || sh.hasShadow)
+    if (look().underline || look().marked || look().strikeThrough || !l.HyperLink.isEmpty() || sh.hasShadow)
         t = getWidth(span, scale);
     int width = FTNumeric::toInt32(t);
 
@@ -76,13 +76,13 @@ void FTStyleRun::paintForeground(Graphics& g, const Span& span, int x, int y, bo
     drawMispelledIndicator(g, span, x, y, printing);
 
     g.SetTextFont(font());
-    g.SetBold(bold);
-    g.SetItalic(italic);
+    g.SetBold(look().bold);
+    g.SetItalic(look().italic);
     g.SetUnderline(false);
-    Color color = l.HyperLink.isEmpty() ? textColor : getHyperLinkColor(0);
-    if (colorOpacity > 0) {
-        color = l.HyperLink.isEmpty() ? textColor : l.hyperLinkColor;
-        color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(FTNumeric::round(colorOpacity / 100 * 255)), 0, 255));
+    Color color = l.HyperLink.isEmpty() ? look().textColor : getHyperLinkColor(0);
+    if (look().colorOpacity > 0) {
+        color = l.HyperLink.isEmpty() ? look().textColor : l.hyperLinkColor;
+        color.Alpha = uint8_t(std::clamp(FTNumeric::toInt32(FTNumeric::round(look().colorOpacity / 100 * 255)), 0, 255));
     }
     g.SetTextSize(scale * getFontSize()); // the size the run was measured at
     QString text = isWhole(span) ? getText(false) : getText(span.first, span.last);
@@ -93,15 +93,15 @@ void FTStyleRun::paintForeground(Graphics& g, const Span& span, int x, int y, bo
             Picture silhouette(width, height);
             Graphics& p = silhouette.Graphics();
             p.SetTextFont(g.TextFont());
-            p.SetBold(bold);
-            p.SetItalic(italic);
+            p.SetBold(look().bold);
+            p.SetItalic(look().italic);
             p.SetTextSize(g.TextSize());
-            Color opaque = textColor;
+            Color opaque = look().textColor;
             opaque.Alpha = 0;
             p.SetForeColor(opaque);
             p.DrawString(text, 0, g.TextAscent());
             auto cast = FTUtilities::drawPictureWithShadow(silhouette, sh.shadowColor, sh.shadowBlur,
-                                                           sh.shadowOpacity * (1 - colorOpacity / 100));
+                                                           sh.shadowOpacity * (1 - look().colorOpacity / 100));
             double angle = sh.shadowAngle * 0.01745329252;
             g.DrawPicture(*cast, FTNumeric::toInt32(sh.shadowOffset * std::cos(angle) + x),
                           FTNumeric::toInt32((y - g.TextAscent()) - sh.shadowOffset * std::sin(angle)));

@@ -29,17 +29,19 @@ QString cleanRunText(const QString& text)
 FTStyleRun::FTStyleRun(FTHost* parent, const XmlElement& e, bool assignId) : FTObject(parent, e, assignId)
 {
     using namespace FTXmlValues;
-    bold = readBool(e, QStringLiteral("b"));
-    setFont(e.GetAttribute(QStringLiteral("f")));
-    italic = readBool(e, QStringLiteral("i"));
-    // 0 or absent: the control's default size, through the setter.
-    setFontSize(std::min(readInt(e, QStringLiteral("s")), MaxFontSize));
-    originalFontSize = readReal(e, QStringLiteral("os"), 0, MaxFontSize);
-    characterStyle = readInt(e, QStringLiteral("cs"));
+    FTLook l = look();
+    l.bold = readBool(e, QStringLiteral("b"));
+    l.font = keptFont(e.GetAttribute(QStringLiteral("f")));
+    l.italic = readBool(e, QStringLiteral("i"));
+    // 0 or absent: the control's default size.
+    l.fontSize = sizeOrDefault(std::min(readInt(e, QStringLiteral("s")), MaxFontSize));
+    l.originalFontSize = readReal(e, QStringLiteral("os"), 0, MaxFontSize);
+    l.characterStyle = readInt(e, QStringLiteral("cs"));
     if (readBool(e, QStringLiteral("sps")))
-        scriptLevel = 1;
+        l.scriptLevel = 1;
     else if (readBool(e, QStringLiteral("sbs")))
-        scriptLevel = -1;
+        l.scriptLevel = -1;
+    setLook(l);
     const QString t = e.GetAttribute(QStringLiteral("t"));
     setText(cleanRunText(readBool(e, QStringLiteral("te")) ? QString::fromUtf8(decodeBase64(t)) : t));
 }
@@ -48,20 +50,21 @@ void FTStyleRun::getXML(XmlDocument& document, XmlElement& parent)
 {
     auto e = document.CreateElement(QStringLiteral("FTStyleRun"));
     getBaseXML(*e);
+    const FTLook& l = look();
     const QString yes = FTUtilities::booleanToString(true);
-    if (characterStyle != 0)
-        e->SetAttribute(QStringLiteral("cs"), QString::number(characterStyle));
-    if (bold)
+    if (l.characterStyle != 0)
+        e->SetAttribute(QStringLiteral("cs"), QString::number(l.characterStyle));
+    if (l.bold)
         e->SetAttribute(QStringLiteral("b"), yes);
-    if (italic)
+    if (l.italic)
         e->SetAttribute(QStringLiteral("i"), yes);
-    if (scriptLevel > 0)
+    if (l.scriptLevel > 0)
         e->SetAttribute(QStringLiteral("sps"), yes);
-    if (scriptLevel < 0)
+    if (l.scriptLevel < 0)
         e->SetAttribute(QStringLiteral("sbs"), yes);
     e->SetAttribute(QStringLiteral("f"), font());
     e->SetAttribute(QStringLiteral("s"), QString::number(getFontSize()));
-    e->SetAttribute(QStringLiteral("os"), FTNumeric::formatReal(originalFontSize));
+    e->SetAttribute(QStringLiteral("os"), FTNumeric::formatReal(l.originalFontSize));
     e->SetAttribute(QStringLiteral("te"), yes);
     e->SetAttribute(QStringLiteral("t"), QString::fromLatin1(getText(false).toUtf8().toBase64()));
     parent.AppendChild(e);
@@ -74,22 +77,23 @@ void FTStyleRun::getRTF(RTFWriter& writer)
     if (length == 0)
         return;
     writer.startGroup();
-    if (characterStyle != 0) {
+    const FTLook& l = look();
+    if (l.characterStyle != 0) {
         FTDocument* d = parentControl ? parentControl->getDoc() : doc;
-        if (auto style = d ? d->getCharacterStyle(characterStyle) : nullptr)
+        if (auto style = d ? d->getCharacterStyle(l.characterStyle) : nullptr)
             writer.setCharacterStyle(style->getStyleName());
     }
     writer.setFont(font());
     writer.setFontSize(getFontSize());
-    if (bold)
+    if (l.bold)
         writer.setBold();
-    if (italic)
+    if (l.italic)
         writer.setItalic();
     // The size before the script change, so that it comes back in full.
-    int32_t fullSize = originalFontSize >= 1 ? FTNumeric::toInt32(originalFontSize) : getFontSize();
-    if (scriptLevel < 0)
+    int32_t fullSize = l.originalFontSize >= 1 ? FTNumeric::toInt32(l.originalFontSize) : getFontSize();
+    if (l.scriptLevel < 0)
         writer.setSubscript(fullSize);
-    else if (scriptLevel > 0)
+    else if (l.scriptLevel > 0)
         writer.setSuperscript(fullSize);
     if (isHyperlink())
         writer.setHyperLink(link().HyperLink);
@@ -100,15 +104,19 @@ void FTStyleRun::getRTF(RTFWriter& writer)
 
 void FTStyleRun::copyStyleData(const RTFStyleAttributes& a)
 {
-    bold = a.bold;
-    characterStyle = a.characterStyle;
-    setFont(a.font.font);
-    italic = a.italic;
-    setFontSize(a.fontSize); // below 1: the control's default size
-    originalFontSize = getFontSize();
-    scriptLevel = a.scriptLevel;
     ChangeHyperLink(a.hyperlink, link().inNewWindow);
-    if (scriptLevel != 0)
-        setFontSize(std::max(1, FTNumeric::toInt32(originalFontSize * 0.66)));
-    FTObject::copyStyleData(a);
+    // One new look for all of it: a letter's reader makes tens of thousands of runs.
+    FTLook l = look();
+    l.bold = a.bold;
+    l.characterStyle = a.characterStyle;
+    l.font = keptFont(a.font.font);
+    l.italic = a.italic;
+    l.fontSize = sizeOrDefault(a.fontSize); // below 1: the control's default size
+    l.originalFontSize = l.fontSize;
+    l.scriptLevel = int8_t(a.scriptLevel);
+    if (l.scriptLevel != 0)
+        l.fontSize = std::max(1, FTNumeric::toInt32(l.originalFontSize * 0.66));
+    takeStyleData(l, a);
+    setLook(l);
+    reset();
 }

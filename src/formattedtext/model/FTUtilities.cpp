@@ -30,7 +30,7 @@ std::atomic<int32_t> lastId{0};
 
 FTTextFont runFont(FTStyleRun& run, double size)
 {
-    return FTTextFont{run.font(), size, run.bold, run.italic};
+    return FTTextFont{run.font(), size, run.look().bold, run.look().italic};
 }
 } // namespace
 

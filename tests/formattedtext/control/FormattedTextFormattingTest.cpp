@@ -34,22 +34,22 @@ TEST_F(FormattedTextFormattingTest, EachCharacterCommandChangesTheSelectionAndUn
         bool textChanged;
     };
     const std::vector<Case> cases = {
-        {"Bold", [&] { ft->changeBoldStyle(); }, [](FTStyleRun& r) { return r.bold; }, true},
-        {"Italic", [&] { ft->changeItalicStyle(); }, [](FTStyleRun& r) { return r.italic; }, true},
-        {"Underline", [&] { ft->changeUnderlineStyle(); }, [](FTStyleRun& r) { return r.underline; }, true},
-        {"Strikethrough", [&] { ft->changeStrikeThrough(); }, [](FTStyleRun& r) { return r.strikeThrough; }, true},
-        {"Subscript", [&] { ft->changeSubscript(); }, [](FTStyleRun& r) { return r.scriptLevel < 0; }, true},
-        {"Superscript", [&] { ft->changeSuperscript(); }, [](FTStyleRun& r) { return r.scriptLevel > 0; }, true},
+        {"Bold", [&] { ft->changeBoldStyle(); }, [](FTStyleRun& r) { return r.look().bold; }, true},
+        {"Italic", [&] { ft->changeItalicStyle(); }, [](FTStyleRun& r) { return r.look().italic; }, true},
+        {"Underline", [&] { ft->changeUnderlineStyle(); }, [](FTStyleRun& r) { return r.look().underline; }, true},
+        {"Strikethrough", [&] { ft->changeStrikeThrough(); }, [](FTStyleRun& r) { return r.look().strikeThrough; }, true},
+        {"Subscript", [&] { ft->changeSubscript(); }, [](FTStyleRun& r) { return r.look().scriptLevel < 0; }, true},
+        {"Superscript", [&] { ft->changeSuperscript(); }, [](FTStyleRun& r) { return r.look().scriptLevel > 0; }, true},
         {"Font", [&] { ft->changeFont(QStringLiteral("Courier")); },
          [](FTStyleRun& r) { return r.font() == QLatin1String("Courier"); }, true},
         {"Size", [&] { ft->changeSize(20); }, [](FTStyleRun& r) { return r.getFontSize() == 20; }, true},
         {"Size", [&] { ft->makeFontBigger(); }, [](FTStyleRun& r) { return r.getFontSize() == 13; }, false},
         {"Size", [&] { ft->makeFontSmaller(); }, [](FTStyleRun& r) { return r.getFontSize() == 11; }, false},
-        {"Text Color", [&] { ft->changeTextColor(red); }, [&](FTStyleRun& r) { return r.textColor == red; }, true},
+        {"Text Color", [&] { ft->changeTextColor(red); }, [&](FTStyleRun& r) { return r.look().textColor == red; }, true},
         {"Background Color", [&] { ft->changeBackgroundColor(red); },
          [](FTStyleRun& r) { return r.useBackgroundColor(); }, true},
-        {"Mark", [&] { ft->changeMark(red); }, [](FTStyleRun& r) { return r.marked; }, true},
-        {"opacity", [&] { ft->ChangeOpacity(40); }, [](FTStyleRun& r) { return r.colorOpacity == 40; }, true},
+        {"Mark", [&] { ft->changeMark(red); }, [](FTStyleRun& r) { return r.look().marked; }, true},
+        {"opacity", [&] { ft->ChangeOpacity(40); }, [](FTStyleRun& r) { return r.look().colorOpacity == 40; }, true},
         {"Shadow", [&] { ft->ChangeShadow(true, red, 2, 3, 50, 45); }, [](FTStyleRun& r) { return r.shadow().hasShadow; },
          true},
         {"Upper Case", [&] { ft->changeToUpperCase(); },
@@ -90,9 +90,9 @@ TEST_F(FormattedTextFormattingTest, WithoutASelectionTheWordAtTheCaretChanges)
 {
     ft->setInsertionPoint(0, 12, true);
     ft->changeBoldStyle();
-    EXPECT_TRUE(runAt(10).bold);
-    EXPECT_TRUE(runAt(14).bold);
-    EXPECT_FALSE(runAt(9).bold) << "only the word";
+    EXPECT_TRUE(runAt(10).look().bold);
+    EXPECT_TRUE(runAt(14).look().bold);
+    EXPECT_FALSE(runAt(9).look().bold) << "only the word";
     EXPECT_TRUE(selection().empty());
     EXPECT_EQ(caret(), std::make_tuple(0, 12));
     EXPECT_EQ(undoName(), "Bold");
@@ -109,15 +109,15 @@ TEST_F(FormattedTextFormattingTest, OutsideAWordThePendingStyleChangesForTheNext
     EXPECT_EQ(window->textChanges, changes + 2);
     EXPECT_TRUE(ft->selectionBold(false)) << "the queries report the pending style";
     type(QStringLiteral("!"));
-    EXPECT_TRUE(runAt(19).bold);
-    EXPECT_TRUE(runAt(19).italic);
+    EXPECT_TRUE(runAt(19).look().bold);
+    EXPECT_TRUE(runAt(19).look().italic);
     EXPECT_FALSE(ft->styleBinding) << "typing took it";
     ft->changeSubscript();
     ft->changeSubscript();
     EXPECT_EQ(ft->styleBinding->scriptLevel.get(), 0) << "twice: back to normal";
     ft->changeBoldStyle();
     ft->changeBoldStyle();
-    EXPECT_FALSE(ft->styleBinding->bold.get() != runAt(19).bold) << "twice at one place: as it was";
+    EXPECT_FALSE(ft->styleBinding->bold.get() != runAt(19).look().bold) << "twice at one place: as it was";
 }
 
 TEST_F(FormattedTextFormattingTest, SizesStayWithinOneToAThousand)

@@ -225,7 +225,7 @@ TEST_F(FormattedTextKeysTest, ABackspacedStyleGoesOnInTheNextKey)
     EXPECT_EQ(text(), "ac");
     const FTObjectPtr run = doc->getObjectAtOffset(doc->newInsertionOffset(0, 2));
     ASSERT_TRUE(run);
-    EXPECT_TRUE(static_cast<FTStyleRun&>(*run).bold) << "the letter takes the deleted character's style";
+    EXPECT_TRUE(static_cast<FTStyleRun&>(*run).look().bold) << "the letter takes the deleted character's style";
 }
 
 TEST_F(FormattedTextKeysTest, CtrlBackspaceAndCtrlDeleteTakeWords)

@@ -232,11 +232,11 @@ TEST_F(FTCompositionTest, UnderlinesStopShortOfTheBlanksAtALinesEdges)
     FTParagraph& p = *doc->getParagraph(0);
     auto first = p.getLine(0);
     ASSERT_EQ(first->getItemCount(), 2);
-    EXPECT_TRUE(first->getItem(0)->underline);
+    EXPECT_TRUE(first->getItem(0)->look().underline);
     EXPECT_EQ(first->getItem(1)->getText(false), QStringLiteral("   "));
-    EXPECT_FALSE(first->getItem(1)->underline);
+    EXPECT_FALSE(first->getItem(1)->look().underline);
     EXPECT_EQ(first->getLength(), 79); // the blanks stay in the line
-    EXPECT_TRUE(p.getItem(0)->underline); // the paragraph's own items keep their lines
+    EXPECT_TRUE(p.getItem(0)->look().underline); // the paragraph's own items keep their lines
     expectTiled(p);
 }
 
@@ -249,7 +249,7 @@ TEST_F(FTCompositionTest, TrimmingALinesEdgesLeavesTheParagraphsItemsAlone)
     const auto listed = [](auto count, auto item) {
         QStringList out;
         for (int i = 0; i < count; ++i)
-            out << (item(i)->underline ? QStringLiteral("_") : QString()) + item(i)->getText(false);
+            out << (item(i)->look().underline ? QStringLiteral("_") : QString()) + item(i)->getText(false);
         return out;
     };
     struct Case

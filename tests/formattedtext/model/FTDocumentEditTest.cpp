@@ -190,7 +190,7 @@ TEST_F(FTDocumentEditTest, FormattingCommandsMapRangesOntoParagraphs)
             QString bold;
             FTParagraph* p = doc->getParagraph(i);
             for (int k = 0; k < p->getItemCount(); ++k)
-                if (run(i, k).bold)
+                if (run(i, k).look().bold)
                     bold += run(i, k).getText(false);
             EXPECT_EQ(bold, c.bold[size_t(i)]) << c.sp << "," << c.so << " " << c.ep << "," << c.eo << " paragraph " << i;
         }
@@ -268,8 +268,8 @@ TEST_F(FTDocumentEditTest, PendingStyleAppliesToTypedText)
     doc->compose();
     FTParagraph& p = *doc->getParagraph(0);
     ASSERT_EQ(p.getItemCount(), 2);
-    EXPECT_FALSE(run(0, 0).bold);
-    EXPECT_TRUE(run(0, 1).bold);
+    EXPECT_FALSE(run(0, 0).look().bold);
+    EXPECT_TRUE(run(0, 1).look().bold);
     EXPECT_EQ(run(0, 1).getText(false), QStringLiteral("cd"));
 }
 

@@ -98,7 +98,7 @@ TEST_F(FTDocumentTest, ParagraphStylesApplyToTheSelectedParagraphs)
     EXPECT_EQ(doc->getParagraph(0)->getAlignment(), 2);
     EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 2);
     EXPECT_EQ(doc->getParagraph(2)->getAlignment(), 1);
-    EXPECT_TRUE(run(1, 0).bold);
+    EXPECT_TRUE(run(1, 0).look().bold);
     EXPECT_TRUE(doc->isSelected());
 }
 
@@ -352,7 +352,7 @@ TEST_F(FTDocumentTest, StylePlaceholdersAndStyleCopies)
     ASSERT_EQ(p.getItemCount(), 3);
     EXPECT_EQ(run(0, 1).getLength(), 0);
     EXPECT_TRUE(run(0, 1).isSaved());
-    EXPECT_TRUE(run(0, 1).bold);
+    EXPECT_TRUE(run(0, 1).look().bold);
     p.optimizeParagraph();
     EXPECT_EQ(p.getItemCount(), 3); // a saved placeholder survives the tidy-up
 
@@ -361,10 +361,10 @@ TEST_F(FTDocumentTest, StylePlaceholdersAndStyleCopies)
     doc->compose();
     FTStyleRun target(&host, true);
     doc->getParagraph(0)->copyStyleAtOffset(0, target);
-    EXPECT_TRUE(target.bold);
+    EXPECT_TRUE(target.look().bold);
     FTStyleRun untouched(&host, true);
     doc->getParagraph(0)->copyStyleAtOffset(99, untouched);
-    EXPECT_FALSE(untouched.bold);
+    EXPECT_FALSE(untouched.look().bold);
 }
 
 TEST_F(FTDocumentTest, CharacterStyleOverThreeParagraphs)
@@ -376,7 +376,7 @@ TEST_F(FTDocumentTest, CharacterStyleOverThreeParagraphs)
     auto italicText = [&](int i) {
         QString out;
         for (int k = 0; k < doc->getParagraph(i)->getItemCount(); ++k)
-            if (run(i, k).italic)
+            if (run(i, k).look().italic)
                 out += run(i, k).getText(false);
         return out;
     };

@@ -70,8 +70,8 @@ TEST_F(FTItemDrawingTest, DecorationLinesLandWhereTheyBelongOnScreenAndOnAPrinte
         {"link printed at 4", &FTObject::drawHyperLink, true, span(28, 30)},
     };
     FTObject& run = item(0, 0);
-    run.marked = run.underline = run.strikeThrough = true;
-    run.markColor = Color::RGB(0xFF, 0, 0);
+    run.changeLook([](FTLook& l) { l.marked = l.underline = l.strikeThrough = true; });
+    run.changeLook([&](FTLook& l) { l.markColor = Color::RGB(0xFF, 0, 0); });
     run.ChangeHyperLink(QStringLiteral("https://example.com"), false);
     for (const Case& c : cases) {
         Picture surface(100, 60, 32);
@@ -87,11 +87,11 @@ TEST_F(FTItemDrawingTest, DecorationsNeedTheirAttributeLengthAndWidth)
 {
     setText("abc");
     FTObject& run = item(0, 0);
-    run.underline = true;
+    run.changeLook([&](FTLook& l) { l.underline = true; });
     Picture surface(100, 60, 32);
     run.drawUnderline(surface.Graphics(), 0, 10, 20, false, 1.0);
     EXPECT_TRUE(paintedRows(surface, 10).empty()) << "no width";
-    run.underline = false;
+    run.changeLook([&](FTLook& l) { l.underline = false; });
     run.drawUnderline(surface.Graphics(), 40, 10, 20, false, 1.0);
     EXPECT_TRUE(paintedRows(surface, 20).empty()) << "not underlined";
 }
@@ -104,7 +104,7 @@ TEST_F(FTItemDrawingTest, ALinkLineTakesTheControlsColourAndTheTextsTransparency
     Picture surface(100, 60);
     run.drawHyperLink(surface.Graphics(), 40, 10, 20, false, 1.0);
     EXPECT_EQ(pixelOf(surface, 20, 21), host.defaultHyperLinkColor);
-    run.colorOpacity = 50;
+    run.changeLook([&](FTLook& l) { l.colorOpacity = 50; });
     Picture translucent(100, 60);
     run.drawHyperLink(translucent.Graphics(), 40, 10, 20, false, 1.0);
     EXPECT_NEAR(pixelOf(translucent, 20, 21).Alpha, 127, 1);

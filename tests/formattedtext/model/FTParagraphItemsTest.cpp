@@ -28,7 +28,7 @@ protected:
                 p.addObjectFast(std::make_shared<FTMarker>(&host, 1));
             } else {
                 auto run = std::make_shared<FTStyleRun>(&host, piece, true, -1);
-                run->bold = bold;
+                run->changeLook([&](FTLook& l) { l.bold = bold; });
                 bold = alternate ? !bold : bold;
                 p.addObjectFast(run);
             }
@@ -106,10 +106,10 @@ TEST_F(FTParagraphItemsTest, TextTypedBeforeALinkStaysOutOfIt)
 TEST_F(FTParagraphItemsTest, TabsSplitTheRunAndCarryItsStyleOn)
 {
     FTParagraph& p = build({"abcd"});
-    run(0, 0).bold = true;
+    run(0, 0).changeLook([&](FTLook& l) { l.bold = true; });
     p.insertTabCharacter(2);
     EXPECT_EQ(pieces(p), (QStringList{"ab", "\\t", "", "cd"}));
-    EXPECT_TRUE(run(0, 2).bold);
+    EXPECT_TRUE(run(0, 2).look().bold);
     p.optimizeParagraph();
     EXPECT_EQ(pieces(p), (QStringList{"ab", "\\t", "cd"}));
 }
@@ -163,7 +163,7 @@ TEST_F(FTParagraphItemsTest, LeftOversCarryTheStyleAcrossTheBreak)
     auto rest = p.getLeftOvers(3);
     ASSERT_EQ(rest.size(), 2u);
     EXPECT_EQ(rest[0]->getText(false), QString()); // empty copy of the run before the caret
-    EXPECT_FALSE(static_cast<FTStyleRun&>(*rest[0]).bold);
+    EXPECT_FALSE(static_cast<FTStyleRun&>(*rest[0]).look().bold);
     EXPECT_EQ(rest[1]->getText(false), QStringLiteral("cd"));
     EXPECT_EQ(p.getText(false), QStringLiteral("ab"));
 }

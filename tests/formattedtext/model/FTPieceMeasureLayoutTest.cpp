@@ -116,7 +116,7 @@ TEST_F(FTPieceMeasureLayoutTest, AParagraphOfAnyLengthIsWrapped)
         FTParagraph& p = *d.getParagraph(0);
         ASSERT_EQ(p.getItemCount(), 1);
         auto& run = static_cast<FTStyleRun&>(*p.getItem(0));
-        const FTTextFont font{run.font(), double(run.getFontSize()), run.bold, run.italic};
+        const FTTextFont font{run.font(), double(run.getFontSize()), run.look().bold, run.look().italic};
         // The text needs at least its width over the text area's width in lines.
         const double wrap = p.getWrapWidth();
         const double textWidth = measurer->width(font, sentence) * (characters / int(sentence.size()));

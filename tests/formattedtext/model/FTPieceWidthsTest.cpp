@@ -1,11 +1,12 @@
 // The table of remembered piece widths gives back exactly the width each
 // piece of each face was remembered with, whatever form it is kept in, as
-// it grows, empties and takes in another measurer's pieces.
+// it grows, starts over and takes in another measurer's pieces.
 #include "formattedtext/model/FTPieceWidths.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -74,32 +75,40 @@ TEST(FTPieceWidths, TellsApartPiecesAndFacesInEveryForm)
     EXPECT_EQ(table.size(), 3 * std::size(Pieces));
 }
 
+QString numberPiece(int n)
+{
+    return QString::number(n) + (n % 3 == 0 ? QStringLiteral(" \u20ac ") : QStringLiteral(", "));
+}
+
 // Thousands of pieces: the table grows many times and keeps them all.
-TEST(FTPieceWidths, KeepsEveryPieceAsItGrowsAndForgetsThemWhenEmptied)
+TEST(FTPieceWidths, KeepsEveryPieceAsItGrowsAndForgetsThemPastItsLimit)
 {
     FTPieceWidths table;
     remember(table, 3);
-    // Room made ahead, as for another measurer's pieces, moves none.
-    table.reserve(5000);
-    expectRemembered(table, 3);
-    for (int n = 0; n < 20000; ++n) {
-        const QString number = QString::number(n) + (n % 3 == 0 ? QStringLiteral(" \u20ac ") : QStringLiteral(", "));
-        table.add(FTPieceWidths::hashOf(number), uint32_t(n % 5), number, n);
-    }
+    for (int n = 0; n < 20000; ++n)
+        table.add(FTPieceWidths::hashOf(numberPiece(n)), uint32_t(n % 5), numberPiece(n), n);
     expectRemembered(table, 3);
     for (int n = 0; n < 20000; n += 7) {
-        const QString number = QString::number(n) + (n % 3 == 0 ? QStringLiteral(" \u20ac ") : QStringLiteral(", "));
+        const QString number = numberPiece(n);
         const double* width = table.find(FTPieceWidths::hashOf(number), uint32_t(n % 5), number);
         ASSERT_NE(width, nullptr) << n;
         EXPECT_EQ(*width, n);
         EXPECT_FALSE(holds(table, uint32_t(n % 5 + 1), number));
     }
-    table.clear();
-    EXPECT_EQ(table.size(), 0u);
-    for (const QString& piece : Pieces)
-        EXPECT_FALSE(holds(table, 3, piece));
-    remember(table, 3);
-    expectRemembered(table, 3);
+    EXPECT_EQ(table.size(), 20000 + std::size(Pieces));
+
+    // Under a limit, a part that holds its share starts over: the table
+    // never holds more, and what was added last is always held.
+    FTPieceWidths limited;
+    const size_t limit = 4 * FTPieceWidths::Parts;
+    for (int n = 0; n < 5000; ++n) {
+        limited.add(FTPieceWidths::hashOf(numberPiece(n)), 0, numberPiece(n), n, limit);
+        ASSERT_LE(limited.size(), limit);
+        ASSERT_TRUE(holds(limited, 0, numberPiece(n))) << n;
+    }
+    EXPECT_FALSE(holds(limited, 0, numberPiece(0)));
+    remember(limited, 3);
+    expectRemembered(limited, 3);
 }
 
 // Pieces too long to keep are measured again each time, never mistaken.
@@ -123,21 +132,30 @@ TEST(FTPieceWidths, TakesInAnotherTablesPiecesUnderItsOwnFaceNumbers)
     FTPieceWidths other;
     remember(other, 0);
     remember(other, 1);
+    const FTPieceWidths same = other;
+    // One part here holds a piece already; the others are empty and take
+    // over the other's memory.
     FTPieceWidths own;
     own.add(FTPieceWidths::hashOf(Pieces[2]), 5, Pieces[2], 42);
-    own.addAll(other, {5, 2}, 1000);
+    own.take(std::move(other), {5, 2}, 1000 * FTPieceWidths::Parts);
     EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[2]), 5, Pieces[2]), 42);
     for (size_t i = 0; i < std::size(Pieces); ++i) {
         SCOPED_TRACE(qPrintable(Pieces[i]));
         EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 2, Pieces[i]), widthOf(i, 1));
+        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 5, Pieces[i]), i == 2 ? 42 : widthOf(i, 0));
         EXPECT_FALSE(holds(own, 0, Pieces[i]));
         EXPECT_FALSE(holds(own, 1, Pieces[i]));
     }
     EXPECT_EQ(own.size(), 2 * std::size(Pieces));
+    EXPECT_EQ(other.size(), 0u);
 
+    // Up to one piece a part: a part the other holds more in takes one.
+    std::set<size_t> parts;
+    for (const QString& piece : Pieces)
+        parts.insert(FTPieceWidths::partOf(FTPieceWidths::hashOf(piece)));
     FTPieceWidths limited;
-    limited.addAll(other, {0, 1}, 5);
-    EXPECT_EQ(limited.size(), 5u);
+    limited.take(FTPieceWidths(same), {0, 1}, FTPieceWidths::Parts);
+    EXPECT_EQ(limited.size(), parts.size());
 }
 
 } // namespace

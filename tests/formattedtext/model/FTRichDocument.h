@@ -50,14 +50,14 @@ inline void fill(FTDocument& d, FTHost& host)
     body.clearItems(-1);
     body.addObject(run(host, QStringLiteral("Plain, ")));
     auto styled = run(host, QStringLiteral("bold italic"));
-    styled->bold = true;
-    styled->italic = true;
+    styled->changeLook([&](FTLook& l) { l.bold = true; });
+    styled->changeLook([&](FTLook& l) { l.italic = true; });
     styled->setFont(QStringLiteral("Times"));
     styled->setFontSize(14);
     body.addObject(styled);
     auto coloured = run(host, QStringLiteral(" underlined red"));
-    coloured->underline = true;
-    coloured->textColor = Color::RGB(255, 0, 0);
+    coloured->changeLook([&](FTLook& l) { l.underline = true; });
+    coloured->changeLook([&](FTLook& l) { l.textColor = Color::RGB(255, 0, 0); });
     coloured->changeBackgroundColor(Color::RGB(255, 255, 0));
     body.addObject(coloured);
     body.addObject(std::make_shared<FTTab>(&host, true));
@@ -73,7 +73,7 @@ inline void fill(FTDocument& d, FTHost& host)
     sub->changeStyle(6, true);
     body.addObject(sub);
     auto decorated = run(host, QStringLiteral(" struck marked shadowed"));
-    decorated->strikeThrough = true;
+    decorated->changeLook([&](FTLook& l) { l.strikeThrough = true; });
     decorated->changeMark(Color::RGB(0, 0, 255));
     decorated->ChangeShadow(true, Color::RGB(10, 20, 30), 2.5, 3, 40, 45);
     decorated->ChangeOpacity(25);

@@ -60,16 +60,16 @@ protected:
                     bool link = r.isHyperlink();
                     out << QStringLiteral("  \"%1\" %2%3%4%5 %6 %7 %8 bg=%9 link=%10 script=%11")
                                .arg(r.getText(false))
-                               .arg(r.bold ? "b" : "")
-                               .arg(r.italic ? "i" : "")
-                               .arg(r.underline && !link ? "u" : "")
-                               .arg(r.strikeThrough ? "s" : "")
+                               .arg(r.look().bold ? "b" : "")
+                               .arg(r.look().italic ? "i" : "")
+                               .arg(r.look().underline && !link ? "u" : "")
+                               .arg(r.look().strikeThrough ? "s" : "")
                                .arg(r.font())
                                .arg(r.getFontSize())
-                               .arg(link ? QString() : FTUtilities::colorToString(r.textColor))
+                               .arg(link ? QString() : FTUtilities::colorToString(r.look().textColor))
                                .arg(r.useBackgroundColor() ? FTUtilities::colorToString(r.getBackgroundColor()) : "-")
                                .arg(r.link().HyperLink)
-                               .arg(r.scriptLevel);
+                               .arg(r.look().scriptLevel);
                 }
             }
         }
@@ -202,7 +202,7 @@ TEST_F(FTRtfFormTest, WhatRTFParagraphsAndRunsBecome)
     FTStyleRun& empty = static_cast<FTStyleRun&>(*doc->getParagraph(6)->getItem(0));
     EXPECT_EQ(empty.font(), QStringLiteral("Times"));
     EXPECT_EQ(empty.getFontSize(), 20);
-    EXPECT_TRUE(empty.bold);
+    EXPECT_TRUE(empty.look().bold);
     // A tab segment becomes a tab item between runs.
     EXPECT_EQ(doc->getParagraph(7)->getText(true), QStringLiteral("x\ty"));
     EXPECT_EQ(item<FTStyleRun>(8, FTObject::Kind::StyleRun).link().HyperLink, QStringLiteral("http://l/"));
@@ -220,7 +220,7 @@ TEST_F(FTRtfFormTest, TextReadInPiecesJoinsTheRunItContinues)
         if (item->kind() == FTObject::Kind::Tab)
             items << QStringLiteral("tab");
         else if (item->getLength() > 0)
-            items << (static_cast<FTStyleRun&>(*item).bold ? QStringLiteral("bold ") : QString())
+            items << (static_cast<FTStyleRun&>(*item).look().bold ? QStringLiteral("bold ") : QString())
                     + item->getText(false);
     }
     EXPECT_EQ(items, (QStringList{QStringLiteral("café au "), QStringLiteral("bold lait"), QStringLiteral("é s"),
@@ -263,8 +263,8 @@ TEST_F(FTRtfFormTest, TextTypedBesideATabTakesTheLookReadThere)
             auto item = p.getItem(k);
             if (item->kind() == FTObject::Kind::StyleRun && at <= c.offset && c.offset < at + item->getLength()) {
                 auto& run = static_cast<FTStyleRun&>(*item);
-                EXPECT_EQ(run.bold, c.bold) << c.body;
-                EXPECT_EQ(run.italic, c.italic) << c.body;
+                EXPECT_EQ(run.look().bold, c.bold) << c.body;
+                EXPECT_EQ(run.look().italic, c.italic) << c.body;
                 break;
             }
             at += item->getLength();

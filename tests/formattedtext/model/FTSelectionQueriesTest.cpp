@@ -49,7 +49,7 @@ TEST_F(FTSelectionQueriesTest, ATabCountsForUnderlineButNotForBold)
     doc->changeUnderlineStyle(at(0, 0), at(0, 2), true);
     doc->changeUnderlineStyle(at(0, 3), at(0, 5), true);
     doc->changeBoldStyle(at(0, 0), at(0, 5), true);
-    doc->getParagraph(0)->getItem(1)->underline = false;
+    doc->getParagraph(0)->getItem(1)->changeLook([&](FTLook& l) { l.underline = false; });
     doc->selectSegment(0, 0, 0, 5);
     EXPECT_FALSE(doc->selectionUnderline(false)) << "the tab is an item";
     EXPECT_TRUE(doc->selectionBold(false)) << "bold looks at style runs only";
@@ -127,7 +127,7 @@ TEST_F(FTSelectionQueriesTest, APictureAloneHasNoStyleRun)
     image.fill(Qt::red);
     doc->insertPicture(image);
     doc->compose();
-    doc->getParagraph(0)->getItem(1)->underline = true;
+    doc->getParagraph(0)->getItem(1)->changeLook([&](FTLook& l) { l.underline = true; });
     doc->selectSegment(0, 1, 0, 2);
     EXPECT_TRUE(doc->selectionBold(false));
     EXPECT_FALSE(doc->selectionBold(true));

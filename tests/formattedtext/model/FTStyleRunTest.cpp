@@ -31,13 +31,13 @@ TEST_F(FTStyleRunTest, ScriptLevelKeepsTheFullSize)
     r->setFontSize(12);
     r->changeStyle(5, true);
     EXPECT_EQ(r->getFontSize(), 7);
-    EXPECT_EQ(r->scriptLevel, 1);
+    EXPECT_EQ(r->look().scriptLevel, 1);
     r->changeStyle(6, true);
     EXPECT_EQ(r->getFontSize(), 7);
-    EXPECT_EQ(r->scriptLevel, -1);
+    EXPECT_EQ(r->look().scriptLevel, -1);
     r->changeStyle(6, false);
     EXPECT_EQ(r->getFontSize(), 12);
-    EXPECT_EQ(r->scriptLevel, 0);
+    EXPECT_EQ(r->look().scriptLevel, 0);
 }
 
 TEST_F(FTStyleRunTest, SplitOnTabs)
@@ -52,13 +52,13 @@ TEST_F(FTStyleRunTest, SplitOnTabs)
     };
     for (const auto& c : cases) {
         auto r = make(QString::fromLatin1(c.text));
-        r->bold = true;
+        r->changeLook([&](FTLook& l) { l.bold = true; });
         QStringList got;
         for (const auto& piece : r->splitOnTabs()) {
             got << piece->getText(false);
             if (piece->kind() == FTObject::Kind::StyleRun) {
                 EXPECT_EQ(piece->getId(), r->getId());
-                EXPECT_TRUE(static_cast<FTStyleRun&>(*piece).bold);
+                EXPECT_TRUE(static_cast<FTStyleRun&>(*piece).look().bold);
             }
         }
         EXPECT_EQ(got, c.pieces) << c.text;
@@ -196,15 +196,15 @@ TEST_F(FTStyleRunTest, BackgroundInUseIsPartOfTheStyle)
 TEST_F(FTStyleRunTest, CharacterStylesApplyOnlyWhatTheyDefine)
 {
     auto r = make(QStringLiteral("x"));
-    r->italic = true;
-    r->textColor = Color::RGB(255, 0, 0);
+    r->changeLook([&](FTLook& l) { l.italic = true; });
+    r->changeLook([&](FTLook& l) { l.textColor = Color::RGB(255, 0, 0); });
     FTCharacterStyle bold(&host, QStringLiteral("B"));
     bold.bold.set(true);
     EXPECT_TRUE(FTCharacterStyle(&host, QString()).getId() != bold.getId());
     r->updateWithStyle(&bold);
-    EXPECT_TRUE(r->bold);
-    EXPECT_TRUE(r->italic);
-    EXPECT_EQ(r->textColor, Color::RGB(0, 0, 0));
+    EXPECT_TRUE(r->look().bold);
+    EXPECT_TRUE(r->look().italic);
+    EXPECT_EQ(r->look().textColor, Color::RGB(0, 0, 0));
     EXPECT_TRUE(r->isSameCharacterStyle(bold));
     EXPECT_TRUE(r->isSameCharacterStyle(FTCharacterStyle(&host, QStringLiteral("nothing"))));
 }
@@ -221,8 +221,80 @@ TEST_F(FTStyleRunTest, CharacterStyleIdsRestoreTheSavedLook)
     r->changeCharacterStyle(a->getId());
     r->changeCharacterStyle(b->getId());
     r->changeCharacterStyle(0);
-    EXPECT_TRUE(r->italic);
-    EXPECT_FALSE(r->bold);
+    EXPECT_TRUE(r->look().italic);
+    EXPECT_FALSE(r->look().bold);
+}
+
+TEST_F(FTStyleRunTest, RunsOfOneLookShareItAndEachChangesAlone)
+{
+    auto style = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("S"));
+    style->italic.set(true);
+    doc->addCharacterStyle(style);
+    const Color red = Color::RGB(255, 0, 0);
+    struct Case
+    {
+        const char* name;
+        std::function<void(FTStyleRun&)> change;
+    };
+    const Case cases[] = {
+        {"bold", [](FTStyleRun& r) { r.changeStyle(1, true); }},
+        {"italic", [](FTStyleRun& r) { r.changeStyle(2, true); }},
+        {"underline off", [](FTStyleRun& r) { r.changeStyle(3, false); }},
+        {"strike-through", [](FTStyleRun& r) { r.changeStyle(4, true); }},
+        {"superscript", [](FTStyleRun& r) { r.changeStyle(5, true); }},
+        {"plain", [](FTStyleRun& r) { r.changeStyle(0, true); }},
+        {"colour", [&](FTStyleRun& r) { r.changeColor(red); }},
+        {"background", [&](FTStyleRun& r) { r.changeBackgroundColor(red); }},
+        {"mark", [&](FTStyleRun& r) { r.changeMark(red); }},
+        {"opacity", [](FTStyleRun& r) { r.ChangeOpacity(50); }},
+        {"font", [](FTStyleRun& r) { r.changeFont(QStringLiteral("Courier")); }},
+        {"size", [](FTStyleRun& r) { r.changeSize(20); }},
+        {"character style", [&](FTStyleRun& r) { r.changeCharacterStyle(style->getId()); }},
+        {"lines cleared", [](FTStyleRun& r) { r.clearLines(); }},
+    };
+    for (const auto& c : cases) {
+        auto first = make(QStringLiteral("one"));
+        first->changeStyle(3, true);
+        first->changeMark(Color::RGB(0, 0, 255));
+        auto second = first->cloneRun();
+        auto third = make(QStringLiteral("three"));
+        first->copyStyleData(*third);
+        third->changeMark(Color::RGB(0, 0, 255));
+        // Copies and runs given the same look share one record of it.
+        EXPECT_EQ(&first->look(), &second->look()) << c.name;
+        EXPECT_EQ(&first->look(), &third->look()) << c.name;
+        const FTLook before = first->look();
+        c.change(*second);
+        EXPECT_FALSE(second->look() == before) << c.name;
+        EXPECT_TRUE(first->look() == before) << c.name;
+        EXPECT_TRUE(third->look() == before) << c.name;
+        // Runs changed alike share again.
+        c.change(*third);
+        EXPECT_EQ(&second->look(), &third->look()) << c.name;
+    }
+}
+
+TEST_F(FTStyleRunTest, TakingACharacterStyleOffRestoresTheSharedLook)
+{
+    auto style = std::make_shared<FTCharacterStyle>(&host, QStringLiteral("S"));
+    style->bold.set(true);
+    style->fontSize.set(30);
+    doc->addCharacterStyle(style);
+    auto styled = make(QStringLiteral("x"));
+    styled->changeStyle(2, true);
+    auto untouched = styled->cloneRun();
+    styled->changeCharacterStyle(style->getId());
+    EXPECT_TRUE(styled->look().bold);
+    EXPECT_EQ(styled->getFontSize(), 30);
+    EXPECT_FALSE(untouched->look().bold);
+    styled->changeCharacterStyle(0);
+    EXPECT_EQ(&styled->look(), &untouched->look());
+    // A copy made while the style was on takes it off the same way.
+    styled->changeCharacterStyle(style->getId());
+    auto copy = styled->cloneRun();
+    copy->changeCharacterStyle(0);
+    EXPECT_EQ(&copy->look(), &untouched->look());
+    EXPECT_TRUE(styled->look().bold);
 }
 
 TEST_F(FTStyleRunTest, TabWidthReachesItsStopAndIsNeverNegative)
@@ -244,7 +316,7 @@ TEST_F(FTStyleRunTest, DebugListings)
     r->dump(lines);
     EXPECT_EQ(lines.mid(0, 5), (QStringList{"Style Run", "", "Start Position: 4", "End Position: 5", "text: \"hi\""}));
     auto other = make(QStringLiteral("x"));
-    other->bold = true;
+    other->changeLook([&](FTLook& l) { l.bold = true; });
     QStringList difference = r->findDifference(*other).split(QLatin1Char('\n'));
     ASSERT_EQ(difference.size(), 12);
     EXPECT_EQ(difference.first(), QStringLiteral("bold: False True"));

@@ -138,6 +138,33 @@ TEST_F(FTUndoTest, EveryKindOfEditIsUndoneAndRedoneExactly)
     }
 }
 
+TEST_F(FTUndoTest, StylingPartOfALookLeavesTheRestAndUndoBringsItBack)
+{
+    start(QStringLiteral("first line\rsecond line"));
+    auto lookOf = [&](int paragraph, int item) {
+        FTStyleRun& r = run(paragraph, item);
+        r.font();
+        r.getFontSize();
+        return r.look();
+    };
+    const FTLook typed = lookOf(1, 0);
+    ASSERT_TRUE(lookOf(0, 0) == typed);
+    bold(0, 2, 0, 5);
+    ASSERT_EQ(doc->getParagraph(0)->getItemCount(), 3);
+    EXPECT_TRUE(run(0, 1).look().bold);
+    EXPECT_TRUE(lookOf(0, 0) == typed);
+    EXPECT_TRUE(lookOf(0, 2) == typed);
+    EXPECT_TRUE(lookOf(1, 0) == typed);
+    undo->undo();
+    doc->optimizeAllParagraphs();
+    ASSERT_EQ(doc->getParagraph(0)->getItemCount(), 1);
+    EXPECT_TRUE(lookOf(0, 0) == typed);
+    EXPECT_EQ(&run(0, 0).look(), &run(1, 0).look());
+    undo->redo();
+    EXPECT_TRUE(run(0, 1).look().bold);
+    EXPECT_TRUE(lookOf(1, 0) == typed);
+}
+
 TEST_F(FTUndoTest, UndoAndRedoLeaveTheCaretAndSelectionWhereTheEditWas)
 {
     const QString three = QStringLiteral("first line\rsecond line\rthird line");

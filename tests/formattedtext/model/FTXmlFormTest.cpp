@@ -225,7 +225,7 @@ TEST_F(FTXmlFormTest, ReadingRules)
     ASSERT_EQ(p.getTabStops().size() > 2, true);
     EXPECT_DOUBLE_EQ(p.getTabStops()[1]->getTabStop(), 2);
     EXPECT_FALSE(p.getTabStops()[1]->isDefault());
-    EXPECT_EQ(firstRun(0).scriptLevel, 1);
+    EXPECT_EQ(firstRun(0).look().scriptLevel, 1);
     EXPECT_EQ(doc->getParagraph(1)->getParagraphStyle(), style->getId());
     EXPECT_EQ(doc->getParagraph(1)->getText(false), QStringLiteral("Hello"));
     // A paragraph style keeps an alignment outside 1 to 3; a form without
@@ -375,7 +375,7 @@ TEST_F(FTXmlFormTest, ValuesFromOutsideAreBounded)
     EXPECT_EQ(r.shadow().shadowBlur, 200);
     EXPECT_EQ(r.shadow().shadowOffset, 0);
     EXPECT_EQ(r.shadow().shadowOpacity, 100);
-    EXPECT_EQ(r.colorOpacity, 100);
+    EXPECT_EQ(r.look().colorOpacity, 100);
     std::vector<std::shared_ptr<FTPicture>> pictures;
     for (int i = 0; i < p.getItemCount(); ++i)
         if (p.getItem(i)->kind() == FTObject::Kind::Picture)
