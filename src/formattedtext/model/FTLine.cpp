@@ -66,7 +66,7 @@ void FTLine::stringsAhead(double top, double bottom, std::vector<Graphics::Strin
         return;
     for (const Item& item : items)
         if (auto* run = dynamic_cast<FTStyleRun*>(item.object.get()))
-            strings.push_back(Graphics::StringAhead{run->font(), run->bold, run->italic, textOf(item), top, bottom});
+            strings.push_back(Graphics::StringAhead{run->font(), run->look().bold, run->look().italic, textOf(item), top, bottom});
 }
 
 bool FTLine::isEmptyItem(const Item& item, bool lengthOnly)

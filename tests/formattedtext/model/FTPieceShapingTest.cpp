@@ -54,7 +54,7 @@ std::vector<Segment> segmentsOf(const QByteArray& rtf)
                 const int start = starts[size_t(k)];
                 const int first = std::max(from, start), last = std::min(to, start + (run ? run->getLength() : 0));
                 if (run && first < last)
-                    segments.push_back(Segment{run->font(), run->bold, run->italic,
+                    segments.push_back(Segment{run->font(), run->look().bold, run->look().italic,
                                                run->getText(first - start + 1, last - start)});
             }
         }
