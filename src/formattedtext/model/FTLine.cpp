@@ -158,14 +158,7 @@ bool FTLine::handleLeadingSpaces(size_t index)
         ownItem(index).clearLines();
         return false;
     }
-    k -= from;
-    auto& run = static_cast<FTStyleRun&>(ownItem(index));
-    auto blanks = run.cloneRun();
-    blanks->deleteRight(int(k));
-    blanks->clearLines();
-    blanks->setParagraph(paragraph);
-    run.deleteLeft(int(k) + 1);
-    items.insert(items.begin() + long(index), Item{blanks});
+    splitOffBlanks(index, from, k, to, true);
     return true;
 }
 
@@ -190,15 +183,21 @@ bool FTLine::handleTrailingSpaces(size_t index)
         ownItem(index).clearLines();
         return false;
     }
-    k -= from;
-    auto& run = static_cast<FTStyleRun&>(ownItem(index));
-    auto blanks = run.cloneRun();
-    blanks->deleteLeft(int(k) + 2);
+    splitOffBlanks(index, from, k + 1, to, false);
+    return true;
+}
+
+void FTLine::splitOffBlanks(size_t index, size_t from, size_t cut, size_t to, bool leading)
+{
+    // The text stays a span of the item's run; only the blanks, a few
+    // characters without the lines, are a run of their own.
+    const FTObjectPtr run = items[index].object;
+    const int first = int(from) + 1, split = int(cut) + 1, last = int(to);
+    auto blanks = leading ? run->cloneSpan(first, split - 1) : run->cloneSpan(split, last);
     blanks->clearLines();
     blanks->setParagraph(paragraph);
-    run.deleteRight(int(k) + 1);
-    items.insert(items.begin() + long(index) + 1, Item{blanks});
-    return true;
+    items[index] = leading ? Item{run, split, last} : Item{run, first, split - 1};
+    items.insert(items.begin() + long(index) + (leading ? 0 : 1), Item{std::move(blanks)});
 }
 
 void FTLine::trim(int value)

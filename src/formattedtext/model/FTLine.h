@@ -147,6 +147,10 @@ private:
     // The blanks the line's text starts with; 0 when it holds nothing else.
     int countLeadingBlanks() const;
     bool handleTrailingSpaces(size_t index);
+    // Cuts the run characters [from, to) of the item at index (0-based in
+    // its run's text) at cut: the blanks before it (leading) or from it on
+    // become a copy without the lines, the rest a span of the run.
+    void splitOffBlanks(size_t index, size_t from, size_t cut, size_t to, bool leading);
     // The paragraph mark after a last line, and its selection highlight.
     void handlePilcrow(Graphics& g, int x, int y, int height, double scale);
 
