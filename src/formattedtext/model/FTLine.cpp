@@ -3,6 +3,7 @@
 
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTUtilities.h"
@@ -11,10 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset, double spacing)
+FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset)
     : parentControl(parent), paragraph(p), id(FTUtilities::getNewId()), paragraphOffset(offset)
 {
-    setLineSpacing(spacing);
 }
 
 void FTLine::addObject(const FTObjectPtr& item)
@@ -84,11 +84,14 @@ const FTCompactText& FTLine::runTextOf(const Item& item, size_t& from, size_t& t
     return text;
 }
 
-void FTLine::setLineType(int type, double before, double after)
+double FTLine::getBeforeSpace() const
 {
-    lineType = uint8_t(type);
-    beforeSpace = before;
-    afterSpace = after;
+    return lineType == 1 || lineType == 4 ? paragraph->getBeforeParagraphSpace() : 0;
+}
+
+double FTLine::getAfterSpace() const
+{
+    return lineType == 3 || lineType == 4 ? paragraph->getAfterParagraphSpace() : 0;
 }
 
 void FTLine::computeDecent()
@@ -252,7 +255,7 @@ double FTLine::getHeight(double scale)
         for (const auto& [item, first, last] : items)
             height = std::max(height, item->getHeight(scale));
     }
-    return height * lineSpacing;
+    return height * paragraph->getLineSpacing();
 }
 
 double FTLine::getDescent(double scale)
@@ -264,8 +267,8 @@ double FTLine::getLineHeight(bool withBeforeSpace, double scale)
 {
     double h = getHeight(scale);
     if (withBeforeSpace)
-        h += FTUtilities::scaleInches(beforeSpace, scale, 72);
-    return h + FTUtilities::scaleInches(afterSpace, scale, 72);
+        h += FTUtilities::scaleInches(getBeforeSpace(), scale, 72);
+    return h + FTUtilities::scaleInches(getAfterSpace(), scale, 72);
 }
 
 double FTLine::getWidth(double scale)

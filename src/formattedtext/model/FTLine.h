@@ -24,7 +24,7 @@ class Graphics;
 class FTLine
 {
 public:
-    FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset, double lineSpacing);
+    FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset);
 
     void addObject(const FTObjectPtr& item);
     // Characters first through last (1-based, at least one) of a run the
@@ -34,9 +34,8 @@ public:
     // thousands of lines, and a vector grown one item at a time would
     // leave most of them holding twice the room they use.
     void reserveItems(int count) { items.reserve(size_t(std::max(count, 0))); }
-    void setLineSpacing(double spacing) { lineSpacing = spacing; }
-    // 1 first, 2 middle, 3 last, 4 only line; the spaces are inches.
-    void setLineType(int type, double before, double after);
+    // 1 first, 2 middle, 3 last, 4 only line.
+    void setLineType(int type) { lineType = uint8_t(type); }
     // Gives the pictures of the line their descent (from the text beside them).
     void computeDecent();
     // Stores the alignment, hides the blanks at the line's edges and
@@ -77,8 +76,11 @@ public:
     int getAlignment() const { return alignment; }
     // Blanks at the start of a continuation line that drawing does not show.
     int getHiddenLeadingBlanks() const { return hiddenLeadingBlanks; }
-    double getBeforeSpace() const { return beforeSpace; }
-    double getAfterSpace() const { return afterSpace; }
+    // The paragraph's spaces (inches) before a first line and after a last.
+    // Every composition sets each line's type, and any change of the
+    // paragraph's attributes composes it again: a line need not keep them.
+    double getBeforeSpace() const;
+    double getAfterSpace() const;
     FTParagraph* getParagraph() const { return paragraph; }
 
     // Drawing for a page slice of the paragraph: the backgrounds of all
@@ -175,13 +177,10 @@ private:
     std::vector<Item> items;
     std::unique_ptr<Drawn> drawn;
     FTParagraph* paragraph = nullptr;
-    double afterSpace = 0;
     double ascent = -1;
-    double beforeSpace = 0;
     double height = -1;
     // The scale the ascent and height were measured at.
     double metricsScale = 0;
-    double lineSpacing = 1.0;
     double width = -1;
     int hiddenLeadingBlanks = 0;
     int id = 0;
