@@ -60,6 +60,15 @@ QString FTLine::textOf(const Item& item)
     return item.first ? item.object->getText(item.first, item.last) : item.object->getText(false);
 }
 
+void FTLine::stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const
+{
+    if (drawn)
+        return;
+    for (const Item& item : items)
+        if (auto* run = dynamic_cast<FTStyleRun*>(item.object.get()))
+            strings.push_back(Graphics::StringAhead{run->font(), run->look().bold, run->look().italic, textOf(item), top, bottom});
+}
+
 bool FTLine::isEmptyItem(const Item& item, bool lengthOnly)
 {
     if (!item.first)

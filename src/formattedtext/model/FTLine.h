@@ -6,6 +6,7 @@
 // one more than the sum of the earlier lines' lengths.
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTObject.h"
+#include "framework/gfx/Graphics.h"
 
 #include <algorithm>
 #include <memory>
@@ -93,6 +94,9 @@ public:
                         double printScale);
     void drawForegrounds(Graphics& g, int page, double x, double baseline, int left, int right, bool printing,
                          double printScale);
+    // The strings its runs draw, between top and bottom, for shaping ahead
+    // (Graphics::ShapeAhead); none once it was drawn, which shaped them.
+    void stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const;
     // Where the line was last drawn: x of its start, its baseline, and its
     // top and bottom (outside page view counted from the document's top).
     int getXPos() const { return drawnOrNone().xPos; }
