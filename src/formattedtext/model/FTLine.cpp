@@ -3,6 +3,7 @@
 
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
+#include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTUtilities.h"
@@ -11,10 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset, double spacing)
+FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset)
     : parentControl(parent), paragraph(p), id(FTUtilities::getNewId()), paragraphOffset(offset)
 {
-    setLineSpacing(spacing);
 }
 
 void FTLine::addObject(const FTObjectPtr& item)
@@ -60,6 +60,15 @@ QString FTLine::textOf(const Item& item)
     return item.first ? item.object->getText(item.first, item.last) : item.object->getText(false);
 }
 
+void FTLine::stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const
+{
+    if (drawn)
+        return;
+    for (const Item& item : items)
+        if (auto* run = dynamic_cast<FTStyleRun*>(item.object.get()))
+            strings.push_back(Graphics::StringAhead{run->font(), run->look().bold, run->look().italic, textOf(item), top, bottom});
+}
+
 bool FTLine::isEmptyItem(const Item& item, bool lengthOnly)
 {
     if (!item.first)
@@ -75,11 +84,14 @@ const FTCompactText& FTLine::runTextOf(const Item& item, size_t& from, size_t& t
     return text;
 }
 
-void FTLine::setLineType(int type, double before, double after)
+double FTLine::getBeforeSpace() const
 {
-    lineType = uint8_t(type);
-    beforeSpace = before;
-    afterSpace = after;
+    return lineType == 1 || lineType == 4 ? paragraph->getBeforeParagraphSpace() : 0;
+}
+
+double FTLine::getAfterSpace() const
+{
+    return lineType == 3 || lineType == 4 ? paragraph->getAfterParagraphSpace() : 0;
 }
 
 void FTLine::computeDecent()
@@ -200,12 +212,18 @@ void FTLine::trim(int value)
     for (size_t i = items.size(); i-- > 0;)
         if (handleTrailingSpaces(i))
             break;
-    // A continuation line keeps the blanks it starts with (lines tile their
-    // paragraph); except under right alignment they are not shown.
-    hiddenLeadingBlanks = 0;
-    if (lineType != 1 && lineType != 4 && alignment != 3)
-        hiddenLeadingBlanks = countLeadingBlanks();
     updateLinePositions();
+}
+
+int FTLine::getHiddenLeadingBlanks() const
+{
+    // A continuation line keeps the blanks it starts with (lines tile their
+    // paragraph); except under right alignment they are not shown. Counted
+    // when asked: few lines start with a blank, and only drawing and the
+    // caret ask.
+    if (lineType == 1 || lineType == 4 || alignment == 3)
+        return 0;
+    return countLeadingBlanks();
 }
 
 void FTLine::updateLinePositions()
@@ -220,30 +238,29 @@ void FTLine::updateLinePositions()
 
 double FTLine::getAscent(double scale)
 {
-    if (scale != metricsScale) {
-        metricsScale = scale;
-        ascent = height = -1;
-    }
-    if (ascent < 0) {
-        ascent = 0;
-        for (const auto& [item, first, last] : items)
-            ascent = std::max(ascent, item->getAscent(scale));
-    }
-    return ascent;
+    // Kept at scale 1, where layout asks (as the width); at another scale
+    // the items keep theirs.
+    if (scale == 1.0 && ascent >= 0)
+        return ascent;
+    double a = 0;
+    for (const auto& [item, first, last] : items)
+        a = std::max(a, item->getAscent(scale));
+    if (scale == 1.0)
+        ascent = a;
+    return a;
 }
 
 double FTLine::getHeight(double scale)
 {
-    if (scale != metricsScale) {
-        metricsScale = scale;
-        ascent = height = -1;
-    }
-    if (height < 0) {
-        height = 0;
+    double h = scale == 1.0 ? height : -1;
+    if (h < 0) {
+        h = 0;
         for (const auto& [item, first, last] : items)
-            height = std::max(height, item->getHeight(scale));
+            h = std::max(h, item->getHeight(scale));
+        if (scale == 1.0)
+            height = h;
     }
-    return height * lineSpacing;
+    return h * paragraph->getLineSpacing();
 }
 
 double FTLine::getDescent(double scale)
@@ -255,8 +272,8 @@ double FTLine::getLineHeight(bool withBeforeSpace, double scale)
 {
     double h = getHeight(scale);
     if (withBeforeSpace)
-        h += FTUtilities::scaleInches(beforeSpace, scale, 72);
-    return h + FTUtilities::scaleInches(afterSpace, scale, 72);
+        h += FTUtilities::scaleInches(getBeforeSpace(), scale, 72);
+    return h + FTUtilities::scaleInches(getAfterSpace(), scale, 72);
 }
 
 double FTLine::getWidth(double scale)

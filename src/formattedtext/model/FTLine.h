@@ -6,6 +6,7 @@
 // one more than the sum of the earlier lines' lengths.
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTObject.h"
+#include "framework/gfx/Graphics.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,7 +24,7 @@ class Graphics;
 class FTLine
 {
 public:
-    FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset, double lineSpacing);
+    FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset);
 
     void addObject(const FTObjectPtr& item);
     // Characters first through last (1-based, at least one) of a run the
@@ -33,9 +34,8 @@ public:
     // thousands of lines, and a vector grown one item at a time would
     // leave most of them holding twice the room they use.
     void reserveItems(int count) { items.reserve(size_t(std::max(count, 0))); }
-    void setLineSpacing(double spacing) { lineSpacing = spacing; }
-    // 1 first, 2 middle, 3 last, 4 only line; the spaces are inches.
-    void setLineType(int type, double before, double after);
+    // 1 first, 2 middle, 3 last, 4 only line.
+    void setLineType(int type) { lineType = uint8_t(type); }
     // Gives the pictures of the line their descent (from the text beside them).
     void computeDecent();
     // Stores the alignment, hides the blanks at the line's edges and
@@ -75,9 +75,12 @@ public:
     int getParagraphOffset() const { return paragraphOffset; }
     int getAlignment() const { return alignment; }
     // Blanks at the start of a continuation line that drawing does not show.
-    int getHiddenLeadingBlanks() const { return hiddenLeadingBlanks; }
-    double getBeforeSpace() const { return beforeSpace; }
-    double getAfterSpace() const { return afterSpace; }
+    int getHiddenLeadingBlanks() const;
+    // The paragraph's spaces (inches) before a first line and after a last.
+    // Every composition sets each line's type, and any change of the
+    // paragraph's attributes composes it again: a line need not keep them.
+    double getBeforeSpace() const;
+    double getAfterSpace() const;
     FTParagraph* getParagraph() const { return paragraph; }
 
     // Drawing for a page slice of the paragraph: the backgrounds of all
@@ -91,6 +94,9 @@ public:
                         double printScale);
     void drawForegrounds(Graphics& g, int page, double x, double baseline, int left, int right, bool printing,
                          double printScale);
+    // The strings its runs draw, between top and bottom, for shaping ahead
+    // (Graphics::ShapeAhead); none once it was drawn, which shaped them.
+    void stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const;
     // Where the line was last drawn: x of its start, its baseline, and its
     // top and bottom (outside page view counted from the document's top).
     int getXPos() const { return drawnOrNone().xPos; }
@@ -171,15 +177,9 @@ private:
     std::vector<Item> items;
     std::unique_ptr<Drawn> drawn;
     FTParagraph* paragraph = nullptr;
-    double afterSpace = 0;
     double ascent = -1;
-    double beforeSpace = 0;
     double height = -1;
-    // The scale the ascent and height were measured at.
-    double metricsScale = 0;
-    double lineSpacing = 1.0;
     double width = -1;
-    int hiddenLeadingBlanks = 0;
     int id = 0;
     int length = 0;
     int paragraphOffset = 0;

@@ -45,7 +45,7 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
         x += firstIndent;
     double drop = getAscent(scale);
     if (withBeforeSpace)
-        drop += FTUtilities::scaleInches(beforeSpace, scale, 72);
+        drop += FTUtilities::scaleInches(getBeforeSpace(), scale, 72);
     int h = drawBackgrounds(g, x, y, left, right, withBeforeSpace, printing, printScale);
     double baseline = y + drop;
     drawForegrounds(g, page, x, baseline, left, right, printing, printScale);
@@ -95,8 +95,8 @@ void FTLine::drawForegrounds(Graphics& g, int page, double x, double baseline, i
     for (const Item& item : items) {
         // Where a span was drawn is not recorded: only pictures are asked.
         if (!item.first)
-            item.object->drawForeground(g, page, toInt32(cx), toInt32(baseline), left, right, beforeSpace,
-                                        afterSpace, printing, printScale);
+            item.object->drawForeground(g, page, toInt32(cx), toInt32(baseline), left, right,
+                                        getBeforeSpace(), getAfterSpace(), printing, printScale);
         else
             static_cast<FTStyleRun&>(*item.object)
                 .paintForeground(g, spanOf(item, start), toInt32(cx), toInt32(baseline), printing, printScale);
@@ -123,7 +123,7 @@ void FTLine::handlePilcrow(Graphics& g, int x, int y, int height, double scale)
     if (parentControl && parentControl->ShowPilcrows && (parentControl->ShowInvisibles || last.selectPilcrow)) {
         double markY = y;
         if ((lineType == 1 || lineType == 4) && last.drawBeforeSpace)
-            markY += FTUtilities::scaleInches(beforeSpace, scale, 72);
+            markY += FTUtilities::scaleInches(getBeforeSpace(), scale, 72);
         g.SetForeColor(parentControl->InvisiblesColor);
         g.DrawString(pilcrow, x, markY + getAscent(scale));
     }

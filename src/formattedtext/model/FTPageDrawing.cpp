@@ -61,6 +61,14 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
         parentControl->callPrePageDraw(t, *this, printing, scale);
     double top = scaleInches(document.getTopMargin(), display, 72);
     auto slices = paragraphs;
+    // The page's strings never drawn are shaped together first.
+    std::vector<Graphics::StringAhead> ahead;
+    double below = top;
+    for (size_t i = 0; i < slices.size(); ++i) {
+        slices[i]->stringsAhead(i != 0, below, display, ahead);
+        below += slices[i]->getDrawnHeight(i != 0, display);
+    }
+    t.ShapeAhead(ahead);
     for (size_t i = 0; i < slices.size(); ++i)
         top += slices[i]->drawPageView(t, i != 0, top, caret, printing, display);
     if (!printing && parentControl && parentControl->ShowMarginGuides) {

@@ -73,7 +73,7 @@ void FTParagraph::composeLines()
     } else {
         FTLinePtr line = s == 0 ? parseLine(p, w1, true) : parseLine(p, ww, false);
         if (!line && s == 0) {
-            auto empty = std::make_shared<FTLine>(parentControl, this, 1, getLineSpacing());
+            auto empty = std::make_shared<FTLine>(parentControl, this, 1);
             if (!items.empty())
                 empty->addObject(items.front()->clone());
             empty->computeDecent();
@@ -91,17 +91,12 @@ void FTParagraph::composeLines()
         clearLines(s - 1);
     }
 
+    // Grown a line at a time the list would keep up to twice the room its
+    // lines take, in each of a long letter's thousands of paragraphs.
+    lines.shrink_to_fit();
     int n = int(lines.size());
-    for (int i = 0; i < n; ++i) {
-        if (n == 1)
-            lines[0]->setLineType(4, getBeforeParagraphSpace(), getAfterParagraphSpace());
-        else if (i == 0)
-            lines[0]->setLineType(1, getBeforeParagraphSpace(), 0);
-        else if (i == n - 1)
-            lines[size_t(i)]->setLineType(3, 0, getAfterParagraphSpace());
-        else
-            lines[size_t(i)]->setLineType(2, 0, 0);
-    }
+    for (int i = 0; i < n; ++i)
+        lines[size_t(i)]->setLineType(n == 1 ? 4 : i == 0 ? 1 : i == n - 1 ? 3 : 2);
     trimLines();
     computeHeight();
     // The paragraph's text as code points serves only to find line breaks:
@@ -134,7 +129,7 @@ FTLinePtr FTParagraph::singleLine()
     updatePositions(false);
     if (!items.empty())
         populateTabs(0, 1);
-    auto line = std::make_shared<FTLine>(parentControl, this, 1, getLineSpacing());
+    auto line = std::make_shared<FTLine>(parentControl, this, 1);
     for (const auto& item : items)
         line->addObject(item);
     line->computeDecent();
@@ -272,7 +267,7 @@ int FTParagraph::trimEndPosition(int start, int e)
 
 FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem, int endOffset)
 {
-    auto line = std::make_shared<FTLine>(parentControl, this, paragraphOffset, getLineSpacing());
+    auto line = std::make_shared<FTLine>(parentControl, this, paragraphOffset);
     line->reserveItems(endItem - a + 1);
     bool hasPicture = false;
     for (int i = a; i <= endItem; ++i) {

@@ -3,6 +3,7 @@
 // hold them, hit-testing asks them for offsets.
 #include "formattedtext/model/FTBase.h"
 #include "formattedtext/model/FTUtilities.h"
+#include "framework/gfx/Graphics.h"
 
 #include <memory>
 
@@ -11,7 +12,6 @@ class FTInsertionPoint;
 class FTPage;
 class FTParagraph;
 class FTPicture;
-class Graphics;
 
 class FTParagraphProxy : public FTBase
 {
@@ -60,6 +60,9 @@ public:
     bool drawsBeforeSpace() const { return drawBeforeSpace; }
     // The height drawPageView answers for the slice at a scale, without drawing.
     int getDrawnHeight(bool withBeforeSpace, double scale) const;
+    // The strings its lines never drawn yet are to draw from top down
+    // (FTLine::stringsAhead).
+    void stringsAhead(bool withBeforeSpace, double top, double scale, std::vector<Graphics::StringAhead>& strings) const;
     // The same for the slice's lines among the paragraph's lines first to last.
     int getDrawnHeight(bool withBeforeSpace, double scale, int first, int last) const;
 

@@ -84,6 +84,17 @@ int FTParagraphProxy::getDrawnHeight(bool withBeforeSpace, double scale) const
     return getDrawnHeight(withBeforeSpace, scale, lineStart, lastLine());
 }
 
+void FTParagraphProxy::stringsAhead(bool withBeforeSpace, double top, double scale,
+                                    std::vector<Graphics::StringAhead>& strings) const
+{
+    for (int i = lineStart; i <= lastLine(); ++i) {
+        FTLinePtr line = parent->getLine(i);
+        const double bottom = top + toInt32(line->getLineHeight(withBeforeSpace, scale));
+        line->stringsAhead(top, bottom, strings);
+        top = bottom;
+    }
+}
+
 int FTParagraphProxy::getDrawnHeight(bool withBeforeSpace, double scale, int first, int last) const
 {
     int total = 0;

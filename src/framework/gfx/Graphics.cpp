@@ -4,7 +4,9 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/GraphicsTarget.h"
 #include "framework/gfx/Picture.h"
+#include "framework/gfx/ShapedPieces.h"
 #include "framework/gfx/ShapedText.h"
+#include "framework/gfx/SurfaceFont.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -302,6 +305,30 @@ void Graphics::DrawCharactersAt(const QString& text, const std::vector<double>& 
         for (qsizetype i = 0; i < text.size(); ++i)
             ShapedText::DrawLine(painter, surfaceFont, surfaceFont.Drawn(QString(text[i])), (lefts[size_t(i)] - first) / scale, 0);
     });
+}
+
+void Graphics::ShapeAhead(const std::vector<StringAhead>& strings) const
+{
+    struct Face
+    {
+        const StringAhead* first;
+        QStringList lines;
+    };
+    std::vector<Face> faces;
+    for (const StringAhead& string : strings) {
+        if (string.text.isEmpty() || ClipMisses(-std::numeric_limits<double>::max(), string.top, string.bottom))
+            continue;
+        auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) {
+            return f.first->bold == string.bold && f.first->italic == string.italic && f.first->font == string.font;
+        });
+        if (face == faces.end())
+            face = faces.insert(faces.end(), Face{&string, {}});
+        face->lines << string.text;
+    }
+    // A face is shaped at one size for all: the size here is any.
+    for (const Face& face : faces)
+        ShapedPieces::ShapeAhead(SurfaceFont(face.first->font, 12, face.first->bold, face.first->italic),
+                                 face.lines);
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)

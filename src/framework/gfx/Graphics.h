@@ -93,6 +93,20 @@ public:
     // DrawString of each character at its x, drawn as one text (a printer
     // writes one transformation for the line, not one per character).
     void DrawCharactersAt(const QString& text, const std::vector<double>& lefts, double y);
+    // A string about to be drawn in a font, between top and bottom.
+    struct StringAhead
+    {
+        QString font;
+        bool bold = false;
+        bool italic = false;
+        QString text;
+        double top = 0;
+        double bottom = 0;
+    };
+    // Shapes together the strings about to be drawn that the clip shows:
+    // lines drawn for the first time then take little time each to shape
+    // (ShapedPieces::ShapeAhead). What is drawn is the same without.
+    void ShapeAhead(const std::vector<StringAhead>& strings) const;
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawRect(double x, double y, double width, double height);
     void FillRect(double x, double y, double width, double height);

@@ -1,22 +1,19 @@
 #include "framework/gfx/ShapedText.h"
 
 #include "framework/gfx/LineImage.h"
+#include "framework/gfx/ShapedLine.h"
+#include "framework/gfx/ShapedPieces.h"
 #include "framework/gfx/SurfaceFont.h"
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
-#include <QTextLayout>
-
-#include <vector>
 
 namespace {
 
 struct Shaped
 {
-    std::vector<QGlyphRun> runs;
-    double ascent = 0;
+    ShapedLine line;
     LineImage image;
 };
 
@@ -45,19 +42,12 @@ QHash<LineKey, Shaped>& cache()
     return lines;
 }
 
-Shaped shape(const QFont& font, const QString& line)
+// A line never drawn before is put together from its words where they
+// shape alike apart, else shaped whole.
+Shaped shape(const SurfaceFont& font, const QString& line)
 {
-    Shaped shaped;
-    QTextLayout layout(line, font);
-    layout.beginLayout();
-    QTextLine textLine = layout.createLine();
-    layout.endLayout();
-    if (!textLine.isValid())
-        return shaped;
-    shaped.ascent = textLine.ascent();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    shaped.runs.assign(runs.begin(), runs.end());
-    return shaped;
+    std::optional<ShapedLine> pieces = ShapedPieces::Shape(font, line);
+    return Shaped{pieces ? std::move(*pieces) : ShapedLine::Of(font.LayoutFont(), line), LineImage()};
 }
 
 } // namespace
@@ -82,17 +72,17 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
     if (found == lines.end()) {
         if (lines.size() >= CacheSize)
             lines.clear();
-        found = lines.insert(key, shape(font, line));
+        found = lines.insert(key, shape(surfaceFont, line));
     }
     // The runs are placed from the line's top-left corner.
-    const QPointF origin(x, y - found->ascent);
-    if (found->image.Draw(painter, found->runs, origin)) {
+    const QPointF origin(x, y - found->line.ascent);
+    if (found->image.Draw(painter, found->line.runs, origin)) {
         if (LineImage::KeptBytes() > LineImage::Budget)
             for (Shaped& shaped : lines)
                 shaped.image.Drop();
         return;
     }
-    for (const QGlyphRun& run : found->runs)
+    for (const QGlyphRun& run : found->line.runs)
         painter.drawGlyphRun(origin, run);
 }
 

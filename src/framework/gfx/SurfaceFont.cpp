@@ -97,6 +97,11 @@ double SurfaceFont::Advance(QStringView text) const
     return face->metrics.horizontalAdvance(face->symbol ? Drawn(text.toString()) : text.toString());
 }
 
+bool SurfaceFont::Symbol() const
+{
+    return face->symbol;
+}
+
 QString SurfaceFont::Drawn(const QString& text) const
 {
     return face->symbol ? Fonts::ForDrawing(name, text).text : text;

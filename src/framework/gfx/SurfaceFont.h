@@ -43,6 +43,8 @@ public:
 
     // The text as drawn: a symbol font's characters become Unicode symbols.
     QString Drawn(const QString& text) const;
+    // Whether it is a symbol font, drawn in another font's symbols.
+    bool Symbol() const;
 
     // Framework use: the Qt font at the reference size, and the factor that
     // brings its units to the surface's (draw under a painter scaled by it).

@@ -145,6 +145,26 @@ TEST_F(FTCompositionTest, LineHeightsCarrySpacingAndParagraphSpaces)
     EXPECT_DOUBLE_EQ(line->getLineHeight(false, 1.0), 22.5 + 9);
     EXPECT_DOUBLE_EQ(line->getDescent(1.0), 22.5 - 12);
     EXPECT_DOUBLE_EQ(p.getHeight(false, 0, 0, 2.0), (22.5 + 9) * 2);
+
+    // The space before goes with the first line only, the space after
+    // with the last; lines between carry neither.
+    setText(QStringLiteral("word ").repeated(60).trimmed());
+    FTParagraph& q = *doc->getParagraph(0);
+    q.setLineSpacing(2);
+    q.setBeforeSpace(0.25);
+    q.setAfterSpace(0.125);
+    doc->compose();
+    ASSERT_GE(q.getLineCount(), 3);
+    const int last = q.getLineCount() - 1;
+    for (int i : {0, 1, last}) {
+        auto l = q.getLine(i);
+        const double before = i == 0 ? 18 : 0, after = i == last ? 9 : 0;
+        EXPECT_DOUBLE_EQ(l->getLineHeight(true, 1.0), 30 + before + after) << "line " << i;
+        EXPECT_DOUBLE_EQ(l->getLineHeight(false, 1.0), 30 + after) << "line " << i;
+    }
+    q.setLineSpacing(1);
+    doc->compose();
+    EXPECT_DOUBLE_EQ(q.getLine(1)->getLineHeight(true, 1.0), 15);
 }
 
 TEST_F(FTCompositionTest, FindLineBiasOnASoftBreak)

@@ -1,0 +1,641 @@
+#include "framework/gfx/ShapedPieces.h"
+
+#include "framework/gfx/SurfaceFont.h"
+
+#include <QFont>
+#include <QHash>
+#include <QRawFont>
+
+#include <QStringList>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+namespace {
+
+// A piece, or a line, longer than this is shaped whole: rare, and the
+// longer a text the likelier Qt cuts it into items of its own.
+constexpr qsizetype LongestPiece = 64;
+constexpr qsizetype LongestLine = 1024;
+// Beyond this many pieces, or bytes of them, the pieces start over.
+constexpr size_t MostPieces = 1 << 16;
+constexpr size_t MostBytes = 16 << 20;
+constexpr qsizetype MostFaces = 1024;
+// Pieces are shaped together in layouts of about this many characters.
+constexpr qsizetype LongestBatch = 600;
+
+// A character Qt shapes with no regard to what stands across a blank:
+// Latin letters (accented ones precomposed), digits, punctuation and
+// currency signs, of the Latin script or none. Not: controls and tabs, the
+// soft hyphen, joiners and bidi marks, separators, combining marks, the
+// fraction slash (which makes the digits around it a fraction), other
+// scripts (a line mixing scripts is cut into items shaped apart).
+bool Plain(char16_t c)
+{
+    if (c < 0x250)
+        return c >= 0x20 && (c < 0x7F || c >= 0xA0) && c != 0xAD;
+    if (c >= 0x1E00 && c < 0x1F00) // Latin Extended Additional
+        return true;
+    if (c >= 0x2010 && c < 0x2028) // dashes, quotes, bullets, ellipsis
+        return true;
+    if (c >= 0x2030 && c < 0x205F) // per mille, primes, guillemets
+        return c != 0x2044;
+    return c >= 0x20A0 && c < 0x20D0; // currency signs
+}
+
+bool Latin(char16_t c)
+{
+    if (c < 0x80)
+        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    return QChar::script(char32_t(c)) == QChar::Script_Latin;
+}
+
+// A line with a Latin letter is all of the Latin script to Qt, its digits
+// and punctuation included; one without is of none, and its digits shape
+// as such. A piece with no Latin letter of a Latin line is shaped in the
+// Latin script after a Latin letter and a line separator, on the layout's
+// second line: the script carries over the separator; the shaping does not.
+constexpr char16_t LatinLead[] = u"a\u2028";
+constexpr qsizetype LeadLength = 2;
+
+qint64 Fixed(double v)
+{
+    return qRound64(v * 64);
+}
+
+struct Face;
+
+// Text laid out on one line in a face, after the Latin lead where asked.
+class Laid
+{
+public:
+    Laid(const QFont& font, bool lead, QStringView text) : layout(Text(lead, text), font), lead(lead)
+    {
+        // The glyphs as laid out are the glyphs of the runs: not shaped
+        // again.
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        for (int made = 0; made <= (lead ? 1 : 0); ++made)
+            line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid())
+            runs = line.glyphRuns();
+    }
+    Laid(const Laid&) = delete;
+    Laid& operator=(const Laid&) = delete;
+
+    // The line's one run, in the face's own font at its ascent, or none.
+    const QGlyphRun* OwnRun(const Face& face) const;
+    // The glyphs' places from the line's top-left corner.
+    QList<QPointF> Places() const
+    {
+        QList<QPointF> places = runs[0].positions();
+        if (const double top = line.y(); top != 0)
+            for (QPointF& p : places)
+                p.ry() -= top;
+        return places;
+    }
+    // Where the pen stands before the text's character `i`, and after all.
+    qint64 PenAt(qsizetype i) const { return Fixed(line.cursorToX(int(i + (lead ? LeadLength : 0)))); }
+    qint64 Advance() const { return Fixed(line.horizontalAdvance()); }
+    double Ascent() const { return line.ascent(); }
+    const QList<QGlyphRun>& Runs() const { return runs; }
+
+private:
+    static QString Text(bool lead, QStringView text)
+    {
+        QString laid;
+        laid.reserve(text.size() + LeadLength);
+        if (lead)
+            laid.append(QStringView(LatinLead));
+        laid.append(text);
+        return laid;
+    }
+
+    QTextLayout layout;
+    QTextLine line;
+    bool lead;
+    QList<QGlyphRun> runs;
+};
+
+// What a blank before a character does to it: moves it and all after it
+// by `shift` (kerning across the blank), the character's glyph as shaped
+// alone; `pen` of it moves the pen where the character starts (the rest
+// moves the character from there). Not `plain` where the blank does more
+// (a glyph changed, or moved apart from what follows it).
+struct Joint
+{
+    qint64 shift = 0;
+    qint64 pen = 0;
+    quint32 glyph = 0;
+    bool plain = false;
+};
+
+// A face: the font its own glyphs come from, its lines' ascent, a blank's
+// glyph, advance and place, alike with the Latin lead and without (else
+// the face is shaped whole), and the joints after a blank by character,
+// twice: without the lead and with it.
+struct Face
+{
+    QRawFont font;
+    double ascent = 0;
+    qint64 blank = 0; // in 1/64 of a unit, as Qt sums advances
+    quint32 blankGlyph = 0;
+    QPointF blankPlace;
+    bool plain = false;
+    QHash<char16_t, Joint> joints[2];
+};
+
+const QGlyphRun* Laid::OwnRun(const Face& face) const
+{
+    if (runs.size() != 1 || line.ascent() != face.ascent || runs[0].rawFont() != face.font)
+        return nullptr;
+    return &runs[0];
+}
+
+// A piece as shaped, before it is kept.
+struct Piece
+{
+    std::vector<quint32> glyphs;
+    // From where the piece starts.
+    std::vector<QPointF> positions;
+    // The pen's move over it, in 1/64; of a piece that does not end in a
+    // blank, shaped with others, not known (it ends its lines).
+    qint64 advance = 0;
+    bool advanced = false;
+    // Its glyphs are all of its face's own font, in one run.
+    bool plain = false;
+};
+
+// A kept piece, read where it lies.
+struct KeptPiece
+{
+    const quint32* glyphs;
+    const QPointF* positions;
+    size_t count;
+    qint64 advance;
+    bool plain;
+};
+
+struct KeyView
+{
+    quint64 face;
+    bool lead;
+    QStringView text;
+};
+
+size_t HashOf(const KeyView& key)
+{
+    return qHashMulti(0, key.face, key.lead, key.text);
+}
+
+struct KeyViewHash
+{
+    size_t operator()(const KeyView& key) const { return HashOf(key); }
+};
+
+struct KeyViewEqual
+{
+    bool operator()(const KeyView& a, const KeyView& b) const
+    {
+        return a.face == b.face && a.lead == b.lead && a.text == b.text;
+    }
+};
+
+// The pieces kept, in a few flat arrays: a page's lines look up some
+// thousands of pieces, which must not each be a chase through scattered
+// memory, and a piece kept must cost no allocation of its own.
+class PieceTable
+{
+public:
+    std::optional<KeptPiece> Find(const KeyView& key) const
+    {
+        const size_t index = IndexOf(key, HashOf(key));
+        if (index == None)
+            return std::nullopt;
+        const Entry& e = entries[index];
+        return KeptPiece{glyphs.data() + e.glyphAt, places.data() + e.glyphAt, e.count, e.advance, e.plain};
+    }
+    KeptPiece Keep(const KeyView& key, const Piece& piece)
+    {
+        if (entries.size() >= MostPieces || Bytes() >= MostBytes)
+            Clear();
+        const size_t hash = HashOf(key);
+        size_t index = IndexOf(key, hash);
+        if (index == None) {
+            if ((entries.size() + 1) * 8 > cells.size() * 7)
+                Grow();
+            index = entries.size();
+            entries.push_back(Entry{key.face, quint32(texts.size()), quint32(key.text.size()), key.lead});
+            texts.insert(texts.end(), key.text.begin(), key.text.end());
+            size_t cell = hash & (cells.size() - 1);
+            while (cells[cell].index)
+                cell = (cell + 1) & (cells.size() - 1);
+            cells[cell] = Cell{quint32(hash), quint32(index + 1)};
+        }
+        Entry& e = entries[index];
+        e.glyphAt = quint32(glyphs.size());
+        e.count = piece.glyphs.size();
+        e.advance = piece.advance;
+        e.plain = piece.plain;
+        glyphs.insert(glyphs.end(), piece.glyphs.begin(), piece.glyphs.end());
+        places.insert(places.end(), piece.positions.begin(), piece.positions.end());
+        return KeptPiece{glyphs.data() + e.glyphAt, places.data() + e.glyphAt, e.count, e.advance, e.plain};
+    }
+    void Clear()
+    {
+        cells.assign(cells.size(), Cell{});
+        entries.clear();
+        texts.clear();
+        glyphs.clear();
+        places.clear();
+    }
+
+private:
+    static constexpr size_t None = size_t(-1);
+    struct Cell
+    {
+        quint32 hash = 0;
+        quint32 index = 0; // the entry's, plus one; 0 when empty
+    };
+    struct Entry
+    {
+        quint64 face;
+        quint32 textAt, textLength;
+        bool lead;
+        bool plain = false;
+        quint32 glyphAt = 0;
+        size_t count = 0;
+        qint64 advance = 0;
+    };
+
+    size_t IndexOf(const KeyView& key, size_t hash) const
+    {
+        if (cells.empty())
+            return None;
+        for (size_t cell = hash & (cells.size() - 1); cells[cell].index; cell = (cell + 1) & (cells.size() - 1)) {
+            if (cells[cell].hash != quint32(hash))
+                continue;
+            const Entry& e = entries[cells[cell].index - 1];
+            if (e.face == key.face && e.lead == key.lead && e.textLength == quint32(key.text.size())
+                && std::equal(key.text.begin(), key.text.end(), texts.begin() + e.textAt))
+                return cells[cell].index - 1;
+        }
+        return None;
+    }
+    void Grow()
+    {
+        std::vector<Cell> old(std::max<size_t>(1024, cells.size() * 2));
+        old.swap(cells);
+        for (const Cell& c : old)
+            if (c.index) {
+                size_t cell = c.hash & (cells.size() - 1);
+                while (cells[cell].index)
+                    cell = (cell + 1) & (cells.size() - 1);
+                cells[cell] = c;
+            }
+    }
+    size_t Bytes() const
+    {
+        return cells.size() * sizeof(Cell) + entries.size() * sizeof(Entry) + texts.size() * sizeof(QChar)
+            + glyphs.size() * (sizeof(quint32) + sizeof(QPointF));
+    }
+
+    std::vector<Cell> cells;
+    std::vector<Entry> entries;
+    std::vector<QChar> texts;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> places;
+};
+
+// One set per thread: Qt's fonts and glyph runs belong to the thread that
+// made them.
+struct Pieces
+{
+    PieceTable pieces;
+    QHash<quint64, Face> faces;
+};
+
+Pieces& pieces()
+{
+    thread_local Pieces kept;
+    return kept;
+}
+
+Face FaceOf(const QFont& font)
+{
+    Face face;
+    const Laid alone(font, false, u" "), led(font, true, u" ");
+    if (alone.Runs().size() != 1 || alone.Runs()[0].glyphIndexes().size() != 1)
+        return face;
+    const QGlyphRun& run = alone.Runs()[0];
+    face.font = run.rawFont();
+    face.ascent = alone.Ascent();
+    face.blank = alone.Advance();
+    face.blankGlyph = run.glyphIndexes()[0];
+    face.blankPlace = alone.Places()[0];
+    const QGlyphRun* ledRun = led.OwnRun(face);
+    face.plain = ledRun && led.Advance() == face.blank && ledRun->glyphIndexes() == run.glyphIndexes()
+        && led.Places() == alone.Places();
+    return face;
+}
+
+Piece PieceOf(const QFont& font, const Face& face, bool lead, QStringView text)
+{
+    Piece piece;
+    const Laid laid(font, lead, text);
+    const QGlyphRun* run = laid.OwnRun(face);
+    if (!run)
+        return piece;
+    const QList<quint32> glyphs = run->glyphIndexes();
+    const QList<QPointF> places = laid.Places();
+    piece.glyphs.assign(glyphs.begin(), glyphs.end());
+    piece.positions.assign(places.begin(), places.end());
+    piece.advance = laid.Advance();
+    piece.advanced = true;
+    piece.plain = true;
+    return piece;
+}
+
+Joint JointOf(const QFont& font, const Face& face, bool lead, char16_t c)
+{
+    Joint joint;
+    const QChar character(c);
+    const QChar pair[] = {u' ', character};
+    const Laid alone(font, lead, QStringView(&character, 1)), after(font, lead, QStringView(pair, 2));
+    const QGlyphRun* one = alone.OwnRun(face);
+    const QGlyphRun* two = after.OwnRun(face);
+    if (!one || !two || one->glyphIndexes().size() != 1 || two->glyphIndexes().size() != 2)
+        return joint;
+    const QPointF at = alone.Places()[0], blankAt = after.Places()[0], afterAt = after.Places()[1];
+    joint.glyph = one->glyphIndexes()[0];
+    joint.shift = Fixed(afterAt.x()) - face.blank - Fixed(at.x());
+    joint.pen = after.PenAt(1) - face.blank;
+    // The blank as alone, the character's glyph as alone, and moved with
+    // all that follows it.
+    joint.plain = two->glyphIndexes()[0] == face.blankGlyph && two->glyphIndexes()[1] == joint.glyph
+        && blankAt == face.blankPlace && afterAt.y() == at.y()
+        && after.Advance() == face.blank + joint.shift + alone.Advance();
+    return joint;
+}
+
+Face& FaceFor(Pieces& kept, const SurfaceFont& font)
+{
+    auto found = kept.faces.find(font.FaceId());
+    if (found == kept.faces.end()) {
+        // Faces come and go with the fonts of documents: a face's pieces
+        // go with it.
+        if (kept.faces.size() >= MostFaces) {
+            kept.faces.clear();
+            kept.pieces.Clear();
+        }
+        found = kept.faces.insert(font.FaceId(), FaceOf(font.LayoutFont()));
+    }
+    return *found;
+}
+
+const Joint& JointFor(Face& face, const QFont& font, bool lead, char16_t c)
+{
+    QHash<char16_t, Joint>& joints = face.joints[lead ? 1 : 0];
+    auto found = joints.find(c);
+    if (found == joints.end())
+        found = joints.insert(c, JointOf(font, face, lead, c));
+    return *found;
+}
+
+KeptPiece PieceFor(Pieces& kept, const SurfaceFont& font, const Face& face, bool lead, QStringView text)
+{
+    const KeyView key{font.FaceId(), lead, text};
+    if (const std::optional<KeptPiece> found = kept.pieces.Find(key))
+        return *found;
+    return kept.pieces.Keep(key, PieceOf(font.LayoutFont(), face, lead, text));
+}
+
+// Whether a line may take the road at all, and whether it is of the Latin
+// script.
+bool Eligible(const SurfaceFont& font, QStringView line, bool& latin)
+{
+    const QFont& layoutFont = font.LayoutFont();
+    const qsizetype n = line.size();
+    if (n == 0 || n > LongestLine || font.Symbol() || layoutFont.underline() || layoutFont.strikeOut()
+        || layoutFont.overline())
+        return false;
+    latin = false;
+    for (const QChar c : line) {
+        if (!Plain(c.unicode()))
+            return false;
+        latin = latin || Latin(c.unicode());
+    }
+    return true;
+}
+
+// Calls `piece(start, end, lead)` for each piece of a line in turn, `lead`
+// telling whether it is shaped after the Latin lead; false, at once, when
+// one answers false or is too long.
+template <typename Each>
+bool ForEachPiece(QStringView text, bool latin, Each piece)
+{
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    bool pieceLatin = false;
+    for (qsizetype i = 0; i <= n; ++i) {
+        // A piece ends before a letter that follows a blank.
+        if (i < n && !(i > 0 && text[i] != u' ' && text[i - 1] == u' ')) {
+            pieceLatin = pieceLatin || Latin(text[i].unicode());
+            continue;
+        }
+        if (i - start > LongestPiece || !piece(start, i, latin && !pieceLatin))
+            return false;
+        start = i;
+        pieceLatin = i < n && Latin(text[i].unicode());
+    }
+    return true;
+}
+
+// A piece met for the first time on lines about to be drawn.
+struct Batched
+{
+    QStringView text;
+    bool lead;
+};
+
+// Pieces of one face and script, shaped in one layout: what shaping costs
+// is mostly Qt's and HarfBuzz's for each text shaped, not for each letter.
+// Each piece but the first follows a blank there, whose joint with the
+// piece's first letter moves the piece; each ends in a blank (one is added
+// after a piece that does not: its advance is then not known, nor needed,
+// since such a piece ends its lines). A piece's glyphs are its letters'
+// (no blank is part of one, nor any letter a blank's glyph: no batched
+// piece holds a no-break space) and then a blank glyph a blank.
+void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin, const std::vector<Batched>& batch)
+{
+    QString text;
+    std::vector<qsizetype> starts;
+    for (const Batched& piece : batch) {
+        starts.push_back(text.size());
+        text.append(piece.text);
+        if (!piece.text.endsWith(u' '))
+            text.append(u' ');
+    }
+    const QFont& layoutFont = font.LayoutFont();
+    const Laid laid(layoutFont, latin, text);
+    const QGlyphRun* run = laid.OwnRun(face);
+    if (!run)
+        return;
+    const QList<quint32> glyphs = run->glyphIndexes();
+    const QList<QPointF> places = laid.Places();
+    struct Found
+    {
+        qsizetype first, end; // its glyphs, its blanks' left out
+        qint64 pen; // where the pen stands before its first letter
+        qint64 origin; // where it starts as if alone: the pen and what the blank's joint moves its letters by
+        qint64 jointPen; // what the blank's joint moved the pen by
+        bool plain;
+    };
+    std::vector<Found> found(batch.size());
+    qsizetype g = 0;
+    for (size_t k = 0; k < batch.size(); ++k) {
+        const QStringView piece = batch[k].text;
+        Found& f = found[k];
+        f.first = g;
+        while (g < glyphs.size() && glyphs[g] != face.blankGlyph)
+            ++g;
+        qsizetype blanks = 0;
+        while (blanks < piece.size() && piece[piece.size() - 1 - blanks] == u' ')
+            ++blanks;
+        const bool added = blanks == 0;
+        f.end = added ? g : g + blanks;
+        for (qsizetype b = 0; b < (added ? 1 : blanks); ++b, ++g)
+            if (g >= glyphs.size() || glyphs[g] != face.blankGlyph)
+                return;
+        // A letter where the next piece starts, or the end.
+        if (g < glyphs.size() && glyphs[g] == face.blankGlyph)
+            return;
+        f.pen = laid.PenAt(starts[k]);
+        f.origin = f.pen;
+        f.jointPen = 0;
+        f.plain = f.first < g;
+        if (k > 0) {
+            const char16_t c = piece[0].unicode();
+            const Joint& joint = JointFor(face, layoutFont, latin && !Latin(c), c);
+            f.plain = f.plain && joint.plain && glyphs[f.first] == joint.glyph;
+            f.jointPen = joint.pen;
+            f.origin = f.pen + joint.shift - joint.pen;
+        }
+    }
+    if (g != glyphs.size())
+        return;
+    for (size_t k = 0; k < batch.size(); ++k) {
+        const Found& f = found[k];
+        const bool last = k + 1 == batch.size();
+        Piece piece;
+        piece.advanced = batch[k].text.endsWith(u' ');
+        // Its advance is up to the next piece's pen, less what the next
+        // one's joint moved the pen by: that joint must be known.
+        if (!f.plain || (piece.advanced && !last && !found[k + 1].plain))
+            continue;
+        for (qsizetype i = f.first; i < f.end; ++i) {
+            piece.glyphs.push_back(glyphs[i]);
+            piece.positions.push_back(QPointF(places[i].x() - double(f.origin) / 64, places[i].y()));
+        }
+        if (piece.advanced)
+            piece.advance = (last ? laid.Advance() : found[k + 1].pen - found[k + 1].jointPen) - f.origin;
+        piece.plain = true;
+        kept.pieces.Keep(KeyView{font.FaceId(), batch[k].lead, batch[k].text}, piece);
+    }
+}
+
+} // namespace
+
+namespace ShapedPieces {
+
+std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line)
+{
+    bool latin = false;
+    if (!Eligible(font, line, latin))
+        return std::nullopt;
+    Pieces& kept = pieces();
+    Face& face = FaceFor(kept, font);
+    if (!face.plain)
+        return std::nullopt;
+    const qsizetype n = line.size();
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(n);
+    positions.reserve(n);
+    const QStringView text(line);
+    qint64 pen = 0; // where the last piece ended, in 1/64
+    const bool whole = ForEachPiece(text, latin, [&](qsizetype start, qsizetype end, bool lead) {
+        const KeptPiece piece = PieceFor(kept, font, face, lead, text.mid(start, end - start));
+        if (!piece.plain || piece.count == 0)
+            return false;
+        // After a blank, as far as the blank moves the piece's first
+        // letter.
+        qint64 from = pen;
+        if (start > 0) {
+            const char16_t c = text[start].unicode();
+            const Joint& joint = JointFor(face, font.LayoutFont(), latin && !Latin(c), c);
+            if (!joint.plain || joint.glyph != piece.glyphs[0])
+                return false;
+            from += joint.shift;
+        }
+        const double x = double(from) / 64;
+        for (size_t k = 0; k < piece.count; ++k) {
+            glyphs.append(piece.glyphs[k]);
+            positions.append(QPointF(x + piece.positions[k].x(), piece.positions[k].y()));
+        }
+        pen = from + piece.advance;
+        return true;
+    });
+    if (!whole)
+        return std::nullopt;
+    ShapedLine shaped;
+    shaped.ascent = face.ascent;
+    QGlyphRun run;
+    run.setRawFont(face.font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    shaped.runs.push_back(std::move(run));
+    return shaped;
+}
+
+void ShapeAhead(const SurfaceFont& font, const QStringList& lines)
+{
+    Pieces& kept = pieces();
+    Face& face = FaceFor(kept, font);
+    if (!face.plain)
+        return;
+    std::unordered_set<KeyView, KeyViewHash, KeyViewEqual> met;
+    std::vector<Batched> batches[2]; // lines of no script, and Latin ones
+    for (const QString& line : lines) {
+        bool latin = false;
+        if (!Eligible(font, line, latin))
+            continue;
+        const QStringView text(line);
+        ForEachPiece(text, latin, [&](qsizetype start, qsizetype end, bool lead) {
+            const QStringView piece = text.mid(start, end - start);
+            const KeyView key{font.FaceId(), lead, piece};
+            if (piece.contains(u'\u00A0') || piece.trimmed().isEmpty() || kept.pieces.Find(key) || !met.insert(key).second)
+                return true;
+            batches[latin ? 1 : 0].push_back(Batched{piece, lead});
+            return true;
+        });
+    }
+    for (int latin = 0; latin < 2; ++latin) {
+        std::vector<Batched> batch;
+        qsizetype length = 0;
+        for (const Batched& piece : batches[latin]) {
+            batch.push_back(piece);
+            length += piece.text.size() + 1;
+            if (length >= LongestBatch || &piece == &batches[latin].back()) {
+                ShapeTogether(kept, font, face, latin, batch);
+                batch.clear();
+                length = 0;
+            }
+        }
+    }
+}
+
+} // namespace ShapedPieces
