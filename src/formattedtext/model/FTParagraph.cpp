@@ -855,7 +855,9 @@ void FTParagraph::insertObjects(int offset, const std::vector<FTObjectPtr>& newI
     int i = findItem(offset, true);
     int k = i >= 0 ? openInsertionSlot(slotAfterItem(i), offset) : 0;
     bool allowPictures = !parentControl || parentControl->AllowPictures;
-    items.reserve(items.size() + newItems.size() + 1);
+    // The room the new items take: the slot is open already, and a long
+    // letter's reader puts every paragraph's items in at once.
+    items.reserve(std::max(items.size() + newItems.size(), size_t(1)));
     for (auto it = newItems.rbegin(); it != newItems.rend(); ++it) {
         if (isPicture(*it) && !allowPictures)
             continue;
