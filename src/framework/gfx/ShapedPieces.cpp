@@ -164,7 +164,6 @@ struct Piece
     // The pen's move over it, in 1/64; of a piece that does not end in a
     // blank, shaped with others, not known (it ends its lines).
     qint64 advance = 0;
-    bool advanced = false;
     // Its glyphs are all of its face's own font, in one run.
     bool plain = false;
 };
@@ -354,7 +353,6 @@ Piece PieceOf(const QFont& font, const Face& face, bool lead, QStringView text)
     piece.glyphs.assign(glyphs.begin(), glyphs.end());
     piece.positions.assign(places.begin(), places.end());
     piece.advance = laid.Advance();
-    piece.advanced = true;
     piece.plain = true;
     return piece;
 }
@@ -530,17 +528,17 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
     for (size_t k = 0; k < batch.size(); ++k) {
         const Found& f = found[k];
         const bool last = k + 1 == batch.size();
-        Piece piece;
-        piece.advanced = batch[k].text.endsWith(u' ');
+        const bool endsInBlank = batch[k].text.endsWith(u' ');
         // Its advance is up to the next piece's pen, less what the next
         // one's joint moved the pen by: that joint must be known.
-        if (!f.plain || (piece.advanced && !last && !found[k + 1].plain))
+        if (!f.plain || (endsInBlank && !last && !found[k + 1].plain))
             continue;
+        Piece piece;
         for (qsizetype i = f.first; i < f.end; ++i) {
             piece.glyphs.push_back(glyphs[i]);
             piece.positions.push_back(QPointF(places[i].x() - double(f.origin) / 64, places[i].y()));
         }
-        if (piece.advanced)
+        if (endsInBlank)
             piece.advance = (last ? laid.Advance() : found[k + 1].pen - found[k + 1].jointPen) - f.origin;
         piece.plain = true;
         kept.pieces.Keep(KeyView{font.FaceId(), batch[k].lead, batch[k].text}, piece);
