@@ -33,7 +33,7 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
     if (parentControl)
         parentControl->callDrawLine(proxy, *this, g, withBeforeSpace, firstIndent, page, x, y, left, right,
                                     lineAlignment, printing, printScale);
-    if (items.empty())
+    if (itemCount() == 0)
         return toInt32(getLineHeight(withBeforeSpace, 1.0));
     if (!drawn)
         drawn = std::make_unique<Drawn>();
@@ -66,8 +66,8 @@ int FTLine::drawBackgrounds(Graphics& g, double x, double y, int left, int right
     double h = getLineHeight(withBeforeSpace, scale);
     double cx = x;
     int start = paragraphOffset;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
+    for (size_t i = 0; i < itemCount(); ++i) {
+        const Item item = itemAt(i);
         if (!item.first) {
             item.object->drawBackground(g, toInt32(cx), toInt32(y), left, right, y, h, printing, printScale);
         } else if (FTObject::SelectionBox box; static_cast<FTStyleRun&>(*item.object)
@@ -75,7 +75,7 @@ int FTLine::drawBackgrounds(Graphics& g, double x, double y, int left, int right
                                                                     printing, printScale, box)) {
             if (!drawn)
                 drawn = std::make_unique<Drawn>();
-            drawn->spanBoxes.resize(items.size());
+            drawn->spanBoxes.resize(itemCount());
             drawn->spanBoxes[i] = box;
         }
         cx += widthOf(item, scale, cx - x);
@@ -92,7 +92,7 @@ void FTLine::drawForegrounds(Graphics& g, int page, double x, double baseline, i
     double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
     double cx = x;
     int start = paragraphOffset;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         // Where a span was drawn is not recorded: only pictures are asked.
         if (!item.first)
             item.object->drawForeground(g, page, toInt32(cx), toInt32(baseline), left, right,
@@ -143,7 +143,7 @@ bool FTLine::isPointInLine(int x, int y, bool yOnly)
 
 bool FTLine::findPictureCoordinates(const FTPicture& picture, int& x, int& y) const
 {
-    for (const auto& [item, first, last] : items)
+    for (const auto& [item, first, last] : items())
         if (item->getId() == picture.getId()) {
             int page = 0;
             item->getLastDrawnCoordinates(page, x, y);
@@ -162,8 +162,8 @@ bool FTLine::getSelectionDimensions(int& x, int& y, int& w, int& h) const
     h = 0;
     bool any = false;
     int start = paragraphOffset;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
+    for (size_t i = 0; i < itemCount(); ++i) {
+        const Item item = itemAt(i);
         const FTObject::Span span = spanOf(item, start);
         start += lengthOf(item);
         if (!item.object->isSelected(span))
@@ -189,16 +189,18 @@ bool FTLine::getSelectionDimensions(int& x, int& y, int& w, int& h) const
 
 bool FTLine::isFirstPositionSelected() const
 {
-    if (items.empty())
+    if (itemCount() == 0)
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
-    return items.front().object->isFirstPositionSelected(spanOf(items.front(), paragraphOffset));
+    const Item first = itemAt(0);
+    return first.object->isFirstPositionSelected(spanOf(first, paragraphOffset));
 }
 
 bool FTLine::isLastPositionSelected() const
 {
-    if (items.empty())
+    if (itemCount() == 0)
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
-    return items.back().object->isLastPositionSelected(spanOf(items.back(), paragraphOffset + length - lengthOf(items.back())));
+    const Item last = itemAt(itemCount() - 1);
+    return last.object->isLastPositionSelected(spanOf(last, paragraphOffset + length - lengthOf(last)));
 }
 
 bool FTLine::isLineSelected() const
@@ -206,7 +208,7 @@ bool FTLine::isLineSelected() const
     if ((lineType == 3 || lineType == 4) && drawnOrNone().selectPilcrow)
         return true;
     int start = paragraphOffset;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         if (item.object->isSelected(spanOf(item, start)))
             return true;
         start += lengthOf(item);
