@@ -22,7 +22,9 @@ class FTPicture;
 class Graphics;
 
 // Not an FTBase: a line needs only its control, and a long letter has tens
-// of thousands of lines.
+// of thousands of lines. Held by value in its paragraph's list: a
+// composition replaces them, so a line is asked for when it is used and
+// never kept past the next composition of its paragraph.
 class FTLine
 {
 public:
@@ -193,5 +195,3 @@ private:
     uint8_t alignment = 0;
     uint8_t lineType = 2;
 };
-
-using FTLinePtr = std::shared_ptr<FTLine>;
