@@ -8,6 +8,8 @@
 #include "formattedtext/model/FTObject.h"
 #include "framework/gfx/Graphics.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -94,10 +96,14 @@ public:
     int draw(FTParagraphProxy& proxy, Graphics& g, bool drawBeforeSpace, int firstIndent, int page, double x,
              double y, int left, int right, int alignment, bool printing, double printScale, bool lastParagraph,
              bool markSelected);
-    int drawBackgrounds(Graphics& g, double x, double y, int left, int right, bool drawBeforeSpace, bool printing,
-                        double printScale);
-    void drawForegrounds(Graphics& g, int page, double x, double baseline, int left, int right, bool printing,
-                         double printScale);
+    // Where each item starts on a line drawn from x, and where the last one
+    // ends: measured once for the backgrounds and the foregrounds.
+    using ItemLefts = QVarLengthArray<double, 16>;
+    ItemLefts itemLefts(double x, double scale) const;
+    int drawBackgrounds(Graphics& g, const ItemLefts& lefts, double y, int left, int right, bool drawBeforeSpace,
+                        bool printing, double printScale);
+    void drawForegrounds(Graphics& g, int page, const ItemLefts& lefts, double baseline, int left, int right,
+                         bool printing, double printScale);
     // The strings its runs draw, between top and bottom, for shaping ahead
     // (Graphics::ShapeAhead); none once it was drawn, which shaped them.
     void stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const;

@@ -239,8 +239,8 @@ public:
     void computeHeight();
     double getHeight(bool withBeforeSpace) const;
     double getHeight(bool withBeforeSpace, int firstLine, int lastLine, double scale);
-    double getBeforeParagraphSpaceLength();
-    double getAfterParagraphSpaceLength();
+    double getBeforeParagraphSpaceLength() const;
+    double getAfterParagraphSpaceLength() const;
     double getWrapWidth();
     double getFirstLineWidth(double scale);
     double getFirstIndentWidth(double scale) const;
@@ -357,8 +357,17 @@ private:
     };
     Texts& texts();
 
-    // Widest members first: padding in each of thousands of paragraphs
-    // would add up.
+    // The members in the order that packs them tightest: padding in each
+    // of thousands of paragraphs would add up. The flags fill what the
+    // base leaves of its last word.
+    bool addDefaultTabStops = true;
+    bool dirty = false;
+    bool positionsChanged = false;
+    bool spellingDirty = false;
+    // The compose hint is trusted only when every change since the last
+    // composition left one.
+    bool hintUsable = true;
+    bool changePending = false;
     std::vector<FTObjectPtr> items;
     std::vector<FTLine> lines;
     // The list the lines were composed from, kept once it changes (see
@@ -368,8 +377,6 @@ private:
     std::vector<std::shared_ptr<FTTabStop>> tabStops;
     FTUtilities::ParagraphAttributes pa;
     std::unique_ptr<Texts> textCaches;
-    double afterParagraphSpaceCache = -1;
-    double beforeParagraphSpaceCache = -1;
     double height = -1;
     double singleLineWidth = -1;
     double wrapWidthCache = -1;
@@ -378,14 +385,6 @@ private:
     int id = 0;
     int length = -1;
     int wordCountCache = -1;
-    bool addDefaultTabStops = true;
-    bool dirty = false;
-    bool positionsChanged = false;
-    bool spellingDirty = false;
-    // The compose hint is trusted only when every change since the last
-    // composition left one.
-    bool hintUsable = true;
-    bool changePending = false;
 };
 
 using FTParagraphPtr = std::shared_ptr<FTParagraph>;

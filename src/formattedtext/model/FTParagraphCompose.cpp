@@ -330,18 +330,14 @@ double FTParagraph::getHeight(bool withBeforeSpace, int firstLine, int lastLine,
     return h * scale;
 }
 
-double FTParagraph::getBeforeParagraphSpaceLength()
+double FTParagraph::getBeforeParagraphSpaceLength() const
 {
-    if (beforeParagraphSpaceCache == -1)
-        beforeParagraphSpaceCache = pa.beforeSpace * 72;
-    return beforeParagraphSpaceCache;
+    return pa.beforeSpace * 72;
 }
 
-double FTParagraph::getAfterParagraphSpaceLength()
+double FTParagraph::getAfterParagraphSpaceLength() const
 {
-    if (afterParagraphSpaceCache == -1)
-        afterParagraphSpaceCache = pa.afterSpace * 72;
-    return afterParagraphSpaceCache;
+    return pa.afterSpace * 72;
 }
 
 double FTParagraph::getWrapWidth()
@@ -452,8 +448,8 @@ double FTParagraph::getLineLeft(int lineIndex, double scale)
     auto line = getLine(lineIndex);
     if (!line)
         return 0;
-    double wl = line->getWidth(scale);
-    double wrap = getWrapWidth() * scale;
+    // Only a centred or right-aligned line is placed by its width: measuring
+    // it is most of what placing a line costs when a page is drawn.
     switch (pa.alignment) {
     case 1:
         if (lineIndex == 0)
@@ -461,10 +457,11 @@ double FTParagraph::getLineLeft(int lineIndex, double scale)
         return -line->getOffsetWidth(line->getHiddenLeadingBlanks(), scale);
     case 2:
         if (lineIndex == 0)
-            return getFirstIndentWidth(scale) + FTNumeric::round((getFirstLineWidth(scale) - wl) / 2);
-        return FTNumeric::round((wrap - wl) / 2);
+            return getFirstIndentWidth(scale)
+                + FTNumeric::round((getFirstLineWidth(scale) - line->getWidth(scale)) / 2);
+        return FTNumeric::round((getWrapWidth() * scale - line->getWidth(scale)) / 2);
     case 3:
-        return FTNumeric::round(wrap) - wl;
+        return FTNumeric::round(getWrapWidth() * scale) - line->getWidth(scale);
     default:
         return 0;
     }
