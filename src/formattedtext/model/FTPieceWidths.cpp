@@ -56,16 +56,16 @@ void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double 
     part.add(hash, face, piece, width);
 }
 
-void FTPieceWidths::take(FTPieceWidths&& other, const std::vector<uint32_t>& faces, size_t limit)
+void FTPieceWidths::take(FTPieceWidths&& other, size_t limit)
 {
     const size_t partLimit = std::max<size_t>(limit / Parts, 1);
     for (size_t i = 0; i < Parts; ++i) {
         Part& mine = parts[i];
         Part& theirs = other.parts[i];
         if (mine.size() == 0 && theirs.size() <= partLimit)
-            mine.adopt(std::move(theirs), faces);
+            mine = std::move(theirs);
         else
-            mine.addAll(theirs, faces, partLimit);
+            mine.addAll(theirs, partLimit);
         theirs = Part();
     }
 }
@@ -199,26 +199,14 @@ void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, d
     ++count;
 }
 
-namespace {
-// A face's number under `faces`, or none when it has none there or past
-// what a cell holds.
-bool renumbered(uint16_t& face, const std::vector<uint32_t>& faces)
-{
-    if (face >= faces.size() || faces[face] > std::numeric_limits<uint16_t>::max())
-        return false;
-    face = uint16_t(faces[face]);
-    return true;
-}
-} // namespace
-
-void FTPieceWidths::Part::addAll(const Part& other, const std::vector<uint32_t>& faces, size_t limit)
+void FTPieceWidths::Part::addAll(const Part& other, size_t limit)
 {
     // Each piece as the other keeps it: the same form here.
     for (const Cell& theirs : other.cells) {
         if (count >= limit)
             return;
         Cell cell = theirs;
-        if (theirs.form == 0 || !renumbered(cell.face, faces))
+        if (theirs.form == 0)
             continue;
         const char* theirKey = other.keyOf(theirs);
         const size_t bytes = bytesOf(theirs);
@@ -233,20 +221,6 @@ void FTPieceWidths::Part::addAll(const Part& other, const std::vector<uint32_t>&
             ++count;
         }
     }
-}
-
-void FTPieceWidths::Part::adopt(Part&& other, const std::vector<uint32_t>& faces)
-{
-    // The keys apart stay where they are; the cells go where their new
-    // face numbers put them, in as many cells as the other had.
-    keys = std::move(other.keys);
-    cells.assign(other.cells.size(), Cell{});
-    count = 0;
-    for (Cell cell : other.cells)
-        if (cell.form != 0 && renumbered(cell.face, faces)) {
-            cells[emptyFor(cell)] = cell;
-            ++count;
-        }
 }
 
 void FTPieceWidths::Part::clear()

@@ -13,9 +13,10 @@
 // The cells lie in 32 parts, by the top five bits of a piece's hash, each
 // growing and starting over on its own: threads that measure together add
 // to one table, each part under a lock of its own, and the measurer that
-// made them takes the table in part by part, never holding a second copy
-// of all of it (see FTQtTextMeasurer::forAnotherThread). Read by several
-// threads at once while none adds to it.
+// made them takes the table in part by part, an empty part of its own
+// taking over the other's memory as it is (faces have the same numbers in
+// both: see FTQtTextMeasurer::forAnotherThread). Read by several threads at
+// once while none adds to it.
 #include <QStringView>
 
 #include <array>
@@ -41,10 +42,9 @@ public:
     // is not remembered (it is measured again when met).
     void add(uint32_t hash, uint32_t face, QStringView piece, double width, size_t limit = size_t(-1));
     // Takes in the pieces of `other` this one lacks, each part while it
-    // holds fewer than its share of `limit`, their faces renumbered:
-    // other's face i is this one's faces[i]. Each part of `other` is let
-    // go once taken; an empty part here takes over its memory.
-    void take(FTPieceWidths&& other, const std::vector<uint32_t>& faces, size_t limit);
+    // holds fewer than its share of `limit`. Each part of `other` is let go
+    // once taken; an empty part here takes it over whole.
+    void take(FTPieceWidths&& other, size_t limit);
     size_t size() const;
 
 private:
@@ -73,11 +73,8 @@ private:
         const double* find(uint32_t hash, uint32_t face, QStringView piece) const;
         void add(uint32_t hash, uint32_t face, QStringView piece, double width);
         // Adds the pieces of `other` this part lacks while it holds fewer
-        // than `limit`, their faces renumbered.
-        void addAll(const Part& other, const std::vector<uint32_t>& faces, size_t limit);
-        // Holds `other`'s pieces, their faces renumbered, in its memory:
-        // this part is empty, and `other` holds no more than `limit`.
-        void adopt(Part&& other, const std::vector<uint32_t>& faces);
+        // than `limit`.
+        void addAll(const Part& other, size_t limit);
         size_t size() const { return count; }
         void clear();
 

@@ -86,9 +86,9 @@ private:
     // in the measurer's tables under its number.
     struct Face
     {
+        // Its number in the width tables, the same in every measurer that
+        // measures together with this one (see Shared).
         uint32_t number = 0;
-        // Its number among what threads measure together.
-        uint32_t sharedNumber = 0;
         // The joints of a blank and the Latin-1 character after it (nearly
         // every joint: a piece ends with its blanks), NaN until measured.
         std::array<double, 256> afterBlank;

@@ -125,9 +125,9 @@ TEST(FTPieceWidths, RemembersNoPieceBeyondItsLimits)
     EXPECT_EQ(table.size(), 1u);
 }
 
-// Another measurer's pieces come in under this one's numbers for their
-// faces, up to a limit, without changing the widths already held.
-TEST(FTPieceWidths, TakesInAnotherTablesPiecesUnderItsOwnFaceNumbers)
+// Another table's pieces come in, up to a limit, without changing the
+// widths already held; a part that holds none takes the other's over.
+TEST(FTPieceWidths, TakesInAnotherTablesPieces)
 {
     FTPieceWidths other;
     remember(other, 0);
@@ -136,17 +136,17 @@ TEST(FTPieceWidths, TakesInAnotherTablesPiecesUnderItsOwnFaceNumbers)
     // One part here holds a piece already; the others are empty and take
     // over the other's memory.
     FTPieceWidths own;
-    own.add(FTPieceWidths::hashOf(Pieces[2]), 5, Pieces[2], 42);
-    own.take(std::move(other), {5, 2}, 1000 * FTPieceWidths::Parts);
-    EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[2]), 5, Pieces[2]), 42);
+    own.add(FTPieceWidths::hashOf(Pieces[2]), 0, Pieces[2], 42);
+    own.add(FTPieceWidths::hashOf(Pieces[3]), 5, Pieces[3], 43);
+    own.take(std::move(other), 1000 * FTPieceWidths::Parts);
+    EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[3]), 5, Pieces[3]), 43);
     for (size_t i = 0; i < std::size(Pieces); ++i) {
         SCOPED_TRACE(qPrintable(Pieces[i]));
-        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 2, Pieces[i]), widthOf(i, 1));
-        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 5, Pieces[i]), i == 2 ? 42 : widthOf(i, 0));
-        EXPECT_FALSE(holds(own, 0, Pieces[i]));
-        EXPECT_FALSE(holds(own, 1, Pieces[i]));
+        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 0, Pieces[i]), i == 2 ? 42 : widthOf(i, 0));
+        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 1, Pieces[i]), widthOf(i, 1));
+        EXPECT_EQ(holds(own, 5, Pieces[i]), i == 3);
     }
-    EXPECT_EQ(own.size(), 2 * std::size(Pieces));
+    EXPECT_EQ(own.size(), 2 * std::size(Pieces) + 1);
     EXPECT_EQ(other.size(), 0u);
 
     // Up to one piece a part: a part the other holds more in takes one.
@@ -154,7 +154,7 @@ TEST(FTPieceWidths, TakesInAnotherTablesPiecesUnderItsOwnFaceNumbers)
     for (const QString& piece : Pieces)
         parts.insert(FTPieceWidths::partOf(FTPieceWidths::hashOf(piece)));
     FTPieceWidths limited;
-    limited.take(FTPieceWidths(same), {0, 1}, FTPieceWidths::Parts);
+    limited.take(FTPieceWidths(same), FTPieceWidths::Parts);
     EXPECT_EQ(limited.size(), parts.size());
 }
 
