@@ -1,6 +1,7 @@
 #include "formattedtext/model/FTPieceWidths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -40,20 +41,25 @@ uint32_t FTPieceWidths::hashOf(QStringView piece)
 size_t FTPieceWidths::bytesOf(const Cell& cell)
 {
     const size_t n = cell.form & LengthBits;
-    return cell.form & Units ? 2 * n : n;
+    return cell.form & Wide ? 2 * n : n;
 }
 
-const double* FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piece) const
+std::optional<double> FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piece) const
 {
     return parts[partOf(hash)].find(hash, face, piece);
 }
 
 void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double width, size_t limit)
 {
+    // Exact: a multiple of 1/64 times 64 is a whole number, and back.
+    const double units = width * UnitsPerWidth;
+    if (!(units >= std::numeric_limits<int32_t>::min() && units <= std::numeric_limits<int32_t>::max())
+        || units != std::trunc(units))
+        return;
     Part& part = parts[partOf(hash)];
     if (part.size() >= std::max<size_t>(limit / Parts, 1))
         part.clear();
-    part.add(hash, face, piece, width);
+    part.add(hash, face, piece, int32_t(units));
 }
 
 void FTPieceWidths::take(FTPieceWidths&& other, size_t limit)
@@ -102,7 +108,7 @@ bool FTPieceWidths::Part::holds(const Cell& cell, QStringView piece) const
     const char* key = keyOf(cell);
     // A piece is kept a byte a character exactly when all its characters
     // are Latin-1: a piece with others never equals one kept so.
-    if (cell.form & Units)
+    if (cell.form & Wide)
         return std::memcmp(key, piece.utf16(), 2 * n) == 0;
     const char16_t* units = piece.utf16();
     for (size_t i = 0; i < n; ++i)
@@ -111,17 +117,17 @@ bool FTPieceWidths::Part::holds(const Cell& cell, QStringView piece) const
     return true;
 }
 
-const double* FTPieceWidths::Part::find(uint32_t hash, uint32_t face, QStringView piece) const
+std::optional<double> FTPieceWidths::Part::find(uint32_t hash, uint32_t face, QStringView piece) const
 {
     if (cells.empty())
-        return nullptr;
+        return std::nullopt;
     const size_t mask = cells.size() - 1;
     for (size_t i = indexOf(hash, face);; i = (i + 1) & mask) {
         const Cell& cell = cells[i];
         if (cell.form == 0)
-            return nullptr;
+            return std::nullopt;
         if (cell.hash == hash && cell.face == face && holds(cell, piece))
-            return &cell.width;
+            return cell.width / UnitsPerWidth;
     }
 }
 
@@ -173,7 +179,7 @@ char* FTPieceWidths::Part::keyRoom(Cell& cell, size_t bytes)
     return keys.data() + at;
 }
 
-void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, double width)
+void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, int32_t width)
 {
     const size_t n = size_t(piece.size());
     if (n == 0 || n > LengthBits || face > std::numeric_limits<uint16_t>::max())
@@ -187,7 +193,7 @@ void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, d
     cell.hash = hash;
     cell.face = uint16_t(face);
     cell.width = width;
-    cell.form = uint16_t(n | (narrow ? 0 : Units) | (narrow && n <= InlineBytes ? 0 : Apart));
+    cell.form = uint16_t(n | (narrow ? 0 : Wide) | (narrow && n <= InlineBytes ? 0 : Apart));
     char* key = keyRoom(cell, bytesOf(cell));
     if (!key)
         return;

@@ -116,25 +116,25 @@ double FTQtTextMeasurer::height(const FTTextFont& textFont)
     return e.height;
 }
 
-const double* FTQtTextMeasurer::lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
-                                          QStringView piece, uint32_t hash, Kind kind)
+std::optional<double> FTQtTextMeasurer::lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings,
+                                                  uint32_t face, QStringView piece, uint32_t hash, Kind kind)
 {
-    if (const double* found = pieces.find(hash, face, piece))
+    if (const auto found = pieces.find(hash, face, piece))
         return found;
     // A beginning may be a whole piece elsewhere, never the other way.
     if (kind == Kind::Beginning)
         return beginnings.find(hash, face, piece);
-    return nullptr;
+    return std::nullopt;
 }
 
 double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 {
     const Face& f = *e.face;
     const uint32_t hash = FTPieceWidths::hashOf(piece);
-    if (const double* found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
+    if (const auto found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
         return *found;
     if (f.known)
-        if (const double* found = lookUpIn(known->pieceWidths, known->beginningWidths, f.number, piece, hash, kind))
+        if (const auto found = lookUpIn(known->pieceWidths, known->beginningWidths, f.number, piece, hash, kind))
             return *found;
     // Every size of a face measures at the reference size. A piece is one
     // Qt call: most of a call is HarfBuzz shaping the piece's glyphs, and
@@ -152,7 +152,7 @@ double FTQtTextMeasurer::sharedWidth(FontEntry& e, QStringView piece, uint32_t h
     const uint32_t face = e.face->number;
     {
         const std::lock_guard locked(lock);
-        if (const double* found = lookUpIn(shared->pieces, shared->beginnings, face, piece, hash, kind))
+        if (const auto found = lookUpIn(shared->pieces, shared->beginnings, face, piece, hash, kind))
             return *found;
     }
     // Shaped outside the lock: another thread may shape the same piece
