@@ -179,7 +179,7 @@ public:
     // Flat index <-> document position.
     FTInsertionOffset TIC_GetInsertionOffsetFromOffset(int index);
     int TIC_GetOffsetFromInsertionOffset(const FTInsertionOffset& position);
-    bool TIC_GetLineAtCharacterIndex(FTDocument* document, int index, std::shared_ptr<FTLine>& line,
+    bool TIC_GetLineAtCharacterIndex(FTDocument* document, int index, FTLine*& line,
                                      int& offsetInLine);
     FTStyleRun* TIC_GetStyleRunAtOffset(int index);
 

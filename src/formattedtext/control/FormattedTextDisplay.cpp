@@ -156,7 +156,7 @@ std::vector<FormattedText::Typing::Line> FormattedText::Typing::linesOf(FTParagr
 {
     std::vector<Line> lines;
     for (int i = 0; i < paragraph.getLineCount(); ++i) {
-        FTLinePtr line = paragraph.getLine(i);
+        FTLine* line = paragraph.getLine(i);
         lines.push_back({line->getParagraphOffset() - 1, line->getLength(), line->getHeight(1.0)});
     }
     return lines;

@@ -35,7 +35,7 @@ int FormattedText::TIC_GetOffsetFromInsertionOffset(const FTInsertionOffset& pos
     return index + position.offset;
 }
 
-bool FormattedText::TIC_GetLineAtCharacterIndex(FTDocument* document, int index, std::shared_ptr<FTLine>& line,
+bool FormattedText::TIC_GetLineAtCharacterIndex(FTDocument* document, int index, FTLine*& line,
                                                 int& offsetInLine)
 {
     if (!document)
@@ -94,7 +94,7 @@ int FormattedText::Event_BaselineAtIndex(int index)
         return 0;
     int lineIndex = 0, offsetInLine = 0;
     paragraph->findLine(0, position.offset, true, lineIndex, offsetInLine);
-    FTLinePtr line = paragraph->getLine(lineIndex);
+    FTLine* line = paragraph->getLine(lineIndex);
     return line ? line->getYPos() : 0;
 }
 
@@ -143,7 +143,7 @@ std::optional<QRect> FormattedText::Event_RectForRange(std::shared_ptr<TextRange
 {
     if (!range || !doc)
         return std::nullopt;
-    std::shared_ptr<FTLine> line;
+    FTLine* line = nullptr;
     int offsetInLine = 0;
     if (!TIC_GetLineAtCharacterIndex(doc.get(), range->Location, line, offsetInLine) || !line)
         return std::nullopt;

@@ -50,7 +50,7 @@ void FormattedText::findSelectionRectangle(int& x, int& y, int& width, int& heig
         for (int p = 0; p < paragraph->getProxyItemCount(); ++p) {
             FTParagraphProxyPtr proxy = paragraph->getProxyItem(p);
             for (int i = proxy->getLineStart(); i <= proxy->getLineEnd(); ++i) {
-                FTLinePtr line = paragraph->getLine(i);
+                FTLine* line = paragraph->getLine(i);
                 int lx = 0, ly = 0, lw = 0, lh = 0;
                 if (!line || !line->getSelectionDimensions(lx, ly, lw, lh))
                     continue;

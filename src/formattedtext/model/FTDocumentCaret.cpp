@@ -81,7 +81,7 @@ void FTDocument::moveInsertionPointInCurrentLine(int x, double scale)
 void FTDocument::moveToLine(FTParagraph* paragraph, int line, int x, double scale)
 {
     int offset = paragraph->getLineLength(0, line);
-    if (FTLinePtr target = paragraph->getLine(line))
+    if (FTLine* target = paragraph->getLine(line))
         if (lineColumn(*paragraph, line, x, scale) < target->getWidth(scale))
             offset = findLineOffset(*paragraph, x, line, scale);
     insertionPoint->setInsertionPoint(paragraph, offset, false, false);

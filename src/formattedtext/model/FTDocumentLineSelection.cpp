@@ -35,10 +35,10 @@ FTDocument::LineSelectionState FTDocument::lineSelectionState(const FTInsertionO
     s.eo = end.offset;
     findSelectionLines(s.sp, s.sl, s.ep, s.el);
     if (FTParagraph* p = getParagraph(s.sp))
-        if (FTLinePtr line = p->getLine(s.sl))
+        if (FTLine* line = p->getLine(s.sl))
             s.firstSel = line->isFirstPositionSelected();
     if (FTParagraph* p = getParagraph(s.ep))
-        if (FTLinePtr line = p->getLine(s.el))
+        if (FTLine* line = p->getLine(s.el))
             s.lastSel = line->isLastPositionSelected();
     return s;
 }
@@ -113,7 +113,7 @@ int FTDocument::afterMonolithicItem(FTParagraph& paragraph, int line, int offset
 {
     // An end placed right in front of a picture (or another item that
     // cannot be cut) takes that item too.
-    FTLinePtr l = paragraph.getLine(line);
+    FTLine* l = paragraph.getLine(line);
     FTObject* item = l ? l->getItemFromOffset(offset + 1) : nullptr;
     return item && item->isMonolithic() ? offset + 1 : offset;
 }
@@ -139,7 +139,7 @@ bool FTDocument::addToSelectionByLineAnchorLeft(int lines, FTInsertionOffset& st
         if (s.sl == -1) {
             s.so = 0;
         } else {
-            FTLinePtr line = sp->getLine(s.sl);
+            FTLine* line = sp->getLine(s.sl);
             if (s.so >= sp->getLength() && line && lineColumn(*sp, s.sl, s.x, s.scale) >= line->getWidth(s.scale)
                 && sp->getLineCount() >= 2) {
                 --s.sl;
@@ -183,7 +183,7 @@ bool FTDocument::addToSelectionByLineAnchorRight(int lines, FTInsertionOffset& s
     if (lines < 0) {
         if (s.x >= 1 && end.isEnd()) {
             const int last = p->getLineCount() - 1;
-            if (FTLinePtr line = p->getLine(last))
+            if (FTLine* line = p->getLine(last))
                 if (lineColumn(*p, last, s.x, s.scale) < line->getWidth(s.scale))
                     s.el = last;
             s.eo = findLineOffset(*p, s.x, s.el, s.scale);

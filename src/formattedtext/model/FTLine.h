@@ -8,6 +8,8 @@
 #include "formattedtext/model/FTObject.h"
 #include "framework/gfx/Graphics.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -20,7 +22,9 @@ class FTPicture;
 class Graphics;
 
 // Not an FTBase: a line needs only its control, and a long letter has tens
-// of thousands of lines.
+// of thousands of lines. Held by value in its paragraph's list: a
+// composition replaces them, so a line is asked for when it is used and
+// never kept past the next composition of its paragraph.
 class FTLine
 {
 public:
@@ -90,10 +94,14 @@ public:
     int draw(FTParagraphProxy& proxy, Graphics& g, bool drawBeforeSpace, int firstIndent, int page, double x,
              double y, int left, int right, int alignment, bool printing, double printScale, bool lastParagraph,
              bool markSelected);
-    int drawBackgrounds(Graphics& g, double x, double y, int left, int right, bool drawBeforeSpace, bool printing,
-                        double printScale);
-    void drawForegrounds(Graphics& g, int page, double x, double baseline, int left, int right, bool printing,
-                         double printScale);
+    // Where each item starts on a line drawn from x, and where the last one
+    // ends: measured once for the backgrounds and the foregrounds.
+    using ItemLefts = QVarLengthArray<double, 16>;
+    ItemLefts itemLefts(double x, double scale) const;
+    int drawBackgrounds(Graphics& g, const ItemLefts& lefts, double y, int left, int right, bool drawBeforeSpace,
+                        bool printing, double printScale);
+    void drawForegrounds(Graphics& g, int page, const ItemLefts& lefts, double baseline, int left, int right,
+                         bool printing, double printScale);
     // The strings its runs draw, between top and bottom, for shaping ahead
     // (Graphics::ShapeAhead); none once it was drawn, which shaped them.
     void stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const;
@@ -187,5 +195,3 @@ private:
     uint8_t alignment = 0;
     uint8_t lineType = 2;
 };
-
-using FTLinePtr = std::shared_ptr<FTLine>;

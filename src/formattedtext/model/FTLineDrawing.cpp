@@ -46,9 +46,10 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
     double drop = getAscent(scale);
     if (withBeforeSpace)
         drop += FTUtilities::scaleInches(getBeforeSpace(), scale, 72);
-    int h = drawBackgrounds(g, x, y, left, right, withBeforeSpace, printing, printScale);
+    const ItemLefts lefts = itemLefts(x, scale);
+    int h = drawBackgrounds(g, lefts, y, left, right, withBeforeSpace, printing, printScale);
     double baseline = y + drop;
-    drawForegrounds(g, page, x, baseline, left, right, printing, printScale);
+    drawForegrounds(g, page, lefts, baseline, left, right, printing, printScale);
     drawn->xPos = toInt32(x);
     drawn->yPos = toInt32(baseline);
     drawn->top = toInt32(y);
@@ -59,15 +60,28 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
     return h;
 }
 
-int FTLine::drawBackgrounds(Graphics& g, double x, double y, int left, int right, bool withBeforeSpace,
+FTLine::ItemLefts FTLine::itemLefts(double x, double scale) const
+{
+    ItemLefts lefts;
+    lefts.reserve(qsizetype(items.size()) + 1);
+    double cx = x;
+    for (const Item& item : items) {
+        lefts.append(cx);
+        cx += widthOf(item, scale, cx - x);
+    }
+    lefts.append(cx);
+    return lefts;
+}
+
+int FTLine::drawBackgrounds(Graphics& g, const ItemLefts& lefts, double y, int left, int right, bool withBeforeSpace,
                             bool printing, double printScale)
 {
     double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
     double h = getLineHeight(withBeforeSpace, scale);
-    double cx = x;
     int start = paragraphOffset;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
+        const double cx = lefts[qsizetype(i)];
         if (!item.first) {
             item.object->drawBackground(g, toInt32(cx), toInt32(y), left, right, y, h, printing, printScale);
         } else if (FTObject::SelectionBox box; static_cast<FTStyleRun&>(*item.object)
@@ -78,21 +92,20 @@ int FTLine::drawBackgrounds(Graphics& g, double x, double y, int left, int right
             drawn->spanBoxes.resize(items.size());
             drawn->spanBoxes[i] = box;
         }
-        cx += widthOf(item, scale, cx - x);
         start += lengthOf(item);
     }
     if (!drawnOrNone().endOfDoc && !printing)
-        handlePilcrow(g, toInt32(cx), toInt32(y), toInt32(h), scale);
+        handlePilcrow(g, toInt32(lefts.back()), toInt32(y), toInt32(h), scale);
     return toInt32(h);
 }
 
-void FTLine::drawForegrounds(Graphics& g, int page, double x, double baseline, int left, int right, bool printing,
-                             double printScale)
+void FTLine::drawForegrounds(Graphics& g, int page, const ItemLefts& lefts, double baseline, int left, int right,
+                             bool printing, double printScale)
 {
-    double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
-    double cx = x;
     int start = paragraphOffset;
-    for (const Item& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const double cx = lefts[qsizetype(i)];
         // Where a span was drawn is not recorded: only pictures are asked.
         if (!item.first)
             item.object->drawForeground(g, page, toInt32(cx), toInt32(baseline), left, right,
@@ -100,7 +113,6 @@ void FTLine::drawForegrounds(Graphics& g, int page, double x, double baseline, i
         else
             static_cast<FTStyleRun&>(*item.object)
                 .paintForeground(g, spanOf(item, start), toInt32(cx), toInt32(baseline), printing, printScale);
-        cx += widthOf(item, scale, cx - x);
         start += lengthOf(item);
     }
 }

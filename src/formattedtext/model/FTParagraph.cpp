@@ -116,9 +116,10 @@ void FTParagraph::clearItems(int lastKept)
 
 void FTParagraph::clearLines(int lastKept)
 {
-    lastKept = std::max(lastKept, -1);
-    if (lastKept < int(lines.size()) - 1)
-        lines.resize(size_t(lastKept + 1));
+    if (lastKept < 0)
+        std::vector<FTLine>().swap(lines); // the room goes too
+    else if (lastKept < int(lines.size()) - 1)
+        lines.erase(lines.begin() + lastKept + 1, lines.end());
 }
 
 void FTParagraph::clearTabStops()
@@ -1323,7 +1324,7 @@ QString FTParagraph::dumpLines() const
     out << rule << QStringLiteral("Paragraph index: %1").arg(absoluteIndex) << rule << QString();
     for (size_t i = 0; i < lines.size(); ++i) {
         out << lineRule << QStringLiteral("Line index: %1").arg(i) << lineRule << QString();
-        lines[i]->dumpRuns(out);
+        lines[i].dumpRuns(out);
     }
     out << QString();
     return out.join(QLatin1Char('\n'));

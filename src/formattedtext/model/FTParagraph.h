@@ -242,7 +242,9 @@ public:
     double getLeftMarginWidth() const;
     double getRightMarginWidth() const;
     int getLineCount() const { return int(lines.size()); }
-    FTLinePtr getLine(int index) const;
+    // The line at index, nil past the lines; valid until the paragraph composes again.
+    FTLine* getLine(int index);
+    const FTLine* getLine(int index) const;
     int getLineLength(int first, int last) const;
     void findLine(int startLine, int offset, bool bias, int& line, int& offsetInLine) const;
     int getInsertionLine(int offset, bool bias, int& offsetInLine) const;
@@ -312,12 +314,14 @@ private:
     // The caret offset composition restarts near; -1 to compose from the start.
     int usableHint() const;
     const FTText& textWithPictures();
-    FTLinePtr parseLine(int& position, double width, bool isFirst);
-    FTLinePtr singleLine();
+    // Composes the next line from position into the lines; false when
+    // nothing is left.
+    bool parseLine(int& position, double width);
+    void addSingleLine();
     void findEndPosition(int startItem, int startOffset, int& endItem, int& endOffset, double width);
     void populateTabs(int startItem, int startOffset);
     int trimEndPosition(int start, int end);
-    FTLinePtr getSubRun(int paragraphOffset, int startItem, int startOffset, int endItem, int endOffset);
+    void addLine(int paragraphOffset, int startItem, int startOffset, int endItem, int endOffset);
     void trimLines();
     void forRange(int start, int end, const std::function<void(FTObject&)>& change);
     void forAll(const std::function<void(FTObject&)>& change);
@@ -343,7 +347,7 @@ private:
     // Widest members first: padding in each of thousands of paragraphs
     // would add up.
     std::vector<FTObjectPtr> items;
-    std::vector<FTLinePtr> lines;
+    std::vector<FTLine> lines;
     std::vector<FTParagraphProxyPtr> proxies;
     std::vector<std::shared_ptr<FTTabStop>> tabStops;
     FTUtilities::ParagraphAttributes pa;

@@ -69,26 +69,15 @@ void FTParagraph::composeLines()
         // One unwrapped line: single view, or indents that leave no room
         // (nothing is ever dropped).
         lines.clear();
-        lines.push_back(singleLine());
-    } else {
-        FTLinePtr line = s == 0 ? parseLine(p, w1, true) : parseLine(p, ww, false);
-        if (!line && s == 0) {
-            auto empty = std::make_shared<FTLine>(parentControl, this, 1);
-            if (!items.empty())
-                empty->addObject(items.front()->clone());
-            empty->computeDecent();
-            lines.push_back(empty);
-            s = 1;
+        addSingleLine();
+    } else if (parseLine(p, s == 0 ? w1 : ww)) {
+        while (parseLine(p, ww)) {
         }
-        while (line) {
-            if (s < int(lines.size()))
-                lines[size_t(s)] = line;
-            else
-                lines.push_back(line);
-            ++s;
-            line = parseLine(p, ww, false);
-        }
-        clearLines(s - 1);
+    } else if (s == 0) {
+        FTLine& empty = lines.emplace_back(parentControl, this, 1);
+        if (!items.empty())
+            empty.addObject(items.front()->clone());
+        empty.computeDecent();
     }
 
     // Grown a line at a time the list would keep up to twice the room its
@@ -96,7 +85,7 @@ void FTParagraph::composeLines()
     lines.shrink_to_fit();
     int n = int(lines.size());
     for (int i = 0; i < n; ++i)
-        lines[size_t(i)]->setLineType(n == 1 ? 4 : i == 0 ? 1 : i == n - 1 ? 3 : 2);
+        lines[size_t(i)].setLineType(n == 1 ? 4 : i == 0 ? 1 : i == n - 1 ? 3 : 2);
     trimLines();
     computeHeight();
     // The paragraph's text as code points serves only to find line breaks:
@@ -124,26 +113,25 @@ void FTParagraph::releaseReplacedLines()
         clearLines(-1);
 }
 
-FTLinePtr FTParagraph::singleLine()
+void FTParagraph::addSingleLine()
 {
     updatePositions(false);
     if (!items.empty())
         populateTabs(0, 1);
-    auto line = std::make_shared<FTLine>(parentControl, this, 1);
+    FTLine& line = lines.emplace_back(parentControl, this, 1);
     for (const auto& item : items)
-        line->addObject(item);
-    line->computeDecent();
-    return line;
+        line.addObject(item);
+    line.computeDecent();
 }
 
-FTLinePtr FTParagraph::parseLine(int& position, double width, bool)
+bool FTParagraph::parseLine(int& position, double width)
 {
     if (width <= 0)
-        return nullptr;
+        return false;
     int a = 0, b = 0;
     findRunItem(position, a, b);
     if (a < 0 || b < 1 || position > getLength())
-        return nullptr;
+        return false;
     populateTabs(a, b);
     int endItem = a, endOffset = b;
     findEndPosition(a, b, endItem, endOffset, width);
@@ -160,9 +148,9 @@ FTLinePtr FTParagraph::parseLine(int& position, double width, bool)
             endOffset = to;
         }
     }
-    auto line = getSubRun(position, a, b, endItem, endOffset);
+    addLine(position, a, b, endItem, endOffset);
     position = e + 1;
-    return line;
+    return true;
 }
 
 void FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, double x)
@@ -265,10 +253,10 @@ int FTParagraph::trimEndPosition(int start, int e)
     return e;
 }
 
-FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem, int endOffset)
+void FTParagraph::addLine(int paragraphOffset, int a, int b, int endItem, int endOffset)
 {
-    auto line = std::make_shared<FTLine>(parentControl, this, paragraphOffset);
-    line->reserveItems(endItem - a + 1);
+    FTLine& line = lines.emplace_back(parentControl, this, paragraphOffset);
+    line.reserveItems(endItem - a + 1);
     bool hasPicture = false;
     for (int i = a; i <= endItem; ++i) {
         const auto& source = items[size_t(i)];
@@ -284,28 +272,27 @@ FTLinePtr FTParagraph::getSubRun(int paragraphOffset, int a, int b, int endItem,
         const int last = std::min(i == endItem ? endOffset : source->getLength(), source->getLength());
         hasPicture = hasPicture || source->kind() == FTObject::Kind::Picture;
         if (!cut)
-            line->addObject(source);
+            line.addObject(source);
         else if (last >= first)
-            line->addSpan(source, first, last);
+            line.addSpan(source, first, last);
         else // none of its characters: an empty copy
-            line->addObject(source->cloneSpan(first, last));
+            line.addObject(source->cloneSpan(first, last));
     }
     if (hasPicture)
-        line->computeDecent();
-    return line;
+        line.computeDecent();
 }
 
 void FTParagraph::trimLines()
 {
-    for (const auto& line : lines)
-        line->trim(pa.alignment);
+    for (FTLine& line : lines)
+        line.trim(pa.alignment);
 }
 
 void FTParagraph::computeHeight()
 {
     height = getBeforeParagraphSpaceLength() + getAfterParagraphSpaceLength();
-    for (const auto& line : lines)
-        height += line->getHeight(1.0);
+    for (FTLine& line : lines)
+        height += line.getHeight(1.0);
 }
 
 double FTParagraph::getHeight(bool withBeforeSpace) const
@@ -321,7 +308,7 @@ double FTParagraph::getHeight(bool withBeforeSpace, int firstLine, int lastLine,
         return 0;
     double h = withBeforeSpace ? getBeforeParagraphSpaceLength() : 0;
     for (int i = std::max(firstLine, 0); i <= lastLine && i < int(lines.size()); ++i)
-        h += lines[size_t(i)]->getHeight(1.0);
+        h += lines[size_t(i)].getHeight(1.0);
     if (lastLine == int(lines.size()) - 1)
         h += getAfterParagraphSpaceLength();
     return h * scale;
@@ -368,18 +355,21 @@ double FTParagraph::getRightMarginWidth() const
     return pa.rightMargin * 72;
 }
 
-FTLinePtr FTParagraph::getLine(int index) const
+FTLine* FTParagraph::getLine(int index)
 {
-    if (index < 0 || index >= int(lines.size()))
-        return nullptr;
-    return lines[size_t(index)];
+    return index < 0 || index >= int(lines.size()) ? nullptr : &lines[size_t(index)];
+}
+
+const FTLine* FTParagraph::getLine(int index) const
+{
+    return index < 0 || index >= int(lines.size()) ? nullptr : &lines[size_t(index)];
 }
 
 int FTParagraph::getLineLength(int first, int last) const
 {
     int sum = 0;
     for (int i = std::max(first, 0); i <= last && i < int(lines.size()); ++i)
-        sum += lines[size_t(i)]->getLength();
+        sum += lines[size_t(i)].getLength();
     return sum;
 }
 
@@ -387,8 +377,8 @@ void FTParagraph::findLine(int startLine, int offset, bool bias, int& line, int&
 {
     int n = int(lines.size());
     for (int i = std::max(startLine, 0); i < n; ++i) {
-        int l = lines[size_t(i)]->getParagraphOffset();
-        int t = lines[size_t(i)]->getLength();
+        int l = lines[size_t(i)].getParagraphOffset();
+        int t = lines[size_t(i)].getLength();
         if (l - 1 <= offset && offset <= l - 1 + t) {
             line = i;
             if (offset == l - 1 + t && bias && i + 1 < n)
@@ -403,7 +393,7 @@ void FTParagraph::findLine(int startLine, int offset, bool bias, int& line, int&
         return;
     }
     line = n - 1;
-    offsetInLine = lines.back()->getLength();
+    offsetInLine = lines.back().getLength();
 }
 
 int FTParagraph::getInsertionLine(int offset, bool bias, int& offsetInLine) const
@@ -437,7 +427,7 @@ double FTParagraph::getBaseLineOffset(int firstLine, int lastLine)
     double s = parentControl ? parentControl->getDisplayScale() : 1.0;
     double sum = 0;
     for (int i = std::max(firstLine, 1); i <= lastLine && i < int(lines.size()); ++i)
-        sum += lines[size_t(i) - 1]->getDescent(1.0) + lines[size_t(i)]->getAscent(1.0);
+        sum += lines[size_t(i) - 1].getDescent(1.0) + lines[size_t(i)].getAscent(1.0);
     return s * sum;
 }
 
@@ -446,8 +436,8 @@ double FTParagraph::getLineLeft(int lineIndex, double scale)
     auto line = getLine(lineIndex);
     if (!line)
         return 0;
-    double wl = line->getWidth(scale);
-    double wrap = getWrapWidth() * scale;
+    // Only a centred or right-aligned line is placed by its width: measuring
+    // it is most of what placing a line costs when a page is drawn.
     switch (pa.alignment) {
     case 1:
         if (lineIndex == 0)
@@ -455,10 +445,11 @@ double FTParagraph::getLineLeft(int lineIndex, double scale)
         return -line->getOffsetWidth(line->getHiddenLeadingBlanks(), scale);
     case 2:
         if (lineIndex == 0)
-            return getFirstIndentWidth(scale) + FTNumeric::round((getFirstLineWidth(scale) - wl) / 2);
-        return FTNumeric::round((wrap - wl) / 2);
+            return getFirstIndentWidth(scale)
+                + FTNumeric::round((getFirstLineWidth(scale) - line->getWidth(scale)) / 2);
+        return FTNumeric::round((getWrapWidth() * scale - line->getWidth(scale)) / 2);
     case 3:
-        return FTNumeric::round(wrap) - wl;
+        return FTNumeric::round(getWrapWidth() * scale) - line->getWidth(scale);
     default:
         return 0;
     }
@@ -473,7 +464,7 @@ void FTParagraph::getInsertionPoint(int startLine, const FTInsertionPoint& caret
     FTInsertionOffset position = caret.getOffset();
     int lineIndex = 0, offsetInLine = 0;
     findLine(startLine, position.offset, position.bias, lineIndex, offsetInLine);
-    auto line = lines[size_t(lineIndex)];
+    FTLine* line = &lines[size_t(lineIndex)];
     // Counted from the start of the line the caret is shown on: 0 on a soft
     // break shown at the start of the next line.
     int inLine = std::clamp(position.offset - (line->getParagraphOffset() - 1), 0, line->getLength());
@@ -572,7 +563,7 @@ bool FTParagraph::getProxyLines(int space, int& lineStart, int& lineEnd, bool re
     lineEnd = last;
     double sum = 0;
     for (int i = lineStart; i <= last; ++i) {
-        sum += lines[size_t(i)]->getLineHeight(true, 1.0);
+        sum += lines[size_t(i)].getLineHeight(true, 1.0);
         if (sum >= space) {
             if (i == lineStart)
                 return false;

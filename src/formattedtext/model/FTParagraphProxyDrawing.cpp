@@ -62,7 +62,7 @@ int FTParagraphProxy::drawLines(Graphics& g, double y, bool printing, double sca
         drawBackground(g, toInt32(xPos), toInt32(y), printing, scale);
     int total = 0;
     for (int i = lineStart; i <= lastLine(); ++i) {
-        FTLinePtr line = parent->getLine(i);
+        FTLine* line = parent->getLine(i);
         // The line's start as the caret and the hit tests place it; a left
         // aligned first line adds its indent itself.
         double x = left;
@@ -88,7 +88,7 @@ void FTParagraphProxy::stringsAhead(bool withBeforeSpace, double top, double sca
                                     std::vector<Graphics::StringAhead>& strings) const
 {
     for (int i = lineStart; i <= lastLine(); ++i) {
-        FTLinePtr line = parent->getLine(i);
+        FTLine* line = parent->getLine(i);
         const double bottom = top + toInt32(line->getLineHeight(withBeforeSpace, scale));
         line->stringsAhead(top, bottom, strings);
         top = bottom;
@@ -127,7 +127,7 @@ void FTParagraphProxy::drawInsertionPoint(Graphics& g, double x, double right, F
     FTInsertionOffset position = caret->getOffset();
     int lineIndex = 0, offsetInLine = 0;
     parent->findLine(lineStart, position.offset, position.bias, lineIndex, offsetInLine);
-    FTLinePtr line = parent->getLine(lineIndex);
+    FTLine* line = parent->getLine(lineIndex);
     if (!line || lineIndex < lineStart || lineIndex > lastLine())
         return;
     double dx = 0, dy = 0, ascent = 0, descent = 0;
@@ -165,7 +165,7 @@ int FTParagraphProxy::findOffset(int x, int y, int startLine, int endLine, bool&
     if (!parent || parent->getLineCount() == 0)
         return 0;
     if (isPointAfterParagraph(drawBeforeSpace, y)) {
-        FTLinePtr last = parent->getLine(parent->getLineCount() - 1);
+        FTLine* last = parent->getLine(parent->getLineCount() - 1);
         return last->getParagraphOffset() + last->getLength();
     }
     bool pageView = !parentControl || parentControl->isPageViewMode();
@@ -178,7 +178,7 @@ int FTParagraphProxy::findOffset(int x, int y, int startLine, int endLine, bool&
         endLine = parent->getLineCount() - 1;
     int answer = 0;
     for (int i = startLine; i <= endLine && i < parent->getLineCount(); ++i) {
-        FTLinePtr line = parent->getLine(i);
+        FTLine* line = parent->getLine(i);
         if (!line->isPointInLine(hx, y, true))
             continue;
         // Measured from where the line's text was drawn.
@@ -200,7 +200,7 @@ double FTParagraphProxy::findLineHeightToOffset(int offset, bool before, double 
     if (!parent)
         return 0;
     for (int i = lineStart; i <= lastLine(); ++i) {
-        FTLinePtr line = parent->getLine(i);
+        FTLine* line = parent->getLine(i);
         // Counted in the paragraph, so that a slice on a later page finds
         // the caret's line too.
         int start = line->getParagraphOffset() - 1;
@@ -238,7 +238,7 @@ FTPicture* FTParagraphProxy::isPointInPicture(int x, int y, double)
     // The point and the pictures' drawn places are both drawn pixels.
     int hx = pageView ? x : x + parentControl->getXDisplayPosition();
     for (int i = lineStart; i <= lastLine(); ++i) {
-        FTLinePtr line = parent->getLine(i);
+        FTLine* line = parent->getLine(i);
         for (int k = 0; k < line->getItemCount(); ++k) {
             FTObjectPtr item = line->getItem(k);
             if (item->kind() != FTObject::Kind::Picture)
@@ -264,7 +264,7 @@ bool FTParagraphProxy::containsPicture(const FTPicture& picture) const
 bool FTParagraphProxy::findPictureCoordinates(const FTPicture& picture, int& x, int& y) const
 {
     for (int i = lineStart; i <= lastLine(); ++i) {
-        FTLinePtr line = parent->getLine(i);
+        FTLine* line = parent->getLine(i);
         if (line->containsPicture(picture.getId()))
             return line->findPictureCoordinates(picture, x, y);
     }

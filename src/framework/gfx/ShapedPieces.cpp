@@ -1,17 +1,18 @@
 #include "framework/gfx/ShapedPieces.h"
 
+#include "framework/gfx/KeptPieces.h"
 #include "framework/gfx/SurfaceFont.h"
 
 #include <QFont>
 #include <QHash>
 #include <QRawFont>
+#include <QSet>
 
 #include <QStringList>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 
 namespace {
 
@@ -19,9 +20,6 @@ namespace {
 // longer a text the likelier Qt cuts it into items of its own.
 constexpr qsizetype LongestPiece = 64;
 constexpr qsizetype LongestLine = 1024;
-// Beyond this many pieces, or bytes of them, the pieces start over.
-constexpr size_t MostPieces = 1 << 16;
-constexpr size_t MostBytes = 16 << 20;
 constexpr qsizetype MostFaces = 1024;
 // Pieces are shaped together in layouts of about this many characters.
 constexpr qsizetype LongestBatch = 600;
@@ -63,6 +61,16 @@ constexpr qsizetype LeadLength = 2;
 qint64 Fixed(double v)
 {
     return qRound64(v * 64);
+}
+
+// A glyph's place as Qt sums it, a whole number of 1/64 units: every place
+// of a shaped line is one. False for any other.
+bool PlaceOf(const QPointF& place, qint64 fromX, qint32* fixed)
+{
+    const qint64 x = Fixed(place.x()), y = Fixed(place.y());
+    fixed[0] = qint32(x - fromX);
+    fixed[1] = qint32(y);
+    return double(x) / 64 == place.x() && double(y) / 64 == place.y() && fixed[0] == x - fromX && fixed[1] == y;
 }
 
 struct Face;
@@ -159,161 +167,25 @@ const QGlyphRun* Laid::OwnRun(const Face& face) const
 struct Piece
 {
     std::vector<quint32> glyphs;
-    // From where the piece starts.
-    std::vector<QPointF> positions;
+    // (x, y) from where the piece starts, in 1/64.
+    std::vector<qint32> places;
     // The pen's move over it, in 1/64; of a piece that does not end in a
     // blank, shaped with others, not known (it ends its lines).
     qint64 advance = 0;
     // Its glyphs are all of its face's own font, in one run.
     bool plain = false;
-};
 
-// A kept piece, read where it lies.
-struct KeptPiece
-{
-    const quint32* glyphs;
-    const QPointF* positions;
-    size_t count;
-    qint64 advance;
-    bool plain;
-};
-
-struct KeyView
-{
-    quint64 face;
-    bool lead;
-    QStringView text;
-};
-
-size_t HashOf(const KeyView& key)
-{
-    return qHashMulti(0, key.face, key.lead, key.text);
-}
-
-struct KeyViewHash
-{
-    size_t operator()(const KeyView& key) const { return HashOf(key); }
-};
-
-struct KeyViewEqual
-{
-    bool operator()(const KeyView& a, const KeyView& b) const
+    KeptPiece KeepIn(KeptPieces& kept, const KeptPieces::Key& key) const
     {
-        return a.face == b.face && a.lead == b.lead && a.text == b.text;
+        return kept.Keep(key, glyphs, places, advance, plain);
     }
-};
-
-// The pieces kept, in a few flat arrays: a page's lines look up some
-// thousands of pieces, which must not each be a chase through scattered
-// memory, and a piece kept must cost no allocation of its own.
-class PieceTable
-{
-public:
-    std::optional<KeptPiece> Find(const KeyView& key) const
-    {
-        const size_t index = IndexOf(key, HashOf(key));
-        if (index == None)
-            return std::nullopt;
-        const Entry& e = entries[index];
-        return KeptPiece{glyphs.data() + e.glyphAt, places.data() + e.glyphAt, e.count, e.advance, e.plain};
-    }
-    KeptPiece Keep(const KeyView& key, const Piece& piece)
-    {
-        if (entries.size() >= MostPieces || Bytes() >= MostBytes)
-            Clear();
-        const size_t hash = HashOf(key);
-        size_t index = IndexOf(key, hash);
-        if (index == None) {
-            if ((entries.size() + 1) * 8 > cells.size() * 7)
-                Grow();
-            index = entries.size();
-            entries.push_back(Entry{key.face, quint32(texts.size()), quint32(key.text.size()), key.lead});
-            texts.insert(texts.end(), key.text.begin(), key.text.end());
-            size_t cell = hash & (cells.size() - 1);
-            while (cells[cell].index)
-                cell = (cell + 1) & (cells.size() - 1);
-            cells[cell] = Cell{quint32(hash), quint32(index + 1)};
-        }
-        Entry& e = entries[index];
-        e.glyphAt = quint32(glyphs.size());
-        e.count = piece.glyphs.size();
-        e.advance = piece.advance;
-        e.plain = piece.plain;
-        glyphs.insert(glyphs.end(), piece.glyphs.begin(), piece.glyphs.end());
-        places.insert(places.end(), piece.positions.begin(), piece.positions.end());
-        return KeptPiece{glyphs.data() + e.glyphAt, places.data() + e.glyphAt, e.count, e.advance, e.plain};
-    }
-    void Clear()
-    {
-        cells.assign(cells.size(), Cell{});
-        entries.clear();
-        texts.clear();
-        glyphs.clear();
-        places.clear();
-    }
-
-private:
-    static constexpr size_t None = size_t(-1);
-    struct Cell
-    {
-        quint32 hash = 0;
-        quint32 index = 0; // the entry's, plus one; 0 when empty
-    };
-    struct Entry
-    {
-        quint64 face;
-        quint32 textAt, textLength;
-        bool lead;
-        bool plain = false;
-        quint32 glyphAt = 0;
-        size_t count = 0;
-        qint64 advance = 0;
-    };
-
-    size_t IndexOf(const KeyView& key, size_t hash) const
-    {
-        if (cells.empty())
-            return None;
-        for (size_t cell = hash & (cells.size() - 1); cells[cell].index; cell = (cell + 1) & (cells.size() - 1)) {
-            if (cells[cell].hash != quint32(hash))
-                continue;
-            const Entry& e = entries[cells[cell].index - 1];
-            if (e.face == key.face && e.lead == key.lead && e.textLength == quint32(key.text.size())
-                && std::equal(key.text.begin(), key.text.end(), texts.begin() + e.textAt))
-                return cells[cell].index - 1;
-        }
-        return None;
-    }
-    void Grow()
-    {
-        std::vector<Cell> old(std::max<size_t>(1024, cells.size() * 2));
-        old.swap(cells);
-        for (const Cell& c : old)
-            if (c.index) {
-                size_t cell = c.hash & (cells.size() - 1);
-                while (cells[cell].index)
-                    cell = (cell + 1) & (cells.size() - 1);
-                cells[cell] = c;
-            }
-    }
-    size_t Bytes() const
-    {
-        return cells.size() * sizeof(Cell) + entries.size() * sizeof(Entry) + texts.size() * sizeof(QChar)
-            + glyphs.size() * (sizeof(quint32) + sizeof(QPointF));
-    }
-
-    std::vector<Cell> cells;
-    std::vector<Entry> entries;
-    std::vector<QChar> texts;
-    std::vector<quint32> glyphs;
-    std::vector<QPointF> places;
 };
 
 // One set per thread: Qt's fonts and glyph runs belong to the thread that
 // made them.
 struct Pieces
 {
-    PieceTable pieces;
+    KeptPieces pieces;
     QHash<quint64, Face> faces;
 };
 
@@ -351,7 +223,10 @@ Piece PieceOf(const QFont& font, const Face& face, bool lead, QStringView text)
     const QList<quint32> glyphs = run->glyphIndexes();
     const QList<QPointF> places = laid.Places();
     piece.glyphs.assign(glyphs.begin(), glyphs.end());
-    piece.positions.assign(places.begin(), places.end());
+    piece.places.resize(size_t(places.size()) * 2);
+    for (qsizetype i = 0; i < places.size(); ++i)
+        if (!PlaceOf(places[i], 0, &piece.places[size_t(i) * 2]))
+            return Piece();
     piece.advance = laid.Advance();
     piece.plain = true;
     return piece;
@@ -405,10 +280,10 @@ const Joint& JointFor(Face& face, const QFont& font, bool lead, char16_t c)
 
 KeptPiece PieceFor(Pieces& kept, const SurfaceFont& font, const Face& face, bool lead, QStringView text)
 {
-    const KeyView key{font.FaceId(), lead, text};
+    const KeptPieces::Key key{font.FaceId(), lead, text};
     if (const std::optional<KeptPiece> found = kept.pieces.Find(key))
         return *found;
-    return kept.pieces.Keep(key, PieceOf(font.LayoutFont(), face, lead, text));
+    return PieceOf(font.LayoutFont(), face, lead, text).KeepIn(kept.pieces, key);
 }
 
 // Whether a line may take the road at all, and whether it is of the Latin
@@ -525,6 +400,7 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
     }
     if (g != glyphs.size())
         return;
+    Piece piece;
     for (size_t k = 0; k < batch.size(); ++k) {
         const Found& f = found[k];
         const bool last = k + 1 == batch.size();
@@ -533,15 +409,17 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
         // one's joint moved the pen by: that joint must be known.
         if (!f.plain || (endsInBlank && !last && !found[k + 1].plain))
             continue;
-        Piece piece;
-        for (qsizetype i = f.first; i < f.end; ++i) {
-            piece.glyphs.push_back(glyphs[i]);
-            piece.positions.push_back(QPointF(places[i].x() - double(f.origin) / 64, places[i].y()));
-        }
+        piece.glyphs.assign(glyphs.begin() + f.first, glyphs.begin() + f.end);
+        piece.places.resize(size_t(f.end - f.first) * 2);
+        piece.plain = true;
+        for (qsizetype i = f.first; i < f.end; ++i)
+            piece.plain = PlaceOf(places[i], f.origin, &piece.places[size_t(i - f.first) * 2]) && piece.plain;
+        if (!piece.plain)
+            continue;
+        piece.advance = 0;
         if (endsInBlank)
             piece.advance = (last ? laid.Advance() : found[k + 1].pen - found[k + 1].jointPen) - f.origin;
-        piece.plain = true;
-        kept.pieces.Keep(KeyView{font.FaceId(), batch[k].lead, batch[k].text}, piece);
+        piece.KeepIn(kept.pieces, KeptPieces::Key{font.FaceId(), batch[k].lead, batch[k].text});
     }
 }
 
@@ -579,10 +457,10 @@ std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line)
                 return false;
             from += joint.shift;
         }
-        const double x = double(from) / 64;
         for (size_t k = 0; k < piece.count; ++k) {
             glyphs.append(piece.glyphs[k]);
-            positions.append(QPointF(x + piece.positions[k].x(), piece.positions[k].y()));
+            positions.append(
+                QPointF(double(from + piece.places[2 * k]) / 64, double(piece.places[2 * k + 1]) / 64));
         }
         pen = from + piece.advance;
         return true;
@@ -605,7 +483,7 @@ void ShapeAhead(const SurfaceFont& font, const QStringList& lines)
     Face& face = FaceFor(kept, font);
     if (!face.plain)
         return;
-    std::unordered_set<KeyView, KeyViewHash, KeyViewEqual> met;
+    QSet<KeptPieces::Key> met;
     std::vector<Batched> batches[2]; // lines of no script, and Latin ones
     for (const QString& line : lines) {
         bool latin = false;
@@ -614,9 +492,10 @@ void ShapeAhead(const SurfaceFont& font, const QStringList& lines)
         const QStringView text(line);
         ForEachPiece(text, latin, [&](qsizetype start, qsizetype end, bool lead) {
             const QStringView piece = text.mid(start, end - start);
-            const KeyView key{font.FaceId(), lead, piece};
-            if (piece.contains(u'\u00A0') || piece.trimmed().isEmpty() || kept.pieces.Find(key) || !met.insert(key).second)
+            const KeptPieces::Key key{font.FaceId(), lead, piece};
+            if (piece.contains(u'\u00A0') || piece.trimmed().isEmpty() || kept.pieces.Find(key) || met.contains(key))
                 return true;
+            met.insert(key);
             batches[latin ? 1 : 0].push_back(Batched{piece, lead});
             return true;
         });

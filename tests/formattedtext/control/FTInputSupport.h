@@ -97,7 +97,7 @@ protected:
         FTParagraph* p = doc->getParagraph(paragraph);
         int line = 0, inLine = 0;
         p->findLine(0, offset, false, line, inLine);
-        FTLinePtr l = p->getLine(line);
+        FTLine* l = p->getLine(line);
         const int shown = offset - (l->getParagraphOffset() - 1);
         const int x = l->getXPos() + int(l->getOffsetWidth(shown, ft->getDisplayScale()));
         const int y = (l->getTop() + l->getBottom()) / 2;

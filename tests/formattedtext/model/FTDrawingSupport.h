@@ -65,5 +65,5 @@ protected:
     Color pixel(int x, int y) { return host.display.RGBSurface().Pixel(x, y); }
     static Color pixelOf(Picture& picture, int x, int y) { return picture.RGBSurface().Pixel(x, y); }
 
-    FTLinePtr line(int paragraph, int index) { return doc->getParagraph(paragraph)->getLine(index); }
+    FTLine* line(int paragraph, int index) { return doc->getParagraph(paragraph)->getLine(index); }
 };

@@ -183,8 +183,9 @@ TEST_F(FTDrawingTest, ALineShowsTheRunsItCutsAsCopiesOfTheirCharactersWould)
             SCOPED_TRACE("selection from " + std::to_string(selected.start) + ", line " + std::to_string(l));
             FTLine& shown = *p.getLine(l);
             Picture spans(600, 40, 32), copies(600, 40, 32);
-            shown.drawBackgrounds(spans.Graphics(), 10, 5, 0, 600, false, false, 1.0);
-            shown.drawForegrounds(spans.Graphics(), 0, 10, 5 + shown.getAscent(1.0), 0, 600, false, 1.0);
+            const FTLine::ItemLefts lefts = shown.itemLefts(10, 1.0);
+            shown.drawBackgrounds(spans.Graphics(), lefts, 5, 0, 600, false, false, 1.0);
+            shown.drawForegrounds(spans.Graphics(), 0, lefts, 5 + shown.getAscent(1.0), 0, 600, false, 1.0);
             const double height = shown.getLineHeight(false, 1.0);
             std::vector<FTObjectPtr> items;
             for (int i = 0; i < shown.getItemCount(); ++i)

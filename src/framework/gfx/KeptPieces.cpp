@@ -1,0 +1,119 @@
+#include "framework/gfx/KeptPieces.h"
+
+#include <QHashFunctions>
+
+#include <cstring>
+
+namespace {
+
+// Beyond this many pieces, or bytes of them, the pieces start over.
+constexpr size_t MostPieces = 1 << 16;
+constexpr size_t MostBytes = 16 << 20;
+
+// A record in the store, in units of 32 bits: the face (2), the advance (2),
+// the text's length and the glyph count (1), lead and plain (1), then the
+// text (two characters a unit), the glyphs, and their places (two units
+// each).
+constexpr size_t HeadUnits = 6;
+
+size_t TextUnits(size_t length)
+{
+    return (length + 1) / 2;
+}
+
+} // namespace
+
+size_t qHash(const KeptPieces::Key& key, size_t seed)
+{
+    return qHashMulti(seed, key.face, key.lead, key.text);
+}
+
+std::optional<KeptPiece> KeptPieces::Find(const Key& key) const
+{
+    const size_t at = RecordOf(key, qHash(key));
+    if (at == None)
+        return std::nullopt;
+    return Read(at);
+}
+
+KeptPiece KeptPieces::Keep(const Key& key, std::span<const quint32> glyphs, std::span<const qint32> places,
+                           qint64 advance, bool plain)
+{
+    if (count >= MostPieces || cells.size() * sizeof(Cell) + store.size() * sizeof(quint32) >= MostBytes)
+        Clear();
+    if ((count + 1) * 8 > cells.size() * 7)
+        Grow();
+    const size_t hash = qHash(key);
+    // A piece kept again takes its cell over.
+    const size_t existing = RecordOf(key, hash);
+    const size_t at = store.size();
+    const size_t length = size_t(key.text.size());
+    store.resize(at + HeadUnits + TextUnits(length) + glyphs.size() * 3);
+    quint32* record = store.data() + at;
+    std::memcpy(record, &key.face, sizeof(quint64));
+    std::memcpy(record + 2, &advance, sizeof(qint64));
+    record[4] = quint32(length) | quint32(glyphs.size()) << 16;
+    record[5] = (key.lead ? 1 : 0) | (plain ? 2 : 0);
+    std::memcpy(record + HeadUnits, key.text.data(), length * sizeof(char16_t));
+    quint32* glyphsAt = record + HeadUnits + TextUnits(length);
+    std::memcpy(glyphsAt, glyphs.data(), glyphs.size_bytes());
+    std::memcpy(glyphsAt + glyphs.size(), places.data(), places.size_bytes());
+    size_t cell = hash & (cells.size() - 1);
+    while (cells[cell].at && cells[cell].at - 1 != existing)
+        cell = (cell + 1) & (cells.size() - 1);
+    if (!cells[cell].at)
+        ++count;
+    cells[cell] = Cell{quint32(hash), quint32(at + 1)};
+    return Read(at);
+}
+
+void KeptPieces::Clear()
+{
+    cells.assign(cells.size(), Cell{});
+    count = 0;
+    store.clear();
+}
+
+size_t KeptPieces::RecordOf(const Key& key, size_t hash) const
+{
+    if (cells.empty())
+        return None;
+    const size_t length = size_t(key.text.size());
+    for (size_t cell = hash & (cells.size() - 1); cells[cell].at; cell = (cell + 1) & (cells.size() - 1)) {
+        if (cells[cell].hash != quint32(hash))
+            continue;
+        const size_t at = cells[cell].at - 1;
+        const quint32* record = store.data() + at;
+        quint64 face;
+        std::memcpy(&face, record, sizeof(quint64));
+        if (face == key.face && (record[4] & 0xFFFF) == length && bool(record[5] & 1) == key.lead
+            && std::memcmp(record + HeadUnits, key.text.data(), length * sizeof(char16_t)) == 0)
+            return at;
+    }
+    return None;
+}
+
+KeptPiece KeptPieces::Read(size_t at) const
+{
+    const quint32* record = store.data() + at;
+    KeptPiece piece;
+    std::memcpy(&piece.advance, record + 2, sizeof(qint64));
+    piece.count = record[4] >> 16;
+    piece.plain = record[5] & 2;
+    piece.glyphs = record + HeadUnits + TextUnits(record[4] & 0xFFFF);
+    piece.places = reinterpret_cast<const qint32*>(piece.glyphs + piece.count);
+    return piece;
+}
+
+void KeptPieces::Grow()
+{
+    std::vector<Cell> old(std::max<size_t>(1024, cells.size() * 2));
+    old.swap(cells);
+    for (const Cell& c : old)
+        if (c.at) {
+            size_t cell = c.hash & (cells.size() - 1);
+            while (cells[cell].at)
+                cell = (cell + 1) & (cells.size() - 1);
+            cells[cell] = c;
+        }
+}
