@@ -384,8 +384,10 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
         if (std::isnan(own.height))
             own.height = f.height;
     }
+    bool numberedAlike = true;
     for (const auto& [key, f] : measured->faces) {
         Face& own = face(key);
+        numberedAlike = numberedAlike && own.number == f.number;
         for (size_t c = 0; c < own.afterBlank.size(); ++c)
             if (std::isnan(own.afterBlank[c]))
                 own.afterBlank[c] = f.afterBlank[c];
@@ -401,7 +403,12 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
         beginningWidths.take(std::move(shared->beginnings), memoryFor(Kind::Beginning));
         shared.reset();
     }
-    // The pieces the thread kept for itself, when the table still lacks them.
+    // The pieces the thread kept for itself, when the table still lacks them
+    // and its faces have their numbers here (a measurer that went on after
+    // what it measured with the others was taken in may number a face this
+    // one numbers otherwise since).
+    if (!numberedAlike)
+        return;
     pieceWidths.take(FTPieceWidths(measured->pieceWidths), memoryFor(Kind::Piece));
     beginningWidths.take(FTPieceWidths(measured->beginningWidths), memoryFor(Kind::Beginning));
 }

@@ -267,6 +267,27 @@ TEST(FTQtTextMeasurer, RemembersWhatThreadsMeasuredUnderEachFace)
         expectWhole(maker, font);
 }
 
+// A measurer made for a thread that goes on measuring after what it
+// measured was taken in numbers its new faces apart from the measurer that
+// made it: taken in again, it never lends one face's widths to another.
+TEST(FTQtTextMeasurer, NeverTakesAFacesWidthsForAnothers)
+{
+    const QString text = QStringLiteral("AVTW Lay wavy type: 1,234.56 ");
+    FTQtTextMeasurer maker;
+    maker.width(Faces[0], text);
+    const auto made = maker.forAnotherThread();
+    made->width(Faces[1], text);
+    maker.rememberWidthsOf(*made);
+    made->width(Faces[2], text);
+    maker.ascent(Faces[3]);
+    maker.rememberWidthsOf(*made);
+    for (const FTTextFont& font : {Faces[2], Faces[3]}) {
+        SCOPED_TRACE(qPrintable(font.family));
+        const SurfaceFont whole(font.family, font.size, font.bold, font.italic);
+        EXPECT_EQ(maker.width(font, text), whole.Width(text));
+    }
+}
+
 // A paragraph of any length has a width: measured whole, a text of some
 // hundred thousand characters runs out of the framework's range.
 TEST(FTQtTextMeasurer, MeasuresAParagraphOfAnyLength)
