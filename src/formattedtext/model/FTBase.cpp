@@ -3,6 +3,9 @@
 #include "formattedtext/model/FTHost.h"
 #include "framework/core/RuntimeException.h"
 
+#include <mutex>
+#include <unordered_map>
+
 FTBase::FTBase(FTHost* parent)
 {
     setParent(parent);
@@ -10,32 +13,76 @@ FTBase::FTBase(FTHost* parent)
 
 FTBase::FTBase(FTHost* parent, FTDocument* document) : doc(document), parentControl(parent) {}
 
-FTBase::FTBase(const FTBase& other)
-    : doc(other.doc), parentControl(other.parentControl), tag(copyOf(other.tag))
+namespace {
+
+// The values hosts attached, by object. Items are copied on the composing
+// threads too (a line's trimmed edge), hence the lock; an object without a
+// value never takes it.
+struct Tags
 {
+    std::mutex lock;
+    std::unordered_map<const FTBase*, QVariant> values;
+};
+
+Tags& tags()
+{
+    // Never destroyed: objects may outlive the end of main.
+    static Tags* const table = new Tags;
+    return *table;
+}
+
+} // namespace
+
+FTBase::FTBase(const FTBase& other) : doc(other.doc), parentControl(other.parentControl)
+{
+    takeTag(other);
 }
 
 FTBase& FTBase::operator=(const FTBase& other)
 {
     doc = other.doc;
     parentControl = other.parentControl;
-    tag = copyOf(other.tag);
+    if (this != &other)
+        takeTag(other);
     return *this;
 }
 
-std::unique_ptr<QVariant> FTBase::copyOf(const std::unique_ptr<QVariant>& value)
+FTBase::~FTBase()
 {
-    return value ? std::make_unique<QVariant>(*value) : nullptr;
+    setTag(QVariant());
 }
 
 void FTBase::copy(FTBase& target) const
 {
-    target.tag = copyOf(tag);
+    target.takeTag(*this);
+}
+
+void FTBase::takeTag(const FTBase& other)
+{
+    if (tagged || other.tagged)
+        setTag(other.getTag());
+}
+
+QVariant FTBase::getTag() const
+{
+    if (!tagged)
+        return QVariant();
+    Tags& t = tags();
+    std::lock_guard guard(t.lock);
+    return t.values.at(this);
 }
 
 void FTBase::setTag(const QVariant& value)
 {
-    tag = value.isNull() ? nullptr : std::make_unique<QVariant>(value);
+    if (!tagged && value.isNull())
+        return;
+    Tags& t = tags();
+    std::lock_guard guard(t.lock);
+    tagged = !value.isNull();
+    if (tagged)
+        t.values.insert_or_assign(this, value);
+    else
+        t.values.erase(this);
 }
 
 void FTBase::setParent(FTHost* parent)

@@ -5,8 +5,6 @@
 // control owns the document and the document owns everything else.
 #include <QVariant>
 
-#include <memory>
-
 class FTDocument;
 class FTHost;
 
@@ -19,7 +17,7 @@ public:
     FTBase(FTHost* parent, FTDocument* document);
     FTBase(const FTBase& other);
     FTBase& operator=(const FTBase& other);
-    virtual ~FTBase() = default;
+    virtual ~FTBase();
 
     // A consistency check of the object's own structure; nothing at this level.
     virtual void audit() {}
@@ -32,15 +30,19 @@ public:
     QString getXMLTagData();
 
     // The value the host attached; null when none.
-    QVariant getTag() const { return tag ? *tag : QVariant(); }
+    QVariant getTag() const;
     void setTag(const QVariant& value);
 
     FTDocument* doc = nullptr;
     FTHost* parentControl = nullptr;
 
 private:
-    // Kept apart: a long letter holds hundreds of thousands of objects and
-    // hardly any carries a value.
-    std::unique_ptr<QVariant> tag;
-    static std::unique_ptr<QVariant> copyOf(const std::unique_ptr<QVariant>& value);
+    // This object carries the other's value, or none when it has none.
+    void takeTag(const FTBase& other);
+
+    // Whether the host attached a value. The values live in one table
+    // apart: a long letter holds hundreds of thousands of objects and
+    // hardly any carries one. The flag is the object's last byte, so that
+    // the kinds put their own small members right after it.
+    bool tagged = false;
 };

@@ -82,15 +82,70 @@ QString mid(const FTText& s, int first, int last)
 
 } // namespace FTCodePoints
 
+char* FTCompactText::allocate(size_t characters, bool wideCharacters)
+{
+    release();
+    count = uint32_t(characters);
+    wide = wideCharacters;
+    if (inPlace())
+        return store.local;
+    store.heap = new char[byteCount()];
+    return store.heap;
+}
+
+void FTCompactText::release()
+{
+    if (!inPlace())
+        delete[] store.heap;
+    store = Store{};
+    count = 0;
+    wide = false;
+}
+
+FTCompactText::FTCompactText(const FTCompactText& other)
+{
+    *this = other;
+}
+
+FTCompactText::FTCompactText(FTCompactText&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+FTCompactText& FTCompactText::operator=(const FTCompactText& other)
+{
+    if (this != &other)
+        std::memcpy(allocate(other.count, other.wide), other.bytes(), other.byteCount());
+    return *this;
+}
+
+FTCompactText& FTCompactText::operator=(FTCompactText&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        store = other.store;
+        count = other.count;
+        wide = other.wide;
+        other.store = Store{};
+        other.count = 0;
+        other.wide = false;
+    }
+    return *this;
+}
+
+FTCompactText::~FTCompactText()
+{
+    release();
+}
+
 FTCompactText::FTCompactText(const FTText& text)
 {
-    wide = std::any_of(text.begin(), text.end(), [](char32_t c) { return c > 0xFF; });
-    if (wide) {
-        bytes.assign(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char32_t));
-        return;
-    }
-    bytes.resize(text.size());
-    std::transform(text.begin(), text.end(), bytes.begin(), [](char32_t c) { return char(uint8_t(c)); });
+    const bool anyWide = std::any_of(text.begin(), text.end(), [](char32_t c) { return c > 0xFF; });
+    char* out = allocate(text.size(), anyWide);
+    if (anyWide)
+        std::memcpy(out, text.data(), byteCount());
+    else
+        std::transform(text.begin(), text.end(), out, [](char32_t c) { return char(uint8_t(c)); });
 }
 
 FTCompactText::FTCompactText(const QString& text)
@@ -100,8 +155,7 @@ FTCompactText::FTCompactText(const QString& text)
     static_assert(std::endian::native == std::endian::little, "the characters are packed in memory order");
     const size_t n = size_t(text.size());
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    bytes.resize(n);
-    char* out = bytes.data();
+    char* out = allocate(n, false);
     uint64_t all = 0;
     size_t i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -132,10 +186,11 @@ void FTCompactText::appendTo(FTText& out) const
 {
     const size_t at = out.size();
     out.resize(at + size());
+    const char* in = bytes();
     if (wide)
-        std::memcpy(out.data() + at, bytes.data(), bytes.size());
+        std::memcpy(out.data() + at, in, byteCount());
     else
-        std::transform(bytes.begin(), bytes.end(), out.begin() + long(at), [](char c) { return char32_t(uint8_t(c)); });
+        std::transform(in, in + count, out.begin() + long(at), [](char c) { return char32_t(uint8_t(c)); });
 }
 
 QString FTCompactText::toQString() const
@@ -151,29 +206,28 @@ QString FTCompactText::mid(int first, int last) const
     if (last < first)
         return QString();
     if (!wide)
-        return QString::fromLatin1(bytes.data() + first - 1, last - first + 1);
-    const char32_t* data = reinterpret_cast<const char32_t*>(bytes.data());
+        return QString::fromLatin1(bytes() + first - 1, last - first + 1);
+    const char32_t* data = reinterpret_cast<const char32_t*>(bytes());
     return FTCodePoints::toQString(data + first - 1, size_t(last - first + 1));
 }
 
-FTCompactText FTCompactText::substr(size_t position, size_t count) const
+FTCompactText FTCompactText::substr(size_t position, size_t characters) const
 {
-    FTCompactText out;
-    out.wide = wide;
     const size_t unit = wide ? sizeof(char32_t) : 1;
     const size_t n = size();
     position = std::min(position, n);
-    count = std::min(count, n - position);
-    out.bytes.assign(bytes, position * unit, count * unit);
+    characters = std::min(characters, n - position);
+    FTCompactText out;
+    std::memcpy(out.allocate(characters, wide), bytes() + position * unit, characters * unit);
     return out;
 }
 
 char32_t FTCompactText::operator[](size_t index) const
 {
     if (!wide)
-        return char32_t(uint8_t(bytes[index]));
+        return char32_t(uint8_t(bytes()[index]));
     char32_t c;
-    std::memcpy(&c, bytes.data() + index * sizeof(char32_t), sizeof(char32_t));
+    std::memcpy(&c, bytes() + index * sizeof(char32_t), sizeof(char32_t));
     return c;
 }
 

@@ -8,7 +8,9 @@ using FTText = std::u32string;
 
 // A run's text as it is kept: one byte a character while every code point
 // is below 256 (nearly every letter), else four. A long letter holds
-// millions of characters; short texts need no memory of their own.
+// millions of characters in tens of thousands of runs: the text takes 16
+// bytes beside its characters, and keeps up to 8 bytes of them in place
+// (a blank, a short word), where they need no memory of their own.
 class FTCompactText
 {
 public:
@@ -17,6 +19,11 @@ public:
     FTCompactText() = default;
     explicit FTCompactText(const FTText& text);
     explicit FTCompactText(const QString& text);
+    FTCompactText(const FTCompactText& other);
+    FTCompactText(FTCompactText&& other) noexcept;
+    FTCompactText& operator=(const FTCompactText& other);
+    FTCompactText& operator=(FTCompactText&& other) noexcept;
+    ~FTCompactText();
 
     FTText toText() const;
     void appendTo(FTText& out) const;
@@ -25,8 +32,8 @@ public:
     QString mid(int first, int last) const;
     FTCompactText substr(size_t position, size_t count = npos) const;
 
-    size_t size() const { return wide ? bytes.size() / 4 : bytes.size(); }
-    bool empty() const { return bytes.empty(); }
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
     char32_t operator[](size_t index) const;
     size_t find(char32_t c, size_t from = 0) const;
     // The first and the last character that is not c; npos when none.
@@ -34,7 +41,21 @@ public:
     size_t findLastNot(char32_t c) const;
 
 private:
-    std::string bytes;
+    static constexpr size_t InPlace = sizeof(char*);
+    size_t byteCount() const { return wide ? size_t(count) * sizeof(char32_t) : size_t(count); }
+    bool inPlace() const { return byteCount() <= InPlace; }
+    const char* bytes() const { return inPlace() ? store.local : store.heap; }
+    // Room for characters of the width given, their bytes not yet written;
+    // what the text held is let go.
+    char* allocate(size_t characters, bool wideCharacters);
+    void release();
+
+    union Store
+    {
+        char* heap;
+        char local[InPlace];
+    } store{};
+    uint32_t count = 0;
     bool wide = false;
 };
 

@@ -273,19 +273,21 @@ private:
     DrawnPlace& drawnPlace() { return rarePart().drawn; }
     const DrawnPlace& drawnPlaceOrPlain() const;
 
-    // The members largest first and the flag last: padding would cost
-    // megabytes in a long letter, and a run puts its own flags into what
-    // the last one leaves of the last word.
+    // The members in the order that packs them tightest: the flag into
+    // what the base leaves of its last word, the positions, the pointers.
+    // A long letter holds tens of thousands of items, and padding in each
+    // would cost megabytes.
+    mutable bool emptySelect = false;
+    int32_t endPosition = 0;
+    int32_t id = 0;
+    int32_t startPosition = 0;
+
 protected:
     FTParagraph* paragraph = nullptr;
 
 private:
     std::unique_ptr<Rare> rare;
     const FTLook* lookRecord = FTLook::plain();
-    int32_t endPosition = 0;
-    int32_t id = 0;
-    int32_t startPosition = 0;
-    mutable bool emptySelect = false;
 };
 
 using FTObjectPtr = std::shared_ptr<FTObject>;

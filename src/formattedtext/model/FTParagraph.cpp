@@ -169,7 +169,6 @@ void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes&
     // itself); the measurements derived from them must not go stale.
     pa = value;
     wrapWidthCache = -1;
-    beforeParagraphSpaceCache = afterParagraphSpaceCache = -1;
 }
 
 void FTParagraph::updateSettings(const FTParagraphStyle& style)
@@ -208,7 +207,6 @@ bool FTParagraph::hasTabs() const
 
 void FTParagraph::setAfterSpace(double inches)
 {
-    afterParagraphSpaceCache = -1;
     pa.afterSpace = inches;
     makeDirty();
 }
@@ -290,7 +288,6 @@ void FTParagraph::copyParagraphStyle(FTParagraph& source, bool applyStyle)
         setParagraphStyle(source.getParagraphStyle(), false);
     pa = source.pa;
     wrapWidthCache = -1;
-    afterParagraphSpaceCache = beforeParagraphSpaceCache = -1;
     tabStops.clear();
     for (const auto& stop : source.tabStops)
         tabStops.push_back(stop->clone());
@@ -331,8 +328,6 @@ void FTParagraph::reset()
     for (const auto& item : items)
         item->reset();
     wrapWidthCache = -1;
-    beforeParagraphSpaceCache = -1;
-    afterParagraphSpaceCache = -1;
     singleLineWidth = -1;
     wordCountCache = -1;
     length = -1;

@@ -234,8 +234,8 @@ public:
     void computeHeight();
     double getHeight(bool withBeforeSpace) const;
     double getHeight(bool withBeforeSpace, int firstLine, int lastLine, double scale);
-    double getBeforeParagraphSpaceLength();
-    double getAfterParagraphSpaceLength();
+    double getBeforeParagraphSpaceLength() const;
+    double getAfterParagraphSpaceLength() const;
     double getWrapWidth();
     double getFirstLineWidth(double scale);
     double getFirstIndentWidth(double scale) const;
@@ -344,24 +344,9 @@ private:
     };
     Texts& texts();
 
-    // Widest members first: padding in each of thousands of paragraphs
-    // would add up.
-    std::vector<FTObjectPtr> items;
-    std::vector<FTLine> lines;
-    std::vector<FTParagraphProxyPtr> proxies;
-    std::vector<std::shared_ptr<FTTabStop>> tabStops;
-    FTUtilities::ParagraphAttributes pa;
-    std::unique_ptr<Texts> textCaches;
-    double afterParagraphSpaceCache = -1;
-    double beforeParagraphSpaceCache = -1;
-    double height = -1;
-    double singleLineWidth = -1;
-    double wrapWidthCache = -1;
-    int absoluteIndex = 0;
-    int characterInsertionPoint = -1;
-    int id = 0;
-    int length = -1;
-    int wordCountCache = -1;
+    // The members in the order that packs them tightest: padding in each
+    // of thousands of paragraphs would add up. The flags fill what the
+    // base leaves of its last word.
     bool addDefaultTabStops = true;
     bool dirty = false;
     bool positionsChanged = false;
@@ -370,6 +355,20 @@ private:
     // composition left one.
     bool hintUsable = true;
     bool changePending = false;
+    std::vector<FTObjectPtr> items;
+    std::vector<FTLine> lines;
+    std::vector<FTParagraphProxyPtr> proxies;
+    std::vector<std::shared_ptr<FTTabStop>> tabStops;
+    FTUtilities::ParagraphAttributes pa;
+    std::unique_ptr<Texts> textCaches;
+    double height = -1;
+    double singleLineWidth = -1;
+    double wrapWidthCache = -1;
+    int absoluteIndex = 0;
+    int characterInsertionPoint = -1;
+    int id = 0;
+    int length = -1;
+    int wordCountCache = -1;
 };
 
 using FTParagraphPtr = std::shared_ptr<FTParagraph>;

@@ -314,18 +314,14 @@ double FTParagraph::getHeight(bool withBeforeSpace, int firstLine, int lastLine,
     return h * scale;
 }
 
-double FTParagraph::getBeforeParagraphSpaceLength()
+double FTParagraph::getBeforeParagraphSpaceLength() const
 {
-    if (beforeParagraphSpaceCache == -1)
-        beforeParagraphSpaceCache = pa.beforeSpace * 72;
-    return beforeParagraphSpaceCache;
+    return pa.beforeSpace * 72;
 }
 
-double FTParagraph::getAfterParagraphSpaceLength()
+double FTParagraph::getAfterParagraphSpaceLength() const
 {
-    if (afterParagraphSpaceCache == -1)
-        afterParagraphSpaceCache = pa.afterSpace * 72;
-    return afterParagraphSpaceCache;
+    return pa.afterSpace * 72;
 }
 
 double FTParagraph::getWrapWidth()

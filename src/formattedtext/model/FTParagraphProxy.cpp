@@ -10,8 +10,8 @@
 
 FTParagraphProxy::FTParagraphProxy(FTHost* parentControl, FTParagraph* paragraph, int pageIndex, int start,
                                    int end, double position)
-    : FTBase(parentControl, paragraph ? paragraph->doc : nullptr), parent(paragraph), lineStart(start), lineEnd(end),
-      id(FTUtilities::getNewId()), composePosition(position)
+    : FTBase(parentControl, paragraph ? paragraph->doc : nullptr), lineStart(start), lineEnd(end),
+      id(FTUtilities::getNewId()), parent(paragraph), composePosition(position)
 {
     if (pageIndex >= 0)
         page = pageIndex;
@@ -35,12 +35,10 @@ double FTParagraphProxy::getHeight(bool withBeforeSpace, double scale)
         return 0;
     if (scale != 1.0)
         return std::floor(parent->getHeight(withBeforeSpace, lineStart, lineEnd, scale));
-    auto& cache = withBeforeSpace ? heightCache : heightCacheWithoutBefore;
-    if (cache.key == 0) {
-        cache.value = parent->getHeight(withBeforeSpace, lineStart, lineEnd, 1.0);
-        cache.key = 1.0f;
-    }
-    return std::floor(cache.value);
+    double& height = heightAtOne[withBeforeSpace ? 0 : 1];
+    if (height == -1)
+        height = parent->getHeight(withBeforeSpace, lineStart, lineEnd, 1.0);
+    return std::floor(height);
 }
 
 double FTParagraphProxy::getBottom()

@@ -88,18 +88,21 @@ private:
     // The last line of the slice that exists in the paragraph.
     int lastLine() const;
 
-    FTParagraph* parent;
+    // The members in the order that packs them tightest, the flags into
+    // what the base leaves of its last word: a long letter holds a slice
+    // for every paragraph.
+    bool beforeSpaceIncluded = true;
+    bool drawBeforeSpace = false;
     int page = 0;
     int lineStart;
     int lineEnd;
     int id;
+    FTParagraph* parent;
     double composePosition;
     double xPos = 0;
     double yPos = 0;
-    bool beforeSpaceIncluded = true;
-    bool drawBeforeSpace = false;
-    FTUtilities::DoubleCache heightCache;
-    FTUtilities::DoubleCache heightCacheWithoutBefore;
+    // The height at scale 1 with the space before and without it; -1 until measured.
+    double heightAtOne[2] = {-1, -1};
 };
 
 using FTParagraphProxyPtr = std::shared_ptr<FTParagraphProxy>;

@@ -148,21 +148,22 @@ private:
 
     // The members, public and private, in the order that packs them
     // tightest: a long letter holds tens of thousands of runs, and padding
-    // would cost megabytes. The flags fill what the item's own flag leaves
-    // of its last word, the length what the text leaves at its end.
+    // would cost megabytes. The flags and the ascent (a whole number) fill
+    // what the text leaves of its last word.
+    [[no_unique_address]] FTCompactText runText;
+
 public:
     bool misspelled = false;
 
 private:
     bool saveRun = false;
-    [[no_unique_address]] FTCompactText runText;
+    int32_t textAscent = -1;
     int32_t length = 0;
 
 public:
     double textCacheScale = 0;
 
 private:
-    double textAscent = -1;
     double textHeight = -1;
     // The whole run's width, asked for by every line that follows it in
     // its paragraph, and the last few partial widths measured (a line break

@@ -9,7 +9,7 @@ class FTTabStop : public FTBase
 {
 public:
     FTTabStop(FTHost* parent, int32_t type, double position, bool isDefault)
-        : FTBase(parent), tabType(type), tabStop(position), defaultStop(isDefault)
+        : FTBase(parent), defaultStop(isDefault), tabType(type), tabStop(position)
     {
     }
 
@@ -25,7 +25,8 @@ public:
     bool isDefault() const { return defaultStop; }
 
 private:
+    // The flag first, into what the base leaves of its last word.
+    bool defaultStop;
     int32_t tabType;
     double tabStop;
-    bool defaultStop;
 };

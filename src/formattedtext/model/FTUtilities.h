@@ -11,11 +11,12 @@ class Picture;
 
 namespace FTUtilities {
 
+// Packed tight: every paragraph holds one.
 struct ParagraphAttributes
 {
     int32_t alignment = 0; // 1 left, 2 centre, 3 right
-    double lineSpacing = 0;
     int32_t paragraphStyle = 0;
+    double lineSpacing = 0;
     double afterSpace = 0;
     double beforeSpace = 0;
     double firstIndent = 0;
@@ -50,12 +51,6 @@ struct PrintMarginOffset
 };
 
 // A one-entry cache: key is the scale the value was computed at, 0 empty.
-struct DoubleCache
-{
-    float key = 0;
-    double value = 0;
-};
-
 struct AutoEnableData
 {
     bool undo = false;

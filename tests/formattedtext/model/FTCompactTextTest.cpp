@@ -22,3 +22,32 @@ TEST(FTCompactText, ReadsBackTheTextItWasGiven)
     EXPECT_EQ(FTCompactText(astral).toQString(), astral);
     EXPECT_EQ(FTCompactText(astral).size(), 5u);
 }
+
+// Short texts keep their characters in place and longer ones on the heap:
+// a copy, a move, an assignment over either kind and a part cut out read
+// back the same on both sides of that border, narrow or wide.
+TEST(FTCompactText, CopiesMovesAndPartsKeepTheTextOnBothSidesOfTheInPlaceBorder)
+{
+    const QString narrow = QStringLiteral("abcdefghijklmnopq");
+    for (int length = 0; length <= 17; ++length) {
+        for (const QString& text : {narrow.left(length), QString(narrow.left(length)).replace(QLatin1Char('a'), QChar(0x0100))}) {
+            const FTCompactText original(text);
+            FTCompactText copy(original);
+            EXPECT_EQ(copy.toQString(), text);
+            FTCompactText moved(std::move(copy));
+            EXPECT_EQ(moved.toQString(), text);
+            EXPECT_TRUE(copy.empty());
+            for (const QString& before : {QStringLiteral("x"), narrow, QString(QChar(0x0101))}) {
+                FTCompactText assigned(before);
+                assigned = original;
+                EXPECT_EQ(assigned.toQString(), text) << before.size();
+                FTCompactText movedOver(before);
+                movedOver = FTCompactText(original);
+                EXPECT_EQ(movedOver.toQString(), text) << before.size();
+            }
+            for (int from = 0; from <= length; ++from)
+                EXPECT_EQ(original.substr(size_t(from), 9).toQString(), text.mid(from, 9)) << length << " " << from;
+            EXPECT_EQ(original.toText(), FTCodePoints::fromQString(text));
+        }
+    }
+}

@@ -375,6 +375,10 @@ TEST_F(FTParagraphItemsTest, AHostsValueFollowsCopiesOfTheItem)
     stop.setTag(7);
     EXPECT_EQ(assigned.getTag().toInt(), 42);
     EXPECT_EQ(cloned->getTag().toInt(), 42);
+    // A stop without a value assigned over one with a value takes it away.
+    assigned = FTTabStop(&host, 0, 2.0, false);
+    EXPECT_FALSE(assigned.getTag().isValid());
+    EXPECT_EQ(stop.getTag().toInt(), 7);
 }
 
 // A copy carries the item's link and shadow, and changing one side leaves
