@@ -12,9 +12,13 @@
 #include <algorithm>
 #include <cmath>
 
-FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset)
-    : parentControl(parent), paragraph(p), id(FTUtilities::getNewId()), paragraphOffset(offset)
+FTLine::FTLine(FTParagraph* p, int offset) : paragraph(p), id(FTUtilities::getNewId()), paragraphOffset(offset)
 {
+}
+
+FTHost* FTLine::getParentControl() const
+{
+    return paragraph->getLinesControl();
 }
 
 void FTLine::addItem(int index, int first, int last)
@@ -52,7 +56,7 @@ void FTLine::append(const FTObjectPtr& object, int index, int first, int last)
 
 bool FTLine::stretchTakes(int index, int first) const
 {
-    if (owned || index < 0)
+    if (ownsItems() || index < 0)
         return false;
     if (stretchCount == 0)
         return true;
@@ -68,7 +72,8 @@ void FTLine::dropEmptyFirstItem()
     // An empty first item gives way to what follows it.
     if (itemCount() != 1 || !isEmptyItem(itemAt(0), true))
         return;
-    owned.reset();
+    if (rare)
+        rare->owned = {};
     stretchCount = 0;
     headFirst = headLast = tailLast = 0;
     length = 0;
@@ -76,8 +81,8 @@ void FTLine::dropEmptyFirstItem()
 
 FTLine::Item FTLine::itemAt(size_t index) const
 {
-    if (owned) {
-        const Owned& item = (*owned)[index];
+    if (ownsItems()) {
+        const Owned& item = rare->owned[index];
         return Item{item.object.get(), item.first, item.last};
     }
     FTObject* object = heldAt(index).get();
@@ -90,20 +95,27 @@ FTLine::Item FTLine::itemAt(size_t index) const
 
 const FTObjectPtr& FTLine::heldAt(size_t index) const
 {
-    return owned ? (*owned)[index].object : paragraph->getLineItems()[size_t(stretchStart) + index];
+    return ownsItems() ? rare->owned[index].object : paragraph->getLineItems()[size_t(stretchStart) + index];
 }
 
 std::vector<FTLine::Owned>& FTLine::ownedItems()
 {
-    if (!owned) {
-        auto list = std::make_unique<std::vector<Owned>>();
+    if (!ownsItems()) {
+        std::vector<Owned> list;
         for (size_t i = 0; i < itemCount(); ++i) {
             const Item item = itemAt(i);
-            list->push_back(Owned{heldAt(i), item.first, item.last});
+            list.push_back(Owned{heldAt(i), item.first, item.last});
         }
-        owned = std::move(list);
+        rareRecord().owned = std::move(list);
     }
-    return *owned;
+    return rare->owned;
+}
+
+FTLine::Rare& FTLine::rareRecord()
+{
+    if (!rare)
+        rare = std::make_unique<Rare>();
+    return *rare;
 }
 
 FTObject::Span FTLine::spanOf(const Item& item, int start)
@@ -125,7 +137,7 @@ QString FTLine::textOf(const Item& item)
 
 void FTLine::stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const
 {
-    if (drawn)
+    if (rare && rare->drawn)
         return;
     for (const Item item : items())
         if (auto* run = dynamic_cast<FTStyleRun*>(item.object))
@@ -486,7 +498,8 @@ QString FTLine::getText() const
 
 QString FTLine::dump() const
 {
-    double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
+    FTHost* control = getParentControl();
+    double scale = control ? control->getDisplayScale() : 1.0;
     QString text;
     for (const Item item : items()) {
         if (item.object->kind() == FTObject::Kind::Tab)

@@ -29,7 +29,7 @@ class Graphics;
 class FTLine
 {
 public:
-    FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset);
+    FTLine(FTParagraph* paragraph, int paragraphOffset);
 
     // The paragraph's item at index, whole; or characters first through
     // last (1-based, at least one) of it, a run the line cuts. Items are
@@ -74,7 +74,7 @@ public:
     bool containsPicture(int pictureId) const;
     // Past the last of its paragraph's items the line reads (0 when it
     // holds a list of its own).
-    size_t stretchEnd() const { return owned ? 0 : size_t(stretchStart) + size_t(stretchCount); }
+    size_t stretchEnd() const { return ownsItems() ? 0 : size_t(stretchStart) + size_t(stretchCount); }
     int getId() const { return id; }
     int getLength() const { return length; }
     int getLineType() const { return lineType; }
@@ -125,7 +125,9 @@ public:
     // An item is selected, or the paragraph mark the last drawing highlighted.
     bool isLineSelected() const;
 
-    FTHost* parentControl = nullptr;
+    // The control the line was composed for (its paragraph keeps it for all
+    // its lines: a paragraph moved to another control keeps them).
+    FTHost* getParentControl() const;
 
 private:
     // What the line holds of one of its items: all of it (first 0), or
@@ -145,7 +147,8 @@ private:
         int32_t first = 0;
         int32_t last = 0;
     };
-    size_t itemCount() const { return owned ? owned->size() : size_t(stretchCount); }
+    bool ownsItems() const { return rare && !rare->owned.empty(); }
+    size_t itemCount() const { return ownsItems() ? rare->owned.size() : size_t(stretchCount); }
     Item itemAt(size_t index) const;
     // The items in order, for a range-for or a ranges algorithm.
     auto items() const
@@ -188,8 +191,7 @@ private:
     // The paragraph mark after a last line, and its selection highlight.
     void handlePilcrow(Graphics& g, int x, int y, int height, double scale);
 
-    // What the line's last drawing recorded: only the lines drawn have it,
-    // a few pages' worth of a letter of tens of thousands of lines.
+    // What the line's last drawing recorded.
     struct Drawn
     {
         int xPos = 0;
@@ -204,12 +206,23 @@ private:
         std::vector<std::optional<FTObject::SelectionBox>> spanBoxes;
     };
     const Drawn& drawnOrNone() const;
+    // The record of the drawing under way, made when the line is first drawn.
+    Drawn& drawnRecord();
+
+    // What few lines have, made when a line first needs it: a list of items
+    // of its own (empty while it reads its stretch of the paragraph's: only
+    // a line that copies an item, trim or an empty first line, has one) and
+    // what its last drawing recorded (only the lines drawn, a few pages'
+    // worth of a letter of tens of thousands of lines).
+    struct Rare
+    {
+        std::vector<Owned> owned;
+        std::optional<Drawn> drawn;
+    };
+    Rare& rareRecord();
 
     // Wider members first: a long letter has tens of thousands of lines.
-    // Most lines hold a stretch of their paragraph's items and no list:
-    // only a line that copies an item (trim, an empty first line) has one.
-    std::unique_ptr<std::vector<Owned>> owned;
-    std::unique_ptr<Drawn> drawn;
+    std::unique_ptr<Rare> rare;
     FTParagraph* paragraph = nullptr;
     double ascent = -1;
     double height = -1;

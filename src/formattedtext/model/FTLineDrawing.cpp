@@ -23,24 +23,32 @@ const QString pilcrow = QString(QChar(0x00B6));
 const FTLine::Drawn& FTLine::drawnOrNone() const
 {
     static const Drawn none;
-    return drawn ? *drawn : none;
+    return rare && rare->drawn ? *rare->drawn : none;
+}
+
+FTLine::Drawn& FTLine::drawnRecord()
+{
+    Rare& record = rareRecord();
+    if (!record.drawn)
+        record.drawn.emplace();
+    return *record.drawn;
 }
 
 int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int firstIndent, int page, double x,
                  double y, int left, int right, int lineAlignment, bool printing, double printScale,
                  bool lastParagraph, bool markSelected)
 {
-    if (parentControl)
-        parentControl->callDrawLine(proxy, *this, g, withBeforeSpace, firstIndent, page, x, y, left, right,
+    FTHost* control = getParentControl();
+    if (control)
+        control->callDrawLine(proxy, *this, g, withBeforeSpace, firstIndent, page, x, y, left, right,
                                     lineAlignment, printing, printScale);
     if (itemCount() == 0)
         return toInt32(getLineHeight(withBeforeSpace, 1.0));
-    if (!drawn)
-        drawn = std::make_unique<Drawn>();
-    drawn->drawBeforeSpace = withBeforeSpace;
-    drawn->selectPilcrow = markSelected;
-    drawn->endOfDoc = lastParagraph;
-    double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
+    Drawn& drawn = drawnRecord();
+    drawn.drawBeforeSpace = withBeforeSpace;
+    drawn.selectPilcrow = markSelected;
+    drawn.endOfDoc = lastParagraph;
+    double scale = printing ? printScale : (control ? control->getDisplayScale() : 1.0);
     if ((lineType == 1 || lineType == 4) && lineAlignment == 1)
         x += firstIndent;
     double drop = getAscent(scale);
@@ -50,13 +58,13 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
     int h = drawBackgrounds(g, lefts, y, left, right, withBeforeSpace, printing, printScale);
     double baseline = y + drop;
     drawForegrounds(g, page, lefts, baseline, left, right, printing, printScale);
-    drawn->xPos = toInt32(x);
-    drawn->yPos = toInt32(baseline);
-    drawn->top = toInt32(y);
+    drawn.xPos = toInt32(x);
+    drawn.yPos = toInt32(baseline);
+    drawn.top = toInt32(y);
     // Outside page view the record is counted from the document's top.
-    if (parentControl && !parentControl->isPageViewMode())
-        drawn->top += std::abs(parentControl->getYDisplayPosition());
-    drawn->bottom = drawn->top + h;
+    if (control && !control->isPageViewMode())
+        drawn.top += std::abs(control->getYDisplayPosition());
+    drawn.bottom = drawn.top + h;
     return h;
 }
 
@@ -76,7 +84,8 @@ FTLine::ItemLefts FTLine::itemLefts(double x, double scale) const
 int FTLine::drawBackgrounds(Graphics& g, const ItemLefts& lefts, double y, int left, int right, bool withBeforeSpace,
                             bool printing, double printScale)
 {
-    double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
+    FTHost* control = getParentControl();
+    double scale = printing ? printScale : (control ? control->getDisplayScale() : 1.0);
     double h = getLineHeight(withBeforeSpace, scale);
     int start = paragraphOffset;
     for (size_t i = 0; i < itemCount(); ++i) {
@@ -87,10 +96,9 @@ int FTLine::drawBackgrounds(Graphics& g, const ItemLefts& lefts, double y, int l
         } else if (FTObject::SelectionBox box; static_cast<FTStyleRun&>(*item.object)
                                                    .paintBackground(g, spanOf(item, start), toInt32(cx), right, y, h,
                                                                     printing, printScale, box)) {
-            if (!drawn)
-                drawn = std::make_unique<Drawn>();
-            drawn->spanBoxes.resize(itemCount());
-            drawn->spanBoxes[i] = box;
+            Drawn& drawn = drawnRecord();
+            drawn.spanBoxes.resize(itemCount());
+            drawn.spanBoxes[i] = box;
         }
         start += lengthOf(item);
     }
@@ -127,16 +135,17 @@ void FTLine::handlePilcrow(Graphics& g, int x, int y, int height, double scale)
     g.SetItalic(false);
     g.SetUnderline(false);
     const Drawn& last = drawnOrNone();
+    FTHost* control = getParentControl();
     if (last.selectPilcrow) {
-        bool focus = parentControl && parentControl->getFocusState();
+        bool focus = control && control->getFocusState();
         g.SetForeColor(focus ? HighlightColor() : Color::RGB(0xDA, 0xDA, 0xDA));
         g.FillRect(x, y, g.StringWidth(pilcrow) + 1, height);
     }
-    if (parentControl && parentControl->ShowPilcrows && (parentControl->ShowInvisibles || last.selectPilcrow)) {
+    if (control && control->ShowPilcrows && (control->ShowInvisibles || last.selectPilcrow)) {
         double markY = y;
         if ((lineType == 1 || lineType == 4) && last.drawBeforeSpace)
             markY += FTUtilities::scaleInches(getBeforeSpace(), scale, 72);
-        g.SetForeColor(parentControl->InvisiblesColor);
+        g.SetForeColor(control->InvisiblesColor);
         g.DrawString(pilcrow, x, markY + getAscent(scale));
     }
 }
@@ -149,7 +158,8 @@ bool FTLine::isPointInLine(int x, int y, bool yOnly)
     if (yOnly)
         return true;
     // The drawn line's width, at the scale it is drawn at on screen.
-    double drawnWidth = getWidth(parentControl ? parentControl->getDisplayScale() : 1.0);
+    FTHost* control = getParentControl();
+    double drawnWidth = getWidth(control ? control->getDisplayScale() : 1.0);
     return last.xPos <= x && x <= last.xPos + drawnWidth;
 }
 

@@ -247,6 +247,8 @@ public:
     double getLeftMarginWidth() const;
     double getRightMarginWidth() const;
     int getLineCount() const { return int(lines.size()); }
+    // The control the lines were composed for.
+    FTHost* getLinesControl() const { return linesControl; }
     // The line at index, nil past the lines; valid until the paragraph composes again.
     FTLine* getLine(int index);
     const FTLine* getLine(int index) const;
@@ -377,6 +379,9 @@ private:
     std::vector<std::shared_ptr<FTTabStop>> tabStops;
     FTUtilities::ParagraphAttributes pa;
     std::unique_ptr<Texts> textCaches;
+    // Moved to another control, the paragraph keeps its lines' until it
+    // composes them again.
+    FTHost* linesControl = nullptr;
     double height = -1;
     double singleLineWidth = -1;
     double wrapWidthCache = -1;

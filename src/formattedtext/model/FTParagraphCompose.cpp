@@ -51,6 +51,7 @@ void FTParagraph::composeLines()
         }
     } forgotten{items};
 
+    linesControl = parentControl;
     int s = 0;
     int p = 1;
     if (hint >= 0 && !lines.empty()) {
@@ -81,7 +82,7 @@ void FTParagraph::composeLines()
         while (parseLine(p, ww)) {
         }
     } else if (s == 0) {
-        FTLine& empty = lines.emplace_back(parentControl, this, 1);
+        FTLine& empty = lines.emplace_back(this, 1);
         if (!items.empty())
             empty.addObject(items.front()->clone());
         empty.computeDecent();
@@ -135,7 +136,7 @@ void FTParagraph::addSingleLine()
     updatePositions(false);
     if (!items.empty())
         populateTabs(0, 1);
-    FTLine& line = lines.emplace_back(parentControl, this, 1);
+    FTLine& line = lines.emplace_back(this, 1);
     for (int i = 0; i < int(items.size()); ++i)
         line.addItem(i);
     line.computeDecent();
@@ -272,7 +273,7 @@ int FTParagraph::trimEndPosition(int start, int e)
 
 void FTParagraph::addLine(int paragraphOffset, int a, int b, int endItem, int endOffset)
 {
-    FTLine& line = lines.emplace_back(parentControl, this, paragraphOffset);
+    FTLine& line = lines.emplace_back(this, paragraphOffset);
     bool hasPicture = false;
     for (int i = a; i <= endItem; ++i) {
         const auto& source = items[size_t(i)];

@@ -262,7 +262,7 @@ TEST_F(FTDocumentTest, ALinesDescentComesFromItsTextAndPicturesOnly)
     QImage image(20, 200, QImage::Format_ARGB32);
     image.fill(Qt::black);
     auto picture = std::make_shared<FTPicture>(&host, image, true);
-    FTLine line(&host, doc->getParagraph(0), 1);
+    FTLine line(doc->getParagraph(0), 1);
     line.addObject(std::make_shared<FTTab>(&host, true));
     line.addObject(picture);
     line.computeDecent();

@@ -297,7 +297,7 @@ TEST_F(FTParagraphItemsTest, ClearingAndReparenting)
     EXPECT_EQ(p.parentControl, &other);
     EXPECT_EQ(p.doc, other.getDoc());
     EXPECT_EQ(p.getItem(0)->doc, other.getDoc());
-    EXPECT_EQ(line->parentControl, &host); // lines keep theirs
+    EXPECT_EQ(line->getParentControl(), &host); // lines keep theirs
 }
 
 TEST_F(FTParagraphItemsTest, MisspellingMarksSplitOnlyWhenSomethingChanges)
