@@ -17,30 +17,93 @@ FTLine::FTLine(FTHost* parent, FTParagraph* p, int offset)
 {
 }
 
+void FTLine::addItem(int index, int first, int last)
+{
+    append(paragraph->getLineItems()[size_t(index)], index, first, last);
+}
+
 void FTLine::addObject(const FTObjectPtr& item)
 {
-    addItem(Item{item});
+    append(item, -1, 0, 0);
 }
 
-void FTLine::addSpan(const FTObjectPtr& run, int first, int last)
+void FTLine::append(const FTObjectPtr& object, int index, int first, int last)
 {
-    addItem(Item{run, first, last});
+    dropEmptyFirstItem();
+    // A span's run is the paragraph's, where the paragraph placed it.
+    if (!first) {
+        object->setParagraph(paragraph);
+        object->setPosition(paragraphOffset + length);
+    }
+    length += first ? last - first + 1 : object->getLength();
+    if (!stretchTakes(index, first)) {
+        ownedItems().push_back(Owned{object, first, last});
+        return;
+    }
+    if (stretchCount == 0) {
+        stretchStart = index;
+        headFirst = first;
+        headLast = last;
+    } else {
+        tailLast = last;
+    }
+    ++stretchCount;
 }
 
-void FTLine::addItem(Item item)
+bool FTLine::stretchTakes(int index, int first) const
+{
+    if (owned || index < 0)
+        return false;
+    if (stretchCount == 0)
+        return true;
+    // The next item of the list, and only the first item starts inside
+    // and only the last ends inside.
+    const Item tail = itemAt(size_t(stretchCount) - 1);
+    const bool tailWhole = !tail.first || (stretchCount == 1 && tail.last == tail.object->getLength());
+    return index == stretchStart + stretchCount && first <= 1 && tailWhole;
+}
+
+void FTLine::dropEmptyFirstItem()
 {
     // An empty first item gives way to what follows it.
-    if (items.size() == 1 && isEmptyItem(items[0], true)) {
-        items.clear();
-        length = 0;
+    if (itemCount() != 1 || !isEmptyItem(itemAt(0), true))
+        return;
+    owned.reset();
+    stretchCount = 0;
+    headFirst = headLast = tailLast = 0;
+    length = 0;
+}
+
+FTLine::Item FTLine::itemAt(size_t index) const
+{
+    if (owned) {
+        const Owned& item = (*owned)[index];
+        return Item{item.object.get(), item.first, item.last};
     }
-    // A span's run is the paragraph's, where the paragraph placed it.
-    if (!item.first) {
-        item.object->setParagraph(paragraph);
-        item.object->setPosition(paragraphOffset + length);
+    FTObject* object = heldAt(index).get();
+    if (index == 0)
+        return Item{object, headFirst, headLast};
+    if (index + 1 == size_t(stretchCount) && tailLast)
+        return Item{object, 1, tailLast};
+    return Item{object};
+}
+
+const FTObjectPtr& FTLine::heldAt(size_t index) const
+{
+    return owned ? (*owned)[index].object : paragraph->getLineItems()[size_t(stretchStart) + index];
+}
+
+std::vector<FTLine::Owned>& FTLine::ownedItems()
+{
+    if (!owned) {
+        auto list = std::make_unique<std::vector<Owned>>();
+        for (size_t i = 0; i < itemCount(); ++i) {
+            const Item item = itemAt(i);
+            list->push_back(Owned{heldAt(i), item.first, item.last});
+        }
+        owned = std::move(list);
     }
-    length += lengthOf(item);
-    items.push_back(std::move(item));
+    return *owned;
 }
 
 FTObject::Span FTLine::spanOf(const Item& item, int start)
@@ -64,8 +127,8 @@ void FTLine::stringsAhead(double top, double bottom, std::vector<Graphics::Strin
 {
     if (drawn)
         return;
-    for (const Item& item : items)
-        if (auto* run = dynamic_cast<FTStyleRun*>(item.object.get()))
+    for (const Item item : items())
+        if (auto* run = dynamic_cast<FTStyleRun*>(item.object))
             strings.push_back(Graphics::StringAhead{run->font(), run->look().bold, run->look().italic, textOf(item), top, bottom});
 }
 
@@ -98,13 +161,13 @@ void FTLine::computeDecent()
 {
     // In points at scale 1: the layout is the same at every zoom.
     double runDescent = 0, tallest = 0;
-    for (const auto& [item, first, last] : items) {
+    for (const auto& [item, first, last] : items()) {
         if (item->kind() == FTObject::Kind::StyleRun)
             runDescent = std::max(runDescent, item->getDescent(1.0));
         else if (item->kind() == FTObject::Kind::Picture)
             tallest = std::max(tallest, static_cast<FTPicture&>(*item).shownHeight());
     }
-    for (const auto& [item, first, last] : items)
+    for (const auto& [item, first, last] : items())
         if (item->kind() == FTObject::Kind::Picture)
             static_cast<FTPicture&>(*item).setDescent(runDescent != 0 ? runDescent : tallest * 0.05);
 }
@@ -113,11 +176,11 @@ FTObject& FTLine::ownItem(size_t index)
 {
     // Held elsewhere too (a whole item is shared with its paragraph): the
     // line takes a copy before it changes it.
-    Item& item = items[index];
+    Owned& item = ownedItems()[index];
     if (item.first || item.object.use_count() > 1) {
         auto copy = item.first ? item.object->cloneSpan(item.first, item.last) : item.object->clone();
         copy->setParagraph(paragraph);
-        item = Item{std::move(copy)};
+        item = Owned{std::move(copy)};
     }
     return *item.object;
 }
@@ -144,7 +207,7 @@ size_t lastNotBlank(const FTCompactText& text, size_t from, size_t to)
 
 bool FTLine::handleLeadingSpaces(size_t index)
 {
-    const FTObject& item = *items[index].object;
+    const FTObject& item = *itemAt(index).object;
     if (item.kind() == FTObject::Kind::Tab) {
         if (item.hasLines())
             ownItem(index).clearLines();
@@ -153,7 +216,7 @@ bool FTLine::handleLeadingSpaces(size_t index)
     if (item.kind() != FTObject::Kind::StyleRun || !item.hasLines())
         return false;
     size_t from = 0, to = 0;
-    const FTCompactText& text = runTextOf(items[index], from, to);
+    const FTCompactText& text = runTextOf(itemAt(index), from, to);
     if (from >= to || text[from] != U' ')
         return from < to;
     size_t k = firstNotBlank(text, from, to);
@@ -167,7 +230,7 @@ bool FTLine::handleLeadingSpaces(size_t index)
 
 bool FTLine::handleTrailingSpaces(size_t index)
 {
-    const FTObject& item = *items[index].object;
+    const FTObject& item = *itemAt(index).object;
     if (item.kind() == FTObject::Kind::Picture)
         return false;
     if (item.kind() != FTObject::Kind::StyleRun) {
@@ -178,7 +241,7 @@ bool FTLine::handleTrailingSpaces(size_t index)
     if (!item.hasLines())
         return true;
     size_t from = 0, to = 0;
-    const FTCompactText& text = runTextOf(items[index], from, to);
+    const FTCompactText& text = runTextOf(itemAt(index), from, to);
     if (from >= to || text[to - 1] != U' ')
         return true;
     size_t k = lastNotBlank(text, from, to);
@@ -194,22 +257,23 @@ void FTLine::splitOffBlanks(size_t index, size_t from, size_t cut, size_t to, bo
 {
     // The text stays a span of the item's run; only the blanks, a few
     // characters without the lines, are a run of their own.
-    const FTObjectPtr run = items[index].object;
+    std::vector<Owned>& list = ownedItems();
+    const FTObjectPtr run = list[index].object;
     const int first = int(from) + 1, split = int(cut) + 1, last = int(to);
     auto blanks = leading ? run->cloneSpan(first, split - 1) : run->cloneSpan(split, last);
     blanks->clearLines();
     blanks->setParagraph(paragraph);
-    items[index] = leading ? Item{run, split, last} : Item{run, first, split - 1};
-    items.insert(items.begin() + long(index) + (leading ? 0 : 1), Item{std::move(blanks)});
+    list[index] = leading ? Owned{run, split, last} : Owned{run, first, split - 1};
+    list.insert(list.begin() + long(index) + (leading ? 0 : 1), Owned{std::move(blanks)});
 }
 
 void FTLine::trim(int value)
 {
     alignment = uint8_t(value);
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < itemCount(); ++i)
         if (handleLeadingSpaces(i))
             break;
-    for (size_t i = items.size(); i-- > 0;)
+    for (size_t i = itemCount(); i-- > 0;)
         if (handleTrailingSpaces(i))
             break;
     updateLinePositions();
@@ -229,7 +293,7 @@ int FTLine::getHiddenLeadingBlanks() const
 void FTLine::updateLinePositions()
 {
     int p = paragraphOffset;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         if (!item.first)
             item.object->setPosition(p);
         p += lengthOf(item);
@@ -243,7 +307,7 @@ double FTLine::getAscent(double scale)
     if (scale == 1.0 && ascent >= 0)
         return ascent;
     double a = 0;
-    for (const auto& [item, first, last] : items)
+    for (const auto& [item, first, last] : items())
         a = std::max(a, item->getAscent(scale));
     if (scale == 1.0)
         ascent = a;
@@ -255,7 +319,7 @@ double FTLine::getHeight(double scale)
     double h = scale == 1.0 ? height : -1;
     if (h < 0) {
         h = 0;
-        for (const auto& [item, first, last] : items)
+        for (const auto& [item, first, last] : items())
             h = std::max(h, item->getHeight(scale));
         if (scale == 1.0)
             height = h;
@@ -281,7 +345,7 @@ double FTLine::getWidth(double scale)
     if (scale == 1.0 && width >= 0)
         return width;
     double w = 0;
-    for (const Item& item : items)
+    for (const Item item : items())
         w += widthOf(item, scale, w);
     if (scale == 1.0)
         width = w;
@@ -295,7 +359,7 @@ double FTLine::getOffsetWidth(int offset, double scale)
     offset = std::min(offset, length);
     double w = 0;
     int before = 0;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         int end = before + lengthOf(item);
         if (end >= offset) {
             const int first = item.first ? item.first : 1;
@@ -320,15 +384,15 @@ double FTLine::getOffsetDecent(int offset, double scale)
 
 FTObject& FTLine::itemEndingAtOrAfter(int offset) const
 {
-    if (items.empty())
+    if (itemCount() == 0)
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
     int sum = 0;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         sum += lengthOf(item);
         if (sum >= offset)
             return *item.object;
     }
-    return *items[0].object;
+    return *itemAt(0).object;
 }
 
 int FTLine::findOffset(double x, double scale)
@@ -362,14 +426,14 @@ int FTLine::findOffset(double x, double scale)
 
 FTObjectPtr FTLine::getItem(int index) const
 {
-    if (index < 0 || index >= int(items.size()))
+    if (index < 0 || index >= getItemCount())
         throw OutOfBoundsException(QStringLiteral("FTLine.getItem: %1").arg(index));
-    const Item& item = items[size_t(index)];
+    const Item item = itemAt(size_t(index));
     if (!item.first)
-        return item.object;
+        return heldAt(size_t(index));
     int start = paragraphOffset;
     for (int i = 0; i < index; ++i)
-        start += lengthOf(items[size_t(i)]);
+        start += lengthOf(itemAt(size_t(i)));
     auto copy = item.object->cloneSpan(item.first, item.last);
     copy->setParagraph(paragraph);
     copy->setPosition(start);
@@ -379,10 +443,10 @@ FTObjectPtr FTLine::getItem(int index) const
 FTObject* FTLine::getItemFromOffset(int position) const
 {
     int start = paragraphOffset;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         const FTObject::Span span = spanOf(item, start);
         if (span.start <= position && position <= span.end)
-            return item.object.get();
+            return item.object;
         start += lengthOf(item);
     }
     return nullptr;
@@ -391,7 +455,7 @@ FTObject* FTLine::getItemFromOffset(int position) const
 int FTLine::countLeadingBlanks() const
 {
     int blanks = 0;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         if (item.object->kind() == FTObject::Kind::StyleRun) {
             size_t from = 0, to = 0;
             const FTCompactText& text = runTextOf(item, from, to);
@@ -415,7 +479,7 @@ int FTLine::countLeadingBlanks() const
 QString FTLine::getText() const
 {
     QString text;
-    for (const Item& item : items)
+    for (const Item item : items())
         text += textOf(item);
     return text;
 }
@@ -424,7 +488,7 @@ QString FTLine::dump() const
 {
     double scale = parentControl ? parentControl->getDisplayScale() : 1.0;
     QString text;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         if (item.object->kind() == FTObject::Kind::Tab)
             text += QStringLiteral("<tab-%1>").arg(item.object->getWidth(scale, 0));
         else if (item.object->kind() == FTObject::Kind::Picture)
@@ -444,18 +508,18 @@ void FTLine::dumpRuns(QStringList& lines) const
 
 bool FTLine::hasTabs() const
 {
-    return std::any_of(items.begin(), items.end(), [](const Item& i) { return i.object->kind() == FTObject::Kind::Tab; });
+    return std::ranges::any_of(items(), [](const Item& i) { return i.object->kind() == FTObject::Kind::Tab; });
 }
 
 bool FTLine::isEmpty(bool flag) const
 {
     if (length == 0)
         return true;
-    return std::all_of(items.begin(), items.end(), [flag](const Item& i) { return isEmptyItem(i, flag); });
+    return std::ranges::all_of(items(), [flag](const Item& i) { return isEmptyItem(i, flag); });
 }
 
 bool FTLine::containsPicture(int pictureId) const
 {
-    return std::any_of(items.begin(), items.end(), [pictureId](const Item& i) { return i.object->getId() == pictureId; });
+    return std::ranges::any_of(items(), [pictureId](const Item& i) { return i.object->getId() == pictureId; });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // One composed line of a paragraph: the paragraph's items that lie on it
-// (shared with the paragraph: whole, or a span of the characters of a run
-// cut at its ends), its type and the measurements that page layout and
-// hit-testing use. Lines tile their paragraph: a line's paragraph offset is
+// (a stretch of the paragraph's list: whole, or a span of the characters of
+// a run cut at its ends), its type and the measurements that page layout
+// and hit-testing use. Lines tile their paragraph: a line's paragraph offset is
 // one more than the sum of the earlier lines' lengths.
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTObject.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 class FTHost;
@@ -30,14 +31,12 @@ class FTLine
 public:
     FTLine(FTHost* parent, FTParagraph* paragraph, int paragraphOffset);
 
+    // The paragraph's item at index, whole; or characters first through
+    // last (1-based, at least one) of it, a run the line cuts. Items are
+    // added in the paragraph's order.
+    void addItem(int index, int first = 0, int last = 0);
+    // An item of the line's own, not the paragraph's (a copy).
     void addObject(const FTObjectPtr& item);
-    // Characters first through last (1-based, at least one) of a run the
-    // line cuts: the line holds them as a span of the paragraph's run.
-    void addSpan(const FTObjectPtr& run, int first, int last);
-    // Room for the items about to be added: a long letter has tens of
-    // thousands of lines, and a vector grown one item at a time would
-    // leave most of them holding twice the room they use.
-    void reserveItems(int count) { items.reserve(size_t(std::max(count, 0))); }
     // 1 first, 2 middle, 3 last, 4 only line.
     void setLineType(int type) { lineType = uint8_t(type); }
     // Gives the pictures of the line their descent (from the text beside them).
@@ -62,7 +61,7 @@ public:
 
     // The item at index; a span of a run comes as a copy of its characters.
     FTObjectPtr getItem(int index) const;
-    int getItemCount() const { return int(items.size()); }
+    int getItemCount() const { return int(itemCount()); }
     // The item holding a paragraph position (a run the line cuts: the
     // paragraph's run).
     FTObject* getItemFromOffset(int position) const;
@@ -73,6 +72,9 @@ public:
     bool hasTabs() const;
     bool isEmpty(bool flag) const;
     bool containsPicture(int pictureId) const;
+    // Past the last of its paragraph's items the line reads (0 when it
+    // holds a list of its own).
+    size_t stretchEnd() const { return owned ? 0 : size_t(stretchStart) + size_t(stretchCount); }
     int getId() const { return id; }
     int getLength() const { return length; }
     int getLineType() const { return lineType; }
@@ -126,17 +128,39 @@ public:
     FTHost* parentControl = nullptr;
 
 private:
-    // What the line holds of one of its paragraph's items: all of it
-    // (first 0), or characters first through last of a run it cuts. A
-    // letter's lines cut tens of thousands of runs: a copy of each would
-    // cost more than the runs themselves.
+    // What the line holds of one of its items: all of it (first 0), or
+    // characters first through last of a run it cuts. A letter's lines cut
+    // tens of thousands of runs: a copy of each would cost more than the
+    // runs themselves.
     struct Item
+    {
+        FTObject* object = nullptr;
+        int first = 0;
+        int last = 0;
+    };
+    // An item in the list of a line that holds items of its own.
+    struct Owned
     {
         FTObjectPtr object;
         int32_t first = 0;
         int32_t last = 0;
     };
-    void addItem(Item item);
+    size_t itemCount() const { return owned ? owned->size() : size_t(stretchCount); }
+    Item itemAt(size_t index) const;
+    // The items in order, for a range-for or a ranges algorithm.
+    auto items() const
+    {
+        return std::views::iota(size_t(0), itemCount()) | std::views::transform([this](size_t i) { return itemAt(i); });
+    }
+    const FTObjectPtr& heldAt(size_t index) const;
+    // The line's items as a list of its own, made from its stretch of the
+    // paragraph's the first time it needs one.
+    std::vector<Owned>& ownedItems();
+    // Adds an item to the stretch, or to the list of its own when the
+    // stretch cannot take it.
+    void append(const FTObjectPtr& object, int index, int first, int last);
+    bool stretchTakes(int index, int first) const;
+    void dropEmptyFirstItem();
     static int lengthOf(const Item& item) { return item.first ? item.last - item.first + 1 : item.object->getLength(); }
     // The item's span, its first character at paragraph position start.
     static FTObject::Span spanOf(const Item& item, int start);
@@ -182,7 +206,9 @@ private:
     const Drawn& drawnOrNone() const;
 
     // Wider members first: a long letter has tens of thousands of lines.
-    std::vector<Item> items;
+    // Most lines hold a stretch of their paragraph's items and no list:
+    // only a line that copies an item (trim, an empty first line) has one.
+    std::unique_ptr<std::vector<Owned>> owned;
     std::unique_ptr<Drawn> drawn;
     FTParagraph* paragraph = nullptr;
     double ascent = -1;
@@ -191,6 +217,15 @@ private:
     int id = 0;
     int length = 0;
     int paragraphOffset = 0;
+    // The stretch: its first item's index in the paragraph's list and its
+    // item count; the span of its first item when the line starts in it or
+    // holds only part of it, and the last character of its last item when
+    // the line ends inside it (0: the item whole).
+    int32_t stretchStart = 0;
+    int32_t stretchCount = 0;
+    int32_t headFirst = 0;
+    int32_t headLast = 0;
+    int32_t tailLast = 0;
     // Both take a few values only: a byte each keeps a line a size smaller.
     uint8_t alignment = 0;
     uint8_t lineType = 2;

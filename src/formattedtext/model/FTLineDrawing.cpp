@@ -33,7 +33,7 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
     if (parentControl)
         parentControl->callDrawLine(proxy, *this, g, withBeforeSpace, firstIndent, page, x, y, left, right,
                                     lineAlignment, printing, printScale);
-    if (items.empty())
+    if (itemCount() == 0)
         return toInt32(getLineHeight(withBeforeSpace, 1.0));
     if (!drawn)
         drawn = std::make_unique<Drawn>();
@@ -63,9 +63,9 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
 FTLine::ItemLefts FTLine::itemLefts(double x, double scale) const
 {
     ItemLefts lefts;
-    lefts.reserve(qsizetype(items.size()) + 1);
+    lefts.reserve(qsizetype(itemCount()) + 1);
     double cx = x;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         lefts.append(cx);
         cx += widthOf(item, scale, cx - x);
     }
@@ -79,8 +79,8 @@ int FTLine::drawBackgrounds(Graphics& g, const ItemLefts& lefts, double y, int l
     double scale = printing ? printScale : (parentControl ? parentControl->getDisplayScale() : 1.0);
     double h = getLineHeight(withBeforeSpace, scale);
     int start = paragraphOffset;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
+    for (size_t i = 0; i < itemCount(); ++i) {
+        const Item item = itemAt(i);
         const double cx = lefts[qsizetype(i)];
         if (!item.first) {
             item.object->drawBackground(g, toInt32(cx), toInt32(y), left, right, y, h, printing, printScale);
@@ -89,7 +89,7 @@ int FTLine::drawBackgrounds(Graphics& g, const ItemLefts& lefts, double y, int l
                                                                     printing, printScale, box)) {
             if (!drawn)
                 drawn = std::make_unique<Drawn>();
-            drawn->spanBoxes.resize(items.size());
+            drawn->spanBoxes.resize(itemCount());
             drawn->spanBoxes[i] = box;
         }
         start += lengthOf(item);
@@ -103,8 +103,8 @@ void FTLine::drawForegrounds(Graphics& g, int page, const ItemLefts& lefts, doub
                              bool printing, double printScale)
 {
     int start = paragraphOffset;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
+    for (size_t i = 0; i < itemCount(); ++i) {
+        const Item item = itemAt(i);
         const double cx = lefts[qsizetype(i)];
         // Where a span was drawn is not recorded: only pictures are asked.
         if (!item.first)
@@ -155,7 +155,7 @@ bool FTLine::isPointInLine(int x, int y, bool yOnly)
 
 bool FTLine::findPictureCoordinates(const FTPicture& picture, int& x, int& y) const
 {
-    for (const auto& [item, first, last] : items)
+    for (const auto& [item, first, last] : items())
         if (item->getId() == picture.getId()) {
             int page = 0;
             item->getLastDrawnCoordinates(page, x, y);
@@ -174,8 +174,8 @@ bool FTLine::getSelectionDimensions(int& x, int& y, int& w, int& h) const
     h = 0;
     bool any = false;
     int start = paragraphOffset;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
+    for (size_t i = 0; i < itemCount(); ++i) {
+        const Item item = itemAt(i);
         const FTObject::Span span = spanOf(item, start);
         start += lengthOf(item);
         if (!item.object->isSelected(span))
@@ -201,16 +201,18 @@ bool FTLine::getSelectionDimensions(int& x, int& y, int& w, int& h) const
 
 bool FTLine::isFirstPositionSelected() const
 {
-    if (items.empty())
+    if (itemCount() == 0)
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
-    return items.front().object->isFirstPositionSelected(spanOf(items.front(), paragraphOffset));
+    const Item first = itemAt(0);
+    return first.object->isFirstPositionSelected(spanOf(first, paragraphOffset));
 }
 
 bool FTLine::isLastPositionSelected() const
 {
-    if (items.empty())
+    if (itemCount() == 0)
         throw OutOfBoundsException(QStringLiteral("FTLine has no items"));
-    return items.back().object->isLastPositionSelected(spanOf(items.back(), paragraphOffset + length - lengthOf(items.back())));
+    const Item last = itemAt(itemCount() - 1);
+    return last.object->isLastPositionSelected(spanOf(last, paragraphOffset + length - lengthOf(last)));
 }
 
 bool FTLine::isLineSelected() const
@@ -218,7 +220,7 @@ bool FTLine::isLineSelected() const
     if ((lineType == 3 || lineType == 4) && drawnOrNone().selectPilcrow)
         return true;
     int start = paragraphOffset;
-    for (const Item& item : items) {
+    for (const Item item : items()) {
         if (item.object->isSelected(spanOf(item, start)))
             return true;
         start += lengthOf(item);

@@ -111,14 +111,15 @@ void FTParagraph::clearItems(int lastKept)
 {
     textCaches.reset();
     if (lastKept < int(items.size()) - 1)
-        items.resize(size_t(std::max(lastKept + 1, 0)));
+        eraseItems(std::max(lastKept + 1, 0), int(items.size()));
 }
 
 void FTParagraph::clearLines(int lastKept)
 {
-    if (lastKept < 0)
+    if (lastKept < 0) {
         std::vector<FTLine>().swap(lines); // the room goes too
-    else if (lastKept < int(lines.size()) - 1)
+        composedItems.reset();
+    } else if (lastKept < int(lines.size()) - 1)
         lines.erase(lines.begin() + lastKept + 1, lines.end());
 }
 
@@ -972,7 +973,7 @@ void FTParagraph::deleteCharacter(int position)
     if (isRun(item))
         item->deleteText(position);
     else
-        items.erase(items.begin() + i);
+        eraseItems(i, i + 1);
     makeDirty();
     makeSpellingDirty();
 }
@@ -994,7 +995,7 @@ void FTParagraph::deleteSegment(int first, int last)
         if (isRun(items[size_t(i)]))
             items[size_t(i)]->deleteMid(fo, lo);
         else
-            items.erase(items.begin() + i);
+            eraseItems(i, i + 1);
     } else {
         if (isRun(items[size_t(i)]))
             items[size_t(i)]->deleteRight(fo - 1);
@@ -1004,7 +1005,7 @@ void FTParagraph::deleteSegment(int first, int last)
             items[size_t(j)]->deleteLeft(lo + 1);
         else
             replaceItem(j, std::make_shared<FTStyleRun>(parentControl, true));
-        items.erase(items.begin() + i + 1, items.begin() + j);
+        eraseItems(i + 1, j);
     }
     if (items.empty())
         putItem(int(items.size()), std::make_shared<FTStyleRun>(parentControl, true));
@@ -1043,12 +1044,12 @@ void FTParagraph::optimizeParagraph()
                 || (isPicture(l) && isRun(r)) || (isRun(l) && isPicture(r)) || (n == 0 && isRun(r))
                 || (n == u && isRun(l));
             if (remove)
-                items.erase(items.begin() + n);
+                eraseItems(n, n + 1);
         }
         for (int n = int(items.size()) - 1; n >= 1; --n) {
             if (sameStyle(items[size_t(n)], items[size_t(n) - 1])) {
                 asRun(items[size_t(n) - 1]).appendText(items[size_t(n)]->getText(false));
-                items.erase(items.begin() + n);
+                eraseItems(n, n + 1);
             }
         }
         if (items.empty()) {
@@ -1061,9 +1062,9 @@ void FTParagraph::optimizeParagraph()
                 putItem(int(items.size()), newParagraphStyleRun());
         }
         if (items.size() > 1 && emptyUnsaved(items.back()) && isRun(items[items.size() - 2]))
-            items.pop_back();
+            eraseItems(int(items.size()) - 1, int(items.size()));
         if (items.size() > 1 && emptyUnsaved(items.front()) && isRun(items[1]))
-            items.erase(items.begin());
+            eraseItems(0, 1);
         for (const auto& item : items)
             item->setParagraph(this);
         length = -1;
@@ -1079,7 +1080,7 @@ void FTParagraph::removeEmptyStyleRuns()
 {
     for (int i = int(items.size()) - 1; i >= 0; --i)
         if (isRun(items[size_t(i)]) && items[size_t(i)]->getLength() == 0 && !asRun(items[size_t(i)]).isSaved())
-            items.erase(items.begin() + i);
+            eraseItems(i, i + 1);
     optimizeParagraph();
 }
 
@@ -1087,7 +1088,7 @@ void FTParagraph::removeMarkers()
 {
     for (int i = int(items.size()) - 1; i >= 0; --i)
         if (items[size_t(i)]->kind() == FTObject::Kind::Marker)
-            items.erase(items.begin() + i);
+            eraseItems(i, i + 1);
     optimizeParagraph();
 }
 
@@ -1329,11 +1330,25 @@ void FTParagraph::putItem(int index, const FTObjectPtr& item)
     // An item knows its paragraph from the moment it is in it, so that
     // selection queries answer right before the next composition.
     item->setParagraph(this);
+    keepItemsForLines();
     items.insert(items.begin() + std::clamp(index, 0, int(items.size())), item);
 }
 
 void FTParagraph::replaceItem(int index, const FTObjectPtr& item)
 {
     item->setParagraph(this);
+    keepItemsForLines();
     items[size_t(index)] = item;
+}
+
+void FTParagraph::eraseItems(int first, int last)
+{
+    keepItemsForLines();
+    items.erase(items.begin() + first, items.begin() + last);
+}
+
+void FTParagraph::keepItemsForLines()
+{
+    if (!lines.empty() && !composedItems)
+        composedItems = std::make_unique<std::vector<FTObjectPtr>>(items);
 }

@@ -111,6 +111,11 @@ public:
     // Items.
     int getItemCount() const { return int(items.size()); }
     FTObjectPtr getItem(int index) const;
+    // The items its lines were composed from, in order: a line reads its
+    // stretch of them, so a change of the list keeps them until the
+    // paragraph composes again (a caret placed meanwhile is measured on the
+    // lines as they were).
+    const std::vector<FTObjectPtr>& getLineItems() const { return composedItems ? *composedItems : items; }
     int getLength();
     void addObject(const FTObjectPtr& item);
     void addObjectFast(const FTObjectPtr& item);
@@ -309,6 +314,14 @@ private:
     // Puts an item into the list at index (clamped) and binds it to this paragraph.
     void putItem(int index, const FTObjectPtr& item);
     void replaceItem(int index, const FTObjectPtr& item);
+    // Takes the items first up to last out of the list.
+    void eraseItems(int first, int last);
+    // Every change of the list comes here first (putItem, replaceItem,
+    // eraseItems): the lines keep the list they were composed from.
+    void keepItemsForLines();
+    // The lines kept by a composition near a change read the list as it
+    // is: true when the stretches they hold did not change.
+    bool keptLinesReadTheirItems() const;
     void clearLines(int lastKept);
     // The caret offset composition restarts near; -1 to compose from the start.
     int usableHint() const;
@@ -356,6 +369,9 @@ private:
     bool changePending = false;
     std::vector<FTObjectPtr> items;
     std::vector<FTLine> lines;
+    // The list the lines were composed from, kept once it changes (see
+    // getLineItems); none for all but the paragraphs just edited.
+    std::unique_ptr<std::vector<FTObjectPtr>> composedItems;
     std::vector<FTParagraphProxyPtr> proxies;
     std::vector<std::shared_ptr<FTTabStop>> tabStops;
     FTUtilities::ParagraphAttributes pa;

@@ -61,6 +61,13 @@ void FTParagraph::composeLines()
     }
     clearLines(s - 1);
     updatePositions(false);
+    // The lines kept read their stretches of the list as it is from now on.
+    if (!keptLinesReadTheirItems()) {
+        clearLines(-1);
+        s = 0;
+        p = 1;
+    }
+    composedItems.reset();
 
     double w1 = getFirstLineWidth(1.0);
     double ww = getWrapWidth();
@@ -107,6 +114,16 @@ int FTParagraph::usableHint() const
     return hintUsable && !changePending ? characterInsertionPoint : -1;
 }
 
+bool FTParagraph::keptLinesReadTheirItems() const
+{
+    if (!composedItems)
+        return true;
+    size_t end = 0;
+    for (const FTLine& line : lines)
+        end = std::max(end, line.stretchEnd());
+    return end <= items.size() && std::equal(items.begin(), items.begin() + long(end), composedItems->begin());
+}
+
 void FTParagraph::releaseReplacedLines()
 {
     if (dirty && usableHint() < 0)
@@ -119,8 +136,8 @@ void FTParagraph::addSingleLine()
     if (!items.empty())
         populateTabs(0, 1);
     FTLine& line = lines.emplace_back(parentControl, this, 1);
-    for (const auto& item : items)
-        line.addObject(item);
+    for (int i = 0; i < int(items.size()); ++i)
+        line.addItem(i);
     line.computeDecent();
 }
 
@@ -256,7 +273,6 @@ int FTParagraph::trimEndPosition(int start, int e)
 void FTParagraph::addLine(int paragraphOffset, int a, int b, int endItem, int endOffset)
 {
     FTLine& line = lines.emplace_back(parentControl, this, paragraphOffset);
-    line.reserveItems(endItem - a + 1);
     bool hasPicture = false;
     for (int i = a; i <= endItem; ++i) {
         const auto& source = items[size_t(i)];
@@ -272,9 +288,9 @@ void FTParagraph::addLine(int paragraphOffset, int a, int b, int endItem, int en
         const int last = std::min(i == endItem ? endOffset : source->getLength(), source->getLength());
         hasPicture = hasPicture || source->kind() == FTObject::Kind::Picture;
         if (!cut)
-            line.addObject(source);
+            line.addItem(i);
         else if (last >= first)
-            line.addSpan(source, first, last);
+            line.addItem(i, first, last);
         else // none of its characters: an empty copy
             line.addObject(source->cloneSpan(first, last));
     }

@@ -1,6 +1,7 @@
 #include "formattedtext/model/FTPieceWidths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -40,32 +41,37 @@ uint32_t FTPieceWidths::hashOf(QStringView piece)
 size_t FTPieceWidths::bytesOf(const Cell& cell)
 {
     const size_t n = cell.form & LengthBits;
-    return cell.form & Units ? 2 * n : n;
+    return cell.form & Wide ? 2 * n : n;
 }
 
-const double* FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piece) const
+std::optional<double> FTPieceWidths::find(uint32_t hash, uint32_t face, QStringView piece) const
 {
     return parts[partOf(hash)].find(hash, face, piece);
 }
 
 void FTPieceWidths::add(uint32_t hash, uint32_t face, QStringView piece, double width, size_t limit)
 {
+    // Exact: a multiple of 1/64 times 64 is a whole number, and back.
+    const double units = width * UnitsPerWidth;
+    if (!(units >= std::numeric_limits<int32_t>::min() && units <= std::numeric_limits<int32_t>::max())
+        || units != std::trunc(units))
+        return;
     Part& part = parts[partOf(hash)];
     if (part.size() >= std::max<size_t>(limit / Parts, 1))
         part.clear();
-    part.add(hash, face, piece, width);
+    part.add(hash, face, piece, int32_t(units));
 }
 
-void FTPieceWidths::take(FTPieceWidths&& other, const std::vector<uint32_t>& faces, size_t limit)
+void FTPieceWidths::take(FTPieceWidths&& other, size_t limit)
 {
     const size_t partLimit = std::max<size_t>(limit / Parts, 1);
     for (size_t i = 0; i < Parts; ++i) {
         Part& mine = parts[i];
         Part& theirs = other.parts[i];
         if (mine.size() == 0 && theirs.size() <= partLimit)
-            mine.adopt(std::move(theirs), faces);
+            mine = std::move(theirs);
         else
-            mine.addAll(theirs, faces, partLimit);
+            mine.addAll(theirs, partLimit);
         theirs = Part();
     }
 }
@@ -102,7 +108,7 @@ bool FTPieceWidths::Part::holds(const Cell& cell, QStringView piece) const
     const char* key = keyOf(cell);
     // A piece is kept a byte a character exactly when all its characters
     // are Latin-1: a piece with others never equals one kept so.
-    if (cell.form & Units)
+    if (cell.form & Wide)
         return std::memcmp(key, piece.utf16(), 2 * n) == 0;
     const char16_t* units = piece.utf16();
     for (size_t i = 0; i < n; ++i)
@@ -111,17 +117,17 @@ bool FTPieceWidths::Part::holds(const Cell& cell, QStringView piece) const
     return true;
 }
 
-const double* FTPieceWidths::Part::find(uint32_t hash, uint32_t face, QStringView piece) const
+std::optional<double> FTPieceWidths::Part::find(uint32_t hash, uint32_t face, QStringView piece) const
 {
     if (cells.empty())
-        return nullptr;
+        return std::nullopt;
     const size_t mask = cells.size() - 1;
     for (size_t i = indexOf(hash, face);; i = (i + 1) & mask) {
         const Cell& cell = cells[i];
         if (cell.form == 0)
-            return nullptr;
+            return std::nullopt;
         if (cell.hash == hash && cell.face == face && holds(cell, piece))
-            return &cell.width;
+            return cell.width / UnitsPerWidth;
     }
 }
 
@@ -173,7 +179,7 @@ char* FTPieceWidths::Part::keyRoom(Cell& cell, size_t bytes)
     return keys.data() + at;
 }
 
-void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, double width)
+void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, int32_t width)
 {
     const size_t n = size_t(piece.size());
     if (n == 0 || n > LengthBits || face > std::numeric_limits<uint16_t>::max())
@@ -187,7 +193,7 @@ void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, d
     cell.hash = hash;
     cell.face = uint16_t(face);
     cell.width = width;
-    cell.form = uint16_t(n | (narrow ? 0 : Units) | (narrow && n <= InlineBytes ? 0 : Apart));
+    cell.form = uint16_t(n | (narrow ? 0 : Wide) | (narrow && n <= InlineBytes ? 0 : Apart));
     char* key = keyRoom(cell, bytesOf(cell));
     if (!key)
         return;
@@ -199,26 +205,14 @@ void FTPieceWidths::Part::add(uint32_t hash, uint32_t face, QStringView piece, d
     ++count;
 }
 
-namespace {
-// A face's number under `faces`, or none when it has none there or past
-// what a cell holds.
-bool renumbered(uint16_t& face, const std::vector<uint32_t>& faces)
-{
-    if (face >= faces.size() || faces[face] > std::numeric_limits<uint16_t>::max())
-        return false;
-    face = uint16_t(faces[face]);
-    return true;
-}
-} // namespace
-
-void FTPieceWidths::Part::addAll(const Part& other, const std::vector<uint32_t>& faces, size_t limit)
+void FTPieceWidths::Part::addAll(const Part& other, size_t limit)
 {
     // Each piece as the other keeps it: the same form here.
     for (const Cell& theirs : other.cells) {
         if (count >= limit)
             return;
         Cell cell = theirs;
-        if (theirs.form == 0 || !renumbered(cell.face, faces))
+        if (theirs.form == 0)
             continue;
         const char* theirKey = other.keyOf(theirs);
         const size_t bytes = bytesOf(theirs);
@@ -233,20 +227,6 @@ void FTPieceWidths::Part::addAll(const Part& other, const std::vector<uint32_t>&
             ++count;
         }
     }
-}
-
-void FTPieceWidths::Part::adopt(Part&& other, const std::vector<uint32_t>& faces)
-{
-    // The keys apart stay where they are; the cells go where their new
-    // face numbers put them, in as many cells as the other had.
-    keys = std::move(other.keys);
-    cells.assign(other.cells.size(), Cell{});
-    count = 0;
-    for (Cell cell : other.cells)
-        if (cell.form != 0 && renumbered(cell.face, faces)) {
-            cells[emptyFor(cell)] = cell;
-            ++count;
-        }
 }
 
 void FTPieceWidths::Part::clear()

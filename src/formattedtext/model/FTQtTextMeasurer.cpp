@@ -10,12 +10,21 @@
 
 // The widths threads measure at once, each part of the tables under a lock
 // of its own: a thread looks up every piece its measurer's own measurer
-// lacks here, and the threads seldom meet on one part. Faces have numbers
-// of their own here: the threads' measurers number their faces apart.
+// lacks here, and the threads seldom meet on one part. Faces are numbered
+// here for every measurer that shares it, the one that made the others
+// included (its faces keep their numbers, new ones follow): each table
+// holds a face under the same number, and the tables are taken in as they
+// are, never laid out again.
 struct FTQtTextMeasurer::Shared
 {
-    explicit Shared(int pieceMemory) : pieceMemory(size_t(pieceMemory)) {}
+    Shared(int pieceMemory, const std::unordered_map<FaceKey, Face, FaceKeyHash>& known)
+        : pieceMemory(size_t(pieceMemory))
+    {
+        for (const auto& [key, face] : known)
+            faces.emplace(key, face.number);
+    }
     std::mutex& lockOf(uint32_t hash) { return locks[FTPieceWidths::partOf(hash)]; }
+    // The faces are numbered 0 on without a gap.
     uint32_t faceNumber(const FaceKey& key)
     {
         const std::lock_guard locked(facesLock);
@@ -55,10 +64,8 @@ FTQtTextMeasurer::Face& FTQtTextMeasurer::face(const FaceKey& key)
     auto [found, added] = faces.try_emplace(key);
     if (added) {
         Face& f = found->second;
-        f.number = uint32_t(faces.size() - 1);
+        f.number = shared ? shared->faceNumber(key) : uint32_t(faces.size() - 1);
         f.afterBlank.fill(std::numeric_limits<double>::quiet_NaN());
-        if (shared && known)
-            f.sharedNumber = shared->faceNumber(key);
         if (known)
             if (auto other = known->faces.find(key); other != known->faces.end())
                 f.known = &other->second;
@@ -109,26 +116,25 @@ double FTQtTextMeasurer::height(const FTTextFont& textFont)
     return e.height;
 }
 
-const double* FTQtTextMeasurer::lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
-                                          QStringView piece, uint32_t hash, Kind kind)
+std::optional<double> FTQtTextMeasurer::lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings,
+                                                  uint32_t face, QStringView piece, uint32_t hash, Kind kind)
 {
-    if (const double* found = pieces.find(hash, face, piece))
+    if (const auto found = pieces.find(hash, face, piece))
         return found;
     // A beginning may be a whole piece elsewhere, never the other way.
     if (kind == Kind::Beginning)
         return beginnings.find(hash, face, piece);
-    return nullptr;
+    return std::nullopt;
 }
 
 double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 {
     const Face& f = *e.face;
     const uint32_t hash = FTPieceWidths::hashOf(piece);
-    if (const double* found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
+    if (const auto found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
         return *found;
     if (f.known)
-        if (const double* found = lookUpIn(known->pieceWidths, known->beginningWidths, f.known->number, piece, hash,
-                                           kind))
+        if (const auto found = lookUpIn(known->pieceWidths, known->beginningWidths, f.number, piece, hash, kind))
             return *found;
     // Every size of a face measures at the reference size. A piece is one
     // Qt call: most of a call is HarfBuzz shaping the piece's glyphs, and
@@ -143,10 +149,10 @@ double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 double FTQtTextMeasurer::sharedWidth(FontEntry& e, QStringView piece, uint32_t hash, Kind kind)
 {
     std::mutex& lock = shared->lockOf(hash);
-    const uint32_t face = e.face->sharedNumber;
+    const uint32_t face = e.face->number;
     {
         const std::lock_guard locked(lock);
-        if (const double* found = lookUpIn(shared->pieces, shared->beginnings, face, piece, hash, kind))
+        if (const auto found = lookUpIn(shared->pieces, shared->beginnings, face, piece, hash, kind))
             return *found;
     }
     // Shaped outside the lock: another thread may shape the same piece
@@ -194,7 +200,7 @@ double FTQtTextMeasurer::measuredJoint(FontEntry& e, char32_t before, char32_t a
 
 double FTQtTextMeasurer::sharedJoint(FontEntry& e, char32_t before, char32_t at)
 {
-    const std::pair<uint32_t, uint64_t> key(e.face->sharedNumber, (uint64_t(before) << 32) | at);
+    const std::pair<uint32_t, uint64_t> key(e.face->number, (uint64_t(before) << 32) | at);
     {
         const std::lock_guard locked(shared->jointsLock);
         if (auto found = shared->joints.find(key); found != shared->joints.end())
@@ -354,7 +360,7 @@ std::unique_ptr<FTTextMeasurer::Beginnings> FTQtTextMeasurer::beginnings(const F
 std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const
 {
     if (!shared)
-        shared = std::make_shared<Shared>(pieceMemory);
+        shared = std::make_shared<Shared>(pieceMemory, faces);
     auto other = std::make_shared<FTQtTextMeasurer>(pieceMemory / 256, this);
     other->shared = shared;
     return other;
@@ -378,26 +384,31 @@ void FTQtTextMeasurer::rememberWidthsOf(const FTTextMeasurer& other)
         if (std::isnan(own.height))
             own.height = f.height;
     }
-    // The other's faces by their numbers there: their numbers here.
-    std::vector<uint32_t> numbers(measured->faces.size());
+    bool numberedAlike = true;
     for (const auto& [key, f] : measured->faces) {
         Face& own = face(key);
-        numbers[f.number] = own.number;
+        numberedAlike = numberedAlike && own.number == f.number;
         for (size_t c = 0; c < own.afterBlank.size(); ++c)
             if (std::isnan(own.afterBlank[c]))
                 own.afterBlank[c] = f.afterBlank[c];
         own.joints.insert(f.joints.begin(), f.joints.end());
     }
-    // What the threads measured together, once, taken in part by part.
+    // What the threads measured together, once, taken in part by part; every
+    // face numbered there has its number here too before the numbering
+    // goes back to this measurer alone.
     if (shared && measured->shared == shared) {
-        std::vector<uint32_t> sharedNumbers(shared->faces.size());
         for (const auto& [key, number] : shared->faces)
-            sharedNumbers[number] = face(key).number;
-        pieceWidths.take(std::move(shared->pieces), sharedNumbers, memoryFor(Kind::Piece));
-        beginningWidths.take(std::move(shared->beginnings), sharedNumbers, memoryFor(Kind::Beginning));
+            face(key);
+        pieceWidths.take(std::move(shared->pieces), memoryFor(Kind::Piece));
+        beginningWidths.take(std::move(shared->beginnings), memoryFor(Kind::Beginning));
         shared.reset();
     }
-    // The pieces the thread kept for itself, when the table still lacks them.
-    pieceWidths.take(FTPieceWidths(measured->pieceWidths), numbers, memoryFor(Kind::Piece));
-    beginningWidths.take(FTPieceWidths(measured->beginningWidths), numbers, memoryFor(Kind::Beginning));
+    // The pieces the thread kept for itself, when the table still lacks them
+    // and its faces have their numbers here (a measurer that went on after
+    // what it measured with the others was taken in may number a face this
+    // one numbers otherwise since).
+    if (!numberedAlike)
+        return;
+    pieceWidths.take(FTPieceWidths(measured->pieceWidths), memoryFor(Kind::Piece));
+    beginningWidths.take(FTPieceWidths(measured->beginningWidths), memoryFor(Kind::Beginning));
 }

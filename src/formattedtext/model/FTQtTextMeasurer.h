@@ -33,7 +33,7 @@ public:
     // Remembers up to `pieceMemory` pieces and half as many beginnings of
     // pieces, each then starting over; looks up the pieces `known`
     // remembers too. A letter's words are some tens of thousands of
-    // pieces, its numbers and names many more; the pieces take 8 MB at
+    // pieces, its numbers and names many more; the pieces take 6 MB at
     // most (FTPieceWidths).
     explicit FTQtTextMeasurer(int pieceMemory = 3 << 16, const FTQtTextMeasurer* known = nullptr)
         : known(known), pieceMemory(pieceMemory)
@@ -86,9 +86,9 @@ private:
     // in the measurer's tables under its number.
     struct Face
     {
+        // Its number in the width tables, the same in every measurer that
+        // measures together with this one (see Shared).
         uint32_t number = 0;
-        // Its number among what threads measure together.
-        uint32_t sharedNumber = 0;
         // The joints of a blank and the Latin-1 character after it (nearly
         // every joint: a piece ends with its blanks), NaN until measured.
         std::array<double, 256> afterBlank;
@@ -116,8 +116,8 @@ private:
     FTPieceWidths& widthsOf(Kind kind) { return kind == Kind::Piece ? pieceWidths : beginningWidths; }
     size_t memoryFor(Kind kind) const { return size_t(kind == Kind::Piece ? pieceMemory : pieceMemory / 2); }
     // The width tables remember of a piece of their face numbered `face`.
-    static const double* lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
-                                  QStringView piece, uint32_t hash, Kind kind);
+    static std::optional<double> lookUpIn(const FTPieceWidths& pieces, const FTPieceWidths& beginnings, uint32_t face,
+                                          QStringView piece, uint32_t hash, Kind kind);
     struct Shared;
     double pieceWidth(FontEntry& entry, QStringView piece, Kind kind = Kind::Piece);
     // A piece's width among what the threads measure together.

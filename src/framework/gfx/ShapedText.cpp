@@ -72,7 +72,7 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
     if (found == lines.end()) {
         if (lines.size() >= CacheSize)
             lines.clear();
-        found = lines.insert(key, shape(surfaceFont, line));
+        found = lines.emplace(key, shape(surfaceFont, line));
     }
     // The runs are placed from the line's top-left corner.
     const QPointF origin(x, y - found->line.ascent);

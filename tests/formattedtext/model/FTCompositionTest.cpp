@@ -244,6 +244,41 @@ TEST_F(FTCompositionTest, PropertyRandomEditsKeepLinesTiledAndHintsExact)
     EXPECT_GT(mostLines, 4); // the edits did reach multi-line paragraphs
 }
 
+// A line reads its stretch of the paragraph's items: until the paragraph
+// composes again (the caret is placed right after an edit, before that) its
+// lines answer from the items they were composed from, whatever left the list.
+TEST_F(FTCompositionTest, LinesAnswerFromTheItemsTheyWereComposedFromUntilTheNextComposition)
+{
+    FTParagraph& p = composed(QStringLiteral("one\ttwo\tthree"));
+    ASSERT_EQ(p.getItemCount(), 5);
+    const FTLine& line = *p.getLine(0);
+    p.deleteSegment(4, 8); // the first tab, "two" and the second tab
+    ASSERT_LT(p.getItemCount(), 5);
+    EXPECT_EQ(line.getItemCount(), 5);
+    EXPECT_EQ(line.getText(), QStringLiteral("one\ttwo\tthree"));
+    p.makeDirty();
+    doc->compose();
+    EXPECT_EQ(lineTexts(p), QStringList{QStringLiteral("onethree")});
+}
+
+// A hint promises that nothing before it changed. Should an item have left
+// the list before the lines it keeps, they would read others' items: the
+// paragraph is composed whole instead, as if there were no hint.
+TEST_F(FTCompositionTest, AHintPastAnItemTakenOutBeforeItComposesTheWholeParagraph)
+{
+    FTParagraph& p = composed(QStringLiteral("one\t") + QStringLiteral("word ").repeated(80).trimmed());
+    ASSERT_GE(p.getLineCount(), 5);
+    p.deleteCharacter(4); // the tab, in the first line
+    p.setComposeLinesHint(p.getLength());
+    doc->compose();
+    expectTiled(p);
+    const QStringList hinted = lineTexts(p);
+    EXPECT_TRUE(hinted.front().startsWith(QStringLiteral("oneword word")));
+    p.makeDirty();
+    doc->compose();
+    EXPECT_EQ(lineTexts(p), hinted);
+}
+
 TEST_F(FTCompositionTest, UnderlinesStopShortOfTheBlanksAtALinesEdges)
 {
     setText(QString(76, QLatin1Char('a')) + QStringLiteral("   next word"));

@@ -168,9 +168,16 @@ TEST_F(FTDrawingTest, ALineShowsTheRunsItCutsAsCopiesOfTheirCharactersWould)
     FTParagraph& p = *doc->getParagraph(0);
     ASSERT_GE(p.getLineCount(), 6);
     ASSERT_GE(p.getItemCount(), 5);
-    // Every run but the last is cut by a line end.
-    for (int i = 0; i + 1 < p.getItemCount(); ++i)
-        EXPECT_GT(p.getItem(i).use_count(), 2) << "run " << i << " is shared by the lines that hold it";
+    // The lines that hold a run's first and last characters hold the
+    // paragraph's own run, not a copy.
+    for (int i = 0; i + 1 < p.getItemCount(); ++i) {
+        FTObject* run = p.getItem(i).get();
+        int first = 0, last = 0, inLine = 0;
+        p.findLine(0, run->getStartPosition() - 1, true, first, inLine);
+        p.findLine(0, run->getEndPosition() - 1, true, last, inLine);
+        EXPECT_EQ(p.getLine(first)->getItemFromOffset(run->getStartPosition()), run) << "run " << i;
+        EXPECT_EQ(p.getLine(last)->getItemFromOffset(run->getEndPosition()), run) << "run " << i;
+    }
 
     struct Selection
     {

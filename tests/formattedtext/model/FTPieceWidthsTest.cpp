@@ -6,14 +6,16 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <vector>
 
 namespace {
 
 // Pieces whose kept forms could meet: a byte a character or UTF-16 units,
-// in the cell or apart (16 and 17 Latin-1 characters), a character of
-// each form that shares a byte with another, a piece and its beginning.
+// in the cell or apart (12 and 13 Latin-1 characters, and longer), a
+// character of each form that shares a byte with another, a piece and its
+// beginning.
 const QString Pieces[] = {
     QStringLiteral("ab"),
     QString(QChar(0x6261)),
@@ -24,6 +26,8 @@ const QString Pieces[] = {
     QStringLiteral("a\tb ab "),
     QStringLiteral("\u00e9t\u00e9 "),
     QStringLiteral("e\u0301t\u00e9 "),
+    QStringLiteral("twelve chars"),
+    QStringLiteral("twelve chars "),
     QStringLiteral("sixteen letters "),
     QStringLiteral("seventeen letters"),
     QStringLiteral("seventeen letter"),
@@ -45,15 +49,15 @@ void expectRemembered(const FTPieceWidths& table, uint32_t face)
 {
     for (size_t i = 0; i < std::size(Pieces); ++i) {
         SCOPED_TRACE(qPrintable(Pieces[i]));
-        const double* width = table.find(FTPieceWidths::hashOf(Pieces[i]), face, Pieces[i]);
-        ASSERT_NE(width, nullptr);
+        const auto width = table.find(FTPieceWidths::hashOf(Pieces[i]), face, Pieces[i]);
+        ASSERT_TRUE(width.has_value());
         EXPECT_EQ(*width, widthOf(i, face));
     }
 }
 
 bool holds(const FTPieceWidths& table, uint32_t face, const QString& piece)
 {
-    return table.find(FTPieceWidths::hashOf(piece), face, piece) != nullptr;
+    return table.find(FTPieceWidths::hashOf(piece), face, piece).has_value();
 }
 
 TEST(FTPieceWidths, TellsApartPiecesAndFacesInEveryForm)
@@ -90,8 +94,8 @@ TEST(FTPieceWidths, KeepsEveryPieceAsItGrowsAndForgetsThemPastItsLimit)
     expectRemembered(table, 3);
     for (int n = 0; n < 20000; n += 7) {
         const QString number = numberPiece(n);
-        const double* width = table.find(FTPieceWidths::hashOf(number), uint32_t(n % 5), number);
-        ASSERT_NE(width, nullptr) << n;
+        const auto width = table.find(FTPieceWidths::hashOf(number), uint32_t(n % 5), number);
+        ASSERT_TRUE(width.has_value()) << n;
         EXPECT_EQ(*width, n);
         EXPECT_FALSE(holds(table, uint32_t(n % 5 + 1), number));
     }
@@ -119,15 +123,27 @@ TEST(FTPieceWidths, RemembersNoPieceBeyondItsLimits)
     table.add(FTPieceWidths::hashOf(longest), 0, longest, 1);
     table.add(FTPieceWidths::hashOf(tooLong), 0, tooLong, 2);
     table.add(FTPieceWidths::hashOf(Pieces[0]), 1u << 16, Pieces[0], 3);
+    // Widths are held in whole units of 1/64, as Qt measures: any other is
+    // measured again rather than held rounded.
+    const double widths[] = {1 / 128.0, 0.1, 1 << 25, -(1 << 25) - 1 / 64.0,
+                             std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    for (size_t i = 0; i < std::size(widths); ++i)
+        table.add(FTPieceWidths::hashOf(Pieces[i]), 2, Pieces[i], widths[i]);
+    table.add(FTPieceWidths::hashOf(Pieces[0]), 3, Pieces[0], (1 << 25) - 1 / 64.0);
+    table.add(FTPieceWidths::hashOf(Pieces[1]), 3, Pieces[1], -(1 << 25));
     EXPECT_TRUE(holds(table, 0, longest));
     EXPECT_FALSE(holds(table, 0, tooLong));
     EXPECT_FALSE(holds(table, 0, Pieces[0]));
-    EXPECT_EQ(table.size(), 1u);
+    for (size_t i = 0; i < std::size(widths); ++i)
+        EXPECT_FALSE(holds(table, 2, Pieces[i])) << i;
+    EXPECT_EQ(*table.find(FTPieceWidths::hashOf(Pieces[0]), 3, Pieces[0]), (1 << 25) - 1 / 64.0);
+    EXPECT_EQ(*table.find(FTPieceWidths::hashOf(Pieces[1]), 3, Pieces[1]), -(1 << 25));
+    EXPECT_EQ(table.size(), 3u);
 }
 
-// Another measurer's pieces come in under this one's numbers for their
-// faces, up to a limit, without changing the widths already held.
-TEST(FTPieceWidths, TakesInAnotherTablesPiecesUnderItsOwnFaceNumbers)
+// Another table's pieces come in, up to a limit, without changing the
+// widths already held; a part that holds none takes the other's over.
+TEST(FTPieceWidths, TakesInAnotherTablesPieces)
 {
     FTPieceWidths other;
     remember(other, 0);
@@ -136,17 +152,17 @@ TEST(FTPieceWidths, TakesInAnotherTablesPiecesUnderItsOwnFaceNumbers)
     // One part here holds a piece already; the others are empty and take
     // over the other's memory.
     FTPieceWidths own;
-    own.add(FTPieceWidths::hashOf(Pieces[2]), 5, Pieces[2], 42);
-    own.take(std::move(other), {5, 2}, 1000 * FTPieceWidths::Parts);
-    EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[2]), 5, Pieces[2]), 42);
+    own.add(FTPieceWidths::hashOf(Pieces[2]), 0, Pieces[2], 42);
+    own.add(FTPieceWidths::hashOf(Pieces[3]), 5, Pieces[3], 43);
+    own.take(std::move(other), 1000 * FTPieceWidths::Parts);
+    EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[3]), 5, Pieces[3]), 43);
     for (size_t i = 0; i < std::size(Pieces); ++i) {
         SCOPED_TRACE(qPrintable(Pieces[i]));
-        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 2, Pieces[i]), widthOf(i, 1));
-        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 5, Pieces[i]), i == 2 ? 42 : widthOf(i, 0));
-        EXPECT_FALSE(holds(own, 0, Pieces[i]));
-        EXPECT_FALSE(holds(own, 1, Pieces[i]));
+        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 0, Pieces[i]), i == 2 ? 42 : widthOf(i, 0));
+        EXPECT_EQ(*own.find(FTPieceWidths::hashOf(Pieces[i]), 1, Pieces[i]), widthOf(i, 1));
+        EXPECT_EQ(holds(own, 5, Pieces[i]), i == 3);
     }
-    EXPECT_EQ(own.size(), 2 * std::size(Pieces));
+    EXPECT_EQ(own.size(), 2 * std::size(Pieces) + 1);
     EXPECT_EQ(other.size(), 0u);
 
     // Up to one piece a part: a part the other holds more in takes one.
@@ -154,7 +170,7 @@ TEST(FTPieceWidths, TakesInAnotherTablesPiecesUnderItsOwnFaceNumbers)
     for (const QString& piece : Pieces)
         parts.insert(FTPieceWidths::partOf(FTPieceWidths::hashOf(piece)));
     FTPieceWidths limited;
-    limited.take(FTPieceWidths(same), {0, 1}, FTPieceWidths::Parts);
+    limited.take(FTPieceWidths(same), FTPieceWidths::Parts);
     EXPECT_EQ(limited.size(), parts.size());
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -227,6 +228,63 @@ TEST(FTQtTextMeasurer, TellsApartPiecesRememberedInCompactForm)
     for (const QString& text : texts) {
         SCOPED_TRACE(qPrintable(text));
         EXPECT_EQ(measurer.width(font, text), whole.Width(text));
+    }
+}
+
+// Measurers made for threads meet faces in their own orders, some known to
+// the measurer that made them and some new; what they measured is then
+// remembered by that measurer under its faces, and a face it meets after
+// is told apart from theirs.
+TEST(FTQtTextMeasurer, RemembersWhatThreadsMeasuredUnderEachFace)
+{
+    const QString text = QStringLiteral("AVTW Lay wavy type: 1,234.56 ");
+    auto expectWhole = [&](FTQtTextMeasurer& measurer, const FTTextFont& font) {
+        SCOPED_TRACE(qPrintable(font.family));
+        const SurfaceFont whole(font.family, font.size, font.bold, font.italic);
+        EXPECT_EQ(measurer.width(font, text), whole.Width(text));
+    };
+    FTQtTextMeasurer maker;
+    expectWhole(maker, Faces[0]);
+    expectWhole(maker, Faces[1]);
+    const std::vector<std::vector<size_t>> orders = {{1, 2, 3, 4}, {4, 3, 0, 5}, {5, 2, 6}};
+    std::vector<std::shared_ptr<FTTextMeasurer>> measurers;
+    for (size_t t = 0; t < orders.size(); ++t)
+        measurers.push_back(maker.forAnotherThread());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < orders.size(); ++t)
+        threads.emplace_back([&, t] {
+            auto& own = static_cast<FTQtTextMeasurer&>(*measurers[t]);
+            for (size_t face : orders[t])
+                own.width(Faces[face], text);
+            own.threadDone();
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& own : measurers)
+        maker.rememberWidthsOf(*own);
+    expectWhole(maker, Faces[7]);
+    for (const FTTextFont& font : Faces)
+        expectWhole(maker, font);
+}
+
+// A measurer made for a thread that goes on measuring after what it
+// measured was taken in numbers its new faces apart from the measurer that
+// made it: taken in again, it never lends one face's widths to another.
+TEST(FTQtTextMeasurer, NeverTakesAFacesWidthsForAnothers)
+{
+    const QString text = QStringLiteral("AVTW Lay wavy type: 1,234.56 ");
+    FTQtTextMeasurer maker;
+    maker.width(Faces[0], text);
+    const auto made = maker.forAnotherThread();
+    made->width(Faces[1], text);
+    maker.rememberWidthsOf(*made);
+    made->width(Faces[2], text);
+    maker.ascent(Faces[3]);
+    maker.rememberWidthsOf(*made);
+    for (const FTTextFont& font : {Faces[2], Faces[3]}) {
+        SCOPED_TRACE(qPrintable(font.family));
+        const SurfaceFont whole(font.family, font.size, font.bold, font.italic);
+        EXPECT_EQ(maker.width(font, text), whole.Width(text));
     }
 }
 
