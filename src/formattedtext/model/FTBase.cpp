@@ -49,7 +49,8 @@ FTBase& FTBase::operator=(const FTBase& other)
 
 FTBase::~FTBase()
 {
-    setTag(QVariant());
+    if (tagged)
+        setTag(QVariant());
 }
 
 void FTBase::copy(FTBase& target) const

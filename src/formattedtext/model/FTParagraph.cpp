@@ -166,10 +166,9 @@ void FTParagraph::setDocument(FTDocument* document)
 
 void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes& value)
 {
-    // No limits and no dirty mark (undo restores attributes and marks
-    // itself); the measurements derived from them must not go stale.
+    // No limits and no dirty mark: undo restores attributes and marks
+    // itself.
     pa = value;
-    wrapWidthCache = -1;
 }
 
 void FTParagraph::updateSettings(const FTParagraphStyle& style)
@@ -236,14 +235,12 @@ void FTParagraph::setBackgroundColor(const Color& color)
 
 void FTParagraph::setFirstIndent(double inches)
 {
-    wrapWidthCache = -1;
     pa.firstIndent = inches;
     makeDirty();
 }
 
 void FTParagraph::setLeftMargin(double inches)
 {
-    wrapWidthCache = -1;
     pa.leftMargin = std::max(inches, 0.0);
     if (!parentControl || !parentControl->isSingleViewMode())
         makeDirty();
@@ -251,7 +248,6 @@ void FTParagraph::setLeftMargin(double inches)
 
 void FTParagraph::setRightMargin(double inches)
 {
-    wrapWidthCache = -1;
     pa.rightMargin = std::max(inches, 0.0);
     if (!parentControl || !parentControl->isSingleViewMode())
         makeDirty();
@@ -288,7 +284,6 @@ void FTParagraph::copyParagraphStyle(FTParagraph& source, bool applyStyle)
     if (applyStyle)
         setParagraphStyle(source.getParagraphStyle(), false);
     pa = source.pa;
-    wrapWidthCache = -1;
     tabStops.clear();
     for (const auto& stop : source.tabStops)
         tabStops.push_back(stop->clone());
@@ -328,8 +323,6 @@ void FTParagraph::reset()
 {
     for (const auto& item : items)
         item->reset();
-    wrapWidthCache = -1;
-    singleLineWidth = -1;
     wordCountCache = -1;
     length = -1;
     textCaches.reset();

@@ -227,7 +227,6 @@ public:
     bool isLastPositionSelected() const;
     int getSelectionStartOffset();
     int getSelectionEndOffset();
-    double getSingleLineWidth();
 
     // Composition and geometry (points at scale 1 unless a scale is given).
     void composeLines();
@@ -241,7 +240,7 @@ public:
     double getHeight(bool withBeforeSpace, int firstLine, int lastLine, double scale);
     double getBeforeParagraphSpaceLength() const;
     double getAfterParagraphSpaceLength() const;
-    double getWrapWidth();
+    double getWrapWidth() const;
     double getFirstLineWidth(double scale);
     double getFirstIndentWidth(double scale) const;
     double getLeftMarginWidth() const;
@@ -383,8 +382,6 @@ private:
     // composes them again.
     FTHost* linesControl = nullptr;
     double height = -1;
-    double singleLineWidth = -1;
-    double wrapWidthCache = -1;
     int absoluteIndex = 0;
     int characterInsertionPoint = -1;
     int id = 0;

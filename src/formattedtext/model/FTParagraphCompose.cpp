@@ -341,11 +341,9 @@ double FTParagraph::getAfterParagraphSpaceLength() const
     return pa.afterSpace * 72;
 }
 
-double FTParagraph::getWrapWidth()
+double FTParagraph::getWrapWidth() const
 {
-    if (wrapWidthCache == -1)
-        wrapWidthCache = ((doc ? doc->getMarginWidth() : 6.5) - pa.leftMargin - pa.rightMargin) * 72;
-    return wrapWidthCache;
+    return ((doc ? doc->getMarginWidth() : 6.5) - pa.leftMargin - pa.rightMargin) * 72;
 }
 
 double FTParagraph::getFirstLineWidth(double scale)
@@ -587,12 +585,3 @@ bool FTParagraph::getProxyLines(int space, int& lineStart, int& lineEnd, bool re
     return true;
 }
 
-double FTParagraph::getSingleLineWidth()
-{
-    if (singleLineWidth == -1) {
-        singleLineWidth = 0;
-        for (const auto& item : items)
-            singleLineWidth += item->getWidth(1.0, singleLineWidth);
-    }
-    return singleLineWidth;
-}

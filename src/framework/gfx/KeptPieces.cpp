@@ -21,6 +21,13 @@ size_t TextUnits(size_t length)
     return (length + 1) / 2;
 }
 
+// An empty text or list may have no data at all.
+void CopyIn(void* to, const void* from, size_t bytes)
+{
+    if (bytes)
+        std::memcpy(to, from, bytes);
+}
+
 } // namespace
 
 size_t qHash(const KeptPieces::Key& key, size_t seed)
@@ -54,10 +61,10 @@ KeptPiece KeptPieces::Keep(const Key& key, std::span<const quint32> glyphs, std:
     std::memcpy(record + 2, &advance, sizeof(qint64));
     record[4] = quint32(length) | quint32(glyphs.size()) << 16;
     record[5] = (key.lead ? 1 : 0) | (plain ? 2 : 0);
-    std::memcpy(record + HeadUnits, key.text.data(), length * sizeof(char16_t));
+    CopyIn(record + HeadUnits, key.text.data(), length * sizeof(char16_t));
     quint32* glyphsAt = record + HeadUnits + TextUnits(length);
-    std::memcpy(glyphsAt, glyphs.data(), glyphs.size_bytes());
-    std::memcpy(glyphsAt + glyphs.size(), places.data(), places.size_bytes());
+    CopyIn(glyphsAt, glyphs.data(), glyphs.size_bytes());
+    CopyIn(glyphsAt + glyphs.size(), places.data(), places.size_bytes());
     size_t cell = hash & (cells.size() - 1);
     while (cells[cell].at && cells[cell].at - 1 != existing)
         cell = (cell + 1) & (cells.size() - 1);
@@ -87,7 +94,7 @@ size_t KeptPieces::RecordOf(const Key& key, size_t hash) const
         quint64 face;
         std::memcpy(&face, record, sizeof(quint64));
         if (face == key.face && (record[4] & 0xFFFF) == length && bool(record[5] & 1) == key.lead
-            && std::memcmp(record + HeadUnits, key.text.data(), length * sizeof(char16_t)) == 0)
+            && (length == 0 || std::memcmp(record + HeadUnits, key.text.data(), length * sizeof(char16_t)) == 0))
             return at;
     }
     return None;
