@@ -64,7 +64,7 @@ bool FTLine::stretchTakes(int index, int first) const
     // and only the last ends inside.
     const Item tail = itemAt(size_t(stretchCount) - 1);
     const bool tailWhole = !tail.first || (stretchCount == 1 && tail.last == tail.object->getLength());
-    return index == stretchStart + stretchCount && first <= 1 && tailWhole;
+    return index == stretchStart + int(stretchCount) && first <= 1 && tailWhole && stretchCount < stretchLimit;
 }
 
 void FTLine::dropEmptyFirstItem()
@@ -101,7 +101,10 @@ const FTObjectPtr& FTLine::heldAt(size_t index) const
 std::vector<FTLine::Owned>& FTLine::ownedItems()
 {
     if (!ownsItems()) {
+        // Room for the blanks a trim splits off, the one item a list is
+        // made to take besides copies.
         std::vector<Owned> list;
+        list.reserve(itemCount() + 1);
         for (size_t i = 0; i < itemCount(); ++i) {
             const Item item = itemAt(i);
             list.push_back(Owned{heldAt(i), item.first, item.last});
@@ -535,4 +538,3 @@ bool FTLine::containsPicture(int pictureId) const
 {
     return std::ranges::any_of(items(), [pictureId](const Item& i) { return i.object->getId() == pictureId; });
 }
-

@@ -38,7 +38,7 @@ public:
     // An item of the line's own, not the paragraph's (a copy).
     void addObject(const FTObjectPtr& item);
     // 1 first, 2 middle, 3 last, 4 only line.
-    void setLineType(int type) { lineType = uint8_t(type); }
+    void setLineType(int type) { lineType = uint32_t(type) & 7; }
     // Gives the pictures of the line their descent (from the text beside them).
     void computeDecent();
     // Stores the alignment, hides the blanks at the line's edges and
@@ -235,11 +235,14 @@ private:
     // holds only part of it, and the last character of its last item when
     // the line ends inside it (0: the item whole).
     int32_t stretchStart = 0;
-    int32_t stretchCount = 0;
     int32_t headFirst = 0;
     int32_t headLast = 0;
     int32_t tailLast = 0;
-    // Both take a few values only: a byte each keeps a line a size smaller.
-    uint8_t alignment = 0;
-    uint8_t lineType = 2;
+    // The count shares its word with the alignment (a byte) and the type
+    // (a few values), which keeps a line a size smaller; a line of more
+    // items than the count holds keeps a list of its own.
+    static constexpr uint32_t stretchLimit = (1u << 21) - 1;
+    uint32_t stretchCount : 21 = 0;
+    uint32_t lineType : 3 = 2;
+    uint32_t alignment : 8 = 0;
 };
