@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 class FTHost;
@@ -150,11 +149,42 @@ private:
     bool ownsItems() const { return rare && !rare->owned.empty(); }
     size_t itemCount() const { return ownsItems() ? rare->owned.size() : size_t(stretchCount); }
     Item itemAt(size_t index) const;
-    // The items in order, for a range-for or a ranges algorithm.
-    auto items() const
+    // The items in order, for a range-for or a ranges algorithm. Written
+    // out rather than composed from standard views: the clang the fuzzing
+    // build uses cannot compile libstdc++'s iota and transform views.
+    class ItemIterator
     {
-        return std::views::iota(size_t(0), itemCount()) | std::views::transform([this](size_t i) { return itemAt(i); });
-    }
+    public:
+        using value_type = Item;
+        using difference_type = std::ptrdiff_t;
+        ItemIterator() = default;
+        ItemIterator(const FTLine* line, size_t index) : line(line), index(index) {}
+        Item operator*() const { return line->itemAt(index); }
+        ItemIterator& operator++()
+        {
+            ++index;
+            return *this;
+        }
+        ItemIterator operator++(int)
+        {
+            ItemIterator before = *this;
+            ++index;
+            return before;
+        }
+        bool operator==(const ItemIterator& other) const { return index == other.index; }
+
+    private:
+        const FTLine* line = nullptr;
+        size_t index = 0;
+    };
+    struct ItemRange
+    {
+        ItemIterator first;
+        ItemIterator last;
+        ItemIterator begin() const { return first; }
+        ItemIterator end() const { return last; }
+    };
+    ItemRange items() const { return {{this, 0}, {this, itemCount()}}; }
     const FTObjectPtr& heldAt(size_t index) const;
     // The line's items as a list of its own, made from its stretch of the
     // paragraph's the first time it needs one.

@@ -29,8 +29,10 @@ const FTLine::Drawn& FTLine::drawnOrNone() const
 FTLine::Drawn& FTLine::drawnRecord()
 {
     Rare& record = rareRecord();
+    // Assigned, not emplaced: the clang of the fuzzing build does not see
+    // a nested record with member initializers as default-constructible.
     if (!record.drawn)
-        record.drawn.emplace();
+        record.drawn = Drawn{};
     return *record.drawn;
 }
 
