@@ -134,7 +134,7 @@ double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
     if (const auto found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
         return *found;
     if (f.known)
-        if (const auto found = lookUpIn(known->pieceWidths, known->beginningWidths, f.number, piece, hash, kind))
+        if (const auto found = lookUpIn(known->pieceWidths, known->beginningWidths, f.known->number, piece, hash, kind))
             return *found;
     // Every size of a face measures at the reference size. A piece is one
     // Qt call: most of a call is HarfBuzz shaping the piece's glyphs, and

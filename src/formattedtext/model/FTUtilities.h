@@ -50,7 +50,6 @@ struct PrintMarginOffset
     double bottom = 0;
 };
 
-// A one-entry cache: key is the scale the value was computed at, 0 empty.
 struct AutoEnableData
 {
     bool undo = false;
