@@ -138,13 +138,23 @@ QString FTLine::textOf(const Item& item)
     return item.first ? item.object->getText(item.first, item.last) : item.object->getText(false);
 }
 
-void FTLine::stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const
+double FTLine::baselineDrop(bool withBeforeSpace, double scale)
+{
+    double drop = getAscent(scale);
+    if (withBeforeSpace)
+        drop += FTUtilities::scaleInches(getBeforeSpace(), scale, 72);
+    return drop;
+}
+
+void FTLine::stringsAhead(double top, bool withBeforeSpace, double scale, std::vector<Graphics::StringAhead>& strings)
 {
     if (rare && rare->drawn)
         return;
+    const double baseline = top + baselineDrop(withBeforeSpace, scale);
     for (const Item item : items())
         if (auto* run = dynamic_cast<FTStyleRun*>(item.object))
-            strings.push_back(Graphics::StringAhead{run->font(), run->look().bold, run->look().italic, textOf(item), top, bottom});
+            strings.push_back(Graphics::StringAhead{run->font(), run->look().bold, run->look().italic, textOf(item),
+                                                    baseline, scale * run->getFontSize()});
 }
 
 bool FTLine::isEmptyItem(const Item& item, bool lengthOnly)

@@ -103,9 +103,11 @@ public:
                         bool printing, double printScale);
     void drawForegrounds(Graphics& g, int page, const ItemLefts& lefts, double baseline, int left, int right,
                          bool printing, double printScale);
-    // The strings its runs draw, between top and bottom, for shaping ahead
+    // How far below its top the line's baseline lies at a scale.
+    double baselineDrop(bool withBeforeSpace, double scale);
+    // The strings its runs draw from its top at a scale, for shaping ahead
     // (Graphics::ShapeAhead); none once it was drawn, which shaped them.
-    void stringsAhead(double top, double bottom, std::vector<Graphics::StringAhead>& strings) const;
+    void stringsAhead(double top, bool withBeforeSpace, double scale, std::vector<Graphics::StringAhead>& strings);
     // Where the line was last drawn: x of its start, its baseline, and its
     // top and bottom (outside page view counted from the document's top).
     int getXPos() const { return drawnOrNone().xPos; }

@@ -53,12 +53,9 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
     double scale = printing ? printScale : (control ? control->getDisplayScale() : 1.0);
     if ((lineType == 1 || lineType == 4) && lineAlignment == 1)
         x += firstIndent;
-    double drop = getAscent(scale);
-    if (withBeforeSpace)
-        drop += FTUtilities::scaleInches(getBeforeSpace(), scale, 72);
     const ItemLefts lefts = itemLefts(x, scale);
     int h = drawBackgrounds(g, lefts, y, left, right, withBeforeSpace, printing, printScale);
-    double baseline = y + drop;
+    double baseline = y + baselineDrop(withBeforeSpace, scale);
     drawForegrounds(g, page, lefts, baseline, left, right, printing, printScale);
     drawn.xPos = toInt32(x);
     drawn.yPos = toInt32(baseline);

@@ -89,9 +89,8 @@ void FTParagraphProxy::stringsAhead(bool withBeforeSpace, double top, double sca
 {
     for (int i = lineStart; i <= lastLine(); ++i) {
         FTLine* line = parent->getLine(i);
-        const double bottom = top + toInt32(line->getLineHeight(withBeforeSpace, scale));
-        line->stringsAhead(top, bottom, strings);
-        top = bottom;
+        line->stringsAhead(top, withBeforeSpace, scale, strings);
+        top += toInt32(line->getLineHeight(withBeforeSpace, scale));
     }
 }
 

@@ -25,6 +25,12 @@
 
 namespace {
 
+// How far from its line a glyph of text at a size may reach: an em or so.
+double Reach(double size)
+{
+    return 2 * size;
+}
+
 // A painter that someone else owns and ends.
 class PainterTarget : public GraphicsTarget
 {
@@ -261,9 +267,8 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
                                                       Qt::ElideRight, wrapWidth / scale);
     else
         lines = WrappedLines(text, wrapWidth);
-    // No glyph reaches further than an em or so from its line: text wholly
-    // outside the clip is left out before it is shaped.
-    const double reach = 2 * surfaceFont.Size();
+    // Text wholly outside the clip is left out before it is shaped.
+    const double reach = Reach(surfaceFont.Size());
     const double lastBaseline = lines.size() > 1 ? y + (lines.size() - 1) * surfaceFont.Height() : y;
     if (ClipMisses(x - reach, y - reach, lastBaseline + reach))
         return;
@@ -289,7 +294,7 @@ void Graphics::DrawCharactersAt(const QString& text, const std::vector<double>& 
     if (text.isEmpty())
         return;
     const SurfaceFont& surfaceFont = CurrentFont();
-    const double reach = 2 * surfaceFont.Size();
+    const double reach = Reach(surfaceFont.Size());
     if (ClipMisses(*std::min_element(lefts.begin(), lefts.end()) - reach, y - reach, y + reach))
         return;
     // Every character is drawn under the transformation of the first, at
@@ -316,7 +321,9 @@ void Graphics::ShapeAhead(const std::vector<StringAhead>& strings) const
     };
     std::vector<Face> faces;
     for (const StringAhead& string : strings) {
-        if (string.text.isEmpty() || ClipMisses(-std::numeric_limits<double>::max(), string.top, string.bottom))
+        const double reach = Reach(string.size);
+        if (string.text.isEmpty()
+            || ClipMisses(-std::numeric_limits<double>::max(), string.baseline - reach, string.baseline + reach))
             continue;
         auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) {
             return f.first->bold == string.bold && f.first->italic == string.italic && f.first->font == string.font;

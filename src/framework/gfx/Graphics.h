@@ -93,17 +93,18 @@ public:
     // DrawString of each character at its x, drawn as one text (a printer
     // writes one transformation for the line, not one per character).
     void DrawCharactersAt(const QString& text, const std::vector<double>& lefts, double y);
-    // A string about to be drawn in a font, between top and bottom.
+    // A string about to be drawn in a font at a size on a baseline.
     struct StringAhead
     {
         QString font;
         bool bold = false;
         bool italic = false;
         QString text;
-        double top = 0;
-        double bottom = 0;
+        double baseline = 0;
+        double size = 0;
     };
-    // Shapes together the strings about to be drawn that the clip shows:
+    // Shapes together the strings about to be drawn that DrawString draws
+    // (those whose glyphs may reach into the clip):
     // lines drawn for the first time then take little time each to shape
     // (ShapedPieces::ShapeAhead). What is drawn is the same without.
     void ShapeAhead(const std::vector<StringAhead>& strings) const;
