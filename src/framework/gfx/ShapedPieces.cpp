@@ -338,9 +338,20 @@ struct Batched
 // after a piece that does not: its advance is then not known, nor needed,
 // since such a piece ends its lines). A piece's glyphs are its letters'
 // (no blank is part of one, nor any letter a blank's glyph: no batched
-// piece holds a no-break space) and then a blank glyph a blank.
-void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin, const std::vector<Batched>& batch)
+// piece holds a no-break space) and then a blank glyph a blank. Pieces of
+// Latin lines need no Latin lead when the first starts with a Latin letter:
+// all after it are of its script.
+void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin, std::vector<Batched>& batch)
 {
+    bool lead = latin;
+    if (latin) {
+        const auto first = std::find_if(batch.begin(), batch.end(),
+                                        [](const Batched& piece) { return Latin(piece.text[0].unicode()); });
+        if (first != batch.end()) {
+            std::iter_swap(batch.begin(), first);
+            lead = false;
+        }
+    }
     QString text;
     for (const Batched& piece : batch) {
         text.append(piece.text);
@@ -348,7 +359,7 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
             text.append(u' ');
     }
     const QFont& layoutFont = font.LayoutFont();
-    const Laid laid(layoutFont, latin, text);
+    const Laid laid(layoutFont, lead, text);
     const QGlyphRun* run = laid.OwnRun(face);
     if (!run)
         return;

@@ -1,26 +1,27 @@
 // A line put together from its pieces has the glyphs, places and fonts of
 // the line shaped whole, in every family and style a letter uses: kerning
 // across blanks, ligatures at a word's start, digits in a line of letters
-// and in a line of none, blanks leading, doubled and trailing. Text that
-// could shape otherwise in pieces is left to be shaped whole.
+// and in a line of none, blanks leading, doubled and trailing; as met, and
+// shaped ahead together. Text that could shape otherwise in pieces is left
+// to be shaped whole.
 #include "support/SameShaping.h"
 
 #include <QRawFont>
+
+#include <thread>
 
 namespace {
 
 const char* const Families[] = {"Helvetica", "Times New Roman", "Courier New", "Georgia", "Arial"};
 
-TEST(ShapedPieces, PiecesPlaceGlyphsAsTheWholeLine)
+// Whether the pieces' road must be taken: a word that starts with a
+// ligature may kern with the blank before it otherwise than its first
+// letter does, and is shaped whole where the face has the ligature.
+const struct
 {
-    // Whether the pieces' road must be taken: a word that starts with a
-    // ligature may kern with the blank before it otherwise than its first
-    // letter does, and is shaped whole where the face has the ligature.
-    const struct
-    {
-        const char16_t* text;
-        bool byPieces;
-    } texts[] = {
+    const char16_t* text;
+    bool byPieces;
+} Texts[] = {
         {u"Pay to the order of Jane Doe", true},
         {u"AVA To Ye. Wa Ty, LT AY \u201CYes\u201D", true},
         {u"fi ffl office fjord affluent, of fit", false},
@@ -30,23 +31,57 @@ TEST(ShapedPieces, PiecesPlaceGlyphsAsTheWholeLine)
         {u"   leading blanks", true},
         {u"doubled  blanks   and trailing   ", true},
         {u"Été, çà — «noël» Œuvre ŁÓDŹ Straße", true},
-        {u"x", true},
-        {u"    ", true},
-    };
+    {u"x", true},
+    {u"    ", true},
+    {u"(fee) 25.00", true},
+};
+
+// Each line shaped from its pieces against the line shaped whole, twice: the
+// pieces shaped or shaped ahead the first time, found the second.
+void expectTextsSame(const SurfaceFont& font)
+{
+    for (const auto& t : Texts) {
+        const QString text = QString::fromUtf16(t.text);
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool byPieces = SameShaping::expectSame(font, text);
+            if (t.byPieces)
+                EXPECT_TRUE(byPieces) << text.toStdString();
+        }
+    }
+}
+
+TEST(ShapedPieces, PiecesPlaceGlyphsAsTheWholeLine)
+{
     for (const char* family : Families)
         for (int style = 0; style < 4; ++style) {
-            const SurfaceFont font(QString::fromLatin1(family), 12, style & 1, style & 2);
-            for (const auto& t : texts) {
-                SCOPED_TRACE(family + std::string(" style ") + std::to_string(style));
-                const QString text = QString::fromUtf16(t.text);
-                // Twice: the pieces shaped the first time, found the second.
-                for (int pass = 0; pass < 2; ++pass) {
-                    const bool byPieces = SameShaping::expectSame(font, text);
-                    if (t.byPieces)
-                        EXPECT_TRUE(byPieces) << text.toStdString();
-                }
-            }
+            SCOPED_TRACE(family + std::string(" style ") + std::to_string(style));
+            expectTextsSame(SurfaceFont(QString::fromLatin1(family), 12, style & 1, style & 2));
         }
+}
+
+// Shaped ahead, the lines' new pieces of a face and script are shaped in one
+// layout: all the lines at once (a Latin line's pieces of digits after a
+// word's), and each line alone (a line's pieces with none that starts with a
+// Latin letter). On fresh threads, whose kept pieces are their own.
+TEST(ShapedPieces, PiecesShapedAheadPlaceGlyphsAsTheWholeLine)
+{
+    QStringList lines;
+    for (const auto& t : Texts)
+        lines << QString::fromUtf16(t.text);
+    for (const char* family : Families)
+        for (int style = 0; style < 4; ++style)
+            for (bool together : {true, false}) {
+                SCOPED_TRACE(family + std::string(" style ") + std::to_string(style) + (together ? " together" : " alone"));
+                std::thread([&] {
+                    const SurfaceFont font(QString::fromLatin1(family), 12, style & 1, style & 2);
+                    if (together)
+                        ShapedPieces::ShapeAhead(font, lines);
+                    else
+                        for (const QString& line : lines)
+                            ShapedPieces::ShapeAhead(font, {line});
+                    expectTextsSame(font);
+                }).join();
+            }
 }
 
 TEST(ShapedPieces, TextThatMayShapeOtherwiseInPiecesIsShapedWhole)
