@@ -2,6 +2,8 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -41,6 +43,30 @@ std::optional<KeptPiece> KeptPieces::Find(const Key& key) const
     if (at == None)
         return std::nullopt;
     return Read(at);
+}
+
+void KeptPieces::Prefetch(std::span<const Key> keys) const
+{
+    if (cells.empty())
+        return;
+    const size_t mask = cells.size() - 1;
+    // A few at a time: their cells, then the records the cells name.
+    constexpr size_t Group = 32;
+    std::array<quint32, Group> hashes;
+    for (size_t from = 0; from < keys.size(); from += Group) {
+        const size_t n = std::min(Group, keys.size() - from);
+        for (size_t k = 0; k < n; ++k) {
+            hashes[k] = quint32(qHash(keys[from + k]));
+            __builtin_prefetch(&cells[hashes[k] & mask]);
+        }
+        for (size_t k = 0; k < n; ++k)
+            if (const Cell& cell = cells[hashes[k] & mask]; cell.at && cell.hash == hashes[k]) {
+                // Its head and text, and its first glyphs.
+                const auto* record = reinterpret_cast<const char*>(store.data() + cell.at - 1);
+                __builtin_prefetch(record);
+                __builtin_prefetch(record + 64);
+            }
+    }
 }
 
 KeptPiece KeptPieces::Keep(const Key& key, std::span<const quint32> glyphs, std::span<const qint32> places,

@@ -37,6 +37,10 @@ public:
     };
 
     std::optional<KeptPiece> Find(const Key& key) const;
+    // Asks memory for the cells and records of pieces about to be found:
+    // a page's pieces lie far apart in a store of megabytes, and their
+    // misses then overlap instead of coming one after another.
+    void Prefetch(std::span<const Key> keys) const;
     // Keeps a piece of at most 0xFFFF characters and glyphs; once the
     // store is full the pieces start over.
     KeptPiece Keep(const Key& key, std::span<const quint32> glyphs, std::span<const qint32> places, qint64 advance,

@@ -490,8 +490,10 @@ void ShapeAhead(const SurfaceFont& font, const QStringList& lines)
     Face& face = FaceFor(kept, font);
     if (!face.plain)
         return;
-    QSet<KeptPieces::Key> met;
-    std::vector<Batched> batches[2]; // lines of no script, and Latin ones
+    // The lines' pieces, asked of memory all at once before they are
+    // looked up, and whether they are of Latin lines.
+    std::vector<KeptPieces::Key> keys;
+    std::vector<bool> latins;
     for (const QString& line : lines) {
         bool latin = false;
         if (!Eligible(font, line, latin))
@@ -499,13 +501,22 @@ void ShapeAhead(const SurfaceFont& font, const QStringList& lines)
         const QStringView text(line);
         ForEachPiece(text, latin, [&](qsizetype start, qsizetype end, bool lead) {
             const QStringView piece = text.mid(start, end - start);
-            const KeptPieces::Key key{font.FaceId(), lead, piece};
-            if (piece.contains(u'\u00A0') || piece.trimmed().isEmpty() || kept.pieces.Find(key) || met.contains(key))
-                return true;
-            met.insert(key);
-            batches[latin ? 1 : 0].push_back(Batched{piece, lead});
+            if (!piece.contains(u'\u00A0') && !piece.trimmed().isEmpty()) {
+                keys.push_back(KeptPieces::Key{font.FaceId(), lead, piece});
+                latins.push_back(latin);
+            }
             return true;
         });
+    }
+    kept.pieces.Prefetch(keys);
+    QSet<KeptPieces::Key> met;
+    std::vector<Batched> batches[2]; // lines of no script, and Latin ones
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const KeptPieces::Key& key = keys[k];
+        if (kept.pieces.Find(key) || met.contains(key))
+            continue;
+        met.insert(key);
+        batches[latins[k] ? 1 : 0].push_back(Batched{key.text, key.lead});
     }
     for (int latin = 0; latin < 2; ++latin) {
         std::vector<Batched> batch;

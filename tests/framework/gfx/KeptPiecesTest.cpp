@@ -1,7 +1,7 @@
 // A kept piece is found by its face, its text and its lead alone, with the
 // glyphs, places, advance and plainness it was kept with; a piece kept
 // again is found as kept last; once full the store starts over and goes on
-// keeping and finding pieces.
+// keeping and finding pieces. Asking memory for pieces ahead changes none.
 #include "framework/gfx/KeptPieces.h"
 
 #include <QString>
@@ -40,9 +40,13 @@ TEST(KeptPieces, APieceIsFoundByItsFaceTextAndLeadAlone)
     const Shaped order{{41, 52, 3, 3, 7, 1}, {0, 0, 640, 0, 1280, -64, 1900, 0, 2500, 0, 3100, 0}, 3700, true};
     const Shaped ofLed{{9, 10}, {-3, 5, 600, 5}, 1234567890123, true};
     const Shaped none{{}, {}, 0, false};
+    // Asking memory for pieces, kept or not, changes nothing found.
+    const KeptPieces::Key asked[] = {{7, false, text}, {7, true, odd}, {9, false, text}};
+    pieces.Prefetch(asked);
     keep(pieces, {7, false, text}, order);
     keep(pieces, {7, true, odd}, ofLed);
     keep(pieces, {8, false, text}, none);
+    pieces.Prefetch(asked);
     expectRead(pieces.Find({7, false, QStringLiteral("order ")}), order);
     expectRead(pieces.Find({7, true, odd}), ofLed);
     expectRead(pieces.Find({8, false, text}), none);
