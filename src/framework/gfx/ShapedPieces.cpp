@@ -79,7 +79,7 @@ struct Face;
 class Laid
 {
 public:
-    Laid(const QFont& font, bool lead, QStringView text) : layout(Text(lead, text), font), lead(lead)
+    Laid(const QFont& font, bool lead, QStringView text) : layout(Text(lead, text), font)
     {
         // The glyphs as laid out are the glyphs of the runs: not shaped
         // again.
@@ -105,8 +105,7 @@ public:
                 p.ry() -= top;
         return places;
     }
-    // Where the pen stands before the text's character `i`, and after all.
-    qint64 PenAt(qsizetype i) const { return Fixed(line.cursorToX(int(i + (lead ? LeadLength : 0)))); }
+    // Where the pen stands after the text.
     qint64 Advance() const { return Fixed(line.horizontalAdvance()); }
     double Ascent() const { return line.ascent(); }
     const QList<QGlyphRun>& Runs() const { return runs; }
@@ -124,19 +123,17 @@ private:
 
     QTextLayout layout;
     QTextLine line;
-    bool lead;
     QList<QGlyphRun> runs;
 };
 
 // What a blank before a character does to it: moves it and all after it
-// by `shift` (kerning across the blank), the character's glyph as shaped
-// alone; `pen` of it moves the pen where the character starts (the rest
-// moves the character from there). Not `plain` where the blank does more
-// (a glyph changed, or moved apart from what follows it).
+// by `shift` (kerning across the blank), the character's glyph and its
+// place `at` (x, in 1/64) as shaped alone. Not `plain` where the blank does
+// more (a glyph changed, or moved apart from what follows it).
 struct Joint
 {
     qint64 shift = 0;
-    qint64 pen = 0;
+    qint64 at = 0;
     quint32 glyph = 0;
     bool plain = false;
 };
@@ -244,8 +241,8 @@ Joint JointOf(const QFont& font, const Face& face, bool lead, char16_t c)
         return joint;
     const QPointF at = alone.Places()[0], blankAt = after.Places()[0], afterAt = after.Places()[1];
     joint.glyph = one->glyphIndexes()[0];
-    joint.shift = Fixed(afterAt.x()) - face.blank - Fixed(at.x());
-    joint.pen = after.PenAt(1) - face.blank;
+    joint.at = Fixed(at.x());
+    joint.shift = Fixed(afterAt.x()) - face.blank - joint.at;
     // The blank as alone, the character's glyph as alone, and moved with
     // all that follows it.
     joint.plain = two->glyphIndexes()[0] == face.blankGlyph && two->glyphIndexes()[1] == joint.glyph
@@ -345,9 +342,7 @@ struct Batched
 void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin, const std::vector<Batched>& batch)
 {
     QString text;
-    std::vector<qsizetype> starts;
     for (const Batched& piece : batch) {
-        starts.push_back(text.size());
         text.append(piece.text);
         if (!piece.text.endsWith(u' '))
             text.append(u' ');
@@ -362,9 +357,12 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
     struct Found
     {
         qsizetype first, end; // its glyphs, its blanks' left out
-        qint64 pen; // where the pen stands before its first letter
-        qint64 origin; // where it starts as if alone: the pen and what the blank's joint moves its letters by
-        qint64 jointPen; // what the blank's joint moved the pen by
+        // Where it starts as if alone: where its first letter stands less
+        // that letter's place alone (the first piece starts the line).
+        qint64 origin;
+        // Where the piece before it ends: where it starts less what the
+        // blank's joint moves its letters by.
+        qint64 after;
         bool plain;
     };
     std::vector<Found> found(batch.size());
@@ -386,16 +384,14 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
         // A letter where the next piece starts, or the end.
         if (g < glyphs.size() && glyphs[g] == face.blankGlyph)
             return;
-        f.pen = laid.PenAt(starts[k]);
-        f.origin = f.pen;
-        f.jointPen = 0;
-        f.plain = f.first < g;
-        if (k > 0) {
+        f.origin = f.after = 0;
+        f.plain = f.first < f.end;
+        if (k > 0 && f.plain) {
             const char16_t c = piece[0].unicode();
             const Joint& joint = JointFor(face, layoutFont, latin && !Latin(c), c);
-            f.plain = f.plain && joint.plain && glyphs[f.first] == joint.glyph;
-            f.jointPen = joint.pen;
-            f.origin = f.pen + joint.shift - joint.pen;
+            f.plain = joint.plain && glyphs[f.first] == joint.glyph;
+            f.origin = Fixed(places[f.first].x()) - joint.at;
+            f.after = f.origin - joint.shift;
         }
     }
     if (g != glyphs.size())
@@ -405,8 +401,8 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
         const Found& f = found[k];
         const bool last = k + 1 == batch.size();
         const bool endsInBlank = batch[k].text.endsWith(u' ');
-        // Its advance is up to the next piece's pen, less what the next
-        // one's joint moved the pen by: that joint must be known.
+        // Its advance is up to where the next piece's joint starts: that
+        // joint must be known.
         if (!f.plain || (endsInBlank && !last && !found[k + 1].plain))
             continue;
         piece.glyphs.assign(glyphs.begin() + f.first, glyphs.begin() + f.end);
@@ -418,7 +414,7 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
             continue;
         piece.advance = 0;
         if (endsInBlank)
-            piece.advance = (last ? laid.Advance() : found[k + 1].pen - found[k + 1].jointPen) - f.origin;
+            piece.advance = (last ? laid.Advance() : found[k + 1].after) - f.origin;
         piece.KeepIn(kept.pieces, KeptPieces::Key{font.FaceId(), batch[k].lead, batch[k].text});
     }
 }
