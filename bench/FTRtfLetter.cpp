@@ -39,7 +39,9 @@ Text textOf(const benchmark::State& state)
 }
 
 // Each letter is made when first asked for: the child that measures the
-// peak memory holds only the letter it opens.
+// peak memory holds only the letter it opens. A benchmark asks for its
+// letter before it starts timing: whichever runs first (or alone, picked
+// by a filter) would otherwise time the making of 5 MB of text too.
 const QByteArray& letter(Text text)
 {
     if (text == Text::Varied) {
@@ -70,11 +72,12 @@ void countPages(benchmark::State& state, FTDocument& doc)
 
 void FTRead(benchmark::State& state)
 {
+    const QByteArray& rtf = letter(textOf(state));
     FTStandardHost host;
     FTDocument& doc = host.open();
     for (auto _ : state)
-        doc.setRTF(letter(textOf(state)));
-    state.SetBytesProcessed(int64_t(state.iterations()) * letter(textOf(state)).size());
+        doc.setRTF(rtf);
+    state.SetBytesProcessed(int64_t(state.iterations()) * rtf.size());
     state.counters["paragraphs"] = doc.getParagraphCount();
     state.SetLabel(FTLetter::name(textOf(state)));
 }
@@ -98,12 +101,13 @@ BENCHMARK(FTWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)
 // of it known, 1 as again, every word's width remembered from before.
 void FTReadAndLayout(benchmark::State& state)
 {
+    const QByteArray& rtf = letter(textOf(state));
     OneCore held(state.range(1) == 1);
     for (auto _ : state) {
         forgetWordWidths(state, state.range(2) == 0);
         FTStandardHost host;
         FTDocument& doc = host.open();
-        doc.setRTF(letter(textOf(state)));
+        doc.setRTF(rtf);
         doc.compose();
         state.PauseTiming();
         countPages(state, doc);
@@ -116,9 +120,10 @@ BENCHMARK(FTReadAndLayout)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmar
 // The anchor: Qt's text engine on the same letter and the same text area.
 void QTextDocumentReadAndLayout(benchmark::State& state)
 {
+    const QByteArray& rtf = letter(textOf(state));
     for (auto _ : state) {
         QTextDocument document;
-        FTLetter::fillQt(document, letter(textOf(state)));
+        FTLetter::fillQt(document, rtf);
         state.counters["pages"] = document.pageCount(); // lays the whole document out
         state.counters["paragraphs"] = document.blockCount();
     }

@@ -36,6 +36,9 @@ public:
 
     // The width of a piece of a face, when held.
     std::optional<double> find(uint32_t hash, uint32_t face, QStringView piece) const;
+    // Asks memory for where a piece of a face is looked for, so that a
+    // find soon after does not wait for it.
+    void prefetch(uint32_t hash, uint32_t face) const { parts[partOf(hash)].prefetch(hash, face); }
     // Remembers a piece's width; a piece already held keeps its width.
     // The part it falls in forgets all its pieces first when it holds a
     // part's share of `limit` (its memory kept for the pieces to come).
@@ -75,6 +78,15 @@ private:
     {
     public:
         std::optional<double> find(uint32_t hash, uint32_t face, QStringView piece) const;
+        void prefetch(uint32_t hash, uint32_t face) const
+        {
+            if (cells.empty())
+                return;
+            // A cell may straddle two cache lines.
+            const char* cell = reinterpret_cast<const char*>(&cells[indexOf(hash, face)]);
+            __builtin_prefetch(cell);
+            __builtin_prefetch(cell + sizeof(Cell) - 1);
+        }
         void add(uint32_t hash, uint32_t face, QStringView piece, int32_t width);
         // Adds the pieces of `other` this part lacks while it holds fewer
         // than `limit`.

@@ -129,8 +129,12 @@ std::optional<double> FTQtTextMeasurer::lookUpIn(const FTPieceWidths& pieces, co
 
 double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, Kind kind)
 {
+    return pieceWidth(e, piece, FTPieceWidths::hashOf(piece), kind);
+}
+
+double FTQtTextMeasurer::pieceWidth(FontEntry& e, QStringView piece, uint32_t hash, Kind kind)
+{
     const Face& f = *e.face;
-    const uint32_t hash = FTPieceWidths::hashOf(piece);
     if (const auto found = lookUpIn(pieceWidths, beginningWidths, f.number, piece, hash, kind))
         return *found;
     if (f.known)
@@ -218,22 +222,50 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
     FontEntry& e = entry(textFont);
     const QStringView view(text);
     const qsizetype n = view.size();
+    // The pieces are cut a batch at a time and their cells asked of memory
+    // before any is looked up: a line's pieces lie far apart in a table of
+    // megabytes, and their misses then overlap instead of following one
+    // another. They are summed in the same order as met.
+    struct Cut
+    {
+        QStringView piece;
+        uint32_t hash = 0;
+        bool joined = false; // followed by the joint of `before` and `at`
+        char32_t before = 0, at = 0;
+    };
+    constexpr int Batch = 16;
+    std::array<Cut, Batch> cuts;
     double total = 0;
     qsizetype pieceStart = 0;
     char32_t before = 0;
-    for (qsizetype i = 0; i < n;) {
-        char32_t c = view[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && view[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(view[i], view[i + 1]);
-        if (i > pieceStart && FTTextPieces::startsPiece(before, c, int(i - pieceStart))) {
-            total += pieceWidth(e, view.mid(pieceStart, i - pieceStart)) + jointWidth(e, before, c);
-            pieceStart = i;
+    for (qsizetype i = 0; i < n || pieceStart < n;) {
+        int cut = 0;
+        for (; i < n && cut < Batch;) {
+            char32_t c = view[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < n && view[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(view[i], view[i + 1]);
+            if (i > pieceStart && FTTextPieces::startsPiece(before, c, int(i - pieceStart))) {
+                cuts[size_t(cut++)] = Cut{view.mid(pieceStart, i - pieceStart), 0, true, before, c};
+                pieceStart = i;
+            }
+            before = c;
+            i += FTTextPieces::units(c);
         }
-        before = c;
-        i += FTTextPieces::units(c);
+        if (i >= n && cut < Batch && n > pieceStart) {
+            cuts[size_t(cut++)] = Cut{view.mid(pieceStart)};
+            pieceStart = n;
+        }
+        for (int k = 0; k < cut; ++k) {
+            Cut& c = cuts[size_t(k)];
+            c.hash = FTPieceWidths::hashOf(c.piece);
+            pieceWidths.prefetch(c.hash, e.face->number);
+        }
+        for (int k = 0; k < cut; ++k) {
+            const Cut& c = cuts[size_t(k)];
+            const double w = pieceWidth(e, c.piece, c.hash, Kind::Piece);
+            total += c.joined ? w + jointWidth(e, c.before, c.at) : w;
+        }
     }
-    if (n > pieceStart)
-        total += pieceWidth(e, view.mid(pieceStart));
     return total * fontOf(e).Scale();
 }
 

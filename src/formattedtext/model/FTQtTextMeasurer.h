@@ -120,6 +120,7 @@ private:
                                           QStringView piece, uint32_t hash, Kind kind);
     struct Shared;
     double pieceWidth(FontEntry& entry, QStringView piece, Kind kind = Kind::Piece);
+    double pieceWidth(FontEntry& entry, QStringView piece, uint32_t hash, Kind kind);
     // A piece's width among what the threads measure together.
     double sharedWidth(FontEntry& entry, QStringView piece, uint32_t hash, Kind kind);
     double jointWidth(FontEntry& entry, char32_t before, char32_t at);

@@ -652,7 +652,10 @@ bool FTStyleRun::isSameStyle(FTStyleRun& o)
         return false;
     if (look().bold != o.look().bold)
         return false;
-    if (font().compare(o.font(), Qt::CaseInsensitive) != 0)
+    // Font names are kept once each: the same name is the same pointer.
+    const QString* name = fontName();
+    const QString* otherName = o.fontName();
+    if (name != otherName && name->compare(*otherName, Qt::CaseInsensitive) != 0)
         return false;
     if (look().italic != o.look().italic || getFontSize() != o.getFontSize() || look().textColor != o.look().textColor
         || look().underline != o.look().underline || look().scriptLevel != o.look().scriptLevel || misspelled != o.misspelled

@@ -171,12 +171,18 @@ void FtRtfReader::createNewParagraph(bool isLast)
     currentParagraph->updatePositions(true);
     items.clear();
     updateStyleAttributes();
-    if (isLast)
-        return;
-    // The paragraph the split makes keeps the look of the one before, but
-    // not its page break: one that stays empty at the end would add a page.
-    currentParagraph = doc.breakParagraph(*currentParagraph, currentParagraph->getLength());
-    currentParagraph->setPageBreak(false);
+    FTParagraph* read = currentParagraph;
+    if (!isLast) {
+        // The paragraph the split makes keeps the look of the one before, but
+        // not its page break: one that stays empty at the end would add a page.
+        currentParagraph = doc.breakParagraph(*currentParagraph, currentParagraph->getLength());
+        currentParagraph->setPageBreak(false);
+    }
+    // The paragraph read is tidied as composing it would first do, once the
+    // split has taken the look at its end: the empty run every paragraph
+    // read into meets goes now, its room reused by what is read next, not
+    // left as a hole among a long letter's runs when composing drops it.
+    read->optimizeParagraph();
 }
 
 void FtRtfReader::updateParagraphAttributes()

@@ -212,7 +212,8 @@ void Graphics::Paint(const std::function<void(QPainter&)>& paint)
     if (clipped)
         painter->setClipRect(QRectF(QPointF(clipLeft, clipTop), QPointF(clipRight, clipBottom)), Qt::IntersectClip);
     painter->translate(originX, originY);
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    if ((painter->renderHints() & GraphicsTarget::DrawingHints) != GraphicsTarget::DrawingHints)
+        painter->setRenderHints(GraphicsTarget::DrawingHints);
     paint(*painter);
     painter->restore();
 }
@@ -228,7 +229,8 @@ QStringList Graphics::WrappedLines(const QString& text, double wrapWidth) const
     const SurfaceFont& surfaceFont = CurrentFont();
     const QFont& layoutFont = surfaceFont.LayoutFont();
     const QString drawn = surfaceFont.Drawn(text);
-    const bool wraps = wrapWidth > 0;
+    if (!(wrapWidth > 0))
+        return Paragraphs(drawn);
     // A box sized to hold its text on the design's fonts holds it here too
     // when this platform's measure of the text is a hair wider: a line may
     // pass the width by a thirty-sixth of the text size (half a point at 18
@@ -236,7 +238,7 @@ QStringList Graphics::WrappedLines(const QString& text, double wrapWidth) const
     wrapWidth = wrapWidth / surfaceFont.Scale() + SurfaceFont::ReferenceSize / 36.0;
     QStringList lines;
     for (const QString& paragraph : Paragraphs(drawn)) {
-        if (!wraps || paragraph.isEmpty()) {
+        if (paragraph.isEmpty()) {
             lines << paragraph;
             continue;
         }

@@ -2,13 +2,21 @@
 // What a Graphics draws on: a painter on a widget, a picture's image, or a
 // print job's page. One target is shared by a Graphics and the clipped
 // surfaces made from it; a print job ends when its target is released.
+#include <QPainter>
+
 class QPaintDevice;
-class QPainter;
 
 class GraphicsTarget
 {
 public:
     virtual ~GraphicsTarget() = default;
+
+    // The hints everything a Graphics draws is drawn with. A target that
+    // begins its own painter gives them to it at once: set anew before
+    // every drawing they cost the paint engine a round of updates each
+    // time, even when they were set already.
+    static constexpr QPainter::RenderHints DrawingHints =
+        QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
     // The painter to draw with; a target may begin painting on demand.
     // Nullptr when nothing can be drawn (an empty picture).

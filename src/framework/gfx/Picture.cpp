@@ -32,8 +32,8 @@ public:
     {
         if (image.isNull())
             return nullptr;
-        if (!painter.isActive())
-            painter.begin(&image);
+        if (!painter.isActive() && painter.begin(&image))
+            painter.setRenderHints(DrawingHints);
         return &painter;
     }
     QPaintDevice* Device() override { return &image; }

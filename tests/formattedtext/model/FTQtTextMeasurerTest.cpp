@@ -143,10 +143,11 @@ TEST(FTQtTextMeasurer, MeasuresATextInPiecesExactlyAsAWhole)
     QStringList texts;
     for (const char16_t* text : ShapedTexts)
         texts << QString::fromUtf16(text);
-    // Words of made-up letters after blanks, as a letter's lines have them.
+    // Words of made-up letters after blanks, as a letter's lines have them;
+    // from a few words to a paragraph's worth.
     for (int t = 0; t < 40; ++t) {
         QString line;
-        for (int w = 0; w < 12; ++w) {
+        for (int w = 0, words = 4 + 2 * t; w < words; ++w) {
             for (int c = 0, n = 1 + int(random.bounded(9)); c < n; ++c)
                 line += QChar(QLatin1Char("AVTWYLPFaeiouyvwtfkrnsl.,'"[random.bounded(26)]));
             line += random.bounded(5) == 0 ? QStringLiteral("  ") : QStringLiteral(" ");

@@ -229,8 +229,51 @@ TEST_F(FTRtfFormTest, TextReadInPiecesJoinsTheRunItContinues)
     // Written in two ways that look the same (a font named in another
     // case), the pieces still make one run.
     doc->setRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}{\\f1 times;}}\\f0 one \\f1 two\\par}"));
-    ASSERT_EQ(doc->getParagraph(0)->getItemCount(), 2); // the paragraph's own empty run, then the text
-    EXPECT_EQ(doc->getParagraph(0)->getItem(1)->getText(false), QStringLiteral("one two"));
+    ASSERT_EQ(doc->getParagraph(0)->getItemCount(), 1);
+    EXPECT_EQ(doc->getParagraph(0)->getItem(0)->getText(false), QStringLiteral("one two"));
+}
+
+TEST_F(FTRtfFormTest, AParagraphIsReadAsComposingLeavesIt)
+{
+    // Composing a paragraph first tidies its items (empty runs out, runs of
+    // one look joined): a paragraph read is tidied as soon as it is read, so
+    // that composing frees nothing (the runs it freed were a long letter's
+    // holes), while every look stays the one read: an empty paragraph takes
+    // the look at the end of the one before it.
+    const QByteArray png = RTFUtilities::stringToHex(RTFUtilities::pictureToPNG(FTRichDocument::picture(4, 4)));
+    const QByteArray bodies[] = {
+        "a\\par\\par",
+        "{\\b a}\\par\\par b\\par",
+        "{\\i a}{\\b\\par}\\par{\\fs40\\par}\\par",
+        "\\tab\\par a\\tab\\par\\tab b\\par",
+        "{\\b\\tab}{\\i c}\\par{\\i\\tab}\\par",
+        "a{\\b }\\par{\\b\\f1 }\\par",
+        "{\\pict\\pngblip " + png + "}\\par x{\\pict\\pngblip " + png + "}\\par{\\b y}\\par\\par",
+    };
+    auto items = [&] {
+        QStringList out;
+        for (int i = 0; i < doc->getParagraphCount(); ++i) {
+            FTParagraph& p = *doc->getParagraph(i);
+            out << QStringLiteral("|");
+            for (int k = 0; k < p.getItemCount(); ++k) {
+                const FTObject& item = *p.getItem(k);
+                out << QStringLiteral("%1 \"%2\" %3%4 %5 %6")
+                           .arg(int(item.kind()))
+                           .arg(item.getText(false))
+                           .arg(item.look().bold ? "b" : "")
+                           .arg(item.look().italic ? "i" : "")
+                           .arg(item.look().font ? *item.look().font : QString())
+                           .arg(item.look().fontSize);
+            }
+        }
+        return out;
+    };
+    for (const QByteArray& body : bodies) {
+        doc->setRTF(rtf(body));
+        const QStringList read = items();
+        doc->compose();
+        EXPECT_EQ(items(), read) << body.left(60).constData();
+    }
 }
 
 TEST_F(FTRtfFormTest, TextTypedBesideATabTakesTheLookReadThere)

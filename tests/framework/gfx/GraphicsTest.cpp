@@ -531,6 +531,48 @@ TEST(Graphics, OverSomeoneElsesPainterKeepsItsState)
     EXPECT_EQ(Inked(image), (Box{2, 3, 4, 4}));
 }
 
+// Smoothing is the same whatever painter draws: a picture's own (begun
+// again after its image was read in between) or someone else's that was
+// given no hints.
+TEST(Graphics, DrawsAsSmoothlyOnEveryPainter)
+{
+    auto draw = [](Graphics& g, int part) {
+        g.SetForeColor(Black);
+        if (part != 2)
+            g.FillOval(3.5, 2.25, 21, 13);
+        if (part != 1) {
+            g.SetTextSize(11);
+            g.DrawString(QStringLiteral("Wave"), 4.25, 34.5);
+        }
+    };
+    Picture atOnce(40, 40, 32);
+    draw(atOnce.Graphics(), 0);
+    // Smoothed: edges of shades between the ink and the ground.
+    const QImage smooth = Native::Image(atOnce);
+    int shades = 0;
+    for (int y = 0; y < smooth.height(); ++y)
+        for (int x = 0; x < smooth.width(); ++x)
+            shades += qGray(smooth.pixel(x, y)) > 0 && qGray(smooth.pixel(x, y)) < 255;
+    EXPECT_GT(shades, 20);
+    Picture readBetween(40, 40, 32);
+    draw(readBetween.Graphics(), 1);
+    EXPECT_NE(Native::Image(readBetween), Native::Image(atOnce));
+    draw(readBetween.Graphics(), 2);
+    EXPECT_EQ(Native::Image(readBetween), Native::Image(atOnce));
+
+    QImage image(40, 40, Native::Image(atOnce).format());
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(painter.renderHints(), false);
+    {
+        Graphics g(painter, 40, 40);
+        draw(g, 0);
+    }
+    EXPECT_EQ(painter.renderHints(), QPainter::RenderHints());
+    painter.end();
+    EXPECT_EQ(image, Native::Image(atOnce));
+}
+
 } // namespace
 
 // A box sized to its text on the design's fonts holds it when this
