@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,7 +34,7 @@ using Places = QVarLengthArray<qint32, 512>;
 
 // The glyphs' places on the device (x, y) less the whole pixel the first
 // one starts in, which is `base`.
-Places PlacesOf(const std::vector<QGlyphRun>& runs, const QPointF& origin, const QTransform& device, QPoint& base)
+Places PlacesOf(const ShapedLine::Runs& runs, const QPointF& origin, const QTransform& device, QPoint& base)
 {
     Places places;
     for (const QGlyphRun& run : runs)
@@ -115,7 +116,7 @@ namespace {
 // by whole pixels; none when the glyphs would fall elsewhere within their
 // pixels (the sums of a move and a place do not always round alike) or
 // reach past the image's edge.
-std::shared_ptr<LineImage::Kept> Make(const QPainter& painter, const std::vector<QGlyphRun>& runs,
+std::shared_ptr<LineImage::Kept> Make(const QPainter& painter, const ShapedLine::Runs& runs,
                                       const QPointF& origin, const Look& look, const Places& places, QPoint base)
 {
     QRectF bounds;
@@ -175,7 +176,7 @@ std::shared_ptr<LineImage::Kept> Make(const QPainter& painter, const std::vector
 
 } // namespace
 
-bool LineImage::Draw(QPainter& painter, const std::vector<QGlyphRun>& runs, const QPointF& origin)
+bool LineImage::Draw(QPainter& painter, const ShapedLine::Runs& runs, const QPointF& origin)
 {
     const QTransform device = painter.deviceTransform();
     const QPen& pen = painter.pen();

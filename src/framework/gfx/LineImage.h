@@ -14,12 +14,12 @@
 // pixel; copied over the surface at a whole pixel's offset it leaves the
 // pixels the glyphs leave drawn there themselves, but where two glyphs of
 // the line cover the same pixel in part (a rounding of the last bit).
+#include "framework/gfx/ShapedLine.h"
+
 #include <QtGlobal>
 
 #include <memory>
-#include <vector>
 
-class QGlyphRun;
 class QPainter;
 class QPointF;
 
@@ -29,7 +29,7 @@ public:
     // Draws the runs, placed from the origin in the painter's coordinates,
     // from the image kept of them; answers false, drawing nothing, when
     // none is kept for these places: the caller draws the runs itself.
-    bool Draw(QPainter& painter, const std::vector<QGlyphRun>& runs, const QPointF& origin);
+    bool Draw(QPainter& painter, const ShapedLine::Runs& runs, const QPointF& origin);
     // Lets the image go; the line is kept again when drawn twice more.
     void Drop()
     {

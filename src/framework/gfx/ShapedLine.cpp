@@ -16,6 +16,6 @@ ShapedLine ShapedLine::Of(const QFont& font, const QString& text)
         return shaped;
     shaped.ascent = textLine.ascent();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    shaped.runs.assign(runs.begin(), runs.end());
+    shaped.runs.append(runs.constData(), runs.size());
     return shaped;
 }

@@ -44,10 +44,10 @@ QHash<LineKey, Shaped>& cache()
 
 // A line never drawn before is put together from its words where they
 // shape alike apart, else shaped whole.
-Shaped shape(const SurfaceFont& font, const QString& line)
+ShapedLine shape(const SurfaceFont& font, const QString& line)
 {
     std::optional<ShapedLine> pieces = ShapedPieces::Shape(font, line);
-    return Shaped{pieces ? std::move(*pieces) : ShapedLine::Of(font.LayoutFont(), line), LineImage()};
+    return pieces ? std::move(*pieces) : ShapedLine::Of(font.LayoutFont(), line);
 }
 
 } // namespace
@@ -68,11 +68,20 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
     }
     const LineKey key{surfaceFont.FaceId(), line};
     auto& lines = cache();
-    auto found = lines.find(key);
-    if (found == lines.end()) {
-        if (lines.size() >= CacheSize)
-            lines.clear();
-        found = lines.emplace(key, shape(surfaceFont, line));
+    if (lines.size() >= CacheSize && !lines.contains(key))
+        lines.clear();
+    // Found, or made empty and shaped in place: the line is hashed and
+    // looked for once.
+    const qsizetype kept = lines.size();
+    Shaped* found = &lines[key];
+    if (lines.size() != kept) {
+        try {
+            found->line = shape(surfaceFont, line);
+        } catch (...) {
+            // Not left kept as a line of no glyphs.
+            lines.remove(key);
+            throw;
+        }
     }
     // The runs are placed from the line's top-left corner.
     const QPointF origin(x, y - found->line.ascent);
