@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,10 @@ struct Pieces
 {
     KeptPieces pieces;
     QHash<quint64, Face> faces;
+    // A line's glyphs and places as they are put together, room kept from
+    // line to line: written in place, then copied into the run at once.
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> places;
 };
 
 Pieces& pieces()
@@ -443,11 +448,10 @@ std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line)
     Face& face = FaceFor(kept, font);
     if (!face.plain)
         return std::nullopt;
-    const qsizetype n = line.size();
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(n);
-    positions.reserve(n);
+    std::vector<quint32>& glyphs = kept.glyphs;
+    std::vector<QPointF>& places = kept.places;
+    glyphs.clear();
+    places.clear();
     const QStringView text(line);
     qint64 pen = 0; // where the last piece ended, in 1/64
     const bool whole = ForEachPiece(text, latin, [&](qsizetype start, qsizetype end, bool lead) {
@@ -464,11 +468,9 @@ std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line)
                 return false;
             from += joint.shift;
         }
-        for (size_t k = 0; k < piece.count; ++k) {
-            glyphs.append(piece.glyphs[k]);
-            positions.append(
-                QPointF(double(from + piece.places[2 * k]) / 64, double(piece.places[2 * k + 1]) / 64));
-        }
+        glyphs.insert(glyphs.end(), piece.glyphs, piece.glyphs + piece.count);
+        for (size_t k = 0; k < piece.count; ++k)
+            places.emplace_back(double(from + piece.places[2 * k]) / 64, double(piece.places[2 * k + 1]) / 64);
         pen = from + piece.advance;
         return true;
     });
@@ -478,8 +480,8 @@ std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line)
     shaped.ascent = face.ascent;
     QGlyphRun run;
     run.setRawFont(face.font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
+    run.setGlyphIndexes(QList<quint32>(glyphs.begin(), glyphs.end()));
+    run.setPositions(QList<QPointF>(places.begin(), places.end()));
     shaped.runs.push_back(std::move(run));
     return shaped;
 }
