@@ -1,9 +1,8 @@
 #include "framework/gfx/KeptPieces.h"
 
-#include <QHashFunctions>
-
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -34,7 +33,27 @@ void CopyIn(void* to, const void* from, size_t bytes)
 
 size_t qHash(const KeptPieces::Key& key, size_t seed)
 {
-    return qHashMulti(seed, key.face, key.lead, key.text);
+    // A piece is a word or so: its text is mixed in eight bytes at a time,
+    // a few instructions a word where Qt's string hash takes some hundred.
+    constexpr quint64 Mix = 0x9E3779B97F4A7C15ull;
+    const auto* bytes = reinterpret_cast<const char*>(key.text.data());
+    size_t left = size_t(key.text.size()) * sizeof(char16_t);
+    quint64 h = (quint64(seed) ^ key.face ^ (quint64(left) << 1 | (key.lead ? 1 : 0))) * Mix;
+    for (; left >= 8; bytes += 8, left -= 8) {
+        quint64 word;
+        std::memcpy(&word, bytes, 8);
+        h = (std::rotl(h, 5) ^ word) * Mix;
+    }
+    if (left) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes, left);
+        h = (std::rotl(h, 5) ^ word) * Mix;
+    }
+    // The low bits pick the cell: all bits have a say in them.
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 29;
+    return size_t(h);
 }
 
 std::optional<KeptPiece> KeptPieces::Find(const Key& key) const
