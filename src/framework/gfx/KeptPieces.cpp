@@ -1,9 +1,8 @@
 #include "framework/gfx/KeptPieces.h"
 
-#include <QHashFunctions>
-
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -34,7 +33,27 @@ void CopyIn(void* to, const void* from, size_t bytes)
 
 size_t qHash(const KeptPieces::Key& key, size_t seed)
 {
-    return qHashMulti(seed, key.face, key.lead, key.text);
+    // A piece is a word or so: its text is mixed in eight bytes at a time,
+    // a few instructions a word where Qt's string hash takes some hundred.
+    constexpr quint64 Mix = 0x9E3779B97F4A7C15ull;
+    const auto* bytes = reinterpret_cast<const char*>(key.text.data());
+    size_t left = size_t(key.text.size()) * sizeof(char16_t);
+    quint64 h = (quint64(seed) ^ key.face ^ (quint64(left) << 1 | (key.lead ? 1 : 0))) * Mix;
+    for (; left >= 8; bytes += 8, left -= 8) {
+        quint64 word;
+        std::memcpy(&word, bytes, 8);
+        h = (std::rotl(h, 5) ^ word) * Mix;
+    }
+    if (left) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes, left);
+        h = (std::rotl(h, 5) ^ word) * Mix;
+    }
+    // The low bits pick the cell: all bits have a say in them.
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 29;
+    return size_t(h);
 }
 
 std::optional<KeptPiece> KeptPieces::Find(const Key& key) const
@@ -62,7 +81,7 @@ void KeptPieces::Prefetch(std::span<const Key> keys) const
         for (size_t k = 0; k < n; ++k)
             if (const Cell& cell = cells[hashes[k] & mask]; cell.at && cell.hash == hashes[k]) {
                 // Its head and text, and its first glyphs.
-                const auto* record = reinterpret_cast<const char*>(store.data() + cell.at - 1);
+                const auto* record = reinterpret_cast<const char*>(RecordAt(cell.at - 1));
                 __builtin_prefetch(record);
                 __builtin_prefetch(record + 64);
             }
@@ -72,17 +91,23 @@ void KeptPieces::Prefetch(std::span<const Key> keys) const
 KeptPiece KeptPieces::Keep(const Key& key, std::span<const quint32> glyphs, std::span<const qint32> places,
                            qint64 advance, bool plain)
 {
-    if (count >= MostPieces || cells.size() * sizeof(Cell) + store.size() * sizeof(quint32) >= MostBytes)
+    if (count >= MostPieces || cells.size() * sizeof(Cell) + blocks.size() * BlockUnits * sizeof(quint32) >= MostBytes)
         Clear();
     if ((count + 1) * 8 > cells.size() * 7)
         Grow();
     const size_t hash = qHash(key);
     // A piece kept again takes its cell over.
     const size_t existing = RecordOf(key, hash);
-    const size_t at = store.size();
     const size_t length = size_t(key.text.size());
-    store.resize(at + HeadUnits + TextUnits(length) + glyphs.size() * 3);
-    quint32* record = store.data() + at;
+    const size_t units = HeadUnits + TextUnits(length) + glyphs.size() * 3;
+    Q_ASSERT(units <= BlockUnits);
+    if (blocks.empty() || used + units > BlockUnits) {
+        blocks.push_back(std::make_unique_for_overwrite<quint32[]>(BlockUnits));
+        used = 0;
+    }
+    const size_t at = (blocks.size() - 1) * BlockUnits + used;
+    used += units;
+    quint32* record = blocks.back().get() + at % BlockUnits;
     std::memcpy(record, &key.face, sizeof(quint64));
     std::memcpy(record + 2, &advance, sizeof(qint64));
     record[4] = quint32(length) | quint32(glyphs.size()) << 16;
@@ -104,7 +129,8 @@ void KeptPieces::Clear()
 {
     cells.assign(cells.size(), Cell{});
     count = 0;
-    store.clear();
+    blocks.clear();
+    used = 0;
 }
 
 size_t KeptPieces::RecordOf(const Key& key, size_t hash) const
@@ -116,7 +142,7 @@ size_t KeptPieces::RecordOf(const Key& key, size_t hash) const
         if (cells[cell].hash != quint32(hash))
             continue;
         const size_t at = cells[cell].at - 1;
-        const quint32* record = store.data() + at;
+        const quint32* record = RecordAt(at);
         quint64 face;
         std::memcpy(&face, record, sizeof(quint64));
         if (face == key.face && (record[4] & 0xFFFF) == length && bool(record[5] & 1) == key.lead
@@ -128,7 +154,7 @@ size_t KeptPieces::RecordOf(const Key& key, size_t hash) const
 
 KeptPiece KeptPieces::Read(size_t at) const
 {
-    const quint32* record = store.data() + at;
+    const quint32* record = RecordAt(at);
     KeptPiece piece;
     std::memcpy(&piece.advance, record + 2, sizeof(qint64));
     piece.count = record[4] >> 16;
