@@ -70,6 +70,10 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
     auto& lines = cache();
     if (lines.size() >= CacheSize && !lines.contains(key))
         lines.clear();
+    // Room for all the lines it keeps at once: grown step by step it would
+    // move every line kept so far at each step.
+    if (lines.capacity() < CacheSize)
+        lines.reserve(CacheSize);
     // Found, or made empty and shaped in place: the line is hashed and
     // looked for once.
     const qsizetype kept = lines.size();
