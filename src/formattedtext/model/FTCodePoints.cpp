@@ -51,19 +51,16 @@ QString toQString(const FTText& s)
 int length(const QString& s)
 {
     int n = 0;
-    for (int i = 0; i < s.size(); ++i) {
-        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
-            ++i;
+    for (qsizetype i = 0; i < s.size(); i += unitsAt(s, i))
         ++n;
-    }
     return n;
 }
 
 int find(const QString& text, int from, const QString& what)
 {
-    int unit = 0;
+    qsizetype unit = 0;
     for (int i = 1; i < from && unit < text.size(); ++i)
-        unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
+        unit += unitsAt(text, unit);
     const int found = int(text.indexOf(what, unit, Qt::CaseInsensitive));
     return found < 0 ? 0 : length(text.left(found)) + 1;
 }

@@ -68,6 +68,13 @@ QString toQString(const char32_t* s, size_t length);
 // Number of code points of a QString.
 int length(const QString& s);
 
+// The UTF-16 units of the character that starts at unit `at`: two for a
+// surrogate pair, else one (a lone surrogate counts as a character).
+inline int unitsAt(QStringView text, qsizetype at)
+{
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
 // Characters (1-based, inclusive) of a UTF-32 text as a QString; clamped.
 QString mid(const FTText& s, int first, int last);
 

@@ -1,5 +1,6 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
 
+#include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTTextPieces.h"
 
 #include <algorithm>
@@ -318,7 +319,7 @@ private:
         const QStringView t = view();
         qsizetype at = piece.unit;
         for (int c = piece.character; c < character && at < t.size(); ++c)
-            at += t[at].isHighSurrogate() && at + 1 < t.size() && t[at + 1].isLowSurrogate() ? 2 : 1;
+            at += FTCodePoints::unitsAt(t, at);
         return at;
     }
 

@@ -1,5 +1,7 @@
 #include "formattedtext/model/FTTextMeasurer.h"
 
+#include "formattedtext/model/FTCodePoints.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -22,11 +24,8 @@ private:
     // Where a character starts, in UTF-16 units (the text's end past it).
     qsizetype unitOf(int character)
     {
-        while (int(starts.size()) <= character && starts.back() < text.size()) {
-            const qsizetype at = starts.back();
-            const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-            starts.push_back(at + (pair ? 2 : 1));
-        }
+        while (int(starts.size()) <= character && starts.back() < text.size())
+            starts.push_back(starts.back() + FTCodePoints::unitsAt(text, starts.back()));
         return character <= 0 ? 0 : starts[std::min(size_t(character), starts.size() - 1)];
     }
 

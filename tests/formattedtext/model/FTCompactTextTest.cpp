@@ -51,3 +51,32 @@ TEST(FTCompactText, CopiesMovesAndPartsKeepTheTextOnBothSidesOfTheInPlaceBorder)
         }
     }
 }
+
+// A surrogate pair is one character and a lone surrogate is one too, for
+// counting and for finding alike: a find's position counts what length
+// counts before it.
+TEST(FTCodePoints, CountsAndFindsByCharactersWhateverTheSurrogates)
+{
+    const QChar high(0xD83D);
+    const QString pair = QStringLiteral("😀");
+    const struct
+    {
+        QString text;
+        int length;
+        int foundFromStart; // the 1-based position of "b"
+        int foundFromThird;
+    } cases[] = {
+        {QStringLiteral("a") + pair + QStringLiteral("b"), 3, 3, 3},
+        {QStringLiteral("a") + high + QStringLiteral("b"), 3, 3, 3},
+        {pair + high + QStringLiteral("xb"), 4, 4, 4},
+        {QStringLiteral("ab") + pair + QStringLiteral("b"), 4, 2, 4},
+        {QStringLiteral("a") + high + QStringLiteral("bcb"), 5, 3, 3},
+        {high + pair + QStringLiteral("cb"), 4, 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(FTCodePoints::length(c.text), c.length);
+        EXPECT_EQ(FTCodePoints::find(c.text, 1, QStringLiteral("b")), c.foundFromStart);
+        EXPECT_EQ(FTCodePoints::find(c.text, 3, QStringLiteral("b")), c.foundFromThird);
+    }
+}
