@@ -295,6 +295,38 @@ public:
                               text.mid(unitOf(*(first), from), unitOf(*first, to) - unitOf(*first, from)));
     }
 
+    std::optional<int> endAtWord(int from, int32_t room) override
+    {
+        if (text.isEmpty())
+            return std::nullopt;
+        walkPast(from + 1);
+        const auto first = startingBefore(from + 1);
+        if (first->character != from)
+            return std::nullopt;
+        // The first piece whose end reaches the room.
+        size_t k = size_t(first - pieces.begin());
+        int end = endOf(k);
+        for (; width(from, end) < room; end = endOf(++k))
+            if (end >= character && walked)
+                return std::nullopt; // the whole stretch fits: not asked
+        const int start = pieces[k].character;
+        // A piece the margin falls in that starts the line is cut inside
+        // it; pieces cut from a very long word or stretch of blanks are no
+        // words with their blanks.
+        const QStringView t = view();
+        if (start == from || width(from, end) == room || t[pieces[k].unit - 1] != u' ' || t[pieces[k].unit] == u' '
+            || (k + 1 < pieces.size() && t[pieces[k + 1].unit] == u' '))
+            return std::nullopt;
+        int letters = end;
+        while (letters > start && t[unitOf(pieces[k], letters - 1)] == u' ')
+            --letters;
+        const double lettersWidth = width(from, letters);
+        if (lettersWidth == room)
+            return std::nullopt;
+        // The word fits without its blanks: the line takes them too.
+        return lettersWidth < room ? end : start;
+    }
+
 private:
     struct Piece
     {
@@ -321,6 +353,15 @@ private:
         for (int c = piece.character; c < character && at < t.size(); ++c)
             at += FTCodePoints::unitsAt(t, at);
         return at;
+    }
+
+    // Where piece k ends, in characters: where the next one starts, or the
+    // text's end. Walks as far as that.
+    int endOf(size_t k)
+    {
+        while (k + 1 >= pieces.size() && !walked)
+            walkPast(character + 1);
+        return k + 1 < pieces.size() ? pieces[k + 1].character : character;
     }
 
     // The width of the first characters at the reference size.

@@ -411,6 +411,8 @@ int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)
     double total = getWidth(start, n, 1.0, 0);
     FTTextMeasurer::Beginnings& stretch = stretches();
     const int from = std::max(start, 1) - 1;
+    if (const std::optional<int> end = stretch.endAtWord(from, width))
+        return std::max(*end, start);
     auto w = [&](int last) { return stretch.width(from, last); };
     int i = start;
     if (total > 0)

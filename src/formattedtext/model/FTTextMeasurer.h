@@ -4,7 +4,9 @@
 // Sizes are in points; one point is one unit at scale 1.
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 struct FTTextFont
 {
@@ -27,6 +29,16 @@ public:
         virtual ~Beginnings() = default;
         double width(int characters) { return width(0, characters); }
         virtual double width(int from, int to) = 0;
+        // Where a line of at most `room` that starts after the first `from`
+        // characters ends, found without measuring beginnings inside its
+        // words: the line ends with the last word that fits (its blanks may
+        // reach past the margin) or before the word the margin falls in,
+        // and the stretch's width grows with every character, so that only
+        // the widths of whole words tell where. Nothing when they do not
+        // tell (a line that starts inside a word, a word the margin falls in
+        // that starts it, a word or a stretch exactly as wide as the room);
+        // the caller then searches character by character.
+        virtual std::optional<int> endAtWord(int /*from*/, int32_t /*room*/) { return std::nullopt; }
     };
 
     virtual ~FTTextMeasurer() = default;

@@ -1,11 +1,13 @@
 // The measurer adds up remembered widths of words where the framework
 // measures whole stretches of text; letters must lay out exactly as when
-// every stretch was measured whole: the same line breaks, heights and pages
-// for the layout tests' letter, a generated letter, and the letters other
-// word processors wrote. And a paragraph of any length is wrapped: no
-// length is laid out as one line running off the page.
+// every stretch was measured whole and every line end searched character by
+// character: the same line breaks, heights and pages for the layout tests'
+// letter, generated letters, and the letters other word processors wrote.
+// And a paragraph of any length is wrapped: no length is laid out as one
+// line running off the page.
 #include "FTTestSupport.h"
 
+#include "../../../bench/VariedLetter.h"
 #include "FTLayoutOf.h"
 #include "FTRichDocument.h"
 #include "formattedtext/model/FTQtTextMeasurer.h"
@@ -86,6 +88,15 @@ TEST_F(FTPieceMeasureLayoutTest, TheLayoutTestsLetterLaysOutAsMeasuredWhole)
 TEST_F(FTPieceMeasureLayoutTest, AGeneratedLetterLaysOutAsMeasuredWhole)
 {
     const QByteArray letter = FTLayoutOf::generatedLetter(400);
+    expectLaidOutAsWhole([&](FTDocument& d, FTHost&) { d.setRTF(letter); });
+}
+
+// The benchmarks' letter of varied words, fonts, sizes, tabs and pictures:
+// line ends found from the widths of whole words fall where the search
+// character by character puts them.
+TEST_F(FTPieceMeasureLayoutTest, TheVariedLetterLaysOutAsMeasuredWhole)
+{
+    const QByteArray letter = VariedLetter::Generate(150000);
     expectLaidOutAsWhole([&](FTDocument& d, FTHost&) { d.setRTF(letter); });
 }
 
