@@ -106,7 +106,7 @@ bool FTObject::isSame(const FTObject&) const
     return true;
 }
 
-int32_t FTObject::seekEndPosition(int32_t, int32_t)
+int32_t FTObject::seekEndPosition(int32_t, int32_t, bool)
 {
     return 0;
 }

@@ -66,8 +66,10 @@ public:
     virtual bool isMonolithic() const { return true; }
     virtual bool isResizable() const { return false; }
     virtual bool isSame(const FTObject& other) const;
-    // The last index from `start` that fits into `width` points.
-    virtual int32_t seekEndPosition(int32_t start, int32_t width);
+    // The last index from `start` that fits into `width` points;
+    // `blankBefore`: a blank stands before the item on its line, so that a
+    // line may end before the item's first word.
+    virtual int32_t seekEndPosition(int32_t start, int32_t width, bool blankBefore = false);
     // Empties measurement caches.
     virtual void reset() {}
     // Debugging listing: appends the item's lines.

@@ -28,7 +28,7 @@ public:
     std::shared_ptr<FTObject> clone() const override;
     int32_t getLength() const override { return hasDisplay ? 1 : 0; }
     bool isResizable() const override { return true; }
-    int32_t seekEndPosition(int32_t, int32_t) override { return 0; }
+    int32_t seekEndPosition(int32_t, int32_t, bool) override { return 0; }
     void changeStyle(int which, bool on) override;
     void dump(QStringList& lines) const override;
     void getXML(XmlDocument& document, XmlElement& parent) override;

@@ -295,7 +295,7 @@ public:
                               text.mid(unitOf(*(first), from), unitOf(*first, to) - unitOf(*first, from)));
     }
 
-    std::optional<int> endAtWord(int from, int32_t room) override
+    std::optional<int> endAtWord(int from, int32_t room, bool blankBefore) override
     {
         if (text.isEmpty())
             return std::nullopt;
@@ -314,7 +314,8 @@ public:
         // it; pieces cut from a very long word or stretch of blanks are no
         // words with their blanks.
         const QStringView t = view();
-        if (start == from || width(from, end) == room || t[pieces[k].unit - 1] != u' ' || t[pieces[k].unit] == u' '
+        const bool afterBlank = start == 0 ? blankBefore : start > from && t[pieces[k].unit - 1] == u' ';
+        if (!afterBlank || width(from, end) == room || t[pieces[k].unit] == u' '
             || (k + 1 < pieces.size() && t[pieces[k + 1].unit] == u' '))
             return std::nullopt;
         int letters = end;

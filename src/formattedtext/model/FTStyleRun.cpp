@@ -400,7 +400,7 @@ double FTStyleRun::measureWidth(int first, int last, double scale)
     return partialWidths->pieces->width(measurer, font, runText, first, last);
 }
 
-int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)
+int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width, bool blankBefore)
 {
     if (width <= 0)
         return start;
@@ -411,7 +411,7 @@ int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width)
     double total = getWidth(start, n, 1.0, 0);
     FTTextMeasurer::Beginnings& stretch = stretches();
     const int from = std::max(start, 1) - 1;
-    if (const std::optional<int> end = stretch.endAtWord(from, width))
+    if (const std::optional<int> end = stretch.endAtWord(from, width, blankBefore && from == 0))
         return std::max(*end, start);
     auto w = [&](int last) { return stretch.width(from, last); };
     int i = start;

@@ -65,7 +65,7 @@ public:
     bool isEmpty(bool lengthOnly) const override;
     bool isMonolithic() const override { return false; }
     bool isSame(const FTObject& other) const override;
-    int32_t seekEndPosition(int32_t start, int32_t width) override;
+    int32_t seekEndPosition(int32_t start, int32_t width, bool blankBefore = false) override;
     void reset() override;
     // Its paragraph is composed: the stretches its line breaks measured are
     // not asked again, and a letter holds tens of thousands of runs. A long

@@ -15,7 +15,7 @@ public:
     QString getText(bool) const override { return QStringLiteral("\t"); }
     using FTObject::getText;
     // A tab always stays on the line it starts.
-    int32_t seekEndPosition(int32_t, int32_t) override { return 1; }
+    int32_t seekEndPosition(int32_t, int32_t, bool) override { return 1; }
     // An "FTTab" element with the item attributes; its stop comes from layout.
     void getXML(XmlDocument& document, XmlElement& parent) override;
     // One group holding the attributes and a tab character.
