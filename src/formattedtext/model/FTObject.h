@@ -67,8 +67,8 @@ public:
     virtual bool isResizable() const { return false; }
     virtual bool isSame(const FTObject& other) const;
     // The last index from `start` that fits into `width` points;
-    // `blankBefore`: a blank stands before the item on its line, so that a
-    // line may end before the item's first word.
+    // `blankBefore`: a blank (or a tab or a picture) stands before the item
+    // on its line, so that a line may end before the item's first word.
     virtual int32_t seekEndPosition(int32_t start, int32_t width, bool blankBefore = false);
     // Empties measurement caches.
     virtual void reset() {}

@@ -190,9 +190,10 @@ void FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, do
             } else {
                 // The room left is rounded down: widths are fractional, and a
                 // line rounded up would reach past the margin.
-                const FTObject& previous = *items[size_t(i) - 1];
-                const bool blankBefore = previous.kind() == FTObject::Kind::StyleRun && previous.getLength() > 0
-                    && static_cast<const FTStyleRun&>(previous).text()[size_t(previous.getLength()) - 1] == U' ';
+                // What a line's end is trimmed back to (trimEndPosition).
+                const FTText& t = textWithPictures();
+                const int before = item->getStartPosition() - 2;
+                const bool blankBefore = before >= 0 && before < int(t.size()) && isSpace(t[size_t(before)]);
                 endOffset = item->seekEndPosition(1, int32_t(std::floor(x - w)), blankBefore);
                 if (endOffset == 0) {
                     endItem = i - 1;

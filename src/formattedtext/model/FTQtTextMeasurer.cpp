@@ -301,9 +301,9 @@ public:
             return std::nullopt;
         walkPast(from + 1);
         const auto first = startingBefore(from + 1);
-        if (first->character != from)
-            return std::nullopt;
-        // The first piece whose end reaches the room.
+        // The first piece whose end reaches the room (a line may start
+        // inside a piece: at the blanks a line ended before, or inside a
+        // word cut).
         size_t k = size_t(first - pieces.begin());
         int end = endOf(k);
         for (; width(from, end) < room; end = endOf(++k))
@@ -311,15 +311,16 @@ public:
                 return std::nullopt; // the whole stretch fits: not asked
         const int start = pieces[k].character;
         // A piece the margin falls in that starts the line is cut inside
-        // it; pieces cut from a very long word or stretch of blanks are no
+        // it: the line may end before it only after a blank on the line.
+        // Pieces cut from a very long word or stretch of blanks are no
         // words with their blanks.
         const QStringView t = view();
-        const bool afterBlank = start == 0 ? blankBefore : start > from && t[pieces[k].unit - 1] == u' ';
+        const bool afterBlank = start > from ? t[pieces[k].unit - 1] == u' ' : start == 0 && blankBefore;
         if (!afterBlank || width(from, end) == room || t[pieces[k].unit] == u' '
             || (k + 1 < pieces.size() && t[pieces[k + 1].unit] == u' '))
             return std::nullopt;
         int letters = end;
-        while (letters > start && t[unitOf(pieces[k], letters - 1)] == u' ')
+        while (letters > start && blanks(letters - 1, letters))
             --letters;
         const double lettersWidth = width(from, letters);
         if (lettersWidth == room)
@@ -354,6 +355,17 @@ private:
         for (int c = piece.character; c < character && at < t.size(); ++c)
             at += FTCodePoints::unitsAt(t, at);
         return at;
+    }
+
+    // Whether the characters from `first` up to `end` are all blanks.
+    bool blanks(int first, int end) const
+    {
+        const auto piece = startingBefore(first + 1);
+        const QStringView t = view();
+        for (qsizetype u = unitOf(*piece, first), last = unitOf(*piece, end); u < last; ++u)
+            if (t[u] != u' ')
+                return false;
+        return true;
     }
 
     // Where piece k ends, in characters: where the next one starts, or the

@@ -411,7 +411,7 @@ int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width, bool blankBefo
     double total = getWidth(start, n, 1.0, 0);
     FTTextMeasurer::Beginnings& stretch = stretches();
     const int from = std::max(start, 1) - 1;
-    if (const std::optional<int> end = stretch.endAtWord(from, width, blankBefore && from == 0))
+    if (const std::optional<int> end = stretch.endAtWord(from, width, blankBefore))
         return std::max(*end, start);
     auto w = [&](int last) { return stretch.width(from, last); };
     int i = start;

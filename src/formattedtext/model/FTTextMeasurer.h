@@ -34,11 +34,11 @@ public:
         // words: the line ends with the last word that fits (its blanks may
         // reach past the margin) or before the word the margin falls in,
         // and the stretch's width grows with every character, so that only
-        // the widths of whole words tell where. `blankBefore`: a blank ends
-        // the line before the text, so that the line may end before its
-        // first word. Nothing when the words do not tell (a line that starts
-        // inside a word, a word the margin falls in that starts the line, a
-        // word or a stretch exactly as wide as the room); the caller then
+        // the widths of whole words tell where. `blankBefore`: a blank on
+        // the line stands before the text, so that a line that starts with
+        // the text may end before its first word. Nothing when the words do
+        // not tell (a word the margin falls in that starts the line, a word
+        // or a stretch exactly as wide as the room); the caller then
         // searches character by character.
         virtual std::optional<int> endAtWord(int /*from*/, int32_t /*room*/, bool /*blankBefore*/)
         {
