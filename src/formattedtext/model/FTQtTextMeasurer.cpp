@@ -300,29 +300,46 @@ public:
         if (text.isEmpty())
             return std::nullopt;
         walkPast(from + 1);
-        const auto first = startingBefore(from + 1);
-        // The first piece whose end reaches the room (a line may start
-        // inside a piece: at the blanks a line ended before, or inside a
-        // word cut).
-        size_t k = size_t(first - pieces.begin());
+        size_t k = size_t(startingBefore(from + 1) - pieces.begin());
         int end = endOf(k);
-        for (; width(from, end) < room; end = endOf(++k))
+        // The widths from `from` are what the pieces add up to, as width()
+        // sums them, less what stands before the line: the pieces before
+        // the one it starts at, or, where it starts inside one (at the
+        // blanks a line ended before, or inside a word cut), all up to that
+        // piece's end less the part of it the line starts with.
+        const QStringView t = view();
+        const double origin = pieces[k].character == from
+            ? pieces[k].before
+            : sumAt(k) - measurer.pieceWidth(entry, t.mid(unitOf(pieces[k], from), endUnit(k) - unitOf(pieces[k], from)));
+        auto widthTo = [&](size_t piece) { return (sumAt(piece) - origin) * scale; };
+        // The first piece whose end reaches the room.
+        for (; widthTo(k) < room; end = endOf(++k))
             if (end >= character && walked)
                 return std::nullopt; // the whole stretch fits: not asked
-        const int start = pieces[k].character;
         // A piece the margin falls in that starts the line is cut inside
         // it: the line may end before it only after a blank on the line.
         // Pieces cut from a very long word or stretch of blanks are no
         // words with their blanks.
-        const QStringView t = view();
+        const int start = pieces[k].character;
         const bool afterBlank = start > from ? t[pieces[k].unit - 1] == u' ' : start == 0 && blankBefore;
-        if (!afterBlank || width(from, end) == room || t[pieces[k].unit] == u' '
+        if (!afterBlank || widthTo(k) == room || t[pieces[k].unit] == u' '
             || (k + 1 < pieces.size() && t[pieces[k + 1].unit] == u' '))
             return std::nullopt;
-        int letters = end;
-        while (letters > start && blanks(letters - 1, letters))
-            --letters;
-        const double lettersWidth = width(from, letters);
+        // The word without its blanks: the piece less the blanks and the
+        // joint of its last letter with the first of them (the kerning
+        // across them), as shaping the letters alone measures them.
+        double letters = sumAt(k);
+        qsizetype lettersEnd = endUnit(k);
+        while (t[lettersEnd - 1] == u' ')
+            --lettersEnd;
+        if (lettersEnd < endUnit(k)) {
+            char32_t last = t[lettersEnd - 1].unicode();
+            if (QChar::isLowSurrogate(last) && lettersEnd - 2 >= pieces[k].unit && t[lettersEnd - 2].isHighSurrogate())
+                last = QChar::surrogateToUcs4(t[lettersEnd - 2], t[lettersEnd - 1]);
+            letters -= measurer.jointWidth(entry, last, U' ')
+                + measurer.pieceWidth(entry, t.mid(lettersEnd, endUnit(k) - lettersEnd));
+        }
+        const double lettersWidth = (letters - origin) * scale;
         if (lettersWidth == room)
             return std::nullopt;
         // The word fits without its blanks: the line takes them too.
@@ -357,23 +374,23 @@ private:
         return at;
     }
 
-    // Whether the characters from `first` up to `end` are all blanks.
-    bool blanks(int first, int end) const
+    // The sum of the pieces and joints up to the end of piece k, whose end
+    // is found (endOf).
+    double sumAt(size_t k) const
     {
-        const auto piece = startingBefore(first + 1);
-        const QStringView t = view();
-        for (qsizetype u = unitOf(*piece, first), last = unitOf(*piece, end); u < last; ++u)
-            if (t[u] != u' ')
-                return false;
-        return true;
+        return k + 1 < pieces.size() ? pieces[k + 1].before - pieces[k + 1].joint : pieces[k].before + lastWidth;
     }
+
+    // Where piece k ends, in UTF-16 units, once found.
+    qsizetype endUnit(size_t k) const { return k + 1 < pieces.size() ? pieces[k + 1].unit : view().size(); }
 
     // Where piece k ends, in characters: where the next one starts, or the
     // text's end. Walks as far as that.
     int endOf(size_t k)
     {
+        // A piece is a word or so: a few characters walked at a time.
         while (k + 1 >= pieces.size() && !walked)
-            walkPast(character + 1);
+            walkPast(character + 16);
         return k + 1 < pieces.size() ? pieces[k + 1].character : character;
     }
 

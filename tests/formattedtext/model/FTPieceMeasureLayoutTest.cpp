@@ -100,6 +100,23 @@ TEST_F(FTPieceMeasureLayoutTest, TheVariedLetterLaysOutAsMeasuredWhole)
     expectLaidOutAsWhole([&](FTDocument& d, FTHost&) { d.setRTF(letter); });
 }
 
+// Capitals that kern with the blank after them (A, L, P, T, V, W, Y in
+// Times and Arial, bold and italic) end the words, and the right indent
+// moves the margin across the words a twip at a time: a word without its
+// blanks is as wide as its letters shaped alone, kerning and all.
+TEST_F(FTPieceMeasureLayoutTest, WordsEndingInKernedCapitalsEndLinesAsMeasuredWhole)
+{
+    for (const char* font : {"Times New Roman", "Arial"})
+        for (const char* style : {"", "\\b", "\\i"}) {
+            QByteArray letter = QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 ") + font + ";}}";
+            for (int indent = 0; indent < 1400; indent += 7)
+                letter += "\\pard\\ri" + QByteArray::number(indent) + "\\f0\\fs40" + style
+                    + " SPA TALL STOP PAT SAY PAL TOPAY VAW SAW OPAL TRAY WAY CAP ALP TRAP YAY SLAW\\par";
+            SCOPED_TRACE(std::string(font) + style);
+            expectLaidOutAsWhole([&](FTDocument& d, FTHost&) { d.setRTF(letter + "}"); });
+        }
+}
+
 TEST_F(FTPieceMeasureLayoutTest, ForeignLettersLayOutAsMeasuredWhole)
 {
     const auto letters = foreignLetters();
