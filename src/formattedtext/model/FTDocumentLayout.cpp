@@ -4,6 +4,7 @@
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTStyleRun.h"
 
 #include <algorithm>
 #include <atomic>
@@ -31,10 +32,10 @@ constexpr double minimumTextExtent = 1.0 / 72.0;
 // on the calling thread alone.
 constexpr size_t paragraphsPerThread = 64;
 // A letter met for the first time is shaped word by word, and every shaping
-// takes Qt's one font-database lock: past four threads opening the letter
-// gains nothing, while each thread maps every font file again (a couple of
-// megabytes resident each) and makes its fonts anew, which a letter of a
-// few hundred pages pays more for than it gains.
+// takes Qt's one font-database lock: past four threads shaping a letter
+// gains nothing, while each thread maps the font files of the faces it
+// shapes again and makes its fonts anew, which a letter of a few hundred
+// pages pays more for than it gains.
 constexpr unsigned maximumThreads = 4;
 // Paragraphs a thread takes at a time.
 constexpr size_t paragraphsPerTake = 8;
@@ -71,10 +72,24 @@ size_t threadsFor(size_t paragraphs)
 void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
 {
     FTTextMeasurer& shared = FTUtilities::measurer();
+    const size_t threadCount = threadsFor(paragraphs.size());
+    // What the threads will measure, measured first: a thread that
+    // composes then seldom shapes text itself.
+    if (threadCount > 1)
+        shared.measureAhead(
+            [&](const FTTextMeasurer::EachText& each) {
+                for (FTParagraph* p : paragraphs)
+                    if (p->isDirty())
+                        for (const FTObjectPtr& item : p->getItems())
+                            if (item->kind() == FTObject::Kind::StyleRun) {
+                                auto& run = static_cast<FTStyleRun&>(*item);
+                                each(FTUtilities::getRunFont(run, 1.0), run.text());
+                            }
+            },
+            unsigned(threadCount));
     // One measurer for each thread, this one's included: the shared
     // measurer is only read while they measure.
     std::vector<std::shared_ptr<FTTextMeasurer>> measurers;
-    const size_t threadCount = threadsFor(paragraphs.size());
     for (size_t i = 0; threadCount > 1 && i < threadCount; ++i) {
         auto own = shared.forAnotherThread();
         if (!own)

@@ -111,6 +111,7 @@ public:
     // Items.
     int getItemCount() const { return int(items.size()); }
     FTObjectPtr getItem(int index) const;
+    const std::vector<FTObjectPtr>& getItems() const { return items; }
     // The items its lines were composed from, in order: a line reads its
     // stretch of them, so a change of the list keeps them until the
     // paragraph composes again (a caret placed meanwhile is measured on the

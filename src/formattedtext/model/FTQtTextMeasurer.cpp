@@ -188,7 +188,7 @@ double FTQtTextMeasurer::jointWidth(FontEntry& e, char32_t before, char32_t at)
             if (auto found = f.known->joints.find(key); found != f.known->joints.end())
                 return found->second;
     }
-    const double w = shared && known ? sharedJoint(e, before, at) : measuredJoint(e, before, at);
+    const double w = shared && known ? sharedJoint(e, before, at) : measuredJoint(fontOf(e), before, at);
     if (afterBlank)
         *afterBlank = w;
     else
@@ -196,10 +196,9 @@ double FTQtTextMeasurer::jointWidth(FontEntry& e, char32_t before, char32_t at)
     return w;
 }
 
-double FTQtTextMeasurer::measuredJoint(FontEntry& e, char32_t before, char32_t at)
+double FTQtTextMeasurer::measuredJoint(const SurfaceFont& font, char32_t before, char32_t at)
 {
     const QString first = QString::fromUcs4(&before, 1), second = QString::fromUcs4(&at, 1);
-    const SurfaceFont& font = fontOf(e);
     return font.Advance(QString(first + second)) - font.Advance(first) - font.Advance(second);
 }
 
@@ -212,7 +211,7 @@ double FTQtTextMeasurer::sharedJoint(FontEntry& e, char32_t before, char32_t at)
             return found->second;
     }
     // Measured outside the lock, as a piece is.
-    const double w = measuredJoint(e, before, at);
+    const double w = measuredJoint(fontOf(e), before, at);
     const std::lock_guard locked(shared->jointsLock);
     shared->joints.emplace(key, w);
     return w;
@@ -221,49 +220,28 @@ double FTQtTextMeasurer::sharedJoint(FontEntry& e, char32_t before, char32_t at)
 double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 {
     FontEntry& e = entry(textFont);
-    const QStringView view(text);
-    const qsizetype n = view.size();
     // The pieces are cut a batch at a time and their cells asked of memory
     // before any is looked up: a line's pieces lie far apart in a table of
     // megabytes, and their misses then overlap instead of following one
     // another. They are summed in the same order as met.
-    struct Cut
-    {
-        QStringView piece;
-        uint32_t hash = 0;
-        bool joined = false; // followed by the joint of `before` and `at`
-        char32_t before = 0, at = 0;
-    };
     constexpr int Batch = 16;
-    std::array<Cut, Batch> cuts;
+    std::array<FTTextPieces::Cutter::Cut, Batch> cuts;
+    std::array<uint32_t, Batch> hashes;
+    FTTextPieces::Cutter cutter(text);
     double total = 0;
-    qsizetype pieceStart = 0;
-    char32_t before = 0;
-    for (qsizetype i = 0; i < n || pieceStart < n;) {
+    for (;;) {
         int cut = 0;
-        for (; i < n && cut < Batch;) {
-            char32_t c = view[i].unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < n && view[i + 1].isLowSurrogate())
-                c = QChar::surrogateToUcs4(view[i], view[i + 1]);
-            if (i > pieceStart && FTTextPieces::startsPiece(before, c, int(i - pieceStart))) {
-                cuts[size_t(cut++)] = Cut{view.mid(pieceStart, i - pieceStart), 0, true, before, c};
-                pieceStart = i;
-            }
-            before = c;
-            i += FTTextPieces::units(c);
-        }
-        if (i >= n && cut < Batch && n > pieceStart) {
-            cuts[size_t(cut++)] = Cut{view.mid(pieceStart)};
-            pieceStart = n;
+        while (cut < Batch && cutter.next(cuts[size_t(cut)]))
+            ++cut;
+        if (cut == 0)
+            break;
+        for (int k = 0; k < cut; ++k) {
+            hashes[size_t(k)] = FTPieceWidths::hashOf(cuts[size_t(k)].piece);
+            pieceWidths.prefetch(hashes[size_t(k)], e.face->number);
         }
         for (int k = 0; k < cut; ++k) {
-            Cut& c = cuts[size_t(k)];
-            c.hash = FTPieceWidths::hashOf(c.piece);
-            pieceWidths.prefetch(c.hash, e.face->number);
-        }
-        for (int k = 0; k < cut; ++k) {
-            const Cut& c = cuts[size_t(k)];
-            const double w = pieceWidth(e, c.piece, c.hash, Kind::Piece);
+            const FTTextPieces::Cutter::Cut& c = cuts[size_t(k)];
+            const double w = pieceWidth(e, c.piece, hashes[size_t(k)], Kind::Piece);
             total += c.joined ? w + jointWidth(e, c.before, c.at) : w;
         }
     }

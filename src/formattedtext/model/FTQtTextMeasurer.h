@@ -55,12 +55,19 @@ public:
     // too (a 256th as many: the commonest words), without waiting on the
     // others.
     std::shared_ptr<FTTextMeasurer> forAnotherThread() const override;
+    // Each face's new pieces and joints are shaped by one of the threads (a
+    // face with much more text than a thread's share by a few, each a slice
+    // of its pieces), so that a thread maps and reads the font files of its
+    // own faces alone and takes no lock; every font's metrics are asked of
+    // Qt on this thread, before.
+    void measureAhead(const Texts& texts, unsigned threads) override;
     void threadDone() override;
     // Up to this one's own limit, without starting over.
     void rememberWidthsOf(const FTTextMeasurer& other) override;
 
 private:
     class PieceBeginnings;
+    struct Shaper;
     struct FaceKey
     {
         QString family;
@@ -125,7 +132,10 @@ private:
     double sharedWidth(FontEntry& entry, QStringView piece, uint32_t hash, Kind kind);
     double jointWidth(FontEntry& entry, char32_t before, char32_t at);
     // The width a joint adds to its two characters, shaped.
-    static double measuredJoint(FontEntry& entry, char32_t before, char32_t at);
+    static double measuredJoint(const SurfaceFont& font, char32_t before, char32_t at);
+    // What one thread measures ahead: the pieces and joints of its faces
+    // (Shaper) that this measurer lacks. Reads this measurer only.
+    void shapeAhead(Shaper& shaper, const Texts& texts) const;
     // A joint's width among what the threads measure together.
     double sharedJoint(FontEntry& entry, char32_t before, char32_t at);
 

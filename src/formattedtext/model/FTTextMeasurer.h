@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class FTCompactText;
 
 struct FTTextFont
 {
@@ -54,6 +57,16 @@ public:
     // Measures each beginning asked for whole, unless the measurer knows a
     // cheaper way to the same widths.
     virtual std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const QString& text);
+    // The texts of runs a composition is about to measure, walked by
+    // calling `each` with every text and its font; the walk may be made
+    // several times, from several threads at once.
+    using EachText = std::function<void(const FTTextFont& font, const FTCompactText& text)>;
+    using Texts = std::function<void(const EachText& each)>;
+    // Measures ahead, on up to `threads` threads, what measuring the texts
+    // will ask of this measurer and of those made from it for other
+    // threads, so that the threads that then compose the texts add up what
+    // this one remembers. Nothing by default.
+    virtual void measureAhead(const Texts& /*texts*/, unsigned /*threads*/) {}
     // A measurer with the same metrics for another thread; none when the
     // metrics cannot be had that way (work that would be spread over
     // threads then stays on one). It may read what this one remembers, so

@@ -11,6 +11,8 @@
 //
 // Counts are in UTF-16 units, so that the model's code points and the
 // framework's strings cut the same text at the same places.
+#include <QChar>
+#include <QStringView>
 
 namespace FTTextPieces {
 
@@ -35,5 +37,53 @@ inline int units(char32_t c)
 {
     return c > 0xFFFF ? 2 : 1;
 }
+
+// Cuts a text into its pieces, one after another, each with the two
+// characters of the joint that follows it.
+class Cutter
+{
+public:
+    struct Cut
+    {
+        QStringView piece;
+        // Followed by the joint of `before` (its last character) and `at`
+        // (the next piece's first); the text's last piece is not.
+        bool joined = false;
+        char32_t before = 0, at = 0;
+    };
+
+    explicit Cutter(QStringView text) : text(text) {}
+
+    // The next piece; false past the last.
+    bool next(Cut& cut)
+    {
+        const qsizetype n = text.size();
+        while (i < n) {
+            char32_t c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            const bool starts = i > pieceStart && startsPiece(before, c, int(i - pieceStart));
+            if (starts)
+                cut = Cut{text.mid(pieceStart, i - pieceStart), true, before, c};
+            const qsizetype at = i;
+            before = c;
+            i += units(c);
+            if (starts) {
+                pieceStart = at;
+                return true;
+            }
+        }
+        if (n <= pieceStart)
+            return false;
+        cut = Cut{text.mid(pieceStart)};
+        pieceStart = n;
+        return true;
+    }
+
+private:
+    QStringView text;
+    qsizetype i = 0, pieceStart = 0;
+    char32_t before = 0;
+};
 
 } // namespace FTTextPieces

@@ -1,5 +1,6 @@
-// A whole letter is composed on several threads; what it lays out must be
-// exactly what composing its paragraphs one at a time on one thread does.
+// A whole letter is composed on several threads, what they will measure
+// measured ahead; what it lays out must be exactly what composing its
+// paragraphs one at a time on one thread does.
 #include "FTTestSupport.h"
 
 #include "FTLayoutOf.h"
@@ -34,7 +35,11 @@ TEST_P(FTParallelCompositionTest, AWholeLetterLaysOutAsParagraphByParagraph)
     doc->compose();
     const QStringList whole = FTLayoutOf::layoutOf(*doc);
 
-    // The same letter, its paragraphs composed one after the other here.
+    // The same letter, its paragraphs composed one after the other here,
+    // by a measurer that knows no word yet: what the threads measured ahead
+    // of composing is what measuring as they go measures.
+    if (GetParam())
+        FTUtilities::setMeasurer(std::make_shared<FTQtTextMeasurer>());
     FTStandardHost otherHost;
     FTDocument& other = otherHost.open();
     other.setRTF(letter);

@@ -1,0 +1,195 @@
+// Measuring ahead of a composition on several threads. A thread that
+// shapes text in a face maps and reads that face's font file itself (Qt's
+// fonts belong to one thread each): composing threads that each met every
+// face mapped every font file once per thread. Here each face is shaped by
+// one thread, or a face with much more text than a thread's share by a few,
+// each a slice of its pieces; the threads that then compose find every
+// piece and joint remembered and shape nothing.
+#include "formattedtext/model/FTQtTextMeasurer.h"
+
+#include "formattedtext/model/FTCodePoints.h"
+#include "formattedtext/model/FTTextPieces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <numeric>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+struct FTQtTextMeasurer::Shaper
+{
+    // A face this thread shapes: its pieces are cut into `slices` by their
+    // hash, and the slices whose bits are set in `mine` are this thread's.
+    // The thread with the first slice measures the face's joints.
+    struct Share
+    {
+        uint32_t slices = 1;
+        uint32_t mine = 0;
+        bool owns(uint32_t hash) const { return (mine >> (hash % slices)) & 1; }
+    };
+    std::unordered_map<uint32_t, Share> shares;
+    double load = 0;
+    // What it measured, by face number.
+    FTPieceWidths pieces;
+    std::map<std::pair<uint32_t, uint64_t>, double> joints;
+    // Its fonts, by face number: made, used and let go on its thread.
+    std::unordered_map<uint32_t, SurfaceFont> fonts;
+    std::exception_ptr failure;
+
+    const SurfaceFont& fontFor(const FontEntry& e)
+    {
+        const FontKey& key = *e.key;
+        return fonts.try_emplace(e.face->number, key.face.family, key.size, key.face.bold, key.face.italic)
+            .first->second;
+    }
+    void run(const FTQtTextMeasurer& measurer, const Texts& texts)
+    {
+        try {
+            measurer.shapeAhead(*this, texts);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        fonts.clear();
+    }
+};
+
+namespace {
+// The character that ends a text, a surrogate pair as one.
+char32_t lastCharacter(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[n - 2], text[n - 1]);
+    return text[n - 1].unicode();
+}
+} // namespace
+
+void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const Texts& texts) const
+{
+    texts([&](const FTTextFont& textFont, const FTCompactText& text) {
+        const auto found = fonts.find(FontKey{FaceKey{textFont.family, textFont.bold, textFont.italic}, textFont.size});
+        if (found == fonts.end())
+            return;
+        const FontEntry& e = found->second;
+        const Face& face = *e.face;
+        const auto share = shaper.shares.find(face.number);
+        if (share == shaper.shares.end())
+            return;
+        auto piece = [&](QStringView piece) {
+            const uint32_t hash = FTPieceWidths::hashOf(piece);
+            if (!share->second.owns(hash) || lookUpIn(pieceWidths, beginningWidths, face.number, piece, hash, Kind::Piece)
+                || shaper.pieces.find(hash, face.number, piece))
+                return;
+            shaper.pieces.add(hash, face.number, piece, shaper.fontFor(e).Advance(piece));
+        };
+        auto joint = [&](char32_t before, char32_t at) {
+            const uint64_t key = (uint64_t(before) << 32) | at;
+            const bool known = before == U' ' && at < face.afterBlank.size() ? !std::isnan(face.afterBlank[at])
+                                                                             : face.joints.count(key) > 0;
+            if (!known && !shaper.joints.count({face.number, key}))
+                shaper.joints.emplace(std::pair(face.number, key), measuredJoint(shaper.fontFor(e), before, at));
+        };
+        const bool joints = share->second.mine & 1;
+        const QString string = text.toQString();
+        FTTextPieces::Cutter cutter(string);
+        FTTextPieces::Cutter::Cut cut;
+        while (cutter.next(cut)) {
+            piece(cut.piece);
+            if (joints && cut.joined)
+                joint(cut.before, cut.at);
+            // A word's letters alone are its piece less its blanks and the
+            // joint of its last letter with the first of them, where a line
+            // ends (PieceBeginnings::endAtWord).
+            qsizetype letters = cut.piece.size();
+            while (letters > 0 && cut.piece[letters - 1] == u' ')
+                --letters;
+            if (letters == 0 || letters == cut.piece.size())
+                continue;
+            piece(cut.piece.mid(letters));
+            if (joints)
+                joint(lastCharacter(cut.piece.first(letters)), U' ');
+        }
+    });
+}
+
+void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
+{
+    if (threads < 2)
+        return;
+    // Every font's metrics, asked of Qt here once rather than on every
+    // thread; and how much text each face has.
+    std::vector<size_t> sizes;
+    texts([&](const FTTextFont& font, const FTCompactText& text) {
+        const uint32_t number = entry(font).face->number;
+        ascent(font);
+        height(font);
+        if (sizes.size() <= number)
+            sizes.resize(number + 1);
+        sizes[number] += text.size() + 1;
+    });
+    // The faces go to the threads largest first, each to the thread with
+    // the least work so far; a face with more than a thread's share is cut
+    // into slices of about a share (not one a little over it: each slice's
+    // thread maps the face's font and walks all its text). A face's work is
+    // the pieces it has not met yet, which grow more slowly than its text
+    // (most words recur).
+    std::vector<double> work(sizes.size());
+    for (size_t f = 0; f < sizes.size(); ++f)
+        work[f] = std::pow(double(sizes[f]), 0.7);
+    std::vector<Shaper> shapers(threads);
+    const double share = std::accumulate(work.begin(), work.end(), 0.0) / threads;
+    struct Slice
+    {
+        uint32_t face, slice, slices;
+        double work;
+    };
+    std::vector<Slice> slices;
+    for (uint32_t f = 0; f < sizes.size(); ++f) {
+        const auto count = uint32_t(std::clamp(std::ceil(work[f] / share - 0.25), 1.0, double(threads)));
+        for (uint32_t s = 0; sizes[f] > 0 && s < count; ++s)
+            slices.push_back(Slice{f, s, count, work[f] / count});
+    }
+    std::stable_sort(slices.begin(), slices.end(), [](const Slice& a, const Slice& b) { return a.work > b.work; });
+    for (const Slice& slice : slices) {
+        Shaper& least = *std::min_element(shapers.begin(), shapers.end(),
+                                          [](const Shaper& a, const Shaper& b) { return a.load < b.load; });
+        Shaper::Share& s = least.shares[slice.face];
+        s.slices = slice.slices;
+        s.mine |= 1u << slice.slice;
+        least.load += slice.work;
+    }
+    std::vector<std::thread> running;
+    size_t started = 1;
+    for (; started < shapers.size(); ++started) {
+        try {
+            running.emplace_back([this, &texts, &shaper = shapers[started]] { shaper.run(*this, texts); });
+        } catch (const std::system_error&) {
+            break; // no thread to be had: this one shapes the rest
+        }
+    }
+    shapers.front().run(*this, texts);
+    for (size_t i = started; i < shapers.size(); ++i)
+        shapers[i].run(*this, texts);
+    for (std::thread& thread : running)
+        thread.join();
+    // Taken in as the composing threads will look them up.
+    std::unordered_map<uint32_t, Face*> byNumber;
+    for (auto& [key, face] : faces)
+        byNumber.emplace(face.number, &face);
+    for (Shaper& shaper : shapers) {
+        if (shaper.failure)
+            std::rethrow_exception(shaper.failure);
+        pieceWidths.take(std::move(shaper.pieces), memoryFor(Kind::Piece));
+        for (const auto& [key, width] : shaper.joints) {
+            Face& face = *byNumber.at(key.first);
+            const auto before = char32_t(key.second >> 32), at = char32_t(key.second);
+            if (before == U' ' && at < face.afterBlank.size())
+                face.afterBlank[at] = width;
+            else
+                face.joints.emplace(key.second, width);
+        }
+    }
+}
