@@ -89,9 +89,12 @@ void RegisterApplicationFontsLocked()
         return;
     registered = true;
     const QDir folder(SpecialFolder::Resources().Child(QStringLiteral("fonts")).ShellPath());
-    const QStringList files = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
-    for (const QString& file : files)
-        QFontDatabase::addApplicationFont(folder.filePath(file));
+    // The names are told apart by their ends: a wildcard filter would load
+    // Qt's whole regular-expression engine (half a megabyte of code) for it.
+    for (const QString& file : folder.entryList(QDir::Files))
+        if (file.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive)
+            || file.endsWith(QLatin1String(".otf"), Qt::CaseInsensitive))
+            QFontDatabase::addApplicationFont(folder.filePath(file));
 }
 
 } // namespace
