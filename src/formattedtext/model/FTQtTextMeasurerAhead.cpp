@@ -3,12 +3,15 @@
 // fonts belong to one thread each): composing threads that each met every
 // face mapped every font file once per thread. Here each face is shaped by
 // one thread, or a face with much more text than a thread's share by a few,
-// each a slice of its pieces; the threads that then compose find every
-// piece and joint remembered and shape nothing.
+// each a slice of its pieces, a batch of new pieces at a time laid out
+// together (threads shaping at once mostly wait on Qt's font lock, which
+// each shaping takes: a batch takes it once); the threads that then compose
+// find every piece and joint remembered and shape nothing.
 #include "formattedtext/model/FTQtTextMeasurer.h"
 
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTTextPieces.h"
+#include "framework/gfx/ShapedPieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,24 @@ struct FTQtTextMeasurer::Shaper
     };
     std::unordered_map<uint32_t, Share> shares;
     double load = 0;
+    // The pieces of a face met and not yet measured, measured together a
+    // batch at a time: shaping a piece alone costs Qt and HarfBuzz about
+    // what a line does, and each shaping takes Qt's font lock once.
+    struct Batch
+    {
+        static constexpr size_t Size = 64;
+        const FontEntry* entry = nullptr;
+        std::vector<QString> texts;
+        std::vector<uint32_t> hashes;
+        bool holds(uint32_t hash, QStringView piece) const
+        {
+            for (size_t i = 0; i < texts.size(); ++i)
+                if (hashes[i] == hash && texts[i] == piece)
+                    return true;
+            return false;
+        }
+    };
+    std::unordered_map<uint32_t, Batch> batches;
     // What it measured, by face number.
     FTPieceWidths pieces;
     std::map<std::pair<uint32_t, uint64_t>, double> joints;
@@ -44,6 +65,19 @@ struct FTQtTextMeasurer::Shaper
         const FontKey& key = *e.key;
         return fonts.try_emplace(e.face->number, key.face.family, key.size, key.face.bold, key.face.italic)
             .first->second;
+    }
+    void measure(Batch& batch)
+    {
+        if (batch.texts.empty())
+            return;
+        const SurfaceFont& font = fontFor(*batch.entry);
+        const std::vector<QStringView> views(batch.texts.begin(), batch.texts.end());
+        const std::vector<std::optional<qint64>> together = ShapedPieces::Advances(font, views);
+        const uint32_t face = batch.entry->face->number;
+        for (size_t i = 0; i < views.size(); ++i)
+            pieces.add(batch.hashes[i], face, views[i], together[i] ? double(*together[i]) / 64 : font.Advance(views[i]));
+        batch.texts.clear();
+        batch.hashes.clear();
     }
     void run(const FTQtTextMeasurer& measurer, const Texts& texts)
     {
@@ -78,12 +112,17 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const Texts& texts) const
         const auto share = shaper.shares.find(face.number);
         if (share == shaper.shares.end())
             return;
+        Shaper::Batch& batch = shaper.batches[face.number];
+        batch.entry = &e;
         auto piece = [&](QStringView piece) {
             const uint32_t hash = FTPieceWidths::hashOf(piece);
             if (!share->second.owns(hash) || lookUpIn(pieceWidths, beginningWidths, face.number, piece, hash, Kind::Piece)
-                || shaper.pieces.find(hash, face.number, piece))
+                || shaper.pieces.find(hash, face.number, piece) || batch.holds(hash, piece))
                 return;
-            shaper.pieces.add(hash, face.number, piece, shaper.fontFor(e).Advance(piece));
+            batch.texts.emplace_back(piece.toString());
+            batch.hashes.push_back(hash);
+            if (batch.texts.size() >= Shaper::Batch::Size)
+                shaper.measure(batch);
         };
         auto joint = [&](char32_t before, char32_t at) {
             const uint64_t key = (uint64_t(before) << 32) | at;
@@ -113,6 +152,8 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const Texts& texts) const
                 joint(lastCharacter(cut.piece.first(letters)), U' ');
         }
     });
+    for (auto& [face, batch] : shaper.batches)
+        shaper.measure(batch);
 }
 
 void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)

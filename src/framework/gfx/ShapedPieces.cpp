@@ -288,14 +288,20 @@ KeptPiece PieceFor(Pieces& kept, const SurfaceFont& font, const Face& face, bool
     return PieceOf(font.LayoutFont(), face, lead, text).KeepIn(kept.pieces, key);
 }
 
+// Whether text in the font may be shaped in pieces: not a symbol font, no
+// decorations.
+bool PlainFont(const SurfaceFont& font)
+{
+    const QFont& layoutFont = font.LayoutFont();
+    return !font.Symbol() && !layoutFont.underline() && !layoutFont.strikeOut() && !layoutFont.overline();
+}
+
 // Whether a line may take the road at all, and whether it is of the Latin
 // script.
 bool Eligible(const SurfaceFont& font, QStringView line, bool& latin)
 {
-    const QFont& layoutFont = font.LayoutFont();
     const qsizetype n = line.size();
-    if (n == 0 || n > LongestLine || font.Symbol() || layoutFont.underline() || layoutFont.strikeOut()
-        || layoutFont.overline())
+    if (n == 0 || n > LongestLine || !PlainFont(font))
         return false;
     latin = false;
     for (const QChar c : line) {
@@ -435,6 +441,70 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
     }
 }
 
+// Pieces of one script, each ending in a blank, laid out together after
+// one another and a last letter of that script: each piece's advance is
+// from where it starts as if alone to where the next starts, less what the
+// blank's joint with the next piece's first letter moved that one by. Every
+// piece of a Latin batch has a Latin letter, and the first starts with one
+// where any does: each piece is then laid out in the Latin script, as alone
+// (characters of no script before a letter take its script). None where
+// the layout shapes a piece apart from what it does alone (a glyph changed
+// across a blank, a glyph of another font).
+void AdvancesTogether(const SurfaceFont& font, Face& face, bool latin, const std::vector<QStringView>& pieces,
+                      std::vector<size_t>& batch, std::vector<std::optional<qint64>>& advances)
+{
+    if (latin) {
+        const auto first = std::find_if(batch.begin(), batch.end(),
+                                        [&](size_t k) { return Latin(pieces[k][0].unicode()); });
+        if (first != batch.end())
+            std::iter_swap(batch.begin(), first);
+    }
+    const char16_t last = latin ? u'a' : u'0';
+    QString text;
+    for (size_t k : batch)
+        text.append(pieces[k]);
+    text.append(QChar(last));
+    const QFont& layoutFont = font.LayoutFont();
+    const Laid laid(layoutFont, false, text);
+    const QGlyphRun* run = laid.OwnRun(face);
+    if (!run)
+        return;
+    const QList<quint32> glyphs = run->glyphIndexes();
+    const QList<QPointF> places = laid.Places();
+    // Where each piece starts as if alone, and where the one before it ends.
+    std::vector<qint64> origins, afters;
+    origins.reserve(batch.size() + 1);
+    afters.reserve(batch.size() + 1);
+    qsizetype g = 0;
+    for (size_t i = 0; i <= batch.size(); ++i) {
+        const char16_t c = i < batch.size() ? pieces[batch[i]][0].unicode() : last;
+        const Joint& joint = JointFor(face, layoutFont, latin && !Latin(c), c);
+        if (g >= glyphs.size() || glyphs[g] != joint.glyph || (i > 0 && !joint.plain))
+            return;
+        const qint64 x = Fixed(places[g].x());
+        if (double(x) / 64 != places[g].x())
+            return;
+        origins.push_back(x - joint.at);
+        afters.push_back(x - joint.at - joint.shift);
+        if (i == batch.size())
+            break;
+        // The piece's letters, then its blanks, each a blank's glyph.
+        const QStringView piece = pieces[batch[i]];
+        qsizetype blanks = 0;
+        while (piece[piece.size() - 1 - blanks] == u' ')
+            ++blanks;
+        while (g < glyphs.size() && glyphs[g] != face.blankGlyph)
+            ++g;
+        for (qsizetype b = 0; b < blanks; ++b, ++g)
+            if (g >= glyphs.size() || glyphs[g] != face.blankGlyph)
+                return;
+    }
+    if (g + 1 != glyphs.size())
+        return;
+    for (size_t i = 0; i < batch.size(); ++i)
+        advances[batch[i]] = afters[i + 1] - origins[i];
+}
+
 } // namespace
 
 namespace ShapedPieces {
@@ -484,6 +554,47 @@ std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line)
     run.setPositions(QList<QPointF>(places.begin(), places.end()));
     shaped.runs.push_back(std::move(run));
     return shaped;
+}
+
+std::vector<std::optional<qint64>> Advances(const SurfaceFont& font, const std::vector<QStringView>& pieces)
+{
+    std::vector<std::optional<qint64>> advances(pieces.size());
+    if (!PlainFont(font))
+        return advances;
+    Face& face = FaceFor(::pieces(), font);
+    if (!face.plain)
+        return advances;
+    // Pieces of plain text that end in a blank and start with none, and
+    // hold no no-break space (a blank's glyph, maybe): by whether they hold
+    // a Latin letter, in layouts of about a batch's length.
+    std::vector<size_t> batches[2];
+    qsizetype lengths[2] = {0, 0};
+    auto shapeBatch = [&](int latin) {
+        AdvancesTogether(font, face, latin == 1, pieces, batches[latin], advances);
+        batches[latin].clear();
+        lengths[latin] = 0;
+    };
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const QStringView piece = pieces[k];
+        if (piece.size() < 2 || piece.size() > LongestPiece || !piece.endsWith(u' ') || piece[0] == u' ')
+            continue;
+        bool latin = false;
+        bool plain = true;
+        for (const QChar c : piece) {
+            plain = plain && Plain(c.unicode()) && c != u'\u00A0';
+            latin = latin || Latin(c.unicode());
+        }
+        if (!plain)
+            continue;
+        batches[latin].push_back(k);
+        lengths[latin] += piece.size();
+        if (lengths[latin] >= LongestBatch)
+            shapeBatch(latin);
+    }
+    for (int latin = 0; latin < 2; ++latin)
+        if (!batches[latin].empty())
+            shapeBatch(latin);
+    return advances;
 }
 
 void ShapeAhead(const SurfaceFont& font, const QStringList& lines)

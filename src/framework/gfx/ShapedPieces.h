@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class SurfaceFont;
 
@@ -34,5 +35,13 @@ std::optional<ShapedLine> Shape(const SurfaceFont& font, const QString& line);
 // the first time meet new words on most of them. Each piece keeps the
 // glyphs and places it has alone (less what the blank before it did).
 void ShapeAhead(const SurfaceFont& font, const QStringList& lines);
+
+// The advance of each piece as SurfaceFont::Advance measures it, shaped
+// alone, in 1/64 units, the pieces shaped together in a few layouts; none
+// for a piece that is to be shaped alone (one that does not end in a blank,
+// or holds more than plain Latin text). A piece is a word with the blanks
+// after it, as above; a piece of a Latin letter is shaped as Latin alone,
+// one of none of no script: they are laid out apart.
+std::vector<std::optional<qint64>> Advances(const SurfaceFont& font, const std::vector<QStringView>& pieces);
 
 } // namespace ShapedPieces

@@ -10,6 +10,7 @@
 #include "FTLayoutOf.h"
 #include "formattedtext/model/FTQtTextMeasurer.h"
 #include "formattedtext/model/FTStyleRun.h"
+#include "formattedtext/model/FTTextPieces.h"
 #include "support/SameShaping.h"
 
 #include "../../../bench/VariedLetter.h"
@@ -112,6 +113,44 @@ void expectLetterSame(const QByteArray& rtf, double share)
         EXPECT_GT(count.segments, 0);
         EXPECT_GE(count.byPieces, count.segments * share);
     }
+}
+
+// The pieces of a letter's segments measured together, face by face, as
+// composing a letter measures the words it has not met: each as wide as
+// shaped alone, and most of them measured so.
+void expectMeasuredAsAlone(const QByteArray& rtf, double share)
+{
+    std::map<std::tuple<QString, bool, bool>, std::vector<QString>> faces;
+    for (const Segment& segment : segmentsOf(rtf)) {
+        FTTextPieces::Cutter cutter(segment.text);
+        FTTextPieces::Cutter::Cut cut;
+        while (cutter.next(cut))
+            faces[{segment.family, segment.bold, segment.italic}].push_back(cut.piece.toString());
+    }
+    size_t pieces = 0, together = 0;
+    std::thread([&] {
+        for (const auto& [face, texts] : faces) {
+            const SurfaceFont font(std::get<0>(face), 12, std::get<1>(face), std::get<2>(face));
+            const std::vector<QStringView> views(texts.begin(), texts.end());
+            const std::vector<std::optional<qint64>> advances = ShapedPieces::Advances(font, views);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                ++pieces;
+                if (!advances[i])
+                    continue;
+                ++together;
+                ASSERT_EQ(double(*advances[i]) / 64, font.Advance(texts[i]))
+                    << qPrintable(texts[i]) << " in " << qPrintable(std::get<0>(face));
+            }
+        }
+    }).join();
+    EXPECT_GT(pieces, 0u);
+    EXPECT_GE(together, pieces * share);
+}
+
+TEST(FTPieceShaping, TheVariedLettersPiecesMeasureTogetherAsAlone)
+{
+    expectMeasuredAsAlone(VariedLetter::Generate(60000), 0.7);
+    expectMeasuredAsAlone(FTLayoutOf::generatedLetter(300), 0.7);
 }
 
 TEST(FTPieceShaping, TheVariedLettersSegmentsShapeAsWhole)
