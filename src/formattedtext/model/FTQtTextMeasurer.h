@@ -134,8 +134,10 @@ private:
     // The width a joint adds to its two characters, shaped.
     static double measuredJoint(const SurfaceFont& font, char32_t before, char32_t at);
     // What one thread measures ahead: the pieces and joints of its faces
-    // (Shaper) that this measurer lacks. Reads this measurer only.
-    void shapeAhead(Shaper& shaper, const Texts& texts) const;
+    // (Shaper) that this measurer lacks, and the ascent and height of the
+    // fonts of its faces listed by face number. Reads this measurer only.
+    void shapeAhead(Shaper& shaper, const std::vector<std::vector<FontEntry*>>& unmeasured,
+                    const Texts& texts) const;
     // A joint's width among what the threads measure together.
     double sharedJoint(FontEntry& entry, char32_t before, char32_t at);
 

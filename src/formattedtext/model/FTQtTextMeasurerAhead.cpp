@@ -20,13 +20,15 @@
 #include <numeric>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 struct FTQtTextMeasurer::Shaper
 {
     // A face this thread shapes: its pieces are cut into `slices` by their
     // hash, and the slices whose bits are set in `mine` are this thread's.
-    // The thread with the first slice measures the face's joints.
+    // The thread with the first slice measures the face's joints and the
+    // ascent and height of its fonts.
     struct Share
     {
         uint32_t slices = 1;
@@ -56,6 +58,12 @@ struct FTQtTextMeasurer::Shaper
     // What it measured, by face number.
     FTPieceWidths pieces;
     std::map<std::pair<uint32_t, uint64_t>, double> joints;
+    struct Metrics
+    {
+        FontEntry* entry;
+        double ascent, height;
+    };
+    std::vector<Metrics> metrics;
     // Its fonts, by face number: made, used and let go on its thread.
     std::unordered_map<uint32_t, SurfaceFont> fonts;
     std::exception_ptr failure;
@@ -79,10 +87,11 @@ struct FTQtTextMeasurer::Shaper
         batch.texts.clear();
         batch.hashes.clear();
     }
-    void run(const FTQtTextMeasurer& measurer, const Texts& texts)
+    void run(const FTQtTextMeasurer& measurer, const std::vector<std::vector<FontEntry*>>& unmeasured,
+             const Texts& texts)
     {
         try {
-            measurer.shapeAhead(*this, texts);
+            measurer.shapeAhead(*this, unmeasured, texts);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -101,8 +110,18 @@ char32_t lastCharacter(QStringView text)
 }
 } // namespace
 
-void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const Texts& texts) const
+void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<FontEntry*>>& unmeasured,
+                                  const Texts& texts) const
 {
+    for (const auto& [face, share] : shaper.shares) {
+        if (!(share.mine & 1) || face >= unmeasured.size())
+            continue;
+        for (FontEntry* e : unmeasured[face]) {
+            const FontKey& key = *e->key;
+            const SurfaceFont font(key.face.family, key.size, key.face.bold, key.face.italic);
+            shaper.metrics.push_back(Shaper::Metrics{e, font.Ascent(), font.Height()});
+        }
+    }
     texts([&](const FTTextFont& textFont, const FTCompactText& text) {
         const auto found = fonts.find(FontKey{FaceKey{textFont.family, textFont.bold, textFont.italic}, textFont.size});
         if (found == fonts.end())
@@ -160,16 +179,22 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
 {
     if (threads < 2)
         return;
-    // Every font's metrics, asked of Qt here once rather than on every
-    // thread; and how much text each face has.
+    // How much text each face has, and the fonts whose ascent and height
+    // are not known yet: each face's are asked of Qt by the thread that
+    // shapes it, so that this thread maps no font file for them.
     std::vector<size_t> sizes;
+    std::vector<std::vector<FontEntry*>> unmeasured;
+    std::unordered_set<const FontEntry*> listed;
     texts([&](const FTTextFont& font, const FTCompactText& text) {
-        const uint32_t number = entry(font).face->number;
-        ascent(font);
-        height(font);
-        if (sizes.size() <= number)
+        FontEntry& e = entry(font);
+        const uint32_t number = e.face->number;
+        if (sizes.size() <= number) {
             sizes.resize(number + 1);
+            unmeasured.resize(number + 1);
+        }
         sizes[number] += text.size() + 1;
+        if ((std::isnan(e.ascent) || std::isnan(e.height)) && listed.insert(&e).second)
+            unmeasured[number].push_back(&e);
     });
     // The faces go to the threads largest first, each to the thread with
     // the least work so far; a face with more than a thread's share is cut
@@ -202,18 +227,20 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         s.mine |= 1u << slice.slice;
         least.load += slice.work;
     }
+    // Every face is shaped on a thread of its own making: this one keeps no
+    // font of the letter's mapped once they are done.
     std::vector<std::thread> running;
-    size_t started = 1;
+    size_t started = 0;
     for (; started < shapers.size(); ++started) {
         try {
-            running.emplace_back([this, &texts, &shaper = shapers[started]] { shaper.run(*this, texts); });
+            running.emplace_back(
+                [this, &unmeasured, &texts, &shaper = shapers[started]] { shaper.run(*this, unmeasured, texts); });
         } catch (const std::system_error&) {
             break; // no thread to be had: this one shapes the rest
         }
     }
-    shapers.front().run(*this, texts);
     for (size_t i = started; i < shapers.size(); ++i)
-        shapers[i].run(*this, texts);
+        shapers[i].run(*this, unmeasured, texts);
     for (std::thread& thread : running)
         thread.join();
     // Taken in as the composing threads will look them up.
@@ -224,6 +251,10 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         if (shaper.failure)
             std::rethrow_exception(shaper.failure);
         pieceWidths.take(std::move(shaper.pieces), memoryFor(Kind::Piece));
+        for (const Shaper::Metrics& m : shaper.metrics) {
+            m.entry->ascent = m.ascent;
+            m.entry->height = m.height;
+        }
         for (const auto& [key, width] : shaper.joints) {
             Face& face = *byNumber.at(key.first);
             const auto before = char32_t(key.second >> 32), at = char32_t(key.second);
