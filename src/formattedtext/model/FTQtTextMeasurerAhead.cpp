@@ -182,9 +182,14 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     // How much text each face has, and the fonts whose ascent and height
     // are not known yet: each face's are asked of Qt by the thread that
     // shapes it, so that this thread maps no font file for them.
+    // A letter whose words are mostly known (laid out again, or one that
+    // repeats itself) is not worth the threads' walk: every eighth text's
+    // pieces are looked up, and the threads measure ahead only where a
+    // good share of them is new.
     std::vector<size_t> sizes;
     std::vector<std::vector<FontEntry*>> unmeasured;
     std::unordered_set<const FontEntry*> listed;
+    size_t counted = 0, sampled = 0, unknown = 0;
     texts([&](const FTTextFont& font, const FTCompactText& text) {
         FontEntry& e = entry(font);
         const uint32_t number = e.face->number;
@@ -195,7 +200,25 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         sizes[number] += text.size() + 1;
         if ((std::isnan(e.ascent) || std::isnan(e.height)) && listed.insert(&e).second)
             unmeasured[number].push_back(&e);
+        if (counted++ % 8 != 0)
+            return;
+        const QString string = text.toQString();
+        FTTextPieces::Cutter cutter(string);
+        FTTextPieces::Cutter::Cut cut;
+        while (cutter.next(cut)) {
+            ++sampled;
+            if (!lookUpIn(pieceWidths, beginningWidths, number, cut.piece, FTPieceWidths::hashOf(cut.piece), Kind::Piece))
+                ++unknown;
+        }
     });
+    if (unknown * 50 < sampled) {
+        for (const auto& fonts : unmeasured)
+            for (FontEntry* e : fonts) {
+                e->ascent = fontOf(*e).Ascent();
+                e->height = fontOf(*e).Height();
+            }
+        return;
+    }
     // The faces go to the threads largest first, each to the thread with
     // the least work so far; a face with more than a thread's share is cut
     // into slices of about a share (not one a little over it: each slice's
