@@ -181,11 +181,10 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         return;
     // How much text each face has, and the fonts whose ascent and height
     // are not known yet: each face's are asked of Qt by the thread that
-    // shapes it, so that this thread maps no font file for them.
-    // A letter whose words are mostly known (laid out again, or one that
-    // repeats itself) is not worth the threads' walk: every eighth text's
-    // pieces are looked up, and the threads measure ahead only where a
-    // good share of them is new.
+    // shapes it, so that this thread maps no font file for them. And every
+    // eighth text's pieces looked up: a letter whose words are nearly all
+    // known (laid out again, or one that repeats itself) is not worth the
+    // threads' walk.
     std::vector<size_t> sizes;
     std::vector<std::vector<FontEntry*>> unmeasured;
     std::unordered_set<const FontEntry*> listed;
