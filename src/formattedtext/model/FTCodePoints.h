@@ -75,6 +75,21 @@ inline int unitsAt(QStringView text, qsizetype at)
     return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
 }
 
+// The character that starts at unit `at`, a surrogate pair as one.
+inline char32_t characterAt(QStringView text, qsizetype at)
+{
+    return unitsAt(text, at) == 2 ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+}
+
+// The character a non-empty text ends with, a surrogate pair as one.
+inline char32_t lastCharacter(QStringView text)
+{
+    const qsizetype n = text.size();
+    return n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate()
+        ? QChar::surrogateToUcs4(text[n - 2], text[n - 1])
+        : text[n - 1].unicode();
+}
+
 // Characters (1-based, inclusive) of a UTF-32 text as a QString; clamped.
 QString mid(const FTText& s, int first, int last);
 

@@ -311,9 +311,7 @@ public:
         while (t[lettersEnd - 1] == u' ')
             --lettersEnd;
         if (lettersEnd < endUnit(k)) {
-            char32_t last = t[lettersEnd - 1].unicode();
-            if (QChar::isLowSurrogate(last) && lettersEnd - 2 >= pieces[k].unit && t[lettersEnd - 2].isHighSurrogate())
-                last = QChar::surrogateToUcs4(t[lettersEnd - 2], t[lettersEnd - 1]);
+            const char32_t last = FTCodePoints::lastCharacter(t.mid(pieces[k].unit, lettersEnd - pieces[k].unit));
             letters -= measurer.jointWidth(entry, last, U' ')
                 + measurer.pieceWidth(entry, t.mid(lettersEnd, endUnit(k) - lettersEnd));
         }
@@ -400,9 +398,7 @@ private:
             pieces.push_back(Piece{0, 0, 0, 0});
         }
         while (unit < n && character <= characters) {
-            char32_t c = t[unit].unicode();
-            if (QChar::isHighSurrogate(c) && unit + 1 < n && t[unit + 1].isLowSurrogate())
-                c = QChar::surrogateToUcs4(t[unit], t[unit + 1]);
+            const char32_t c = FTCodePoints::characterAt(t, unit);
             const Piece& last = pieces.back();
             if (unit > last.unit && FTTextPieces::startsPiece(before, c, int(unit - last.unit))) {
                 const double joint = measurer.jointWidth(entry, before, c);

@@ -99,17 +99,6 @@ struct FTQtTextMeasurer::Shaper
     }
 };
 
-namespace {
-// The character that ends a text, a surrogate pair as one.
-char32_t lastCharacter(QStringView text)
-{
-    const qsizetype n = text.size();
-    if (n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[n - 2], text[n - 1]);
-    return text[n - 1].unicode();
-}
-} // namespace
-
 void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<FontEntry*>>& unmeasured,
                                   const Texts& texts) const
 {
@@ -168,7 +157,7 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
                 continue;
             piece(cut.piece.mid(letters));
             if (joints)
-                joint(lastCharacter(cut.piece.first(letters)), U' ');
+                joint(FTCodePoints::lastCharacter(cut.piece.first(letters)), U' ');
         }
     });
     for (auto& [face, batch] : shaper.batches)

@@ -11,7 +11,8 @@
 //
 // Counts are in UTF-16 units, so that the model's code points and the
 // framework's strings cut the same text at the same places.
-#include <QChar>
+#include "formattedtext/model/FTCodePoints.h"
+
 #include <QStringView>
 
 namespace FTTextPieces {
@@ -59,9 +60,7 @@ public:
     {
         const qsizetype n = text.size();
         while (i < n) {
-            char32_t c = text[i].unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
-                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            const char32_t c = FTCodePoints::characterAt(text, i);
             const bool starts = i > pieceStart && startsPiece(before, c, int(i - pieceStart));
             if (starts)
                 cut = Cut{text.mid(pieceStart, i - pieceStart), true, before, c};
