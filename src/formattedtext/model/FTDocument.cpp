@@ -472,7 +472,7 @@ void FTDocument::insertStyleAtInsertion(FTParagraph* paragraph, int offset, cons
     auto run = std::static_pointer_cast<FTStyleRun>(item->clone());
     if (run->isSameCharacterStyle(*style))
         return;
-    run->setText(QString(), 0);
+    run->setText(QString());
     run->setSaveState(true);
     run->updateWithStyle(style);
     paragraph->insertObjects(offset, {run});

@@ -174,7 +174,7 @@ void FTDocument::setText(const QString& text)
         addNewParagraph(nullptr);
     } else {
         for (const QString& line : cleaned.split(QLatin1Char('\r')))
-            addNewParagraph(nullptr)->addText(line, -1);
+            addNewParagraph(nullptr)->addText(line);
     }
     markAllPagesDirty();
     insertionPoint->reset();

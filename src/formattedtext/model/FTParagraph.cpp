@@ -432,11 +432,11 @@ void FTParagraph::addParagraph(FTParagraph& other)
     makeDirty();
 }
 
-void FTParagraph::addText(const QString& text, int len)
+void FTParagraph::addText(const QString& text)
 {
     QString cleaned = text;
     cleaned.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    auto run = std::make_shared<FTStyleRun>(parentControl, cleaned, true, len < 0 ? -1 : len);
+    auto run = std::make_shared<FTStyleRun>(parentControl, cleaned, true);
     if (doc)
         run->updateWithStyle(doc->getParagraphStyle(pa.paragraphStyle).get());
     for (const auto& piece : run->splitOnTabs())
@@ -730,7 +730,7 @@ void FTParagraph::insertString(int offset, const QString& text)
         if (items[size_t(i)]->isMonolithic()) {
             ++i;
             if (i > ubound) {
-                putItem(int(items.size()), std::make_shared<FTStyleRun>(parentControl, QString(), true, -1));
+                putItem(int(items.size()), std::make_shared<FTStyleRun>(parentControl, QString(), true));
                 ubound = int(items.size()) - 1;
             }
         }
@@ -739,7 +739,7 @@ void FTParagraph::insertString(int offset, const QString& text)
             following = items[size_t(i) + 1];
     }
     if (isPicture(target) || isTab(target)) {
-        auto run = std::make_shared<FTStyleRun>(parentControl, text, true, -1);
+        auto run = std::make_shared<FTStyleRun>(parentControl, text, true);
         putItem(i, run);
         makeDirty();
         return;
@@ -754,7 +754,7 @@ void FTParagraph::insertString(int offset, const QString& text)
                 // Text typed directly before a link goes before it, without the link.
                 auto plain = run.cloneRun();
                 plain->ChangeHyperLink(QString(), plain->link().inNewWindow);
-                plain->setText(text, -1);
+                plain->setText(text);
                 putItem(i, plain);
                 makeDirty();
                 return;
@@ -769,7 +769,7 @@ void FTParagraph::insertString(int offset, const QString& text)
                 }
                 if (!follower->isHyperlink()) {
                     auto piece = follower->cloneRun();
-                    piece->setText(text, -1);
+                    piece->setText(text);
                     putItem(i + 1, piece);
                     makeDirty();
                     return;
@@ -1053,7 +1053,7 @@ void FTParagraph::optimizeParagraph()
             }
         }
         if (items.empty()) {
-            templ->setText(QString(), 0);
+            templ->setText(QString());
             putItem(int(items.size()), templ);
         } else {
             if (isPicture(items.front()))

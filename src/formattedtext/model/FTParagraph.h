@@ -122,7 +122,7 @@ public:
     void addObjectFast(const FTObjectPtr& item);
     void addObjects(const std::vector<FTObjectPtr>& newItems);
     void addParagraph(FTParagraph& other);
-    void addText(const QString& text, int length = -1);
+    void addText(const QString& text);
     int findItem(int position, bool includeEmpty) const;
     int findItemReverse(int position, bool includeEmpty) const;
     void findRunItem(int position, int& index, int& offset) const;

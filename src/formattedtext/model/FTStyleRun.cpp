@@ -34,15 +34,17 @@ bool isTitleSeparator(char32_t c)
 }
 } // namespace
 
+// With its shared count a run fits a block of 128 bytes (see the members).
+static_assert(sizeof(FTStyleRun) <= 104);
+
 FTStyleRun::FTStyleRun(FTHost* parent, bool assignId) : FTObject(parent, assignId)
 {
     reset();
 }
 
-FTStyleRun::FTStyleRun(FTHost* parent, const QString& text, bool assignId, int32_t len)
-    : FTObject(parent, assignId)
+FTStyleRun::FTStyleRun(FTHost* parent, const QString& text, bool assignId) : FTObject(parent, assignId)
 {
-    setText(text, len >= 0 ? len : -1);
+    setText(text);
 }
 
 FTStyleRun::~FTStyleRun() = default;
@@ -51,7 +53,6 @@ std::shared_ptr<FTStyleRun> FTStyleRun::cloneRun() const
 {
     auto c = cloneLook();
     c->runText = runText;
-    c->length = length;
     c->wholeWidth = wholeWidth;
     return c;
 }
@@ -81,8 +82,6 @@ std::shared_ptr<FTStyleRun> FTStyleRun::cloneLook() const
     copy(*c);
     c->misspelled = misspelled;
     c->textCacheScale = textCacheScale;
-    c->textHeight = textHeight;
-    c->textAscent = textAscent;
     return c;
 }
 
@@ -200,10 +199,9 @@ QString FTStyleRun::getCharacter(int index) const
     return runText.mid(index, index);
 }
 
-void FTStyleRun::setText(const QString& text, int32_t len)
+void FTStyleRun::setText(const QString& text)
 {
     runText = FTCompactText(text);
-    length = len >= 0 ? len : int32_t(runText.size());
     textChanged();
     saveRun = false;
 }
@@ -216,7 +214,6 @@ void FTStyleRun::setText(const FTText& text)
 void FTStyleRun::setText(FTCompactText text)
 {
     runText = std::move(text);
-    length = int32_t(runText.size());
     textChanged();
     saveRun = false;
 }
@@ -225,7 +222,7 @@ void FTStyleRun::textChanged()
 {
     wholeWidth = -1;
     partialWidths.reset();
-    if (length == 0)
+    if (runText.empty())
         misspelled = false;
 }
 
@@ -240,19 +237,18 @@ void FTStyleRun::insertText(int32_t offset, const QString& s)
     FTText t = runText.toText();
     t.insert(size_t(k), FTCodePoints::fromQString(s));
     runText = FTCompactText(t);
-    length = int32_t(runText.size());
     textChanged();
 }
 
 void FTStyleRun::deleteLeft(int32_t first)
 {
-    if (first > 0 && length > 0)
+    if (first > 0 && !runText.empty())
         setText(runText.substr(size_t(first - 1)));
 }
 
 void FTStyleRun::deleteRight(int32_t count)
 {
-    if (length > 0 && length >= count && count >= 0)
+    if (!runText.empty() && getLength() >= count && count >= 0)
         setText(runText.substr(0, size_t(count)));
 }
 
@@ -276,13 +272,13 @@ void FTStyleRun::removeLineEndings()
 {
     FTText t = runText.toText();
     t.erase(std::remove_if(t.begin(), t.end(), isLineEnding), t.end());
-    if (t.size() != runText.size() || int(t.size()) != length)
+    if (t.size() != runText.size())
         setText(std::move(t));
 }
 
 bool FTStyleRun::isEmpty(bool lengthOnly) const
 {
-    if (length == 0)
+    if (runText.empty())
         return true;
     if (lengthOnly)
         return false;
@@ -300,8 +296,6 @@ bool FTStyleRun::isSame(const FTObject& other) const
 
 void FTStyleRun::reset()
 {
-    textHeight = -1;
-    textAscent = -1;
     textChanged();
 }
 
@@ -323,32 +317,19 @@ FTTextMeasurer::Beginnings& FTStyleRun::stretches()
     return *partialWidths->stretches;
 }
 
-void FTStyleRun::checkScale(double scale)
-{
-    if (textCacheScale != scale)
-        reset();
-    textCacheScale = scale;
-}
-
 double FTStyleRun::Ascent(double scale)
 {
-    checkScale(scale);
-    if (textAscent <= -1)
-        textAscent = FTUtilities::getRunAscent(*this, scale);
-    return textAscent;
+    return FTUtilities::getRunAscent(*this, scale);
 }
 
 double FTStyleRun::Height(double scale)
 {
-    checkScale(scale);
-    if (textHeight <= -1)
-        textHeight = FTUtilities::getRunHeight(*this, scale);
-    return textHeight;
+    return FTUtilities::getRunHeight(*this, scale);
 }
 
 double FTStyleRun::Width(double scale, double)
 {
-    return lookupWidth(1, length, scale);
+    return lookupWidth(1, getLength(), scale);
 }
 
 double FTStyleRun::PartialWidth(int first, int last, double scale, double)
@@ -360,12 +341,11 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
 {
     // Widths are kept for one scale at a time: a new scale empties the cache.
     if (textCacheScale != scale) {
-        textHeight = textAscent = -1;
         wholeWidth = -1;
         partialWidths.reset();
         textCacheScale = scale;
     }
-    if (first == 1 && last == length) {
+    if (first == 1 && last == getLength()) {
         if (wholeWidth < 0)
             wholeWidth = measureWidth(first, last, scale);
         return wholeWidth;
@@ -386,7 +366,7 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
 
 double FTStyleRun::measureWidth(int first, int last, double scale)
 {
-    if (length < FTRunWidths::LongRun) {
+    if (getLength() < FTRunWidths::LongRun) {
         if (partialWidths && partialWidths->stretches)
             return partialWidths->stretches->width(std::max(first, 1) - 1, last);
         return FTUtilities::getRunWidth(*this, first, last, scale);
@@ -404,7 +384,7 @@ int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width, bool blankBefo
 {
     if (width <= 0)
         return start;
-    int n = length;
+    int n = getLength();
     // Each probe is a beginning of the stretch from start: the measurer
     // finds them on one walk, where measuring each would sum the stretch
     // again.
@@ -717,7 +697,7 @@ void FTStyleRun::dump(QStringList& lines) const
     auto& self = const_cast<FTStyleRun&>(*this);
     lines << QStringLiteral("Style Run") << QString();
     FTObject::dump(lines);
-    lines << QStringLiteral("text: \"%1\"").arg(getText(false)) << QStringLiteral("text length: %1").arg(length)
+    lines << QStringLiteral("text: \"%1\"").arg(getText(false)) << QStringLiteral("text length: %1").arg(getLength())
           << QStringLiteral("bold: ") + yesNo(look().bold) << QStringLiteral("font: ") + self.font()
           << QStringLiteral("italic: ") + yesNo(look().italic) << QStringLiteral("fontSize: %1").arg(self.getFontSize())
           << QStringLiteral("textColor: ") + colourText(look().textColor) << QStringLiteral("underline: ") + yesNo(look().underline)

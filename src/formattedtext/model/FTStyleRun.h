@@ -17,7 +17,7 @@ class FTStyleRun : public FTObject
 {
 public:
     FTStyleRun(FTHost* parent, bool assignId);
-    FTStyleRun(FTHost* parent, const QString& text, bool assignId, int32_t length = -1);
+    FTStyleRun(FTHost* parent, const QString& text, bool assignId);
     // A run read from its element of the XML form.
     FTStyleRun(FTHost* parent, const XmlElement& element, bool assignId);
     ~FTStyleRun() override;
@@ -46,12 +46,12 @@ public:
     int32_t getFontSize();
     void setFontSize(int32_t size);
 
-    int32_t getLength() const override { return length; }
+    int32_t getLength() const override { return int32_t(runText.size()); }
     QString getText(bool withPictures = false) const override;
     QString getText(int first, int last) const override;
     QString getCharacter(int index) const override;
     const FTCompactText& text() const { return runText; }
-    void setText(const QString& text, int32_t length = -1);
+    void setText(const QString& text);
     void setText(const FTText& text);
     void setText(FTCompactText text);
     void appendText(const QString& s);
@@ -134,7 +134,6 @@ private:
     int32_t sizeOrDefault(int32_t size) const;
     // A character style's attributes (those it defines) onto a look.
     void takeStyle(FTLook& look, const FTCharacterStyle& style) const;
-    void checkScale(double scale);
     double lookupWidth(int first, int last, double scale);
     double measureWidth(int first, int last, double scale);
     // Ascent and descent at the size the run had before it became a
@@ -147,9 +146,11 @@ private:
     void textChanged();
 
     // The members, public and private, in the order that packs them
-    // tightest: a long letter holds tens of thousands of runs, and padding
-    // would cost megabytes. The flags and the ascent (a whole number) fill
-    // what the text leaves of its last word.
+    // tightest: a long letter holds tens of thousands of runs, each in a
+    // block of memory of its own, and a run of more than 104 bytes takes the
+    // next size of block. The flags fill what the text leaves of its last
+    // word. The run's length is its text's; its ascent and height are its
+    // font's, which the measurer keeps for every run of that font.
     [[no_unique_address]] FTCompactText runText;
 
 public:
@@ -157,14 +158,11 @@ public:
 
 private:
     bool saveRun = false;
-    int32_t textAscent = -1;
-    int32_t length = 0;
 
 public:
     double textCacheScale = 0;
 
 private:
-    double textHeight = -1;
     // The whole run's width, asked for by every line that follows it in
     // its paragraph, and the last few partial widths measured (a line break
     // asks for the same stretches a few times). The partial widths live

@@ -74,7 +74,7 @@ void FTStyleRun::getRTF(RTFWriter& writer)
 {
     // An empty run shows nothing: no group for it (an empty paragraph's
     // look goes with the paragraph).
-    if (length == 0)
+    if (runText.empty())
         return;
     writer.startGroup();
     const FTLook& l = look();

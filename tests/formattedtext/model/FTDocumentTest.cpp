@@ -267,7 +267,7 @@ TEST_F(FTDocumentTest, ALinesDescentComesFromItsTextAndPicturesOnly)
     line.addObject(picture);
     line.computeDecent();
     EXPECT_DOUBLE_EQ(picture->getDescent(), 10.0); // 5 % of the picture: the tab has no say
-    line.addObject(std::make_shared<FTStyleRun>(&host, QStringLiteral("x"), true, -1));
+    line.addObject(std::make_shared<FTStyleRun>(&host, QStringLiteral("x"), true));
     line.computeDecent();
     EXPECT_DOUBLE_EQ(picture->getDescent(), 15 - 12);
 }

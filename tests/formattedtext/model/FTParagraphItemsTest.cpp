@@ -27,7 +27,7 @@ protected:
             } else if (piece == QLatin1String("|")) {
                 p.addObjectFast(std::make_shared<FTMarker>(&host, 1));
             } else {
-                auto run = std::make_shared<FTStyleRun>(&host, piece, true, -1);
+                auto run = std::make_shared<FTStyleRun>(&host, piece, true);
                 run->changeLook([&](FTLook& l) { l.bold = bold; });
                 bold = alternate ? !bold : bold;
                 p.addObjectFast(run);
@@ -331,7 +331,7 @@ TEST_F(FTParagraphItemsTest, InsertedItemsKnowTheirParagraphBeforeTheNextComposi
 
 TEST_F(FTParagraphItemsTest, LinkColoursScaleAndSelectionRectangleOfAnItem)
 {
-    FTStyleRun run(&host, QStringLiteral("link"), true, -1);
+    FTStyleRun run(&host, QStringLiteral("link"), true);
     run.ChangeHyperLinkColor(Color::RGB(1, 2, 3), Color::RGB(4, 5, 6), Color::RGB(7, 8, 9), Color::RGB(10, 11, 12),
                              false, true, false, true);
     run.ChangeHyperLinkColor(Color::RGB(1, 2, 3), Color::RGB(4, 5, 6), Color::RGB(7, 8, 9), Color::RGB(10, 11, 12),
@@ -358,7 +358,7 @@ TEST_F(FTParagraphItemsTest, LinkColoursScaleAndSelectionRectangleOfAnItem)
 // owns its own.
 TEST_F(FTParagraphItemsTest, AHostsValueFollowsCopiesOfTheItem)
 {
-    FTStyleRun run(&host, QStringLiteral("tagged"), true, -1);
+    FTStyleRun run(&host, QStringLiteral("tagged"), true);
     EXPECT_FALSE(run.getTag().isValid());
     run.setTag(QStringLiteral("customer 7"));
     auto copy = run.clone();
@@ -385,11 +385,11 @@ TEST_F(FTParagraphItemsTest, AHostsValueFollowsCopiesOfTheItem)
 // the other as it was.
 TEST_F(FTParagraphItemsTest, ALinkAndAShadowGoWithCopiesAndStayTheirOwn)
 {
-    FTStyleRun run(&host, QStringLiteral("pay here"), true, -1);
+    FTStyleRun run(&host, QStringLiteral("pay here"), true);
     run.ChangeHyperLink(QStringLiteral("https://bank.example.com"), true);
     run.ChangeShadow(true, Color::RGB(1, 2, 3), 4, 5, 60, 45);
     auto copy = std::static_pointer_cast<FTStyleRun>(run.clone());
-    FTStyleRun styled(&host, QStringLiteral("styled"), true, -1);
+    FTStyleRun styled(&host, QStringLiteral("styled"), true);
     run.copyStyleData(styled);
     copy->removeHyperlinks();
     copy->ChangeShadow(false, Color::RGB(0, 0, 0), 0, 0, 0, 0);

@@ -22,7 +22,7 @@ inline QImage picture(int w, int h)
 
 inline std::shared_ptr<FTStyleRun> run(FTHost& host, const QString& text)
 {
-    return std::make_shared<FTStyleRun>(&host, text, true, -1);
+    return std::make_shared<FTStyleRun>(&host, text, true);
 }
 
 inline void fill(FTDocument& d, FTHost& host)

@@ -10,7 +10,7 @@ class FTStyleRunTest : public FTModelTest
 protected:
     std::shared_ptr<FTStyleRun> make(const QString& text)
     {
-        return std::make_shared<FTStyleRun>(&host, text, true, -1);
+        return std::make_shared<FTStyleRun>(&host, text, true);
     }
 };
 
