@@ -87,8 +87,8 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
                             }
             },
             unsigned(threadCount));
-    // One measurer for each thread, this one's included: the shared
-    // measurer is only read while they measure.
+    // One measurer for each thread: the shared measurer is only read
+    // while they measure.
     std::vector<std::shared_ptr<FTTextMeasurer>> measurers;
     for (size_t i = 0; threadCount > 1 && i < threadCount; ++i) {
         auto own = shared.forAnotherThread();
@@ -128,15 +128,21 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
         // The thread's fonts are made, used and let go on that thread.
         own.threadDone();
     };
+    // Every measurer composes on a thread made for it, as many as measured
+    // ahead, while this one waits: a finished thread leaves its memory
+    // with the process for the next thread made, and each composing thread
+    // takes over what one that measured ahead left. Composing on this
+    // thread too left one of them unused (a megabyte for a 5 MB letter).
     std::vector<std::thread> threads;
-    for (size_t i = 1; i < measurers.size(); ++i) {
+    for (size_t i = 0; i < measurers.size(); ++i) {
         try {
             threads.emplace_back([&composeWith, own = measurers[i].get()] { composeWith(*own); });
         } catch (const std::system_error&) {
             break; // no thread to be had: the others (and this one) do the rest
         }
     }
-    composeWith(*measurers.front());
+    if (threads.size() < measurers.size())
+        composeWith(*measurers[threads.size()]);
     for (auto& thread : threads)
         thread.join();
     for (const auto& own : measurers)
