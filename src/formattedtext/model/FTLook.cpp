@@ -1,9 +1,7 @@
 #include "formattedtext/model/FTLook.h"
+#include "formattedtext/model/FTKeptRecord.h"
 
-#include <array>
 #include <functional>
-#include <mutex>
-#include <unordered_set>
 
 namespace {
 struct LookHash
@@ -30,24 +28,7 @@ struct LookHash
 
 const FTLook* FTLook::kept(const FTLook& look)
 {
-    // A letter's items take turns among a few looks: the last ones asked
-    // for on this thread answer without the lock and the search.
-    thread_local std::array<const FTLook*, 4> recent{};
-    thread_local size_t next = 0;
-    for (const FTLook* record : recent)
-        if (record && *record == look)
-            return record;
-    static std::mutex lock;
-    static auto* records = new std::unordered_set<FTLook, LookHash>; // outlives every item
-    const FTLook* record;
-    {
-        const std::lock_guard locked(lock);
-        // The nodes of an unordered set stay where they are as it grows.
-        record = &*records->insert(look).first;
-    }
-    recent[next] = record;
-    next = (next + 1) % recent.size();
-    return record;
+    return keptRecord<FTLook, LookHash>(look);
 }
 
 const FTLook* FTLook::plain()

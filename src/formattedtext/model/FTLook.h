@@ -1,10 +1,8 @@
 #pragma once
 // The look of an inline item: its font, size, style flags and colours. A
 // long letter holds tens of thousands of items in a handful of looks, so an
-// item keeps no look of its own: it points at one kept record that every
-// item of the same look shares. A record never changes; an item whose look
-// changes points at the record of its new look instead, so that no other
-// item sharing the old one changes with it.
+// item keeps no look of its own: it points at the kept record of its look
+// (FTKeptRecord.h).
 #include "framework/core/Color.h"
 
 #include <QString>

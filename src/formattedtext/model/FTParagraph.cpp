@@ -38,11 +38,12 @@ bool isTab(const FTObjectPtr& item)
 
 FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document, bool withRun) : FTBase(parent)
 {
+    // Left aligned, single spaced, on white.
+    static const FTUtilities::ParagraphAttributes* const plain =
+        FTUtilities::keptAttributes({.alignment = 1, .lineSpacing = 1.0, .backgroundColor = white});
+    pa = plain;
     if (document)
         doc = document;
-    pa.alignment = 1;
-    pa.lineSpacing = 1.0;
-    pa.backgroundColor = white;
     setAbsoluteIndex(index);
     id = FTUtilities::getNewId();
     if (withRun)
@@ -168,7 +169,7 @@ void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes&
 {
     // No limits and no dirty mark: undo restores attributes and marks
     // itself.
-    pa = value;
+    pa = FTUtilities::keptAttributes(value);
 }
 
 void FTParagraph::updateSettings(const FTParagraphStyle& style)
@@ -187,16 +188,18 @@ void FTParagraph::updateSettings(const FTParagraphStyle& style)
 void FTParagraph::verifyAttibutes()
 {
     double w = doc ? doc->getMarginWidth() : 6.5;
-    if (pa.leftMargin + pa.rightMargin < w)
+    if (pa->leftMargin + pa->rightMargin < w)
         return;
-    if (pa.alignment == 1)
-        pa.rightMargin = 0;
-    else if (pa.alignment == 2)
-        pa.leftMargin = pa.rightMargin = 0;
-    else if (pa.alignment == 3)
-        pa.leftMargin = 0;
-    if (pa.leftMargin + pa.rightMargin >= w)
-        pa.leftMargin = pa.rightMargin = 0;
+    changeAttributes([w](FTUtilities::ParagraphAttributes& a) {
+        if (a.alignment == 1)
+            a.rightMargin = 0;
+        else if (a.alignment == 2)
+            a.leftMargin = a.rightMargin = 0;
+        else if (a.alignment == 3)
+            a.leftMargin = 0;
+        if (a.leftMargin + a.rightMargin >= w)
+            a.leftMargin = a.rightMargin = 0;
+    });
     reset();
 }
 
@@ -207,61 +210,61 @@ bool FTParagraph::hasTabs() const
 
 void FTParagraph::setAfterSpace(double inches)
 {
-    pa.afterSpace = inches;
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.afterSpace = inches; });
     makeDirty();
 }
 
 void FTParagraph::setBeforeSpace(double inches)
 {
-    pa.beforeSpace = inches;
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.beforeSpace = inches; });
     makeDirty();
 }
 
 void FTParagraph::setAlignment(int alignment)
 {
-    pa.alignment = (alignment >= 1 && alignment <= 3) ? alignment : 1;
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.alignment = (alignment >= 1 && alignment <= 3) ? alignment : 1; });
     makeDirty();
 }
 
 void FTParagraph::setBackgroundColor()
 {
-    pa.backgroundColor = white;
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.backgroundColor = white; });
 }
 
 void FTParagraph::setBackgroundColor(const Color& color)
 {
-    pa.backgroundColor = color;
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.backgroundColor = color; });
 }
 
 void FTParagraph::setFirstIndent(double inches)
 {
-    pa.firstIndent = inches;
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.firstIndent = inches; });
     makeDirty();
 }
 
 void FTParagraph::setLeftMargin(double inches)
 {
-    pa.leftMargin = std::max(inches, 0.0);
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.leftMargin = std::max(inches, 0.0); });
     if (!parentControl || !parentControl->isSingleViewMode())
         makeDirty();
 }
 
 void FTParagraph::setRightMargin(double inches)
 {
-    pa.rightMargin = std::max(inches, 0.0);
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.rightMargin = std::max(inches, 0.0); });
     if (!parentControl || !parentControl->isSingleViewMode())
         makeDirty();
 }
 
 void FTParagraph::setLineSpacing(double multiple)
 {
-    pa.lineSpacing = multiple <= 0 ? 1.0 : multiple;
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.lineSpacing = multiple <= 0 ? 1.0 : multiple; });
     makeDirty();
 }
 
 void FTParagraph::setParagraphStyle(int styleId, bool applyToItems)
 {
-    pa.paragraphStyle = styleId;
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.paragraphStyle = styleId; });
     FTDocument* d = doc;
     std::shared_ptr<FTParagraphStyle> style = d ? d->getParagraphStyle(styleId) : nullptr;
     if (!style)
@@ -438,7 +441,7 @@ void FTParagraph::addText(const QString& text)
     cleaned.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     auto run = std::make_shared<FTStyleRun>(parentControl, cleaned, true);
     if (doc)
-        run->updateWithStyle(doc->getParagraphStyle(pa.paragraphStyle).get());
+        run->updateWithStyle(doc->getParagraphStyle(pa->paragraphStyle).get());
     for (const auto& piece : run->splitOnTabs())
         addObject(piece);
 }
@@ -708,7 +711,7 @@ std::shared_ptr<FTStyleRun> FTParagraph::newParagraphStyleRun()
 {
     auto run = std::make_shared<FTStyleRun>(parentControl, true);
     if (doc)
-        run->updateWithStyle(doc->getParagraphStyle(pa.paragraphStyle).get());
+        run->updateWithStyle(doc->getParagraphStyle(pa->paragraphStyle).get());
     return run;
 }
 
@@ -1065,6 +1068,9 @@ void FTParagraph::optimizeParagraph()
             eraseItems(int(items.size()) - 1, int(items.size()));
         if (items.size() > 1 && emptyUnsaved(items.front()) && isRun(items[1]))
             eraseItems(0, 1);
+        // No room is kept for the items let go: a letter read is tidied a
+        // paragraph at a time, and thousands of them seldom change again.
+        items.shrink_to_fit();
         for (const auto& item : items)
             item->setParagraph(this);
         length = -1;

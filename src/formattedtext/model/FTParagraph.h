@@ -63,17 +63,17 @@ public:
     int getAbsoluteIndex() const { return absoluteIndex; }
     void setAbsoluteIndex(int index) { absoluteIndex = index; }
     int getId() const { return id; }
-    double getAfterParagraphSpace() const { return pa.afterSpace; }
-    double getBeforeParagraphSpace() const { return pa.beforeSpace; }
-    int getAlignment() const { return pa.alignment; }
-    Color getBackgroundColor() const { return pa.backgroundColor; }
-    double getFirstIndent() const { return pa.firstIndent; }
-    double getLeftMargin() const { return pa.leftMargin; }
-    double getRightMargin() const { return pa.rightMargin; }
-    double getLineSpacing() const { return pa.lineSpacing; }
-    bool getPageBreak() const { return pa.pageBreak; }
-    int getParagraphStyle() const { return pa.paragraphStyle; }
-    FTUtilities::ParagraphAttributes getParagraphAttributes() const { return pa; }
+    double getAfterParagraphSpace() const { return pa->afterSpace; }
+    double getBeforeParagraphSpace() const { return pa->beforeSpace; }
+    int getAlignment() const { return pa->alignment; }
+    Color getBackgroundColor() const { return pa->backgroundColor; }
+    double getFirstIndent() const { return pa->firstIndent; }
+    double getLeftMargin() const { return pa->leftMargin; }
+    double getRightMargin() const { return pa->rightMargin; }
+    double getLineSpacing() const { return pa->lineSpacing; }
+    bool getPageBreak() const { return pa->pageBreak; }
+    int getParagraphStyle() const { return pa->paragraphStyle; }
+    FTUtilities::ParagraphAttributes getParagraphAttributes() const { return *pa; }
     void setParagraphAttributes(const FTUtilities::ParagraphAttributes& value);
     void setAfterSpace(double inches);
     void setBeforeSpace(double inches);
@@ -84,7 +84,10 @@ public:
     void setLeftMargin(double inches);
     void setRightMargin(double inches);
     void setLineSpacing(double multiple);
-    void setPageBreak(bool value) { pa.pageBreak = value; }
+    void setPageBreak(bool value)
+    {
+        changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.pageBreak = value; });
+    }
     void setParagraphStyle(int styleId, bool applyToItems);
     void copyParagraphStyle(FTParagraph& source, bool applyStyle);
     // A style's paragraph settings, defined or not (the background only when defined).
@@ -358,6 +361,16 @@ private:
         bool codePointsValid = false;
     };
     Texts& texts();
+    // The attributes as `change` leaves them: the paragraph points at their
+    // kept record.
+    template <typename Change>
+    void changeAttributes(Change change)
+    {
+        FTUtilities::ParagraphAttributes changed = *pa;
+        change(changed);
+        if (!(changed == *pa))
+            pa = FTUtilities::keptAttributes(changed);
+    }
 
     // The members in the order that packs them tightest: padding in each
     // of thousands of paragraphs would add up. The flags fill what the
@@ -377,7 +390,7 @@ private:
     std::unique_ptr<std::vector<FTObjectPtr>> composedItems;
     std::vector<FTParagraphProxyPtr> proxies;
     std::vector<std::shared_ptr<FTTabStop>> tabStops;
-    FTUtilities::ParagraphAttributes pa;
+    const FTUtilities::ParagraphAttributes* pa = nullptr;
     std::unique_ptr<Texts> textCaches;
     // Moved to another control, the paragraph keeps its lines' until it
     // composes them again.

@@ -253,7 +253,7 @@ int FTParagraph::trimEndPosition(int start, int e)
     if (t[size_t(e)] == U'\0')
         return e;
     char32_t atEnd = t[size_t(e) - 1];
-    if (pa.alignment == 1 && isSpace(atEnd)) {
+    if (pa->alignment == 1 && isSpace(atEnd)) {
         if (atEnd == U'\t')
             return e;
         int k = e;
@@ -264,7 +264,7 @@ int FTParagraph::trimEndPosition(int start, int e)
     for (int k = e; k >= start; --k) {
         if (!isSpace(t[size_t(k) - 1]))
             continue;
-        if (pa.alignment == 3) {
+        if (pa->alignment == 3) {
             int m = k - 1;
             while (m >= start && isSpace(t[size_t(m) - 1]))
                 --m;
@@ -306,7 +306,7 @@ void FTParagraph::addLine(int paragraphOffset, int a, int b, int endItem, int en
 void FTParagraph::trimLines()
 {
     for (FTLine& line : lines)
-        line.trim(pa.alignment);
+        line.trim(pa->alignment);
 }
 
 void FTParagraph::computeHeight()
@@ -320,7 +320,7 @@ double FTParagraph::getHeight(bool withBeforeSpace) const
 {
     if (withBeforeSpace)
         return height;
-    return height - pa.beforeSpace * 72;
+    return height - pa->beforeSpace * 72;
 }
 
 double FTParagraph::getHeight(bool withBeforeSpace, int firstLine, int lastLine, double scale)
@@ -337,37 +337,37 @@ double FTParagraph::getHeight(bool withBeforeSpace, int firstLine, int lastLine,
 
 double FTParagraph::getBeforeParagraphSpaceLength() const
 {
-    return pa.beforeSpace * 72;
+    return pa->beforeSpace * 72;
 }
 
 double FTParagraph::getAfterParagraphSpaceLength() const
 {
-    return pa.afterSpace * 72;
+    return pa->afterSpace * 72;
 }
 
 double FTParagraph::getWrapWidth() const
 {
-    return ((doc ? doc->getMarginWidth() : 6.5) - pa.leftMargin - pa.rightMargin) * 72;
+    return ((doc ? doc->getMarginWidth() : 6.5) - pa->leftMargin - pa->rightMargin) * 72;
 }
 
 double FTParagraph::getFirstLineWidth(double scale)
 {
-    return ((doc ? doc->getMarginWidth() : 6.5) - pa.leftMargin - pa.rightMargin - pa.firstIndent) * scale * 72;
+    return ((doc ? doc->getMarginWidth() : 6.5) - pa->leftMargin - pa->rightMargin - pa->firstIndent) * scale * 72;
 }
 
 double FTParagraph::getFirstIndentWidth(double scale) const
 {
-    return pa.firstIndent * scale * 72;
+    return pa->firstIndent * scale * 72;
 }
 
 double FTParagraph::getLeftMarginWidth() const
 {
-    return pa.leftMargin * 72;
+    return pa->leftMargin * 72;
 }
 
 double FTParagraph::getRightMarginWidth() const
 {
-    return pa.rightMargin * 72;
+    return pa->rightMargin * 72;
 }
 
 FTLine* FTParagraph::getLine(int index)
@@ -453,7 +453,7 @@ double FTParagraph::getLineLeft(int lineIndex, double scale)
         return 0;
     // Only a centred or right-aligned line is placed by its width: measuring
     // it is most of what placing a line costs when a page is drawn.
-    switch (pa.alignment) {
+    switch (pa->alignment) {
     case 1:
         if (lineIndex == 0)
             return getFirstIndentWidth(scale);

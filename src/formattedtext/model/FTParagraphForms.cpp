@@ -68,24 +68,24 @@ std::vector<FTObjectPtr> itemsOf(const XmlElement& element, FTHost* control)
 void FTParagraph::getXML(XmlDocument& document, XmlElement& e)
 {
     optimizeParagraph();
-    if (pa.afterSpace != 0)
-        e.SetAttribute(QStringLiteral("as"), real(pa.afterSpace));
-    if (pa.beforeSpace != 0)
-        e.SetAttribute(QStringLiteral("bs"), real(pa.beforeSpace));
-    e.SetAttribute(QStringLiteral("ls"), real(pa.lineSpacing));
-    e.SetAttribute(QStringLiteral("a"), QString::number(pa.alignment));
-    if (pa.leftMargin != 0)
-        e.SetAttribute(QStringLiteral("lm"), real(pa.leftMargin));
-    if (pa.rightMargin != 0)
-        e.SetAttribute(QStringLiteral("rm"), real(pa.rightMargin));
-    if (pa.backgroundColor != white)
-        e.SetAttribute(QStringLiteral("bc"), FTUtilities::colorToString(pa.backgroundColor));
-    if (pa.firstIndent != 0)
-        e.SetAttribute(QStringLiteral("fi"), real(pa.firstIndent));
-    if (pa.pageBreak)
+    if (pa->afterSpace != 0)
+        e.SetAttribute(QStringLiteral("as"), real(pa->afterSpace));
+    if (pa->beforeSpace != 0)
+        e.SetAttribute(QStringLiteral("bs"), real(pa->beforeSpace));
+    e.SetAttribute(QStringLiteral("ls"), real(pa->lineSpacing));
+    e.SetAttribute(QStringLiteral("a"), QString::number(pa->alignment));
+    if (pa->leftMargin != 0)
+        e.SetAttribute(QStringLiteral("lm"), real(pa->leftMargin));
+    if (pa->rightMargin != 0)
+        e.SetAttribute(QStringLiteral("rm"), real(pa->rightMargin));
+    if (pa->backgroundColor != white)
+        e.SetAttribute(QStringLiteral("bc"), FTUtilities::colorToString(pa->backgroundColor));
+    if (pa->firstIndent != 0)
+        e.SetAttribute(QStringLiteral("fi"), real(pa->firstIndent));
+    if (pa->pageBreak)
         e.SetAttribute(QStringLiteral("pb"), QStringLiteral("True"));
     if (doc)
-        if (auto style = doc->getParagraphStyle(pa.paragraphStyle))
+        if (auto style = doc->getParagraphStyle(pa->paragraphStyle))
             e.SetAttribute(QStringLiteral("ps"), style->getStyleName());
     // The paragraph's own stops only: the document's default stops are the
     // document's, and follow it.
@@ -109,19 +109,23 @@ void FTParagraph::addXmlNode(const XmlElement& element)
 void FTParagraph::addXMLParagraphAttributes(const XmlElement& e)
 {
     using namespace FTXmlValues;
-    pa.afterSpace = readReal(e, QStringLiteral("as"), 0, MaxLength);
-    pa.beforeSpace = readReal(e, QStringLiteral("bs"), 0, MaxLength);
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) {
+        a.afterSpace = readReal(e, QStringLiteral("as"), 0, MaxLength);
+        a.beforeSpace = readReal(e, QStringLiteral("bs"), 0, MaxLength);
+    });
     setLineSpacing(readReal(e, QStringLiteral("ls"), 0, MaxLineSpacing));
     setAlignment(readInt(e, QStringLiteral("a")));
     setLeftMargin(readReal(e, QStringLiteral("lm"), 0, MaxLength));
     setRightMargin(readReal(e, QStringLiteral("rm"), 0, MaxLength));
     setFirstIndent(readReal(e, QStringLiteral("fi"), -MaxLength, MaxLength));
-    pa.paragraphStyle = 0;
-    if (doc)
-        if (auto style = doc->getParagraphStyle(e.GetAttribute(QStringLiteral("ps"))))
-            pa.paragraphStyle = style->getId();
-    pa.backgroundColor = readColor(e, QStringLiteral("bc"), white);
-    pa.pageBreak = readBool(e, QStringLiteral("pb"));
+    changeAttributes([&](FTUtilities::ParagraphAttributes& a) {
+        a.paragraphStyle = 0;
+        if (doc)
+            if (auto style = doc->getParagraphStyle(e.GetAttribute(QStringLiteral("ps"))))
+                a.paragraphStyle = style->getId();
+        a.backgroundColor = readColor(e, QStringLiteral("bc"), white);
+        a.pageBreak = readBool(e, QStringLiteral("pb"));
+    });
     makeDirty();
 }
 
@@ -171,24 +175,24 @@ void FTParagraph::getRTF(RTFWriter& writer)
     // Neighbouring runs of one look go as one group.
     optimizeParagraph();
     writer.newParagraph();
-    if (pa.pageBreak)
+    if (pa->pageBreak)
         writer.setPageBreak();
-    if (pa.paragraphStyle > 0 && doc)
-        if (auto style = doc->getParagraphStyle(pa.paragraphStyle))
+    if (pa->paragraphStyle > 0 && doc)
+        if (auto style = doc->getParagraphStyle(pa->paragraphStyle))
             writer.setParagraphStyle(style->getStyleName());
-    switch (pa.alignment) {
+    switch (pa->alignment) {
     case 1: writer.setAlignment(RTFUtilities::RTFAlignment::Left); break;
     case 2: writer.setAlignment(RTFUtilities::RTFAlignment::Center); break;
     case 3: writer.setAlignment(RTFUtilities::RTFAlignment::Right); break;
     default: break;
     }
-    writer.setBeforeSpace(pa.beforeSpace);
-    writer.setAfterSpace(pa.afterSpace);
-    writer.setLineSpacing(pa.lineSpacing);
-    writer.setLeftMargin(pa.leftMargin);
-    writer.setRightMargin(pa.rightMargin);
-    writer.setFirstIndent(pa.firstIndent);
-    writer.setParagraphBackgroundColor(pa.backgroundColor);
+    writer.setBeforeSpace(pa->beforeSpace);
+    writer.setAfterSpace(pa->afterSpace);
+    writer.setLineSpacing(pa->lineSpacing);
+    writer.setLeftMargin(pa->leftMargin);
+    writer.setRightMargin(pa->rightMargin);
+    writer.setFirstIndent(pa->firstIndent);
+    writer.setParagraphBackgroundColor(pa->backgroundColor);
     for (const auto& stop : tabStops)
         if (!stop->isDefault())
             writer.addTabStop(stop->getTabStop());

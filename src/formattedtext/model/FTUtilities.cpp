@@ -1,6 +1,7 @@
 #include "formattedtext/model/FTUtilities.h"
 
 #include "formattedtext/model/FTCodePoints.h"
+#include "formattedtext/model/FTKeptRecord.h"
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTQtTextMeasurer.h"
 #include "formattedtext/model/FTStyleRun.h"
@@ -105,6 +106,29 @@ int findWordBoundary(const QString& text, int position, bool forward)
         p += step;
     }
     return forward ? n : 1;
+}
+
+namespace {
+struct AttributesHash
+{
+    size_t operator()(const ParagraphAttributes& a) const
+    {
+        size_t h = std::hash<double>()(a.lineSpacing);
+        auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        for (double d : {a.afterSpace, a.beforeSpace, a.firstIndent, a.leftMargin, a.rightMargin})
+            mix(std::hash<double>()(d));
+        mix(a.backgroundColor.ToInteger());
+        mix(size_t(uint32_t(a.alignment)));
+        mix(size_t(uint32_t(a.paragraphStyle)));
+        mix(size_t(a.pageBreak));
+        return h;
+    }
+};
+} // namespace
+
+const ParagraphAttributes* keptAttributes(const ParagraphAttributes& attributes)
+{
+    return keptRecord<ParagraphAttributes, AttributesHash>(attributes);
 }
 
 int32_t getNewId()

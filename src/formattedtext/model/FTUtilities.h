@@ -11,7 +11,7 @@ class Picture;
 
 namespace FTUtilities {
 
-// Packed tight: every paragraph holds one.
+// A paragraph's attributes, its kept record (see keptAttributes).
 struct ParagraphAttributes
 {
     int32_t alignment = 0; // 1 left, 2 centre, 3 right
@@ -27,6 +27,10 @@ struct ParagraphAttributes
 
     friend bool operator==(const ParagraphAttributes&, const ParagraphAttributes&) = default;
 };
+
+// The kept record of these attributes (FTKeptRecord.h): a paragraph points
+// at one, as thousands of a letter's paragraphs share a few.
+const ParagraphAttributes* keptAttributes(const ParagraphAttributes& attributes);
 
 struct DisplayMargins
 {
