@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+// A long letter holds tens of thousands of lines (see the members).
+static_assert(sizeof(FTLine) == 64);
+
 FTLine::FTLine(FTParagraph* p, int offset) : paragraph(p), id(FTUtilities::getNewId()), paragraphOffset(offset)
 {
 }
@@ -327,15 +330,13 @@ void FTLine::updateLinePositions()
 
 double FTLine::getAscent(double scale)
 {
-    // Kept at scale 1, where layout asks (as the width); at another scale
-    // the items keep theirs.
-    if (scale == 1.0 && ascent >= 0)
-        return ascent;
+    // Not kept, unlike the height and the width: asked for only where a
+    // line is drawn or its baseline placed, and a line of 64 bytes, not 72,
+    // saves half a megabyte in a long letter. A run's ascent is its font's,
+    // which the measurer keeps.
     double a = 0;
     for (const auto& [item, first, last] : items())
         a = std::max(a, item->getAscent(scale));
-    if (scale == 1.0)
-        ascent = a;
     return a;
 }
 

@@ -256,7 +256,6 @@ private:
     // Wider members first: a long letter has tens of thousands of lines.
     std::unique_ptr<Rare> rare;
     FTParagraph* paragraph = nullptr;
-    double ascent = -1;
     double height = -1;
     double width = -1;
     int id = 0;
