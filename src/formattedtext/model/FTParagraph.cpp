@@ -119,7 +119,7 @@ void FTParagraph::clearLines(int lastKept)
 {
     if (lastKept < 0) {
         std::vector<FTLine>().swap(lines); // the room goes too
-        composedItems.reset();
+        composedFrom.reset();
     } else if (lastKept < int(lines.size()) - 1)
         lines.erase(lines.begin() + lastKept + 1, lines.end());
 }
@@ -143,6 +143,7 @@ void FTParagraph::changeParent(FTHost* parent)
 {
     if (!parent)
         throw NilObjectException(QStringLiteral("FTParagraph.changeParent: no control"));
+    keepLinesControl(parent);
     parentControl = parent;
     doc = parent->getDoc();
     for (const auto& item : items) {
@@ -153,6 +154,7 @@ void FTParagraph::changeParent(FTHost* parent)
 
 void FTParagraph::setParent(FTHost* parent)
 {
+    keepLinesControl(parent);
     FTBase::setParent(parent);
     for (const auto& item : items)
         item->setParent(parent);
@@ -1355,6 +1357,20 @@ void FTParagraph::eraseItems(int first, int last)
 
 void FTParagraph::keepItemsForLines()
 {
-    if (!lines.empty() && !composedItems)
-        composedItems = std::make_unique<std::vector<FTObjectPtr>>(items);
+    if (!lines.empty() && !(composedFrom && composedFrom->items))
+        composedFromPart().items = items;
 }
+
+FTParagraph::ComposedFrom& FTParagraph::composedFromPart()
+{
+    if (!composedFrom)
+        composedFrom = std::make_unique<ComposedFrom>();
+    return *composedFrom;
+}
+
+void FTParagraph::keepLinesControl(FTHost* next)
+{
+    if (next && !lines.empty() && next != parentControl && !(composedFrom && composedFrom->control))
+        composedFromPart().control = parentControl;
+}
+

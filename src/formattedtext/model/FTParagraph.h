@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FTCharacterStyle;
@@ -119,7 +120,10 @@ public:
     // stretch of them, so a change of the list keeps them until the
     // paragraph composes again (a caret placed meanwhile is measured on the
     // lines as they were).
-    const std::vector<FTObjectPtr>& getLineItems() const { return composedItems ? *composedItems : items; }
+    const std::vector<FTObjectPtr>& getLineItems() const
+    {
+        return composedFrom && composedFrom->items ? *composedFrom->items : items;
+    }
     int getLength();
     void addObject(const FTObjectPtr& item);
     void addObjectFast(const FTObjectPtr& item);
@@ -251,7 +255,10 @@ public:
     double getRightMarginWidth() const;
     int getLineCount() const { return int(lines.size()); }
     // The control the lines were composed for.
-    FTHost* getLinesControl() const { return linesControl; }
+    FTHost* getLinesControl() const
+    {
+        return composedFrom && composedFrom->control ? composedFrom->control : parentControl;
+    }
     // The line at index, nil past the lines; valid until the paragraph composes again.
     FTLine* getLine(int index);
     const FTLine* getLine(int index) const;
@@ -385,16 +392,24 @@ private:
     bool changePending = false;
     std::vector<FTObjectPtr> items;
     std::vector<FTLine> lines;
-    // The list the lines were composed from, kept once it changes (see
-    // getLineItems); none for all but the paragraphs just edited.
-    std::unique_ptr<std::vector<FTObjectPtr>> composedItems;
+    // What the lines were composed from where the paragraph holds it no
+    // more: the list of items, kept once it changes (see getLineItems), and
+    // the control, kept once the paragraph moves to another (its lines are
+    // the old control's until they are composed again). None for all but
+    // the paragraphs just edited or moved.
+    struct ComposedFrom
+    {
+        std::optional<std::vector<FTObjectPtr>> items;
+        FTHost* control = nullptr;
+    };
+    std::unique_ptr<ComposedFrom> composedFrom;
+    ComposedFrom& composedFromPart();
+    // Before the paragraph moves to `next`: its lines keep their control.
+    void keepLinesControl(FTHost* next);
     std::vector<FTParagraphProxyPtr> proxies;
     std::vector<std::shared_ptr<FTTabStop>> tabStops;
     const FTUtilities::ParagraphAttributes* pa = nullptr;
     std::unique_ptr<Texts> textCaches;
-    // Moved to another control, the paragraph keeps its lines' until it
-    // composes them again.
-    FTHost* linesControl = nullptr;
     double height = -1;
     int absoluteIndex = 0;
     int characterInsertionPoint = -1;

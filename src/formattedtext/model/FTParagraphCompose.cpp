@@ -51,7 +51,6 @@ void FTParagraph::composeLines()
         }
     } forgotten{items};
 
-    linesControl = parentControl;
     int s = 0;
     int p = 1;
     if (hint >= 0 && !lines.empty()) {
@@ -68,7 +67,7 @@ void FTParagraph::composeLines()
         s = 0;
         p = 1;
     }
-    composedItems.reset();
+    composedFrom.reset();
 
     double w1 = getFirstLineWidth(1.0);
     double ww = getWrapWidth();
@@ -117,12 +116,12 @@ int FTParagraph::usableHint() const
 
 bool FTParagraph::keptLinesReadTheirItems() const
 {
-    if (!composedItems)
+    if (!composedFrom || !composedFrom->items)
         return true;
     size_t end = 0;
     for (const FTLine& line : lines)
         end = std::max(end, line.stretchEnd());
-    return end <= items.size() && std::equal(items.begin(), items.begin() + long(end), composedItems->begin());
+    return end <= items.size() && std::equal(items.begin(), items.begin() + long(end), composedFrom->items->begin());
 }
 
 void FTParagraph::releaseReplacedLines()

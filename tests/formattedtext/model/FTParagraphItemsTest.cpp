@@ -298,6 +298,12 @@ TEST_F(FTParagraphItemsTest, ClearingAndReparenting)
     EXPECT_EQ(p.doc, other.getDoc());
     EXPECT_EQ(p.getItem(0)->doc, other.getDoc());
     EXPECT_EQ(line->getParentControl(), &host); // lines keep theirs
+    p.setParent(&host);
+    EXPECT_EQ(p.getLine(0)->getParentControl(), &host); // back, still theirs
+    p.changeParent(&other);
+    p.makeDirty();
+    p.composeLines();
+    EXPECT_EQ(p.getLine(0)->getParentControl(), &other); // composed again for the new one
 }
 
 TEST_F(FTParagraphItemsTest, MisspellingMarksSplitOnlyWhenSomethingChanges)
