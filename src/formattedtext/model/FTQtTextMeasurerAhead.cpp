@@ -17,6 +17,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <system_error>
 #include <thread>
@@ -46,17 +47,54 @@ struct FTQtTextMeasurer::Shaper
         const FontEntry* entry = nullptr;
         std::vector<QString> texts;
         std::vector<uint32_t> hashes;
-        bool holds(uint32_t hash, QStringView piece) const
-        {
-            for (size_t i = 0; i < texts.size(); ++i)
-                if (hashes[i] == hash && texts[i] == piece)
-                    return true;
-            return false;
-        }
     };
     std::unordered_map<uint32_t, Batch> batches;
-    // What it measured, by face number.
-    FTPieceWidths pieces;
+    // What the threads measure, all in one table, each part under a lock
+    // of its own, taken at once a batch at a time. A table of each thread's
+    // own, taken in once all were done, left its memory with its thread
+    // where composing then used it only in part.
+    struct Measured
+    {
+        FTPieceWidths widths;
+        std::array<std::mutex, FTPieceWidths::Parts> locks{};
+    };
+    Measured* measured = nullptr;
+    // The pieces of each of its faces it has met, by hash alone: eight
+    // bytes a piece, where the table holds 24 (the other of two pieces of
+    // one face and one hash is left to the composing thread that meets it,
+    // which measures what it finds missing).
+    struct Met
+    {
+        std::vector<uint64_t> cells = std::vector<uint64_t>(1024);
+        size_t count = 0;
+        // False when met before.
+        bool add(uint32_t face, uint32_t hash)
+        {
+            if (2 * (count + 1) > cells.size()) {
+                std::vector<uint64_t> old(2 * cells.size());
+                old.swap(cells);
+                count = 0;
+                for (uint64_t key : old)
+                    if (key != 0)
+                        place(key);
+            }
+            return place((uint64_t(face) + 1) << 32 | hash);
+        }
+        bool place(uint64_t key)
+        {
+            const size_t mask = cells.size() - 1;
+            for (size_t i = size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;; i = (i + 1) & mask) {
+                if (cells[i] == key)
+                    return false;
+                if (cells[i] == 0) {
+                    cells[i] = key;
+                    ++count;
+                    return true;
+                }
+            }
+        }
+    };
+    Met met;
     std::map<std::pair<uint32_t, uint64_t>, double> joints;
     struct Metrics
     {
@@ -82,8 +120,11 @@ struct FTQtTextMeasurer::Shaper
         const std::vector<QStringView> views(batch.texts.begin(), batch.texts.end());
         const std::vector<std::optional<qint64>> together = ShapedPieces::Advances(font, views);
         const uint32_t face = batch.entry->face->number;
-        for (size_t i = 0; i < views.size(); ++i)
-            pieces.add(batch.hashes[i], face, views[i], together[i] ? double(*together[i]) / 64 : font.Advance(views[i]));
+        for (size_t i = 0; i < views.size(); ++i) {
+            const double width = together[i] ? double(*together[i]) / 64 : font.Advance(views[i]);
+            const std::lock_guard locked(measured->locks[FTPieceWidths::partOf(batch.hashes[i])]);
+            measured->widths.add(batch.hashes[i], face, views[i], width);
+        }
         batch.texts.clear();
         batch.hashes.clear();
     }
@@ -124,8 +165,8 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
         batch.entry = &e;
         auto piece = [&](QStringView piece) {
             const uint32_t hash = FTPieceWidths::hashOf(piece);
-            if (!share->second.owns(hash) || lookUpIn(pieceWidths, beginningWidths, face.number, piece, hash, Kind::Piece)
-                || shaper.pieces.find(hash, face.number, piece) || batch.holds(hash, piece))
+            if (!share->second.owns(hash) || !shaper.met.add(face.number, hash)
+                || lookUpIn(pieceWidths, beginningWidths, face.number, piece, hash, Kind::Piece))
                 return;
             batch.texts.emplace_back(piece.toString());
             batch.hashes.push_back(hash);
@@ -216,7 +257,10 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     std::vector<double> work(sizes.size());
     for (size_t f = 0; f < sizes.size(); ++f)
         work[f] = std::pow(double(sizes[f]), 0.7);
+    Shaper::Measured measured;
     std::vector<Shaper> shapers(threads);
+    for (Shaper& shaper : shapers)
+        shaper.measured = &measured;
     const double share = std::accumulate(work.begin(), work.end(), 0.0) / threads;
     struct Slice
     {
@@ -254,6 +298,7 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         shapers[i].run(*this, unmeasured, texts);
     for (std::thread& thread : running)
         thread.join();
+    pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
     // Taken in as the composing threads will look them up.
     std::unordered_map<uint32_t, Face*> byNumber;
     for (auto& [key, face] : faces)
@@ -261,7 +306,6 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     for (Shaper& shaper : shapers) {
         if (shaper.failure)
             std::rethrow_exception(shaper.failure);
-        pieceWidths.take(std::move(shaper.pieces), memoryFor(Kind::Piece));
         for (const Shaper::Metrics& m : shaper.metrics) {
             m.entry->ascent = m.ascent;
             m.entry->height = m.height;
