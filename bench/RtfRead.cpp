@@ -24,7 +24,7 @@ protected:
     }
     void Event_EscapedCharacter(const QString&) override { ++events; }
     void Event_NewParagraph() override { ++events; }
-    void Event_AddPicture(const QImage&, const QSizeF&) override { ++events; }
+    void Event_AddPicture(const QImage&, const QSizeF&, const QByteArray&) override { ++events; }
 };
 
 void BM_RtfRead(benchmark::State& state)

@@ -34,7 +34,7 @@ public:
 
 protected:
     void Event_TextSegment(const QString& text) override { pending.runs.push_back({text, getCurrentStyle(), {}}); }
-    void Event_AddPicture(const QImage& picture, const QSizeF&) override { pending.runs.push_back({{}, getCurrentStyle(), picture}); }
+    void Event_AddPicture(const QImage& picture, const QSizeF&, const QByteArray&) override { pending.runs.push_back({{}, getCurrentStyle(), picture}); }
     void Event_NewParagraph() override
     {
         pending.attributes = getCurrentParagraphAttributes();

@@ -72,7 +72,7 @@ private:
     void Event_NonbreakingSpace() override { inside(); }
     void Event_NonbreakingHyphen() override { inside(); }
     void Event_HyphenationPoint() override { inside(); }
-    void Event_AddPicture(const QImage& picture, const QSizeF& shown) override
+    void Event_AddPicture(const QImage& picture, const QSizeF& shown, const QByteArray&) override
     {
         inside();
         FUZZ_CHECK(!picture.isNull());

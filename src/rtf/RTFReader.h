@@ -81,11 +81,14 @@ protected:
     virtual void Event_HyphenationPoint() {}
     // A picture with the size it is to be shown at, in points: its goal size
     // (\picwgoal, \pichgoal) scaled by \picscalex and \picscaley, or a point
-    // per pixel when the RTF gives none. The pixels are the picture's own.
-    virtual void Event_AddPicture(const QImage& picture, const QSizeF& shown)
+    // per pixel when the RTF gives none. The pixels are the picture's own;
+    // `encoded` holds the bytes they were decoded from
+    // (RTFUtilities::pictureFromData decodes them again).
+    virtual void Event_AddPicture(const QImage& picture, const QSizeF& shown, const QByteArray& encoded)
     {
         Q_UNUSED(picture)
         Q_UNUSED(shown)
+        Q_UNUSED(encoded)
     }
     virtual void Event_EndOfParsing(const RTFDocumentAttributes& attributes) { Q_UNUSED(attributes) }
 
@@ -217,7 +220,7 @@ private:
     void pictureText(const char* bytes, int32_t length);
     void finishPicture();
     QSizeF shownSize(const QImage& image) const;
-    void raisePicture(const QImage& image);
+    void raisePicture(const QImage& image, const QByteArray& encoded);
 
     // RTFReaderShapes.cpp
     void beginShape();

@@ -180,15 +180,15 @@ void RTFReader::finishPicture()
     default: break;
     }
     if (!image.isNull())
-        raisePicture(image);
+        raisePicture(image, bytes);
 }
 
-void RTFReader::raisePicture(const QImage& image)
+void RTFReader::raisePicture(const QImage& image, const QByteArray& encoded)
 {
     if (current.style.hidden)
         return;
     contentInParagraph = true;
-    Event_AddPicture(image, shownSize(image));
+    Event_AddPicture(image, shownSize(image), encoded);
 }
 
 // The size the writing program showed the picture at, in points: the goal

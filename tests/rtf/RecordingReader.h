@@ -77,7 +77,7 @@ protected:
     void Event_NonbreakingSpace() override { log << "~"; }
     void Event_NonbreakingHyphen() override { log << "_"; }
     void Event_HyphenationPoint() override { log << "-"; }
-    void Event_AddPicture(const QImage& picture, const QSizeF& shown) override
+    void Event_AddPicture(const QImage& picture, const QSizeF& shown, const QByteArray&) override
     {
         QString entry = QStringLiteral("pic:%1x%2").arg(picture.width()).arg(picture.height());
         // The shown size only when it is not a point per pixel.

@@ -176,7 +176,7 @@ protected:
     void Event_EscapedCharacter(const QString& text) override { add(Item::Text, text); }
     void Event_NonbreakingSpace() override { add(Item::Text, QStringLiteral(" ")); }
     void Event_NonbreakingHyphen() override { add(Item::Text, QStringLiteral("-")); }
-    void Event_AddPicture(const QImage& picture, const QSizeF&) override
+    void Event_AddPicture(const QImage& picture, const QSizeF&, const QByteArray&) override
     {
         Item item = look(Item::Picture);
         item.picture = picture;

@@ -51,7 +51,7 @@ FTPicture::FTPicture(FTHost* parent, const XmlElement& element, bool assignId) :
 
 std::shared_ptr<FTObject> FTPicture::clone() const
 {
-    auto c = std::make_shared<FTPicture>(parentControl, originalPicture, false, true);
+    auto c = std::make_shared<FTPicture>(parentControl, pixels(), false, true);
     copy(*c);
     c->hasDisplay = hasDisplay;
     c->currentWidth = currentWidth;
@@ -107,6 +107,7 @@ int FTPicture::displayHeight() const
 void FTPicture::setPicture(const QImage& picture)
 {
     originalPicture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
+    encoded = QByteArray();
     originalCopy.reset();
     shownCopy.reset();
     if (picture.isNull()) {
@@ -120,11 +121,44 @@ void FTPicture::setPicture(const QImage& picture)
     markForUpdate();
 }
 
+void FTPicture::keepEncodedOnly(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || originalPicture.isNull())
+        return;
+    encodedSize = originalPicture.size();
+    // A copy of its own size: the reader's buffer may have room to spare.
+    encoded = QByteArray(bytes.constData(), bytes.size());
+    originalPicture = QImage();
+    originalCopy.reset();
+    shownCopy.reset();
+}
+
+const QImage& FTPicture::pixels() const
+{
+    if (!encoded.isEmpty()) {
+        originalPicture = RTFUtilities::pictureFromData(encoded).convertToFormat(QImage::Format_ARGB32);
+        // The bytes decoded once before; should memory fail them now, the
+        // picture keeps its size, blank.
+        if (originalPicture.size() != encodedSize) {
+            originalPicture = QImage(encodedSize, QImage::Format_ARGB32);
+            originalPicture.fill(Qt::white);
+        }
+        encoded = QByteArray();
+    }
+    return originalPicture;
+}
+
+QSize FTPicture::pixelSize() const
+{
+    return encoded.isEmpty() ? originalPicture.size() : encodedSize;
+}
+
 void FTPicture::replacePixels(const QImage& image)
 {
-    if (image.size() != originalPicture.size())
+    if (image.size() != pixelSize())
         return;
     originalPicture = image.convertToFormat(QImage::Format_ARGB32);
+    encoded = QByteArray();
     originalCopy.reset();
     shownCopy.reset();
     markForUpdate();
@@ -164,7 +198,7 @@ void FTPicture::checkDimensions(int& width, int& height, int maxWidth, int maxHe
     if (maxWidth <= 0 || maxHeight <= 0)
         return;
     if (keepAspect) {
-        int ow = std::max(1, originalPicture.width()), oh = std::max(1, originalPicture.height());
+        int ow = std::max(1, pixelSize().width()), oh = std::max(1, pixelSize().height());
         if (width < 3 || height < 3) {
             if (height < width) {
                 width = 3;
@@ -195,8 +229,8 @@ void FTPicture::setPictureSize(int width, int height)
     rtfPictData.clear(); // the RTF form carries the shown size
     if (width == currentWidth && height == currentHeight) {
         resetScaled();
-        if (!originalPicture.isNull())
-            adjustDisplay(originalPicture.width(), originalPicture.height());
+        if (const QSize size = pixelSize(); !size.isEmpty())
+            adjustDisplay(size.width(), size.height());
         return;
     }
     // Whole points, so that the size written and read back is the size shown.
@@ -208,7 +242,7 @@ void FTPicture::setPictureSize(int width, int height)
 
 void FTPicture::resetSize()
 {
-    setPictureSize(originalPicture.width(), originalPicture.height());
+    setPictureSize(pixelSize().width(), pixelSize().height());
 }
 
 void FTPicture::scalePicture(double factor)
@@ -217,7 +251,7 @@ void FTPicture::scalePicture(double factor)
         return;
     int w = std::max(1, truncProduct(factor * shownWidth()));
     int h = std::max(1, truncProduct(factor * shownHeight()));
-    setPicture(originalPicture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    setPicture(pixels().scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void FTPicture::getCurrentSize(int& width, int& height)
@@ -281,13 +315,14 @@ double FTPicture::Width(double scale, double)
 
 QString FTPicture::getPictureHexData()
 {
-    if (hexPictureCache.isEmpty() && !originalPicture.isNull()) {
-        const int w = originalPicture.width(), h = originalPicture.height();
+    if (hexPictureCache.isEmpty() && !pixels().isNull()) {
+        const QImage& image = pixels();
+        const int w = image.width(), h = image.height();
         QByteArray bytes(qsizetype(w) * h * 3, Qt::Uninitialized);
         char* out = bytes.data();
         for (int x = 0; x < w; ++x)
             for (int y = 0; y < h; ++y) {
-                QRgb pixel = reinterpret_cast<const QRgb*>(originalPicture.constScanLine(y))[x];
+                QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
                 *out++ = char(qRed(pixel));
                 *out++ = char(qGreen(pixel));
                 *out++ = char(qBlue(pixel));
@@ -328,8 +363,8 @@ void FTPicture::getXML(XmlDocument& document, XmlElement& parent)
     if (!element) {
         element = document.CreateElement(QStringLiteral("FTPicture"));
         element->SetAttribute(QStringLiteral("d"), getPictureHexData());
-        element->SetAttribute(QStringLiteral("w"), QString::number(originalPicture.width()));
-        element->SetAttribute(QStringLiteral("h"), QString::number(originalPicture.height()));
+        element->SetAttribute(QStringLiteral("w"), QString::number(pixelSize().width()));
+        element->SetAttribute(QStringLiteral("h"), QString::number(pixelSize().height()));
         element->SetAttribute(QStringLiteral("sw"), FTNumeric::formatReal(shownWidth()));
         element->SetAttribute(QStringLiteral("sh"), FTNumeric::formatReal(shownHeight()));
     }
@@ -339,10 +374,10 @@ void FTPicture::getXML(XmlDocument& document, XmlElement& parent)
 
 QByteArray FTPicture::getPictureRTFData()
 {
-    if (rtfPictData.isEmpty() && !originalPicture.isNull()) {
+    if (rtfPictData.isEmpty() && !pixels().isNull()) {
         // The pixels as they are, with the size they show at as the
         // picture's goal size, so that other programs show it the same.
-        rtfPictData = RTFUtilities::pictureToRTF(originalPicture, RTFUtilities::inchesToTwips(shownWidth() / 72.0),
+        rtfPictData = RTFUtilities::pictureToRTF(pixels(), RTFUtilities::inchesToTwips(shownWidth() / 72.0),
                                                  RTFUtilities::inchesToTwips(shownHeight() / 72.0));
     }
     return rtfPictData;

@@ -35,7 +35,12 @@ public:
     void getRTF(RTFWriter& writer) override;
 
     void setPicture(const QImage& picture);
-    const QImage& getOriginalPicture() const { return originalPicture; }
+    // Lets the pixels go, to be decoded again from `encoded`, the bytes they
+    // were read from (RTFUtilities::pictureFromData), when first needed: a
+    // long letter's pictures hold no pixels until they are drawn, written
+    // or copied.
+    void keepEncodedOnly(const QByteArray& encoded);
+    const QImage& getOriginalPicture() const { return pixels(); }
     // Shows the picture at the given size in points; the size it was fitted
     // to drops the scaled size again.
     void setPictureSize(int width, int height);
@@ -143,7 +148,14 @@ private:
     static QImage pixelsFromHexData(int width, int height, const QString& data);
     QByteArray getPictureRTFData();
 
-    QImage originalPicture;
+    // The original's pixels, decoded from `encoded` when first asked for
+    // (by drawing, writing or copying, on the control's thread: composing
+    // reads the shown size alone).
+    const QImage& pixels() const;
+    QSize pixelSize() const;
+    mutable QImage originalPicture;
+    mutable QByteArray encoded;
+    QSize encodedSize;
     bool hasDisplay = false;
     int32_t currentWidth = 0;
     int32_t currentHeight = 0;

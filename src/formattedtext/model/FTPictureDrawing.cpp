@@ -15,7 +15,7 @@ using FTNumeric::toInt32;
 const Picture& FTPicture::drawingOriginal()
 {
     if (!originalCopy)
-        originalCopy = std::make_shared<Picture>(originalPicture);
+        originalCopy = std::make_shared<Picture>(pixels());
     return *originalCopy;
 }
 

@@ -145,7 +145,7 @@ void FtRtfReader::finishPending()
     }
 }
 
-void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown)
+void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown, const QByteArray& encoded)
 {
     auto picture = std::make_shared<FTPicture>(doc.parentControl, image, true, false);
     picture->FTObject::copyStyleData(getCurrentStyle());
@@ -154,6 +154,7 @@ void FtRtfReader::Event_AddPicture(const QImage& image, const QSizeF& shown)
     const double boxWidth = doc.getMarginWidth() * 72, boxHeight = doc.getMarginHeight() * 72;
     const double fit = std::min({1.0, boxWidth / width, boxHeight / height});
     picture->setPictureSize(std::max(1, RoundToInt32(width * fit)), std::max(1, RoundToInt32(height * fit)));
+    picture->keepEncodedOnly(encoded);
     addItem(picture);
 }
 

@@ -26,7 +26,7 @@ protected:
     void Event_EscapedCharacter(const QString& text) override { addString(text); }
     void Event_NonbreakingHyphen() override { addString(QStringLiteral("-")); }
     void Event_NonbreakingSpace() override { addString(QStringLiteral(" ")); }
-    void Event_AddPicture(const QImage& picture, const QSizeF& shown) override;
+    void Event_AddPicture(const QImage& picture, const QSizeF& shown, const QByteArray& encoded) override;
     void Event_NewParagraph() override { createNewParagraph(false); }
     void Event_EndOfParsing(const RTFDocumentAttributes& attributes) override;
 

@@ -348,6 +348,36 @@ TEST_F(FTRtfFormTest, PicturesTablesBackgroundsAndPageBreaksFromOtherWordProcess
     EXPECT_DOUBLE_EQ(big.shownHeight(), 234);
 }
 
+// A picture read keeps the bytes it was read from and decodes them again
+// when its pixels are first asked for: whatever asks first, a copy, the
+// drawing, the RTF or the XML form, finds the pixels read.
+TEST_F(FTRtfFormTest, APictureReadGivesItsPixelsToWhateverAsksFirst)
+{
+    const QImage source = FTRichDocument::picture(37, 23);
+    const QByteArray body = "a{\\pict\\pngblip\\picwgoal1100\\pichgoal680 "
+        + RTFUtilities::stringToHex(RTFUtilities::pictureToPNG(source)) + "}b\\par";
+    auto read = [&]() -> FTPicture& {
+        doc->setRTF(rtf(body));
+        doc->compose();
+        return item<FTPicture>(0, FTObject::Kind::Picture);
+    };
+    FTPicture& laidOut = read();
+    EXPECT_DOUBLE_EQ(laidOut.shownWidth(), 55); // laid out before its pixels are asked for
+    EXPECT_DOUBLE_EQ(laidOut.shownHeight(), 34);
+    EXPECT_EQ(laidOut.getOriginalPicture(), source);
+
+    auto copy = std::static_pointer_cast<FTPicture>(read().clone());
+    EXPECT_EQ(copy->getOriginalPicture(), source);
+
+    const QString written = (read(), doc->getRTF());
+    doc->setRTF(written.toLatin1());
+    EXPECT_EQ(item<FTPicture>(0, FTObject::Kind::Picture).getOriginalPicture(), source);
+
+    FTPicture& scaled = read();
+    scaled.scalePicture(2);
+    EXPECT_EQ(scaled.getOriginalPicture().size(), QSize(110, 68)); // its shown size, twice
+}
+
 TEST_F(FTRtfFormTest, PicturesRefusedByTheControlLeaveNothing)
 {
     host.AllowPictures = false;
