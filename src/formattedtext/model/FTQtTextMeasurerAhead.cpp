@@ -298,8 +298,8 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         shapers[i].run(*this, unmeasured, texts);
     for (std::thread& thread : running)
         thread.join();
-    pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
     // Taken in as the composing threads will look them up.
+    pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
     std::unordered_map<uint32_t, Face*> byNumber;
     for (auto& [key, face] : faces)
         byNumber.emplace(face.number, &face);
