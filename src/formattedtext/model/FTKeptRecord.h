@@ -7,8 +7,15 @@
 // the record of its new value, and no other object sharing the old one
 // changes with it.
 #include <array>
+#include <cstddef>
 #include <mutex>
 #include <unordered_set>
+
+// One field more into a record's hash.
+inline void mixIntoHash(size_t& hash, size_t field)
+{
+    hash ^= field + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+}
 
 template <typename Record, typename Hash>
 const Record* keptRecord(const Record& value)

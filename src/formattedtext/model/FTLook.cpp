@@ -9,7 +9,7 @@ struct LookHash
     size_t operator()(const FTLook& look) const
     {
         size_t h = std::hash<double>()(look.colorOpacity);
-        auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        auto mix = [&h](size_t v) { mixIntoHash(h, v); };
         mix(std::hash<double>()(look.originalFontSize));
         mix(std::hash<const void*>()(look.font));
         mix(std::hash<const void*>()(look.beforeCharacterStyle));

@@ -51,7 +51,11 @@ FTPicture::FTPicture(FTHost* parent, const XmlElement& element, bool assignId) :
 
 std::shared_ptr<FTObject> FTPicture::clone() const
 {
-    auto c = std::make_shared<FTPicture>(parentControl, pixels(), false, true);
+    // The copy holds the pixels as this one does: decoded, or the bytes
+    // they are decoded from when first needed.
+    auto c = std::make_shared<FTPicture>(parentControl, originalPicture, false, true);
+    c->encoded = encoded;
+    c->encodedSize = encodedSize;
     copy(*c);
     c->hasDisplay = hasDisplay;
     c->currentWidth = currentWidth;

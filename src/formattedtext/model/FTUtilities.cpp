@@ -114,7 +114,7 @@ struct AttributesHash
     size_t operator()(const ParagraphAttributes& a) const
     {
         size_t h = std::hash<double>()(a.lineSpacing);
-        auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        auto mix = [&h](size_t v) { mixIntoHash(h, v); };
         for (double d : {a.afterSpace, a.beforeSpace, a.firstIndent, a.leftMargin, a.rightMargin})
             mix(std::hash<double>()(d));
         mix(a.backgroundColor.ToInteger());
