@@ -622,7 +622,9 @@ protected:
     void handleBackwardDelete();
     void handleForwardDelete();
     void deleteKey(bool forward);
-    void handleOptionDeleteWord(bool forward);
+    // Deletes the word before (after) the caret, up to the paragraph's
+    // start (end); false at that edge, where the key deletes the break alone.
+    bool handleOptionDeleteWord(bool forward);
     void saveUndoDelete(const QString& name);
     // Text input.
     void TIC_InsertText(const QString& text, std::shared_ptr<TextRange> range);

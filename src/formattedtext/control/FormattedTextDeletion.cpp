@@ -29,9 +29,7 @@ void FormattedText::deleteKey(bool forward)
         deleteSelected();
         if (doc->getLength() == 0)
             setStyleBinding(nullptr);
-    } else if (isWordKeyPressed()) {
-        handleOptionDeleteWord(forward);
-    } else {
+    } else if (!isWordKeyPressed() || !handleOptionDeleteWord(forward)) {
         const FTInsertionOffset caret = doc->getInsertionOffset();
         if (forward ? caret.isEnd() : caret.isBeginning())
             return; // nothing to delete, nothing recorded
@@ -52,58 +50,42 @@ void FormattedText::deleteKey(bool forward)
     callTextChanged();
 }
 
-void FormattedText::handleOptionDeleteWord(bool forward)
+bool FormattedText::handleOptionDeleteWord(bool forward)
 {
     if (doc->isSelected())
-        return;
+        return true;
     const FTInsertionOffset caret = doc->getInsertionOffset();
+    FTParagraph* paragraph = doc->getParagraph(caret.paragraph);
+    if (!paragraph)
+        return true;
+    const FTText text = FTCodePoints::fromQString(paragraph->getText(true));
+    const int length = int(text.size());
+    // At the paragraph's edge a word deletion takes the break alone, as
+    // Backspace or Delete does: a word deletion never runs into the
+    // neighbouring paragraph.
+    if (forward ? caret.offset >= length : caret.offset <= 0)
+        return false;
     const int d = forward ? 1 : -1;
-    int m = caret.paragraph;
     int i = forward ? caret.offset : caret.offset - 1;
-    FTText text = FTCodePoints::fromQString(doc->getParagraph(m)->getText(true));
     // Character i is the one just before offset i; none outside 1 to L.
     const auto delimiter = [&](int at) {
-        if (at < 1 || at > int(text.size()))
+        if (at < 1 || at > length)
             return false;
         const char32_t c = text[size_t(at - 1)];
         return FTUtilities::isWordDelimiter(FTCodePoints::toQString(&c, 1));
     };
     if (delimiter(i))
         i += d; // one delimiter at most is passed first
-    const int count = doc->getParagraphCount();
-    for (;;) {
-        if (m >= count)
-            break;
-        bool stopped = false;
-        while (i >= 0 && i <= int(text.size())) {
-            if (delimiter(i)) {
-                stopped = true;
-                break;
-            }
-            i += d;
-        }
-        if (stopped)
-            break;
-        // The scan goes on in the neighbouring paragraph.
-        m += d;
-        if (m < 0) {
-            m = 0;
-            i = 0;
-            break;
-        }
-        if (m >= count)
-            continue;
-        text = FTCodePoints::fromQString(doc->getParagraph(m)->getText(true));
-        i = forward ? 1 : int(text.size());
+    while (i >= 0 && i <= length && !delimiter(i))
+        i += d;
+    // The scan ends at a delimiter, or at the paragraph's start or end.
+    const FTInsertionOffset reached = doc->newInsertionOffset(caret.paragraph, std::clamp(i, 0, length));
+    if (reached != caret) {
+        doc->selectSegment(caret, reached);
+        saveUndoDelete(forward ? QStringLiteral("Forward Delete") : QStringLiteral("Delete"));
+        deleteSelected();
     }
-    FTInsertionOffset reached = doc->newInsertionOffset(m, i);
-    if (reached.paragraph >= count)
-        reached = doc->newInsertionOffset(count - 1, doc->getParagraph(count - 1)->getLength());
-    if (reached == caret)
-        return;
-    doc->selectSegment(caret, reached);
-    saveUndoDelete(forward ? QStringLiteral("Forward Delete") : QStringLiteral("Delete"));
-    deleteSelected();
+    return true;
 }
 
 void FormattedText::saveUndoDelete(const QString& name)

@@ -252,10 +252,35 @@ TEST_F(FormattedTextKeysTest, CtrlBackspaceAndCtrlDeleteTakeWords)
         EXPECT_EQ(text(), QString::fromUtf8(c.left)) << c.text;
         EXPECT_EQ(undoName(), c.name) << c.text;
     }
-    ft->setText(QStringLiteral("xx yy\rzz"));
-    ft->setInsertionPoint(1, 2, true);
-    key(Qt::Key_Backspace, Qt::ControlModifier);
-    EXPECT_EQ(text(), "xx ") << "on into the previous paragraph, its end with it";
+}
+
+TEST_F(FormattedTextKeysTest, AWordDeletionStopsAtTheParagraphBreak)
+{
+    struct Case
+    {
+        const char* text;
+        int paragraph, offset;
+        Qt::Key key;
+        const char* left;
+    };
+    const Case cases[] = {
+        // The first word of a paragraph goes, the break and the word before it stay.
+        {"second paragraph here\rHello", 1, 5, Qt::Key_Backspace, "second paragraph here\r"},
+        // The last word's rest goes, the next paragraph stays.
+        {"abc def\rghi jkl", 0, 6, Qt::Key_Delete, "abc de\rghi jkl"},
+        // At a paragraph's start only the break goes, as Backspace does.
+        {"one two\rthree", 1, 0, Qt::Key_Backspace, "one twothree"},
+        // At its end only the break, as Delete does.
+        {"one two\rthree", 0, 7, Qt::Key_Delete, "one twothree"},
+    };
+    for (const Case& c : cases) {
+        ft->setText(QString::fromUtf8(c.text));
+        ft->setInsertionPoint(c.paragraph, c.offset, true);
+        key(c.key, Qt::ControlModifier);
+        EXPECT_EQ(text(), QString::fromUtf8(c.left)) << c.text;
+    }
+    ft->editUndoAction();
+    EXPECT_EQ(text(), "one two\rthree") << "the break taken alone comes back with Undo";
 }
 
 TEST_F(FormattedTextKeysTest, AReadOnlyControlMovesButDoesNotChange)
