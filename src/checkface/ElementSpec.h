@@ -30,14 +30,16 @@ enum class ElementKind {
     CvsBadge,
 };
 
+// A row names only what it sets (FaceTables writes each by designated
+// initializers); every member has a default so the rest is well defined.
 struct ElementSpec
 {
-    QString name;
+    QString name{};
     ElementKind kind = ElementKind::Step;
-    QString parent; // the row it lies on (a block: its host), empty for none
+    QString parent{}; // the row it lies on (a block: its host), empty for none
     CheckFace::Place at{};
-    QString caption;
-    QString font;
+    QString caption{};
+    QString font{};
     double size = 0;
     int tabIndex = 0;
     bool multiline = false;

@@ -191,8 +191,9 @@ TEST_F(CheckFaceLayoutTest, AFreshStartWritesTheDesignedLayoutAsTheAccountsLayou
     EXPECT_EQ(personal.Lookup(QStringLiteral("Personal"), {}), "True");
     ASSERT_GT(personal.Count(), 100);
     for (const QString& key : personal.Keys())
-        if (key != QStringLiteral("Personal"))
+        if (key != QStringLiteral("Personal")) {
             EXPECT_TRUE(key.startsWith(QStringLiteral("CCPersCheck"))) << key.toStdString();
+        }
 }
 
 TEST_F(CheckFaceLayoutTest, ResettingTheElementPositionsPutsEveryElementBackAndKeepsFonts)

@@ -88,8 +88,9 @@ TEST_F(DefaultPositionsTest, ResettingPutsEveryElementBackAndKeepsFontsFlagsAndP
     for (const QString& key : designed.Keys()) {
         const bool placement = key.endsWith(QStringLiteral("\tleft")) || key.endsWith(QStringLiteral("\ttop"))
                                || key.endsWith(QStringLiteral("\twidth")) || key.endsWith(QStringLiteral("\theight"));
-        if (placement)
+        if (placement) {
             EXPECT_EQ(now.Value(key), designed.Value(key)) << key.toStdString();
+        }
     }
     EXPECT_EQ(face->MLExactly->TextFont(), "DejaVu Serif");
     EXPECT_EQ(face->MLExactly->TextSize(), 30);

@@ -373,9 +373,10 @@ TEST_F(LayoutApplicationTest, AHostileLayoutKeepsEveryElementOnTheCheckAndSaysSo
     const QRect check(0, 0, 918, 378);
     for (int i = 0; i < face->ControlCount(); ++i) {
         const QRect shown = Shown(*face, i);
-        if (!shown.isNull() && face->Control(i)->Name() != QStringLiteral("dlCuttingLine"))
+        if (!shown.isNull() && face->Control(i)->Name() != QStringLiteral("dlCuttingLine")) {
             EXPECT_TRUE(check.contains(shown)) << face->Control(i)->Name().toStdString() << " at " << shown.x()
                                                << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        }
     }
     EXPECT_EQ(face->MLExactly->TextSize(), 42) << "28 points, the picker's largest";
     EXPECT_EQ(face->LblOrder->TextSize(), 10) << "the faces' smallest caption";

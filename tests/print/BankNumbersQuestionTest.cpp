@@ -97,10 +97,12 @@ TEST_F(BankNumbersQuestionTest, ARunWithoutBankNumbersAsksOnceAndPrintsOnlyWhenT
         Print(main, c.run);
         EXPECT_EQ(Asked(), c.asked ? 1 : 0) << "once for the whole run";
         EXPECT_EQ(pdf->Files().size(), c.printed ? 1 : 0);
-        if (c.run == Kind::Direct)
+        if (c.run == Kind::Direct) {
             EXPECT_EQ(Register().ListCount(), rows + (c.printed ? 1 : 0));
-        if (c.run == Kind::Queue)
+        }
+        if (c.run == Kind::Queue) {
             EXPECT_EQ(ModuleGlobals::PrintQueue.size(), c.printed ? 0 : 3) << "a cancelled run keeps its checks";
+        }
 
         app->AutoQuit = false;
         while (app->WindowCount() > 0)

@@ -27,7 +27,7 @@ TEST_F(LetterFilesTest, ALetterIsWrittenAndReadBackByteForByte)
 
     // Raw 8-bit text in whatever character set the RTF names: no decoding
     // comes between the file and the reader.
-    for (const QByteArray bytes : {QByteArray("{\\rtf1\\ansi\\ansicpg1252 Caf\xe9 \x93quoted\x94}"),
+    for (const QByteArray& bytes : {QByteArray("{\\rtf1\\ansi\\ansicpg1252 Caf\xe9 \x93quoted\x94}"),
                                    QByteArray("{\\rtf1\\mac Ren\x8E" "e}"), QByteArray("{\\rtf1 Ren\xC3\xA9" "e}")}) {
         TextFile::WriteBytes(file, bytes);
         EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), bytes);

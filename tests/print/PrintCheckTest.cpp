@@ -125,8 +125,9 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
     const QStringList fonts = PdfText::Run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n')).mid(2);
     EXPECT_TRUE(fonts.filter(QStringLiteral("zZxkcq")).size() == 1) << qPrintable(fonts.join('\n'));
     for (const QString& font : fonts)
-        if (!font.isEmpty())
+        if (!font.isEmpty()) {
             EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << "embedded: " << qPrintable(font);
+        }
     const QStringList images = PdfText::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << "only the list's heading: " << qPrintable(images.join('\n'));

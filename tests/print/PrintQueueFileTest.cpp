@@ -143,8 +143,9 @@ TEST_F(PrintQueueFileTest, AQueueFileThatDoesNotReadIsReportedNeverRemovedAndSet
             QFile out(file.ShellPath());
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
             out.write(c.bytes);
-            if (c.kind == TooLarge)
+            if (c.kind == TooLarge) {
                 ASSERT_TRUE(out.resize(64 * 1024 * 1024)); // sparse: no disk is used
+            }
         }
         const qint64 size = QFileInfo(file.ShellPath()).size();
 

@@ -83,8 +83,9 @@ TEST_F(PrintedElementsTest, ABlankCheckPrintsWritingLinesAndItsNumber)
             const int x2 = int((f->Left() + f->Width()) * LS - 12 * LS);
             EXPECT_EQ(Ink(page, QRect(QPoint(x1, y), QPoint(x2, y))), x2 - x1 + 1) << "the whole line";
             EXPECT_EQ(Ink(page, QRect(QPoint(x1, int(f->Top() * LS)), QPoint(x2, y - 1))), 0) << "no text";
-            if (f != s.TfAmount) // the dollar box lies around the amount
+            if (f != s.TfAmount) { // the dollar box lies around the amount
                 EXPECT_EQ(Ink(page, QRect(x2 + 1, y, 3, 1)), 0) << "the line stops 8 points short";
+            }
         }
         EXPECT_GT(Ink(page, OnPage(*s.TfCheckNo)), 20) << "the number prints";
         const QRect words = OnPage(*s.LblLetterAmount);

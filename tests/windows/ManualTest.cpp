@@ -71,8 +71,9 @@ TEST_F(ManualTest, OpensAsAResizableDocumentWindowWithTheManualAndItsButtons)
         EXPECT_EQ(QRect(p.control->Left(), p.control->Top(), p.control->Width(), p.control->Height()),
                   QRect(p.left, p.top, p.width, p.height))
             << p.control->Name().toStdString();
-        if (auto* bevel = dynamic_cast<BevelButton*>(p.control))
+        if (auto* bevel = dynamic_cast<BevelButton*>(p.control)) {
             EXPECT_EQ(bevel->Caption(), p.caption);
+        }
     }
     EXPECT_EQ(manual->LblMICRFonts->Text(), QStringLiteral("www.orvanel.com"));
     EXPECT_TRUE(manual->PbOK->Default());

@@ -331,8 +331,9 @@ TEST_F(FTParagraphItemsTest, InsertedItemsKnowTheirParagraphBeforeTheNextComposi
     // So a selection query answers right away.
     doc->selectSegment(at(0, 0), at(0, p.getLength()));
     for (int i = 0; i < p.getItemCount(); ++i)
-        if (p.getItem(i)->getLength() > 0)
+        if (p.getItem(i)->getLength() > 0) {
             EXPECT_TRUE(p.getItem(i)->isSelected()) << i;
+        }
 }
 
 TEST_F(FTParagraphItemsTest, LinkColoursScaleAndSelectionRectangleOfAnItem)

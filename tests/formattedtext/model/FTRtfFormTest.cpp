@@ -168,8 +168,9 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         if (QByteArray(c.body).isEmpty())
             takes = false;
         EXPECT_EQ(doc->getParagraph(0)->getAlignment(), takes ? 2 : 3) << c.name;
-        if (c.paragraphs.size() > 1)
+        if (c.paragraphs.size() > 1) {
             EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 2) << c.name;
+        }
         for (int i = 0; i < doc->getParagraphCount(); ++i)
             EXPECT_EQ(doc->getParagraph(i)->getAbsoluteIndex(), i) << c.name;
     }

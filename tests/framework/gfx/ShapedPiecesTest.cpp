@@ -44,8 +44,9 @@ void expectTextsSame(const SurfaceFont& font)
         const QString text = QString::fromUtf16(t.text);
         for (int pass = 0; pass < 2; ++pass) {
             const bool byPieces = SameShaping::expectSame(font, text);
-            if (t.byPieces)
+            if (t.byPieces) {
                 EXPECT_TRUE(byPieces) << text.toStdString();
+            }
         }
     }
 }

@@ -251,8 +251,9 @@ TEST_F(ListboxTest, AlignedTextTooWideForItsColumnShrinksAndKeepsItsLeftEdge)
             EXPECT_GE(x, 0) << text.toStdString() << " alignment " << c.alignment;
             EXPECT_LE(x + g.StringWidth(text), width + 0.5) << text.toStdString() << " alignment " << c.alignment;
             EXPECT_LE(g.TextSize(), 12.0);
-            if (text.size() <= 5)
+            if (text.size() <= 5) {
                 EXPECT_DOUBLE_EQ(g.TextSize(), 12.0) << text.toStdString() << " fits at its own size";
+            }
             return false;
         };
         Paint();
