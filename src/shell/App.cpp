@@ -2,7 +2,7 @@
 
 #include "app/AccountFiles.h"
 #include "app/Alerts.h"
-#include "app/CrashReport.h"
+#include "shell/CrashReport.h"
 #include "app/DataFolder.h"
 #include "app/MenuBars.h"
 #include "app/ModuleGlobals.h"

@@ -9,7 +9,7 @@
 // application object is made and Register() gives it the MainMenuBar and
 // binds its five menu handlers by item name; Run() then enters the event
 // loop, whose first event is Event_Open.
-#include "app/CrashReportSettings.h"
+#include "shell/CrashReportSettings.h"
 #include "framework/app/Application.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 #include "framework/Native.h"
 #include "ShellTestSupport.h"
 
-#include "app/CrashReport.h"
-#include "app/CrashReportSettings.h"
+#include "shell/CrashReport.h"
+#include "shell/CrashReportSettings.h"
 #include "mainwindow/WindowLayoutEditor.h"
 #include "framework/net/EmailMessage.h"
 #include "framework/net/SMTPSocket.h"

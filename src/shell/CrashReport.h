@@ -1,7 +1,7 @@
 #pragma once
 // The mail that reports an unhandled exception, when the user agreed to
 // it (preference "ReportCrashes").
-#include "app/CrashReportSettings.h"
+#include "shell/CrashReportSettings.h"
 #include "framework/core/RuntimeException.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 // The crash-report mail settings: their own owner-only file, never the preferences.
-#include "AppTestSupport.h"
+#include "../app/AppTestSupport.h"
 
-#include "app/CrashReportSettings.h"
 #include "app/Preferences.h"
 #include "framework/io/TextFile.h"
+#include "shell/CrashReportSettings.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "app/CrashReportSettings.h"
+#include "shell/CrashReportSettings.h"
 
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"

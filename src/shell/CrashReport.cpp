@@ -1,4 +1,4 @@
-#include "app/CrashReport.h"
+#include "shell/CrashReport.h"
 
 #include "app/ModuleGlobals.h"
 #include "framework/net/EmailMessage.h"
