@@ -116,7 +116,11 @@ void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, boo
                 length += item->getLength();
             }
         }
-        if (i > 0 || firstTakesAttributes)
+        // The paragraph behind a text that ends with a paragraph end holds
+        // what stood behind the caret: it keeps the attributes the split
+        // gave it, the RTF has none for it.
+        const bool endsTheText = i > 0 && i + 1 == pieces.size() && piece.getLength() == 0;
+        if (i == 0 ? firstTakesAttributes : !endsTheText)
             p->copyParagraphStyle(piece, false);
         // A paragraph left empty keeps the look the piece's empty run had.
         if (moved.empty() && p->getLength() == 0 && piece.getItemCount() > 0)

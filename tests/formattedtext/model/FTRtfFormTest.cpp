@@ -168,8 +168,11 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         if (QByteArray(c.body).isEmpty())
             takes = false;
         EXPECT_EQ(doc->getParagraph(0)->getAlignment(), takes ? 2 : 3) << c.name;
+        // The paragraph behind a text ending with a paragraph end keeps
+        // the attributes the split gave it.
+        const bool endsWithParagraph = QByteArray(c.body).endsWith("\\par ") || QByteArray(c.body).endsWith("\\row");
         if (c.paragraphs.size() > 1) {
-            EXPECT_EQ(doc->getParagraph(1)->getAlignment(), 2) << c.name;
+            EXPECT_EQ(doc->getParagraph(1)->getAlignment(), endsWithParagraph && !takes ? 3 : 2) << c.name;
         }
         for (int i = 0; i < doc->getParagraphCount(); ++i)
             EXPECT_EQ(doc->getParagraph(i)->getAbsoluteIndex(), i) << c.name;
