@@ -16,16 +16,19 @@ function(qm_collect out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# qm_library(<target> DIRS <folder>... LINKS <library>... [DEFINES <definition>...])
-# A static library of every source in the folders; an interface library
-# while the folders hold no .cpp yet, so that dependants still link.
+# qm_library(<target> DIRS <folder>... [FILES <file>...] LINKS <library>... [DEFINES <definition>...])
+# A static library of every source in the folders (and of the files named
+# outside them); an interface library while the folders hold no .cpp yet,
+# so that dependants still link.
 function(qm_library target)
-  cmake_parse_arguments(A "" "" "DIRS;LINKS;DEFINES" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;FILES;LINKS;DEFINES" ${ARGN})
+  qm_layer(${target} DIRS ${A_DIRS} FILES ${A_FILES})
   qm_collect(files ${A_DIRS})
   list(FILTER files INCLUDE REGEX "\\.cpp$")
   if(files)
     qm_collect(all ${A_DIRS})
-    add_library(${target} STATIC ${all})
+    list(TRANSFORM A_FILES PREPEND ${PROJECT_SOURCE_DIR}/)
+    add_library(${target} STATIC ${all} ${A_FILES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${A_LINKS})
     target_compile_definitions(${target} PUBLIC ${A_DEFINES})
@@ -36,6 +39,62 @@ function(qm_library target)
     target_link_libraries(${target} INTERFACE ${A_LINKS})
     target_compile_definitions(${target} INTERFACE ${A_DEFINES})
   endif()
+endfunction()
+
+# qm_layer(<target> DIRS <folder>... FILES <file>...)
+# Records whose the folders and files of src/ are, for the include check
+# (qm_write_layers): qm_library records its own; an executable of src/
+# records its sources itself.
+function(qm_layer target)
+  cmake_parse_arguments(A "" "" "DIRS;FILES" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY QM_LAYERS ${target})
+  set_property(GLOBAL PROPERTY QM_LAYER_${target}_DIRS ${A_DIRS})
+  set_property(GLOBAL PROPERTY QM_LAYER_${target}_FILES ${A_FILES})
+endfunction()
+
+# qm_write_layers(<file>)
+# Writes, for the ctest program_folders_in_order, each recorded target's
+# folders and files and every recorded target it links, directly or
+# through another library: what its files may include.
+function(qm_write_layers file)
+  get_property(layers GLOBAL PROPERTY QM_LAYERS)
+  set(text "# Written by qm_write_layers (cmake/Quillmark.cmake) when the build is configured.\n")
+  list(JOIN layers " " shown)
+  string(APPEND text "set(QM_LAYERS ${shown})\n")
+  foreach(layer ${layers})
+    get_property(dirs GLOBAL PROPERTY QM_LAYER_${layer}_DIRS)
+    get_property(files GLOBAL PROPERTY QM_LAYER_${layer}_FILES)
+    set(uses ${layer})
+    set(pending ${layer})
+    while(pending)
+      list(POP_FRONT pending next)
+      get_target_property(type ${next} TYPE)
+      set(links "")
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(links ${next} LINK_LIBRARIES)
+      endif()
+      get_target_property(interface ${next} INTERFACE_LINK_LIBRARIES)
+      foreach(link ${links} ${interface})
+        if(TARGET ${link} AND NOT link IN_LIST uses)
+          list(APPEND uses ${link})
+          list(APPEND pending ${link})
+        endif()
+      endforeach()
+    endwhile()
+    set(recorded "")
+    foreach(use ${uses})
+      if(use IN_LIST layers)
+        list(APPEND recorded ${use})
+      endif()
+    endforeach()
+    list(JOIN dirs " " dirs)
+    list(JOIN files " " files)
+    list(JOIN recorded " " recorded)
+    string(APPEND text "set(QM_LAYER_${layer}_DIRS ${dirs})\n"
+                       "set(QM_LAYER_${layer}_FILES ${files})\n"
+                       "set(QM_LAYER_${layer}_USES ${recorded})\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
 endfunction()
 
 # qm_test(<target> DIRS <folder>... LINKS <library>...)

@@ -73,7 +73,7 @@ public:
         pageX = x;
         pageY = y;
     }
-    // The pointer shown over the control (framework/app/MouseCursors.h).
+    // The pointer shown over the control (framework/gfx/CursorShapes.h).
     virtual int getMouseCursor() const { return -1; }
     virtual void setMouseCursor(int) {}
     // Scrolls the view to a vertical position (clamped to what can scroll).

@@ -1,7 +1,7 @@
 #include "formattedtext/model/FTUpdateGuard.h"
 
 #include "formattedtext/model/FTHost.h"
-#include "framework/app/MouseCursors.h"
+#include "framework/gfx/CursorShapes.h"
 
 FTUpdateGuard::FTUpdateGuard(FTHost* host, bool showWait) : control(host)
 {

@@ -143,7 +143,7 @@ public:
     // Accepted and ignored: the style shows a control in an inactive window.
     bool AutoDeactivate = true;
 
-    // The pointer shown over the control (framework/app/MouseCursors.h);
+    // The pointer shown over the control (framework/gfx/CursorShapes.h);
     // Cursors::NoCursor, the default, shows the standard arrow.
     int MouseCursor() const { return mouseCursor; }
     void SetMouseCursor(int cursor);

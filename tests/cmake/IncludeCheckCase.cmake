@@ -1,0 +1,61 @@
+# Runs one include check on a scratch tree (IncludeCheckCases.cmake): the
+# tree in order must pass; with the case's one file more it must fail and
+# name that file.
+#   cmake -DCHECK=order|fence -DCASE=in_order|<case> -DSCRATCH=<dir> -DPROJECT=<project>
+#         [the check's own -D arguments but SOURCE_DIR] -P <this file>
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeCheckCases.cmake)
+
+# Writes the files of a list of paths, each followed by its lines.
+function(write_tree)
+  set(path "")
+  set(text "")
+  foreach(entry IN LISTS ARGN ITEMS "src/")
+    if(entry MATCHES "^src/")
+      if(path)
+        file(WRITE ${SCRATCH}/${path} "${text}")
+      endif()
+      set(path ${entry})
+      set(text "")
+    else()
+      string(APPEND text "${entry}\n")
+    endif()
+  endforeach()
+endfunction()
+
+if(CHECK STREQUAL "order")
+  set(kind ORDER)
+  set(script ProgramFoldersInOrder.cmake)
+  set(arguments -DLAYERS=${LAYERS})
+else()
+  set(kind FENCE)
+  set(script QtStaysInTheFramework.cmake)
+  set(arguments -DQT_INCLUDE=${QT_INCLUDE} -DWIDGETS_DIR=${WIDGETS_DIR} -DPRINT_DIR=${PRINT_DIR}
+                -DGUI_DIR=${GUI_DIR})
+endif()
+
+file(REMOVE_RECURSE ${SCRATCH})
+write_tree(${QM_${kind}_TREE})
+if(NOT CASE STREQUAL "in_order")
+  write_tree(${QM_${kind}_${CASE}})
+  list(GET QM_${kind}_${CASE} 0 bad)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SCRATCH} ${arguments} -P ${PROJECT}/cmake/${script}
+                RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(CASE STREQUAL "in_order")
+  if(failed)
+    message(FATAL_ERROR "The tree in order does not pass:\n${said}")
+  endif()
+elseif(NOT failed)
+  message(FATAL_ERROR "${bad} passes the check: ${QM_${kind}_${CASE}}")
+else()
+  get_filename_component(folder ${bad} DIRECTORY)
+  if(CASE STREQUAL "new_folder")
+    set(bad "${folder}/ has no library")
+  endif()
+  string(FIND "${said}" "${bad}" named)
+  if(named EQUAL -1)
+    message(FATAL_ERROR "The check fails but does not name ${bad}:\n${said}")
+  endif()
+endif()
+file(REMOVE_RECURSE ${SCRATCH})
