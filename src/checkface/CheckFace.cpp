@@ -37,7 +37,6 @@
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
 #include "register/Records.h"
-#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
 #include <algorithm>
@@ -538,14 +537,8 @@ bool CheckFace::TfFor_KeyDown(const QString& key)
     }
     if (key != ReturnKey || TheCheck().cents <= 0 || IsPrintCopy())
         return false;
-    CheckHost* main = HoldingWindow();
-    if (main && ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
-        ModuleGlobals::AddCheckToRegister(main->FaceInUse().RegisterFields());
-        ModuleGlobals::CurrentCheckRow += 1;
-        main->AddCheckToPrintQueue();
-        if (!IsPersonal())
-            main->DisplayCheck();
-    }
+    if (CheckHost* main = HoldingWindow())
+        main->ReturnInMemo();
     return true;
 }
 

@@ -21,10 +21,10 @@ public:
     // its own size; on a print copy the container is a print copy too.
     virtual CCPersCheck* EmbedPersonalCheck() = 0;
 
-    // The check on the face in use joins the print queue (Print Later).
-    virtual void AddCheckToPrintQueue() = 0;
-    // Shows the register row the check stands at (a new check after it).
-    virtual void DisplayCheck() = 0;
+    // Return in the memo: a new check on the face in use is committed to
+    // the register and queued, and the face moves on to the next check; a
+    // face that shows an existing row stays as it is.
+    virtual void ReturnInMemo() = 0;
 
     // A personal check opens over the window: it takes the account's
     // texts and the layout.

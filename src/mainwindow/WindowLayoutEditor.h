@@ -75,7 +75,15 @@ public:
     void SetOwnFieldsVisible(bool visible) override;
 
     // Which register row the check shows.
-    void DisplayCheck() override;
+    void DisplayCheck();
+    // The one road by which a check written on the face enters the
+    // register (Return in the memo, Print Later, a check printed at once):
+    // when the face in use shows a new check, it becomes the register's new
+    // last row, its number counts as used, and the face stands on the new
+    // check after it. False when the face shows an existing row: nothing is
+    // committed then.
+    bool CommitCheck();
+    void ReturnInMemo() override;
     // On a new check, the faces offer the account's next number in place
     // of a number the account has already used (or, with anyNumber, in
     // place of whatever they show: another account's number).
@@ -84,7 +92,7 @@ public:
     void NewTitleBar(RectControl& control);
     // Print Later and the print queue's badge.
     void ToolItemPrintLaterMethod();
-    void AddCheckToPrintQueue() override;
+    void AddCheckToPrintQueue();
     void updateBadge();
     // The print command.
     void Printe();
@@ -166,6 +174,9 @@ private:
     // (when there is one), and, unless "Keep content" is checked, no
     // amount, memo, payee and comments.
     void PrepareNewCheck(CheckFace& face, const std::optional<QString>& number);
+    // The face in use stands on a new check after the register's last row,
+    // numbered with the account's next number.
+    void MoveOnToNewCheck(CheckFace& face);
     // A new check's number on the personal face: the remembered leading
     // zeros, then the number this window's field shows.
     QString PersonalCheckNumber() const;

@@ -1,5 +1,6 @@
 // Which register row the check shows: the check filled from a row, a new
-// check prepared, and the row counter above the check.
+// check prepared, the commit of a new check, and the row counter above the
+// check.
 #include "mainwindow/WindowLayoutEditor.h"
 
 #include "app/CheckNumbers.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/Listbox.h"
 #include "framework/ui/TextArea.h"
 #include "register/Records.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
 void WindowLayoutEditor::DisplayCheck()
@@ -40,6 +42,37 @@ void WindowLayoutEditor::DisplayCheck()
     PrepareNewCheck(*this, CheckFace::PaddedCheckNumber());
     if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
         PrepareNewCheck(*CCPersonalCheck, PersonalCheckNumber());
+}
+
+bool WindowLayoutEditor::CommitCheck()
+{
+    const int rows = Records::Table().ListCount();
+    if (ModuleGlobals::CurrentCheckRow < rows)
+        return false;
+    CheckFace& face = FaceInUse();
+    ModuleGlobals::AddCheckToRegister(face.RegisterFields());
+    ModuleGlobals::CheckNumberUsed(face.TheCheck().NumberValue());
+    ModuleGlobals::CurrentCheckRow = Records::Table().ListCount();
+    return true;
+}
+
+void WindowLayoutEditor::ReturnInMemo()
+{
+    if (!CommitCheck())
+        return;
+    AddCheckToPrintQueue();
+    // The standard face shows its new check as every new check is shown,
+    // its number with the remembered zeros.
+    if (!FaceInUse().IsPersonal())
+        DisplayCheck();
+}
+
+void WindowLayoutEditor::MoveOnToNewCheck(CheckFace& face)
+{
+    // The row first, so that the fields' changes write into no row.
+    ModuleGlobals::CurrentCheckRow = Records::Table().ListCount();
+    updateLblCurrentCheck();
+    PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
 }
 
 QString WindowLayoutEditor::PersonalCheckNumber() const

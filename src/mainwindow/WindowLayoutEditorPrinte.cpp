@@ -22,7 +22,6 @@
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "register/Records.h"
-#include "register/RegisterModule.h"
 #include "app/CheckNumbers.h"
 
 void WindowLayoutEditor::Printe()
@@ -91,17 +90,13 @@ void WindowLayoutEditor::Printe()
     // followed by the next number.
     if (!EndCheckPrintJob() || !drawn)
         return;
-    if (CurrentCheckRow >= Records::Table().ListCount())
-        AddCheckToRegister(face.RegisterFields());
+    CommitCheck();
     face.TfPayee->SetFocus();
-
-    const int rows = Records::Table().ListCount();
-    if (CurrentCheckRow >= rows - 1) {
+    // A check just committed, or the last row printed again: the face moves
+    // on to a new check.
+    if (CurrentCheckRow >= Records::Table().ListCount() - 1) {
         CheckNumberUsed(check.NumberValue());
-        // The row first, so that the fields' changes write into no row.
-        CurrentCheckRow = rows;
-        updateLblCurrentCheck();
-        PrepareNewCheck(face, QString::number(NextCheckNumber()));
+        MoveOnToNewCheck(face);
     }
     // The check on paper is in the register, with its number used, at once.
     WriteThrough::WriteCheckFilesNow();

@@ -16,6 +16,8 @@
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "app/CheckNumbers.h"
 
+#include <functional>
+
 namespace {
 
 class CheckWorkflowTest : public FaceTest
@@ -165,6 +167,64 @@ TEST_F(CheckWorkflowTest, PrintLaterCommitsANewCheckAndQueuesItsRecord)
     EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1);
     EXPECT_EQ(Register().ListCount(), rows + 1);
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
+}
+
+TEST_F(CheckWorkflowTest, EveryRoadCommitsANewCheckAsOneRowAndMovesOnToTheNext)
+{
+    main = StartMain({{"CurrentCheckNumber", "40"}});
+    const struct {
+        const char* road;
+        bool personal;
+        bool queued;
+        std::function<void(CheckFace&)> commit;
+    } roads[] = {
+        // Print first: with checks queued it prints the queue.
+        {"Print", false, false, [this](CheckFace&) { Click(Bar().ToolItemPrint); }},
+        {"Return in the memo", false, true, [this](CheckFace& face) { Key(face.TfFor, Qt::Key_Return); }},
+        {"Print Later", false, true, [this](CheckFace&) { Click(Bar().ToolItemPrintLater); }},
+        {"Return on the personal check", true, true, [this](CheckFace& face) { Key(face.TfFor, Qt::Key_Return); }},
+        {"Print Later of the personal check", true, true, [this](CheckFace&) { Click(Bar().ToolItemPrintLater); }},
+    };
+    int number = 40;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        if (main->FaceInUse().IsPersonal() != road.personal)
+            Click(Bar().ToolItemPersonal);
+        CheckFace& face = main->FaceInUse();
+        ASSERT_EQ(face.IsPersonal(), road.personal);
+        const int rows = Register().ListCount();
+        const qsizetype queued = ModuleGlobals::PrintQueue.size();
+        face.TfCheckNo->SetText(QString::number(number));
+        face.TfPayee->SetText("Oak Hall");
+        face.TfAmount->SetText("1,234.50");
+        face.TfFor->SetText(road.road);
+        road.commit(face);
+
+        ASSERT_EQ(Register().ListCount(), rows + 1) << "one row, of the check's own";
+        const QStringList row = RowCells(rows);
+        EXPECT_EQ(row.mid(1, 4), (QStringList{QString::number(number), "Oak Hall", road.road, ""}));
+        EXPECT_EQ(row[5], "-1,234.50");
+        EXPECT_EQ(ModuleGlobals::PrintQueue.size(), queued + (road.queued ? 1 : 0));
+        EXPECT_EQ(ModuleGlobals::NextCheckNumber(), number + 1);
+        EXPECT_EQ(ModuleGlobals::CurrentCheckRow, rows + 1) << "the face stands on a new check";
+        EXPECT_EQ(Counter(), QString::number(rows + 1) + "/" + QString::number(rows));
+        EXPECT_TRUE(face.TfPayee->Text().isEmpty());
+        EXPECT_EQ(Val(face.TfCheckNo->Text()), number + 1);
+        ++number;
+    }
+    EXPECT_EQ(printBackend->Files().size(), 1u) << "only Print printed";
+
+    // On a register row Return commits nothing: the row is the check already.
+    Click(Bar().ToolItemPersonal);
+    ModuleGlobals::CurrentCheckRow = 1;
+    main->DisplayCheck();
+    const QStringList first = RowCells(1);
+    const qsizetype queued = ModuleGlobals::PrintQueue.size();
+    Key(main->TfFor, Qt::Key_Return);
+    EXPECT_EQ(Register().ListCount(), 6);
+    EXPECT_EQ(RowCells(1), first);
+    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), queued);
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 1);
 }
 
 TEST_F(CheckWorkflowTest, PrintLaterQueuesAnEarlierRowOnceInARow)
