@@ -49,6 +49,13 @@ int AccountCharacters(const QString& account)
     return int(QString(account).remove(QLatin1Char(' ')).size());
 }
 
+// The places the on-us field's content takes without its blanks: the
+// account, the on-us symbol and the check number.
+int OnUsCharacters(const QString& account, qint64 checkNumber)
+{
+    return AccountCharacters(account) + 1 + int(QString::number(checkNumber).size());
+}
+
 Label* EditorLabel(Window* box, const QString& name, int left, int top, int width, int height)
 {
     auto* label = new Label(box, name);
@@ -258,7 +265,7 @@ std::vector<MICRLineBox::Character> MICRLineBox::Characters(const QString& routi
     place(transit + MICRText(routing) + transit, 43);
     const QString accountText = MICRText(QString(account).remove(QLatin1Char(' ')));
     const QString number = MICRText(QString::number(checkNumber));
-    const int blanks = std::clamp(OnUsPositions - int(accountText.size()) - 1 - int(number.size()), 0, 2);
+    const int blanks = std::clamp(OnUsPositions - OnUsCharacters(account, checkNumber), 0, 2);
     const QString onUs = accountText + MICRText(QStringLiteral("C")) + QString(blanks, QLatin1Char(' ')) + number;
     place(onUs, 14 + int(onUs.size()) - 1);
     return line;
@@ -332,18 +339,31 @@ void MICRLineBox::TimerShowMeMouseUp_Action()
     });
 }
 
+bool MICRLineBox::FillsTransitField(const QString& routing)
+{
+    return routing.size() == RoutingDigits
+        && std::all_of(routing.begin(), routing.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 bool MICRLineBox::PassesCheckDigit(const QString& routing)
 {
     static const int weights[3] = {3, 7, 1};
-    if (routing.size() != 9)
+    if (!FillsTransitField(routing))
         return false;
     int sum = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (routing[i] < QLatin1Char('0') || routing[i] > QLatin1Char('9'))
-            return false;
+    for (int i = 0; i < RoutingDigits; ++i)
         sum += weights[i % 3] * (routing[i].unicode() - '0');
-    }
     return sum % 10 == 0;
+}
+
+QString MICRLineBox::Misfit(const QString& routing, const QString& account, qint64 checkNumber)
+{
+    if (!routing.isEmpty() && !FillsTransitField(routing))
+        return Messages::MICRTransitMisfit().arg(routing);
+    const int onUs = OnUsCharacters(account, checkNumber);
+    if (onUs > OnUsPositions)
+        return Messages::MICROnUsMisfit().arg(account).arg(checkNumber).arg(onUs);
+    return QString();
 }
 
 void MICRLineBox::ShowEditor()
@@ -385,7 +405,7 @@ void MICRLineBox::ConfirmRouting()
         return;
     MessageRequest ask;
     ask.icon = 1;
-    ask.message = Messages::RoutingCheckDigit();
+    ask.message = FillsTransitField(routing) ? Messages::RoutingCheckDigit() : Messages::RoutingLength();
     ask.actionCaption = Messages::KeepIt();
     ask.cancelCaption = Messages::CorrectIt();
     ask.cancelVisible = true;

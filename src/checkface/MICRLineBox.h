@@ -67,6 +67,8 @@ public:
     // to 6 digits.
     static constexpr int OnUsPositions = 19;
     static constexpr int AccountCapacity = 12;
+    // The transit field's routing number, between its two symbols.
+    static constexpr int RoutingDigits = 9;
 
     struct Character
     {
@@ -88,10 +90,21 @@ public:
     // font prints (digits, the blank and the dash).
     static bool Printable(QChar c);
 
+    // Whether a routing number fills the transit field as it must: nine
+    // digits, no more, no fewer, nothing else.
+    static bool FillsTransitField(const QString& routing);
     // Whether a routing number passes the check-digit test: nine digits
     // with 3 (d1 + d4 + d7) + 7 (d2 + d5 + d8) + (d3 + d6 + d9) a multiple
     // of 10.
     static bool PassesCheckDigit(const QString& routing);
+    // Why a check with these numbers cannot have its line printed without
+    // two characters in one place, in words that name the field and what
+    // it holds: a routing number that is not nine digits overruns or
+    // leaves the transit field, an account and a check number that take
+    // more than the on-us field's 19 positions reach into the transit
+    // field. Empty when the line fits, and for a line without a routing
+    // number, whose transit field prints empty.
+    static QString Misfit(const QString& routing, const QString& account, qint64 checkNumber);
 
     void ShowEditor();
     void HideEditor();

@@ -14,7 +14,6 @@
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/Listbox.h"
-#include "framework/ui/TextField.h"
 #include "print/BackPicture.h"
 #include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
@@ -43,7 +42,7 @@ void WindowLayoutEditor::Printe()
             Alerts::Show(Messages::PleaseFillUpTheCheck());
             return;
         }
-        if (!BankNumbersConfirmed(micr, {micr.TfRoutingNo->Text() + Tab() + micr.TfAccountNo->Text()}))
+        if (!BankNumbersConfirmed(micr, {MICRRecord(shown)}))
             return;
     } else if (!BankNumbersConfirmed(micr, PrintQueue)) {
         return;

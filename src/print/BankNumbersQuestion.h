@@ -1,17 +1,34 @@
 #pragma once
 // Checks printed on blank stock carry their bank's numbers in the MICR
-// line; one without them is refused by the bank. Before such a run prints,
-// the user hears of it once.
+// line; one without them is refused by the bank, and one whose numbers
+// overrun their fields prints two characters in one place, which no reader
+// reads. Before a run prints, every road (the check printed at once, the
+// queue, the blank checks, the test page) asks here, once for the run.
 #include <QStringList>
 
+class CheckFace;
 class MICRLineBox;
 
 namespace ModuleGlobals {
 
-// Whether a print run may go on. When the run's checks print their MICR
-// line (the line of the face in use is not marked "Do not print") and one
-// of its print-queue records lacks its routing or account number, the user
-// is asked once, OK or Cancel; true when nothing was missing or the user
+// The part of a print-queue record the MICR line prints (routing, account
+// and check number) for the check a face shows.
+QString MICRRecord(const CheckFace& face);
+
+// Why the MICR line of one of the records (print-queue records, or
+// MICRRecord) cannot print without two characters in one place, as
+// MICRLineBox::Misfit says it; empty when every line fits or the line is
+// marked "Do not print".
+QString MICRLineMisfit(const MICRLineBox& line, const QStringList& records);
+// The same, said to the user: false, after the message, when a line does
+// not fit, so that nothing of the run prints.
+bool MICRLinesFit(const MICRLineBox& line, const QStringList& records);
+
+// Whether a print run may go on. First every MICR line must fit
+// (MICRLinesFit); then, when the run's checks print their MICR line (the
+// line of the face in use is not marked "Do not print") and one of its
+// print-queue records lacks its routing or account number, the user is
+// asked once, OK or Cancel; true when nothing was missing or the user
 // chose OK.
 bool BankNumbersConfirmed(const MICRLineBox& line, const QStringList& records);
 

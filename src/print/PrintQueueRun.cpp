@@ -1,5 +1,6 @@
 #include "print/PrintQueueRun.h"
 
+#include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/CheckHost.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/TextField.h"
 #include "print/BackPicture.h"
+#include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
 #include "print/PrintCheck.h"
 #include "print/PrintCopy.h"
@@ -102,9 +104,18 @@ void PrintTick(Timer& timer)
             }
             return;
         }
+        CheckFace& copy = PrintCopyFace(PersonalCheck);
+        // A check queued while the run went on was not asked about before
+        // the job: one whose MICR line would overprint itself stays queued.
+        if (const QString misfit = MICRLineMisfit(*copy.MICRLineBox1, {PrintQueue.first()}); !misfit.isEmpty()) {
+            EndRun(timer);
+            EndJob();
+            PrintServices::QueueChanged();
+            Alerts::Show(misfit);
+            return;
+        }
         if (pageUsed && (!threeUp || p == 0))
             g.NextPage();
-        CheckFace& copy = PrintCopyFace(PersonalCheck);
         Fill(copy, PrintQueue.first());
         const int y = ToInt32(H * p * PrintScale);
         PrintBackPicture(&g, copy.Face(), y);

@@ -151,16 +151,19 @@ void WinBlankChecks::PbPrint_Action()
         return;
     }
     ClearFocus();
+    const qint64 first = ToInt32(Val(TfNumberToStartAt->Text()));
+    QStringList run;
+    for (qint64 n = first; n < first + count; ++n)
+        run << BlankCheckRecord(n);
+    // The run prints after what the queue holds.
     if (CheckHost* main = PrintServices::MainWindow())
-        if (!ModuleGlobals::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, {BlankCheckRecord(0)}))
+        if (!ModuleGlobals::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, ModuleGlobals::PrintQueue + run))
             return;
     // A run is queued only once its print job is open: a cancelled dialog
     // leaves no blank checks waiting to print with the next check.
     if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
         return;
-    const qint64 first = ToInt32(Val(TfNumberToStartAt->Text()));
-    for (qint64 n = first; n < first + count; ++n)
-        ModuleGlobals::PrintQueue << BlankCheckRecord(n);
+    ModuleGlobals::PrintQueue << run;
     // The run used its numbers: the account's next check comes after them.
     if (count > 0) {
         ModuleGlobals::CheckNumberUsed(first + count - 1);

@@ -19,6 +19,7 @@
 #include "framework/gfx/Graphics.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
+#include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
@@ -97,13 +98,14 @@ void WindowPreferences::PbPrintTest_Action()
         Beep();
         return;
     }
-    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
-        return;
-
     const bool personal = PersonalFormat();
     CheckFace& face = ModuleGlobals::PrintCopyFace(personal);
     TakeLayoutOnShow(face);
     FillTrialValues(face);
+    if (!ModuleGlobals::MICRLinesFit(*face.MICRLineBox1, {ModuleGlobals::MICRRecord(face)}))
+        return;
+    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
+        return;
     const QString heightKey = personal ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight");
     {
         TrialPage page;

@@ -89,6 +89,15 @@ const MessageCase AllMessages[] = {
          "may refuse them. Print them all the same?"},
         {&Messages::RoutingCheckDigit, "RoutingCheckDigit",
          "The routing number does not pass the check-digit test of its ninth digit. Keep it all the same?"},
+        {&Messages::RoutingLength, "RoutingLength",
+         "A routing number is exactly 9 digits long, and this one is not: checks with it will not print. Keep it all "
+         "the same?"},
+        {&Messages::MICRTransitMisfit, "MICRTransitMisfit",
+         "Printing stopped: the routing number %1 does not fit the transit field of the MICR line, which holds exactly "
+         "9 digits."},
+        {&Messages::MICROnUsMisfit, "MICROnUsMisfit",
+         "Printing stopped: the account number %1, the on-us symbol and the check number %2 take %3 places in the "
+         "on-us field of the MICR line, which holds 19."},
         {&Messages::KeepIt, "KeepIt", "Keep"},
         {&Messages::CorrectIt, "CorrectIt", "Correct"},
         {&Messages::NoLandscapePlease, "NoLandscapePlease", "Checks cannot be printer sideways. Please set the page to print Portrait (vertical page)."},
@@ -146,12 +155,12 @@ const MessageCase AllMessages[] = {
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 114u);
-    EXPECT_EQ(Messages::AllTexts().size(), 114);
+    ASSERT_EQ(std::size(AllMessages), 117u);
+    EXPECT_EQ(Messages::AllTexts().size(), 117);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 114) << "keys are unique";
+    EXPECT_EQ(keys.size(), 117) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

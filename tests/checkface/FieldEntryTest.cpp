@@ -493,6 +493,17 @@ TEST_F(FieldEntryTest, ARoutingNumberThatFailsItsCheckDigitIsKeptOnlyWhenTheUser
     Key(micr.TfRoutingNo, Qt::Key_Return);
     Flush();
     EXPECT_EQ(dialogs->messages.size(), 2) << "a number left as it was is not asked about again";
+
+    // A number of another length is no check-digit matter: it does not fit
+    // the MICR line's transit field, and the question says so.
+    for (const char* routing : {"1234567801", "12345678", "12345-678"}) {
+        dialogs->messages.clear();
+        dialogs->buttons = {DialogService::ActionButton};
+        enter(QString::fromLatin1(routing));
+        ASSERT_EQ(dialogs->messages.size(), 1) << routing;
+        EXPECT_EQ(dialogs->messages[0].message, Messages::RoutingLength()) << routing;
+        EXPECT_EQ(ModuleGlobals::Prefs->Value("Routing"), routing) << "kept when the user insists";
+    }
 }
 
 TEST_F(FieldEntryTest, TheAccountFieldTakesWhatTheOnUsFieldHoldsBesideTheCheckNumber)

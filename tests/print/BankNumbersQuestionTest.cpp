@@ -23,14 +23,15 @@ protected:
             asked += m.message == Messages::NoBankNumbers();
         return asked;
     }
-    void Print(WindowLayoutEditor* main, Kind run)
+    // A blank run is of `count` checks from `first`.
+    void Print(WindowLayoutEditor* main, Kind run, int count = 3, qint64 first = 100)
     {
         if (run == Kind::Blank) {
-            QTimer::singleShot(20, [] {
+            QTimer::singleShot(20, [count, first] {
                 WinBlankChecks* w = ModuleGlobals::BlankChecksWindow;
                 ASSERT_TRUE(w);
-                w->TfNumberOfChecks->SetText(QStringLiteral("3"));
-                w->TfNumberToStartAt->SetText(QStringLiteral("100"));
+                w->TfNumberOfChecks->SetText(QString::number(count));
+                w->TfNumberToStartAt->SetText(QString::number(first));
                 w->PbPrint->Push();
                 // A cancelled run leaves the window open.
                 if (!ModuleGlobals::PrintQueueRunning())
@@ -109,6 +110,107 @@ TEST_F(BankNumbersQuestionTest, ARunWithoutBankNumbersAsksOnceAndPrintsOnlyWhenT
             app->Window(0)->CloseNow();
         Flush();
         ModuleGlobals::PrintQueue.clear();
+        ModuleGlobals::ClosePrintCopy();
+        UsePdf(300);
+    }
+}
+
+// The MICR characters of a printed page, each by its left edge in points:
+// a word of the MICR line spreads its characters at the width it takes.
+// Characters that overprint one another make a word narrower than one
+// pitch a character.
+QList<double> MICRCharacterLefts(const QList<PdfText::Word>& words, double* narrowest)
+{
+    QList<double> lefts;
+    *narrowest = 9;
+    for (const PdfText::Word& w : words) {
+        const bool micr = std::all_of(w.text.begin(), w.text.end(), [](QChar c) { return c >= QChar(0xF2) && c <= QChar(0xFF); });
+        if (!micr || w.text.isEmpty())
+            continue;
+        const double pitch = (w.xMax - w.xMin) / w.text.size();
+        *narrowest = std::min(*narrowest, pitch);
+        for (int i = 0; i < w.text.size(); ++i)
+            lefts << w.xMin + i * pitch;
+    }
+    std::sort(lefts.begin(), lefts.end());
+    return lefts;
+}
+
+// A line whose fields would overrun one another never reaches the paper:
+// every road stops before its job and says which field holds what; the
+// longest numbers that fit print with every character in its own 1/8 inch.
+TEST_F(BankNumbersQuestionTest, AMICRLineThatWouldOverprintItselfStopsEveryRoadBeforeItsJob)
+{
+    const QString onUs = Messages::MICROnUsMisfit().section(QLatin1Char('%'), 0, 0);
+    const QString transit = Messages::MICRTransitMisfit().section(QLatin1Char('%'), 0, 0);
+    const struct {
+        Kind run;
+        const char* routing;
+        const char* account;
+        qint64 number; // of the check, or the first of two blank checks
+        QString refusal; // the start of the message, empty when it prints
+        const char* named; // what the message names
+    } cases[] = {
+        {Kind::Direct, "123456780", "123456789012", 1000000, onUs, "1000000"},
+        {Kind::Queue, "123456780", "123456789012", 1000000, onUs, "1000000"},
+        {Kind::Blank, "123456780", "123456789012", 999999, onUs, "1000000"}, // its second check
+        {Kind::Direct, "1234567801", "2222", 12, transit, "1234567801"},
+        {Kind::Queue, "12345678", "2222", 12, transit, "12345678"},
+        {Kind::Blank, "12345-678", "2222", 12, transit, "12345-678"},
+        // The fullest lines that fit, the account's blanks not counting.
+        {Kind::Direct, "123456780", "123456789012", 999999, {}, ""},
+        {Kind::Queue, "123456780", "12345 678901", 1000000, {}, ""},
+        {Kind::Blank, "123456780", "12345678901", 999998, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("run %1, '%2' '%3' %4").arg(int(c.run)).arg(c.routing, c.account).arg(c.number).toStdString());
+        WindowLayoutEditor* main = StartMain();
+        MICRLineBox& micr = *main->MICRLineBox1;
+        micr.TfRoutingNo->SetText(QString::fromLatin1(c.routing));
+        micr.TfAccountNo->SetText(QString::fromLatin1(c.account));
+        ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), micr.TfRoutingNo->Text());
+        ModuleGlobals::Prefs->Value(QStringLiteral("Account"), micr.TfAccountNo->Text());
+        main->TfCheckNo->SetText(QString::number(c.number));
+        main->TfPayee->SetText(QStringLiteral("Oak Hall"));
+        main->TfAmount->SetText(QStringLiteral("12.00"));
+        if (c.run == Kind::Queue)
+            main->ToolItemPrintLaterMethod();
+        const int rows = Register().ListCount();
+        alerts.clear();
+        dialogs->messages.clear();
+        Print(main, c.run, 2, c.number);
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(alerts.size(), 1) << "said once for the whole run";
+            EXPECT_TRUE(alerts.first().startsWith(c.refusal)) << alerts.first().toStdString();
+            EXPECT_TRUE(alerts.first().contains(QString::fromLatin1(c.named))) << alerts.first().toStdString();
+            EXPECT_EQ(pdf->PageSetupDialogCount(), 0) << "stopped before the job";
+            EXPECT_TRUE(pdf->Files().isEmpty());
+            EXPECT_EQ(Register().ListCount(), rows) << "nothing printed, nothing registered";
+            EXPECT_EQ(ModuleGlobals::PrintQueue.size(), c.run == Kind::Queue ? 1 : 0) << "a queued check waits";
+        } else {
+            EXPECT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
+            ASSERT_EQ(pdf->Files().size(), 1);
+            ASSERT_EQ(Pages(), c.run == Kind::Blank ? 2 : 1);
+            for (int page = 1; page <= Pages(); ++page) {
+                double narrowest = 0;
+                const QList<double> lefts = MICRCharacterLefts(Words(0, page), &narrowest);
+                // The transit field, the account without its blanks, the
+                // on-us symbol and the check number.
+                const int characters = 11 + int(QString::fromLatin1(c.account).remove(' ').size()) + 1
+                                       + int(QString::number(c.number + page - 1).size());
+                EXPECT_EQ(lefts.size(), characters) << "page " << page;
+                EXPECT_NEAR(narrowest, 9, 0.5) << "one character each 1/8 inch, page " << page;
+                for (int i = 1; i < lefts.size(); ++i)
+                    EXPECT_GE(lefts[i] - lefts[i - 1], 8.5) << "two characters in one place, page " << page;
+            }
+        }
+
+        // The next case starts with an empty queue.
+        ModuleGlobals::PrintQueue.clear();
+        app->AutoQuit = false;
+        while (app->WindowCount() > 0)
+            app->Window(0)->CloseNow();
+        Flush();
         ModuleGlobals::ClosePrintCopy();
         UsePdf(300);
     }

@@ -4,7 +4,9 @@
 #include "framework/Native.h"
 #include "PrintWorkflowTestSupport.h"
 
+#include "app/Messages.h"
 #include "checkface/MICRText.h"
+#include "print/PageSetup.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
@@ -127,6 +129,24 @@ TEST_F(PrintQueueRunTest, ShortRecordsPrintWithEmptyFieldsAndARecordWithoutTabsS
     EXPECT_EQ(Pages(), 1) << "no empty page for what does not print";
     EXPECT_EQ(MICRNumbers(1), QStringList{ModuleGlobals::MICRText("55")});
     EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{"no tab", Record("9", "Later", "1")}));
+}
+
+// A check queued while a run goes on was not asked about before the job:
+// should its MICR line overprint itself, the run stops in front of it and
+// it waits in the queue, with what follows.
+TEST_F(PrintQueueRunTest, ACheckWhoseMICRLineWouldNotFitStopsTheRunAndWaits)
+{
+    StartMain();
+    const QString misfit = QStringList{"123456789", "123456789012", "1000000", "", "Late", "5", ""}.join(u'\t');
+    ModuleGlobals::PrintQueue = {Record("1", "A", "1"), misfit, Record("3", "C", "3")};
+    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && ModuleGlobals::OpenCheckPrintJob());
+    ModuleGlobals::StartPrintQueueTimer();
+    ASSERT_TRUE(RunEnds());
+    Flush();
+    EXPECT_EQ(Pages(), 1);
+    EXPECT_EQ(MICRNumbers(1), QStringList{ModuleGlobals::MICRText("1")});
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{misfit, Record("3", "C", "3")}));
+    EXPECT_EQ(alerts, QStringList{Messages::MICROnUsMisfit().arg("123456789012").arg(1000000).arg(20)});
 }
 
 TEST_F(PrintQueueRunTest, AnExceptionEndsTheJobAndTheRunAndIsReportedOnce)

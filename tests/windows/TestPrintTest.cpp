@@ -2,6 +2,7 @@
 // PDF (read back with poppler) and to pictures: three trial checks one
 // stored check height apart, on one page, with their cutting lines, and
 // nothing else of the program touched.
+#include "app/Messages.h"
 #include "app/PreferredText.h"
 #include "framework/Native.h"
 #include "checkface/FaceTestSupport.h"
@@ -156,6 +157,21 @@ TEST_F(TestPrintTest, ACancelledPrintDialogPrintsNothingAndAQueueRunIsNotDisturb
     EXPECT_EQ(beeps, 1);
     EXPECT_TRUE(printBackend->Files().isEmpty());
     EXPECT_EQ(printBackend->PrintDialogCount(), 1);
+}
+
+// The trial page prints the account's MICR line: one that would overprint
+// itself stops the page before its job, as every print does.
+TEST_F(TestPrintTest, ATrialPageWhoseMICRLineWouldNotFitIsNotPrinted)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    TextFile::WriteAll(DataFile(QStringLiteral("Default.MICRLIneBox.dat")), QStringLiteral("1234567801\t2222\n"),
+                       TextEncoding::MacRoman);
+    StartMain();
+    PressPrintTest();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first(), Messages::MICRTransitMisfit().arg("1234567801"));
+    EXPECT_EQ(printBackend->PageSetupDialogCount(), 0) << "stopped before the job";
+    EXPECT_TRUE(printBackend->Files().isEmpty());
 }
 
 TEST_F(TestPrintTest, TheCuttingLinesPrintOnTheTrialPageWhateverThePreference)
