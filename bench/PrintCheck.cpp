@@ -139,10 +139,10 @@ void QueueOf300ThreeAPage(benchmark::State& state)
         state.PauseTiming();
         ModuleGlobals::PrintQueue.clear();
         for (int i = 0; i < 300; ++i)
-            ModuleGlobals::PrintQueue << QStringList{"123456789", "123456789012", QString::number(2000 + i),
-                                                     "03/14/2026", QStringLiteral("Payee %1").arg(i),
-                                                     QStringLiteral("%1.25").arg(10 + i), "Invoice"}
-                                             .join(u'\t');
+            ModuleGlobals::PrintQueue << QueueRecord::FromLine(
+                QStringList{"123456789", "123456789012", QString::number(2000 + i), "03/14/2026",
+                            QStringLiteral("Payee %1").arg(i), QStringLiteral("%1.25").arg(10 + i), "Invoice"}
+                    .join(u'\t'));
         auto backend = std::make_unique<PdfPrintBackend>(Folder().filePath(QStringLiteral("queue.pdf")), 600);
         PdfPrintBackend& pdf = *backend;
         PrintBackend::Install(std::move(backend));

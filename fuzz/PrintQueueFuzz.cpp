@@ -5,13 +5,15 @@
 // queue, and a file remembered as unread, which the save leaves alone.
 // The file stays in place. Matching the records against register rows
 // never fails, and a record of fewer than seven fields never belongs to a
-// row. Writing the queue and reading it back gives the same records, and
-// an empty queue removes the file.
+// row. Writing the queue as the program does (a group of the check files)
+// and reading it back gives the same records, and an empty queue removes
+// the file.
 #include "FileFuzzSupport.h"
 #include "FuzzCheck.h"
 
 #include "app/ModuleGlobals.h"
 #include "framework/core/TextCodec.h"
+#include "framework/io/FileGroup.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 
@@ -29,33 +31,42 @@ using namespace RegisterRow;
 bool Load(const FolderItem& file)
 {
     FileFuzz::CaughtAlerts().clear();
-    ModuleGlobals::PrintQueue = {QStringLiteral("left from before")};
+    ModuleGlobals::PrintQueue = {QueueRecord::FromLine(QStringLiteral("left from before"))};
     ModuleGlobals::LoadPrintQueue(file);
     const bool read = !UnreadFiles::Contains(file);
     FUZZ_CHECK(FileFuzz::CaughtAlerts().size() == (read ? 0 : 1));
     FUZZ_CHECK(file.Exists());
     if (!read)
         FUZZ_CHECK(ModuleGlobals::PrintQueue.isEmpty());
-    for (const QString& record : ModuleGlobals::PrintQueue)
-        FUZZ_CHECK(!record.isEmpty() && !record.contains(u'\n') && !record.contains(u'\r'));
+    for (const QueueRecord& record : ModuleGlobals::PrintQueue) {
+        const QString line = record.Line();
+        FUZZ_CHECK(!line.isEmpty() && !line.contains(u'\n') && !line.contains(u'\r'));
+        FUZZ_CHECK(QueueRecord::FromLine(line) == record);
+    }
     return read;
+}
+
+void Save(const FolderItem& file)
+{
+    const QString failure = FileGroup::Write(file.Parent(), QStringLiteral("Checks.journal"),
+                                             {{file.Name(), ModuleGlobals::PrintQueueContents()}});
+    FUZZ_CHECK(failure.isEmpty());
 }
 
 // A register row for each record, made of the record's own check number,
 // date, payee and amount (as a check, a negative amount).
-void CheckMatching(const QStringList& queue)
+void CheckMatching(const QList<QueueRecord>& queue)
 {
     ListboxModel table(CellCount);
-    for (const QString& record : queue) {
-        const QStringList fields = record.split(QLatin1Char('\t'));
-        const auto field = [&fields](int i) { return i < fields.size() ? fields[i] : QString(); };
-        table.AddRow(QStringList{field(3), field(2), field(4), field(6), QString(), QLatin1Char('-') + field(5),
+    for (const QueueRecord& record : queue) {
+        const Check& c = record.check;
+        table.AddRow(QStringList{c.date, c.number, c.payee, c.memo, QString(), QLatin1Char('-') + c.AmountText(),
                                  QString(), QString()});
     }
     for (int r = 0; r < table.ListCount(); ++r) {
         const int found = QueueRecordMatch::RecordOfRow(queue, table, r);
         FUZZ_CHECK(found >= -1 && found < queue.size());
-        if (queue[r].count(QLatin1Char('\t')) < 6)
+        if (!queue[r].IsCheck() || queue[r].check.cents <= 0)
             FUZZ_CHECK(!QueueRecordMatch::Belongs(queue[r], table, r));
     }
 }
@@ -72,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QStringList lines = TextFile::SplitLines(text);
         FUZZ_CHECK(UnreadFiles::HoldsBinary(text)
                    || std::none_of(lines.begin(), lines.end(), [](const QString& line) { return line.count(u'\t') >= 6; }));
-        ModuleGlobals::SavePrintQueue(file);
+        Save(file);
         FUZZ_CHECK(FileFuzz::GetBytes(file) == bytes);
         // The next input writes this file afresh.
         UnreadFiles::Forget(file);
@@ -81,16 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QStringList lines = TextFile::SplitLines(TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman));
     lines.removeAll(QString());
-    FUZZ_CHECK(ModuleGlobals::PrintQueue == lines);
-    const QStringList queue = ModuleGlobals::PrintQueue;
+    FUZZ_CHECK(ModuleGlobals::PrintQueue.size() == lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        FUZZ_CHECK(ModuleGlobals::PrintQueue[i] == QueueRecord::FromLine(lines[i]));
+    const QList<QueueRecord> queue = ModuleGlobals::PrintQueue;
     CheckMatching(queue);
 
-    ModuleGlobals::SavePrintQueue(file);
+    Save(file);
     if (queue.isEmpty()) {
         FUZZ_CHECK(!file.Exists());
         return 0;
     }
-    FUZZ_CHECK(FileFuzz::GetBytes(file) == TextCodec::Encode(queue.join(u'\n') + u'\n', TextEncoding::UTF8));
+    QString written;
+    for (const QueueRecord& record : queue)
+        written += record.Line() + u'\n';
+    FUZZ_CHECK(FileFuzz::GetBytes(file) == TextCodec::Encode(written, TextEncoding::UTF8));
     FUZZ_CHECK(Load(file));
     FUZZ_CHECK(ModuleGlobals::PrintQueue == queue);
     return 0;

@@ -19,7 +19,7 @@ int BalanceFromRow = 0;
 bool ReplaceRecordsOnLoad = false;
 QString RecordsHeader;
 
-QStringList PrintQueue;
+QList<QueueRecord> PrintQueue;
 std::shared_ptr<PrinterSetup> PageSetup;
 QString PageSetupString;
 // The values the print commands keep for a printer of 300 dots per inch.

@@ -4,6 +4,7 @@
 // these directly, on the one event loop. Object globals start out empty and
 // are made by the subsystem that owns them when it first needs them.
 #include "framework/core/Dictionary.h"
+#include "text/QueueRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,7 @@ extern bool ReplaceRecordsOnLoad;           // the comma-separated import emptie
 extern QString RecordsHeader;               // header line of the last comma-separated import
 
 // Printing and the print queue.
-extern QStringList PrintQueue;              // one seven-field record per waiting check
+extern QList<QueueRecord> PrintQueue;       // the waiting checks, the first to print first
 extern std::shared_ptr<PrinterSetup> PageSetup;
 extern QString PageSetupString;
 extern double PrintScale;                   // printer dots per point
@@ -57,8 +58,8 @@ extern WinBlankChecks* BlankChecksWindow;
 // Application.
 extern std::shared_ptr<Timer> QuitTimer;
 
-// A TAB: separates layout-key parts, register cells, print-queue fields,
-// account names and the key from the value in key-value files.
+// A TAB: separates layout-key parts, register cells, account names and the
+// key from the value in key-value files.
 QString Tab();
 
 // The preference "CurrentAccount" (empty when absent); it names the

@@ -1,6 +1,5 @@
 // Print Later: the check shown is committed to the register when it is
-// new and queued as a seven-field record; the Print Later item shows the
-// number of queued checks.
+// new and queued; the Print Later item shows the number of queued checks.
 #include "mainwindow/WindowLayoutEditor.h"
 
 #include "app/ModuleGlobals.h"
@@ -41,14 +40,8 @@ void WindowLayoutEditor::AddCheckToPrintQueue()
     CheckFace& face = FaceInUse();
     const Check check = face.TheCheck();
     const auto& prefs = *ModuleGlobals::Prefs;
-    const QStringList record{prefs.Lookup(QStringLiteral("Routing"), QString()),
-                             prefs.Lookup(QStringLiteral("Account"), QString()),
-                             check.number,
-                             check.date,
-                             check.payee,
-                             check.AmountText(),
-                             check.memo};
-    ModuleGlobals::PrintQueue.append(record.join(ModuleGlobals::Tab()));
+    ModuleGlobals::PrintQueue.append(QueueRecord::Of(prefs.Lookup(QStringLiteral("Routing"), QString()),
+                                                     prefs.Lookup(QStringLiteral("Account"), QString()), check));
     face.TfPayee->SetFocus();
     updateBadge();
     if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
@@ -59,8 +52,5 @@ void WindowLayoutEditor::AddCheckToPrintQueue()
 
 void WindowLayoutEditor::updateBadge()
 {
-    auto& queue = ModuleGlobals::PrintQueue;
-    if (!queue.isEmpty() && queue.last().isEmpty())
-        queue.removeLast();
-    ModuleGlobals::UpdatePrintQueueBadge(int(queue.size()));
+    ModuleGlobals::UpdatePrintQueueBadge(int(ModuleGlobals::PrintQueue.size()));
 }

@@ -7,40 +7,36 @@
 #include "checkface/MICRLineBox.h"
 #include "framework/app/Dialogs.h"
 #include "framework/ui/TextField.h"
-#include "text/Check.h"
 
 #include <algorithm>
 
 namespace ModuleGlobals {
 
-QString MICRRecord(const CheckFace& face)
+QueueRecord MICRRecord(const CheckFace& face)
 {
     const MICRLineBox& line = *face.MICRLineBox1;
-    return QStringList{line.TfRoutingNo->Text(), line.TfAccountNo->Text(), face.TheCheck().number}.join(Tab());
+    return QueueRecord::Of(line.TfRoutingNo->Text(), line.TfAccountNo->Text(), face.TheCheck());
 }
 
-QString MICRLineMisfit(const MICRLineBox& line, const QStringList& records)
+QString MICRLineMisfit(const MICRLineBox& line, const QList<QueueRecord>& records)
 {
     if (line.Invisible)
         return QString();
-    for (const QString& record : records) {
+    for (const QueueRecord& record : records) {
         // A run stops at a record that is none.
-        if (!record.contains(Tab()))
+        if (!record.IsCheck())
             break;
-        QStringList fields = record.split(Tab());
-        while (fields.size() < 3)
-            fields << QString();
         // A check without bank numbers prints no MICR line.
-        if ((fields[0] + fields[1]).isEmpty())
+        if ((record.routing + record.account).isEmpty())
             continue;
-        const QString misfit = MICRLineBox::Misfit(fields[0], fields[1], Check{.number = fields[2]}.NumberValue());
+        const QString misfit = MICRLineBox::Misfit(record.routing, record.account, record.check.NumberValue());
         if (!misfit.isEmpty())
             return misfit;
     }
     return QString();
 }
 
-bool MICRLinesFit(const MICRLineBox& line, const QStringList& records)
+bool MICRLinesFit(const MICRLineBox& line, const QList<QueueRecord>& records)
 {
     const QString misfit = MICRLineMisfit(line, records);
     if (misfit.isEmpty())
@@ -49,16 +45,15 @@ bool MICRLinesFit(const MICRLineBox& line, const QStringList& records)
     return false;
 }
 
-bool BankNumbersConfirmed(const MICRLineBox& line, const QStringList& records)
+bool BankNumbersConfirmed(const MICRLineBox& line, const QList<QueueRecord>& records)
 {
     if (!MICRLinesFit(line, records))
         return false;
     if (line.Invisible)
         return true;
-    const bool missing = std::any_of(records.begin(), records.end(), [](const QString& record) {
-        // A record without its fields stops the run before it prints.
-        const QStringList fields = record.split(Tab());
-        return fields.size() > 1 && (fields[0].trimmed().isEmpty() || fields[1].trimmed().isEmpty());
+    const bool missing = std::any_of(records.begin(), records.end(), [](const QueueRecord& record) {
+        // An unread line stops the run before it prints.
+        return record.IsCheck() && (record.routing.trimmed().isEmpty() || record.account.trimmed().isEmpty());
     });
     if (!missing)
         return true;

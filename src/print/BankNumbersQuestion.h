@@ -4,32 +4,32 @@
 // overrun their fields prints two characters in one place, which no reader
 // reads. Before a run prints, every road (the check printed at once, the
 // queue, the blank checks, the test page) asks here, once for the run.
-#include <QStringList>
+#include "text/QueueRecord.h"
+
+#include <QList>
 
 class CheckFace;
 class MICRLineBox;
 
 namespace ModuleGlobals {
 
-// The part of a print-queue record the MICR line prints (routing, account
-// and check number) for the check a face shows.
-QString MICRRecord(const CheckFace& face);
+// The record of the check a face shows, with the bank numbers its MICR
+// line shows.
+QueueRecord MICRRecord(const CheckFace& face);
 
-// Why the MICR line of one of the records (print-queue records, or
-// MICRRecord) cannot print without two characters in one place, as
-// MICRLineBox::Misfit says it; empty when every line fits or the line is
-// marked "Do not print".
-QString MICRLineMisfit(const MICRLineBox& line, const QStringList& records);
+// Why the MICR line of one of the records cannot print without two
+// characters in one place, as MICRLineBox::Misfit says it; empty when every
+// line fits or the line is marked "Do not print".
+QString MICRLineMisfit(const MICRLineBox& line, const QList<QueueRecord>& records);
 // The same, said to the user: false, after the message, when a line does
 // not fit, so that nothing of the run prints.
-bool MICRLinesFit(const MICRLineBox& line, const QStringList& records);
+bool MICRLinesFit(const MICRLineBox& line, const QList<QueueRecord>& records);
 
 // Whether a print run may go on. First every MICR line must fit
 // (MICRLinesFit); then, when the run's checks print their MICR line (the
 // line of the face in use is not marked "Do not print") and one of its
-// print-queue records lacks its routing or account number, the user is
-// asked once, OK or Cancel; true when nothing was missing or the user
-// chose OK.
-bool BankNumbersConfirmed(const MICRLineBox& line, const QStringList& records);
+// records lacks its routing or account number, the user is asked once, OK
+// or Cancel; true when nothing was missing or the user chose OK.
+bool BankNumbersConfirmed(const MICRLineBox& line, const QList<QueueRecord>& records);
 
 } // namespace ModuleGlobals

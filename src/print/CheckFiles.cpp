@@ -27,7 +27,7 @@ struct Written
     std::optional<QString> preferences;
     std::optional<quint64> registerRevision;
     QString registerAccount;
-    std::optional<QStringList> queue;
+    std::optional<QList<QueueRecord>> queue;
 };
 
 // The last failure a save of the quit said, so that a group that fails in

@@ -31,23 +31,9 @@ std::optional<QByteArray> PrintQueueContents()
     if (PrintQueue.isEmpty())
         return std::nullopt;
     QString text;
-    for (const QString& record : PrintQueue)
-        if (!record.isEmpty())
-            text += record + QLatin1Char('\n');
+    for (const QueueRecord& record : PrintQueue)
+        text += record.Line() + QLatin1Char('\n');
     return text.toUtf8();
-}
-
-void SavePrintQueue(const FolderItem& f)
-{
-    if (f.IsNull())
-        return;
-    const std::optional<QByteArray> contents = PrintQueueContents();
-    if (contents)
-        TextFile::WriteBytes(f, *contents);
-    else if (UnreadFiles::Contains(f))
-        return; // the only copy of its checks stays
-    else if (f.Exists() && !f.Delete())
-        throw IOException(QStringLiteral("Could not remove ") + f.ShellPath());
 }
 
 void LoadPrintQueue(const FolderItem& f)
@@ -66,8 +52,10 @@ void LoadPrintQueue(const FolderItem& f)
         Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return;
     }
-    PrintQueue = TextFile::SplitLines(text);
-    PrintQueue.removeAll(QString());
+    PrintQueue.clear();
+    for (const QString& line : TextFile::SplitLines(text))
+        if (!line.isEmpty())
+            PrintQueue << QueueRecord::FromLine(line);
 }
 
 } // namespace ModuleGlobals

@@ -25,9 +25,9 @@ namespace ModuleGlobals {
 namespace {
 
 // The records drawn in the open job, in queue order, until the job ends.
-QStringList& DrawnInJob()
+QList<QueueRecord>& DrawnInJob()
 {
-    static QStringList drawn;
+    static QList<QueueRecord> drawn;
     return drawn;
 }
 
@@ -56,21 +56,18 @@ bool EndJob()
 }
 
 
-// The record's seven fields, set as typed so that the copy's own handling
-// follows (amount in words, MICR number, the stub). A record of fewer
-// fields leaves the others empty.
-void Fill(CheckFace& copy, const QString& record)
+// The record's fields, set as typed so that the copy's own handling
+// follows (amount in words, MICR number, the stub).
+void Fill(CheckFace& copy, const QueueRecord& record)
 {
-    QStringList fields = record.split(Tab());
-    while (fields.size() < 7)
-        fields << QString();
-    copy.MICRLineBox1->TfRoutingNo->SetText(fields[0]);
-    copy.MICRLineBox1->TfAccountNo->SetText(fields[1]);
-    copy.TfCheckNo->SetText(fields[2]);
-    copy.TfDate->SetText(fields[3]);
-    copy.TfPayee->SetText(fields[4]);
-    copy.TfAmount->SetText(fields[5]);
-    copy.TfFor->SetText(fields[6]);
+    const Check& check = record.check;
+    copy.MICRLineBox1->TfRoutingNo->SetText(record.routing);
+    copy.MICRLineBox1->TfAccountNo->SetText(record.account);
+    copy.TfCheckNo->SetText(check.number);
+    copy.TfDate->SetText(check.date);
+    copy.TfPayee->SetText(check.payee);
+    copy.TfAmount->SetText(check.cents != 0 ? check.AmountText() : QString());
+    copy.TfFor->SetText(check.memo);
 }
 
 void EndRun(Timer& timer)
@@ -91,7 +88,7 @@ void PrintTick(Timer& timer)
         p = 0;
     Graphics& g = *PrinterGraphics;
     for (;;) {
-        if (PrintQueue.isEmpty() || !PrintQueue.first().contains(Tab())) {
+        if (PrintQueue.isEmpty() || !PrintQueue.first().IsCheck()) {
             const bool done = PrintQueue.isEmpty();
             EndRun(timer);
             const bool printed = EndJob();

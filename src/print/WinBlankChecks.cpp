@@ -95,12 +95,11 @@ WinBlankChecks::WinBlankChecks()
     CkbxAddBlankChecksToRegister->OnAction = [this] { CkbxAddBlankChecksToRegister_Action(); };
 }
 
-QString WinBlankChecks::BlankCheckRecord(qint64 number)
+QueueRecord WinBlankChecks::BlankCheckRecord(qint64 number)
 {
     const auto& prefs = *ModuleGlobals::Prefs;
-    const QStringList fields{prefs.Value(QStringLiteral("Routing")), prefs.Value(QStringLiteral("Account")),
-                             Format(double(number), QStringLiteral("###")), QString(), QString(), QString(), QString()};
-    return fields.join(ModuleGlobals::Tab());
+    return QueueRecord::Blank(prefs.Value(QStringLiteral("Routing")), prefs.Value(QStringLiteral("Account")),
+                              Format(double(number), QStringLiteral("###")));
 }
 
 void WinBlankChecks::Event_Open()
@@ -152,7 +151,7 @@ void WinBlankChecks::PbPrint_Action()
     }
     ClearFocus();
     const qint64 first = ToInt32(Val(TfNumberToStartAt->Text()));
-    QStringList run;
+    QList<QueueRecord> run;
     for (qint64 n = first; n < first + count; ++n)
         run << BlankCheckRecord(n);
     // The run prints after what the queue holds.

@@ -4,6 +4,7 @@
 // queues one record per check and prints the queue at the position chosen
 // here, which becomes the program's check position.
 #include "framework/ui/Window.h"
+#include "text/QueueRecord.h"
 
 class CheckBox;
 class GroupBox;
@@ -33,8 +34,8 @@ public:
     PushButton* PbPrint = nullptr;
 
     // The record of a blank check: the account's numbers and the check
-    // number, the other fields empty.
-    static QString BlankCheckRecord(qint64 number);
+    // number written "###" (nothing for 0).
+    static QueueRecord BlankCheckRecord(qint64 number);
 
     void RbTypeOfChecks_Open(RadioButton& button);
     void RbTypeOfChecks_Action(RadioButton& button);

@@ -15,19 +15,15 @@
 
 namespace {
 
-// The list shows a record's fields in this order (date before number, memo
-// before amount); the order is its own inverse, so rows go back the same
-// way. Routing and account number stand in hidden columns.
-constexpr int FieldOfColumn[7] = {0, 1, 3, 2, 4, 6, 5};
-
-// The seven pieces of a record or a row, in the other order; missing
-// pieces are empty and pieces beyond the seventh are dropped.
-QStringList Reordered(const QStringList& pieces)
+// A record's row: routing and account number in hidden columns, then the
+// date before the number and the memo before the amount.
+QStringList Row(const QueueRecord& record)
 {
-    QStringList out;
-    for (int field : FieldOfColumn)
-        out << pieces.value(field);
-    return out;
+    if (!record.IsCheck())
+        return {*record.unreadLine, QString(), QString(), QString(), QString(), QString(), QString()};
+    const Check& c = record.check;
+    return {record.routing, record.account, c.date, c.number, c.payee, c.memo,
+            c.cents != 0 ? c.AmountText() : QString()};
 }
 
 // The headings name what each shown column holds, in the register's words.
@@ -97,9 +93,9 @@ WindowPrintQueue* WindowPrintQueue::Instance()
 
 void WindowPrintQueue::Event_Open()
 {
-    for (const QString& record : ModuleGlobals::PrintQueue)
-        if (!record.isEmpty())
-            PrintList->AddRow(Reordered(record.split(ModuleGlobals::Tab())));
+    records = ModuleGlobals::PrintQueue;
+    for (const QueueRecord& record : records)
+        PrintList->AddRow(Row(record));
     FitColumns();
 }
 
@@ -143,6 +139,7 @@ void WindowPrintQueue::PbRemove_Action()
     for (int row = 0; row < PrintList->ListCount(); ++row) {
         if (PrintList->Selected(row)) {
             PrintList->RemoveRow(row);
+            records.removeAt(row);
             return;
         }
     }
@@ -151,17 +148,12 @@ void WindowPrintQueue::PbRemove_Action()
 void WindowPrintQueue::PbDeleteAll_Action()
 {
     PrintList->DeleteAllRows();
+    records.clear();
 }
 
 void WindowPrintQueue::PbOK_Action()
 {
-    ModuleGlobals::PrintQueue.clear();
-    for (int row = 0; row < PrintList->ListCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < 7; ++column)
-            cells << PrintList->Cell(row, column);
-        ModuleGlobals::PrintQueue << Reordered(cells).join(ModuleGlobals::Tab());
-    }
+    ModuleGlobals::PrintQueue = records;
     Close();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The print-queue window: the queued checks as a list, from which single
-// checks or all of them can be taken out. OK writes the list back into the
-// queue; Cancel, Escape, Command-W and the close box leave the queue as
-// it was.
+// checks or all of them can be taken out. OK gives the queue the records
+// left, in their order; Cancel, Escape, Command-W and the close box leave
+// the queue as it was.
 #include "framework/ui/Window.h"
+#include "text/QueueRecord.h"
+
+#include <QList>
 
 class Graphics;
 class Listbox;
@@ -34,4 +37,7 @@ public:
 private:
     // Widens the date, number and amount columns to their longest text.
     void FitColumns();
+
+    // The queue's records as the list shows them, row by row.
+    QList<QueueRecord> records;
 };

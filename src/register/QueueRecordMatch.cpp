@@ -2,13 +2,10 @@
 
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
-#include "text/Check.h"
 
 namespace QueueRecordMatch {
 
 namespace {
-
-enum Fields { FieldNumber = 2, FieldDate = 3, FieldPayee = 4, FieldAmount = 5, FieldCount = 7 };
 
 // The register keeps a comma of a loaded row as U+201A.
 QString Plain(QString text)
@@ -18,22 +15,21 @@ QString Plain(QString text)
 
 } // namespace
 
-bool Belongs(const QString& record, const ListboxModel& table, int row)
+bool Belongs(const QueueRecord& record, const ListboxModel& table, int row)
 {
     using namespace RegisterRow;
-    const QStringList fields = record.split(QLatin1Char('\t'));
-    if (fields.size() < FieldCount)
+    if (!record.IsCheck())
         return false;
     const qint64 amount = Check::AmountCents(table.Cell(row, CellAmount));
     if (!(amount < 0))
         return false;
-    return -amount == Check::AmountCents(fields[FieldAmount])
-        && Plain(fields[FieldNumber]) == Plain(table.Cell(row, CellNumber))
-        && Plain(fields[FieldDate]) == Plain(table.Cell(row, CellDate))
-        && Plain(fields[FieldPayee]) == Plain(table.Cell(row, CellPayee));
+    const Check& check = record.check;
+    return -amount == check.cents && Plain(check.number) == Plain(table.Cell(row, CellNumber))
+        && Plain(check.date) == Plain(table.Cell(row, CellDate))
+        && Plain(check.payee) == Plain(table.Cell(row, CellPayee));
 }
 
-int RecordOfRow(const QStringList& queue, const ListboxModel& table, int row)
+int RecordOfRow(const QList<QueueRecord>& queue, const ListboxModel& table, int row)
 {
     for (qsizetype i = queue.size() - 1; i >= 0; --i) {
         if (Belongs(queue[i], table, row))

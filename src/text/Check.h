@@ -29,4 +29,6 @@ struct Check
     // The number's digits at its start, as the MICR line and the next
     // number read it.
     qint64 NumberValue() const;
+
+    bool operator==(const Check&) const = default;
 };

@@ -1,7 +1,7 @@
 // One session of a new user, end to end, with real keys and clicks: a
 // second account, a check and its letter filled in, committed, queued,
 // the queue printed to PDF, and the files the program leaves behind.
-#include "shell/PrintWorkflowTestSupport.h"
+#include "../print/PrintWorkflowTestSupport.h"
 
 #include "formattedtext/model/FTDocument.h"
 #include "framework/Native.h"
@@ -78,8 +78,8 @@ TEST_F(UserSessionTest, ACheckWithItsLetterFromTheFaceToPaperAndToTheFiles)
     main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPrintLater);
     ASSERT_EQ(Register().ListCount(), rows + 2);
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 2);
-    EXPECT_TRUE(ModuleGlobals::PrintQueue[0].contains("Garden Shop"));
-    EXPECT_TRUE(ModuleGlobals::PrintQueue[1].contains("Bakery"));
+    EXPECT_EQ(ModuleGlobals::PrintQueue[0].check.payee, "Garden Shop");
+    EXPECT_EQ(ModuleGlobals::PrintQueue[1].check.payee, "Bakery");
 
     // The queue printed to PDF: both checks, each with its letter.
     ClickPrint(main);

@@ -1,7 +1,7 @@
 // Bank accounts: the accounts window, the switch from one account to
 // another with all of its files, each account's own texts on the check,
 // layout files read into the preferences, and the check-position menu.
-#include "shell/FaceTestSupport.h"
+#include "checkface/FaceTestSupport.h"
 
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
@@ -19,6 +19,7 @@
 #include "app/AccountFiles.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "mainwindow/WinAddRemoveAccounts.h"
+#include "support/QueueLines.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
     main->TfAmount->SetText("125.00");
     main->ToolItemPrintLaterMethod();
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
-    const QString record = ModuleGlobals::PrintQueue[0];
+    const QString record = ModuleGlobals::PrintQueue[0].Line();
     EXPECT_TRUE(record.startsWith("111000025\t42\t")) << "the account's numbers";
     main->TfPayee->SetText("Half-written");
 
@@ -177,7 +178,7 @@ TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
     Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Default account");
     EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Default");
     EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->Caption(), "Default") << "the account's name, as at start";
-    EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{record});
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), QStringList{record});
     EXPECT_EQ(Read("Default.pq"), record + "\n");
     EXPECT_EQ(Register().ListCount(), 2);
     EXPECT_EQ(main->TextBox1->TextArea1->Text(), "First Bank");

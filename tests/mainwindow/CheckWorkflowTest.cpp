@@ -2,7 +2,7 @@
 // the queue's records, and the borders and face items of the toolbar.
 #include "app/PreferredText.h"
 #include "framework/Native.h"
-#include "shell/FaceTestSupport.h"
+#include "checkface/FaceTestSupport.h"
 
 #include "app/BundlePictures.h"
 #include "mainwindow/ToolbarCaptions.h"
@@ -152,7 +152,7 @@ TEST_F(CheckWorkflowTest, PrintLaterCommitsANewCheckAndQueuesItsRecord)
     ASSERT_EQ(Register().ListCount(), rows + 1);
     EXPECT_EQ(Register().Cell(rows, 5), "-125.00");
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
-    EXPECT_EQ(ModuleGlobals::PrintQueue[0],
+    EXPECT_EQ(ModuleGlobals::PrintQueue[0].Line(),
               "111000025\t42-7\t00100\t" + ModuleGlobals::FormatDate() + "\tGarden\t125.00\tSeeds");
     EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "101");
     EXPECT_EQ(main->TfCheckNo->Text(), "101") << "the stored number, without the zeros";
@@ -276,17 +276,9 @@ TEST_F(CheckWorkflowTest, PrintLaterOnThePersonalFaceReadsThePersonalCheck)
     personal->TAComments->SetText("Thanks");
     Click(Bar().ToolItemPrintLater);
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
-    EXPECT_EQ(ModuleGlobals::PrintQueue[0].split('\t').mid(4), (QStringList{"Ann", "7.25", ""}));
+    EXPECT_EQ(ModuleGlobals::PrintQueue[0].Line().split('\t').mid(4), (QStringList{"Ann", "7.25", ""}));
     EXPECT_TRUE(Register().Cell(Register().ListCount() - 1, 7).contains("Thanks"));
     EXPECT_TRUE(personal->TAComments->Text().isEmpty());
-}
-
-TEST_F(CheckWorkflowTest, TheBadgeDropsATrailingEmptyRecordOnce)
-{
-    main = StartMain();
-    ModuleGlobals::PrintQueue = {"a", "", ""};
-    main->updateBadge();
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{"a", ""}));
 }
 
 TEST_F(CheckWorkflowTest, BordersToggleTheCardAndThePrintedFrame)

@@ -9,6 +9,7 @@
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
+#include "support/QueueLines.h"
 
 namespace {
 
@@ -163,9 +164,8 @@ TEST_F(ToolbarCaptionsTest, MainWindowBadgeFollowsTheQueue)
 {
     Start();
     ToolbarLayoutEditor* tb = WindowLayoutEditor::Peek()->ToolbarLayoutEditor1;
-    ModuleGlobals::PrintQueue = {"a", "b", ""};
+    ModuleGlobals::PrintQueue = QueueLines::Records({"r\ta\t1\t\tAnn\t1.00\t", "r\ta\t2\t\tBob\t2.00\t"});
     WindowLayoutEditor::Peek()->updateBadge();
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{"a", "b"})) << "an empty last record is dropped";
     EXPECT_NE(tb->Item(12)->Icon(), BundlePictures::PrintLaterPic());
     ModuleGlobals::UpdatePrintQueueBadge(0);
     EXPECT_EQ(tb->Item(12)->Icon(), BundlePictures::PrintLaterPic());

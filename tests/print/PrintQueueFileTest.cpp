@@ -1,9 +1,13 @@
-// The print-queue file: read at start, written back (or removed) at quit.
+// The print-queue file: read at start and on an account switch, written
+// with the other check files (or removed once nothing is queued).
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
 #include "app/ModuleGlobals.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/io/TextFile.h"
+#include "print/CheckFiles.h"
 #include "print/PrintQueueFile.h"
+#include "support/QueueLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +20,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        ModuleGlobals::Prefs = std::make_shared<Dictionary>();
+        ModuleGlobals::SetCurrentAccount(QStringLiteral("Home"));
         file = ModuleGlobals::DataFolder().Child(QStringLiteral("Home.pq"));
         file.Delete();
         ModuleGlobals::PrintQueue.clear();
@@ -29,10 +35,16 @@ protected:
     {
         Alerts::SetPresenter({});
         ModuleGlobals::PrintQueue.clear();
+        ModuleGlobals::Prefs.reset();
+        CheckFiles::Forget();
         QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
     }
 
     void WriteBytes(const QByteArray& bytes) { TextFile::WriteBytes(file, bytes); }
+    // The queue as the program writes it, with the other check files.
+    static void Save() { CheckFiles::Write(CheckFiles::Queue, true); }
+    static void Queue(const QStringList& lines) { ModuleGlobals::PrintQueue = QueueLines::Records(lines); }
+    static QStringList Queued() { return QueueLines::Of(ModuleGlobals::PrintQueue); }
 
     FolderItem file;
     QStringList alerts;
@@ -43,34 +55,34 @@ TEST_F(PrintQueueFileTest, QueueRoundTripsInOrderAndTheFileStaysUntilWrittenBack
 {
     const QStringList queue{"1\t2\t3\t1/2/26\tAnn\t10.00\tRent", "1\t2\t4\t1/3/26\tBée\t5.00\tFood",
                             "1\t2\t5\t1/4/26\tCy\t7.50\t"};
-    ModuleGlobals::PrintQueue = queue;
-    ModuleGlobals::SavePrintQueue(file);
+    Queue(queue);
+    Save();
     EXPECT_TRUE(TextFile::ReadBytes(file).endsWith('\n'));
 
-    ModuleGlobals::PrintQueue = {"older record"};
+    Queue({"older record"});
     ModuleGlobals::LoadPrintQueue(file);
-    EXPECT_EQ(ModuleGlobals::PrintQueue, queue) << "loading replaces the queue";
+    EXPECT_EQ(Queued(), queue) << "loading replaces the queue";
     EXPECT_EQ(TextFile::ReadAll(file, TextEncoding::UTF8).split('\n').size(), 4)
         << "the file keeps the checks until the queue is written back";
 
     // Printed and emptied since: writing back removes the file, which
     // would otherwise bring those checks back at the next start.
     ModuleGlobals::PrintQueue.clear();
-    ModuleGlobals::SavePrintQueue(file);
+    Save();
     EXPECT_FALSE(file.Exists());
 }
 
 TEST_F(PrintQueueFileTest, RecordsAreWrittenAsUTF8AndOlderMacRomanFilesStillRead)
 {
-    ModuleGlobals::PrintQueue = {QString::fromUtf8("1\t2\t3\t\tRen\u00e9e \u20ac\t10.00\t")};
-    ModuleGlobals::SavePrintQueue(file);
+    Queue({QString::fromUtf8("1\t2\t3\t\tRen\u00e9e \u20ac\t10.00\t")});
+    Save();
     EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("1\t2\t3\t\tRen\xC3\xA9" "e \xE2\x82\xAC\t10.00\t\n"));
     ModuleGlobals::LoadPrintQueue(file);
-    EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{QString::fromUtf8("1\t2\t3\t\tRen\u00e9e \u20ac\t10.00\t")});
+    EXPECT_EQ(Queued(), QStringList{QString::fromUtf8("1\t2\t3\t\tRen\u00e9e \u20ac\t10.00\t")});
 
     WriteBytes("1\t2\t3\t\tRen\x8E" "e\t10.00\t\r"); // MacRoman
     ModuleGlobals::LoadPrintQueue(file);
-    EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{QString::fromUtf8("1\t2\t3\t\tRen\u00e9e\t10.00\t")});
+    EXPECT_EQ(Queued(), QStringList{QString::fromUtf8("1\t2\t3\t\tRen\u00e9e\t10.00\t")});
 }
 
 TEST_F(PrintQueueFileTest, ReadingDropsEmptyLinesWhateverTheLineEndings)
@@ -93,18 +105,26 @@ TEST_F(PrintQueueFileTest, ReadingDropsEmptyLinesWhateverTheLineEndings)
         SCOPED_TRACE(c.bytes.toStdString());
         WriteBytes(c.bytes);
         ModuleGlobals::LoadPrintQueue(file);
-        EXPECT_EQ(ModuleGlobals::PrintQueue, c.queue);
+        EXPECT_EQ(Queued(), c.queue);
     }
 }
 
-TEST_F(PrintQueueFileTest, AnEmptyQueueWritesNothingAndEmptyRecordsLeaveNoLine)
+// Lines that are no record come back as they were read, in their place;
+// fields beyond the seventh are dropped and missing ones are empty.
+TEST_F(PrintQueueFileTest, EveryLineComesBackInItsPlace)
 {
-    ModuleGlobals::SavePrintQueue(file);
+    WriteBytes("no record\nr\ta\t9\nr\ta\t1\td\tp\t1.00\tm\textra\n");
+    ModuleGlobals::LoadPrintQueue(file);
+    ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 3);
+    EXPECT_FALSE(ModuleGlobals::PrintQueue[0].IsCheck());
+    Save();
+    EXPECT_EQ(TextFile::ReadBytes(file), "no record\nr\ta\t9\t\t\t\t\nr\ta\t1\td\tp\t1.00\tm\n");
+}
+
+TEST_F(PrintQueueFileTest, AnEmptyQueueWritesNoFile)
+{
+    Save();
     EXPECT_FALSE(file.Exists());
-    ModuleGlobals::PrintQueue = {"", ""};
-    ModuleGlobals::SavePrintQueue(file);
-    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray());
-    ModuleGlobals::SavePrintQueue(FolderItem());
 }
 
 // A queue file that cannot be read, or does not read as a queue, holds the
@@ -149,21 +169,21 @@ TEST_F(PrintQueueFileTest, AQueueFileThatDoesNotReadIsReportedNeverRemovedAndSet
         }
         const qint64 size = QFileInfo(file.ShellPath()).size();
 
-        ModuleGlobals::PrintQueue = {"older record"};
+        Queue({"older record"});
         ModuleGlobals::LoadPrintQueue(file);
         EXPECT_EQ(alerts, QStringList{"Error accessing file."});
         EXPECT_TRUE(alertDetails.value(0).contains(file.ShellPath())) << alertDetails.value(0).toStdString();
         EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
 
-        // Nothing queued at quit: the file stays as it is.
-        ModuleGlobals::SavePrintQueue(file);
+        // Nothing queued: the file stays as it is.
+        Save();
         EXPECT_TRUE(file.Exists());
         EXPECT_EQ(QFileInfo(file.ShellPath()).size(), size);
         EXPECT_FALSE(backup.Exists());
 
         // A check queued since: the old file goes aside, the new one is written.
-        ModuleGlobals::PrintQueue = {"1\t2\t9\td\tnew\t5.00\t"};
-        ModuleGlobals::SavePrintQueue(file);
+        Queue({"1\t2\t9\td\tnew\t5.00\t"});
+        Save();
         EXPECT_EQ(TextFile::ReadBytes(file), "1\t2\t9\td\tnew\t5.00\t\n");
         if (c.kind == Folder) {
             EXPECT_TRUE(backup.Directory());
@@ -180,9 +200,9 @@ TEST_F(PrintQueueFileTest, AWriteOrRemoveErrorReachesTheCaller)
 {
     ASSERT_TRUE(QDir().mkdir(file.ShellPath()));
     ASSERT_TRUE(QDir().mkdir(file.Child(QStringLiteral("inside")).ShellPath())) << "a folder that cannot be removed";
-    ModuleGlobals::PrintQueue = {"record"};
-    EXPECT_THROW(ModuleGlobals::SavePrintQueue(file), IOException);
+    Queue({"r\ta\t1\td\tp\t1.00\tm"});
+    EXPECT_THROW(Save(), IOException);
     ModuleGlobals::PrintQueue.clear();
-    EXPECT_THROW(ModuleGlobals::SavePrintQueue(file), IOException);
+    EXPECT_THROW(Save(), IOException);
     EXPECT_TRUE(file.Exists());
 }

@@ -4,9 +4,9 @@
 
 namespace {
 
-QString Record(const QString& number, const QString& date, const QString& payee, const QString& amount)
+QueueRecord Record(const QString& number, const QString& date, const QString& payee, const QString& amount)
 {
-    return QStringList{"123456789", "123456789012", number, date, payee, amount, "memo"}.join('\t');
+    return QueueRecord::FromLine(QStringList{"123456789", "123456789012", number, date, payee, amount, "memo"}.join('\t'));
 }
 
 } // namespace
@@ -19,7 +19,7 @@ TEST_F(RegisterTest, QueueRecordsBelongToTheirOwnChecksOnly)
     Row(table, QString::fromUtf8("03/07/2017\t107\tSmith, John\t\t\t-1\u201A234.56\t\t"));
     Row(table, "03/08/2017\t108\tAcme\t\t\t-20.00\t\t");
     Row(table, "03/09/2017\t109\tBank\t\t\t-5\t\t");
-    const QStringList queue{Record("107", "03/07/2017", "Smith, John", "1,234.56"),
+    const QList<QueueRecord> queue{Record("107", "03/07/2017", "Smith, John", "1,234.56"),
                             Record("108", "03/08/2017", "Acme", "20.00"),
                             Record("109", "03/09/2017", "Bank", "5.00")};
 
@@ -33,16 +33,17 @@ TEST_F(RegisterTest, AQueuedCheckNeedsTheSameNumberDatePayeeAndAmount)
 {
     Row(table, "03/08/2017\t108\tAcme\t\t\t-20.00\t\t");
     Row(table, "03/08/2017\t108\tAcme\t\t\t+20.00\t\t"); // a deposit of the same amount
-    const struct { QString record; bool belongs; } cases[] = {
+    const struct { QueueRecord record; bool belongs; } cases[] = {
         {Record("108", "03/08/2017", "Acme", "20.00"), true},
         {Record("109", "03/08/2017", "Acme", "20.00"), false},
         {Record("108", "03/09/2017", "Acme", "20.00"), false},
         {Record("108", "03/08/2017", "Acme Corp", "20.00"), false},
         {Record("108", "03/08/2017", "Acme", "20.01"), false},
-        {"too\tfew\tfields", false},
+        {QueueRecord::FromLine("r\ta\t108\t03/08/2017\tAcme"), false}, // cut before its amount
+        {QueueRecord::FromLine("no record"), false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(QueueRecordMatch::Belongs(c.record, table, 0), c.belongs) << c.record.toStdString();
-        EXPECT_FALSE(QueueRecordMatch::Belongs(c.record, table, 1)) << c.record.toStdString();
+        EXPECT_EQ(QueueRecordMatch::Belongs(c.record, table, 0), c.belongs) << c.record.Line().toStdString();
+        EXPECT_FALSE(QueueRecordMatch::Belongs(c.record, table, 1)) << c.record.Line().toStdString();
     }
 }

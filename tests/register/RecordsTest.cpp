@@ -8,6 +8,7 @@
 #include "register/RunningBalance.h"
 
 #include <QTemporaryDir>
+#include "support/QueueLines.h"
 
 using namespace RegisterRow;
 
@@ -145,11 +146,11 @@ TEST_F(RecordsTest, RemovingARowTakesOnlyItsOwnQueuedCheck)
         rows << QStringLiteral("03/%1/17\t%2\tPayee %2\t\t\t%3\t\t").arg(r, 2, 10, QLatin1Char('0')).arg(100 + r)
                     .arg(r == 6 ? "+20.00" : "-20.00");
     const auto queued = [](int r) {
-        return QStringList{"123456789", "123456789012", QString::number(100 + r),
-                           QStringLiteral("03/%1/17").arg(r, 2, 10, QLatin1Char('0')),
-                           QStringLiteral("Payee %1").arg(100 + r), "20.00", ""}.join('\t');
+        return QueueRecord::FromLine(QStringList{"123456789", "123456789012", QString::number(100 + r),
+                                                 QStringLiteral("03/%1/17").arg(r, 2, 10, QLatin1Char('0')),
+                                                 QStringLiteral("Payee %1").arg(100 + r), "20.00", ""}.join('\t'));
     };
-    const struct { int removed; QStringList left; } cases[] = {
+    const struct { int removed; QList<QueueRecord> left; } cases[] = {
         {9, {queued(7), queued(8)}},
         {7, {queued(8), queued(9)}},
         {6, {queued(7), queued(8), queued(9)}}, // a deposit owns no queued check
@@ -159,7 +160,7 @@ TEST_F(RecordsTest, RemovingARowTakesOnlyItsOwnQueuedCheck)
         ModuleGlobals::PrintQueue = {queued(7), queued(8), queued(9)};
         table->SetListIndex(c.removed);
         records->BvlRemoveRow_Action();
-        EXPECT_EQ(ModuleGlobals::PrintQueue, c.left) << c.removed;
+        EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), QueueLines::Of(c.left)) << c.removed;
         EXPECT_EQ(table->ListCount(), 9);
         EXPECT_EQ(table->ListIndex(), std::min(c.removed, 8)) << c.removed;
     }

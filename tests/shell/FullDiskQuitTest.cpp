@@ -7,6 +7,7 @@
 #include "framework/io/FullDisk.h"
 #include "framework/io/TextFile.h"
 #include "register/RegisterModule.h"
+#include "support/QueueLines.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         TextFile::WriteAll(DataFile("Default.csv"), "03/01/17\t\t\tBeginning balance\t0\t0.00\t100.00\t\n",
                            TextEncoding::MacRoman);
         Start();
-        ModuleGlobals::PrintQueue = {"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"};
+        ModuleGlobals::PrintQueue = QueueLines::Records({"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"});
         ModuleGlobals::Prefs->Value("Marker", "changed");
         ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme", "Paper", "12.50", {}});
         before = Snapshot();

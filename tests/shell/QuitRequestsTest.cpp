@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include <unistd.h>
+#include "support/QueueLines.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
     {
         Start();
         ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme", "Paper", "12.50", {}});
-        ModuleGlobals::PrintQueue = {"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"};
+        ModuleGlobals::PrintQueue = QueueLines::Records({"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"});
         ModuleGlobals::Prefs->Value("Marker", "saved");
         ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
     }

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QMainWindow>
+#include "support/QueueLines.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(QuitSequenceTest, StartReadsTheAccountsTheFlagsAndTheQueue)
     EXPECT_TRUE(ModuleGlobals::PersonalCheck);
     EXPECT_EQ(ModuleGlobals::AccountNames, (QStringList{"Home", "Office"}));
     EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Home");
-    EXPECT_EQ(ModuleGlobals::PrintQueue, QStringList{"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"});
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), QStringList{"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"});
     EXPECT_TRUE(DataFile("Home.pq").Exists()) << "the queue file stays until the queue is written back";
 }
 
@@ -118,7 +119,7 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
     ASSERT_TRUE(records->Visible());
     main->Show();
     ASSERT_EQ(app->Window(0), main) << "the main window in front, the register behind it";
-    ModuleGlobals::PrintQueue = {"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"};
+    ModuleGlobals::PrintQueue = QueueLines::Records({"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"});
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
     QTest::keyClick(Native::FrameWidget(*main), Qt::Key_Q, Qt::ControlModifier);
@@ -184,7 +185,7 @@ TEST_F(QuitSequenceTest, QuitTwiceWithinTheTimerPeriodClosesInOnePass)
 TEST_F(QuitSequenceTest, AFailedPreferencesSaveIsShownAndTheQueueIsStillSaved)
 {
     Start();
-    ModuleGlobals::PrintQueue = {"queued"};
+    ModuleGlobals::PrintQueue = QueueLines::Records({"queued"});
     ASSERT_TRUE(QDir().remove(ModuleGlobals::PreferencesFile().ShellPath()));
     ASSERT_TRUE(QDir().mkdir(ModuleGlobals::PreferencesFile().ShellPath())) << "a folder where the file must go";
 
@@ -197,7 +198,7 @@ TEST_F(QuitSequenceTest, AFailedPreferencesSaveIsShownAndTheQueueIsStillSaved)
 TEST_F(QuitSequenceTest, AFailedQueueSaveIsShownAfterThePreferencesAreSaved)
 {
     Start();
-    ModuleGlobals::PrintQueue = {"queued"};
+    ModuleGlobals::PrintQueue = QueueLines::Records({"queued"});
     ModuleGlobals::Prefs->Value("Marker", "kept");
     ASSERT_TRUE(QDir().mkdir(DataFile("Default.pq").ShellPath()));
 

@@ -2,7 +2,7 @@
 // program draws with: no label, button, check box or radio button shows a
 // text wider (or, wrapped, taller) than its control, so that nothing is cut.
 #include "framework/Native.h"
-#include "shell/FaceTestSupport.h"
+#include "../checkface/FaceTestSupport.h"
 
 #include "app/Translations.h"
 #include "checkface/MICRLineBox.h"
@@ -122,7 +122,7 @@ TEST_P(CaptionsFit, NoWindowCutsAText)
     ASSERT_NE(main->CCPersonalCheck, nullptr);
     main->MICRLineBox1->ShowEditor();
     main->CCPersonalCheck->MICRLineBox1->ShowEditor();
-    ModuleGlobals::PrintQueue << QStringLiteral("123456789\t987654\t1001\t12/18/2026\tOak Hall\t1,234,567.89\tRent");
+    ModuleGlobals::PrintQueue << QueueRecord::FromLine("123456789\t987654\t1001\t12/18/2026\tOak Hall\t1,234,567.89\tRent");
 
     float margins[4] = {0.5f, 0, 0.5f, 0};
     std::vector<Window*> windows{main,

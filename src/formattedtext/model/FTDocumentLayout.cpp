@@ -69,7 +69,7 @@ size_t threadsFor(size_t paragraphs)
 // its own. What composing a paragraph changes outside it happens first, on
 // this thread: the host's spell checker marks the words, and the pages let
 // go of the paragraph's slices.
-FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
+void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
 {
     FTTextMeasurer& shared = FTUtilities::measurer();
     const size_t threadCount = threadsFor(paragraphs.size());
@@ -96,11 +96,10 @@ FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& par
             break;
         measurers.push_back(std::move(own));
     }
-    FTParagraph::CompositionWork work;
     if (measurers.size() < 2) {
         for (FTParagraph* p : paragraphs)
-            work += p->composeLines();
-        return work;
+            p->composeLines();
+        return;
     }
     for (FTParagraph* p : paragraphs) {
         if (!p->isDirty())
@@ -111,26 +110,20 @@ FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& par
         p->releaseReplacedLines();
     }
     std::atomic<size_t> next{0};
-    // Guards the first failure and the work added up.
-    std::mutex resultLock;
+    std::mutex failureLock;
     std::exception_ptr failure;
     auto composeWith = [&](FTTextMeasurer& own) {
         FTUtilities::ThreadMeasurer measuring(own);
-        FTParagraph::CompositionWork done;
         try {
             for (size_t first = next.fetch_add(paragraphsPerTake); first < paragraphs.size();
                  first = next.fetch_add(paragraphsPerTake))
                 for (size_t i = first; i < std::min(first + paragraphsPerTake, paragraphs.size()); ++i)
-                    done += paragraphs[i]->composeLines();
+                    paragraphs[i]->composeLines();
         } catch (...) {
-            const std::lock_guard locked(resultLock);
+            const std::lock_guard locked(failureLock);
             if (!failure)
                 failure = std::current_exception();
             next = paragraphs.size();
-        }
-        {
-            const std::lock_guard locked(resultLock);
-            work += done;
         }
         // The thread's fonts are made, used and let go on that thread.
         own.threadDone();
@@ -162,7 +155,6 @@ FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& par
 #endif
     if (failure)
         std::rethrow_exception(failure);
-    return work;
 }
 } // namespace
 
@@ -210,9 +202,7 @@ void FTDocument::composeParagraphs(int& first, int& last, bool& heightChanged)
             composed.push_back(p);
             before.emplace_back(p->getLineCount(), p->getHeight(true));
         }
-    const FTParagraph::CompositionWork work = composeLinesOf(composed);
-    lastComposition.composedLines += work.lines;
-    lastComposition.measuredItems += work.measuredItems;
+    composeLinesOf(composed);
     for (size_t i = 0; i < composed.size(); ++i) {
         FTParagraph* p = composed[i];
         ++lastComposition.composedParagraphs;

@@ -204,10 +204,9 @@ void FtRtfReader::updateParagraphAttributes()
     default: p.setAlignment(1); break;
     }
     p.setPageBreak(a.pageBreak);
-    std::vector<double> stops;
+    p.clearTabStops();
     for (size_t i = 0; i < a.tabStops.size() && i < MaxTabStops; ++i)
-        stops.push_back(twipsToInches(a.tabStops[i]));
-    p.setTabStops(1, stops);
+        p.addTabStop(1, twipsToInches(a.tabStops[i]));
     p.verifyAttibutes();
     p.reset();
 }

@@ -64,7 +64,8 @@ TEST_F(LetterWithPrintedCheckTest, EachQueuedCheckCarriesTheLetterFilledWithItsO
     FormattedText& letter = Letter(main);
     const QString before = letter.getDoc()->getRTF();
     auto record = [](const char* number, const char* payee) {
-        return QStringList{"123456789", "123456789012", number, "03/14/2026", payee, "20.00", "Rent"}.join(u'\t');
+        return QueueRecord::FromLine(
+            QStringList{"123456789", "123456789012", number, "03/14/2026", payee, "20.00", "Rent"}.join(u'\t'));
     };
     ModuleGlobals::PrintQueue = {record("101", "Ann"), record("102", "Bob")};
     ClickPrint(main);

@@ -21,9 +21,10 @@
 
 namespace {
 
-QString Record(const QString& number, const QString& payee, const QString& amount)
+QueueRecord Record(const QString& number, const QString& payee, const QString& amount)
 {
-    return QStringList{"123456789", "123456789012", number, "03/14/2026", payee, amount, "Rent"}.join(u'\t');
+    return QueueRecord::FromLine(
+        QStringList{"123456789", "123456789012", number, "03/14/2026", payee, amount, "Rent"}.join(u'\t'));
 }
 
 class PrintQueueRunTest : public PrintWorkflowTest
@@ -105,7 +106,7 @@ TEST_F(PrintQueueRunTest, ThreeAPageFillsEachPageBeforeTheNext)
 TEST_F(PrintQueueRunTest, ChecksOfAJobThatFailedWaitInTheQueueAgain)
 {
     WindowLayoutEditor* main = StartMain();
-    const QStringList queue{Record("1", "A", "1"), Record("2", "B", "2")};
+    const QList<QueueRecord> queue{Record("1", "A", "1"), Record("2", "B", "2")};
     ModuleGlobals::PrintQueue = queue;
     pdf->SetJobsFailAtEnd(true);
     PrintQueue(main);
@@ -123,12 +124,12 @@ TEST_F(PrintQueueRunTest, ChecksOfAJobThatFailedWaitInTheQueueAgain)
 TEST_F(PrintQueueRunTest, ShortRecordsPrintWithEmptyFieldsAndARecordWithoutTabsStopsTheRun)
 {
     WindowLayoutEditor* main = StartMain();
-    ModuleGlobals::PrintQueue = {QStringLiteral("123456789\t123456789012\t55\t\tShort"), QStringLiteral("no tab"),
-                                 Record("9", "Later", "1")};
+    ModuleGlobals::PrintQueue = {QueueRecord::FromLine("123456789\t123456789012\t55\t\tShort"),
+                                 QueueRecord::FromLine("no tab"), Record("9", "Later", "1")};
     PrintQueue(main);
     EXPECT_EQ(Pages(), 1) << "no empty page for what does not print";
     EXPECT_EQ(MICRNumbers(1), QStringList{ModuleGlobals::MICRText("55")});
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{"no tab", Record("9", "Later", "1")}));
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QList<QueueRecord>{QueueRecord::FromLine("no tab"), Record("9", "Later", "1")}));
 }
 
 // A check queued while a run goes on was not asked about before the job:
@@ -137,7 +138,7 @@ TEST_F(PrintQueueRunTest, ShortRecordsPrintWithEmptyFieldsAndARecordWithoutTabsS
 TEST_F(PrintQueueRunTest, ACheckWhoseMICRLineWouldNotFitStopsTheRunAndWaits)
 {
     StartMain();
-    const QString misfit = QStringList{"123456789", "123456789012", "1000000", "", "Late", "5", ""}.join(u'\t');
+    const QueueRecord misfit = QueueRecord::FromLine("123456789\t123456789012\t1000000\t\tLate\t5\t");
     ModuleGlobals::PrintQueue = {Record("1", "A", "1"), misfit, Record("3", "C", "3")};
     ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && ModuleGlobals::OpenCheckPrintJob());
     ModuleGlobals::StartPrintQueueTimer();
@@ -145,7 +146,7 @@ TEST_F(PrintQueueRunTest, ACheckWhoseMICRLineWouldNotFitStopsTheRunAndWaits)
     Flush();
     EXPECT_EQ(Pages(), 1);
     EXPECT_EQ(MICRNumbers(1), QStringList{ModuleGlobals::MICRText("1")});
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{misfit, Record("3", "C", "3")}));
+    EXPECT_EQ(ModuleGlobals::PrintQueue, (QList<QueueRecord>{misfit, Record("3", "C", "3")}));
     EXPECT_EQ(alerts, QStringList{Messages::MICROnUsMisfit().arg("123456789012").arg(1000000).arg(20)});
 }
 
@@ -256,7 +257,7 @@ TEST_F(BlankChecksTest, ARunIsCutAtTenThousandChecks)
 {
     WindowLayoutEditor* main = StartMain();
     // A first record that stops every run at once: the queue keeps the run.
-    ModuleGlobals::PrintQueue = {QStringLiteral("no tab")};
+    ModuleGlobals::PrintQueue = {QueueRecord::FromLine("no tab")};
     act = [&](WinBlankChecks* w) {
         w->TfNumberOfChecks->SetText(QStringLiteral("25000"));
         w->TfNumberToStartAt->SetText(QStringLiteral("1"));
@@ -266,7 +267,7 @@ TEST_F(BlankChecksTest, ARunIsCutAtTenThousandChecks)
     };
     Open(main);
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1 + WinBlankChecks::MaximumCount);
-    EXPECT_EQ(ModuleGlobals::PrintQueue.last().split(u'\t').value(2), "10000");
+    EXPECT_EQ(ModuleGlobals::PrintQueue.last().check.number, "10000");
 }
 
 TEST(BlankCheckRecord, CarriesTheAccountsNumbersAndTheCheckNumberOnly)
@@ -274,8 +275,8 @@ TEST(BlankCheckRecord, CarriesTheAccountsNumbersAndTheCheckNumberOnly)
     ModuleGlobals::Prefs = std::make_shared<Dictionary>();
     ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), QStringLiteral("026009593"));
     ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("0042"));
-    EXPECT_EQ(WinBlankChecks::BlankCheckRecord(100), "026009593\t0042\t100\t\t\t\t");
-    EXPECT_EQ(WinBlankChecks::BlankCheckRecord(0), "026009593\t0042\t\t\t\t\t") << "\"###\" writes nothing for 0";
+    EXPECT_EQ(WinBlankChecks::BlankCheckRecord(100).Line(), "026009593\t0042\t100\t\t\t\t");
+    EXPECT_EQ(WinBlankChecks::BlankCheckRecord(0).Line(), "026009593\t0042\t\t\t\t\t") << "\"###\" writes nothing for 0";
     ModuleGlobals::Prefs.reset();
 }
 

@@ -356,7 +356,7 @@ TEST_F(FieldEntryTest, ReturnInTheMemoCommitsANewCheckWithAnAmount)
     EXPECT_EQ(Register().Cell(rows, 5), "-12.50");
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, rows + 1) << "the face shows a new check";
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
-    EXPECT_EQ(ModuleGlobals::PrintQueue[0].split('\t').mid(2),
+    EXPECT_EQ(ModuleGlobals::PrintQueue[0].Line().split('\t').mid(2),
               (QStringList{"41", ModuleGlobals::FormatDate(), "Garden", "12.50", "Seeds"}));
     EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "42");
     EXPECT_EQ(main->TfCheckNo->Text(), "42");
@@ -409,7 +409,7 @@ TEST_F(FieldEntryTest, ReturnCommitsTheAmountTheWordsSay)
         ASSERT_EQ(Register().ListCount(), rows + 1);
         EXPECT_EQ(Register().Cell(rows, 5).replace(QChar(0x201A), ','), QStringLiteral("-") + c.committed);
         ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
-        EXPECT_EQ(ModuleGlobals::PrintQueue[0].split('\t').value(5), c.committed);
+        EXPECT_EQ(ModuleGlobals::PrintQueue[0].Line().split('\t').value(5), c.committed);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/ui/ListboxColumnWidths.h"
 #include "framework/ui/PushButton.h"
 #include "print/WindowPrintQueue.h"
+#include "support/QueueLines.h"
 
 #include <QTimer>
 
@@ -36,10 +37,10 @@ protected:
 TEST_F(WindowPrintQueueTest, ListsTheQueueAndOKWritesItBackInRecordOrder)
 {
     WindowLayoutEditor* main = StartMain();
-    ModuleGlobals::PrintQueue = {A, QString(), B, C};
+    ModuleGlobals::PrintQueue = QueueLines::Records({A, B, C});
     Manage(main, [](WindowPrintQueue& w) {
         Listbox& list = *w.PrintList;
-        ASSERT_EQ(list.ListCount(), 3) << "no row for an empty record";
+        ASSERT_EQ(list.ListCount(), 3);
         EXPECT_EQ(list.Cell(0, 2), "01/01/2026") << "the date before the number";
         EXPECT_EQ(list.Cell(0, 3), "1");
         EXPECT_EQ(list.Cell(0, 5), "Rent") << "the memo before the amount";
@@ -47,7 +48,7 @@ TEST_F(WindowPrintQueueTest, ListsTheQueueAndOKWritesItBackInRecordOrder)
         EXPECT_EQ(list.ColumnCount(), 7);
         w.PbOK->Push();
     });
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, B, C})) << "unchanged, the empty record gone";
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), (QStringList{A, B, C})) << "unchanged";
 
     Manage(main, [](WindowPrintQueue& w) {
         w.PbRemove->Push(); // nothing selected: nothing goes
@@ -57,13 +58,13 @@ TEST_F(WindowPrintQueueTest, ListsTheQueueAndOKWritesItBackInRecordOrder)
         EXPECT_EQ(w.PrintList->ListCount(), 2);
         w.PbOK->Push();
     });
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, C}));
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), (QStringList{A, C}));
 }
 
 TEST_F(WindowPrintQueueTest, ColumnsAreHeadedAndShowTheirLongestTextWhole)
 {
     WindowLayoutEditor* main = StartMain();
-    ModuleGlobals::PrintQueue = {A, QStringLiteral("r\ta\t123456\t12/31/2026\tA payee\t1,234,567.89\tA memo")};
+    ModuleGlobals::PrintQueue = QueueLines::Records({A, "r\ta\t123456\t12/31/2026\tA payee\t1,234,567.89\tA memo"});
     Manage(main, [](WindowPrintQueue& w) {
         Listbox& list = *w.PrintList;
         EXPECT_TRUE(list.HasHeading());
@@ -88,20 +89,20 @@ TEST_F(WindowPrintQueueTest, ColumnsAreHeadedAndShowTheirLongestTextWhole)
 TEST_F(WindowPrintQueueTest, CancelAndCommandWLeaveTheQueueAsItWas)
 {
     WindowLayoutEditor* main = StartMain();
-    ModuleGlobals::PrintQueue = {A, B};
+    ModuleGlobals::PrintQueue = QueueLines::Records({A, B});
     Manage(main, [](WindowPrintQueue& w) {
         w.PbDeleteAll->Push();
         EXPECT_EQ(w.PrintList->ListCount(), 0);
         w.PbCancel->Push();
     });
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, B}));
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), (QStringList{A, B}));
     Manage(main, [this](WindowPrintQueue& w) {
         w.PbDeleteAll->Push();
         input->command = true;
         QTest::keyClick(Native::Widget(*w.PbOK), Qt::Key_W, Qt::ControlModifier);
         input->command = false;
     });
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{A, B}));
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), (QStringList{A, B}));
     Manage(main, [](WindowPrintQueue& w) {
         w.PbDeleteAll->Push();
         w.PbOK->Push();
@@ -109,12 +110,20 @@ TEST_F(WindowPrintQueueTest, CancelAndCommandWLeaveTheQueueAsItWas)
     EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
 }
 
-TEST_F(WindowPrintQueueTest, ShortRecordsShowEmptyFieldsAndLongOnesTheirFirstSeven)
+// A line that is no record shows as a row and stays in its place, unread.
+TEST_F(WindowPrintQueueTest, EveryRecordKeepsItsPlaceAndALineThatIsNoRecordStaysAsItWas)
 {
     WindowLayoutEditor* main = StartMain();
-    ModuleGlobals::PrintQueue = {QStringLiteral("r\ta\t9"), A + QStringLiteral("\textra")};
-    Manage(main, [](WindowPrintQueue& w) { w.PbOK->Push(); });
-    EXPECT_EQ(ModuleGlobals::PrintQueue, (QStringList{QStringLiteral("r\ta\t9\t\t\t\t"), A}));
+    ModuleGlobals::PrintQueue = QueueLines::Records({"r\ta\t9", "no record", A});
+    Manage(main, [](WindowPrintQueue& w) {
+        ASSERT_EQ(w.PrintList->ListCount(), 3);
+        EXPECT_EQ(w.PrintList->Cell(0, 3), "9");
+        EXPECT_TRUE(w.PrintList->Cell(0, 6).isEmpty());
+        w.PrintList->SetListIndex(2);
+        w.PbRemove->Push();
+        w.PbOK->Push();
+    });
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), (QStringList{"r\ta\t9\t\t\t\t", "no record"}));
 }
 
 TEST_F(WindowPrintQueueTest, EvenRowsAreShadedAndTheSelectionStillShows)
