@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(doc.getPageWidth() > 0 && doc.getPageWidth() <= 22 && doc.getPageHeight() <= 22);
 
     // What the document writes reads back into the same paragraphs.
-    const QString written = doc.getRTF();
+    const QByteArray written = doc.getRTF();
     FTStandardHost other;
     FTDocument& copy = other.open();
     copy.setRTF(written);

@@ -64,9 +64,3 @@ const QList<FileType>& EditorFileTypes::Types()
     }();
     return types;
 }
-
-QString EditorFileTypes::FileExtension(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot + 1);
-}

@@ -45,7 +45,4 @@ namespace EditorFileTypes {
 // "text/plain" (".text;.txt") and "xml" (".xml"), in this order.
 const QList<FileType>& Types();
 
-// The text after the last "." of name; empty when it holds none.
-QString FileExtension(const QString& name);
-
 } // namespace EditorFileTypes

@@ -9,8 +9,7 @@
 // The rest of the program reaches the letter as ft1(): the main window
 // loads, saves and clears letters through its RTF, the print engine
 // prints it with the check. The container's own document operations
-// (OpenFile, Save, Handle_Print) read and write XML, RTF or plain text by
-// the file's extension.
+// (Save, Handle_Print) write XML, RTF or plain text, as msType says.
 #include "framework/core/Timer.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/ContainerControl.h"
@@ -38,8 +37,8 @@ public:
     ccFormatting* ccFormatting1() const { return mFormatting; }
     PushButton* PushButton1() const { return mPushButton1; }
 
-    // The form of the current document (the extension of the file opened
-    // last) and the current file.
+    // The form Save writes ("XML", "RTF", anything else plain text) and the
+    // file it wrote last.
     QString msType;
     FolderItem mF;
     // The letter changed since it was last opened or saved here.
@@ -59,7 +58,6 @@ public:
     void CreateDocument() {}
 
     // Document operations.
-    void OpenFile(const FolderItem& f);
     bool Save();
     void Handle_Print();
     const PrinterSetup* getPrinter() const;

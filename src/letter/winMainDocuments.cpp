@@ -1,6 +1,6 @@
-// The letter editor's own document operations: a file opened as XML, RTF
-// or plain text by its extension, saved in the same form, and printed;
-// with the menu handlers that start them.
+// The letter editor's own document operations: the document saved as XML,
+// RTF or plain text, as msType names, and printed; with the menu handlers
+// that start them.
 #include "letter/winMain.h"
 
 #include "app/Alerts.h"
@@ -12,7 +12,6 @@
 #include "framework/print/OpenPrinter.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/LetterServices.h"
-#include "print/LetterFiles.h"
 
 namespace {
 
@@ -22,30 +21,6 @@ bool IsForm(const QString& type, const char* form)
 }
 
 } // namespace
-
-void winMain::OpenFile(const FolderItem& f)
-{
-    // A file that cannot be read leaves the letter, the current file and
-    // the title as they were.
-    QString text;
-    const QString type = EditorFileTypes::FileExtension(f.Name());
-    try {
-        text = TextFile::ReadAllUTF8Else(f, TextEncoding::MacRoman, ModuleGlobals::LetterFileLimit);
-        if (IsForm(type, "XML"))
-            mFt1->setXML(text);
-        else if (IsForm(type, "RTF"))
-            mFt1->setRTF(text);
-        else
-            mFt1->setText(text);
-    } catch (const RuntimeException&) {
-        Alerts::Show(Alerts::ErrorAccessingFile);
-        return;
-    }
-    mF = f;
-    SetTitle(f.Name());
-    msType = type;
-    ContentsChanged = false;
-}
 
 bool winMain::Save()
 {
@@ -60,16 +35,16 @@ bool winMain::WriteDocument()
 {
     if (Host())
         Host()->SetMouseCursor(Cursors::Wait);
-    QString text;
+    QByteArray bytes;
     if (IsForm(msType, "XML"))
-        text = mFt1->getDoc()->getXML();
+        bytes = mFt1->getDoc()->getXML().toUtf8();
     else if (IsForm(msType, "RTF"))
-        text = mFt1->getDoc()->getRTF();
+        bytes = mFt1->getDoc()->getRTF();
     else
-        text = mFt1->getDoc()->getText();
+        bytes = mFt1->getDoc()->getText().toUtf8();
     bool written = true;
     try {
-        TextFile::WriteAll(mF, text, TextEncoding::UTF8);
+        TextFile::WriteBytes(mF, bytes);
     } catch (const RuntimeException&) {
         written = false;
     }

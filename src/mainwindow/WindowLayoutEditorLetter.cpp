@@ -132,7 +132,7 @@ bool WindowLayoutEditor::_FileLoadTemplate_Action()
 
 bool WindowLayoutEditor::_FileNewLetter_Action()
 {
-    winMain1->ft1()->setRTF(QString());
+    winMain1->ft1()->setRTF(QByteArray());
     if (ModuleGlobals::Prefs->HasKey(CurrentLetterKey))
         ModuleGlobals::Prefs->Remove(CurrentLetterKey);
     return true;

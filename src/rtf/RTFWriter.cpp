@@ -121,7 +121,7 @@ void RTFWriter::setDocumentMargins(double left, double right, double top, double
     docAttributes.bottomMargin = RTFUtilities::inchesToTwips(bottom);
 }
 
-QString RTFWriter::getRTF()
+QByteArray RTFWriter::getRTF()
 {
     findFontsAndColors();
     QByteArray out;
@@ -139,7 +139,7 @@ QString RTFWriter::getRTF()
     writePreliminaries(out);
     writeContent(out);
     out += '}';
-    return QString::fromLatin1(out);
+    return out;
 }
 
 void RTFWriter::findFontsAndColors()

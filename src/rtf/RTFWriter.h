@@ -76,7 +76,7 @@ public:
     void setDocumentMargins(double left, double right, double top, double bottom);
 
     // The whole document; the same text every time it is asked for.
-    QString getRTF();
+    QByteArray getRTF();
 
     // Lookups for the contexts and styles while the content is written.
     QByteArray getFontNumber(const QString& name) const;

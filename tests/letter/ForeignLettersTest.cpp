@@ -85,8 +85,8 @@ TEST_P(ForeignLettersTest, ReadAsTheirWritersMeant)
     EXPECT_EQ(Summary(doc), GetParam().expected);
 
     // What was read is what is kept: the letter written and read again says the same.
-    const QString kept = doc.getRTF();
-    EXPECT_FALSE(kept.contains(QChar(0xFFFD)));
+    const QByteArray kept = doc.getRTF();
+    EXPECT_FALSE(kept.contains("\\u-3 ")) << "no character was lost to U+FFFD";
     ft->setRTF(kept);
     EXPECT_EQ(Summary(*ft->getDoc()), GetParam().expected) << "after saving";
 }

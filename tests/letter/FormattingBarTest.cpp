@@ -59,7 +59,7 @@ TEST_F(FormattingBarTest, ASnapshotIsShownWithoutChangingTheLetter)
 {
     Open();
     SelectAllOf("Dear Sir");
-    const QString before = ft->getDoc()->getRTF();
+    const QByteArray before = ft->getDoc()->getRTF();
     bar->UpdateData(Snapshot());
 
     EXPECT_EQ(bar->CanvasButton1->Caption(), "Courier");
@@ -98,7 +98,7 @@ TEST_F(FormattingBarTest, WithoutATargetTheBarActsOnNothingAndSilently)
     ft->setText("Dear Sir");
     ft->selectAll();
     bar->ft = nullptr;
-    const QString before = ft->getDoc()->getRTF();
+    const QByteArray before = ft->getDoc()->getRTF();
     bar->SetBold();
     bar->SetFontSize(2);
     bar->SetFontSize(24);
@@ -252,7 +252,7 @@ TEST_F(FormattingBarTest, AFontChosenWithoutATargetOnlyChangesTheButton)
 {
     Open();
     ft->setText("Dear Sir");
-    const QString before = ft->getDoc()->getRTF();
+    const QByteArray before = ft->getDoc()->getRTF();
     Click(bar->CanvasButton1);
     bar->Listbox1_CellClick(0);
     EXPECT_EQ(bar->CanvasButton1->Caption(), bar->Listbox1->RowTag(0).toString());

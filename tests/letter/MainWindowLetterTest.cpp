@@ -238,7 +238,7 @@ TEST_F(MainWindowLetterTest, NoLetterTakesTheStylesOfTheLetterOpenedBefore)
     EXPECT_EQ(Letter().selectionFontSize(), 12);
     EXPECT_EQ(doc.getParagraph(0)->getLineSpacing(), 1.0);
     EXPECT_LT(doc.getParagraph(0)->getAfterParagraphSpace(), 0.5);
-    const QString newLetter = doc.getRTF();
+    const QByteArray newLetter = doc.getRTF();
     for (const char* foreignName : {"Heading One", "Emphasis Strong", "Georgia"})
         EXPECT_FALSE(newLetter.contains(QLatin1String(foreignName))) << foreignName;
 
@@ -247,7 +247,7 @@ TEST_F(MainWindowLetterTest, NoLetterTakesTheStylesOfTheLetterOpenedBefore)
     dialogs->files = {plain};
     ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
     ASSERT_EQ(LetterText(), "Plain letter.");
-    const QString saved = Letter().getDoc()->getRTF();
+    const QByteArray saved = Letter().getDoc()->getRTF();
     for (const char* foreignName : {"Heading One", "Emphasis Strong", "Georgia"})
         EXPECT_FALSE(saved.contains(QLatin1String(foreignName))) << foreignName;
 }
@@ -277,8 +277,8 @@ TEST_F(MainWindowLetterTest, TheTemplateRoundTripsThroughTheEditorByteForByte)
     main = StartMain();
     const FolderItem file = ResourcesFolder().Child("Template.rtf");
     const QByteArray bytes = TextFile::ReadBytes(file);
-    Letter().setRTF(QString::fromLatin1(bytes));
-    EXPECT_EQ(Letter().getDoc()->getRTF().toLatin1(), bytes);
+    Letter().setRTF(bytes);
+    EXPECT_EQ(Letter().getDoc()->getRTF(), bytes);
 }
 
 TEST_F(MainWindowLetterTest, ClosingTheWindowKeepsTheLetterForTheNextRun)

@@ -35,7 +35,7 @@ protected:
         editor->ft->myTopMargin = 0.5f;
         editor->ft->myBottomMargin = 0.5f;
         editor->EnsureOpen();
-        letter().setRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 Dear #PAYEE,\\par "
+        letter().setRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 Dear #PAYEE,\\par "
                                        "we send #Amount for #For.\\par}"));
         editor->textChanges = 0;
     }
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(LetterWithCheckTest, TheFilledLetterPrintsInItsAreaAndTheEditorGetsItsLetterBack)
 {
-    const QString before = letter().getDoc()->getRTF();
+    const QByteArray before = letter().getDoc()->getRTF();
     const QList<Word> words = PrintLetter(1234.50, 0);
 
     ASSERT_TRUE(Find(words, QStringLiteral("Jane")));
@@ -170,10 +170,10 @@ TEST_F(LetterWithCheckTest, NoLetterWithoutAnAmountThreeToAPageOrOnTheTestPage)
 // once, in order.
 TEST_F(LetterWithCheckTest, ALongLetterGoesOnOnTheFollowingSheets)
 {
-    QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 Dear #PAYEE,\\par ");
+    QByteArray rtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 Dear #PAYEE,\\par ");
     for (int i = 1; i <= 80; ++i)
-        rtf += QStringLiteral("Line L%1\\par ").arg(i);
-    rtf += QStringLiteral("Closing\\par}");
+        rtf += "Line L" + QByteArray::number(i) + "\\par ";
+    rtf += "Closing\\par}";
     letter().setRTF(rtf);
 
     const QList<Word> words = PrintLetter(10, 1);
@@ -213,7 +213,7 @@ TEST_F(LetterWithCheckTest, ALongLetterGoesOnOnTheFollowingSheets)
 TEST_F(LetterWithCheckTest, PrintingLeavesTheLetterBeingWrittenUntouched)
 {
     FormattedText& ft = letter();
-    ft.setRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 Dear {\\b #}Payee, see our site.\\par "
+    ft.setRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 Dear {\\b #}Payee, see our site.\\par "
                              "Yours, #For\\par}"));
     FTDocument& doc = *ft.getDoc();
     doc.selectSegment(0, 13, 0, 21); // "see our site"

@@ -16,7 +16,7 @@ protected:
     FormattedText& Letter(WindowLayoutEditor* main)
     {
         FormattedText& letter = *main->winMain1->ft1();
-        letter.setRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 "
+        letter.setRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 "
                                      "Dear #PAYEE,\\par please find #Amount enclosed.\\par}"));
         return letter;
     }
@@ -42,7 +42,7 @@ TEST_F(LetterWithPrintedCheckTest, TheCheckShownPrintsWithTheLetterFilledAndTheL
 {
     WindowLayoutEditor* main = StartMain({{"CheckPosition", "0"}});
     FormattedText& letter = Letter(main);
-    const QString before = letter.getDoc()->getRTF();
+    const QByteArray before = letter.getDoc()->getRTF();
     Fill(*main, QStringLiteral("Oak Hall"), QStringLiteral("1,250.00"), QStringLiteral("41"));
     ClickPrint(main);
 
@@ -62,7 +62,7 @@ TEST_F(LetterWithPrintedCheckTest, EachQueuedCheckCarriesTheLetterFilledWithItsO
 {
     WindowLayoutEditor* main = StartMain({{"CheckPosition", "1"}});
     FormattedText& letter = Letter(main);
-    const QString before = letter.getDoc()->getRTF();
+    const QByteArray before = letter.getDoc()->getRTF();
     auto record = [](const char* number, const char* payee) {
         return QueueRecord::FromLine(
             QStringList{"123456789", "123456789012", number, "03/14/2026", payee, "20.00", "Rent"}.join(u'\t'));

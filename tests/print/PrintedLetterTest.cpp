@@ -28,7 +28,7 @@ struct FilledLetter
     explicit FilledLetter(const QString& body, const LetterTexts& texts = Texts())
     {
         FTDocument& doc = host.open();
-        doc.setRTF(QStringLiteral("{\\rtf1\\ansi %1}").arg(body));
+        doc.setRTF("{\\rtf1\\ansi " + body.toUtf8() + "}");
         PrintedLetter::FillPlaceholders(doc, texts);
     }
     QString text() const { return host.doc->getText(); }

@@ -119,7 +119,7 @@ TEST(RTFRoundTrip, LinksKeepTheirFontAndTarget)
     EXPECT_EQ(read.fontSize, 14);
     EXPECT_EQ(read.font, "Helvetica");
     // Once the target is in its written form, nothing changes any more.
-    EXPECT_EQ(Write(back), Write(Reader::Read(Write(back).toLatin1())));
+    EXPECT_EQ(Write(back), Write(Reader::Read(Write(back))));
 }
 
 TEST(RTFRoundTrip, ParagraphAttributesAndTabs)
@@ -207,7 +207,7 @@ TEST(RTFRoundTrip, StylesheetComesBack)
     w.addParagraphStyle(heading);
     w.newParagraph();
     Reader r;
-    r.parse(w.getRTF().toLatin1());
+    r.parse(w.getRTF());
     const auto paragraphStyles = r.getParagraphStyles();
     ASSERT_EQ(paragraphStyles.size(), 1u);
     const auto& h = *paragraphStyles[0];

@@ -7,15 +7,15 @@ namespace {
 
 using RTFUtilities::RTFAlignment;
 
-const QString Prolog = "{\\rtf1 \\ansi ";
-const QString LetterSetup = "\\margl1440 \\margr1440 \\margt1440 \\margb1440 \\paperw12240 \\paperh15840 ";
+const QByteArray Prolog = "{\\rtf1 \\ansi ";
+const QByteArray LetterSetup = "\\margl1440 \\margr1440 \\margt1440 \\margb1440 \\paperw12240 \\paperh15840 ";
 
 // The content of a one-paragraph document, between "{\pard " and "}".
 QString Paragraph(RTFWriter& w)
 {
-    const QString rtf = w.getRTF();
+    const QByteArray rtf = w.getRTF();
     const qsizetype start = rtf.indexOf("{\\pard ");
-    return start < 0 ? QString() : rtf.mid(start + 7).chopped(2);
+    return start < 0 ? QString() : QString::fromLatin1(rtf.mid(start + 7).chopped(2));
 }
 
 TEST(RTFWriter, EmptyDocument)
@@ -45,7 +45,7 @@ TEST(RTFWriter, GetRTFGivesTheSameTextEveryTime)
     w.setFont("Arial");
     w.setForegroundColor(Color::RGB(255, 0, 0));
     w.setText("x");
-    const QString first = w.getRTF();
+    const QByteArray first = w.getRTF();
     EXPECT_EQ(w.getRTF(), first);
 }
 
@@ -162,7 +162,7 @@ TEST(RTFWriterTables, FontsAreNumberedOnceWhateverTheirCase)
         w.setFont(font);
         w.setText("x");
     }
-    const QString rtf = w.getRTF();
+    const QByteArray rtf = w.getRTF();
     EXPECT_TRUE(rtf.contains("{\\fonttbl {\\f0\\fnil Arial;}{\\f1\\fnil Times;}}")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("{\\f0 x}{\\f0 x}{\\f1 x}"));
 }
@@ -179,7 +179,7 @@ TEST(RTFWriterTables, DefaultContextFontIsFontZero)
     w.startGroup();
     w.setFont("base");
     w.setText("y");
-    const QString rtf = w.getRTF();
+    const QByteArray rtf = w.getRTF();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1 \\ansi \\deff0 {\\fonttbl {\\f0\\fnil Base;}{\\f1\\fnil Other;}}"))
         << "font 0 is the default font" << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("{\\f1 x}{\\f0 y}"));
@@ -242,7 +242,7 @@ TEST(RTFWriterTables, Stylesheet)
     w.startGroup();
     w.setCharacterStyle("strong");
     w.setText("x");
-    const QString rtf = w.getRTF();
+    const QByteArray rtf = w.getRTF();
     EXPECT_TRUE(rtf.contains("{\\stylesheet {\\s0 \\ql \\sl240 \\slmult1 \\f0 \\fs24 Normal;}{\\*\\cs1 \\additive \\b \\cf2 Strong;}}"))
         << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("{\\pard \\s0 \\ql \\sl240 \\slmult1 \\f0 \\fs24 {\\cs1 \\b \\cf2 x}}"));
@@ -260,7 +260,7 @@ TEST(RTFWriterTables, StyleAttributeRules)
     w.addParagraphStyle(p);
     w.addCharacterStyle(plain);
     w.addCharacterStyle(std::make_shared<RTFCharacterStyle>("plain"));
-    const QString rtf = w.getRTF();
+    const QByteArray rtf = w.getRTF();
     EXPECT_TRUE(rtf.contains("{\\stylesheet {\\s0 \\ql \\fi0 \\li-360 P;}{\\*\\cs1 \\additive Plain;}{\\*\\cs2 \\additive plain;}}"))
         << rtf.toStdString();
     EXPECT_EQ(w.getCharacterStyle("PLAIN"), "\\cs1 ");
@@ -290,7 +290,7 @@ TEST(RTFWriter, AttributesBeforeTheFirstParagraphAreNotContent)
     group.endGroup();
     group.newParagraph();
     group.setText("kept");
-    const QString rtf = group.getRTF();
+    const QByteArray rtf = group.getRTF();
     EXPECT_TRUE(rtf.contains("{\\fonttbl {\\f0\\fnil Lead;}}")) << rtf.toStdString();
     EXPECT_FALSE(rtf.contains("lost")) << rtf.toStdString();
     EXPECT_EQ(Paragraph(group), "kept");
@@ -320,10 +320,10 @@ TEST(RTFWriter, EveryParagraphAndGroupOfALongDocumentInItsPlace)
         }
         expected += p < 699 ? "\\par}" : "}";
     }
-    const QString rtf = w.getRTF();
+    const QByteArray rtf = w.getRTF();
     EXPECT_TRUE(rtf.startsWith(Prolog + "{\\fonttbl {\\f0\\fnil Times;}{\\f1\\fnil Courier;}{\\f2\\fnil Arial;}}"))
         << rtf.left(200).toStdString();
-    EXPECT_TRUE(rtf.endsWith(LetterSetup + expected + "}")) << rtf.right(200).toStdString();
+    EXPECT_TRUE(rtf.endsWith(LetterSetup + expected.toLatin1() + "}")) << rtf.right(200).toStdString();
 }
 
 TEST(RTFWriter, OutputIsOneLineOfAscii)
@@ -333,7 +333,7 @@ TEST(RTFWriter, OutputIsOneLineOfAscii)
     w.startGroup();
     w.setFont(QString::fromUtf8("Fönt\n"));
     w.setText(QString::fromUtf8("é€😀\r\n\t\u0085"));
-    const QString rtf = w.getRTF();
+    const QByteArray rtf = w.getRTF();
     for (const QChar c : rtf)
         ASSERT_TRUE((c.unicode() >= 0x20 && c.unicode() < 0x7F) || c == QLatin1Char(0x09)) << rtf.toStdString();
 }

@@ -102,7 +102,7 @@ inline void WriteCharacterAttributes(RTFWriter& w, const Item& item)
         w.setSuperscript(item.fontSize);
 }
 
-inline QString Write(const Document& doc)
+inline QByteArray Write(const Document& doc)
 {
     RTFWriter w;
     w.setPageSize(doc.pageWidth, doc.pageHeight);

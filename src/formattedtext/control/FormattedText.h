@@ -288,13 +288,13 @@ public:
     // Content replacement and insertion. A replacement empties the undo
     // history; a failed read leaves the document as it was and throws.
     void setText(const QString& text);
-    void setRTF(const QString& rtf);
-    // The bytes of an RTF file as they stand: the RTF names the character
-    // set of its 8-bit text itself (\ansicpg, \mac, \fcharset).
+    // RTF comes as the bytes it is, from a file, the clipboard or a drop:
+    // it names the character set of its 8-bit text itself (\ansicpg,
+    // \mac, \fcharset), so no decoding may come between.
     void setRTF(const QByteArray& rtf);
     void setRTF(const char* rtf) { setRTF(QByteArray(rtf)); }
     void setXML(const QString& xml);
-    void insertRTF(const QString& rtf);
+    void insertRTF(const QByteArray& rtf);
     void insertXML(const QString& xml);
     void insertText(const QString& text);
     void insertTab(int count);
@@ -306,7 +306,7 @@ public:
     // The insertions above recorded as one undo step named "Paste"; nothing
     // on a read-only control.
     void InsertTextWithUndo(const QString& text);
-    void InsertRTFWithUndo(const QString& rtf);
+    void InsertRTFWithUndo(const QByteArray& rtf);
     void insertPictureWithUndo(const Picture* picture);
     // A custom item inserted and recorded under the caller's name.
     void insertCustomObject(const std::shared_ptr<FTCustom>& item, const QString& undoName);
@@ -656,6 +656,9 @@ protected:
     void pasteFromClipboard();
     // A pasted file: a picture, a text or RTF file, else its name.
     void insertFile(const FolderItem& file);
+    // A file's bytes as RTF (handed to the reader as they stand), or as
+    // its text.
+    void insertFileContent(const QByteArray& bytes, bool rtf);
     // An existing file small enough to be read whole.
     static bool isReadableFile(const FolderItem& file);
     // Drag and drop.

@@ -84,7 +84,7 @@ void FormattedText::copySelected()
     if (FTPicture* picture = doc->getResizePicture()) {
         clipboard.SetPicture(std::make_shared<Picture>(picture->getOriginalPicture()));
     } else {
-        clipboard.SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end).toUtf8());
+        clipboard.SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end));
         clipboard.SetText(ReplaceLineEndings(doc->getText(start, end), EndOfLine()));
     }
     clipboard.Close();
@@ -158,7 +158,7 @@ void FormattedText::pasteFromClipboard()
     if (clipboard.RawDataAvailable(QStringLiteral("FTDx"))) {
         insertXML(QString::fromUtf8(clipboard.RawData(QStringLiteral("FTDx"))));
     } else if (clipboard.RawDataAvailable(QStringLiteral("RTF "))) {
-        insertRTF(QString::fromLatin1(clipboard.RawData(QStringLiteral("RTF "))));
+        insertRTF(clipboard.RawData(QStringLiteral("RTF ")));
     } else if (clipboard.RawDataAvailable(QStringLiteral("public.file-url"))) {
         const QString url =
             QString::fromUtf8(clipboard.RawData(QStringLiteral("public.file-url"))).section(QLatin1Char('\n'), 0, 0);
@@ -185,15 +185,19 @@ void FormattedText::insertFile(const FolderItem& file)
         if (std::shared_ptr<Picture> picture = Picture::Open(file))
             insertPicture(picture.get(), nullptr);
     } else if (FTUtilities::isTextFile(path)) {
-        QString text;
-        FTUtilities::readTextFile(path, text);
-        if (text.left(5).compare(QLatin1String("{\\rtf"), Qt::CaseInsensitive) == 0)
-            insertRTF(text);
-        else
-            insertText(text);
+        const QByteArray bytes = FTUtilities::readFile(path);
+        insertFileContent(bytes, FTUtilities::isRTF(bytes));
     } else {
         insertText(file.Name());
     }
+}
+
+void FormattedText::insertFileContent(const QByteArray& bytes, bool rtf)
+{
+    if (rtf)
+        insertRTF(bytes);
+    else
+        insertText(FTUtilities::textOfFile(bytes));
 }
 
 void FormattedText::editUndoAction()

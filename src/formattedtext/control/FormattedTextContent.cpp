@@ -33,13 +33,6 @@ void FormattedText::replaceContent(const std::function<void()>& replace)
     updateFull();
 }
 
-void FormattedText::setRTF(const QString& rtf)
-{
-    if (!undo)
-        return;
-    replaceContent([&] { doc->setRTF(rtf); });
-}
-
 void FormattedText::setRTF(const QByteArray& rtf)
 {
     if (!undo)
@@ -52,10 +45,10 @@ void FormattedText::setXML(const QString& xml)
     replaceContent([&] { doc->setXML(xml); });
 }
 
-void FormattedText::insertRTF(const QString& rtf)
+void FormattedText::insertRTF(const QByteArray& rtf)
 {
-    QString text = rtf;
-    text.remove(QChar(0));
+    QByteArray text = rtf;
+    text.replace(QByteArrayView("\0", 1), QByteArrayView());
     doc->insertRtfString(text);
     callTextChanged();
     update(true, true);
@@ -169,7 +162,7 @@ void FormattedText::InsertTextWithUndo(const QString& text)
     insertWithUndo([&] { insertText(text); });
 }
 
-void FormattedText::InsertRTFWithUndo(const QString& rtf)
+void FormattedText::InsertRTFWithUndo(const QByteArray& rtf)
 {
     insertWithUndo([&] { insertRTF(rtf); });
 }

@@ -25,7 +25,7 @@ std::unique_ptr<DragItem> FormattedText::handleContentDrag(int x, int y, bool te
     doc->getSelectionRange(start, end);
     item->Text = doc->getText(start, end);
     item->SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end).toUtf8());
-    item->SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end).toUtf8());
+    item->SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end));
     item->SetPrivateRawData(QStringLiteral("FTDp"), QByteArray::number(dragIdentity));
     item->Drag();
     inDragAndDrop = true;
@@ -82,7 +82,7 @@ void FormattedText::callDropObject(DragItem& item, int action)
             insertPicture(item.Picture.get(), item.FolderItemAvailable() ? &item.FolderItem : nullptr);
         } else if (item.RawDataAvailable(QStringLiteral("RTF "))) {
             placeCaret();
-            insertRTF(QString::fromLatin1(item.RawData(QStringLiteral("RTF "))));
+            insertRTF(item.RawData(QStringLiteral("RTF ")));
         } else if (item.TextAvailable()) {
             placeCaret();
             insertText(item.Text);
@@ -112,15 +112,10 @@ bool FormattedText::handleFolderDrop(const FolderItem& file, const FTInsertionOf
     const QString extension = FTUtilities::getExtension(file.Name()).toLower();
     if (extension != QLatin1String("txt") && extension != QLatin1String("rtf"))
         return false;
-    QString text;
-    if (!FTUtilities::readTextFile(file.ShellPath(), text))
-        return false;
+    const QByteArray bytes = FTUtilities::readFile(file.ShellPath());
     placeCaret();
     // By its name alone: an ".rtf" file is read as RTF whatever it holds.
-    if (extension == QLatin1String("rtf"))
-        insertRTF(text);
-    else
-        insertText(text);
+    insertFileContent(bytes, extension == QLatin1String("rtf"));
     return true;
 }
 

@@ -115,7 +115,7 @@ void FormattedText::handlePictureDrag(int x, int y)
                                                          paragraph->findOffsetOfPicture(picture) - 1);
     item.Picture = std::make_shared<Picture>(picture->getOriginalPicture());
     item.SetRawData(QStringLiteral("FTDx"), doc->getXML(at, at + 1).toUtf8());
-    item.SetRawData(QStringLiteral("RTF "), doc->getRTF(at, at + 1).toUtf8());
+    item.SetRawData(QStringLiteral("RTF "), doc->getRTF(at, at + 1));
     item.SetPrivateRawData(QStringLiteral("FTDp"),
                            QStringLiteral("%1/%2/%3").arg(dragIdentity).arg(at.paragraph).arg(at.offset + 1).toLatin1());
     item.Drag();

@@ -184,22 +184,21 @@ public:
     // anything changes.
     void insertXml(const QString& xml, bool applyAttributes, bool forceAttributes);
     // The RTF form: the whole document or a range (with the whole
-    // document's stylesheet and page set-up).
-    QString getRTF();
-    QString getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    // document's stylesheet and page set-up). RTF is bytes, read and
+    // written as such: its 8-bit text names its own character set.
+    QByteArray getRTF();
+    QByteArray getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end);
     // Replaces the whole content with RTF, taking its page set-up and adding
     // its styles. The RTF is read completely into a scratch document first:
     // a failure throws and leaves the document as it was. The caret goes to
     // the start; the control is asked to compose and redraw.
     void setRTF(const QByteArray& rtf);
-    void setRTF(const QString& rtf);
     // Inserts RTF at the caret (after deleting the selection), read into a
     // scratch document first: the first RTF paragraph joins the caret's
     // paragraph (with its attributes only when that was empty or the caret
     // stood at its start), each further one opens a paragraph. The page
     // set-up stays; the RTF's styles are added. False for an empty text.
     bool insertRtfString(const QByteArray& rtf);
-    bool insertRtfString(const QString& rtf);
     // The plain text: paragraphs joined by CR, a tab as a tab, a picture or
     // other object as a blank.
     QString getText();

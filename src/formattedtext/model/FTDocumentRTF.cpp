@@ -7,16 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-// The bytes of RTF held in a String: each character one byte when it can
-// be (the text came in as bytes), else the String's UTF-8.
-QByteArray rtfBytes(const QString& rtf)
-{
-    const bool bytes = std::all_of(rtf.cbegin(), rtf.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-    return bytes ? rtf.toLatin1() : rtf.toUtf8();
-}
-} // namespace
-
 void FTDocument::writeRTFHead(RTFWriter& writer)
 {
     for (const auto& [id, style] : characterStyles)
@@ -27,7 +17,7 @@ void FTDocument::writeRTFHead(RTFWriter& writer)
     writer.setDocumentMargins(getLeftMargin(), getRightMargin(), getTopMargin(), getBottomMargin());
 }
 
-QString FTDocument::getRTF()
+QByteArray FTDocument::getRTF()
 {
     RTFWriter writer;
     writeRTFHead(writer);
@@ -36,7 +26,7 @@ QString FTDocument::getRTF()
     return writer.getRTF();
 }
 
-QString FTDocument::getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end)
+QByteArray FTDocument::getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end)
 {
     RTFWriter writer;
     writeRTFHead(writer);
@@ -44,11 +34,6 @@ QString FTDocument::getRTF(const FTInsertionOffset& start, const FTInsertionOffs
     for (int i = 0; i < segment.getNumberOfParagraphs(); ++i)
         segment.getParagraph(i)->getRTF(writer);
     return writer.getRTF();
-}
-
-void FTDocument::setRTF(const QString& rtf)
-{
-    setRTF(rtfBytes(rtf));
 }
 
 void FTDocument::setRTF(const QByteArray& rtf)
@@ -60,11 +45,6 @@ void FTDocument::setRTF(const QByteArray& rtf)
     adoptContent(*scratch);
     if (parentControl)
         parentControl->update(true, true);
-}
-
-bool FTDocument::insertRtfString(const QString& rtf)
-{
-    return insertRtfString(rtfBytes(rtf));
 }
 
 bool FTDocument::insertRtfString(const QByteArray& rtf)

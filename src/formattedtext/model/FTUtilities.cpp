@@ -266,23 +266,27 @@ bool isTextFile(const QString& path)
     return hasExtension(path, {"txt", "text", "rtf", "html", "htm"});
 }
 
-bool readTextFile(const QString& path, QString& text)
+QByteArray readFile(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         throw IOException(QStringLiteral("Cannot read %1").arg(path));
-    QByteArray bytes = file.readAll();
+    return file.readAll();
+}
+
+QString textOfFile(const QByteArray& bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        text = decoded;
-        return true;
-    }
+    if (!utf8.hasError())
+        return decoded;
     QStringDecoder cp1252("windows-1252");
-    text = cp1252.isValid() ? QString(cp1252.decode(bytes)) : QString::fromLatin1(bytes);
-    return true;
+    return cp1252.isValid() ? QString(cp1252.decode(bytes)) : QString::fromLatin1(bytes);
+}
+
+bool isRTF(const QByteArray& bytes)
+{
+    return bytes.left(5).compare("{\\rtf", Qt::CaseInsensitive) == 0;
 }
 
 int getDoubleClickTime()

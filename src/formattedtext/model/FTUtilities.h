@@ -119,9 +119,14 @@ QString getExtension(const QString& fileName);
 // Whole-extension checks without regard to case; an empty extension matches nothing.
 bool isImageFile(const QString& path);
 bool isTextFile(const QString& path);
-// Reads the file as UTF-8 when its bytes are valid UTF-8, else as
-// Windows-1252. False when the path is empty; an unreadable file throws.
-bool readTextFile(const QString& path, QString& text);
+// The bytes of a file, as they stand (RTF names the character set of its
+// 8-bit text itself); an unreadable file throws.
+QByteArray readFile(const QString& path);
+// The text of a file's bytes: UTF-8 when they are valid UTF-8, else
+// Windows-1252.
+QString textOfFile(const QByteArray& bytes);
+// Whether the bytes are RTF: "{\rtf", in any case, at their start.
+bool isRTF(const QByteArray& bytes);
 
 // The drop shadow of a picture's drawing: a new picture holding only the
 // shadow (the source's opaque pixels blurred by `blur` pixels and filled with

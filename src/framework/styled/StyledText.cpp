@@ -186,7 +186,7 @@ QString StyledText::RTFData() const
         }
     }
     // The text is kept in tab-separated files too: a tab goes as its word.
-    return writer.getRTF().replace(QLatin1Char('\t'), QLatin1String("\\tab "));
+    return QString::fromLatin1(writer.getRTF().replace('\t', "\\tab "));
 }
 
 void StyledText::SetRTFData(const QString& rtf)

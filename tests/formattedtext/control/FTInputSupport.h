@@ -11,6 +11,7 @@
 #include "framework/Native.h"
 #include "framework/core/Ticks.h"
 
+#include <QFile>
 #include <QMainWindow>
 #include <QTest>
 
@@ -28,6 +29,20 @@ public:
 };
 
 using FTInputWindow = FTHostWindowOf<FTInputProbe>;
+
+// RTF of other programs with raw 8-bit text, "café 5€" in Windows-1252 and
+// in UTF-8: the RTF names its character set, so it reads right only as the
+// bytes it is.
+inline const char* const EightBitLetters[] = {"cafe-windows-1252.rtf", "cafe-utf-8.rtf"};
+inline QString RTFFixture(const char* name)
+{
+    return QStringLiteral(QM_FIXTURES_DIR "/rtf/") + QLatin1String(name);
+}
+inline QByteArray RTFFixtureBytes(const char* name)
+{
+    QFile file(RTFFixture(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class FTInputTest : public FTControlTest
 {

@@ -156,6 +156,30 @@ TEST_F(FormattedTextClipboardTest, APastedFileIsReadByItsKind)
     }
 }
 
+TEST_F(FormattedTextClipboardTest, EightBitRTFPastedAsDataOrAsAFileReadsAsItsCharacterSetSays)
+{
+    for (const char* letter : EightBitLetters) {
+        const std::function<QMimeData*()> roads[] = {
+            [&] {
+                auto* d = new QMimeData;
+                d->setData(QStringLiteral("text/rtf"), RTFFixtureBytes(letter));
+                return d;
+            },
+            [&] {
+                auto* d = new QMimeData;
+                d->setUrls({QUrl::fromLocalFile(RTFFixture(letter))});
+                return d;
+            },
+        };
+        for (const auto& road : roads) {
+            ft->setText(QString());
+            putOnClipboard(road());
+            ft->editPasteAction();
+            EXPECT_EQ(texts().first(), QStringLiteral("café 5€")) << letter;
+        }
+    }
+}
+
 TEST_F(FormattedTextClipboardTest, APictureIsPastedAsAPicture)
 {
     QImage image(20, 10, QImage::Format_ARGB32);

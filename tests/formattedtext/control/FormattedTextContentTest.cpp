@@ -282,7 +282,7 @@ TEST_F(FormattedTextContentTest, ContentIsReplacedFromTheXmlAndRtfFormsWithOneTe
     EXPECT_EQ(ft.getDoc()->getParagraph(1)->getText(false), "second");
     EXPECT_EQ(ft.getDoc()->getXML(), source->ft->getDoc()->getXML());
 
-    ft.setRTF(QStringLiteral("{\\rtf1\\ansi {\\b bold} plain\\par next}"));
+    ft.setRTF("{\\rtf1\\ansi {\\b bold} plain\\par next}");
     EXPECT_EQ(w->textChanges, 2);
     EXPECT_EQ(ft.getDoc()->getParagraph(0)->getText(false), "bold plain");
 
@@ -306,7 +306,7 @@ TEST_F(FormattedTextContentTest, ReadingAFormReportsOnlyTheLettersOwnCaret)
     ft.OnInsertionPointChanged = [&reported](const FTInsertionOffset&, const FTInsertionOffset& now) {
         reported.push_back(now);
     };
-    const QString rtf = QStringLiteral("{\\rtf1 one\\par two\\par three}");
+    const QByteArray rtf("{\\rtf1 one\\par two\\par three}");
     auto* source = open();
     source->ft->setRTF(rtf);
     const QString xml = source->ft->getDoc()->getXML();
@@ -323,7 +323,7 @@ TEST_F(FormattedTextContentTest, ReadingAFormReportsOnlyTheLettersOwnCaret)
 TEST_F(FormattedTextContentTest, BeforeTheOpenRtfChangesNothing)
 {
     auto* w = new FTHostWindow();
-    w->ft->setRTF(QStringLiteral("{\\rtf1 text}"));
+    w->ft->setRTF("{\\rtf1 text}");
     EXPECT_EQ(w->textChanges, 0);
     EXPECT_FALSE(w->ft->getDoc());
 }
@@ -334,7 +334,8 @@ TEST_F(FormattedTextContentTest, InsertedFormsGoInAtTheCaretWithoutTheirNulChara
     FormattedText& ft = *w->ft;
     ft.setText(QStringLiteral("ab"));
     ft.setInsertionPoint(0, 1, true);
-    ft.insertRTF(QStringLiteral("{\\rtf1 X\0Y}").replace(QStringLiteral("\\0"), QString(QChar(0))));
+    const char withNul[] = "{\\rtf1 X\0Y}";
+    ft.insertRTF(QByteArray(withNul, sizeof withNul - 1));
     EXPECT_EQ(ft.getDoc()->getParagraph(0)->getText(false), "aXYb");
     auto* other = open();
     other->ft->setText(QStringLiteral("tail"));

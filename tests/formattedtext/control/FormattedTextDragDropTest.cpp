@@ -145,6 +145,23 @@ TEST_F(FormattedTextDragDropTest, DroppedFilesAreReadByName)
     EXPECT_EQ(passedOn.Name(), "c.pdf") << "a file the control cannot read goes to the host";
 }
 
+TEST_F(FormattedTextDragDropTest, EightBitRTFDroppedAsDataOrAsAFileReadsAsItsCharacterSetSays)
+{
+    for (const char* letter : EightBitLetters) {
+        const std::function<void(DragItem&)> roads[] = {
+            [&](DragItem& i) { i.SetRawData(QStringLiteral("RTF "), RTFFixtureBytes(letter)); },
+            [&](DragItem& i) { i.FolderItem = FolderItem(RTFFixture(letter)); },
+        };
+        for (const auto& road : roads) {
+            ft->setText(QString());
+            auto item = dropAt(0, 0);
+            road(*item);
+            drop(*item);
+            EXPECT_EQ(texts().first(), QStringLiteral("café 5€")) << letter;
+        }
+    }
+}
+
 TEST_F(FormattedTextDragDropTest, APictureIsDroppedWhereTheMouseIs)
 {
     QImage image(30, 20, QImage::Format_ARGB32);

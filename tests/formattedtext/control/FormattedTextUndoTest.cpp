@@ -37,7 +37,7 @@ TEST_F(FormattedTextUndoTest, ReplacingTheContentEmptiesTheHistory)
     FormattedText& ft = *w->ft;
     ft.setPageSize(8.5, 14);
     ASSERT_TRUE(ft.isUndoActionAvailable());
-    ft.setRTF(QStringLiteral("{\\rtf1 Letter}"));
+    ft.setRTF(QByteArray("{\\rtf1 Letter}"));
     EXPECT_FALSE(ft.isUndoActionAvailable());
     EXPECT_FALSE(ft.isRedoActionAvailable());
 }

@@ -201,8 +201,8 @@ TEST_F(FTCustomTest, AnItemMayWriteItsOwnForms)
         RTFWriter writer;
         writer.newParagraph();
         custom->getRTF(writer);
-        const QString rtf = writer.getRTF();
-        EXPECT_EQ(rtf.contains(QStringLiteral("\\pict")), !own);
-        EXPECT_EQ(rtf.contains(QStringLiteral("[gauge]")), own);
+        const QByteArray rtf = writer.getRTF();
+        EXPECT_EQ(rtf.contains("\\pict"), !own);
+        EXPECT_EQ(rtf.contains("[gauge]"), own);
     }
 }

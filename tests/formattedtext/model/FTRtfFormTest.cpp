@@ -373,8 +373,8 @@ TEST_F(FTRtfFormTest, APictureReadGivesItsPixelsToWhateverAsksFirst)
     auto copy = std::static_pointer_cast<FTPicture>(read().clone());
     EXPECT_EQ(copy->getOriginalPicture(), source);
 
-    const QString written = (read(), doc->getRTF());
-    doc->setRTF(written.toLatin1());
+    const QByteArray written = (read(), doc->getRTF());
+    doc->setRTF(written);
     EXPECT_EQ(item<FTPicture>(0, FTObject::Kind::Picture).getOriginalPicture(), source);
 
     FTPicture& scaled = read();
@@ -413,7 +413,7 @@ TEST_F(FTRtfFormTest, ARangeWritesItsParagraphsWithTheirAttributes)
     FTParagraph& p = *doc->getParagraph(1);
     p.setAlignment(3);
     p.setLeftMargin(0.5);
-    const QString range = doc->getRTF(at(1, 2), at(1, 8));
+    const QByteArray range = doc->getRTF(at(1, 2), at(1, 8));
     FTStandardHost other;
     FTDocument& copy = other.open();
     copy.setRTF(range);
@@ -429,7 +429,7 @@ TEST_F(FTRtfFormTest, ARangeWritesItsParagraphsWithTheirAttributes)
 TEST_F(FTRtfFormTest, ADocumentKeepsItsTextAndLookThroughRTF)
 {
     FTRichDocument::fill(*doc, host);
-    const QString written = doc->getRTF();
+    const QByteArray written = doc->getRTF();
     FTStandardHost other;
     FTDocument& copy = other.open();
     copy.setRTF(written);

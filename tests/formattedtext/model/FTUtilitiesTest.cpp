@@ -1,4 +1,5 @@
 #include "formattedtext/model/FTUtilities.h"
+#include "framework/core/RuntimeException.h"
 
 #include <gtest/gtest.h>
 
@@ -79,22 +80,21 @@ TEST(FTUtilities, FileTypesCompareWholeExtensionsWithoutCase)
     EXPECT_EQ(getExtension(QStringLiteral("dot.")), QString());
 }
 
-TEST(FTUtilities, ReadTextFileTakesUtf8ElseWindows1252)
+TEST(FTUtilities, AFileIsReadAsItsBytesAndItsTextIsUtf8ElseWindows1252)
 {
     QTemporaryDir dir;
-    auto write = [&](const char* name, const QByteArray& bytes) {
-        QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    };
-    QString text;
-    ASSERT_TRUE(readTextFile(write("u.txt", QByteArray("caf\xC3\xA9")), text));
-    EXPECT_EQ(text, QStringLiteral("café"));
-    ASSERT_TRUE(readTextFile(write("w.txt", QByteArray("caf\xE9 \x80")), text));
-    EXPECT_EQ(text, QStringLiteral("café €"));
-    EXPECT_FALSE(readTextFile(QString(), text));
+    const QString path = dir.filePath(QStringLiteral("w.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("caf\xE9 \x80");
+    f.close();
+    EXPECT_EQ(readFile(path), QByteArray("caf\xE9 \x80"));
+    EXPECT_THROW(readFile(dir.filePath(QStringLiteral("missing"))), IOException);
+    EXPECT_THROW(readFile(QString()), IOException);
+    EXPECT_EQ(textOfFile("caf\xC3\xA9"), QStringLiteral("café"));
+    EXPECT_EQ(textOfFile("caf\xE9 \x80"), QStringLiteral("café €"));
+    EXPECT_TRUE(isRTF("{\\RTF1 x}"));
+    EXPECT_FALSE(isRTF(" {\\rtf1 x}"));
 }
 
 TEST(FTUtilities, SystemQueries)
