@@ -255,6 +255,9 @@ public:
     struct CompositionCounts
     {
         int composedParagraphs = 0;
+        // The lines those paragraphs broke anew, and the items measured for them.
+        int composedLines = 0;
+        int measuredItems = 0;
         int slicedParagraphs = 0;
         int rebuiltPages = 0;
     };

@@ -69,7 +69,7 @@ size_t threadsFor(size_t paragraphs)
 // its own. What composing a paragraph changes outside it happens first, on
 // this thread: the host's spell checker marks the words, and the pages let
 // go of the paragraph's slices.
-void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
+FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
 {
     FTTextMeasurer& shared = FTUtilities::measurer();
     const size_t threadCount = threadsFor(paragraphs.size());
@@ -96,10 +96,11 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
             break;
         measurers.push_back(std::move(own));
     }
+    FTParagraph::CompositionWork work;
     if (measurers.size() < 2) {
         for (FTParagraph* p : paragraphs)
-            p->composeLines();
-        return;
+            work += p->composeLines();
+        return work;
     }
     for (FTParagraph* p : paragraphs) {
         if (!p->isDirty())
@@ -110,20 +111,26 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
         p->releaseReplacedLines();
     }
     std::atomic<size_t> next{0};
-    std::mutex failureLock;
+    // Guards the first failure and the work added up.
+    std::mutex resultLock;
     std::exception_ptr failure;
     auto composeWith = [&](FTTextMeasurer& own) {
         FTUtilities::ThreadMeasurer measuring(own);
+        FTParagraph::CompositionWork done;
         try {
             for (size_t first = next.fetch_add(paragraphsPerTake); first < paragraphs.size();
                  first = next.fetch_add(paragraphsPerTake))
                 for (size_t i = first; i < std::min(first + paragraphsPerTake, paragraphs.size()); ++i)
-                    paragraphs[i]->composeLines();
+                    done += paragraphs[i]->composeLines();
         } catch (...) {
-            const std::lock_guard locked(failureLock);
+            const std::lock_guard locked(resultLock);
             if (!failure)
                 failure = std::current_exception();
             next = paragraphs.size();
+        }
+        {
+            const std::lock_guard locked(resultLock);
+            work += done;
         }
         // The thread's fonts are made, used and let go on that thread.
         own.threadDone();
@@ -155,6 +162,7 @@ void composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
 #endif
     if (failure)
         std::rethrow_exception(failure);
+    return work;
 }
 } // namespace
 
@@ -202,7 +210,9 @@ void FTDocument::composeParagraphs(int& first, int& last, bool& heightChanged)
             composed.push_back(p);
             before.emplace_back(p->getLineCount(), p->getHeight(true));
         }
-    composeLinesOf(composed);
+    const FTParagraph::CompositionWork work = composeLinesOf(composed);
+    lastComposition.composedLines += work.lines;
+    lastComposition.measuredItems += work.measuredItems;
     for (size_t i = 0; i < composed.size(); ++i) {
         FTParagraph* p = composed[i];
         ++lastComposition.composedParagraphs;

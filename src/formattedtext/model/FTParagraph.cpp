@@ -468,12 +468,23 @@ int FTParagraph::findItemReverse(int position, bool includeEmpty) const
 
 int FTParagraph::lastItemHolding(int position, bool includeEmpty) const
 {
-    for (int i = int(items.size()) - 1; i >= 0; --i) {
+    // Items stand in position order: the search starts at the last item
+    // that starts at most one past the position (an empty item there ends
+    // at it) and goes back over the empty items before the one holding it,
+    // rather than through a long paragraph's list for every line.
+    int i = int(std::partition_point(items.begin(), items.end(),
+                                     [&](const FTObjectPtr& item) { return item->getStartPosition() <= position + 1; })
+                - items.begin())
+        - 1;
+    for (; i >= 0; --i) {
         const auto& item = items[size_t(i)];
         if (includeEmpty && item->getLength() == 0 && item->getEndPosition() == position)
             return i;
         if (item->getStartPosition() <= position && item->getEndPosition() >= position)
             return i;
+        // Every earlier item ends before this one starts.
+        if (item->getLength() > 0 && item->getStartPosition() <= position)
+            break;
     }
     return 0;
 }
@@ -489,13 +500,13 @@ void FTParagraph::findRunItem(int position, int& index, int& offset) const
     offset = -1;
     if (items.size() == 1 && items[0]->getLength() == 0)
         return;
-    for (int i = 0; i < int(items.size()); ++i) {
-        const auto& item = items[size_t(i)];
-        if (item->getStartPosition() <= position && item->getEndPosition() >= position) {
-            index = i;
-            offset = position - item->getStartPosition() + 1;
-            return;
-        }
+    // The first item holding the position: the one whose characters hold
+    // it (an empty item holds none).
+    const int i = lastItemHolding(position, false);
+    const auto& item = items.empty() ? nullptr : items[size_t(i)];
+    if (item && item->getStartPosition() <= position && item->getEndPosition() >= position) {
+        index = i;
+        offset = position - item->getStartPosition() + 1;
     }
 }
 
@@ -651,24 +662,38 @@ bool FTParagraph::HasContent() const
     return isTab(item) || isPicture(item);
 }
 
+std::vector<std::shared_ptr<FTTabStop>>::iterator FTParagraph::endOfOwnTabStops()
+{
+    // The document's default stops, once merged, follow the paragraph's own.
+    return std::partition_point(tabStops.begin(), tabStops.end(),
+                                [](const std::shared_ptr<FTTabStop>& s) { return !s->isDefault(); });
+}
+
 void FTParagraph::addTabStop(int type, double position)
 {
-    for (int i = int(tabStops.size()) - 1; i >= 0; --i)
-        if (tabStops[size_t(i)]->isDefault())
-            tabStops.erase(tabStops.begin() + i);
+    tabStops.erase(endOfOwnTabStops(), tabStops.end());
     addDefaultTabStops = true;
     auto stop = std::make_shared<FTTabStop>(parentControl, type, position, false);
-    if (tabStops.empty() || position < tabStops.front()->getTabStop()) {
-        tabStops.insert(tabStops.begin(), stop);
-        return;
-    }
-    for (size_t i = 1; i < tabStops.size(); ++i) {
-        if (tabStops[i]->getTabStop() >= position && tabStops[i - 1]->getTabStop() <= position) {
-            tabStops.insert(tabStops.begin() + long(i), stop);
-            return;
-        }
-    }
-    tabStops.push_back(stop);
+    // In position order; a stop at the position of others goes before them,
+    // but never before the first.
+    auto at = tabStops.empty() || position < tabStops.front()->getTabStop()
+        ? tabStops.begin()
+        : std::partition_point(tabStops.begin() + 1, tabStops.end(),
+                               [&](const std::shared_ptr<FTTabStop>& s) { return s->getTabStop() < position; });
+    tabStops.insert(at, stop);
+}
+
+void FTParagraph::setTabStops(int type, const std::vector<double>& positions)
+{
+    clearTabStops();
+    // As adding them one by one leaves them, at once: a stop added at the
+    // position of others would move every later one along.
+    tabStops.reserve(positions.size());
+    for (double position : positions)
+        tabStops.push_back(std::make_shared<FTTabStop>(parentControl, type, position, false));
+    std::stable_sort(tabStops.begin(), tabStops.end(),
+                     [](const auto& a, const auto& b) { return a->getTabStop() < b->getTabStop(); });
+    addDefaultTabStops = true;
 }
 
 const std::vector<std::shared_ptr<FTTabStop>>& FTParagraph::getTabStops()
@@ -693,20 +718,22 @@ double FTParagraph::findTabStop(double x)
     // then the document's defaults beyond the last of them. A copy of the
     // defaults in every paragraph would cost a long letter tens of
     // megabytes, and would not follow a change of the document's defaults.
-    double last = -1e300;
-    for (const auto& stop : tabStops) {
-        if (stop->isDefault())
-            continue;
-        if (stop->getTabStop() * 72 > x)
-            return stop->getTabStop();
-        last = stop->getTabStop();
-    }
+    // Both lists are in position order: each is searched by halves, so that
+    // a line of many tabs under many stops is laid out in time linear in
+    // its tabs.
+    const auto ownEnd = endOfOwnTabStops();
+    const auto own = std::partition_point(tabStops.begin(), ownEnd,
+                                          [&](const std::shared_ptr<FTTabStop>& s) { return s->getTabStop() * 72 <= x; });
+    if (own != ownEnd)
+        return (*own)->getTabStop();
+    const double last = tabStops.begin() == ownEnd ? -1e300 : (*(ownEnd - 1))->getTabStop();
     if (!doc)
         return 0;
-    for (const auto& stop : doc->getDefaultTabStops())
-        if (stop->getTabStop() > last && stop->getTabStop() * 72 > x)
-            return stop->getTabStop();
-    return doc->getMarginWidth();
+    const auto& defaults = doc->getDefaultTabStops();
+    const auto stop = std::partition_point(defaults.begin(), defaults.end(), [&](const std::shared_ptr<FTTabStop>& s) {
+        return s->getTabStop() <= last || s->getTabStop() * 72 <= x;
+    });
+    return stop != defaults.end() ? (*stop)->getTabStop() : doc->getMarginWidth();
 }
 
 std::shared_ptr<FTStyleRun> FTParagraph::newParagraphStyleRun()

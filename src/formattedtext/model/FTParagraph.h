@@ -152,6 +152,9 @@ public:
 
     // Tab stops (inches).
     void addTabStop(int type, double position);
+    // The paragraph's own stops become those at the positions given, as
+    // clearing them and adding each would leave them.
+    void setTabStops(int type, const std::vector<double>& positions);
     const std::vector<std::shared_ptr<FTTabStop>>& getTabStops();
     double findTabStop(double x);
 
@@ -237,7 +240,20 @@ public:
     int getSelectionEndOffset();
 
     // Composition and geometry (points at scale 1 unless a scale is given).
-    void composeLines();
+    // What composing lines took: the lines broken and the items measured
+    // for them (their widths and their tabs' stops).
+    struct CompositionWork
+    {
+        int lines = 0;
+        int measuredItems = 0;
+        CompositionWork& operator+=(const CompositionWork& other)
+        {
+            lines += other.lines;
+            measuredItems += other.measuredItems;
+            return *this;
+        }
+    };
+    CompositionWork composeLines();
     // Lets go of the lines the next composition replaces whole (a dirty
     // paragraph without a usable hint), before composing threads start:
     // a thread that freed lines another thread made would wait on that
@@ -341,10 +357,27 @@ private:
     const FTText& textWithPictures();
     // Composes the next line from position into the lines; false when
     // nothing is left.
-    bool parseLine(int& position, double width);
+    // Past the paragraph's own stops in tabStops (the merged defaults follow).
+    std::vector<std::shared_ptr<FTTabStop>>::iterator endOfOwnTabStops();
+    // lastTab: the index of the paragraph's last tab (-1: none).
+    bool parseLine(int& position, double width, int lastTab, CompositionWork& work);
     void addSingleLine();
-    void findEndPosition(int startItem, int startOffset, int& endItem, int& endOffset, double width);
-    void populateTabs(int startItem, int startOffset);
+    // Answers how many items it measured.
+    int findEndPosition(int startItem, int startOffset, int& endItem, int& endOffset, double width);
+    int lastTabItem() const;
+    // Placing a line's tabs at their stops, item by item from its start:
+    // the next item to place and the line's width before it.
+    struct TabsPlaced
+    {
+        int next;
+        double x;
+        int measured = 0;
+    };
+    // The tabs of a line that starts at item a, offset b, as far as its
+    // room reaches (and the item that reaches past it).
+    TabsPlaced placeTabsFrom(int a, int b, int lastTab, double room);
+    // Goes on placing up to the item `last`, while the line is narrower than room.
+    void placeTabs(TabsPlaced& tabs, int last, double room);
     int trimEndPosition(int start, int end);
     void addLine(int paragraphOffset, int startItem, int startOffset, int endItem, int endOffset);
     void trimLines();

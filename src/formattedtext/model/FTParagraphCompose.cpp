@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 bool isSpace(char32_t c)
@@ -27,10 +28,11 @@ void FTParagraph::setComposeLinesHint(int offset)
     changePending = false;
 }
 
-void FTParagraph::composeLines()
+FTParagraph::CompositionWork FTParagraph::composeLines()
 {
+    CompositionWork work;
     if (!dirty)
-        return;
+        return work;
     // Marking misspelled words comes first, so that the lines carry the marks.
     if (spellingDirty)
         spellCheckParagraph(false);
@@ -77,8 +79,8 @@ void FTParagraph::composeLines()
         // (nothing is ever dropped).
         lines.clear();
         addSingleLine();
-    } else if (parseLine(p, s == 0 ? w1 : ww)) {
-        while (parseLine(p, ww)) {
+    } else if (const int lastTab = lastTabItem(); parseLine(p, s == 0 ? w1 : ww, lastTab, work)) {
+        while (parseLine(p, ww, lastTab, work)) {
         }
     } else if (s == 0) {
         FTLine& empty = lines.emplace_back(this, 1);
@@ -107,6 +109,7 @@ void FTParagraph::composeLines()
     characterInsertionPoint = -1;
     hintUsable = true;
     changePending = false;
+    return work;
 }
 
 int FTParagraph::usableHint() const
@@ -133,15 +136,17 @@ void FTParagraph::releaseReplacedLines()
 void FTParagraph::addSingleLine()
 {
     updatePositions(false);
-    if (!items.empty())
-        populateTabs(0, 1);
+    if (!items.empty()) {
+        TabsPlaced tabs = placeTabsFrom(0, 1, lastTabItem(), std::numeric_limits<double>::infinity());
+        placeTabs(tabs, int(items.size()) - 1, std::numeric_limits<double>::infinity());
+    }
     FTLine& line = lines.emplace_back(this, 1);
     for (int i = 0; i < int(items.size()); ++i)
         line.addItem(i);
     line.computeDecent();
 }
 
-bool FTParagraph::parseLine(int& position, double width)
+bool FTParagraph::parseLine(int& position, double width, int lastTab, CompositionWork& work)
 {
     if (width <= 0)
         return false;
@@ -149,9 +154,9 @@ bool FTParagraph::parseLine(int& position, double width)
     findRunItem(position, a, b);
     if (a < 0 || b < 1 || position > getLength())
         return false;
-    populateTabs(a, b);
+    TabsPlaced tabs = placeTabsFrom(a, b, lastTab, width);
     int endItem = a, endOffset = b;
-    findEndPosition(a, b, endItem, endOffset, width);
+    work.measuredItems += findEndPosition(a, b, endItem, endOffset, width);
     int e = getPosition(endItem, endOffset);
     if (e < position)
         e = position; // every line advances
@@ -165,18 +170,23 @@ bool FTParagraph::parseLine(int& position, double width)
             endOffset = to;
         }
     }
+    // Tabs among the blanks that hang past the room stand on this line too.
+    placeTabs(tabs, std::min(endItem, lastTab), std::numeric_limits<double>::infinity());
+    work.measuredItems += tabs.measured;
+    ++work.lines;
     addLine(position, a, b, endItem, endOffset);
     position = e + 1;
     return true;
 }
 
-void FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, double x)
+int FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, double x)
 {
     const auto& start = items[size_t(a)];
     double w = start->getWidth(b, start->getLength(), 1.0, 0);
     int n = int(items.size());
     if (w < x) {
         for (int i = a + 1; i < n; ++i) {
+            const int measured = i - a + 1;
             const auto& item = items[size_t(i)];
             double wi = w + item->getWidth(1.0, w);
             if (wi < x) {
@@ -199,46 +209,61 @@ void FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, do
                     endOffset = items[size_t(i) - 1]->getLength();
                 }
             }
-            return;
+            return measured;
         }
         endItem = n - 1;
         endOffset = items.back()->getLength();
-        return;
+        return n - a;
     }
     endItem = a;
     if (start->kind() == FTObject::Kind::Picture)
         endOffset = start->getLength();
     else
         endOffset = std::max(start->seekEndPosition(b, int32_t(std::floor(x))), b);
+    return 1;
 }
 
-void FTParagraph::populateTabs(int a, int b)
+int FTParagraph::lastTabItem() const
 {
-    int lastTab = -1;
-    for (int i = int(items.size()) - 1; i >= a; --i)
-        if (items[size_t(i)]->kind() == FTObject::Kind::Tab) {
-            lastTab = i;
-            break;
-        }
-    if (lastTab < 0)
-        return;
-    double x;
+    for (int i = int(items.size()) - 1; i >= 0; --i)
+        if (items[size_t(i)]->kind() == FTObject::Kind::Tab)
+            return i;
+    return -1;
+}
+
+FTParagraph::TabsPlaced FTParagraph::placeTabsFrom(int a, int b, int lastTab, double room)
+{
+    // Nothing to place: the start's width is not even asked for.
+    if (lastTab < a)
+        return TabsPlaced{a + 1, 0};
+    TabsPlaced tabs{a + 1, 0};
     const auto& start = items[size_t(a)];
     if (start->kind() == FTObject::Kind::Tab) {
         double stop = findTabStop(0);
         static_cast<FTTab&>(*start).setTabPosition(stop);
-        x = stop * 72;
+        tabs.x = stop * 72;
     } else {
-        x = start->getWidth(b, start->getLength(), 1.0, 0);
+        tabs.x = start->getWidth(b, start->getLength(), 1.0, 0);
     }
-    for (int i = a + 1; i <= lastTab; ++i) {
-        const auto& item = items[size_t(i)];
+    placeTabs(tabs, lastTab, room);
+    return tabs;
+}
+
+void FTParagraph::placeTabs(TabsPlaced& tabs, int last, double room)
+{
+    // A tab reaches the first stop beyond where it starts on its line. The
+    // walk stops where the line's room runs out: the tabs after it belong
+    // to later lines, whose own walks place them, so that a paragraph of
+    // many tabs is placed in time linear in its length.
+    for (; tabs.next <= last && tabs.x < room; ++tabs.next) {
+        const auto& item = items[size_t(tabs.next)];
+        ++tabs.measured;
         if (item->kind() == FTObject::Kind::Tab) {
-            double stop = findTabStop(x);
+            double stop = findTabStop(tabs.x);
             static_cast<FTTab&>(*item).setTabPosition(stop);
-            x = stop * 72;
+            tabs.x = stop * 72;
         } else {
-            x += item->getWidth(1.0, 0);
+            tabs.x += item->getWidth(1.0, 0);
         }
     }
 }

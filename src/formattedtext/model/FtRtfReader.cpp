@@ -204,9 +204,10 @@ void FtRtfReader::updateParagraphAttributes()
     default: p.setAlignment(1); break;
     }
     p.setPageBreak(a.pageBreak);
-    p.clearTabStops();
+    std::vector<double> stops;
     for (size_t i = 0; i < a.tabStops.size() && i < MaxTabStops; ++i)
-        p.addTabStop(1, twipsToInches(a.tabStops[i]));
+        stops.push_back(twipsToInches(a.tabStops[i]));
+    p.setTabStops(1, stops);
     p.verifyAttibutes();
     p.reset();
 }

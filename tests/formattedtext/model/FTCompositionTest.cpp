@@ -1,6 +1,7 @@
 #include "FTTestSupport.h"
 
 #include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTTab.h"
 
 #include <QImage>
 #include <QRandomGenerator>
@@ -129,6 +130,69 @@ TEST_F(FTCompositionTest, TabsReachTheirStops)
     doc->addDefaultTabStops(1, 0); // no default stops: a tab reaches the margin width
     doc->compose();
     EXPECT_EQ(q.getLine(0)->getOffsetWidth(71, 1.0), 468);
+}
+
+// Where a tab starts (units from its line's start) and the stop it reaches
+// (inches), under the paragraph's own stops and the default series.
+TEST_F(FTCompositionTest, ATabReachesTheFirstStopBeyondItsStart)
+{
+    struct Case
+    {
+        std::vector<double> own;
+        double defaults;
+        double x;
+        double stop;
+    };
+    const std::vector<double> many(1000, 100 / 1440.0); // one position a thousand times
+    const Case cases[] = {
+        {{}, 0.5, 43.2, 1.0},
+        {{}, 0.5, 36, 1.0}, // a stop must lie beyond the start
+        {{3.0}, 0.5, 72, 3.0},
+        {{3.0}, 0.5, 3 * 72, 3.5}, // then the defaults beyond the last own stop
+        {{1.0, 2.0}, 0.5, 1.5 * 72, 2.0},
+        {{2.0, 1.0, 2.0}, 0.5, 1.5 * 72, 2.0}, // kept in position order
+        {many, 0.5, 0, 100 / 1440.0},
+        {many, 0.5, 6, 0.5},
+        {{}, 0, 100, 6.5}, // no stop beyond: the text width
+        {{}, 0.5, 1000 * 72, 6.5},
+    };
+    for (const Case& c : cases) {
+        doc->addDefaultTabStops(1, c.defaults);
+        FTParagraph& p = *doc->getParagraph(0);
+        p.setTabStops(1, c.own);
+        EXPECT_DOUBLE_EQ(p.findTabStop(c.x), c.stop) << c.own.size() << " stops, x " << c.x;
+        p.clearTabStops();
+        for (double at : c.own)
+            p.addTabStop(1, at);
+        EXPECT_DOUBLE_EQ(p.findTabStop(c.x), c.stop) << c.own.size() << " stops added, x " << c.x;
+    }
+}
+
+// Tabs are placed for the line they stand on, also the tab among blanks
+// that hang past the margin; and placing them measures each item about
+// once however many tabs the paragraph holds, not once for every line
+// before it.
+TEST_F(FTCompositionTest, TabsArePlacedLineByLineInTimeLinearInTheParagraph)
+{
+    FTParagraph& hanging = composed(QString(76, QLatin1Char('a')) + QStringLiteral("  \tnext"));
+    ASSERT_EQ(hanging.getLineCount(), 2);
+    EXPECT_EQ(hanging.getLine(0)->getText(), QString(76, QLatin1Char('a')) + QStringLiteral("  \t"));
+    auto& tab = static_cast<FTTab&>(*hanging.getItem(1));
+    ASSERT_EQ(tab.kind(), FTObject::Kind::Tab);
+    EXPECT_DOUBLE_EQ(tab.getTabPosition(), 7.0); // the first stop beyond 468 units
+
+    for (int words : {200, 1600}) {
+        FTParagraph& p = composed(QStringLiteral("word\t").repeated(words) + QStringLiteral("end"));
+        ASSERT_GT(p.getLineCount(), words / 20);
+        const auto& counts = doc->getLastComposition();
+        EXPECT_EQ(counts.composedLines, p.getLineCount());
+        EXPECT_LE(counts.measuredItems, 3 * p.getItemCount()) << words << " words";
+        expectTiled(p);
+        // Each tab reaches the first half inch beyond the word before it.
+        for (int i = 0; i < p.getLineCount(); ++i)
+            EXPECT_EQ(p.getLine(i)->getWidth(1.0), p.getLine(i)->getLength() / 5 * 36 + (i + 1 == p.getLineCount() ? 18 : 0))
+                << words << " words, line " << i;
+    }
 }
 
 TEST_F(FTCompositionTest, LineHeightsCarrySpacingAndParagraphSpaces)
