@@ -97,9 +97,32 @@ function(qm_write_layers file)
   file(WRITE ${file} "${text}")
 endfunction()
 
+# qm_link_tested(<target> <library>...)
+# Links the libraries under test, every object of each, not only those the
+# target calls: a call from any of them to a library they do not link (one
+# above them, declared by hand) fails to link here.
+function(qm_link_tested target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  set(whole "")
+  foreach(link ${ARGN})
+    if(TARGET ${link})
+      get_target_property(type ${link} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        list(APPEND whole "$<TARGET_FILE:${link}>")
+      endif()
+    endif()
+  endforeach()
+  if(whole)
+    list(JOIN whole " " whole)
+    target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive ${whole} -Wl,--no-whole-archive")
+  endif()
+endfunction()
+
 # qm_test(<target> DIRS <folder>... LINKS <library>...)
-# One GoogleTest executable of every test source in the folders, run by
-# ctest headless with its own temporary data folder (see TestMain.cpp).
+# One GoogleTest executable of every test source in the folders, linking
+# the libraries of the folders it tests (whole, qm_link_tested) and what
+# they link; run by ctest headless with its own temporary data folder (see
+# TestMain.cpp).
 function(qm_test target)
   cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
   qm_collect(files ${A_DIRS})
@@ -108,7 +131,9 @@ function(qm_test target)
   endif()
   add_executable(${target} ${files} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${A_LINKS} qm_io GTest::gtest GTest::gmock Qt6::Test)
+  qm_link_tested(${target} ${A_LINKS})
+  set_property(GLOBAL PROPERTY QM_TESTED_${target} ${A_LINKS})
+  target_link_libraries(${target} PRIVATE qm_io GTest::gtest GTest::gmock Qt6::Test)
   target_compile_definitions(${target} PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   qm_warnings(${target})

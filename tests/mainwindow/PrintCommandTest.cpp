@@ -1,6 +1,6 @@
 // The Print command's side of the check: what it registers, which number
 // comes next, and what stays as it was when nothing printed.
-#include "checkface/FaceTestSupport.h"
+#include "shell/FaceTestSupport.h"
 
 #include "app/Messages.h"
 #include "app/PreferredText.h"

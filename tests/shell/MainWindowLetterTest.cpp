@@ -1,7 +1,7 @@
 // The letter on the main window: the letter menu items, the letter kept
 // between runs, the one named by "Currentletter", the template, the print
 // margins.
-#include "checkface/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "shell/App.h"
 #include "app/FileTypes.h"

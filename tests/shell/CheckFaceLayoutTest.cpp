@@ -3,7 +3,7 @@
 // trip through a file into a fresh data folder on both faces, the
 // account's layout file of a fresh start, and the reset of the element
 // positions.
-#include "../checkface/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "app/KeyValueFile.h"
 #include "app/ResourcesFolder.h"

@@ -4,7 +4,7 @@
 // state driven by the test, and helpers to reach the register and type
 // into a field with real key events.
 #include "framework/Native.h"
-#include "../shell/ShellTestSupport.h"
+#include "ShellTestSupport.h"
 
 #include "checkface/CCPersCheck.h"
 #include "checkface/CheckFace.h"

@@ -1,7 +1,7 @@
 // One session of a new user, end to end, with real keys and clicks: a
 // second account, a check and its letter filled in, committed, queued,
 // the queue printed to PDF, and the files the program leaves behind.
-#include "../print/PrintWorkflowTestSupport.h"
+#include "PrintWorkflowTestSupport.h"
 
 #include "formattedtext/model/FTDocument.h"
 #include "framework/Native.h"

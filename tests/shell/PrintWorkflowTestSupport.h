@@ -1,7 +1,7 @@
 #pragma once
 // The started program with its real check faces, printing into PDF files
 // of a temporary folder at a chosen resolution.
-#include "checkface/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "checkface/MICRLineBox.h"
 #include "framework/ui/TextField.h"

@@ -1,0 +1,13 @@
+// A call to the check faces' folder from below it, declared by hand (see
+// CallsMainWindow.cpp).
+class CheckFace
+{
+public:
+    static void ForgetCommaWarnings();
+};
+
+bool UpwardCall()
+{
+    CheckFace::ForgetCommaWarnings();
+    return true;
+}
