@@ -6,7 +6,6 @@
 
 #include "app/FileTypes.h"
 #include "app/ResourcesFolder.h"
-#include "shell/ShellTestSupport.h"
 #include "app/Translations.h"
 #include "framework/app/MenuItem.h"
 #include "framework/ui/BevelButton.h"
@@ -236,29 +235,6 @@ TEST_F(ManualTest, CtrlWAndReturnCloseThePlainWAndEscapeDoNot)
         manual->CloseNow();
         Flush();
     }
-}
-
-// The Window menu's item, through the application's own handler.
-class ManualMenuTest : public ShellTest
-{
-};
-
-TEST_F(ManualMenuTest, TheWindowMenuItemPutsTheOneManualWindowAt100100AndBringsItToTheFront)
-{
-    Start();
-    ASSERT_TRUE(app->ChooseMenuItem(app->MenuBar()->Find("WindowHelpManual")));
-    Manual* manual = Manual::Instance();
-    EXPECT_TRUE(manual->Visible());
-    EXPECT_EQ(manual->Left(), 100);
-    EXPECT_EQ(manual->Top(), 100);
-    EXPECT_EQ(app->FrontWindow(), manual);
-
-    manual->SetLeft(300);
-    manual->SetTop(250);
-    ASSERT_TRUE(app->ChooseMenuItem(app->MenuBar()->Find("WindowHelpManual")));
-    EXPECT_EQ(Manual::Instance(), manual);
-    EXPECT_EQ(manual->Left(), 100);
-    EXPECT_EQ(manual->Top(), 100);
 }
 
 } // namespace

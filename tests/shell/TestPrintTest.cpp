@@ -5,7 +5,7 @@
 #include "app/Messages.h"
 #include "app/PreferredText.h"
 #include "framework/Native.h"
-#include "shell/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "checkface/DottedLine.h"
 #include "framework/app/Beep.h"

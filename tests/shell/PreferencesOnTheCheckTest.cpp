@@ -1,7 +1,7 @@
 // The preferences window opened from the running program's menu: what OK
 // shows at once on the check faces (cutting lines, element positions) and
 // what reaches Vire.csv.
-#include "shell/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "app/BundlePictures.h"
 #include "app/KeyValueFile.h"

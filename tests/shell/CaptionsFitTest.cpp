@@ -2,7 +2,7 @@
 // program draws with: no label, button, check box or radio button shows a
 // text wider (or, wrapped, taller) than its control, so that nothing is cut.
 #include "framework/Native.h"
-#include "shell/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "app/Translations.h"
 #include "checkface/MICRLineBox.h"
