@@ -1,5 +1,6 @@
 #include "checkface/MICRLineBox.h"
 
+#include "app/Alerts.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/CheckPrintContext.h"
@@ -229,23 +230,27 @@ void MICRLineBox::StripBreaks(TextField* field)
 void MICRLineBox::KeepPrintable(TextField* field)
 {
     StripBreaks(field);
-    QString kept;
-    // What the user pastes into the account field stops where the on-us
-    // field is full; numbers read from a file or a queued check are kept
-    // whole.
-    int room = field == TfAccountNo && field->HasFocus() ? AccountCapacity : -1;
-    for (const QChar c : field->Text()) {
-        if (!Printable(c) || room == 0)
-            continue;
-        kept.append(c);
-        if (room > 0 && c != QLatin1Char(' '))
-            --room;
-    }
-    if (kept == field->Text())
+    QString kept = field->Text();
+    kept.removeIf([](QChar c) { return !Printable(c); });
+    if (kept != field->Text()) {
+        // Pasted text: what the MICR font cannot print never reaches the
+        // line (the change comes back here with what is left).
+        Beep();
+        field->SetText(kept);
         return;
-    // Pasted text: what the MICR font cannot print never reaches the line.
-    Beep();
-    field->SetText(kept);
+    }
+    if (field != TfAccountNo)
+        return;
+    // An account the user pastes must fit the on-us field, or the line
+    // would carry another account than the one pasted: it is refused
+    // whole. Numbers read from a file or a queued check are kept whole.
+    const int characters = AccountCharacters(kept);
+    if (field->HasFocus() && characters > AccountCapacity) {
+        field->SetText(accountAccepted);
+        Alerts::Show(Messages::AccountTooLong().arg(AccountCapacity).arg(characters));
+        return;
+    }
+    accountAccepted = kept;
 }
 
 std::vector<MICRLineBox::Character> MICRLineBox::Characters(const QString& routing, const QString& account,

@@ -129,9 +129,9 @@ public:
 private:
     void SetEditorVisible(bool visible);
     void StripBreaks(TextField* field);
-    // Drops from a field what the MICR font cannot print, and from the
-    // account field, while the user edits it, what the on-us field cannot
-    // hold, with a beep.
+    // Drops from a field what the MICR font cannot print, with a beep; and
+    // puts the account field, while the user edits it, back as it was when
+    // a change would make it more than the on-us field holds, saying so.
     void KeepPrintable(TextField* field);
     // A typed key the MICR font cannot print is refused with a beep, and so
     // is an account character beyond what the on-us field holds.
@@ -144,4 +144,6 @@ private:
     void ConfirmRouting();
 
     QString routingWhenOpened;
+    // The account field's text as it last fitted.
+    QString accountAccepted;
 };

@@ -98,6 +98,9 @@ const MessageCase AllMessages[] = {
         {&Messages::MICROnUsMisfit, "MICROnUsMisfit",
          "Printing stopped: the account number %1, the on-us symbol and the check number %2 take %3 places in the "
          "on-us field of the MICR line, which holds 19."},
+        {&Messages::AccountTooLong, "AccountTooLong",
+         "An account number takes at most %1 characters in the MICR line, blanks not counted: with the pasted text it "
+         "would take %2. The account number was left as it was."},
         {&Messages::KeepIt, "KeepIt", "Keep"},
         {&Messages::CorrectIt, "CorrectIt", "Correct"},
         {&Messages::NoLandscapePlease, "NoLandscapePlease", "Checks cannot be printer sideways. Please set the page to print Portrait (vertical page)."},
@@ -155,12 +158,12 @@ const MessageCase AllMessages[] = {
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 117u);
-    EXPECT_EQ(Messages::AllTexts().size(), 117);
+    ASSERT_EQ(std::size(AllMessages), 118u);
+    EXPECT_EQ(Messages::AllTexts().size(), 118);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 117) << "keys are unique";
+    EXPECT_EQ(keys.size(), 118) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

@@ -17,6 +17,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include "app/CheckNumbers.h"
 
 namespace {
@@ -525,14 +526,55 @@ TEST_F(FieldEntryTest, TheAccountFieldTakesWhatTheOnUsFieldHoldsBesideTheCheckNu
     QTest::keyClicks(Native::Widget(*micr.TfAccountNo), "7");
     EXPECT_EQ(micr.TfAccountNo->Text(), "7234 5678 9012");
     EXPECT_EQ(beeps, 4);
-    // Pasted, the rest is dropped; a longer number read from a file stays whole.
-    micr.TfAccountNo->SetText(QStringLiteral("12345678901234567"));
-    EXPECT_EQ(micr.TfAccountNo->Text(), "123456789012");
-    EXPECT_EQ(beeps, 5);
+    EXPECT_TRUE(alerts.isEmpty());
+    SetBeepHandler({});
+}
+
+// A pasted account that the on-us field cannot hold is refused whole, with
+// the limit said: cut to its first twelve characters it would be another
+// account on the paper.
+TEST_F(FieldEntryTest, APastedAccountLongerThanTheOnUsFieldHoldsIsRefusedWhole)
+{
+    WindowLayoutEditor* main = StartMain();
+    MICRLineBox& micr = *main->MICRLineBox1;
+    QWidget* field = Native::Widget(*micr.TfAccountNo);
+    const struct {
+        const char* before;
+        const char* pasted; // over the whole text, or at its end
+        bool overAll;
+        const char* after;  // empty: refused, the field as it was
+        int characters;
+    } cases[] = {
+        {"7234 5678 9012", "12345678901234567", true, "", 17},
+        {"1234567890", "123", false, "", 13},
+        {"1234567890", "99", false, "123456789099", 12},
+        {"1234567890", "9 9", false, "12345678909 9", 12}, // blanks do not print
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        micr.ShowEditor();
+        micr.TfAccountNo->SetFocus();
+        micr.TfAccountNo->SetText(QString::fromLatin1(c.before));
+        if (c.overAll)
+            micr.TfAccountNo->SelectAll();
+        else
+            micr.TfAccountNo->SetSelStart(int(micr.TfAccountNo->Text().size()));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        alerts.clear();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        Flush();
+        if (*c.after) {
+            EXPECT_EQ(micr.TfAccountNo->Text(), c.after);
+            EXPECT_TRUE(alerts.isEmpty());
+        } else {
+            EXPECT_EQ(micr.TfAccountNo->Text(), c.before) << "kept as it was";
+            EXPECT_EQ(alerts, QStringList{Messages::AccountTooLong().arg(12).arg(c.characters)});
+        }
+    }
+    // A longer number read from a file stays whole: the print refuses it.
     main->ClearFocus();
     micr.TfAccountNo->SetText(QStringLiteral("12345678901234567"));
     EXPECT_EQ(micr.TfAccountNo->Text(), "12345678901234567");
-    SetBeepHandler({});
 }
 
 } // namespace
