@@ -1,15 +1,14 @@
 // The caption fitting of the main toolbar's spacers and the print-queue
-// badge on its Print Later item.
-#include "../shell/ShellTestSupport.h"
+// badge on its Print Later item (the badge of the started program's main
+// window: tests/shell/PrintQueueBadgeTest.cpp).
+#include "../framework/app/TestApplication.h"
 
 #include "app/BundlePictures.h"
 #include "mainwindow/ToolbarCaptions.h"
-#include "mainwindow/WindowLayoutEditor.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
-#include "support/QueueLines.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ bool IsRed(const Color& c)
 
 } // namespace
 
-class ToolbarCaptionsTest : public ShellTest
+class ToolbarCaptionsTest : public ApplicationTest
 {
 protected:
     ToolbarLayoutEditor& Bar()
@@ -158,15 +157,4 @@ TEST_F(ToolbarCaptionsTest, BadgeIsARedDiskAtTheTopRightSizedByTheCount)
                 white += pixels.Pixel(x, y).ToQColor().lightness() > 200 ? 1 : 0;
         EXPECT_GT(white, 3) << "the count is written in white";
     }
-}
-
-TEST_F(ToolbarCaptionsTest, MainWindowBadgeFollowsTheQueue)
-{
-    Start();
-    ToolbarLayoutEditor* tb = WindowLayoutEditor::Peek()->ToolbarLayoutEditor1;
-    ModuleGlobals::PrintQueue = QueueLines::Records({"r\ta\t1\t\tAnn\t1.00\t", "r\ta\t2\t\tBob\t2.00\t"});
-    WindowLayoutEditor::Peek()->updateBadge();
-    EXPECT_NE(tb->Item(12)->Icon(), BundlePictures::PrintLaterPic());
-    ModuleGlobals::UpdatePrintQueueBadge(0);
-    EXPECT_EQ(tb->Item(12)->Icon(), BundlePictures::PrintLaterPic());
 }

@@ -1,6 +1,6 @@
 // The Print command's side of the check: what it registers, which number
 // comes next, and what stays as it was when nothing printed.
-#include "shell/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "app/Messages.h"
 #include "app/PreferredText.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class PrintCommandTest : public FaceTest
+class PrintCommandRegistersTest : public FaceTest
 {
 protected:
     WindowLayoutEditor* main = nullptr;
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(PrintCommandTest, APrintedNewCheckIsRegisteredAndTheNextOneFollows)
+TEST_F(PrintCommandRegistersTest, APrintedNewCheckIsRegisteredAndTheNextOneFollows)
 {
     main = StartMain();
     FillNewCheck("000123");
@@ -48,7 +48,7 @@ TEST_F(PrintCommandTest, APrintedNewCheckIsRegisteredAndTheNextOneFollows)
     EXPECT_EQ(printBackend->PageSetupDialogCount(), 1) << "the page setup is asked for once";
 }
 
-TEST_F(PrintCommandTest, NothingChangesWhenTheCheckDoesNotPrint)
+TEST_F(PrintCommandRegistersTest, NothingChangesWhenTheCheckDoesNotPrint)
 {
     main = StartMain();
     FillNewCheck("55");
@@ -74,7 +74,7 @@ TEST_F(PrintCommandTest, NothingChangesWhenTheCheckDoesNotPrint)
     EXPECT_EQ(alerts.last(), Messages::PleaseFillUpTheCheck());
 }
 
-TEST_F(PrintCommandTest, AnEarlierRowPrintsWithoutANewRowOrNumber)
+TEST_F(PrintCommandRegistersTest, AnEarlierRowPrintsWithoutANewRowOrNumber)
 {
     main = StartMain();
     AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}, {"01/03/2020", "6", "Bakery", "Bread", "-3.00"}});

@@ -2,7 +2,7 @@
 // the queue's records, and the borders and face items of the toolbar.
 #include "app/PreferredText.h"
 #include "framework/Native.h"
-#include "shell/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "app/BundlePictures.h"
 #include "mainwindow/ToolbarCaptions.h"

@@ -4,7 +4,7 @@
 // quit; the register, the queue and the next check number agree about every
 // check whatever step a kill cuts their writing at; a full disk leaves the
 // files whole and is said once.
-#include "shell/PrintWorkflowTestSupport.h"
+#include "PrintWorkflowTestSupport.h"
 
 #include "print/CheckFiles.h"
 #include "mainwindow/WriteThrough.h"

@@ -1,7 +1,7 @@
 // Bank accounts: the accounts window, the switch from one account to
 // another with all of its files, each account's own texts on the check,
 // layout files read into the preferences, and the check-position menu.
-#include "shell/FaceTestSupport.h"
+#include "FaceTestSupport.h"
 
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
