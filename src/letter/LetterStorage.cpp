@@ -2,24 +2,31 @@
 
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
+#include "app/Messages.h"
 #include "formattedtext/control/FormattedText.h"
 #include "framework/core/TextCodec.h"
-#include "print/LetterFiles.h"
+#include "framework/io/UnreadFiles.h"
+#include "letter/LetterFiles.h"
 
 namespace ModuleGlobals {
 
-bool LoadLetter(FormattedText& letter, const FolderItem& f)
+namespace {
+
+enum class Read { Replaced, Kept, NoLetter };
+
+// Replaces the letter with the file's when it holds one. A file that could
+// not be read has been said already; one that holds no letter is left to
+// the caller to say.
+Read ReadInto(FormattedText& letter, const FolderItem& f)
 {
     const std::optional<QByteArray> bytes = ReadLetterFile(f);
     if (!bytes)
-        return false;
+        return Read::Kept;
     // A picture or an office file renamed ".rtf" is no letter: the one
     // being written stays.
     const LetterForm form = FormOfLetter(*bytes);
-    if (form == LetterForm::None) {
-        Alerts::Show(Alerts::ErrorAccessingFile);
-        return false;
-    }
+    if (form == LetterForm::None)
+        return Read::NoLetter;
     try {
         // RTF goes to its reader as the bytes it is: it names the character
         // set of its 8-bit text itself. XML is text, UTF-8 unless older.
@@ -29,10 +36,19 @@ bool LoadLetter(FormattedText& letter, const FolderItem& f)
         else
             letter.setRTF(body);
     } catch (const RuntimeException&) {
-        Alerts::Show(Alerts::ErrorAccessingFile);
-        return false;
+        return Read::NoLetter;
     }
-    return true;
+    return Read::Replaced;
+}
+
+} // namespace
+
+bool LoadLetter(FormattedText& letter, const FolderItem& f)
+{
+    const Read read = ReadInto(letter, f);
+    if (read == Read::NoLetter)
+        Alerts::Show(Messages::NotAnRTFLetter().arg(f.Name()));
+    return read == Read::Replaced;
 }
 
 bool SaveLetter(FormattedText& letter, const FolderItem& f)
@@ -45,7 +61,19 @@ bool SaveLetter(FormattedText& letter, const FolderItem& f)
 void LoadDefaultLetter(FormattedText& letter)
 {
     EnsureDataFolder();
-    LoadLetter(letter, DefaultLetterFile());
+    const FolderItem file = DefaultLetterFile();
+    if (ReadInto(letter, file) != Read::NoLetter)
+        return;
+    // The program writes this file again soon: what it held is kept
+    // beside it first, never written over.
+    UnreadFiles::Remember(file);
+    try {
+        const FolderItem kept = UnreadFiles::SetAside(file);
+        Alerts::Show(Messages::NotAnRTFLetterSetAside().arg(file.Name(), kept.ShellPath()));
+    } catch (const IOException& error) {
+        // It stays where it is, and nothing is written in its place.
+        Alerts::ShowFileError(Messages::NotAnRTFLetter().arg(file.Name()), error);
+    }
 }
 
 void SaveDefaultLetter(FormattedText& letter)

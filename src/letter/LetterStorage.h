@@ -8,14 +8,18 @@ class FormattedText;
 namespace ModuleGlobals {
 
 // Replaces the letter with the file's (nothing for a nil or missing file):
-// RTF, or the editor's own XML form. A file that cannot be read, holds
-// neither form (a picture renamed ".rtf") or cannot be understood shows
-// "Error accessing file." and leaves the letter as it was. True when the letter was replaced.
+// RTF, or the editor's own XML form. A file that cannot be read shows
+// "Error accessing file."; one that holds neither form (a picture or a
+// text renamed ".rtf") or cannot be understood, "... is not an RTF
+// letter."; either leaves the letter as it was. True when the letter was
+// replaced.
 bool LoadLetter(FormattedText& letter, const FolderItem& f);
 // Writes the letter into f as RTF; false, after "Error accessing file."
 // was shown, when it cannot be written.
 bool SaveLetter(FormattedText& letter, const FolderItem& f);
 // The letter kept between runs: "DefaultLetter.rtf" in the data folder.
+// One that holds no letter is set aside as "DefaultLetter.rtf.bak" (the
+// message says where), never written over: the letter begins empty.
 void LoadDefaultLetter(FormattedText& letter);
 void SaveDefaultLetter(FormattedText& letter);
 

@@ -146,6 +146,12 @@ const MessageCase AllMessages[] = {
         {&Messages::RemoveRow, "RemoveRow", "Remove Row Ctrl+R"},
         {&Messages::DeleteAll, "DeleteAll", "Delete All"},
         {&Messages::PrintMargins, "PrintMargins", "Print Margins"},
+        {&Messages::NotAnRTFLetter, "NotAnRTFLetter", "\"%1\" is not an RTF letter."},
+        {&Messages::NotAnRTFLetterSetAside, "NotAnRTFLetterSetAside", "\"%1\" is not an RTF letter. It was kept as \"%2\", and the letter begins empty."},
+        {&Messages::LetterHasUnsavedChanges, "LetterHasUnsavedChanges", "The letter has changes that are in no file of yours. Save them first?"},
+        {&Messages::LetterUnsavedExplanation, "LetterUnsavedExplanation", "If you do not save them, they are lost."},
+        {&Messages::SaveButton, "SaveButton", "Save"},
+        {&Messages::DiscardButton, "DiscardButton", "Don't Save"},
         {&Messages::WebSite, "WebSite", "Web Site"},
         {&Messages::ContactSupport, "ContactSupport", "Contact Support"},
         {&Messages::SaveBackImages, "SaveBackImages", "Save Back Images"},
@@ -158,12 +164,12 @@ const MessageCase AllMessages[] = {
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 118u);
-    EXPECT_EQ(Messages::AllTexts().size(), 118);
+    ASSERT_EQ(std::size(AllMessages), 124u);
+    EXPECT_EQ(Messages::AllTexts().size(), 124);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 118) << "keys are unique";
+    EXPECT_EQ(keys.size(), 124) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

@@ -160,7 +160,7 @@ TEST_F(MainWindowLetterTest, AFileThatIsNoLetterIsRefusedAndTheOpenLetterStays)
         ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
         if (!c.letter) {
             EXPECT_EQ(LetterText(), "Keep me");
-            EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+            EXPECT_EQ(alerts, QStringList{"\"Letter.rtf\" is not an RTF letter."}) << "what happened, not a failed read";
             EXPECT_EQ(Pref("Currentletter"), "<none>");
         } else {
             EXPECT_EQ(LetterText(), c.letter);
@@ -293,6 +293,44 @@ TEST_F(MainWindowLetterTest, ClosingTheWindowKeepsTheLetterForTheNextRun)
     EXPECT_TRUE(rtf.contains("Kept")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("\\i")) << "with its formatting";
 }
+
+// A kept letter the program cannot take is never written over: it is set
+// aside, and the message says where.
+struct KeptNoLetter
+{
+    const char* what;
+    QByteArray bytes;
+};
+void PrintTo(const KeptNoLetter& c, std::ostream* os) { *os << c.what; }
+
+class KeptLetterThatIsNoLetterTest : public MainWindowLetterTest, public testing::WithParamInterface<KeptNoLetter>
+{
+};
+
+TEST_P(KeptLetterThatIsNoLetterTest, IsSetAsideAndSurvivesTheQuit)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    const FolderItem kept = DataFile("DefaultLetter.rtf");
+    const FolderItem aside = DataFile("DefaultLetter.rtf.bak");
+    TextFile::WriteBytes(kept, GetParam().bytes);
+    main = StartMain();
+    EXPECT_EQ(LetterText(), "");
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first(), QStringLiteral("\"DefaultLetter.rtf\" is not an RTF letter. It was kept as \"%1\", and "
+                                             "the letter begins empty.").arg(aside.ShellPath()));
+    Letter().setText("New letter");
+    ASSERT_TRUE(main->Close());
+    Flush();
+    EXPECT_EQ(TextFile::ReadBytes(aside), GetParam().bytes) << "kept whole";
+    EXPECT_TRUE(TextFile::ReadBytes(kept).startsWith("{\\rtf1"));
+    EXPECT_TRUE(TextFile::ReadBytes(kept).contains("New letter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KeptLetterThatIsNoLetterTest,
+    testing::Values(KeptNoLetter{"plain text", "Dear Sir,\nthe letter I wrote in a text editor.\n"},
+                    KeptNoLetter{"UTF-16", QByteArray("\xFF\xFE{\0\\\0r\0t\0f\0", 12)},
+                    KeptNoLetter{"a renamed document", QByteArray("PK\x03\x04\x14\0\0\0\0\0mimetype", 18)}));
 
 TEST_F(MainWindowLetterTest, TheKeptLetterIsShownAtStartRatherThanTheCurrentOne)
 {

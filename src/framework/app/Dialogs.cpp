@@ -4,9 +4,12 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace {
@@ -24,6 +27,23 @@ QString NameFilters(const QList<FileType>& filter)
             filters << QStringLiteral("%1 (%2)").arg(type.Name, patterns.join(QLatin1Char(' ')));
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+// A short message makes a narrow box, whose title bar the window manager
+// then cuts ("Quill… rk III"): the box is made wide enough for its title
+// (the application's name when it has none of its own), with room for the
+// title bar's buttons.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    const QString title = box.windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : box.windowTitle();
+    QFont font = box.font();
+    font.setBold(true);
+    constexpr int TitleBarButtons = 160;
+    const int width = QFontMetrics(font).horizontalAdvance(title) + TitleBarButtons;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid)
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 // The system's own dialogs. The file and colour dialogs stand alone
@@ -49,6 +69,7 @@ public:
         box->setDefaultButton(action);
         if (cancel)
             box->setEscapeButton(cancel);
+        MakeRoomForTitle(*box);
         box->exec();
         // Closed by its window's close box, or taken away with its window:
         // that is no choice, never a silent yes to the action button.

@@ -4,7 +4,7 @@
 #include "checkface/CheckFaceTestSupport.h"
 
 #include "framework/io/TextFile.h"
-#include "print/LetterFiles.h"
+#include "letter/LetterFiles.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ TEST_F(LetterFilesTest, ALetterIsWrittenAndReadBackByteForByte)
     const FolderItem file = ModuleGlobals::DefaultLetterFile();
     EXPECT_EQ(file.Name(), "DefaultLetter.rtf");
     EXPECT_FALSE(ModuleGlobals::ReadLetterFile(file)) << "no letter yet: nothing, and nothing said";
-    const QString rtf = QStringLiteral("{\\rtf1 Ren\\'e9e \\u8364?}");
+    const QByteArray rtf("{\\rtf1 Ren\\'e9e \\u8364?}");
     ASSERT_TRUE(ModuleGlobals::WriteLetterFile(file, rtf));
-    EXPECT_EQ(TextFile::ReadBytes(file), rtf.toLatin1()) << "no line ending added";
-    EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), rtf.toLatin1());
+    EXPECT_EQ(TextFile::ReadBytes(file), rtf) << "no line ending added";
+    EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), rtf);
 
     // Raw 8-bit text in whatever character set the RTF names: no decoding
     // comes between the file and the reader.
@@ -41,7 +41,7 @@ TEST_F(LetterFilesTest, FailuresAreSaidAndLeaveTheFilesAsTheyWere)
     ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
     const FolderItem folder = File(QStringLiteral("Letter.rtf"));
     ASSERT_TRUE(QDir().mkdir(folder.ShellPath())) << "a folder of the letter's name writes as no file";
-    EXPECT_FALSE(ModuleGlobals::WriteLetterFile(folder, QStringLiteral("{\\rtf1 x}")));
+    EXPECT_FALSE(ModuleGlobals::WriteLetterFile(folder, "{\\rtf1 x}"));
     EXPECT_EQ(alerts, (QStringList{"Error accessing file."}));
     EXPECT_TRUE(QFileInfo(folder.ShellPath()).isDir());
 }
@@ -58,7 +58,7 @@ TEST_F(LetterFilesTest, AnUnreadLetterIsSetAsideBeforeALetterIsWrittenInItsPlace
     EXPECT_EQ(alerts, (QStringList{"Error accessing file."}));
     EXPECT_TRUE(alertDetails.value(0).contains(folder.ShellPath()));
 
-    EXPECT_TRUE(ModuleGlobals::WriteLetterFile(folder, QStringLiteral("{\\rtf1 x}")));
+    EXPECT_TRUE(ModuleGlobals::WriteLetterFile(folder, "{\\rtf1 x}"));
     EXPECT_EQ(TextFile::ReadBytes(folder), "{\\rtf1 x}");
     EXPECT_EQ(TextFile::ReadBytes(File("Letter.rtf.bak").Child("page")), "kept");
 }

@@ -1,4 +1,4 @@
-#include "print/LetterFiles.h"
+#include "letter/LetterFiles.h"
 
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
@@ -64,10 +64,10 @@ LetterForm FormOfLetter(const QByteArray& bytes)
     return LetterForm::None;
 }
 
-bool WriteLetterFile(const FolderItem& f, const QString& rtf)
+bool WriteLetterFile(const FolderItem& f, const QByteArray& rtf)
 {
     try {
-        TextFile::WriteAll(f, rtf, TextEncoding::UTF8);
+        TextFile::WriteBytes(f, rtf);
         return true;
     } catch (const IOException& error) {
         Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);

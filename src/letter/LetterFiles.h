@@ -35,8 +35,8 @@ LetterForm FormOfLetter(const QByteArray& bytes);
 // The bytes from the first that is no byte-order mark or blank.
 QByteArrayView LetterBody(const QByteArray& bytes);
 
-// Replaces f with the RTF text; false, after "Error accessing file." was
-// shown, when it cannot be written (the old file then stays as it was).
-bool WriteLetterFile(const FolderItem& f, const QString& rtf);
+// Replaces f with the RTF; false, after "Error accessing file." was shown,
+// when it cannot be written (the old file then stays as it was).
+bool WriteLetterFile(const FolderItem& f, const QByteArray& rtf);
 
 } // namespace ModuleGlobals
