@@ -24,7 +24,7 @@
 #include "framework/styled/StyledText.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Window.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -148,7 +148,7 @@ void TypeIntoTheAmount(benchmark::State& state)
         app.Event_Open();
         Flush();
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-        Listbox& table = Records::Table();
+        const ListboxModel& table = CheckRegister::Current().Rows();
         ModuleGlobals::CurrentCheckRow = 500;
         main->DisplayCheck();
         QString amount = QStringLiteral("1234.5");

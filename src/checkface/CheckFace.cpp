@@ -36,7 +36,7 @@
 #include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterRow.h"
 
 #include <algorithm>
@@ -121,9 +121,9 @@ void CheckFace::WriteThrough(int column, const QString& text)
         return;
     const int row = ModuleGlobals::CurrentCheckRow;
     // Row 0 is the opening balance, never a check of the face.
-    if (row < 1 || row >= Records::Table().ListCount())
+    if (row < 1 || row >= CheckRegister::Current().RowCount())
         return;
-    Records::Table().SetCell(row, column, text);
+    CheckRegister::Current().Rows().SetCell(row, column, text);
 }
 
 int CheckFace::CuttingLineTop(const QString& heightKey)
@@ -475,7 +475,7 @@ void CheckFace::OfferSuggestions(MovingTextField* field, int column)
 {
     if (!SuggestionsOn())
         return;
-    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(Records::Table().Model(), column);
+    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(CheckRegister::Current().Rows(), column);
     MiniMenu1->SetBounds(field->Left(), field->Top() + field->Height() + 1, field->Width(), MiniMenu1->Height());
     MiniMenu1->AutoComplete(field->Text());
     MiniMenu1->Serve(field);
@@ -595,7 +595,7 @@ bool CheckFace::EscapeResets()
     const int row = ModuleGlobals::CurrentCheckRow;
     if (!PbClear->Visible() || !PbClear->Enabled())
         return false;
-    if (row >= 1 && row < Records::Table().ListCount()) {
+    if (row >= 1 && row < CheckRegister::Current().RowCount()) {
         // The fields write through to the register row: wiping them
         // would wipe the row, so the user confirms first.
         MessageRequest ask;

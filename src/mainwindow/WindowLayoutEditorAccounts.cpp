@@ -25,7 +25,7 @@
 #include "print/PrintCopy.h"
 #include "print/PrintQueueFile.h"
 #include "print/PrintQueueRun.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
@@ -109,9 +109,9 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     if (!registerFile.IsNull() && registerFile.Exists()) {
         LoadRecords(registerFile);
     } else {
-        Listbox& table = Records::Table();
+        ListboxModel& table = CheckRegister::Current().Rows();
         table.DeleteAllRows();
-        RegisterRow::AppendOpeningRow(table.Model(), RegisterRow::Opening::RemoveButton);
+        RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::RemoveButton);
         CurrentCheckRow = table.ListCount();
     }
     LastQueuedRow = 0;

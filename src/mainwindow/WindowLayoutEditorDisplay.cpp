@@ -14,7 +14,7 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/TextArea.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
@@ -24,7 +24,7 @@ void WindowLayoutEditor::DisplayCheck()
     auto& prefs = *ModuleGlobals::Prefs;
     if (prefs.HasKey(QStringLiteral("Personal")))
         ModuleGlobals::PersonalCheck = TextEquals(prefs.Value(QStringLiteral("Personal")), QStringLiteral("True"));
-    Listbox& table = Records::Table();
+    ListboxModel& table = CheckRegister::Current().Rows();
     const int row = ModuleGlobals::CurrentCheckRow;
     if (row < table.ListCount()) {
         CheckFace& face = FaceInUse();
@@ -46,13 +46,13 @@ void WindowLayoutEditor::DisplayCheck()
 
 bool WindowLayoutEditor::CommitCheck()
 {
-    const int rows = Records::Table().ListCount();
+    const int rows = CheckRegister::Current().RowCount();
     if (ModuleGlobals::CurrentCheckRow < rows)
         return false;
     CheckFace& face = FaceInUse();
     ModuleGlobals::AddCheckToRegister(face.RegisterFields());
     ModuleGlobals::CheckNumberUsed(face.TheCheck().NumberValue());
-    ModuleGlobals::CurrentCheckRow = Records::Table().ListCount();
+    ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
     return true;
 }
 
@@ -70,7 +70,7 @@ void WindowLayoutEditor::ReturnInMemo()
 void WindowLayoutEditor::MoveOnToNewCheck(CheckFace& face)
 {
     // The row first, so that the fields' changes write into no row.
-    ModuleGlobals::CurrentCheckRow = Records::Table().ListCount();
+    ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
     updateLblCurrentCheck();
     PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
 }
@@ -83,7 +83,7 @@ QString WindowLayoutEditor::PersonalCheckNumber() const
 
 void WindowLayoutEditor::RenumberNewCheck(bool anyNumber)
 {
-    if (ModuleGlobals::CurrentCheckRow < Records::Table().ListCount())
+    if (ModuleGlobals::CurrentCheckRow < CheckRegister::Current().RowCount())
         return;
     const qint64 next = ModuleGlobals::NextCheckNumber();
     if (anyNumber || TheCheck().NumberValue() < next)
@@ -109,7 +109,7 @@ void WindowLayoutEditor::PrepareNewCheck(CheckFace& face, const std::optional<QS
 void WindowLayoutEditor::updateLblCurrentCheck()
 {
     LblCurrentCheck->SetText(QString::number(ModuleGlobals::CurrentCheckRow) + QStringLiteral("/")
-                             + QString::number(Records::Table().ListCount() - 1));
+                             + QString::number(CheckRegister::Current().RowCount() - 1));
 }
 
 void WindowLayoutEditor::NewTitleBar(RectControl& control)

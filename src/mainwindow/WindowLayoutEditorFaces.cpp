@@ -19,7 +19,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "print/WinBlankChecks.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "windows/Manual.h"
 
 namespace {
@@ -42,7 +42,7 @@ void ShowBorders(CheckFace& face, bool on)
 void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
 {
     (void)tb;
-    const int rows = Records::Table().ListCount();
+    const int rows = CheckRegister::Current().RowCount();
     int& row = ModuleGlobals::CurrentCheckRow;
     const auto show = [this](int target) {
         ModuleGlobals::CurrentCheckRow = target;

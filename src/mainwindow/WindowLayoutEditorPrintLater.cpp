@@ -7,7 +7,7 @@
 #include "checkface/MovingTextField.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/Listbox.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 #include "app/CheckNumbers.h"
 
@@ -16,7 +16,7 @@ void WindowLayoutEditor::ToolItemPrintLaterMethod()
     CheckFace& face = FaceInUse();
     if (face.TheCheck().cents > 0) {
         bool committed = false;
-        if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
+        if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount()) {
             ModuleGlobals::AddCheckToRegister(face.RegisterFields());
             ModuleGlobals::CurrentCheckRow += 1;
             committed = true;
@@ -27,7 +27,7 @@ void WindowLayoutEditor::ToolItemPrintLaterMethod()
             AddCheckToPrintQueue();
         ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
     }
-    const int rows = Records::Table().ListCount();
+    const int rows = CheckRegister::Current().RowCount();
     if (ModuleGlobals::CurrentCheckRow >= rows - 1) {
         ModuleGlobals::CurrentCheckRow = rows;
         updateLblCurrentCheck();
@@ -44,7 +44,7 @@ void WindowLayoutEditor::AddCheckToPrintQueue()
                                                      prefs.Lookup(QStringLiteral("Account"), QString()), check));
     face.TfPayee->SetFocus();
     updateBadge();
-    if (ModuleGlobals::CurrentCheckRow >= Records::Table().ListCount()) {
+    if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount()) {
         ModuleGlobals::CheckNumberUsed(check.NumberValue());
         PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
     }

@@ -20,7 +20,7 @@
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "app/CheckNumbers.h"
 
 void WindowLayoutEditor::Printe()
@@ -60,7 +60,7 @@ void WindowLayoutEditor::Printe()
         PersonalCheck = TextEquals(Prefs->Value(QStringLiteral("Personal")), QStringLiteral("True"));
 
     if (!PrintQueue.isEmpty()) {
-        const int rows = Records::Table().ListCount();
+        const int rows = CheckRegister::Current().RowCount();
         if (CurrentCheckRow >= rows) {
             CurrentCheckRow = rows;
             updateLblCurrentCheck();
@@ -93,7 +93,7 @@ void WindowLayoutEditor::Printe()
     face.TfPayee->SetFocus();
     // A check just committed, or the last row printed again: the face moves
     // on to a new check.
-    if (CurrentCheckRow >= Records::Table().ListCount() - 1) {
+    if (CurrentCheckRow >= CheckRegister::Current().RowCount() - 1) {
         CheckNumberUsed(check.NumberValue());
         MoveOnToNewCheck(face);
     }

@@ -12,6 +12,7 @@
 #include "letter/LetterFormattedText.h"
 #include "letter/LetterStorage.h"
 #include "letter/winMain.h"
+#include "register/RegisterModule.h"
 #include "app/AccountFiles.h"
 
 #include <memory>
@@ -86,11 +87,6 @@ void CollectBackgroundOutcome(double now)
     }
 }
 
-bool BalanceWalkRunning()
-{
-    return ModuleGlobals::BalanceTimer && ModuleGlobals::BalanceTimer->Mode() != Timer::ModeOff;
-}
-
 void LookAtCheckFiles(double now)
 {
     State& s = S();
@@ -103,7 +99,7 @@ void LookAtCheckFiles(double now)
     }
     if (s.checksChangedAt == 0)
         s.checksChangedAt = now;
-    if ((changed & CheckFiles::Register) && BalanceWalkRunning() && now - s.checksChangedAt < WalkPatience)
+    if ((changed & CheckFiles::Register) && ModuleGlobals::BalanceWalkRunning() && now - s.checksChangedAt < WalkPatience)
         return;
     try {
         CheckFiles::Write(changed, false);

@@ -7,9 +7,8 @@
 #include "app/Preferences.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/io/FileGroup.h"
-#include "framework/ui/Listbox.h"
 #include "print/PrintQueueFile.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterFile.h"
 #include "app/AccountFiles.h"
 
@@ -50,14 +49,6 @@ Written& Last()
     return last;
 }
 
-ListboxModel* RegisterTable()
-{
-    // At quit the register window may be gone; it saved before it went.
-    if (!Records::Exists())
-        return nullptr;
-    return &Records::Table().Model();
-}
-
 QString PreferencesText()
 {
     return ModuleGlobals::Prefs ? KeyValueFile::Compose(*ModuleGlobals::Prefs) : QString();
@@ -71,10 +62,9 @@ int Changed()
     int parts = 0;
     if (ModuleGlobals::Prefs && last.preferences != PreferencesText())
         parts |= Preferences;
-    if (const ListboxModel* table = RegisterTable()) {
-        if (last.registerRevision != table->Revision() || last.registerAccount != ModuleGlobals::CurrentAccount())
-            parts |= Register;
-    }
+    const ListboxModel& table = CheckRegister::Current().Rows();
+    if (last.registerRevision != table.Revision() || last.registerAccount != ModuleGlobals::CurrentAccount())
+        parts |= Register;
     if (last.queue != ModuleGlobals::PrintQueue)
         parts |= Queue;
     return parts;
@@ -86,10 +76,8 @@ void TakeAsWritten(int parts)
     if (parts & Preferences)
         last.preferences = PreferencesText();
     if (parts & Register) {
-        if (const ListboxModel* table = RegisterTable()) {
-            last.registerRevision = table->Revision();
-            last.registerAccount = ModuleGlobals::CurrentAccount();
-        }
+        last.registerRevision = CheckRegister::Current().Rows().Revision();
+        last.registerAccount = ModuleGlobals::CurrentAccount();
     }
     if (parts & Queue)
         last.queue = ModuleGlobals::PrintQueue;
@@ -107,8 +95,7 @@ void Write(int parts, bool wait)
     const FolderItem folder = ModuleGlobals::DataFolder();
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
-    ListboxModel* table = RegisterTable();
-    if (!table || registerFile.IsNull())
+    if (registerFile.IsNull())
         parts &= ~Register;
     if (queueFile.IsNull())
         parts &= ~Queue;
@@ -126,7 +113,7 @@ void Write(int parts, bool wait)
                 changes.push_back({ModuleGlobals::PreferencesFile().Name(), std::move(*contents)});
         }
         if (parts & Register) {
-            registerContents = RegisterFile::Contents(*table);
+            registerContents = RegisterFile::Contents(CheckRegister::Current().Rows());
             registerIndex = changes.size();
             changes.push_back({registerFile.Name(), std::nullopt});
         }

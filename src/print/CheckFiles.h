@@ -35,8 +35,7 @@ void Forget();
 // Writes, as one group, the parts named and every changed part, on the
 // background writer. With wait, returns once the group is on the disk, and
 // raises IOException when it could not be written (the caller says so, and
-// calls Forget when it goes on). A register window that
-// is gone (at quit, after it saved) leaves the register out.
+// calls Forget when it goes on).
 void Write(int parts, bool wait);
 
 // Runs a save of the quit (the register window's, the application's):

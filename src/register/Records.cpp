@@ -14,6 +14,7 @@
 #include "framework/ui/Listbox.h"
 #include "framework/ui/PushButton.h"
 #include "register/AmountText.h"
+#include "register/CheckRegister.h"
 #include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
@@ -56,10 +57,12 @@ Records::Records()
     Layout();
     CreateControls();
     AddMenuHandlers();
+    CheckRegister::Current().FinishEditing = [this] { StoreOpenEdit(); };
 }
 
 Records::~Records()
 {
+    CheckRegister::Current().FinishEditing = nullptr;
     if (SingleInstance() == this)
         SingleInstance() = nullptr;
 }
@@ -73,14 +76,6 @@ Records* Records::Instance()
         instance->EnsureOpen();
     }
     return instance;
-}
-
-Listbox& Records::Table()
-{
-    Records* records = Instance();
-    if (!records)
-        throw NilObjectException(QStringLiteral("The register window is gone"));
-    return *records->Record;
 }
 
 bool Records::Exists()
@@ -104,6 +99,7 @@ void Records::Layout()
 void Records::CreateControls()
 {
     Record = new Listbox(this, QStringLiteral("Record"));
+    Record->ShowModel(CheckRegister::Current().Rows());
     Record->SetBounds(20, 40, 896, 338);
     Record->SetTextFont(QStringLiteral("System"));
     Record->SetTextSize(TableTextSize);
@@ -371,10 +367,14 @@ void Records::ReturnFromDatePicker(int row, int column)
 
 void Records::CommitEdit()
 {
+    CheckRegister::Current().Settled();
+}
+
+void Records::StoreOpenEdit()
+{
     MiniMenu1->SetVisible(false);
     if (Record->IsEditing())
         Record->EndEditing();
-    ModuleGlobals::FinishBalanceWalk();
 }
 
 void Records::WalkBalancesFrom(int row)

@@ -1,12 +1,12 @@
 #pragma once
-// The register window: the current account's register as the table
-// `Record`, with the heading canvas, the insert and remove buttons, the
+// The register window: the current account's register (CheckRegister)
+// shown in the table `Record`, with the heading canvas, the insert and remove buttons, the
 // suggestion list for payees and memos, the date picker's hot spot at the
 // right end of every date cell, and the register's print commands.
 //
-// One instance lives for the life of the process (Instance()); a close
-// request hides it until the application quits, and only then does the
-// table close and save the register.
+// One instance lives from its first showing to the end of the process
+// (Instance()); a close request hides it until the application quits, and
+// only then does the table close and save the register.
 #include "framework/ui/Window.h"
 
 class BevelButton;
@@ -30,9 +30,6 @@ public:
     // The window's single instance, created hidden on first use; nullptr
     // once the application is quitting and the window is gone.
     static Records* Instance();
-    // The register's table, through Instance(); NilObjectException once
-    // the program is quitting and the window is gone.
-    static Listbox& Table();
     // Whether the single instance exists now.
     static bool Exists();
 
@@ -102,7 +99,6 @@ public:
     // Window events.
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
-    void Event_Close() override;
     void Event_Resizing() override;
     void Event_Resized() override;
     void Event_Paint(Graphics& g) override;
@@ -124,13 +120,14 @@ private:
     void StoreGeometry();
     void ApplyGeometry();
     void RemoveRowAndSelectNext(int row);
+    // The edit open in a cell is stored as Return stores it.
+    void StoreOpenEdit();
     // Tab moves the editing on as it is pressed (keys typed right after it
     // land in the next cell); a Tab held down moves it once.
     void MoveOnAfterTab(int row, int column);
     // Restarts the running balance from a row (never below row 1).
     void WalkBalancesFrom(int row);
 
-    int balanceHandler = 0;
     // The comma in an amount is refused with a warning once per run.
     bool commaWarned = false;
 };

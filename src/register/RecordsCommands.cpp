@@ -94,10 +94,6 @@ void Records::Event_Open()
 {
     Springlay1->Init(this, 936, 432);
     ApplyGeometry();
-    if (!ModuleGlobals::BalanceTimer)
-        ModuleGlobals::BalanceTimer = std::make_shared<Timer>();
-    ModuleGlobals::BalanceTimer->SetPeriod(5);
-    balanceHandler = ModuleGlobals::BalanceTimer->AddActionHandler(ModuleGlobals::BalanceTimerAction);
 }
 
 bool Records::Event_CancelClose(bool)
@@ -113,14 +109,6 @@ bool Records::Event_CancelClose(bool)
     if (Visible())
         Hide();
     return true;
-}
-
-void Records::Event_Close()
-{
-    if (ModuleGlobals::BalanceTimer) {
-        ModuleGlobals::BalanceTimer->RemoveActionHandler(balanceHandler);
-        ModuleGlobals::BalanceTimer->SetMode(Timer::ModeOff);
-    }
 }
 
 void Records::Event_Resizing()

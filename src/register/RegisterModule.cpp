@@ -5,8 +5,7 @@
 #include "app/ModuleGlobals.h"
 #include "framework/io/TextFile.h"
 #include "framework/core/Timer.h"
-#include "framework/ui/Listbox.h"
-#include "register/Records.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterBackup.h"
 #include "register/RegisterFile.h"
 #include "register/RunningBalance.h"
@@ -15,46 +14,46 @@ namespace ModuleGlobals {
 
 namespace {
 
-Listbox* Table()
+ListboxModel& Table()
 {
-    Records* records = Records::Instance();
-    if (!records)
-        return nullptr;
-    records->CommitEdit();
-    return records->Record;
+    return CheckRegister::Current().Settled();
+}
+
+Timer& TheBalanceTimer()
+{
+    if (!BalanceTimer) {
+        BalanceTimer = std::make_shared<Timer>();
+        BalanceTimer->SetPeriod(5);
+        BalanceTimer->AddActionHandler(BalanceTimerAction);
+    }
+    return *BalanceTimer;
 }
 
 } // namespace
 
 void SaveRecords(const FolderItem& file)
 {
-    if (Listbox* table = Table())
-        RegisterFile::Save(table->Model(), file);
+    RegisterFile::Save(Table(), file);
 }
 
 void LoadRecords(const FolderItem& file)
 {
-    if (Listbox* table = Table())
-        RegisterFile::Load(table->Model(), file);
+    RegisterFile::Load(Table(), file);
 }
 
 void BackupRecordsCSV(const FolderItem& file)
 {
-    if (Listbox* table = Table())
-        RegisterBackup::Write(table->Model(), file);
+    RegisterBackup::Write(Table(), file);
 }
 
 void LoadRecordsCSV(const FolderItem& file)
 {
-    if (Listbox* table = Table())
-        RegisterBackup::Read(table->Model(), file);
+    RegisterBackup::Read(Table(), file);
 }
 
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
 {
-    Listbox* table = Table();
-    if (!table)
-        return false;
+    ListboxModel& table = Table();
     const auto refuse = [] {
         Alerts::Show(Alerts::ErrorAccessingFile);
         return false;
@@ -71,30 +70,27 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
         return refuse();
     // The way back, written before anything changes.
     const FolderItem kept = DataFolder().Child(CurrentAccount() + QStringLiteral(".csv.bak"));
-    if (!Alerts::SaveOrShowError([&] { RegisterFile::Save(table->Model(), kept); }))
+    if (!Alerts::SaveOrShowError([&] { RegisterFile::Save(table, kept); }))
         return false;
     ReplaceRecordsOnLoad = true;
     if (form == RecordsForm::RegisterFile)
-        RegisterFile::LoadText(table->Model(), text);
+        RegisterFile::LoadText(table, text);
     else
-        RegisterBackup::ReadText(table->Model(), text);
+        RegisterBackup::ReadText(table, text);
     return true;
 }
 
 void AddCheckToRegister(const RegisterRow::CheckFields& check)
 {
-    Listbox* table = Table();
-    if (!table)
-        return;
-    RegisterRow::AppendCheck(table->Model(), check);
-    StartBalanceWalk(table->ListCount() - 1);
+    ListboxModel& table = Table();
+    RegisterRow::AppendCheck(table, check);
+    StartBalanceWalk(table.ListCount() - 1);
 }
 
 void BalanceTimerAction(Timer& sender)
 {
-    Listbox* table = Records::Exists() ? Records::Instance()->Record : nullptr;
     const int row = BalanceFromRow;
-    if (!table || !RunningBalance::ComputeRow(table->Model(), row))
+    if (!RunningBalance::ComputeRow(CheckRegister::Current().Rows(), row))
         sender.SetMode(Timer::ModeOff);
     BalanceFromRow = row + 1;
 }
@@ -102,23 +98,26 @@ void BalanceTimerAction(Timer& sender)
 void RequestBalanceWalk(int row)
 {
     BalanceFromRow = row;
-    Listbox* table = Records::Exists() ? Records::Instance()->Record : nullptr;
-    if (BalanceTimer && table && row < table->ListCount() - 1)
-        BalanceTimer->SetMode(Timer::ModeMultiple);
+    if (row < CheckRegister::Current().RowCount() - 1)
+        TheBalanceTimer().SetMode(Timer::ModeMultiple);
 }
 
 void StartBalanceWalk(int row)
 {
     BalanceFromRow = row;
-    if (BalanceTimer)
-        BalanceTimer->SetMode(Timer::ModeMultiple);
+    TheBalanceTimer().SetMode(Timer::ModeMultiple);
+}
+
+bool BalanceWalkRunning()
+{
+    return BalanceTimer && BalanceTimer->Mode() != Timer::ModeOff;
 }
 
 void FinishBalanceWalk()
 {
-    if (!BalanceTimer || BalanceTimer->Mode() == Timer::ModeOff || !Records::Exists())
+    if (!BalanceWalkRunning())
         return;
-    RunningBalance::ComputeFrom(Records::Instance()->Record->Model(), BalanceFromRow);
+    RunningBalance::ComputeFrom(CheckRegister::Current().Rows(), BalanceFromRow);
     BalanceTimer->SetMode(Timer::ModeOff);
 }
 

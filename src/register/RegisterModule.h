@@ -1,7 +1,7 @@
 #pragma once
-// The register's module functions: they reach the table of the register
-// window's single instance (creating the window, hidden, when needed), with
-// an edit still open in a cell committed first.
+// The register's module functions: they work on the current account's
+// register (CheckRegister), with an edit still open in a cell of the
+// register window committed first.
 #include "framework/io/FolderItem.h"
 #include "register/RegisterRow.h"
 
@@ -34,8 +34,10 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form);
 // its balance up to date.
 void AddCheckToRegister(const RegisterRow::CheckFields& check);
 
-// The running balance's timer: one row per 5 ms tick from BalanceFromRow.
+// The running balance's timer (BalanceTimer, made by the first walk): one
+// row per 5 ms tick from BalanceFromRow.
 void BalanceTimerAction(Timer& sender);
+bool BalanceWalkRunning();
 // A walk from the row while the user edits an amount: only when the row
 // is above the last one (the last row's balance follows from painting).
 void RequestBalanceWalk(int row);

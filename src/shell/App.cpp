@@ -6,7 +6,6 @@
 #include "app/DataFolder.h"
 #include "app/MenuBars.h"
 #include "app/ModuleGlobals.h"
-#include "app/PreferredText.h"
 #include "checkface/ElementHelpers.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
@@ -23,8 +22,10 @@
 #include "print/CheckFiles.h"
 #include "print/PrintCopy.h"
 #include "print/PrintQueueFile.h"
+#include "register/CheckRegister.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
+#include "register/RegisterRow.h"
 #include "shell/AppSettings.h"
 #include "shell/ServiceWiring.h"
 #include "windows/Manual.h"
@@ -102,15 +103,14 @@ void App::Event_Open()
     // Defaults, "Vire.csv" over them, and the globals taken from them.
     AppSettings::LoadAtStart();
 
-    // Reading the register creates the register window, hidden.
+    // The register window is made now, hidden, and lives until the quit,
+    // when it closes and saves the register.
+    Records::Instance();
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull()) {
         LoadRecords(registerFile);
-    } else if (Records* records = Records::Instance()) {
-        QStringList opening(13);
-        opening[0] = TodayShortDate();
-        opening[3] = QStringLiteral("Beginning Balance");
-        records->Record->AddRow(opening);
+    } else {
+        RegisterRow::AppendOpeningRow(CheckRegister::Current().Rows(), RegisterRow::Opening::StartUp);
     }
 
     const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));

@@ -3,7 +3,7 @@
 // the register as it was is kept as "<account>.csv.bak" before the table
 // changes. Both windows' commands (the register file and the
 // comma-separated backup) go through the same function.
-#include "RecordsTestSupport.h"
+#include "RegisterTestSupport.h"
 
 #include "app/DataFolder.h"
 #include "framework/io/TextFile.h"
@@ -29,12 +29,12 @@ const QString ThreeRowsFile = "03/01/17\t\t\tBeginning balance\t0\t0.00\t+1000.0
                               "03/02/17\t101\tACME\tRent\t0\t-250.00\t+750.00\t\n"
                               "03/03/17\t102\tBank\tFees\t0\t-5.00\t+745.00\t\n";
 
-class LoadRecordsTest : public RecordsTest
+class LoadRecordsTest : public CheckRegisterTest
 {
 protected:
     void SetUp() override
     {
-        RecordsTest::SetUp();
+        CheckRegisterTest::SetUp();
         Fill(ThreeRows);
         ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
         QFile::remove(Kept().ShellPath());
@@ -51,10 +51,10 @@ protected:
 
     QString Rows() const
     {
-        QStringList rows;
-        for (int r = 0; r < table->ListCount(); ++r)
-            rows << RegisterFile::RowLine(table->Model(), r);
-        return rows.join('\n');
+        QStringList lines;
+        for (int r = 0; r < rows.ListCount(); ++r)
+            lines << RegisterFile::RowLine(rows, r);
+        return lines.join('\n');
     }
 
     QTemporaryDir dir;

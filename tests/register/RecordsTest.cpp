@@ -32,8 +32,7 @@ TEST_F(RecordsTest, TheWindowOpensWithItsTableSetUp)
         EXPECT_NEAR(table->Column(column).WidthActual, percent[column] * inside / 100, 1) << column;
     EXPECT_EQ(table->Column(CellComments).WidthActual, 0);
     EXPECT_EQ(Records::Instance(), records);
-    ASSERT_TRUE(ModuleGlobals::BalanceTimer);
-    EXPECT_EQ(ModuleGlobals::BalanceTimer->Period(), 5);
+    EXPECT_EQ(&table->Model(), &CheckRegister::Current().Rows()) << "the table shows the register";
 }
 
 TEST_F(RecordsTest, AmountCellsAreFormattedWhenTheirEditingEnds)
@@ -208,7 +207,7 @@ TEST_F(RecordsTest, TheWalkBringsEveryBalanceUpToDateAfterAnAmountIsCommitted)
     EXPECT_EQ(table->Cell(1, CellBalance), "+49.00");
 }
 
-TEST_F(RecordsTest, PaintingShowsCurrentBalancesAndTheWalkFollowsAnAddedCheck)
+TEST_F(RecordsTest, PaintingShowsCurrentBalances)
 {
     Fill(FiveRows);
     Viewport()->grab();
@@ -216,12 +215,6 @@ TEST_F(RecordsTest, PaintingShowsCurrentBalancesAndTheWalkFollowsAnAddedCheck)
     EXPECT_EQ(table->Cell(1, CellBalance), "+750.00");
     EXPECT_EQ(table->Cell(2, CellBalance), "850.00"); // a deposit painted: no sign
     EXPECT_EQ(table->Cell(4, CellBalance), "+844.00");
-
-    ModuleGlobals::AddCheckToRegister({"03/06/2017", "105", "Smith, John", "Rent", "1,000.00", ""});
-    ASSERT_EQ(table->ListCount(), 6);
-    EXPECT_EQ(table->Cell(5, CellAmount), "-1,000.00");
-    ASSERT_TRUE(WaitForWalk());
-    EXPECT_EQ(table->Cell(5, CellBalance), "-156.00");
 }
 
 TEST_F(RecordsTest, SuggestionsAppearAfterAPauseInTheTyping)

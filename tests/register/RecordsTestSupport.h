@@ -12,8 +12,10 @@
 #include "framework/core/Date.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/Listbox.h"
+#include "register/CheckRegister.h"
 #include "register/MiniMenu.h"
 #include "register/Records.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "register/RegisterServices.h"
 
@@ -66,6 +68,7 @@ protected:
         RegisterServices::PrintQueueChanged = [this] { ++queueChanges; };
         dialogs = std::make_shared<ScriptedDialogs>();
         DialogService::Install(dialogs);
+        CheckRegister::Current().Rows().DeleteAllRows();
         records = Records::Instance();
         ASSERT_NE(records, nullptr);
         table = records->Record;
@@ -130,7 +133,7 @@ protected:
     // sanitizer build stretches its 5 ms ticks, so no fixed pause is enough.
     static bool WaitForWalk()
     {
-        return QTest::qWaitFor([] { return ModuleGlobals::BalanceTimer->Mode() == Timer::ModeOff; }, 20000);
+        return QTest::qWaitFor([] { return !ModuleGlobals::BalanceWalkRunning(); }, 20000);
     }
 
     Records* records = nullptr;

@@ -1,16 +1,20 @@
 #pragma once
 // A register table of eight columns, a temporary folder for register files,
-// a fixed clock and captured alerts.
+// a fixed clock and captured alerts; and the current account's register as
+// the program holds it without any window.
 #include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
 #include "framework/core/Date.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/ListboxModel.h"
+#include "register/CheckRegister.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class RegisterTest : public ::testing::Test
@@ -60,4 +64,42 @@ protected:
     QTemporaryDir folder;
     QStringList alerts;
     QStringList alertDetails;
+};
+
+// The current account's register ("Checking"), emptied: what the register's
+// module functions work on, with no register window made.
+class CheckRegisterTest : public RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        ModuleGlobals::Prefs = std::make_shared<Dictionary>();
+        ModuleGlobals::Prefs->Value("CurrentAccount", "Checking");
+        ModuleGlobals::LastQueuedRow = 0;
+        rows.DeleteAllRows();
+    }
+    void TearDown() override
+    {
+        ModuleGlobals::BalanceTimer.reset();
+        ModuleGlobals::Prefs.reset();
+        RegisterTest::TearDown();
+    }
+
+    // Rows given as TAB-joined cells, as the register holds them; the
+    // face then stands on a new check after them.
+    void Fill(const QStringList& lines)
+    {
+        rows.DeleteAllRows();
+        for (const QString& line : lines)
+            rows.AddRow(line.split(QLatin1Char('\t')));
+        ModuleGlobals::CurrentCheckRow = rows.ListCount();
+    }
+    // Waits until a balance walk has run to its end.
+    static bool WaitForWalk()
+    {
+        return QTest::qWaitFor([] { return !ModuleGlobals::BalanceWalkRunning(); }, 20000);
+    }
+
+    ListboxModel& rows = CheckRegister::Current().Rows();
 };

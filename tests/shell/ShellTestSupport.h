@@ -13,6 +13,7 @@
 #include "framework/print/PdfPrintBackend.h"
 #include "framework/print/PrintBackend.h"
 #include "framework/ui/Window.h"
+#include "register/CheckRegister.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,8 @@ protected:
         auto backend = std::make_unique<PdfPrintBackend>(pdf, 300);
         printBackend = backend.get();
         previousBackend = PrintBackend::Install(std::move(backend));
+        // The register of an earlier test's program is gone with it.
+        CheckRegister::Current().Rows().DeleteAllRows();
         app = std::make_unique<App>();
         app->MajorVersion = 3;
         app->MinorVersion = 1;

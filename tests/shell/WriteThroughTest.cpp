@@ -12,6 +12,7 @@
 #include "framework/io/FileGroup.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/winMain.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "app/CheckNumbers.h"
 #include "../framework/io/FullDisk.h"
@@ -119,7 +120,7 @@ TEST_P(WriteThroughCutTest, ACutAtAnyStepLeavesTheCheckInAllThreeFilesOrInNone)
     CheckFiles::SetInterruption([&steps, cut] { return ++steps < cut; });
     CommitWithReturn("Oak Hall");
     // The new row's balance is walked first: the register is written once it is done.
-    ASSERT_TRUE(QTest::qWaitFor([] { return ModuleGlobals::BalanceTimer->Mode() == Timer::ModeOff; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ModuleGlobals::BalanceWalkRunning(); }));
     {
         std::optional<FullDisk> full;
         if (cut == 0)

@@ -16,12 +16,30 @@ Listbox::Listbox(::Window* host, const QString& name, int index)
     : RectControl(host, name, index, new ListboxWidget(*this))
 {
     AddEventSource(view()->viewport(), MouseEvents);
-    model.Changed = [this](ListboxModel::Change change, int row, int column) { ModelChanged(change, row, column); };
+    WatchModel();
 }
 
 Listbox::~Listbox()
 {
-    model.Changed = nullptr;
+    model->Unwatch(watching);
+}
+
+void Listbox::WatchModel()
+{
+    watching = model->Watch([this](ListboxModel::Change change, int row, int column) { ModelChanged(change, row, column); });
+}
+
+void Listbox::ShowModel(ListboxModel& rows)
+{
+    if (&rows == model)
+        return;
+    view()->EndEdit(false);
+    model->Unwatch(watching);
+    model = &rows;
+    WatchModel();
+    lastSelection = -1;
+    view()->RowsChanged();
+    view()->UpdateScrollBars();
 }
 
 ListboxWidget* Listbox::view() const
@@ -42,8 +60,10 @@ void Listbox::ModelChanged(ListboxModel::Change change, int row, int column)
     case ListboxModel::Change::Cell:
         view()->CellChanged(row, column);
         return;
+    case ListboxModel::Change::RowInserted:
+    case ListboxModel::Change::RowRemoved:
     case ListboxModel::Change::Rows:
-        if (view()->Editing() && view()->EditRow() >= model.ListCount())
+        if (view()->Editing() && view()->EditRow() >= model->ListCount())
             view()->EndEdit(false);
         view()->RowsChanged();
         break;
@@ -55,7 +75,7 @@ void Listbox::ModelChanged(ListboxModel::Change change, int row, int column)
         view()->viewport()->update();
         break;
     }
-    const int selection = model.ListIndex();
+    const int selection = model->ListIndex();
     if (selection != lastSelection) {
         lastSelection = selection;
         Dispatch([this] { Event_Change(); });
@@ -66,13 +86,13 @@ void Listbox::RemoveRow(int row)
 {
     if (view()->Editing() && view()->EditRow() == row)
         view()->EndEdit(false);
-    model.RemoveRow(row);
+    model->RemoveRow(row);
 }
 
 void Listbox::DeleteAllRows()
 {
     view()->EndEdit(false);
-    model.DeleteAllRows();
+    model->DeleteAllRows();
 }
 
 void Listbox::SetColumnWidths(const QString& value)

@@ -3,7 +3,8 @@
 // only the rows in view, so that long lists stay smooth.
 //
 // The rows live in a ListboxModel (Model()); the list's own Cell, AddRow ...
-// forward to it. Painting asks the program first: CellBackgroundPaint for
+// forward to it. The model is the list's own, or one kept elsewhere that
+// the list shows (ShowModel): rows that outlive the window. Painting asks the program first: CellBackgroundPaint for
 // every visible row position (also the empty ones below the last row;
 // True skips the default background and selection highlight), then
 // CellTextPaint for each cell of an existing row (True skips the default
@@ -52,42 +53,45 @@ public:
     ~Listbox() override;
     QString typeName() const override { return QStringLiteral("Listbox"); }
 
-    ListboxModel& Model() { return model; }
-    const ListboxModel& Model() const { return model; }
+    ListboxModel& Model() { return *model; }
+    const ListboxModel& Model() const { return *model; }
+    // The list shows these rows from now on, in place of its own; they
+    // must outlive the list (or another call).
+    void ShowModel(ListboxModel& rows);
 
     // Rows and cells (see ListboxModel).
-    int ColumnCount() const { return model.ColumnCount(); }
-    void SetColumnCount(int value) { model.SetColumnCount(value); }
-    int ListCount() const { return model.ListCount(); }
-    int LastIndex() const { return model.LastIndex(); }
-    QString Cell(int row, int column) const { return model.Cell(row, column); }
-    void SetCell(int row, int column, const QString& text) { model.SetCell(row, column, text); }
-    bool CellCheck(int row, int column) const { return model.CellCheck(row, column); }
-    void SetCellCheck(int row, int column, bool value) { model.SetCellCheck(row, column, value); }
-    CheckedStates CellState(int row, int column) const { return model.CellState(row, column); }
-    void SetCellState(int row, int column, CheckedStates value) { model.SetCellState(row, column, value); }
-    int CellType(int row, int column) const { return model.CellType(row, column); }
-    void SetCellType(int row, int column, int type) { model.SetCellType(row, column, type); }
-    int ColumnType(int column) const { return model.ColumnType(column); }
-    void SetColumnType(int column, int type) { model.SetColumnType(column, type); }
-    Alignments ColumnAlignment(int column) const { return model.ColumnAlignment(column); }
-    void SetColumnAlignment(int column, Alignments value) { model.SetColumnAlignment(column, value); }
-    int ColumnAlignmentOffset(int column) const { return model.ColumnAlignmentOffset(column); }
-    void SetColumnAlignmentOffset(int column, int value) { model.SetColumnAlignmentOffset(column, value); }
-    QVariant RowTag(int row) const { return model.RowTag(row); }
-    void SetRowTag(int row, const QVariant& tag) { model.SetRowTag(row, tag); }
-    void AddRow(const QString& text = QString()) { model.AddRow(text); }
-    void AddRow(const QStringList& cells) { model.AddRow(cells); }
-    void InsertRow(int row, const QString& text = QString()) { model.InsertRow(row, text); }
+    int ColumnCount() const { return model->ColumnCount(); }
+    void SetColumnCount(int value) { model->SetColumnCount(value); }
+    int ListCount() const { return model->ListCount(); }
+    int LastIndex() const { return model->LastIndex(); }
+    QString Cell(int row, int column) const { return model->Cell(row, column); }
+    void SetCell(int row, int column, const QString& text) { model->SetCell(row, column, text); }
+    bool CellCheck(int row, int column) const { return model->CellCheck(row, column); }
+    void SetCellCheck(int row, int column, bool value) { model->SetCellCheck(row, column, value); }
+    CheckedStates CellState(int row, int column) const { return model->CellState(row, column); }
+    void SetCellState(int row, int column, CheckedStates value) { model->SetCellState(row, column, value); }
+    int CellType(int row, int column) const { return model->CellType(row, column); }
+    void SetCellType(int row, int column, int type) { model->SetCellType(row, column, type); }
+    int ColumnType(int column) const { return model->ColumnType(column); }
+    void SetColumnType(int column, int type) { model->SetColumnType(column, type); }
+    Alignments ColumnAlignment(int column) const { return model->ColumnAlignment(column); }
+    void SetColumnAlignment(int column, Alignments value) { model->SetColumnAlignment(column, value); }
+    int ColumnAlignmentOffset(int column) const { return model->ColumnAlignmentOffset(column); }
+    void SetColumnAlignmentOffset(int column, int value) { model->SetColumnAlignmentOffset(column, value); }
+    QVariant RowTag(int row) const { return model->RowTag(row); }
+    void SetRowTag(int row, const QVariant& tag) { model->SetRowTag(row, tag); }
+    void AddRow(const QString& text = QString()) { model->AddRow(text); }
+    void AddRow(const QStringList& cells) { model->AddRow(cells); }
+    void InsertRow(int row, const QString& text = QString()) { model->InsertRow(row, text); }
     void RemoveRow(int row);
     void DeleteAllRows();
-    int ListIndex() const { return model.ListIndex(); }
-    void SetListIndex(int row) { model.SetListIndex(row); }
-    bool Selected(int row) const { return model.Selected(row); }
-    void SetSelected(int row, bool value) { model.SetSelected(row, value); }
-    int SortedColumn() const { return model.SortedColumn(); }
-    void SetSortedColumn(int column) { model.SetSortedColumn(column); }
-    void Sort() { model.Sort(); }
+    int ListIndex() const { return model->ListIndex(); }
+    void SetListIndex(int row) { model->SetListIndex(row); }
+    bool Selected(int row) const { return model->Selected(row); }
+    void SetSelected(int row, bool value) { model->SetSelected(row, value); }
+    int SortedColumn() const { return model->SortedColumn(); }
+    void SetSortedColumn(int column) { model->SetSortedColumn(column); }
+    void Sort() { model->Sort(); }
 
     // Columns: the width list and the widths it gives at the list's size.
     QString ColumnWidths() const { return columnWidths; }
@@ -186,9 +190,12 @@ private:
     friend class ListboxWidget;
     ListboxWidget* view() const;
     void ApplyScrollBarPolicies();
+    void WatchModel();
     void ModelChanged(ListboxModel::Change change, int row, int column);
 
-    ListboxModel model;
+    ListboxModel ownModel;
+    ListboxModel* model = &ownModel;
+    int watching = 0;
     QString columnWidths;
     std::vector<QString> headings;
     bool hasHeading = false;

@@ -53,12 +53,24 @@ void ListboxModel::CheckCell(int row, int column) const
     CheckColumn(column);
 }
 
+int ListboxModel::Watch(Observer observer)
+{
+    observers.emplace_back(++lastToken, std::move(observer));
+    return lastToken;
+}
+
+void ListboxModel::Unwatch(int token)
+{
+    std::erase_if(observers, [token](const auto& observer) { return observer.first == token; });
+}
+
 void ListboxModel::Notify(Change change, int row, int column)
 {
-    if (change == Change::Cell || change == Change::Rows)
+    if (change != Change::Selection && change != Change::Columns)
         ++revision;
-    if (Changed)
-        Changed(change, row, column);
+    // By index: an observer may begin or stop watching as it is told.
+    for (size_t i = 0; i < observers.size(); ++i)
+        observers[i].second(change, row, column);
 }
 
 QString ListboxModel::Cell(int row, int column) const
@@ -207,7 +219,7 @@ void ListboxModel::AddRow(const QString& text)
     row.cells[0] = text;
     rows.push_back(std::move(row));
     lastIndex = ListCount() - 1;
-    Notify(Change::Rows);
+    Notify(Change::RowInserted, lastIndex);
 }
 
 void ListboxModel::AddRow(const QStringList& cells)
@@ -218,7 +230,7 @@ void ListboxModel::AddRow(const QStringList& cells)
         row.cells[c] = cells[c];
     rows.push_back(std::move(row));
     lastIndex = ListCount() - 1;
-    Notify(Change::Rows);
+    Notify(Change::RowInserted, lastIndex);
 }
 
 void ListboxModel::InsertRow(int row, const QString& text)
@@ -230,7 +242,7 @@ void ListboxModel::InsertRow(int row, const QString& text)
     made.cells[0] = text;
     rows.insert(rows.begin() + row, std::move(made));
     lastIndex = row;
-    Notify(Change::Rows);
+    Notify(Change::RowInserted, row);
 }
 
 void ListboxModel::RemoveRow(int row)
@@ -242,7 +254,7 @@ void ListboxModel::RemoveRow(int row)
     if (row < lastIndex)
         --lastIndex;
     lastIndex = std::min(lastIndex, ListCount() - 1);
-    Notify(Change::Rows);
+    Notify(Change::RowRemoved, row);
 }
 
 void ListboxModel::DeleteAllRows()

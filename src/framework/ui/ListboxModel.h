@@ -9,13 +9,15 @@
 // apart from its text. LastIndex is the row most recently added or inserted,
 // not the last row.
 //
-// Every change that alters what the list shows is reported to the observer;
-// writing a cell's own text back into it is no change.
+// Every change that alters what the list shows is reported to each of its
+// observers (the list that shows it, and whoever else keeps track of its
+// rows); writing a cell's own text back into it is no change.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class ListboxModel
@@ -34,10 +36,15 @@ public:
     enum CheckedStates { Unchecked = 0, Checked = 1, Indeterminate = 2 };
     enum SortDirections { SortDescending = -1, SortNone = 0, SortAscending = 1 };
 
-    // What changed: one cell (row, column), the rows as a whole, the
+    // What changed: one cell (row, column), one row inserted at (row) or
+    // removed from (row), the rows as a whole (all removed, sorted), the
     // selection, or the column settings.
-    enum class Change { Cell, Rows, Selection, Columns };
-    std::function<void(Change, int row, int column)> Changed;
+    enum class Change { Cell, RowInserted, RowRemoved, Rows, Selection, Columns };
+    using Observer = std::function<void(Change, int row, int column)>;
+    // Observers are told of each change in the order they began to watch;
+    // Watch gives the token that Unwatch takes back.
+    int Watch(Observer observer);
+    void Unwatch(int token);
 
     explicit ListboxModel(int columnCount = 1);
 
@@ -121,6 +128,8 @@ private:
     void Notify(Change change, int row = -1, int column = -1);
 
     int columnCount;
+    std::vector<std::pair<int, Observer>> observers;
+    int lastToken = 0;
     std::vector<Row> rows;
     std::vector<ColumnSettings> columns;
     int lastIndex = -1;

@@ -75,13 +75,37 @@ TEST(ListboxModel, WritingACellsOwnTextIsNoChange)
     ListboxModel list(2);
     list.AddRow(QStringList{"a", "b"});
     int changes = 0;
-    list.Changed = [&](ListboxModel::Change, int, int) { ++changes; };
+    list.Watch([&](ListboxModel::Change, int, int) { ++changes; });
     list.SetCell(0, 1, QStringLiteral("b"));
     list.SetCell(0, -1, QStringLiteral("a\tb"));
     list.SetCellCheck(0, 0, false);
     EXPECT_EQ(changes, 0);
     list.SetCell(0, 1, QStringLiteral("c"));
     EXPECT_EQ(changes, 1);
+}
+
+TEST(ListboxModel, EveryObserverIsToldWhichRowCameOrWent)
+{
+    ListboxModel list(2);
+    QStringList first;
+    QStringList second;
+    const auto log = [](QStringList& into) {
+        return [&into](ListboxModel::Change change, int row, int) {
+            const char* kinds[] = {"cell", "inserted", "removed", "rows", "selection", "columns"};
+            into << QStringLiteral("%1 %2").arg(QLatin1String(kinds[int(change)])).arg(row);
+        };
+    };
+    const int one = list.Watch(log(first));
+    list.Watch(log(second));
+    list.AddRow(QStringLiteral("a"));
+    list.AddRow(QStringList{"b", "c"});
+    list.InsertRow(1, QStringLiteral("between"));
+    list.RemoveRow(0);
+    list.Unwatch(one);
+    list.SetCell(0, 1, QStringLiteral("x"));
+    list.DeleteAllRows();
+    EXPECT_EQ(first, (QStringList{"inserted 0", "inserted 1", "inserted 1", "removed 0"}));
+    EXPECT_EQ(second, (QStringList{"inserted 0", "inserted 1", "inserted 1", "removed 0", "cell 0", "rows -1"}));
 }
 
 TEST(ListboxModel, SelectionAndSort)
@@ -275,6 +299,42 @@ TEST_F(ListboxTest, HitTestingAndScrolling)
     list->DeleteAllRows();
     list->AddRow(QStringLiteral("one"));
     EXPECT_EQ(list->RowFromXY(5, 25), -1); // below the last row
+}
+
+TEST_F(ListboxTest, AListShowsRowsKeptElsewhereWhichOutliveIt)
+{
+    ListboxModel kept(3);
+    kept.AddRow(QStringList{"kept", "b", "c"});
+    kept.SetColumnType(1, ListboxModel::TypeEditableTextField);
+    list->AddRow(QStringLiteral("own"));
+    std::set<QString> painted;
+    list->OnCellTextPaint = [&](Graphics&, int row, int column, int, int) {
+        painted.insert(list->Cell(row, column));
+        return false;
+    };
+    list->ShowModel(kept);
+    ShowAndSettle();
+    EXPECT_EQ(list->ListCount(), 1);
+    EXPECT_TRUE(painted.count("kept"));
+    EXPECT_FALSE(painted.count("own"));
+
+    // An edit in the list is stored in the rows kept elsewhere, and rows
+    // added there show in the list.
+    list->EditCell(0, 1);
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClicks(Editor(), QStringLiteral("typed"));
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    EXPECT_EQ(kept.Cell(0, 1), "typed");
+    kept.AddRow(QStringLiteral("added"));
+    painted.clear();
+    Paint();
+    EXPECT_TRUE(painted.count("added"));
+
+    // The rows go on once the list is gone.
+    window->CloseNow();
+    Flush();
+    kept.AddRow(QStringLiteral("after"));
+    EXPECT_EQ(kept.ListCount(), 3);
 }
 
 TEST_F(ListboxTest, EditingAClickedCellStoresTheTextOnReturn)
