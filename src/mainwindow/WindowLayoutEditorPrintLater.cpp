@@ -6,33 +6,22 @@
 #include "mainwindow/ToolbarCaptions.h"
 #include "checkface/MovingTextField.h"
 #include "framework/core/TextFunctions.h"
-#include "framework/ui/Listbox.h"
 #include "register/CheckRegister.h"
-#include "register/RegisterModule.h"
 #include "app/CheckNumbers.h"
 
 void WindowLayoutEditor::ToolItemPrintLaterMethod()
 {
-    CheckFace& face = FaceInUse();
-    if (face.TheCheck().cents > 0) {
-        bool committed = false;
-        if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount()) {
-            ModuleGlobals::AddCheckToRegister(face.RegisterFields());
-            ModuleGlobals::CurrentCheckRow += 1;
-            committed = true;
-        }
+    if (FaceInUse().TheCheck().cents > 0) {
+        const bool committed = CommitCheck();
         // Queueing the same register row twice in a row gives one record;
         // a check just committed is a new row, always queued.
         if (committed || ModuleGlobals::CurrentCheckRow != ModuleGlobals::LastQueuedRow)
             AddCheckToPrintQueue();
         ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
     }
-    const int rows = CheckRegister::Current().RowCount();
-    if (ModuleGlobals::CurrentCheckRow >= rows - 1) {
-        ModuleGlobals::CurrentCheckRow = rows;
-        updateLblCurrentCheck();
-        PrepareNewCheck(FaceInUse(), QString::number(ModuleGlobals::NextCheckNumber()));
-    }
+    // The last row, or a new check, moves on to a new check.
+    if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount() - 1)
+        MoveOnToNewCheck(FaceInUse());
 }
 
 void WindowLayoutEditor::AddCheckToPrintQueue()
@@ -44,10 +33,9 @@ void WindowLayoutEditor::AddCheckToPrintQueue()
                                                      prefs.Lookup(QStringLiteral("Account"), QString()), check));
     face.TfPayee->SetFocus();
     updateBadge();
-    if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount()) {
-        ModuleGlobals::CheckNumberUsed(check.NumberValue());
+    // A check just committed: the face takes the next one.
+    if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount())
         PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
-    }
 }
 
 void WindowLayoutEditor::updateBadge()
