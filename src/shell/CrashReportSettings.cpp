@@ -1,12 +1,14 @@
 #include "shell/CrashReportSettings.h"
 
+#include "app/Alerts.h"
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"
+#include "app/Messages.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/io/TextFile.h"
 
-#include <QFile>
+#include <QFileDevice>
 
 namespace {
 
@@ -23,6 +25,12 @@ CrashReportSettings CrashReportSettings::Load()
 {
     CrashReportSettings settings;
     const FolderItem file = File();
+    // A link could lead the mode change, or a file made in its place, to
+    // any file of the user's: it is refused, and reports stay off.
+    if (file.IsLink()) {
+        Alerts::Show(Messages::CrashReportSettingsLink().arg(file.ShellPath()));
+        return settings;
+    }
     if (!file.Exists()) {
         if (ModuleGlobals::EnsureDataFolder()) {
             try {
@@ -33,7 +41,7 @@ CrashReportSettings CrashReportSettings::Load()
         }
         return settings;
     }
-    QFile::setPermissions(file.ShellPath(), kOwnerOnly);
+    file.MakeOwnerOnly();
     Dictionary values;
     try {
         KeyValueFile::Parse(TextFile::ReadAll(file, TextEncoding::UTF8), values);
@@ -48,6 +56,7 @@ CrashReportSettings CrashReportSettings::Load()
     settings.UserName = values.Lookup(QStringLiteral("UserName"), settings.UserName);
     settings.Password = values.Lookup(QStringLiteral("Password"), settings.Password);
     settings.Sender = values.Lookup(QStringLiteral("Sender"), settings.Sender);
+    settings.CertificateFile = values.Lookup(QStringLiteral("CertificateFile"), settings.CertificateFile);
     return settings;
 }
 
@@ -59,6 +68,12 @@ void CrashReportSettings::Save() const
     values.Value(QStringLiteral("UserName"), UserName);
     values.Value(QStringLiteral("Password"), Password);
     values.Value(QStringLiteral("Sender"), Sender);
+    values.Value(QStringLiteral("CertificateFile"), CertificateFile);
 
-    TextFile::WriteBytes(File(), KeyValueFile::Compose(values).toUtf8(), kOwnerOnly);
+    // A replacement written through a link would take the place of its
+    // target, with the password in it.
+    const FolderItem file = File();
+    if (file.IsLink())
+        throw IOException(QStringLiteral("Cannot write %1: it is a link").arg(file.ShellPath()));
+    TextFile::WriteBytes(file, KeyValueFile::Compose(values).toUtf8(), kOwnerOnly);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Where crash reports are mailed from: the SMTP server, its account and the
-// sender address. They hold a password, so they live in a file of their own
+// Where crash reports are mailed from: the SMTP server, its account, the
+// sender address and who vouches for the server's certificate. They hold a password, so they live in a file of their own
 // in the data folder that only the user can read ("CrashReport.settings",
 // key-value lines in UTF-8), never in the preferences. The password is
 // never logged or shown.
@@ -16,15 +16,20 @@ public:
     QString UserName;   // the account name, also the report's recipient
     QString Password;
     QString Sender;     // the report's From address
+    // The authorities that vouch for the server's certificate (a PEM
+    // file); empty: the system's.
+    QString CertificateFile;
 
     static FolderItem File();
 
     // The settings of the file; the defaults when it is missing or cannot
     // be read. A missing file is created with the defaults for the user to
-    // fill in; an existing one is made readable by its owner only.
+    // fill in; an existing one is made readable by its owner only. A link
+    // in its place is neither read nor changed nor written through: the
+    // user is told, and the defaults (no report) hold.
     static CrashReportSettings Load();
 
     // Writes the file, readable and writable by its owner only.
-    // IOException when it cannot be written.
+    // IOException when it cannot be written, or is a link.
     void Save() const;
 };

@@ -132,6 +132,7 @@ void WindowPreferences::CreateControls()
     CkxPrintCutLine = newBox(QStringLiteral("CkxPrintCutLine"), 57, 411, 163, 20, Messages::PrintCuttingLine());
     CkxPrintCutLine->OnOpen = [this] { CkxPrintCutLine_Open(); };
     CkbxReportCrashes = newBox(QStringLiteral("CkbxReportCrashes"), 254, 411, 164, 20, QStringLiteral("Report Crashes"));
+    CkbxReportCrashes->SetHelpTag(Messages::CrashReportsEncryptedOnly());
     CkbxReportCrashes->OnOpen = [this] { CkbxReportCrashes_Open(); };
     CkbxReportCrashes->OnAction = [this] { CkbxReportCrashes_Action(); };
     RectHorizontalSeparator2 = NewRule(this, QStringLiteral("RectHorizontalSeparator2"), 25, 447, 391, 1);

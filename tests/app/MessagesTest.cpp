@@ -159,17 +159,28 @@ const MessageCase AllMessages[] = {
         {&Messages::IndexQM, "IndexQM", "indexQM.html"},
         {&Messages::IndexVL, "IndexVL", "indexVL.html"},
         {&Messages::Langue, "Langue", ""},
+        {&Messages::CrashReportSettingsLink, "CrashReportSettingsLink",
+         "Quillmark does not read or change \u201c%1\u201d: it is a link to another file. No crash report is sent until "
+         "it is replaced by a file of its own."},
+        {&Messages::LockNotUsable, "LockNotUsable",
+         "Quillmark cannot tell whether it is already running for this data folder: \u201c%1\u201d is in the way. If Quillmark is not running, remove \u201c%1\u201d and start Quillmark again."},
+        {&Messages::AlreadyRunning, "AlreadyRunning",
+         "Quillmark is already running for this data folder, but its window could not be brought forward. Switch to it, or quit it before starting Quillmark again."},
+        {&Messages::ChecksCompletedAtStart, "ChecksCompletedAtStart",
+         "Quillmark stopped last time before the checks it was saving had all reached the disk. They have been written now, so that the register, the print queue and the check numbers agree."},
+        {&Messages::CrashReportsEncryptedOnly, "CrashReportsEncryptedOnly",
+         "Reports are sent only over an encrypted connection (TLS) to a mail server whose certificate checks out; a server without one is sent nothing."},
 };
 
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 124u);
-    EXPECT_EQ(Messages::AllTexts().size(), 124);
+    ASSERT_EQ(std::size(AllMessages), 129u);
+    EXPECT_EQ(Messages::AllTexts().size(), 129);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 124) << "keys are unique";
+    EXPECT_EQ(keys.size(), 129) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

@@ -6,6 +6,7 @@
 #include "shell/CrashReportSettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST_F(CrashReportSettingsTest, SavedSettingsReadBackAndStayOutOfThePreferences)
     settings.UserName = "reports@example.org";
     settings.Password = QStringLiteral("s3cr\u00e9t;\tpass");
     settings.Sender = "quillmark@example.org";
+    settings.CertificateFile = "/etc/quillmark/reports-ca.pem";
     settings.Save();
     EXPECT_EQ(PermissionsOf(CrashReportSettings::File()), kOwnerOnly);
 
@@ -48,6 +50,7 @@ TEST_F(CrashReportSettingsTest, SavedSettingsReadBackAndStayOutOfThePreferences)
     EXPECT_EQ(back.UserName, settings.UserName);
     EXPECT_EQ(back.Password, QStringLiteral("s3cr\u00e9t; pass"));
     EXPECT_EQ(back.Sender, settings.Sender);
+    EXPECT_EQ(back.CertificateFile, settings.CertificateFile);
 
     ModuleGlobals::Prefs = std::make_shared<Dictionary>();
     ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
@@ -67,6 +70,42 @@ TEST_F(CrashReportSettingsTest, LooseFileIsTightenedAndBadPortKeepsTheDefault)
     EXPECT_EQ(settings.Host, "smtp.example.org");
     EXPECT_EQ(settings.Port, 26);
     EXPECT_EQ(PermissionsOf(file), kOwnerOnly);
+}
+
+// A link as the settings file, to a file of the user's or to nothing: the
+// target keeps its mode and its bytes (or stays missing), nothing is read
+// through the link, and the user is told which file it is.
+TEST_F(CrashReportSettingsTest, ALinkAsTheFileLeavesItsTargetAlone)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    const FolderItem file = CrashReportSettings::File();
+    const QString notes = ModuleGlobals::DataFolder().Parent().Child("notes.txt").ShellPath();
+    constexpr QFileDevice::Permissions kShared = kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "link to a file" : "dangling link");
+        alerts.clear();
+        QFile::remove(notes);
+        QFile::remove(file.ShellPath());
+        if (targetExists) {
+            TextFile::WriteBytes(FolderItem(notes), "Host\t;\tsmtp.example.org\n");
+            ASSERT_TRUE(QFile::setPermissions(notes, kShared));
+        }
+        ASSERT_TRUE(QFile::link(notes, file.ShellPath()));
+
+        const CrashReportSettings settings = CrashReportSettings::Load();
+        EXPECT_TRUE(settings.Host.isEmpty()) << "nothing is read through the link";
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts[0].contains(file.ShellPath()));
+        EXPECT_THROW(settings.Save(), IOException);
+
+        EXPECT_TRUE(file.IsLink());
+        EXPECT_EQ(QFileInfo::exists(notes), targetExists);
+        if (targetExists) {
+            EXPECT_EQ(PermissionsOf(FolderItem(notes)), kShared);
+            EXPECT_EQ(TextFile::ReadBytes(FolderItem(notes)), "Host\t;\tsmtp.example.org\n");
+        }
+    }
+    QFile::remove(notes);
 }
 
 } // namespace

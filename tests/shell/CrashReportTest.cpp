@@ -12,6 +12,9 @@
 #include "framework/net/SmtpTestServer.h"
 #include "framework/ui/PushButton.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 namespace {
 
 // A window whose button throws, as any event handler of the program might.
@@ -26,7 +29,9 @@ public:
         Button->SetCaption(QStringLiteral("Fail"));
         Button->OnAction = [this] {
             ++clicks;
-            throw OutOfBoundsException(QStringLiteral("Row %1 is past the end").arg(clicks));
+            throw OutOfBoundsException(QStringLiteral("Row %1 is past the end of %2")
+                                           .arg(clicks)
+                                           .arg(ModuleGlobals::DataFolder().Child("Home.csv").ShellPath()));
         };
     }
     PushButton* Button;
@@ -49,15 +54,18 @@ QByteArray Body(const ReceivedMail& mail)
 class CrashReportTest : public ShellTest
 {
 protected:
-    void Configure(const QString& password = QString())
+    // The report server, which offers TLS with a certificate the settings
+    // trust, or another.
+    void Configure(const QString& password = QString(), const SmtpTestServer* to = nullptr)
     {
         ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
         CrashReportSettings settings;
         settings.Host = QStringLiteral("127.0.0.1");
-        settings.Port = server.Port();
+        settings.Port = (to ? to : &server)->Port();
         settings.UserName = QStringLiteral("maker@example.com");
         settings.Password = password;
         settings.Sender = QStringLiteral("reports@example.com");
+        settings.CertificateFile = TestCertificate::Get().CertificateFile();
         settings.Save();
     }
 
@@ -81,7 +89,7 @@ protected:
 TEST_F(CrashReportTest, ConsentedExceptionMailsOneReportAndTheProgramGoesOn)
 {
     Configure();
-    WritePreferences({{"ReportCrashes", "True"}});
+    WritePreferences({{"ReportCrashes", "True"}, {"Accounts", "Home"}});
     Start();
     FaultyWindow* window = OpenFaultyWindow();
     ASSERT_EQ(app->FrontWindow(), window);
@@ -96,7 +104,7 @@ TEST_F(CrashReportTest, ConsentedExceptionMailsOneReportAndTheProgramGoesOn)
     EXPECT_TRUE(mail.data.contains("\r\nSubject: Exception report\r\n"));
     EXPECT_TRUE(mail.data.contains("\r\nX-Mailer: Example SMTP Demo\r\n"));
     const QByteArray body = Body(mail);
-    EXPECT_TRUE(body.startsWith("Row 1 is past the end\n")) << body.constData();
+    EXPECT_TRUE(body.startsWith("Row 1 is past the end of <data>/<account>.csv\n")) << body.constData();
     EXPECT_TRUE(body.contains("ExceptionGuard")) << "the stack follows, one frame a line:\n" << body.constData();
     EXPECT_GT(body.count('\n'), 3);
 
@@ -147,22 +155,33 @@ TEST_F(CrashReportTest, TwoReportsQueueOnTheOneSocketAndTheLatestIsKept)
     EXPECT_TRUE(Body(server.mails[1]).startsWith("second\n"));
 }
 
-// The server offers no STARTTLS: with a password nothing may go out, and
-// the failure stays silent.
-TEST_F(CrashReportTest, APasswordNeverCrossesTheNetworkInTheClear)
+// The server offers no STARTTLS: with a password or without, nothing goes
+// out, and the failure stays silent.
+class CrashReportWithoutTls : public CrashReportTest, public ::testing::WithParamInterface<const char*>
 {
-    Configure(QStringLiteral("s3cret-pw"));
+protected:
+    SmtpTestServer plain{SmtpTestServer::NoTls};
+};
+
+TEST_P(CrashReportWithoutTls, TheServerReceivesNoReport)
+{
+    const QString password = QString::fromUtf8(GetParam());
+    Configure(password, &plain);
     WritePreferences({{"ReportCrashes", "True"}});
     Start();
     alerts.clear();
     app->Event_UnhandledException(RuntimeException("boom"));
     ASSERT_TRUE(WaitUntilSent());
-    EXPECT_TRUE(server.mails.isEmpty());
-    EXPECT_FALSE(server.transcript.contains("s3cret-pw"));
-    EXPECT_FALSE(server.transcript.contains(QByteArray("s3cret-pw").toBase64()));
+    EXPECT_EQ(plain.connections, 1);
+    EXPECT_TRUE(plain.mails.isEmpty());
+    for (const char* said : {"MAIL", "AUTH", "DATA", "boom", "s3cret"})
+        EXPECT_FALSE(plain.clearText.contains(said)) << said;
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_TRUE(dialogs->messages.isEmpty()) << "nothing is shown";
 }
+
+INSTANTIATE_TEST_SUITE_P(Passwords, CrashReportWithoutTls, ::testing::Values("", "s3cret-pw"),
+                         [](const auto& info) { return std::string(*info.param ? "WithAPassword" : "WithoutAPassword"); });
 
 TEST(CrashReportMessage, BodyIsTheMessageALineEndingAndTheStackLines)
 {
@@ -188,4 +207,44 @@ TEST(CrashReportMessage, BodyIsTheMessageALineEndingAndTheStackLines)
         EXPECT_EQ(mail->Recipients(), QStringList{"maker@example.com"});
         EXPECT_EQ(mail->Headers.Value("X-Mailer"), "Example SMTP Demo");
     }
+}
+
+// What the user agreed to send holds no path of theirs and no account name:
+// the data folder, the home folder (as named and as the file system has it)
+// and every account, where each stands whole.
+TEST_F(CrashReportTest, TheReportHoldsNoPersonalDetails)
+{
+    QTemporaryDir realHome;
+    const QString home = realHome.path() + "-link";
+    ASSERT_TRUE(QFile::link(realHome.path(), home));
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    ModuleGlobals::Prefs = std::make_shared<Dictionary>();
+    ModuleGlobals::SetCurrentAccount("Ann's");
+    ModuleGlobals::AccountNames = {"Home", "Home Office"};
+    const QString data = ModuleGlobals::DataFolder().ShellPath();
+    const QString real = QFileInfo(realHome.path()).canonicalFilePath();
+
+    struct Case
+    {
+        QString text, sent;
+    };
+    const Case cases[] = {
+        {"Cannot open " + data + "/Home Office.csv: denied", "Cannot open <data>/<account>.csv: denied"},
+        {"Cannot write " + data + "/Ann's.pq", "Cannot write <data>/<account>.pq"},
+        {home + "/build/quillmark(+0x1f) and " + real + "/notes.txt", "~/build/quillmark(+0x1f) and ~/notes.txt"},
+        {home + "s/other and " + home + "-2/x", home + "s/other and " + home + "-2/x"},
+        {"Homes, Home, HomeOffice", "Homes, <account>, HomeOffice"},
+        {"Row 3 is past the end", "Row 3 is past the end"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CrashReport::WithoutPersonalDetails(c.text), c.sent) << c.text.toStdString();
+
+    RuntimeException error("Cannot open " + data + "/Home.csv");
+    error.Stack = home + "/bin/quillmark(main+0x10)\n";
+    EXPECT_EQ(CrashReport::Compose(error, CrashReportSettings())->BodyPlainText,
+              "Cannot open <data>/<account>.csv\n~/bin/quillmark(main+0x10)");
+    qputenv("HOME", previousHome);
+    QFile::remove(home);
+    ModuleGlobals::AccountNames.clear();
 }

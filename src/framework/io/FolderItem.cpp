@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 FolderItem::FolderItem(const QString& path)
     : path(path.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(path)))
 {
@@ -55,6 +59,11 @@ bool FolderItem::Exists() const
 bool FolderItem::Directory() const
 {
     return !IsNull() && QFileInfo(path).isDir();
+}
+
+bool FolderItem::IsLink() const
+{
+    return !IsNull() && QFileInfo(path).isSymLink();
 }
 
 QString FolderItem::Name() const
@@ -116,6 +125,23 @@ bool FolderItem::MoveFileTo(const FolderItem& dest) const
         return false;
     const FolderItem target = dest.Directory() ? dest.Child(Name()) : dest;
     return QDir().rename(path, target.path);
+}
+
+bool FolderItem::MakeOwnerOnly() const
+{
+    if (IsNull())
+        return false;
+    // Opened without following a link and without waiting on a pipe; the
+    // mode is then changed on what was opened, which a link swapped in
+    // meanwhile cannot redirect.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info = {};
+    const bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                      && ((info.st_mode & 07777) == (S_IRUSR | S_IWUSR) || ::fchmod(fd, S_IRUSR | S_IWUSR) == 0);
+    ::close(fd);
+    return done;
 }
 
 FolderItem GetFolderItem(const QString& path)

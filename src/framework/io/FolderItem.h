@@ -24,6 +24,9 @@ public:
 
     bool Exists() const;
     bool Directory() const;
+    // Whether the item is a symbolic link, whatever it points at (if at
+    // anything): Exists and Directory answer for the link's target.
+    bool IsLink() const;
     QString Name() const;
     // The absolute POSIX path (also the native path on this system).
     QString ShellPath() const { return path; }
@@ -43,6 +46,10 @@ public:
     bool CopyFileTo(const FolderItem& dest) const;
     // Moves or renames the file or folder.
     bool MoveFileTo(const FolderItem& dest) const;
+    // Makes a regular file readable and writable by its owner alone. The
+    // file itself is changed, never what a link points at: a link, or
+    // anything but a regular file, is left alone (false).
+    bool MakeOwnerOnly() const;
 
     friend bool operator==(const FolderItem&, const FolderItem&) = default;
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/ExceptionGuard.h"
 
+#include <QFile>
 #include <QObject>
 #include <QUrl>
 
@@ -26,6 +27,7 @@ struct Job
     QByteArray url;
     QByteArray username;
     QByteArray password;
+    QByteArray certificateFile;
     QByteArray from;
     QList<QByteArray> recipients;
     QByteArray payload;
@@ -95,10 +97,14 @@ struct SMTPSocket::Worker
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckAbort);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort);
-        // A password never crosses the network in the clear.
-        const bool credentials = !job.password.isEmpty();
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, credentials ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY));
-        if (credentials) {
+        // Nothing crosses the network in the clear: the message holds the
+        // error and the call stack, the login the password.
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!job.certificateFile.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, job.certificateFile.constData());
+        if (!job.password.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_USERNAME, job.username.constData());
             curl_easy_setopt(curl, CURLOPT_PASSWORD, job.password.constData());
         }
@@ -162,6 +168,7 @@ void SMTPSocket::SendMail()
         job.url = url.toEncoded();
         job.username = Username.toUtf8();
         job.password = Password.toUtf8();
+        job.certificateFile = QFile::encodeName(CertificateFile);
         job.from = '<' + message->FromAddress.trimmed().toUtf8() + '>';
         for (const QString& recipient : message->Recipients())
             job.recipients << '<' + recipient.toUtf8() + '>';

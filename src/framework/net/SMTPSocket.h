@@ -3,11 +3,11 @@
 // by libcurl on a worker thread, one connection per message, the results
 // delivered back on the event loop inside the exception guard.
 //
-// Security: whenever a Password is set, the connection must switch to TLS
-// (STARTTLS, or TLS from the start on port 465) before anything else is
-// said; a server that does not offer it gets no credentials and no message.
-// Without a password TLS is used when the server offers it. Certificates
-// are verified. The password is never logged, shown or written anywhere.
+// Security: every connection switches to TLS (STARTTLS, or TLS from the
+// start on port 465) before anything else is said, with or without a
+// password: a server that does not offer it, or whose certificate does not
+// check out for its name, gets no credentials and no message. The password
+// is never logged, shown or written anywhere.
 #include "framework/net/EmailMessage.h"
 
 #include <QList>
@@ -32,6 +32,9 @@ public:
     int Port = 25;
     QString Username;
     QString Password;
+    // The certificates (a PEM file) of the authorities that vouch for the
+    // server; empty: the system's.
+    QString CertificateFile;
 
     // The outgoing queue: append messages, then call SendMail.
     QList<std::shared_ptr<EmailMessage>> Messages;

@@ -50,12 +50,21 @@ bool WaitUntilDone(SMTPSocket& socket)
     return QTest::qWaitFor([&] { return !socket.IsSending(); }, 20000);
 }
 
+// The socket aimed at the server; trusting the test certificate unless told
+// otherwise (then only the system's authorities vouch, and none does).
+void Aim(SMTPSocket& socket, const SmtpTestServer& server, bool trusted = true)
+{
+    socket.Address = QStringLiteral("127.0.0.1");
+    socket.Port = server.Port();
+    if (trusted)
+        socket.CertificateFile = TestCertificate::Get().CertificateFile();
+}
+
 TEST(SMTPSocket, DeliversAMessageWithSubjectHeaderAndBody)
 {
     SmtpTestServer server;
     SMTPSocket socket;
-    socket.Address = QStringLiteral("127.0.0.1");
-    socket.Port = server.Port();
+    Aim(socket, server);
     Outcome outcome;
     Observe(socket, outcome);
 
@@ -77,14 +86,14 @@ TEST(SMTPSocket, DeliversAMessageWithSubjectHeaderAndBody)
     EXPECT_TRUE(mail.data.contains("\r\nX-Mailer: Example SMTP Demo\r\n"));
     EXPECT_TRUE(mail.data.contains("\r\nTo: maker@example.com\r\n"));
     EXPECT_TRUE(mail.data.endsWith("\r\n\r\nBoom\r\nframe 1\r\nframe 2\r\n"));
+    EXPECT_FALSE(server.clearText.contains("Boom")) << "the message went inside TLS";
 }
 
 TEST(SMTPSocket, QueuedMessagesGoOutInOrder)
 {
     SmtpTestServer server;
     SMTPSocket socket;
-    socket.Address = QStringLiteral("127.0.0.1");
-    socket.Port = server.Port();
+    Aim(socket, server);
     Outcome outcome;
     Observe(socket, outcome);
 
@@ -102,12 +111,55 @@ TEST(SMTPSocket, QueuedMessagesGoOutInOrder)
     EXPECT_TRUE(server.mails[2].data.endsWith("\r\n\r\nthird\r\n"));
 }
 
-TEST(SMTPSocket, APasswordIsNeverSentWithoutTls)
+// A server without STARTTLS, or one whose certificate no authority of the
+// socket vouches for: with a password or without, nothing is said in the
+// clear beyond the greeting and the request for TLS, and nothing is sent.
+TEST(SMTPSocket, NothingGoesOutWithoutTlsAndACertificateThatChecksOut)
 {
-    SmtpTestServer server; // offers AUTH but no STARTTLS
+    struct Case
+    {
+        const char* name;
+        SmtpTestServer::Kind kind;
+        bool trusted;
+        QString password;
+    };
+    const Case cases[] = {
+        {"no STARTTLS, no password", SmtpTestServer::NoTls, true, QString()},
+        {"no STARTTLS, a password", SmtpTestServer::NoTls, true, QStringLiteral("s3cret-Pa55")},
+        {"untrusted certificate, no password", SmtpTestServer::StartTls, false, QString()},
+        {"untrusted certificate, a password", SmtpTestServer::StartTls, false, QStringLiteral("s3cret-Pa55")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServer server(c.kind);
+        SMTPSocket socket;
+        Aim(socket, server, c.trusted);
+        socket.Username = QStringLiteral("maker@example.com");
+        socket.Password = c.password;
+        Outcome outcome;
+        Observe(socket, outcome);
+
+        socket.Messages.append(Report());
+        socket.SendMail();
+        ASSERT_TRUE(WaitUntilDone(socket));
+
+        EXPECT_EQ(outcome.sent, 0);
+        ASSERT_EQ(outcome.errors.size(), 1);
+        EXPECT_FALSE(outcome.errorTexts[0].contains(QStringLiteral("s3cret")));
+        EXPECT_GT(server.connections, 0);
+        EXPECT_TRUE(server.mails.isEmpty());
+        EXPECT_TRUE(server.logins.isEmpty());
+        for (const char* said : {"AUTH", "MAIL", "RCPT", "DATA", "Boom", "s3cret"})
+            EXPECT_FALSE(server.clearText.contains(said)) << said;
+        EXPECT_FALSE(server.clearText.contains(QByteArray("\0maker@example.com\0s3cret-Pa55", 30).toBase64()));
+    }
+}
+
+TEST(SMTPSocket, TheLoginAndTheMessageGoInsideTls)
+{
+    SmtpTestServer server;
     SMTPSocket socket;
-    socket.Address = QStringLiteral("127.0.0.1");
-    socket.Port = server.Port();
+    Aim(socket, server);
     socket.Username = QStringLiteral("maker@example.com");
     socket.Password = QStringLiteral("s3cret-Pa55");
     Outcome outcome;
@@ -117,14 +169,12 @@ TEST(SMTPSocket, APasswordIsNeverSentWithoutTls)
     socket.SendMail();
     ASSERT_TRUE(WaitUntilDone(socket));
 
-    EXPECT_EQ(outcome.sent, 0);
-    ASSERT_EQ(outcome.errors.size(), 1);
-    EXPECT_FALSE(outcome.errorTexts[0].contains(QStringLiteral("s3cret")));
-    EXPECT_TRUE(server.mails.isEmpty());
-    EXPECT_FALSE(server.transcript.toUpper().contains("AUTH"));
-    EXPECT_FALSE(server.transcript.contains("DATA"));
-    EXPECT_FALSE(server.transcript.contains("s3cret-Pa55"));
-    EXPECT_FALSE(server.transcript.contains(QByteArray("\0maker@example.com\0s3cret-Pa55", 30).toBase64()));
+    EXPECT_EQ(outcome.sent, 1) << outcome.errorTexts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(server.logins, QList<QByteArray>{QByteArray("\0maker@example.com\0s3cret-Pa55", 30)});
+    EXPECT_EQ(server.mails.size(), 1);
+    EXPECT_TRUE(server.clearText.toUpper().contains("STARTTLS"));
+    EXPECT_FALSE(server.clearText.contains("AUTH"));
+    EXPECT_FALSE(server.clearText.contains("MAIL"));
 }
 
 TEST(SMTPSocket, FailuresAreReportedNotThrown)
@@ -167,8 +217,7 @@ TEST(SMTPSocket, HandlerExceptionsGoToTheGuard)
 {
     SmtpTestServer server;
     SMTPSocket socket;
-    socket.Address = QStringLiteral("127.0.0.1");
-    socket.Port = server.Port();
+    Aim(socket, server);
     int reported = 0;
     ExceptionGuard::SetHandler([&](const RuntimeException&) { return ++reported, true; });
     socket.MessageSent = [](EmailMessage&) { throw RuntimeException(QStringLiteral("in handler")); };
@@ -181,7 +230,7 @@ TEST(SMTPSocket, HandlerExceptionsGoToTheGuard)
 
 TEST(SMTPSocket, DestroyingTheSocketStopsAStalledTransfer)
 {
-    SmtpTestServer silent(true);
+    SmtpTestServer silent(SmtpTestServer::Silent);
     QElapsedTimer clock;
     {
         SMTPSocket socket;

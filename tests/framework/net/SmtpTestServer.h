@@ -1,11 +1,16 @@
 #pragma once
 // A small SMTP server of our own on 127.0.0.1 for the mail tests: it runs
-// on the test's event loop, speaks just enough SMTP for libcurl, never
-// offers STARTTLS (it answers 454 if asked), and records what it received.
+// on the test's event loop, speaks just enough SMTP for libcurl, and
+// records what it received. It offers STARTTLS with the test certificate
+// (TestCertificate) or does not offer it at all (it answers 454 if asked),
+// and a silent one accepts connections and never answers.
+#include "TestCertificate.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 struct ReceivedMail
 {
@@ -14,48 +19,64 @@ struct ReceivedMail
     QByteArray data; // the message as received, dot-stuffing undone
 };
 
-class SmtpTestServer : public QObject
+class SmtpTestServer : public QTcpServer
 {
 public:
-    // A silent server accepts connections and never answers.
-    explicit SmtpTestServer(bool silent = false) : silent(silent)
+    enum Kind { StartTls, NoTls, Silent };
+
+    explicit SmtpTestServer(Kind kind = StartTls) : kind(kind)
     {
-        server.listen(QHostAddress::LocalHost, 0);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection())
-                Accept(socket);
-        });
+        if (kind == StartTls) {
+            EXPECT_TRUE(QSslSocket::supportsSsl()) << "Qt has no TLS backend";
+            const TestCertificate& tls = TestCertificate::Get();
+            configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setLocalCertificate(tls.certificate);
+            configuration.setPrivateKey(tls.key);
+            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        }
+        listen(QHostAddress::LocalHost, 0);
     }
 
-    int Port() const { return server.serverPort(); }
+    int Port() const { return serverPort(); }
     QList<ReceivedMail> mails;
-    QByteArray transcript; // everything the clients sent
+    QByteArray clearText;      // what the clients sent before any TLS
+    QByteArray transcript;     // everything the clients sent, decrypted
+    QList<QByteArray> logins;  // the AUTH PLAIN credentials, decoded
     int connections = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        ++connections;
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        if (kind == Silent)
+            return;
+        socket->setSslConfiguration(configuration);
+        auto* session = new Session;
+        connect(socket, &QObject::destroyed, [session] { delete session; });
+        connect(socket, &QSslSocket::readyRead, this, [this, socket, session] { Read(socket, *session); });
+        // A client that refuses the certificate ends the handshake.
+        connect(socket, &QSslSocket::sslErrors, socket, [socket] { socket->abort(); });
+        socket->write("220 localhost test server ready\r\n");
+    }
 
 private:
     struct Session
     {
         bool inData = false;
+        bool awaitingLogin = false;
+        bool tls = false;
         QByteArray buffer;
         ReceivedMail mail;
     };
 
-    void Accept(QTcpSocket* socket)
-    {
-        ++connections;
-        socket->setParent(this);
-        if (silent)
-            return;
-        auto* session = new Session;
-        connect(socket, &QObject::destroyed, [session] { delete session; });
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, session] { Read(socket, *session); });
-        socket->write("220 localhost test server ready\r\n");
-    }
-
-    void Read(QTcpSocket* socket, Session& s)
+    void Read(QSslSocket* socket, Session& s)
     {
         const QByteArray chunk = socket->readAll();
         transcript += chunk;
+        if (!s.tls)
+            clearText += chunk;
         s.buffer += chunk;
         qsizetype end;
         while ((end = s.buffer.indexOf("\r\n")) >= 0) {
@@ -72,16 +93,35 @@ private:
                 }
                 continue;
             }
+            if (s.awaitingLogin) {
+                s.awaitingLogin = false;
+                Login(socket, line);
+                continue;
+            }
             const QByteArray verb = line.left(4).toUpper();
-            if (verb == "EHLO")
-                socket->write("250-localhost\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME\r\n");
-            else if (verb == "HELO")
+            if (verb == "EHLO") {
+                socket->write(kind == StartTls && !s.tls ? "250-localhost\r\n250-STARTTLS\r\n" : "250-localhost\r\n");
+                socket->write("250-AUTH PLAIN\r\n250 8BITMIME\r\n");
+            } else if (verb == "HELO") {
                 socket->write("250 localhost\r\n");
-            else if (verb == "STAR")
-                socket->write("454 TLS not available\r\n");
-            else if (verb == "AUTH")
-                socket->write("535 not here\r\n");
-            else if (verb == "MAIL") {
+            } else if (verb == "STAR") {
+                if (kind != StartTls || s.tls) {
+                    socket->write("454 TLS not available\r\n");
+                    continue;
+                }
+                socket->write("220 go ahead\r\n");
+                s.tls = true;
+                s.buffer.clear();
+                socket->startServerEncryption();
+            } else if (verb == "AUTH") {
+                const QList<QByteArray> words = line.split(' ');
+                if (words.size() > 2) {
+                    Login(socket, words[2]);
+                } else {
+                    s.awaitingLogin = true;
+                    socket->write("334 \r\n");
+                }
+            } else if (verb == "MAIL") {
                 s.mail.from = line.mid(line.indexOf(':') + 1).trimmed();
                 socket->write("250 OK\r\n");
             } else if (verb == "RCPT") {
@@ -99,6 +139,12 @@ private:
         }
     }
 
-    QTcpServer server;
-    bool silent;
+    void Login(QSslSocket* socket, const QByteArray& encoded)
+    {
+        logins << QByteArray::fromBase64(encoded);
+        socket->write("235 welcome\r\n");
+    }
+
+    Kind kind;
+    QSslConfiguration configuration;
 };
