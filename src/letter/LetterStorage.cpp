@@ -58,12 +58,13 @@ bool SaveLetter(FormattedText& letter, const FolderItem& f)
     return WriteLetterFile(f, letter.getDoc()->getRTF());
 }
 
-void LoadDefaultLetter(FormattedText& letter)
+bool LoadDefaultLetter(FormattedText& letter)
 {
     EnsureDataFolder();
     const FolderItem file = DefaultLetterFile();
-    if (ReadInto(letter, file) != Read::NoLetter)
-        return;
+    const Read read = ReadInto(letter, file);
+    if (read != Read::NoLetter)
+        return read == Read::Replaced;
     // The program writes this file again soon: what it held is kept
     // beside it first, never written over.
     UnreadFiles::Remember(file);
@@ -74,6 +75,7 @@ void LoadDefaultLetter(FormattedText& letter)
         // It stays where it is, and nothing is written in its place.
         Alerts::ShowFileError(Messages::NotAnRTFLetter().arg(file.Name()), error);
     }
+    return false;
 }
 
 void SaveDefaultLetter(FormattedText& letter)

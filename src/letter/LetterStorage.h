@@ -20,7 +20,8 @@ bool SaveLetter(FormattedText& letter, const FolderItem& f);
 // The letter kept between runs: "DefaultLetter.rtf" in the data folder.
 // One that holds no letter is set aside as "DefaultLetter.rtf.bak" (the
 // message says where), never written over: the letter begins empty.
-void LoadDefaultLetter(FormattedText& letter);
+// True when the letter was replaced.
+bool LoadDefaultLetter(FormattedText& letter);
 void SaveDefaultLetter(FormattedText& letter);
 
 } // namespace ModuleGlobals

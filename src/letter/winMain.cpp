@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "formattedtext/control/FTScrollbar.h"
+#include "formattedtext/model/FTDocument.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/MouseCursors.h"
 #include "framework/core/TextFunctions.h"
@@ -178,6 +179,12 @@ void winMain::SetFont(const QString& name)
 }
 
 // Events -----------------------------------------------------------------------------
+
+bool winMain::HasUnfiledChanges() const
+{
+    // An empty letter has nothing to lose.
+    return TextChanges != filedChanges && mFt1->getDoc() && mFt1->getDoc()->getLength() > 0;
+}
 
 void winMain::ft1_Open()
 {

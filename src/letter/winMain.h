@@ -46,6 +46,13 @@ public:
     // How many text changes the editor has reported: a reader that
     // remembers it can tell whether the letter changed since.
     quint64 TextChanges = 0;
+    // Whether the letter holds changes that are in no file of the user's
+    // (the default letter is the program's own copy): replacing the letter
+    // would lose them.
+    bool HasUnfiledChanges() const;
+    // The letter as it is now is in a file of the user's (opened from it or
+    // saved into it), or comes from the program's own files.
+    void MarkFiled() { filedChanges = TextChanges; }
 
     // Refreshes the formatting bar from the editor's selection; a busy
     // editor (wait cursor) is skipped and a failure is dropped.
@@ -80,6 +87,7 @@ private:
     // Writes the document in the form msType names into mF.
     bool WriteDocument();
 
+    quint64 filedChanges = 0;
     LetterFormattedText* mFt1 = nullptr;
     FTScrollbar* mVScroll = nullptr;
     Timer mTimer1;

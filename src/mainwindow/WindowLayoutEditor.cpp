@@ -194,7 +194,7 @@ void WindowLayoutEditor::Event_Open()
     SetMenuBar(&MainMenuBarQuillmark::Instance());
 
     FitToWorkArea();
-    ModuleGlobals::LoadDefaultLetter(*winMain1->ft1());
+    LoadKeptLetter();
     TakeLetterMargins();
 }
 

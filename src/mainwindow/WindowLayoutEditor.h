@@ -209,6 +209,16 @@ private:
     void TakeLetterMargins();
     // The letter named by "Currentletter", when there is one.
     void LoadCurrentLetter();
+    // The letter kept from the last run ("DefaultLetter.rtf"), in place of
+    // the current one: what it holds may be in no file of the user's.
+    void LoadKeptLetter();
+    // Before the letter is replaced: changes that are in no file of the
+    // user's are saved, discarded or kept, as the user answers. False
+    // keeps the letter (Cancel, or a save that did not happen).
+    bool LetterMayBeReplaced();
+    // Save Letter: into the file the user chooses; false when none was
+    // chosen or it could not be written.
+    bool SaveLetterAs();
 
     bool printCopy = false;
     bool fittedWithFrame = false;

@@ -6,6 +6,7 @@
 #include "app/ModuleGlobals.h"
 #include "app/ResourcesFolder.h"
 #include "framework/app/Dialogs.h"
+#include "framework/app/MessageDialog.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/ContainerControl.h"
@@ -92,47 +93,89 @@ void WindowLayoutEditor::LoadCurrentLetter()
     if (path.isEmpty())
         return;
     const FolderItem file(path);
-    if (file.Exists())
-        ModuleGlobals::LoadLetter(*winMain1->ft1(), file);
+    if (file.Exists() && ModuleGlobals::LoadLetter(*winMain1->ft1(), file))
+        winMain1->MarkFiled();
+}
+
+void WindowLayoutEditor::LoadKeptLetter()
+{
+    if (!ModuleGlobals::LoadDefaultLetter(*winMain1->ft1()))
+        winMain1->MarkFiled(); // the current letter, or an empty one
+}
+
+bool WindowLayoutEditor::LetterMayBeReplaced()
+{
+    if (!winMain1->HasUnfiledChanges())
+        return true;
+    MessageDialog ask;
+    ask.Icon = MessageDialog::GraphicCaution;
+    ask.Message = Messages::LetterHasUnsavedChanges();
+    ask.Explanation = Messages::LetterUnsavedExplanation();
+    ask.ActionButton.Caption = Messages::SaveButton();
+    ask.CancelButton.Caption = Messages::Cancel();
+    ask.AlternateActionButton.Visible = true;
+    ask.AlternateActionButton.Caption = Messages::DiscardButton();
+    const MessageDialogButton* answer = ask.ShowModal();
+    if (answer == &ask.AlternateActionButton)
+        return true;
+    return answer == &ask.ActionButton && SaveLetterAs();
 }
 
 bool WindowLayoutEditor::_FileOpenLetter_Action()
 {
+    if (!LetterMayBeReplaced())
+        return true;
     const FolderItem file =
         DialogService::Current().OpenFile(Messages::OpenLetter(), {LetterFileTypes::Letter()}, InitialDirectory());
     if (file.IsNull())
         return true;
     RememberDirectory(file);
     // A letter that could not be read is no current letter to show next time.
-    if (ModuleGlobals::LoadLetter(*winMain1->ft1(), file))
+    if (ModuleGlobals::LoadLetter(*winMain1->ft1(), file)) {
         ModuleGlobals::Prefs->Value(CurrentLetterKey, file.ShellPath());
+        winMain1->MarkFiled();
+    }
     return true;
 }
 
 bool WindowLayoutEditor::_FileSaveLetter_Action()
 {
+    SaveLetterAs();
+    return true;
+}
+
+bool WindowLayoutEditor::SaveLetterAs()
+{
     FolderItem file = DialogService::Current().SaveFile(Messages::SaveLetter(), {LetterFileTypes::Letter()},
                                                         QStringLiteral("Letter"), InitialDirectory());
     if (file.IsNull())
-        return true;
+        return false;
     RememberDirectory(file);
     if (file.Name().right(4).compare(QLatin1String(".rtf"), Qt::CaseInsensitive) != 0)
         file = file.Parent().Child(file.Name() + QStringLiteral(".rtf"));
-    ModuleGlobals::SaveLetter(*winMain1->ft1(), file);
+    if (!ModuleGlobals::SaveLetter(*winMain1->ft1(), file))
+        return false;
+    winMain1->MarkFiled();
     return true;
 }
 
 bool WindowLayoutEditor::_FileLoadTemplate_Action()
 {
     const FolderItem file = ResourcesFolder().Child(QStringLiteral("Template.rtf"));
-    if (file.Exists())
-        ModuleGlobals::LoadLetter(*winMain1->ft1(), file);
+    if (!file.Exists() || !LetterMayBeReplaced())
+        return true;
+    // The template is the program's own file: nothing of it is lost.
+    if (ModuleGlobals::LoadLetter(*winMain1->ft1(), file))
+        winMain1->MarkFiled();
     return true;
 }
 
 bool WindowLayoutEditor::_FileNewLetter_Action()
 {
+    if (!LetterMayBeReplaced())
+        return true;
     winMain1->ft1()->setRTF(QByteArray());
+    winMain1->MarkFiled();
     if (ModuleGlobals::Prefs->HasKey(CurrentLetterKey))
         ModuleGlobals::Prefs->Remove(CurrentLetterKey);
     return true;

@@ -115,6 +115,7 @@ TEST_F(MainWindowLetterTest, AnUnreadableLetterNeverReplacesTheOpenOne)
     main = StartMain();
     Letter().setText("Keep me");
     const QString title = main->Title();
+    dialogs->buttons = {DialogService::AlternateButton}; // don't save the letter typed
     dialogs->files = {FolderItem(dir.path())};
     main->RunMenuHandler("FileOpenLetter");
     EXPECT_EQ(LetterText(), "Keep me");
@@ -156,6 +157,7 @@ TEST_F(MainWindowLetterTest, AFileThatIsNoLetterIsRefusedAndTheOpenLetterStays)
         }
         const FolderItem file(dir.filePath("Letter.rtf"));
         TextFile::WriteBytes(file, bytes);
+        dialogs->buttons = {DialogService::AlternateButton}; // don't save the letter typed
         dialogs->files = {file};
         ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
         if (!c.letter) {
@@ -256,10 +258,76 @@ TEST_F(MainWindowLetterTest, NewLetterEmptiesTheLetterAndForgetsTheCurrentOne)
 {
     main = StartMain({{"Currentletter", "/nowhere/letter.rtf"}});
     Letter().setText("Old letter");
+    dialogs->buttons = {DialogService::AlternateButton}; // don't save it
     ASSERT_TRUE(main->RunMenuHandler("FileNewLetter"));
     EXPECT_EQ(LetterText(), "");
     EXPECT_EQ(Pref("Currentletter"), "<none>");
     ASSERT_TRUE(main->RunMenuHandler("FileNewLetter")) << "again, with no entry to remove";
+}
+
+// Typing that is in no file of the user's is never thrown away unasked:
+// Open Letter, New Letter and Load Template ask first (Save, Don't Save,
+// Cancel); a letter just opened, saved or emptied asks nothing.
+TEST_F(MainWindowLetterTest, ReplacingTypingThatIsInNoFileAsksFirst)
+{
+    main = StartMain();
+    const FolderItem other = Write("Other.rtf", "{\\rtf1\\ansi Other letter}");
+    const FolderItem saved(dir.filePath("Saved.rtf"));
+    struct Case
+    {
+        const char* command;
+        int answer;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"FileOpenLetter", DialogService::CancelButton, false},
+        {"FileOpenLetter", DialogService::AlternateButton, true},
+        {"FileOpenLetter", DialogService::ActionButton, true},
+        {"FileNewLetter", DialogService::CancelButton, false},
+        {"FileNewLetter", DialogService::NoButton, false},
+        {"FileNewLetter", DialogService::ActionButton, true},
+        {"FileLoadTemplate", DialogService::CancelButton, false},
+        {"FileLoadTemplate", DialogService::AlternateButton, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.answer));
+        dialogs->files.clear();
+        dialogs->buttons = {DialogService::AlternateButton};
+        main->RunMenuHandler("FileNewLetter");
+        QTest::mouseClick(Native::Widget(Letter()), Qt::LeftButton, {}, QPoint(200, 100));
+        QTest::keyClicks(Native::Widget(Letter()), "Typed");
+        ASSERT_EQ(LetterText(), "Typed");
+        saved.Delete();
+        dialogs->messages.clear();
+        dialogs->buttons = {c.answer};
+        dialogs->files = {other};
+        if (c.answer == DialogService::ActionButton)
+            dialogs->files.prepend(saved); // Save asks where first
+        ASSERT_TRUE(main->RunMenuHandler(c.command));
+        ASSERT_EQ(dialogs->messages.size(), 1);
+        EXPECT_EQ(dialogs->messages.first().message, "The letter has changes that are in no file of yours. Save them first?");
+        EXPECT_EQ(dialogs->messages.first().actionCaption, "Save");
+        EXPECT_EQ(dialogs->messages.first().alternateCaption, "Don't Save");
+        EXPECT_EQ(dialogs->messages.first().cancelCaption, "Cancel");
+        EXPECT_EQ(LetterText() != "Typed", c.replaced);
+        if (c.answer == DialogService::ActionButton) {
+            EXPECT_TRUE(TextFile::ReadBytes(saved).contains("Typed")) << "saved before it was replaced";
+        }
+    }
+
+    // Nothing to lose, nothing asked: a letter just opened, or just saved.
+    dialogs->buttons = {DialogService::AlternateButton};
+    main->RunMenuHandler("FileNewLetter");
+    dialogs->messages.clear();
+    dialogs->files = {other};
+    ASSERT_TRUE(main->RunMenuHandler("FileOpenLetter"));
+    EXPECT_EQ(LetterText(), "Other letter");
+    Letter().setText("Edited");
+    dialogs->files = {saved};
+    ASSERT_TRUE(main->RunMenuHandler("FileSaveLetter"));
+    ASSERT_TRUE(main->RunMenuHandler("FileNewLetter"));
+    EXPECT_EQ(LetterText(), "");
+    EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
 TEST_F(MainWindowLetterTest, TheTemplateIsABusinessLetterWithThePlaceholders)
@@ -339,6 +407,10 @@ TEST_F(MainWindowLetterTest, TheKeptLetterIsShownAtStartRatherThanTheCurrentOne)
     TextFile::WriteAll(DataFile("DefaultLetter.rtf"), "{\\rtf1\\ansi Kept letter}", TextEncoding::UTF8);
     main = StartMain({{"Currentletter", current.ShellPath()}});
     EXPECT_EQ(LetterText(), "Kept letter");
+    dialogs->buttons = {DialogService::CancelButton};
+    ASSERT_TRUE(main->RunMenuHandler("FileNewLetter"));
+    EXPECT_EQ(dialogs->messages.size(), 1) << "the kept letter may be in no file of the user's";
+    EXPECT_EQ(LetterText(), "Kept letter");
 }
 
 TEST_F(MainWindowLetterTest, WithoutAKeptLetterTheCurrentLetterIsShown)
@@ -346,6 +418,9 @@ TEST_F(MainWindowLetterTest, WithoutAKeptLetterTheCurrentLetterIsShown)
     const FolderItem current = Write("Current.rtf", "{\\rtf1 Current}");
     main = StartMain({{"Currentletter", current.ShellPath()}});
     EXPECT_EQ(LetterText(), "Current");
+    ASSERT_TRUE(main->RunMenuHandler("FileNewLetter"));
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << "the current letter is in the user's file";
+    EXPECT_EQ(LetterText(), "");
 }
 
 TEST_F(MainWindowLetterTest, ThePrintMarginsComeFromThePreferencesAndFitThePage)
