@@ -1,5 +1,7 @@
 #include "register/CheckRegister.h"
 
+#include "app/ModuleGlobals.h"
+
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
@@ -9,8 +11,40 @@ CheckRegister& CheckRegister::Current()
     return current;
 }
 
+namespace {
+
+// Where a row named at `named` stands once a row came at `row` (inserted)
+// or went from it (removed); `count` is the row count after the change. A
+// name at or past the old count is a new check, which stays one; a removed
+// row's own name becomes a new check.
+int Followed(int named, ListboxModel::Change change, int row, int count)
+{
+    if (change == ListboxModel::Change::RowInserted) {
+        if (named >= count - 1)
+            return count;
+        return row <= named ? named + 1 : named;
+    }
+    if (named > count || named == row)
+        return count;
+    return row < named ? named - 1 : named;
+}
+
+} // namespace
+
 CheckRegister::CheckRegister() : rows(RegisterRow::CellCount)
 {
+    rows.Watch([this](ListboxModel::Change change, int row, int) { Follow(change, row); });
+}
+
+void CheckRegister::Follow(ListboxModel::Change change, int row)
+{
+    if (change != ListboxModel::Change::RowInserted && change != ListboxModel::Change::RowRemoved)
+        return;
+    const int count = rows.ListCount();
+    ModuleGlobals::CurrentCheckRow = Followed(ModuleGlobals::CurrentCheckRow, change, row, count);
+    // Row 0, the opening row, is never queued: 0 names no row there.
+    if (ModuleGlobals::LastQueuedRow > 0)
+        ModuleGlobals::LastQueuedRow = Followed(ModuleGlobals::LastQueuedRow, change, row, count);
 }
 
 ListboxModel& CheckRegister::Settled()

@@ -4,6 +4,14 @@
 // register lives apart from any window: the commits of the check face,
 // the register's files, its running balance and the print queue's match
 // read and write it whether the window was ever opened or not.
+//
+// The check face names one of its rows (ModuleGlobals::CurrentCheckRow,
+// the row count for a new check) and so does Print Later (the row it
+// queued last, LastQueuedRow). When a row comes or goes before them, by
+// whatever road (Insert Row, a load, the opening row a removal leaves),
+// they move with their entries, and a face on a new check stays on a new
+// check after the last row: the face never writes into a row it does not
+// show.
 #include "framework/ui/ListboxModel.h"
 
 #include <functional>
@@ -31,6 +39,8 @@ public:
 
 private:
     CheckRegister();
+    // The rows named from outside follow a row inserted or removed.
+    void Follow(ListboxModel::Change change, int row);
 
     ListboxModel rows;
 };

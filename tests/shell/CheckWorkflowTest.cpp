@@ -9,12 +9,16 @@
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/ui/BevelButton.h"
 #include "framework/ui/CheckBox.h"
+#include "framework/ui/PushButton.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "app/CheckNumbers.h"
+
+#include <QApplication>
 
 #include <functional>
 
@@ -225,6 +229,38 @@ TEST_F(CheckWorkflowTest, EveryRoadCommitsANewCheckAsOneRowAndMovesOnToTheNext)
     EXPECT_EQ(RowCells(1), first);
     EXPECT_EQ(ModuleGlobals::PrintQueue.size(), queued);
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 1);
+}
+
+TEST_F(CheckWorkflowTest, ARowInsertedInTheRegisterLeavesTheFaceOnItsNewCheck)
+{
+    main = StartMain();
+    ThreeChecks();
+    ASSERT_EQ(ModuleGlobals::CurrentCheckRow, 4) << "a new check";
+    // Insert Row with nothing selected appends a row; a deposit goes there.
+    Records* records = Records::Instance();
+    records->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
+    records->BvlInsertRow->Push();
+    ASSERT_EQ(Register().ListCount(), 5);
+    Register().EditCell(4, RegisterRow::CellAmount);
+    QTest::keyClicks(QApplication::focusWidget(), "500");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    records->PbOK->Push();
+    const QStringList deposit = RowCells(4);
+    ASSERT_EQ(deposit[RegisterRow::CellAmount], "+500.00");
+
+    // The check typed on the face is a new check, committed as its own row.
+    main->Activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
+    Type(main->TfPayee, "Baker");
+    Type(main->TfAmount, "25.00");
+    Type(main->TfFor, "Bread");
+    EXPECT_EQ(RowCells(4), deposit) << "the face writes into no row while it shows a new check";
+    Key(main->TfFor, Qt::Key_Return);
+    EXPECT_EQ(RowCells(4), deposit);
+    ASSERT_EQ(Register().ListCount(), 6);
+    EXPECT_EQ(RowCells(5).mid(2, 4), (QStringList{"Baker", "Bread", "", "-25.00"}));
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 6);
 }
 
 TEST_F(CheckWorkflowTest, PrintLaterQueuesAnEarlierRowOnceInARow)
