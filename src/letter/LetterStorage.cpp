@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "formattedtext/control/FormattedText.h"
 #include "framework/core/TextCodec.h"
+#include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 #include "letter/LetterFiles.h"
 
@@ -80,8 +81,28 @@ bool LoadDefaultLetter(FormattedText& letter)
 
 void SaveDefaultLetter(FormattedText& letter)
 {
+    DefaultLetterWriter().Wait(); // an older content never lands after this one
     EnsureDataFolder();
     SaveLetter(letter, DefaultLetterFile());
+}
+
+void SaveDefaultLetterInBackground(FormattedText& letter)
+{
+    EnsureDataFolder();
+    DefaultLetterWriter().Submit([file = DefaultLetterFile(), rtf = letter.getDoc()->getRTF()] {
+        try {
+            TextFile::WriteBytes(file, rtf);
+            return QString();
+        } catch (const IOException& error) {
+            return error.Message;
+        }
+    });
+}
+
+BackgroundWriter& DefaultLetterWriter()
+{
+    static BackgroundWriter writer;
+    return writer;
 }
 
 } // namespace ModuleGlobals

@@ -1,6 +1,7 @@
 #pragma once
 // The letter of the letter editor, read from and written to letter files
 // (RTF). A letter that cannot be read never replaces the one being edited.
+#include "framework/io/BackgroundWriter.h"
 #include "framework/io/FolderItem.h"
 
 class FormattedText;
@@ -22,6 +23,13 @@ bool SaveLetter(FormattedText& letter, const FolderItem& f);
 // message says where), never written over: the letter begins empty.
 // True when the letter was replaced.
 bool LoadDefaultLetter(FormattedText& letter);
+// Writes it now, after any write still running in the background.
 void SaveDefaultLetter(FormattedText& letter);
+// Starts writing it: the RTF is taken now, the file is written and put on
+// the disk on the letter's writer thread, so that a long letter written
+// while the user types holds up no keystroke.
+void SaveDefaultLetterInBackground(FormattedText& letter);
+// That thread; its outcome tells how the writes went.
+BackgroundWriter& DefaultLetterWriter();
 
 } // namespace ModuleGlobals

@@ -56,10 +56,12 @@ struct State
     QString layoutWritten;
     int looksUntilLayout = 3;
     // The letter editor's count of changes when last seen, when it last
-    // moved, and since when the letter differs from its file.
+    // moved, and since when the letter differs from its file; the writes
+    // of it that have not ended yet.
     quint64 letterChanges = 0;
     double letterTypedAt = 0;
     double letterChangedAt = 0;
+    int lettersWriting = 0;
 };
 
 State& S()
@@ -157,6 +159,16 @@ void LookAtLayout(double now)
 void LookAtLetter(double now)
 {
     State& s = S();
+    const BackgroundWriter::Outcome outcome = ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+    s.lettersWriting -= outcome.succeeded + int(outcome.failures.size());
+    if (!outcome.failures.isEmpty()) {
+        // Written again once the failure's wait is over.
+        if (s.letterChangedAt == 0)
+            s.letterChangedAt = now;
+        s.letter.Failed(now, Alerts::ErrorAccessingFile + QLatin1Char('\n') + outcome.failures.first());
+    } else if (outcome.succeeded > 0 && s.letterChangedAt == 0 && s.lettersWriting == 0) {
+        s.letter.Succeeded();
+    }
     WindowLayoutEditor* main = MainWindow();
     if (!main || !main->winMain1)
         return;
@@ -167,22 +179,15 @@ void LookAtLetter(double now)
         if (s.letterChangedAt == 0)
             s.letterChangedAt = now;
     }
-    if (s.letterChangedAt == 0 || s.letter.Waiting(now))
+    // One write at a time: a long letter's next one starts when the last
+    // has ended.
+    if (s.letterChangedAt == 0 || s.letter.Waiting(now) || s.lettersWriting > 0)
         return;
     if (now - s.letterTypedAt < LetterPause && now - s.letterChangedAt < LetterLongest)
         return;
-    QStringList said;
-    {
-        Alerts::Collected collected;
-        ModuleGlobals::SaveDefaultLetter(*main->winMain1->ft1());
-        said = collected.Messages();
-    }
-    if (said.isEmpty()) {
-        s.letterChangedAt = 0;
-        s.letter.Succeeded();
-    } else {
-        s.letter.Failed(now, said.first());
-    }
+    ModuleGlobals::SaveDefaultLetterInBackground(*main->winMain1->ft1());
+    ++s.lettersWriting;
+    s.letterChangedAt = 0;
 }
 
 } // namespace
@@ -192,6 +197,8 @@ void Start()
     // Nothing of an earlier run of the event loop (tests) carries over.
     CheckFiles::Writer().Wait();
     CheckFiles::Writer().TakeOutcome();
+    ModuleGlobals::DefaultLetterWriter().Wait();
+    ModuleGlobals::DefaultLetterWriter().TakeOutcome();
     State& s = S();
     s = State();
     CheckFiles::Forget();
@@ -221,6 +228,8 @@ void End()
     Stop();
     CheckFiles::Writer().Wait();
     CheckFiles::Writer().TakeOutcome();
+    ModuleGlobals::DefaultLetterWriter().Wait();
+    ModuleGlobals::DefaultLetterWriter().TakeOutcome();
 }
 
 bool Running()

@@ -7,7 +7,10 @@
 //   (CheckFiles), whatever changed them;
 // - the account's layout file and content files, after a change of the
 //   layout, a text block or the MICR line;
-// - "DefaultLetter.rtf", once typing in the letter has paused.
+// - "DefaultLetter.rtf", once typing in the letter has paused, and at least
+//   every LetterLongest milliseconds while it goes on, so that a kill
+//   loses at most the last second of typing; its RTF is taken on the event
+//   loop, the file written on a thread of its own.
 // Changes that come close together make one write. The saves are those the
 // quit makes, so that every rule of a save holds for both. A write that
 // fails (a full disk) leaves the old file whole; it is said once and tried
@@ -17,9 +20,10 @@ namespace WriteThrough {
 // Milliseconds between two looks.
 constexpr int Period = 300;
 // The letter is written once typing has paused this long, or after this
-// long of unbroken typing.
-constexpr int LetterPause = 2000;
-constexpr int LetterLongest = 10000;
+// long of unbroken typing: a change is seen within a Period and written
+// (off the event loop) by the next look, within a second of the key.
+constexpr int LetterPause = 300;
+constexpr int LetterLongest = 300;
 // A register whose running balance is being walked (a cell a tick) is
 // written when the walk ends, or once its change has waited this long.
 constexpr int WalkPatience = 2000;

@@ -127,10 +127,10 @@ TEST_F(KilledProgramTest, EachChangeSurvivesAKill)
     EXPECT_TRUE(Read("Default.pq").contains("Oak Hall") && Read("Default.pq").contains("Elm Street"));
     EXPECT_TRUE(Read("Vire.csv").contains("CurrentCheckNumber.Default\t;\t3\n"));
 
-    // A letter typed and left for five seconds.
+    // A letter typed and killed a second and a half after the last key.
     Launch();
     ClickAndType(692, 649, "Dear Sir");
-    KillAfterThreeSeconds(5000);
+    KillAfterThreeSeconds(1500);
     EXPECT_TRUE(Read("DefaultLetter.rtf").contains("Dear Sir"));
     EXPECT_FALSE(dataFolder.Child("Checks.journal").Exists());
 }

@@ -17,6 +17,8 @@
 #include "app/CheckNumbers.h"
 #include "../framework/io/FullDisk.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 class WriteThroughTest : public PrintWorkflowTest
@@ -102,6 +104,31 @@ TEST_F(WriteThroughTest, EachKindOfChangeIsOnTheDiskWithoutAQuit)
     EXPECT_TRUE(QTest::qWaitFor([] { return Read("DefaultLetter.rtf").contains("Dear Sir"); }, 5000))
         << "the letter, once typing has paused";
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+}
+
+// Typing that goes on without a pause is on the disk within a second of
+// each key, not only once it stops.
+TEST_F(WriteThroughTest, UnbrokenTypingReachesTheDiskWithinASecond)
+{
+    main = StartWithARegister();
+    QWidget* letter = Native::Widget(*main->winMain1->ft1());
+    main->winMain1->ft1()->SetFocus();
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> typedAt;
+    for (int word = 0; clock.elapsed() < 4000; ++word) {
+        QTest::keyClicks(letter, QStringLiteral("w%1 ").arg(word));
+        typedAt.push_back(clock.elapsed());
+        QTest::qWait(40); // a key every 40 ms or so: no pause the letter waits for
+        const QString onDisk = Read("DefaultLetter.rtf");
+        const qint64 now = clock.elapsed();
+        for (int earlier = 0; earlier <= word; ++earlier) {
+            if (now - typedAt[size_t(earlier)] > 1000) {
+                ASSERT_TRUE(onDisk.contains(QStringLiteral("w%1 ").arg(earlier)))
+                    << "w" << earlier << " typed " << now - typedAt[size_t(earlier)] << " ms ago";
+            }
+        }
+    }
 }
 
 // Steps of the group: the journal, the preferences, the register, the
