@@ -71,17 +71,14 @@ ElementMembers<CCPersCheck> CCPersCheck::TableMembers()
         {"PicBxSignature", static_cast<PicBox* P::*>(nullptr)},
         {"LblLetterAmount", &P::LblLetterAmount},
         {"LblFor", &P::LblFor},
-        {"LblFor1", &P::LblFor1},
         {"MLExactly", &P::MLExactly},
         {"PicBoxDollar", &P::PicBoxDollar},
-        {"LblPayTo1", &P::LblPayTo1},
         {"mlDate", &P::mlDate},
         {"mlNumber", &P::mlNumber},
         {"mlPay", &P::mlPay},
         {"mlTo", &P::mlTo},
         {"mlFor", &P::mlFor},
         {"RectBorders", &P::RectBorders},
-        {"MovLineSignature1", &P::MovLineSignature1},
         {"BackBox1", &P::BackBox1},
         {"TfAmount", &P::TfAmount},
         {"TfDate", &P::TfDate},
@@ -113,17 +110,15 @@ void CCPersCheck::CreateElements()
     const auto checkMargins = [](ElementMargins& element) { SetMargins(element, 282, 21, 61, 137); };
     const auto entryMargins = [](ElementMargins& element) { SetMargins(element, 282, 21, 137, 61); };
     // Detached from what they lie on at design time, within the check part.
-    for (auto* element : {LblPayTo, LblCheckNo, LblLetterAmount, LblFor, LblFor1, LblPayTo1}) {
+    for (auto* element : {LblPayTo, LblCheckNo, LblLetterAmount, LblFor}) {
         element->OnOpen = [element, checkMargins] {
             Detach(element);
             checkMargins(*element);
         };
     }
     LblPayTo->SetBold(true);
-    LblPayTo1->SetBold(true);
 
     MovLineSignature->OnOpen = [this] { Detach(MovLineSignature); };
-    MovLineSignature1->OnOpen = [this] { Detach(MovLineSignature1); };
 
     PicBox* signature = PicBxSignature(0);
     signature->OnOpen = [this, checkMargins] {

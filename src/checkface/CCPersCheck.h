@@ -23,9 +23,6 @@ public:
     QString typeName() const override { return QStringLiteral("CCPersCheck"); }
 
     // Elements of the personal face only.
-    MovableLabel* LblPayTo1 = nullptr;
-    MovableLabel* LblFor1 = nullptr;
-    MovingLine* MovLineSignature1 = nullptr;
     DottedLine* dlVertical = nullptr;
     std::unique_ptr<Timer> TimerReinstateDrawing;
     std::unique_ptr<Timer> TimerMakeFieldsInvisible;

@@ -115,6 +115,35 @@ bool ApplyElement(Window& face, int i, Control& control, Kind kind)
     return outOfRange;
 }
 
+// The personal check once carried a second copy lying exactly over its
+// "To:" and "For:" captions and its signature line. The user reached the
+// copy on top, so what a layout stored for it is what the user set: it
+// goes to the one element, and the copy's entries leave the preferences.
+void FoldFormerCopies(const Window& face)
+{
+    if (face.typeName() != QLatin1String("CCPersCheck"))
+        return;
+    static const std::pair<QLatin1String, QLatin1String> copies[] = {
+        {QLatin1String("LblPayTo1"), QLatin1String("LblPayTo")},
+        {QLatin1String("LblFor1"), QLatin1String("LblFor")},
+        {QLatin1String("MovLineSignature1"), QLatin1String("MovLineSignature")},
+    };
+    const QString prefix = LayoutKinds::KeyPrefix(face);
+    for (const auto& [copy, element] : copies) {
+        const QString from = prefix + copy + Tab();
+        for (const QString& key : Prefs->Keys()) {
+            if (!key.startsWith(from, Qt::CaseInsensitive))
+                continue;
+            // A font entry repeats the name: "LblFor1.TextSize".
+            QString entry = key.mid(from.size());
+            if (entry.startsWith(copy + QLatin1Char('.'), Qt::CaseInsensitive))
+                entry = element + entry.mid(copy.size());
+            Prefs->Value(prefix + element + Tab() + entry, Prefs->Value(key));
+            Prefs->Remove(key);
+        }
+    }
+}
+
 // Where the control stands in the face's list now; -1 once it has left it.
 int IndexOf(const Window& face, const Control* control)
 {
@@ -130,6 +159,7 @@ void ApplyLayout(Window& w)
 {
     if (!Prefs)
         throw NilObjectException(QStringLiteral("The preferences are not made"));
+    FoldFormerCopies(w);
     RestoreAddedBoxes(w);
     // The walk goes over the elements as they stand now. The boxes beyond
     // the stored count are gone already, so no signature box needs closing
