@@ -52,6 +52,7 @@ protected:
         Flush();
         ModuleGlobals::ReleaseGlobals();
         ModuleGlobals::PersonalCheck = false;
+        ModuleGlobals::PrintBorders = false;
         ModuleGlobals::CurrentCheckRow = 0;
         for (const QString& file : printBackend->Files())
             QFile::remove(file);
