@@ -84,18 +84,18 @@ WindowLayoutEditor& Face()
         ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
         DialogService::Install(std::make_shared<ScriptedDialogs>());
         PrintBackend::Install(std::make_unique<PdfPrintBackend>(Folder().filePath(QStringLiteral("check.pdf")), 600));
-        // The queue prints on a hidden copy of the main window, as the program's wiring makes it.
-        PrintServices::MakePrintCopy = []() -> CheckHost* { return WindowLayoutEditor::CreatePrintCopy(); };
+        // The queue prints on the main window's face, as the program's wiring finds it.
         ModuleGlobals::ensurePageSetup();
-        WindowLayoutEditor* copy = WindowLayoutEditor::CreatePrintCopy();
-        copy->MICRLineBox1->TfRoutingNo->SetText(QStringLiteral("123456789"));
-        copy->MICRLineBox1->TfAccountNo->SetText(QStringLiteral("123456789012"));
-        copy->TfDate->SetText(QStringLiteral("03/14/2026"));
-        copy->TfCheckNo->SetText(QStringLiteral("1045"));
-        copy->TfPayee->SetText(QStringLiteral("Jane Q. Sample"));
-        copy->TfAmount->SetText(QStringLiteral("1,234.50"));
-        copy->TfFor->SetText(QStringLiteral("Rent March"));
-        return copy;
+        WindowLayoutEditor* face = WindowLayoutEditor::Instance();
+        PrintServices::MainWindow = []() -> CheckHost* { return WindowLayoutEditor::Peek(); };
+        face->MICRLineBox1->TfRoutingNo->SetText(QStringLiteral("123456789"));
+        face->MICRLineBox1->TfAccountNo->SetText(QStringLiteral("123456789012"));
+        face->TfDate->SetText(QStringLiteral("03/14/2026"));
+        face->TfCheckNo->SetText(QStringLiteral("1045"));
+        face->TfPayee->SetText(QStringLiteral("Jane Q. Sample"));
+        face->TfAmount->SetText(QStringLiteral("1,234.50"));
+        face->TfFor->SetText(QStringLiteral("Rent March"));
+        return face;
     }();
     return *face;
 }

@@ -28,8 +28,6 @@ double LayoutScale = 2.78;
 int PageLeft = 0;
 int PageTop = 0;
 std::shared_ptr<Graphics> PrinterGraphics;
-CheckHost* PrintWindow = nullptr;
-CCPersCheck* PrintPersCheck = nullptr;
 std::shared_ptr<Timer> PrintTimer;
 bool TestPrintFlag = false;
 bool PrintBorders = false;
@@ -76,8 +74,6 @@ void ReleaseGlobals()
     PageSetup.reset();
     PageSetupString.clear();
     PrinterGraphics.reset();
-    PrintWindow = nullptr;
-    PrintPersCheck = nullptr;
     PrintTimer.reset();
     BlankChecksWindow = nullptr;
     QuitTimer.reset();

@@ -11,8 +11,6 @@
 
 #include <memory>
 
-class CCPersCheck;
-class CheckHost;
 class Graphics;
 class MenuItem;
 class PrinterSetup;
@@ -48,8 +46,6 @@ extern double LayoutScale;                  // printer dots per layout pixel (Pr
 extern int PageLeft;                        // page offsets in points, from "LeftPage"/"TopPage"
 extern int PageTop;
 extern std::shared_ptr<Graphics> PrinterGraphics;
-extern CheckHost* PrintWindow;              // hidden main window that prints queued checks
-extern CCPersCheck* PrintPersCheck;         // its personal check in personal mode
 extern std::shared_ptr<Timer> PrintTimer;
 extern bool TestPrintFlag;                  // the preferences window is printing its test page
 extern bool PrintBorders;

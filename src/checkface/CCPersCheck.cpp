@@ -48,12 +48,6 @@ CCPersCheck::CCPersCheck()
 
 CCPersCheck::~CCPersCheck() = default;
 
-bool CCPersCheck::IsPrintCopy() const
-{
-    const CheckHost* window = const_cast<CCPersCheck*>(this)->HoldingWindow();
-    return window && window->IsPrintCopy();
-}
-
 CheckHost* CCPersCheck::HoldingWindow()
 {
     return Host() ? dynamic_cast<CheckHost*>(Host()->TrueWindow()) : nullptr;
@@ -260,9 +254,8 @@ void CCPersCheck::TimerReinstateDrawing_Action()
 
 void CCPersCheck::TimerMakeFieldsInvisible_Action()
 {
-    // Under a print copy the visible window's fields are none of its business.
     CheckHost* main = HoldingWindow();
-    if (!main || IsPrintCopy())
+    if (!main)
         return;
     main->SetOwnFieldsVisible(false);
 }
@@ -275,7 +268,7 @@ void CCPersCheck::Event_Close()
     if (!main)
         return;
     main->PersonalCheckClosed(this);
-    if (IsPrintCopy() || main->Face().IsClosed())
+    if (main->Face().IsClosed())
         return;
     main->SetOwnFieldsVisible(true);
 }

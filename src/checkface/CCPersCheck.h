@@ -29,7 +29,6 @@ public:
 
     ::Window& Face() override { return *this; }
     bool IsPersonal() const override { return true; }
-    bool IsPrintCopy() const override;
     CheckHost* HoldingWindow() override;
     void CheckLeadingZeros(const QString& s) override;
 

@@ -32,6 +32,7 @@
 #include "framework/ui/PushButton.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
+#include "framework/ui/TextField.h"
 #include "framework/ui/Window.h"
 #include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
@@ -67,9 +68,49 @@ Check CheckFace::TheCheck() const
     return {TextOf(TfDate), TextOf(TfCheckNo), TextOf(TfPayee), Check::AmountCents(TextOf(TfAmount)), TextOf(TfFor)};
 }
 
-LetterTexts CheckFace::LetterTextsOf() const
+QueueRecord CheckFace::ShownRecord() const
 {
-    LetterTexts texts{TextOf(TfDate), TextOf(TfCheckNo), TextOf(TfPayee), TextOf(TfAmount), TextOf(TfFor), {}};
+    if (!MICRLineBox1)
+        return QueueRecord::Of(QString(), QString(), TheCheck());
+    return QueueRecord::Of(MICRLineBox1->TfRoutingNo->Text(), MICRLineBox1->TfAccountNo->Text(), TheCheck());
+}
+
+std::optional<QString> CheckFace::CheckText(const RectControl* element, const Check& check) const
+{
+    if (!element)
+        return std::nullopt;
+    if (element == TfDate || element == mlDate)
+        return check.date;
+    if (element == TfCheckNo)
+        return check.number;
+    if (element == TfPayee)
+        return check.payee;
+    if (element == TfAmount)
+        return check.cents != 0 ? check.AmountText() : QString();
+    if (element == TfFor)
+        return check.memo;
+    if (element == LblLetterAmount)
+        return ModuleGlobals::AmountInWords(check.Amount());
+    if (element == mlPay)
+        return QStringLiteral("Pay $ ") + check.AmountText();
+    if (element == mlNumber)
+        return QStringLiteral("No: ") + check.number;
+    if (element == mlTo)
+        return QStringLiteral("To: ") + check.payee;
+    if (element == mlFor)
+        return QStringLiteral("For: ") + check.memo;
+    return std::nullopt;
+}
+
+void CheckFace::FollowCheck(MovableLabel* label)
+{
+    if (label)
+        label->SetText(CheckText(label, TheCheck()).value_or(QString()));
+}
+
+LetterTexts CheckFace::LetterTextsOf(const Check& check) const
+{
+    LetterTexts texts{check.date, check.number, check.payee, *CheckText(TfAmount, check), check.memo, {}};
     const TextBox* blocks[3] = {TextBox1, TextBox2, TextBox3};
     for (int n = 0; n < 3; ++n)
         if (blocks[n])
@@ -117,7 +158,7 @@ CheckFace::HoldWriteThrough::~HoldWriteThrough()
 
 void CheckFace::WriteThrough(int column, const QString& text)
 {
-    if (WriteThroughHolds > 0 || IsPrintCopy())
+    if (WriteThroughHolds > 0)
         return;
     const int row = ModuleGlobals::CurrentCheckRow;
     // Row 0 is the opening balance, never a check of the face.
@@ -317,10 +358,8 @@ void CheckFace::StackElements(RectControl* sheet)
 
 void CheckFace::TfAmount_TextChange()
 {
-    const Check check = TheCheck();
-    LblLetterAmount->SetText(ModuleGlobals::AmountInWords(check.Amount()));
-    if (mlPay)
-        mlPay->SetText(QStringLiteral("Pay $ ") + check.AmountText());
+    FollowCheck(LblLetterAmount);
+    FollowCheck(mlPay);
     WriteThrough(RegisterRow::CellAmount, QStringLiteral("-") + TfAmount->Text());
 }
 
@@ -383,8 +422,7 @@ void CheckFace::TfCheckNo_TextChange()
     const QString text = TfCheckNo->Text();
     ModuleGlobals::MICRCheckNumber = TheCheck().NumberValue();
     MICRLineBox1->ShowMe->Invalidate(true);
-    if (mlNumber)
-        mlNumber->SetText(QStringLiteral("No: ") + text);
+    FollowCheck(mlNumber);
     WriteThrough(RegisterRow::CellNumber, text);
 }
 
@@ -414,8 +452,7 @@ void CheckFace::TfDate_TextChange()
 {
     if (StripBreaks(TfDate))
         return;
-    if (mlDate)
-        mlDate->SetText(TfDate->Text());
+    FollowCheck(mlDate);
     WriteThrough(RegisterRow::CellDate, TfDate->Text());
 }
 
@@ -463,8 +500,6 @@ void CheckFace::SuggestionTextChange(MovingTextField* field, int column)
 {
     const QString text = field->Text();
     WriteThrough(column, text);
-    if (IsPrintCopy())
-        return;
     if (SuggestionsOn() && !text.isEmpty())
         MiniMenu1->AutoComplete(text);
     else if (text.isEmpty())
@@ -496,8 +531,7 @@ void CheckFace::TfPayee_TextChange()
 {
     if (StripBreaks(TfPayee))
         return;
-    if (mlTo)
-        mlTo->SetText(QStringLiteral("To: ") + TfPayee->Text());
+    FollowCheck(mlTo);
     SuggestionTextChange(TfPayee, RegisterRow::CellPayee);
 }
 
@@ -524,8 +558,7 @@ void CheckFace::TfFor_TextChange()
 {
     if (StripBreaks(TfFor))
         return;
-    if (mlFor)
-        mlFor->SetText(QStringLiteral("For: ") + TfFor->Text());
+    FollowCheck(mlFor);
     SuggestionTextChange(TfFor, RegisterRow::CellMemo);
 }
 
@@ -535,7 +568,7 @@ bool CheckFace::TfFor_KeyDown(const QString& key)
         TfDate->SetFocus();
         return true;
     }
-    if (key != ReturnKey || TheCheck().cents <= 0 || IsPrintCopy())
+    if (key != ReturnKey || TheCheck().cents <= 0)
         return false;
     if (CheckHost* main = HoldingWindow())
         main->ReturnInMemo();

@@ -7,16 +7,18 @@
 // offer the register's earlier entries, and Return in the memo commits a
 // new check. The personal face also repeats its fields on its stub.
 //
-// A face that belongs to a print copy (the hidden window the print queue
-// fills) derives what it shows from what is set on it, and writes nothing
-// anywhere else.
+// The face prints itself (every queued check too): its elements as they
+// stand, with the texts that follow the check taken from the check printed
+// (CheckText).
 #include "checkface/LayoutFace.h"
 #include "register/RegisterRow.h"
 #include "text/Check.h"
+#include "text/QueueRecord.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class BackBox;
@@ -98,8 +100,6 @@ public:
     virtual ::Window& Face() = 0;
     const ::Window& Face() const { return const_cast<CheckFace*>(this)->Face(); }
     virtual bool IsPersonal() const = 0;
-    // Whether this face belongs to a hidden print copy.
-    virtual bool IsPrintCopy() const = 0;
     // The main window that holds this face (the face itself on the
     // standard check); nullptr while a container is not embedded.
     virtual CheckHost* HoldingWindow() = 0;
@@ -107,9 +107,17 @@ public:
     // The check the face shows, from its data fields (a field the face
     // lacks reads empty).
     Check TheCheck() const;
-    // The texts the letter printed with the check fills in: the data
+    // The same with the bank numbers the face's MICR line shows (none on a
+    // face without one): what the face prints of its own check.
+    QueueRecord ShownRecord() const;
+    // The text an element that follows the check shows for `check`: each
+    // data field its own, the amount in words, the stub's lines; none for an
+    // element with a text of its own. The face shows these for its own
+    // check, and prints them for the check it prints.
+    std::optional<QString> CheckText(const RectControl* element, const Check& check) const;
+    // The texts the letter printed with `check` fills in: the check's
     // fields and the three text blocks as the face shows them.
-    LetterTexts LetterTextsOf() const;
+    LetterTexts LetterTextsOf(const Check& check) const;
     // The same as the register takes it, with the personal face's comments.
     RegisterRow::CheckFields RegisterFields() const;
 
@@ -220,6 +228,9 @@ private:
     // Removes TAB, CR and LF from a one-line field; true when it did (the
     // field's change handler then runs again with the clean text).
     static bool StripBreaks(MovingTextField* field);
+    // The label shows its text for the face's check (CheckText); nothing
+    // for a label the face lacks.
+    void FollowCheck(MovableLabel* label);
 
     bool payeeCovered = false;
     bool memoCovered = false;

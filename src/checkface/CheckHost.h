@@ -1,7 +1,6 @@
 #pragma once
-// The window that holds the check faces: the main window, or a hidden
-// print copy of it. It is the standard face itself, and may hold a
-// personal check laid over it. A face reaches the window around it only
+// The window that holds the check faces: the main window. It is the
+// standard face itself, and may hold a personal check laid over it. A face reaches the window around it only
 // through this: Return in the memo commits the check there, and the
 // personal check takes the window's texts when it opens and hides the
 // window's own fields while it lies over them.
@@ -17,9 +16,6 @@ public:
     virtual CheckFace& FaceInUse() = 0;
     // The personal check laid over the window; nullptr in standard mode.
     virtual CCPersCheck* PersonalFace() = 0;
-    // Creates a personal check and lays it over the window at (0, 0) with
-    // its own size; on a print copy the container is a print copy too.
-    virtual CCPersCheck* EmbedPersonalCheck() = 0;
 
     // Return in the memo: a new check on the face in use is committed to
     // the register and queued, and the face moves on to the next check; a

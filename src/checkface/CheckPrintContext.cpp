@@ -5,7 +5,13 @@
 #include "framework/ui/Control.h"
 
 CheckPrintContext::CheckPrintContext(Graphics& g, const CheckFace& face)
-    : g(g), face(face), check(face.TheCheck()), kept(face.LetterTextsOf())
+    : CheckPrintContext(g, face, face.ShownRecord())
+{
+    faceCheck = true;
+}
+
+CheckPrintContext::CheckPrintContext(Graphics& g, const CheckFace& face, const QueueRecord& record)
+    : g(g), face(face), record(record), check(record.check), faceCheck(false), kept(face.LetterTextsOf(record.check))
 {
 }
 
@@ -13,4 +19,9 @@ void CheckPrintContext::SetFont(const RectControl& element) const
 {
     g.SetTextFont(element.TextFont());
     g.SetTextSize(element.TextSize() * LS);
+}
+
+QString CheckPrintContext::TextOf(const RectControl& element, const QString& own) const
+{
+    return face.CheckText(&element, check).value_or(own);
 }

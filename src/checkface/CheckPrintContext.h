@@ -1,10 +1,10 @@
 #pragma once
 // The surface a check face's elements print on (PrintedElement::PrintOn):
 // the page's graphics, the check's origin on the page, the scales, the face
-// being printed and its check, the check's position, and the texts kept for
-// the letter printed with it.
+// being printed and the check it prints (its own, or a queued one), the
+// check's position, and the texts kept for the letter printed with it.
 #include "framework/core/TextFunctions.h"
-#include "text/Check.h"
+#include "text/QueueRecord.h"
 
 #include <QString>
 
@@ -26,11 +26,17 @@ struct LetterTexts
 
 struct CheckPrintContext
 {
+    // The face printing the check it shows, with the bank numbers its MICR
+    // line shows.
     CheckPrintContext(Graphics& g, const CheckFace& face);
+    // The face printing another check (a queued one, the test page's).
+    CheckPrintContext(Graphics& g, const CheckFace& face, const QueueRecord& record);
 
     Graphics& g;
     const CheckFace& face;
-    Check check;      // the face's check, read once for the whole print
+    QueueRecord record; // the check printed and its bank numbers
+    Check check;        // the record's check
+    bool faceCheck;     // the check printed is the one the face shows
     int OriginX = 0;  // printer dots from the paper's corner
     int OriginY = 0;
     double LS = 0;    // dots per layout pixel
@@ -47,4 +53,7 @@ struct CheckPrintContext
     // Sets the page's font to the element's at its size on the face times
     // the layout scale.
     void SetFont(const RectControl& element) const;
+    // What an element prints: its text for the check printed when it
+    // follows the check (CheckFace::CheckText), else its own.
+    QString TextOf(const RectControl& element, const QString& own) const;
 };

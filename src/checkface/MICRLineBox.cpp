@@ -464,8 +464,8 @@ bool MICRLineBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
 
 void MICRLineBox::PrintOn(CheckPrintContext& c)
 {
-    const QString routing = TfRoutingNo->Text();
-    const QString account = TfAccountNo->Text();
+    const QString& routing = c.record.routing;
+    const QString& account = c.record.account;
     if (Invisible || (routing + account).isEmpty())
         return;
     c.g.SetTextFont(QStringLiteral("zZxkcq"));

@@ -113,7 +113,7 @@ void MovableLabel::PrintOn(CheckPrintContext& c)
         box->SetItalic(Italic());
         box->SetUnderline(Underline());
         box->SetForeColor(c.g.ForeColor());
-        box->DrawString(Text(), 0, c.Y(textTop()) - c.Y(Top()), Multiline() ? c.Length(Width()) : 0);
+        box->DrawString(c.TextOf(*this, Text()), 0, c.Y(textTop()) - c.Y(Top()), Multiline() ? c.Length(Width()) : 0);
         return;
     }
     if (c.check.cents == 0) {

@@ -96,7 +96,8 @@ void MovableTextArea::Event_Close()
 
 void MovableTextArea::PrintOn(CheckPrintContext& c)
 {
-    if (Invisible())
+    // The comments belong to the check the face shows, not to a queued one.
+    if (Invisible() || !c.faceCheck)
         return;
     // The face shows the old size again.
     const double size = TextSize();

@@ -49,7 +49,7 @@ void MovingTextField::PrintOn(CheckPrintContext& c)
     if (Invisible)
         return;
     if (c.check.cents > 0 || this == c.face.TfCheckNo) {
-        c.g.DrawString(Text(), c.X(Left()), c.Y(textTop()), c.Length(Width()));
+        c.g.DrawString(c.TextOf(*this, Text()), c.X(Left()), c.Y(textTop()), c.Length(Width()));
         return;
     }
     const int y = c.Y(Top() + 0.8 * Height());

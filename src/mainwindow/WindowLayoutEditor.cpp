@@ -49,7 +49,7 @@ QString Pref(const QString& key)
 
 } // namespace
 
-WindowLayoutEditor::WindowLayoutEditor(bool printCopy) : printCopy(printCopy)
+WindowLayoutEditor::WindowLayoutEditor()
 {
     SetTitle(Messages::StandardCheck());
     SetMenuBar(&MainMenuBar::Instance());
@@ -89,15 +89,6 @@ WindowLayoutEditor* WindowLayoutEditor::Instance()
 WindowLayoutEditor* WindowLayoutEditor::Peek()
 {
     return SingleInstance();
-}
-
-WindowLayoutEditor* WindowLayoutEditor::CreatePrintCopy()
-{
-    auto* copy = new WindowLayoutEditor(true);
-    if (Application* app = Application::Current())
-        app->Unlist(copy);
-    copy->EnsureOpen();
-    return copy;
 }
 
 CheckFace& WindowLayoutEditor::FaceInUse()
@@ -151,14 +142,6 @@ void WindowLayoutEditor::Event_Open()
     StackElements(RectWhite);
     picBoxes.push_back(PicBxSignature(0));
     ModuleGlobals::ApplyLayout(*this);
-    if (printCopy) {
-        // A print copy takes the face's geometry and the account's texts,
-        // and leaves everything else to the visible window.
-        if (HasKey(QStringLiteral("StandardCheckHeight")))
-            dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("StandardCheckHeight")));
-        LoadFields(*this);
-        return;
-    }
 
     NewTitleBar(*LblCurrentCheck);
     NewTitleBar(*CvsBadge1);
@@ -201,8 +184,7 @@ void WindowLayoutEditor::Event_Open()
 void WindowLayoutEditor::Event_Paint(Graphics& g)
 {
     (void)g;
-    if (!printCopy)
-        updateLblCurrentCheck();
+    updateLblCurrentCheck();
 }
 
 void WindowLayoutEditor::FitToWorkArea()
@@ -221,8 +203,6 @@ void WindowLayoutEditor::FitToWorkArea()
 
 void WindowLayoutEditor::Event_Activate()
 {
-    if (printCopy)
-        return;
     // A window manager adds its title bar once the window is shown: the
     // first activation fits the window again with the whole frame known.
     if (!fittedWithFrame) {
@@ -267,8 +247,6 @@ void WindowLayoutEditor::AskReportConsent()
 bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
 {
     (void)appQuitting;
-    if (printCopy)
-        return false;
     if (ModuleGlobals::Prefs) {
         if (CCPersonalCheck)
             ModuleGlobals::SaveLayoutToPrefs(*CCPersonalCheck);

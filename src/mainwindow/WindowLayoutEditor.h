@@ -32,9 +32,8 @@ class winMain;
 class WindowLayoutEditor : public Window, public CheckHost
 {
 public:
-    // The visible main window (use Instance()) or, with printCopy, a
-    // hidden copy for printing (use CreatePrintCopy()).
-    explicit WindowLayoutEditor(bool printCopy = false);
+    // The main window (use Instance()).
+    WindowLayoutEditor();
     ~WindowLayoutEditor() override;
     QString typeName() const override { return QStringLiteral("WindowLayoutEditor"); }
 
@@ -44,10 +43,6 @@ public:
     static WindowLayoutEditor* Instance();
     // The instance when one exists; never creates.
     static WindowLayoutEditor* Peek();
-    // A new hidden print copy, opened, outside the window list that
-    // quitting walks. Its owner closes it with CloseNow().
-    static WindowLayoutEditor* CreatePrintCopy();
-    bool PrintCopy() const { return printCopy; }
 
     // Elements of the standard face only.
     Rectangle* RectWhite = nullptr;
@@ -58,18 +53,16 @@ public:
     Label* LblCurrentCheck = nullptr;
     // The personal check laid over this window in personal mode.
     CCPersCheck* CCPersonalCheck = nullptr;
-    // The letter editor below the check; a print copy has none.
+    // The letter editor below the check.
     winMain* winMain1 = nullptr;
 
     ::Window& Face() override { return *this; }
     bool IsPersonal() const override { return false; }
-    bool IsPrintCopy() const override { return printCopy; }
     CheckHost* HoldingWindow() override { return this; }
     void CheckLeadingZeros(const QString& s) override;
 
     CheckFace& FaceInUse() override;
     CCPersCheck* PersonalFace() override { return CCPersonalCheck; }
-    CCPersCheck* EmbedPersonalCheck() override;
     void PersonalCheckOpened(CCPersCheck& container) override;
     void PersonalCheckClosed(CCPersCheck* container) override;
     void SetOwnFieldsVisible(bool visible) override;
@@ -156,6 +149,9 @@ public:
     bool _FileNewLetter_Action();
 
 private:
+    // Creates a personal check and lays it over the window at (0, 0) with
+    // its own size.
+    CCPersCheck* EmbedPersonalCheck();
     void CreateElements();
     // The standard check's elements' members, by their names in its table.
     ElementMembers<WindowLayoutEditor> TableMembers();
@@ -220,7 +216,6 @@ private:
     // chosen or it could not be written.
     bool SaveLetterAs();
 
-    bool printCopy = false;
     bool fittedWithFrame = false;
     // The check-position menu of toolbar item 7.
     std::unique_ptr<MenuItem> positionMenu;

@@ -22,26 +22,10 @@
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "mainwindow/WinAddRemoveAccounts.h"
 #include "print/CheckFiles.h"
-#include "print/PrintCopy.h"
 #include "print/PrintQueueFile.h"
-#include "print/PrintQueueRun.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
-
-namespace {
-
-// The hidden print windows are made again for the next run, from the new
-// account's texts; a run under way keeps its own.
-void ReleasePrintCopies()
-{
-    using namespace ModuleGlobals;
-    if (PrintQueueRunning())
-        return;
-    ClosePrintCopy();
-}
-
-} // namespace
 
 void WindowLayoutEditor::ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem)
 {
@@ -99,7 +83,6 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
         UpdatePrintQueueBadge(0);
         PrepareNewCheck(FaceInUse(), std::nullopt);
     }
-    ReleasePrintCopies();
 
     SetCurrentAccount(account);
     TakeContentFromFiles();

@@ -47,8 +47,6 @@ void RememberDirectory(const FolderItem& file)
 
 void WindowLayoutEditor::CreateLetterEditor()
 {
-    if (printCopy)
-        return;
     winMain1 = new winMain;
     winMain1->SetName(QStringLiteral("winMain1"));
     winMain1->SetHasBackColor(true);

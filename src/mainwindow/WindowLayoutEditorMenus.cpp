@@ -192,10 +192,6 @@ bool WindowLayoutEditor::_FileSaveLayout_Action()
 
 void WindowLayoutEditor::ToolbarLayoutEditor1_Open()
 {
-    // The print copy's toolbar is never shown: the account button and its
-    // menu stay the visible window's.
-    if (printCopy)
-        return;
     ToolbarLayoutEditor& tb = *ToolbarLayoutEditor1;
     ModuleGlobals::AccountToolButton = tb.ToolItemBank;
     tb.ToolItemBank->SetCaption(ModuleGlobals::CurrentAccount());

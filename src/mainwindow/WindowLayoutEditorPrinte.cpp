@@ -42,7 +42,7 @@ void WindowLayoutEditor::Printe()
             Alerts::Show(Messages::PleaseFillUpTheCheck());
             return;
         }
-        if (!BankNumbersConfirmed(micr, {MICRRecord(shown)}))
+        if (!BankNumbersConfirmed(micr, {shown.ShownRecord()}))
             return;
     } else if (!BankNumbersConfirmed(micr, PrintQueue)) {
         return;

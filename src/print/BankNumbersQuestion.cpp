@@ -3,20 +3,12 @@
 #include "app/Alerts.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
-#include "checkface/CheckFace.h"
 #include "checkface/MICRLineBox.h"
 #include "framework/app/Dialogs.h"
-#include "framework/ui/TextField.h"
 
 #include <algorithm>
 
 namespace ModuleGlobals {
-
-QueueRecord MICRRecord(const CheckFace& face)
-{
-    const MICRLineBox& line = *face.MICRLineBox1;
-    return QueueRecord::Of(line.TfRoutingNo->Text(), line.TfAccountNo->Text(), face.TheCheck());
-}
 
 QString MICRLineMisfit(const MICRLineBox& line, const QList<QueueRecord>& records)
 {

@@ -8,16 +8,12 @@
 
 #include <QList>
 
-class CheckFace;
 class MICRLineBox;
 
 namespace ModuleGlobals {
 
-// The record of the check a face shows, with the bank numbers its MICR
-// line shows.
-QueueRecord MICRRecord(const CheckFace& face);
-
-// Why the MICR line of one of the records cannot print without two
+// Why the MICR line of one of the records (queued ones, or the one a face
+// shows: CheckFace::ShownRecord) cannot print without two
 // characters in one place, as MICRLineBox::Misfit says it; empty when every
 // line fits or the line is marked "Do not print".
 QString MICRLineMisfit(const MICRLineBox& line, const QList<QueueRecord>& records);

@@ -52,11 +52,10 @@ void DrawBorders(CheckPrintContext& c)
 
 } // namespace
 
-void PrintCheck(Graphics* g, CheckFace& check, int y)
+namespace {
+
+void Print(CheckPrintContext& c, int y)
 {
-    if (!g)
-        return;
-    CheckPrintContext c(*g, check);
     c.position = Prefs && Prefs->HasKey(QStringLiteral("CheckPosition"))
                      ? PreferenceValue(QStringLiteral("CheckPosition"))
                      : 0;
@@ -66,14 +65,32 @@ void PrintCheck(Graphics* g, CheckFace& check, int y)
     c.PS = PrintScale;
     c.OriginX = CheckPrintContext::Int(PageLeft * PrintScale);
     c.OriginY = CheckPrintContext::Int(PageTop * PrintScale + y);
-    g->SetForeColor(Color::FromInteger(0x000000));
-    const Window& face = check.Face();
+    c.g.SetForeColor(Color::FromInteger(0x000000));
+    const Window& face = c.face.Face();
     for (int i = 0; i < face.ControlCount(); ++i)
         PrintElement(c, face, i);
     if (PrintBorders)
         DrawBorders(c);
     if (FormattedText* letter = PrintServices::Letter())
         PrintedLetter::PrintWithCheck(c, *letter);
+}
+
+} // namespace
+
+void PrintCheck(Graphics* g, CheckFace& check, int y)
+{
+    if (!g)
+        return;
+    CheckPrintContext c(*g, check);
+    Print(c, y);
+}
+
+void PrintCheck(Graphics* g, CheckFace& face, const QueueRecord& record, int y)
+{
+    if (!g)
+        return;
+    CheckPrintContext c(*g, face, record);
+    Print(c, y);
 }
 
 } // namespace ModuleGlobals

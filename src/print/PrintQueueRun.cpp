@@ -2,21 +2,15 @@
 
 #include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
-#include "checkface/CCPersCheck.h"
 #include "checkface/CheckHost.h"
-#include "checkface/MICRLineBox.h"
-#include "checkface/MovingTextField.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
-#include "framework/ui/Canvas.h"
-#include "framework/ui/Label.h"
-#include "framework/ui/TextField.h"
+#include "framework/ui/Window.h"
 #include "print/BackPicture.h"
 #include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
 #include "print/PrintCheck.h"
-#include "print/PrintCopy.h"
 #include "print/PrintServices.h"
 #include "print/WinBlankChecks.h"
 
@@ -55,42 +49,32 @@ bool EndJob()
     return printed;
 }
 
-
-// The record's fields, set as typed so that the copy's own handling
-// follows (amount in words, MICR number, the stub).
-void Fill(CheckFace& copy, const QueueRecord& record)
+// The face the queue prints on: the main window's face in use, as it
+// stands at each tick; none once the main window is gone.
+CheckFace* FaceToPrint()
 {
-    const Check& check = record.check;
-    copy.MICRLineBox1->TfRoutingNo->SetText(record.routing);
-    copy.MICRLineBox1->TfAccountNo->SetText(record.account);
-    copy.TfCheckNo->SetText(check.number);
-    copy.TfDate->SetText(check.date);
-    copy.TfPayee->SetText(check.payee);
-    copy.TfAmount->SetText(check.cents != 0 ? check.AmountText() : QString());
-    copy.TfFor->SetText(check.memo);
-}
-
-void EndRun(Timer& timer)
-{
-    timer.SetMode(Timer::ModeOff);
-    ResetMICRCheckNumber();
+    CheckHost* main = PrintServices::MainWindow();
+    if (!main || main->Face().IsClosed())
+        return nullptr;
+    return &main->FaceInUse();
 }
 
 // One check, or a page of three; or, with nothing left to print, the end
 // of the run.
 void PrintTick(Timer& timer)
 {
+    CheckFace* face = FaceToPrint();
     int p = PreferenceValue(QStringLiteral("CheckPosition"));
-    const int H = PreferenceValue(PersonalCheck ? QStringLiteral("PersonalCheckHeight")
-                                                : QStringLiteral("StandardCheckHeight"));
+    const int H = PreferenceValue(face && face->IsPersonal() ? QStringLiteral("PersonalCheckHeight")
+                                                             : QStringLiteral("StandardCheckHeight"));
     const bool threeUp = p == 3;
     if (threeUp)
         p = 0;
     Graphics& g = *PrinterGraphics;
     for (;;) {
-        if (PrintQueue.isEmpty() || !PrintQueue.first().IsCheck()) {
+        if (!face || PrintQueue.isEmpty() || !PrintQueue.first().IsCheck()) {
             const bool done = PrintQueue.isEmpty();
-            EndRun(timer);
+            timer.SetMode(Timer::ModeOff);
             const bool printed = EndJob();
             if (done && printed) {
                 if (BlankChecksWindow)
@@ -101,11 +85,10 @@ void PrintTick(Timer& timer)
             }
             return;
         }
-        CheckFace& copy = PrintCopyFace(PersonalCheck);
         // A check queued while the run went on was not asked about before
         // the job: one whose MICR line would overprint itself stays queued.
-        if (const QString misfit = MICRLineMisfit(*copy.MICRLineBox1, {PrintQueue.first()}); !misfit.isEmpty()) {
-            EndRun(timer);
+        if (const QString misfit = MICRLineMisfit(*face->MICRLineBox1, {PrintQueue.first()}); !misfit.isEmpty()) {
+            timer.SetMode(Timer::ModeOff);
             EndJob();
             PrintServices::QueueChanged();
             Alerts::Show(misfit);
@@ -113,10 +96,9 @@ void PrintTick(Timer& timer)
         }
         if (pageUsed && (!threeUp || p == 0))
             g.NextPage();
-        Fill(copy, PrintQueue.first());
         const int y = ToInt32(H * p * PrintScale);
-        PrintBackPicture(&g, copy.Face(), y);
-        PrintCheck(&g, copy, y);
+        PrintBackPicture(&g, face->Face(), y);
+        PrintCheck(&g, *face, PrintQueue.first(), y);
         pageUsed = true;
         DrawnInJob() << PrintQueue.takeFirst();
         if (threeUp && !PrintQueue.isEmpty() && p < 2) {
@@ -131,8 +113,6 @@ void PrintTick(Timer& timer)
 
 void StartPrintQueueTimer()
 {
-    if (!PrintWindow)
-        PrintCopyFace(PersonalCheck);
     if (PrintTimer)
         PrintTimer->SetMode(Timer::ModeOff);
     DrawnInJob().clear();
@@ -153,7 +133,7 @@ void PrintQueueTimerAction(Timer& timer)
         PrintTick(timer);
     } catch (...) {
         // The job ends with what it holds; the check being drawn stays queued.
-        EndRun(timer);
+        timer.SetMode(Timer::ModeOff);
         EndJob();
         throw;
     }
@@ -162,16 +142,6 @@ void PrintQueueTimerAction(Timer& timer)
 bool PrintQueueRunning()
 {
     return PrintTimer && PrintTimer->Mode() != Timer::ModeOff;
-}
-
-void ResetMICRCheckNumber()
-{
-    CheckHost* main = PrintServices::MainWindow();
-    if (!main || main->Face().IsClosed())
-        return;
-    CheckFace& face = main->FaceInUse();
-    MICRCheckNumber = face.TheCheck().NumberValue();
-    face.MICRLineBox1->ShowMe->Invalidate(true);
 }
 
 } // namespace ModuleGlobals

@@ -3,7 +3,6 @@
 namespace PrintServices {
 
 std::function<CheckHost*()> MainWindow = [] { return nullptr; };
-std::function<CheckHost*()> MakePrintCopy = [] { return nullptr; };
 std::function<FormattedText*()> Letter = [] { return nullptr; };
 std::function<bool()> WriteCheckFilesNow = [] { return true; };
 std::function<void()> QueueEmptied = [] {};

@@ -1,7 +1,7 @@
 #pragma once
 // What the print engine needs of the main window above it, in one place so
-// that the program wires it once and tests replace it: the main window and
-// its hidden print copies, the letter that prints with every check, the
+// that the program wires it once and tests replace it: the main window,
+// whose face every check prints on, the letter that prints with every check, the
 // write of the check files before a job reaches the printer, and what the
 // main window shows of the queue and the blank checks.
 #include <QString>
@@ -15,12 +15,8 @@ namespace PrintServices {
 
 // The main window, or nullptr when there is none.
 extern std::function<CheckHost*()> MainWindow;
-// A new hidden print copy of the main window, opened, outside the window
-// list that quitting walks.
-extern std::function<CheckHost*()> MakePrintCopy;
 // The letter that prints with every check: the one in the main window's
-// letter editor, also when a print copy is the face being printed;
-// nullptr when there is none.
+// letter editor; nullptr when there is none.
 extern std::function<FormattedText*()> Letter;
 // Writes the preferences, the register and the queue now if they changed,
 // and waits until they are on the disk; false when that failed (said once).

@@ -20,7 +20,6 @@
 #include "mainwindow/WindowLayoutEditor.h"
 #include "mainwindow/WriteThrough.h"
 #include "print/CheckFiles.h"
-#include "print/PrintCopy.h"
 #include "print/PrintQueueFile.h"
 #include "register/CheckRegister.h"
 #include "register/Records.h"
@@ -156,9 +155,6 @@ bool App::Event_CancelClose()
 
     if (QuitTimer)
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);
-    // The hidden print window is outside the window list: it goes last,
-    // saving nothing.
-    ClosePrintCopy();
     savedAtQuit = true;
     return false;
 }

@@ -66,7 +66,6 @@ void ConnectMainWindow()
 void ConnectPrinting()
 {
     PrintServices::MainWindow = []() -> CheckHost* { return WindowLayoutEditor::Peek(); };
-    PrintServices::MakePrintCopy = []() -> CheckHost* { return WindowLayoutEditor::CreatePrintCopy(); };
     PrintServices::Letter = []() -> FormattedText* {
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         return main && main->winMain1 ? main->winMain1->ft1() : nullptr;

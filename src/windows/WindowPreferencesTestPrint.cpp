@@ -1,89 +1,60 @@
-// The preferences window's test page: three checks of the stored format,
+// The preferences window's test page: three checks of the format on show,
 // one under the other, one stored check height apart, filled with trial
 // values and drawn with their cutting lines, so that the user can lay the
 // page over the check paper and adjust the offsets and heights.
 //
-// The page prints from the hidden print copies that the print queue also
-// uses, with the settings stored by the last OK (not what the window shows
-// now) and the layout of the check on show. It prints no letter and writes
-// nothing into the register, the queue or the user's letter.
+// The page prints from the check on show, as it stands (its layout, print
+// flags, fonts, pictures and text blocks) with the trial values, and with
+// the settings stored by the last OK (not what the window shows now). It
+// prints no letter and writes nothing into the register, the queue, the
+// user's letter or the face.
 #include "windows/WindowPreferences.h"
 
 #include "app/ModuleGlobals.h"
 #include "app/PreferredText.h"
-#include "checkface/CCPersCheck.h"
 #include "checkface/CheckHost.h"
-#include "checkface/MovingTextField.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
-#include "layout/LayoutApplication.h"
-#include "layout/LayoutCapture.h"
 #include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
-#include "print/PrintCopy.h"
 #include "print/PrintQueueRun.h"
 #include "print/PrintServices.h"
 
 namespace {
 
-// Personal when the stored check format says so; while none is stored,
-// the face in use decides.
-bool PersonalFormat()
+// Fixed texts, the same in every language, with the bank numbers the
+// face's MICR line shows.
+QueueRecord TrialRecord(const CheckFace& face)
 {
-    const auto& prefs = *ModuleGlobals::Prefs;
-    if (prefs.HasKey(QStringLiteral("Personal")))
-        return TextEquals(prefs.Value(QStringLiteral("Personal")), QStringLiteral("True"));
-    return ModuleGlobals::PersonalCheck;
+    QueueRecord trial = face.ShownRecord();
+    trial.check.cents = 1234567;
+    trial.check.payee = QStringLiteral("Mister Beneficiary");
+    trial.check.memo = QStringLiteral("Goods and Services - Trial Print");
+    trial.check.date = ModuleGlobals::FormatDateShortYear();
+    trial.check.number = QStringLiteral("123");
+    return trial;
 }
 
-// The copy takes the layout of the check on show: what the user moved or
-// restyled since the copy was made is stored and applied to it.
-void TakeLayoutOnShow(CheckFace& trial)
-{
-    if (CheckHost* main = PrintServices::MainWindow()) {
-        CheckFace* shown = trial.IsPersonal() ? static_cast<CheckFace*>(main->PersonalFace()) : main;
-        if (shown)
-            ModuleGlobals::SaveLayoutToPrefs(shown->Face());
-    }
-    ModuleGlobals::ApplyLayout(trial.Face());
-}
-
-// Fixed texts, the same in every language, set as typed so that the
-// amount in words, the MICR number and the stub follow.
-void FillTrialValues(CheckFace& face)
-{
-    face.TfAmount->SetText(QStringLiteral("12345.67"));
-    face.TfPayee->SetText(QStringLiteral("Mister Beneficiary"));
-    face.TfFor->SetText(QStringLiteral("Goods and Services - Trial Print"));
-    face.TfDate->SetText(ModuleGlobals::FormatDateShortYear());
-    face.TfCheckNo->SetText(QStringLiteral("123"));
-}
-
-void DrawTrialChecks(Graphics* g, CheckFace& face, const QString& heightKey)
+void DrawTrialChecks(Graphics* g, CheckFace& face, const QueueRecord& trial, const QString& heightKey)
 {
     for (int i = 0; i < 3; ++i) {
         // Read on every turn, as the print engine reads its settings.
         const double height = Val(ModuleGlobals::Prefs->Value(heightKey));
         const int y = ToInt32(i * height * ModuleGlobals::PrintScale);
-        ModuleGlobals::PrintCheck(g, face, y);
+        ModuleGlobals::PrintCheck(g, face, trial, y);
     }
 }
 
 // While it lives the trial page is being drawn: the cutting lines print
-// whatever the preference says. Afterwards, however the drawing ended, the
-// main face's MICR line shows its own number again, not the trial's.
+// whatever the preference says.
 class TrialPage
 {
 public:
     TrialPage() { ModuleGlobals::TestPrintFlag = true; }
-    ~TrialPage()
-    {
-        ModuleGlobals::TestPrintFlag = false;
-        ModuleGlobals::ResetMICRCheckNumber();
-    }
+    ~TrialPage() { ModuleGlobals::TestPrintFlag = false; }
     TrialPage(const TrialPage&) = delete;
     TrialPage& operator=(const TrialPage&) = delete;
 };
@@ -93,24 +64,24 @@ public:
 void WindowPreferences::PbPrintTest_Action()
 {
     ClearFocus();
-    // A queue run fills the same copies tick by tick.
-    if (ModuleGlobals::PrintQueueRunning()) {
+    // A queue run holds the print job until it ends.
+    CheckHost* main = PrintServices::MainWindow();
+    if (ModuleGlobals::PrintQueueRunning() || !main) {
         Beep();
         return;
     }
-    const bool personal = PersonalFormat();
-    CheckFace& face = ModuleGlobals::PrintCopyFace(personal);
-    TakeLayoutOnShow(face);
-    FillTrialValues(face);
-    if (!ModuleGlobals::MICRLinesFit(*face.MICRLineBox1, {ModuleGlobals::MICRRecord(face)}))
+    CheckFace& face = main->FaceInUse();
+    const QueueRecord trial = TrialRecord(face);
+    if (!ModuleGlobals::MICRLinesFit(*face.MICRLineBox1, {trial}))
         return;
     if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
         return;
-    const QString heightKey = personal ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight");
+    const QString heightKey =
+        face.IsPersonal() ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight");
     {
         TrialPage page;
         try {
-            DrawTrialChecks(ModuleGlobals::PrinterGraphics.get(), face, heightKey);
+            DrawTrialChecks(ModuleGlobals::PrinterGraphics.get(), face, trial, heightKey);
         } catch (...) {
             ModuleGlobals::EndCheckPrintJob();
             throw;

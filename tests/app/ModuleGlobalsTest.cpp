@@ -17,7 +17,6 @@ TEST_F(ModuleGlobalsTest, StartValuesBeforeAnyEvent)
     EXPECT_FALSE(ModuleGlobals::ReplaceRecordsOnLoad);
     EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
     EXPECT_EQ(ModuleGlobals::QuitTimer, nullptr);
-    EXPECT_EQ(ModuleGlobals::PrintWindow, nullptr);
 }
 
 TEST_F(ModuleGlobalsTest, TabIsOneTabCharacter)

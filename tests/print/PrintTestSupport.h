@@ -37,7 +37,6 @@ class PrintFace : public TestFace, public CheckFace
 public:
     ::Window& Face() override { return *this; }
     bool IsPersonal() const override { return faceName == QStringLiteral("CCPersCheck"); }
-    bool IsPrintCopy() const override { return false; }
     CheckHost* HoldingWindow() override { return nullptr; }
     void CheckLeadingZeros(const QString&) override {}
 };
@@ -233,6 +232,7 @@ inline StandardFace& PrintTest::MakeStandardFace()
     roles.TfAmount = s.TfAmount;
     roles.TfFor = s.TfFor;
     roles.LblLetterAmount = s.LblLetterAmount;
+    roles.MICRLineBox1 = s.MICRLineBox1;
     roles.TextBox1 = s.TextBox1;
     roles.TextBox2 = s.TextBox2;
     roles.TextBox3 = s.TextBox3;

@@ -4,7 +4,6 @@
 
 #include "app/Messages.h"
 #include "framework/ui/PushButton.h"
-#include "print/PrintCopy.h"
 #include "print/WinBlankChecks.h"
 
 #include <QTimer>
@@ -110,7 +109,6 @@ TEST_F(BankNumbersQuestionTest, ARunWithoutBankNumbersAsksOnceAndPrintsOnlyWhenT
             app->Window(0)->CloseNow();
         Flush();
         ModuleGlobals::PrintQueue.clear();
-        ModuleGlobals::ClosePrintCopy();
         UsePdf(300);
     }
 }
@@ -211,7 +209,6 @@ TEST_F(BankNumbersQuestionTest, AMICRLineThatWouldOverprintItselfStopsEveryRoadB
         while (app->WindowCount() > 0)
             app->Window(0)->CloseNow();
         Flush();
-        ModuleGlobals::ClosePrintCopy();
         UsePdf(300);
     }
 }

@@ -369,43 +369,6 @@ TEST_F(CheckFacesTest, APictureInTheFirstPersonalSignatureBoxTakesThePlaceOfTheL
     EXPECT_TRUE(personal->MovLineSignature->Visible()) << "another box's paint shows the line";
 }
 
-// Print copies ------------------------------------------------------------------------
-
-TEST_F(CheckFacesTest, APrintCopyFillsItselfAndTouchesNothingElse)
-{
-    WindowLayoutEditor* main = StartMain();
-    AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}});
-    ModuleGlobals::CurrentCheckRow = 1;
-    const int windows = app->WindowCount();
-
-    WindowLayoutEditor* copy = WindowLayoutEditor::CreatePrintCopy();
-    ModuleGlobals::PrintWindow = copy;
-    EXPECT_TRUE(copy->PrintCopy());
-    EXPECT_FALSE(copy->Visible());
-    EXPECT_EQ(app->WindowCount(), windows) << "quitting does not walk the print copy";
-    EXPECT_EQ(WindowLayoutEditor::Peek(), main);
-    EXPECT_EQ(ModuleGlobals::AccountToolButton, main->ToolbarLayoutEditor1->ToolItemBank);
-
-    copy->TfPayee->SetText("Someone Else");
-    copy->TfAmount->SetText("9.99");
-    copy->TfCheckNo->SetText("4321");
-    EXPECT_EQ(Register().Cell(1, 2), "Oak Hall") << "a print copy writes no register cell";
-    EXPECT_EQ(Register().Cell(1, 5), "-125.00");
-    EXPECT_EQ(copy->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(9.99));
-    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 4321);
-
-    CCPersCheck* personal = copy->EmbedPersonalCheck();
-    ModuleGlobals::PrintPersCheck = personal;
-    EXPECT_TRUE(personal->IsPrintCopy());
-    EXPECT_EQ(personal->TfPayee->Text(), "Someone Else") << "from the window it lies in";
-    personal->TfAmount->SetText("1234.5");
-    EXPECT_EQ(personal->mlPay->Text(), "Pay $ 1,234.50");
-    EXPECT_EQ(Register().Cell(1, 5), "-125.00");
-    EXPECT_TRUE(main->TfPayee->Visible());
-    personal->TimerMakeFieldsInvisible_Action();
-    EXPECT_TRUE(main->TfPayee->Visible()) << "the copy never hides the visible window's fields";
-}
-
 } // namespace
 
 // The text blocks and the MICR line are transparent containers much larger

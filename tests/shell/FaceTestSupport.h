@@ -34,8 +34,6 @@ protected:
     }
     void TearDown() override
     {
-        if (ModuleGlobals::PrintWindow)
-            ModuleGlobals::PrintWindow->Face().CloseNow();
         ShellTest::TearDown();
         InputState::Install(nullptr);
     }

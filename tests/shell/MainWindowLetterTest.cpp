@@ -45,9 +45,6 @@ TEST_F(MainWindowLetterTest, TheLetterEditorStandsBelowTheCheckAndGrowsWithTheWi
     EXPECT_EQ(host->Top() + host->Height(), main->Height()) << "locked to all four sides";
     EXPECT_EQ(main->winMain1->BackColor(), Color::RGB(0xCC, 0xCC, 0xCC));
     EXPECT_TRUE(main->winMain1->HasBackColor());
-    WindowLayoutEditor* copy = WindowLayoutEditor::CreatePrintCopy();
-    EXPECT_EQ(copy->winMain1, nullptr) << "a print copy prints the visible window's letter";
-    copy->CloseNow();
 }
 
 TEST_F(MainWindowLetterTest, OpenAndSaveLetterGoThroughRtfFilesAndRememberTheFolder)

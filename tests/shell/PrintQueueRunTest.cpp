@@ -1,16 +1,21 @@
-// The print-queue run: queued checks print through the hidden print copies,
-// one a page or three a page, and leave the queue once their job reached
-// the printer; the blank-checks window queues a run of numbered checks.
+// The print-queue run: queued checks print on the face as it stands, one a
+// page or three a page, and leave the queue once their job reached the
+// printer; the blank-checks window queues a run of numbered checks.
 #include "framework/Native.h"
 #include "PrintWorkflowTestSupport.h"
 
 #include "app/Messages.h"
+#include "app/CheckNumbers.h"
+#include "checkface/CCPersCheck.h"
 #include "checkface/MICRText.h"
+#include "checkface/MovableLabel.h"
+#include "checkface/TextBox.h"
 #include "print/PageSetup.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/RadioButton.h"
+#include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 #include "print/CheckPrintJob.h"
 #include "print/WinBlankChecks.h"
@@ -83,6 +88,58 @@ TEST_F(PrintQueueRunTest, OneCheckAPageAtItsPositionThenTheRunEnds)
     EXPECT_EQ(main->TfPayee->Text(), "Visible") << "the check shown is left alone";
     EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 77) << "the visible check's number again";
     EXPECT_TRUE(alerts.isEmpty());
+}
+
+// Every run prints the face as it stands when it prints: a field moved and
+// a text block typed in since the last run print where and as the face
+// shows them, on queued and blank checks alike.
+TEST_F(PrintQueueRunTest, EachRunPrintsTheFaceAsItStands)
+{
+    WindowLayoutEditor* main = StartMain();
+    ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), QStringLiteral("123456789"));
+    ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("123456789012"));
+    const auto queueAndPrint = [&](const QString& payee) {
+        Fill(*main, payee, QStringLiteral("25.00"), QString::number(ModuleGlobals::NextCheckNumber()));
+        main->ToolItemPrintLaterMethod();
+        PrintQueue(main);
+        ASSERT_EQ(Find(Words(int(pdf->Files().size()) - 1), payee).size(), 1) << payee.toStdString();
+    };
+    queueAndPrint(QStringLiteral("Ann"));
+    const double before = Find(Words(0), QStringLiteral("Ann")).value(0).xMin;
+    EXPECT_TRUE(Find(Words(0), QStringLiteral("Xbank")).isEmpty());
+
+    main->TfPayee->SetLeft(main->TfPayee->Left() + 40);
+    main->TextBox1->TextArea1->SetText(QStringLiteral("Xbank"));
+    queueAndPrint(QStringLiteral("Bob"));
+    EXPECT_NEAR(Find(Words(1), QStringLiteral("Bob")).value(0).xMin - before, 40 * 2.78 * 0.24, 0.3)
+        << "the payee where the face shows it now";
+    EXPECT_EQ(Find(Words(1), QStringLiteral("Xbank")).size(), 1) << "the bank's name typed since";
+
+    main->TextBox1->TextArea1->SetText(QStringLiteral("Ybank"));
+    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && ModuleGlobals::OpenCheckPrintJob());
+    ModuleGlobals::PrintQueue = {WinBlankChecks::BlankCheckRecord(7)};
+    ModuleGlobals::StartPrintQueueTimer();
+    ASSERT_TRUE(RunEnds());
+    EXPECT_EQ(Find(Words(2), QStringLiteral("Ybank")).size(), 1) << "a blank check too";
+    EXPECT_TRUE(Find(Words(2), QStringLiteral("Xbank")).isEmpty());
+    EXPECT_EQ(main->TfPayee->Text(), "") << "the face shows its own new check";
+}
+
+// On the personal face the stub repeats the queued check, not the one the
+// face shows.
+TEST_F(PrintQueueRunTest, APersonalCheckPrintsTheRecordOnItsStub)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    Fill(*main->CCPersonalCheck, QStringLiteral("Shown"), QStringLiteral("9.00"), QStringLiteral("5"));
+    ModuleGlobals::PrintQueue = {Record("101", "Queued", "1,200.00")};
+    PrintQueue(main);
+    const QList<PdfText::Word> words = Words();
+    EXPECT_EQ(Find(words, QStringLiteral("Queued")).size(), 2) << "on the check and on the stub";
+    EXPECT_TRUE(Find(words, QStringLiteral("Shown")).isEmpty());
+    EXPECT_EQ(Find(words, QStringLiteral("1,200.00")).size(), 2) << "the figures and the stub's amount";
+    EXPECT_EQ(Find(words, QStringLiteral("Twelve")).size(), 1) << "the amount in words";
+    EXPECT_EQ(main->CCPersonalCheck->mlTo->Text(), "To: Shown") << "the stub shows its own check again";
 }
 
 TEST_F(PrintQueueRunTest, ThreeAPageFillsEachPageBeforeTheNext)

@@ -8,12 +8,14 @@
 #include "FaceTestSupport.h"
 
 #include "checkface/DottedLine.h"
+#include "checkface/TextBox.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Picture.h"
 #include "framework/print/PicturePrintBackend.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 #include "support/PdfText.h"
 #include "windows/WindowPreferences.h"
@@ -87,7 +89,7 @@ TEST_F(TestPrintTest, OnePageOfThreeTrialChecksOneStoredCheckHeightApart)
     EXPECT_NEAR(payees[1] - payees[0], step, 0.5);
     EXPECT_NEAR(payees[2] - payees[1], step, 0.5);
     for (const QString& trial : {QStringLiteral("Trial"), QStringLiteral("123"),
-                                 QStringLiteral("12345.67"), ModuleGlobals::FormatDateShortYear()})
+                                 QStringLiteral("12,345.67"), ModuleGlobals::FormatDateShortYear()})
         EXPECT_EQ(Tops(trial).size(), 3) << trial.toStdString() << " in " << Words(pdf).toStdString();
     EXPECT_TRUE(Words(pdf).contains("Twelve Thousand Three Hundred Forty Five Dollars and Sixty Seven Cents", Qt::CaseInsensitive))
         << Words(pdf).toStdString();
@@ -102,21 +104,31 @@ TEST_F(TestPrintTest, OnePageOfThreeTrialChecksOneStoredCheckHeightApart)
     EXPECT_EQ(ModuleGlobals::MICRCheckNumber, qint64(Val(main->TfCheckNo->Text())))
         << "the trial number does not stay on the main face's MICR line";
 
-    // The second time: no page setup, the same hidden copy.
-    CheckHost* copy = ModuleGlobals::PrintWindow;
-    ASSERT_NE(copy, nullptr);
-    EXPECT_FALSE(copy->Face().Visible());
+    // The second time: no page setup.
     PressPrintTest();
     EXPECT_EQ(printBackend->Files().size(), 2);
     EXPECT_EQ(printBackend->PageSetupDialogCount(), 1);
-    EXPECT_EQ(ModuleGlobals::PrintWindow, copy);
 }
 
-TEST_F(TestPrintTest, ThePersonalFormatPrintsFromThePersonalCopyAtItsHeight)
+// Each trial page prints the face as it stands: what a text block says
+// now, not what it said at the first trial page.
+TEST_F(TestPrintTest, EachTrialPagePrintsTheTextBlocksAsTheyStand)
 {
-    StartMain({{"Personal", "true"}, {"PersonalCheckHeight", "210"}});
+    WindowLayoutEditor* main = StartMain();
+    for (const QString& bank : {QStringLiteral("Xbank"), QStringLiteral("Ybank")}) {
+        main->TextBox1->TextArea1->SetText(bank);
+        PressPrintTest();
+        const QString words = Words(printBackend->Files().last());
+        EXPECT_EQ(Tops(bank).size(), 3) << words.toStdString();
+        EXPECT_FALSE(words.contains(bank == "Xbank" ? "Ybank" : "Xbank")) << words.toStdString();
+    }
+}
+
+TEST_F(TestPrintTest, ThePersonalFormatPrintsFromThePersonalFaceAtItsHeight)
+{
+    WindowLayoutEditor* main = StartMain({{"Personal", "true"}, {"PersonalCheckHeight", "210"}});
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
     PressPrintTest();
-    ASSERT_NE(ModuleGlobals::PrintPersCheck, nullptr);
     const QList<double> payees = Tops("Mister");
     // The personal check repeats the payee on its stub.
     ASSERT_EQ(payees.size(), 6) << Words(printBackend->Files().last()).toStdString();
