@@ -16,8 +16,11 @@ enum class RTFControlWord {
     Tab, LQuote, RQuote, LDblQuote, RDblQuote, Bullet, EnDash, EmDash, EmSpace, EnSpace, QmSpace,
     // paragraph formatting
     Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB, Page,
-    // tables, read as text: a cell ends with a tab, a row with its paragraph
-    Cell, Row,
+    // tables, read as text: a row is a paragraph, its cells separated by tabs
+    TRowD, InTbl, Cell, Row,
+    // notes and comments, read at the end of the text, and their numbering
+    Footnote, FtnAlt, ChFtn, Annotation, ChAtn,
+    FtnNAr, FtnNAlc, FtnNAuc, FtnNRlc, FtnNRuc, AFtnNAr, AFtnNAlc, AFtnNAuc, AFtnNRlc, AFtnNRuc,
     // destinations in the text
     Pict, Field, ShpPict, NonShpPict,
     // shapes: only the picture of a picture shape is read

@@ -36,6 +36,7 @@ void RTFReader::parse(const QByteArray& rtf)
         closeGroup(true);
     current.style = finalStyle;
     lexer = nullptr;
+    readNotes();
     Event_EndOfParsing(documentAttributes);
 }
 
@@ -87,6 +88,7 @@ void RTFReader::openGroup()
     saved.push_back(current);
     current.destinationRoot = false;
     current.fieldRoot = false;
+    current.noteRoot = false;
     if (current.destination == Destination::StyleSheet && int(saved.size()) == styleSheetDepth + 1)
         beginStyleEntry();
 }
@@ -110,6 +112,8 @@ void RTFReader::closeGroup(bool atEnd)
         current.destinationRoot = false;
         current.fieldRoot = false;
         current.field = -1;
+        current.noteRoot = false;
+        current.note = -1;
     }
     const int depth = int(saved.size());
     if (closed.destination == Destination::FontTable && fontEntry.open && depth < fontEntry.depth)
@@ -120,6 +124,8 @@ void RTFReader::closeGroup(bool atEnd)
         finishDestination(closed, atEnd);
     if (closed.fieldRoot)
         finishField(closed);
+    if (closed.noteRoot)
+        finishNote(closed);
 }
 
 bool RTFReader::setDestination(Destination destination)
@@ -185,14 +191,16 @@ void RTFReader::handleControlSymbol(const RTFLexer::Token& token)
         switch (symbol) {
         case '~':
             if (shown) {
-                contentInParagraph = true;
-                Event_NonbreakingSpace();
+                beginContent();
+                if (!keepForNote(NoteEvent::Kind::NonbreakingSpace))
+                    Event_NonbreakingSpace();
             }
             return;
         case '_':
             if (shown) {
-                contentInParagraph = true;
-                Event_NonbreakingHyphen();
+                beginContent();
+                if (!keepForNote(NoteEvent::Kind::NonbreakingHyphen))
+                    Event_NonbreakingHyphen();
             }
             return;
         case '-':
@@ -229,7 +237,9 @@ void RTFReader::handleStar()
         const RTFControlWord word = LookUpControlWord(lexer->View(next.Name).substr(1));
         const bool taken = ((word == RTFControlWord::FldInst || word == RTFControlWord::FldRslt)
                             && current.destination == Destination::Field)
-                           || (word == RTFControlWord::ShpPict && current.destination == Destination::Text)
+                           || ((word == RTFControlWord::ShpPict || word == RTFControlWord::Footnote
+                                || word == RTFControlWord::Annotation)
+                               && current.destination == Destination::Text)
                            || (word == RTFControlWord::ShpInst && current.destination == Destination::Shape);
         if (taken) {
             handleControlWord(next);
@@ -389,7 +399,9 @@ void RTFReader::deliverText(const QString& text, bool escaped)
     case Destination::Text:
         if (current.style.hidden)
             break;
-        contentInParagraph = true;
+        beginContent();
+        if (keepForNote(escaped ? NoteEvent::Kind::Escaped : NoteEvent::Kind::Text, text))
+            break;
         if (escaped)
             Event_EscapedCharacter(text);
         else
@@ -427,6 +439,10 @@ void RTFReader::raiseNewParagraph()
 {
     if (current.style.hidden)
         return;
+    if (keepForNote(NoteEvent::Kind::Paragraph)) {
+        contentInParagraph = false;
+        return;
+    }
     Event_NewParagraph();
     breakAtThisParagraph = breakAtNextParagraph;
     breakAtNextParagraph = false;

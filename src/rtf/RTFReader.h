@@ -116,7 +116,41 @@ private:
         bool destinationRoot = false; // the destination began in this group
         bool fieldRoot = false;       // the field began in this group
         int32_t field = -1;           // index into fields
+        bool noteRoot = false;        // a note began in this group
+        int32_t note = -1;            // index into notes: the content goes there
     };
+
+    // Notes (footnotes, endnotes) and comments are kept apart as they are
+    // read, each event with the state it came in, and read after the text,
+    // numbered by their marks: the letter has no notes, but keeps every word.
+    enum class NoteKind { Footnote, Endnote, Comment };
+    struct NoteEvent
+    {
+        enum class Kind { Text, Escaped, NonbreakingSpace, NonbreakingHyphen, Picture, Paragraph };
+        Kind kind = Kind::Text;
+        QString text;
+        RTFStyleAttributes style;
+        RTFParagraphAttributes paragraph;
+        QImage picture;
+        QSizeF shown;
+        QByteArray encoded;
+    };
+    struct Note
+    {
+        NoteKind kind = NoteKind::Footnote;
+        int number = 0;
+        bool numberFromMark = false; // the mark before the note numbered it
+        bool marked = false;         // its own text holds its mark
+        std::vector<NoteEvent> events;
+    };
+    // What the text around a note was in, given back when the note ends.
+    struct TextAroundNote
+    {
+        RTFParagraphAttributes paragraph;
+        bool paragraphDefinedSinceEnd = false;
+        bool contentInParagraph = false;
+    };
+    enum class NumberFormat { Arabic, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
 
     struct FieldRecord
     {
@@ -226,6 +260,25 @@ private:
     void beginShape();
     void handleShapeWord(RTFControlWord word);
 
+    // RTFReaderRows.cpp: table rows as paragraphs of tab-separated cells
+    void endCell();
+    void endRow();
+    // Content begins or goes on in the current paragraph: the tabs between
+    // the cells before it are owed first.
+    void beginContent();
+
+    // RTFReaderNotes.cpp
+    void beginNote(NoteKind kind);
+    void finishNote(const GroupState& noteGroup);
+    void markNote(NoteKind kind);
+    void makeEndnote();
+    bool nextNoteIsEndnote();
+    QString noteMark(NoteKind kind, int number) const;
+    Note* currentNote();
+    // Keeps the event for the note being read; false outside notes.
+    bool keepForNote(NoteEvent::Kind kind, const QString& text = QString());
+    void readNotes();
+
     bool applyStyles;
     RTFLexer* lexer = nullptr;
 
@@ -270,6 +323,25 @@ private:
 
     std::vector<FieldRecord> fields;
     PictureRecord picture;
+
+    // Table rows: a row begun (\trowd) and not ended, a paragraph in a cell
+    // (\intbl, which \pard ends: some writers put it before the \pard of
+    // the cell's text), the tabs owed to the cells ended before the next
+    // content, a paragraph end inside a cell (read as a blank), and the
+    // alignment of the row's first cell.
+    bool rowOpen = false;
+    bool inCell = false;
+    int cellTabsOwed = 0;
+    bool cellBreakOwed = false;
+    std::optional<RTFUtilities::RTFAlignment> rowAlignment;
+
+    std::vector<Note> notes;
+    std::optional<TextAroundNote> aroundNote;
+    int footnoteCount = 0, endnoteCount = 0, commentCount = 0;
+    // The mark read last, for the note that follows it.
+    std::optional<std::pair<NoteKind, int>> markedNote;
+    NumberFormat footnoteFormat = NumberFormat::Arabic;
+    NumberFormat endnoteFormat = NumberFormat::LowerRoman;
     QByteArray shapeProperty;     // the name of the shape property being read
     bool shapeGavePicture = false; // the shape's picture property was read
 };

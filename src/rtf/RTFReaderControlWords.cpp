@@ -192,14 +192,37 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::MargB: documentAttributes.bottomMargin = n; break;
     case RTFControlWord::Line:
     case RTFControlWord::Par:
-    case RTFControlWord::Row: raiseNewParagraph(); break;
-    case RTFControlWord::Cell: deliverText(QStringLiteral("\t")); break;
+        if (!rowOpen && !inCell)
+            raiseNewParagraph();
+        else if (contentInParagraph)
+            cellBreakOwed = true;
+        break;
+    case RTFControlWord::TRowD: rowOpen = true; break;
+    case RTFControlWord::InTbl: inCell = true; break;
+    case RTFControlWord::Cell: endCell(); break;
+    case RTFControlWord::Row: endRow(); break;
+    case RTFControlWord::Footnote: beginNote(NoteKind::Footnote); break;
+    case RTFControlWord::Annotation: beginNote(NoteKind::Comment); break;
+    case RTFControlWord::FtnAlt: makeEndnote(); break;
+    case RTFControlWord::ChFtn: markNote(NoteKind::Footnote); break;
+    case RTFControlWord::ChAtn: markNote(NoteKind::Comment); break;
+    case RTFControlWord::FtnNAr: footnoteFormat = NumberFormat::Arabic; break;
+    case RTFControlWord::FtnNAlc: footnoteFormat = NumberFormat::LowerAlpha; break;
+    case RTFControlWord::FtnNAuc: footnoteFormat = NumberFormat::UpperAlpha; break;
+    case RTFControlWord::FtnNRlc: footnoteFormat = NumberFormat::LowerRoman; break;
+    case RTFControlWord::FtnNRuc: footnoteFormat = NumberFormat::UpperRoman; break;
+    case RTFControlWord::AFtnNAr: endnoteFormat = NumberFormat::Arabic; break;
+    case RTFControlWord::AFtnNAlc: endnoteFormat = NumberFormat::LowerAlpha; break;
+    case RTFControlWord::AFtnNAuc: endnoteFormat = NumberFormat::UpperAlpha; break;
+    case RTFControlWord::AFtnNRlc: endnoteFormat = NumberFormat::LowerRoman; break;
+    case RTFControlWord::AFtnNRuc: endnoteFormat = NumberFormat::UpperRoman; break;
     case RTFControlWord::Page: pageBreak(); break;
     case RTFControlWord::Tx: paragraph.tabStops.push_back(Length(n, 0)); break;
     case RTFControlWord::Tqr:
     case RTFControlWord::Tqc: break; // the stop's alignment; the \tx that follows adds the stop
     case RTFControlWord::Pard:
         paragraph.reset();
+        inCell = false;
         paragraph.pageBreak = breakAtThisParagraph;
         paragraphDefinedSinceEnd = true;
         break;

@@ -187,7 +187,17 @@ void RTFReader::raisePicture(const QImage& image, const QByteArray& encoded)
 {
     if (current.style.hidden)
         return;
-    contentInParagraph = true;
+    beginContent();
+    if (Note* note = currentNote()) {
+        NoteEvent event;
+        event.kind = NoteEvent::Kind::Picture;
+        event.style = current.style;
+        event.picture = image;
+        event.shown = shownSize(image);
+        event.encoded = encoded;
+        note->events.push_back(std::move(event));
+        return;
+    }
     Event_AddPicture(image, shownSize(image), encoded);
 }
 

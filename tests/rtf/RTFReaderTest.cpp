@@ -132,9 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"page before text", "a\\par\\page\\pard c\\par d\\par",
                  {"T:a", "P", "T:c", "P {q? pb}", "T:d", "P {q?}"}},
         ReadCase{"page at the end of a paragraph's text", "a{\\page}\\par b\\par", {"T:a", "P", "T:b", "P {pb}"}},
-        // A table's cells end with a tab, its rows with their paragraph.
+        // A table row is a paragraph, one tab between its cells, aligned
+        // as its first cell; a paragraph end inside a cell is a blank.
         ReadCase{"table cells", "\\trowd\\cellx1000\\cellx3000\\pard\\intbl 3\\cell 450,00\\cell\\row after\\par",
-                 {"T:3", "T:\t", "T:450,00", "T:\t", "P {q?}", "T:after", "P {q?}"}},
+                 {"T:3", "T:\t", "T:450,00", "P {q?}", "T:after", "P {q?}"}},
+        ReadCase{"empty cells keep their places, the last adds no tab",
+                 "\\trowd\\pard\\intbl\\cell\\cell b\\cell\\cell\\row", {"T:\t\t", "T:b", "P {q?}"}},
+        ReadCase{"a row aligned as its first cell",
+                 "\\trowd\\pard\\intbl\\qc a\\cell\\pard\\intbl\\qr 1\\cell\\row", {"T:a", "T:\t", "T:1", "P {qc}"}},
+        ReadCase{"paragraphs in a cell", "\\trowd{\\intbl{\\pard x\\par y\\par}\\cell}{\\intbl{\\pard z\\par}\\cell}\\row",
+                 {"T:x", "T: ", "T:y", "T:\t", "T:z", "P {q?}"}},
         ReadCase{"cbpat", "{\\colortbl;\\red1\\green2\\blue3;}\\cbpat1\\par\\cbpat0\\par\\cbpat7\\par",
                  {"P {bg=1,2,3}", "P", "P"}},
         ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}}));

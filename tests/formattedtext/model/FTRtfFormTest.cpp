@@ -150,7 +150,7 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         {"no content", "XY", 1, "", {"XY"}, 0, 1},
         {"a line is a paragraph", "", 0, "a\\line b", {"a", "b"}, 1, 1},
         {"special symbols", "", 0, "a\\~b\\_c\\-d", {"a b-cd"}, 0, 6},
-        {"cells", "", 0, "3\\cell 450\\cell\\row", {"3\t450\t", ""}, 1, 0},
+        {"cells", "", 0, "3\\cell 450\\cell\\row", {"3\t450", ""}, 1, 0},
         {"among paragraphs", "XY\rZ\rW", 1, "a\\par b\\par c", {"Xa", "b", "cY", "Z", "W"}, 2, 1},
     };
     for (const auto& c : cases) {
@@ -335,7 +335,7 @@ TEST_F(FTRtfFormTest, PicturesTablesBackgroundsAndPageBreaksFromOtherWordProcess
     EXPECT_DOUBLE_EQ(picture.shownWidth(), 144);
     EXPECT_DOUBLE_EQ(picture.shownHeight(), 72);
     EXPECT_TRUE(picture.link().HyperLink.isEmpty());
-    EXPECT_EQ(paragraphTexts(), (QStringList{"see ", "3\t450,00\t", "shadedmarked", "page one", "page two", ""}));
+    EXPECT_EQ(paragraphTexts(), (QStringList{"see ", "3\t450,00", "shadedmarked", "page one", "page two", ""}));
     EXPECT_EQ(doc->getParagraph(2)->getItemCount() >= 2, true);
     EXPECT_EQ(item<FTStyleRun>(2, FTObject::Kind::StyleRun).getBackgroundColor(), Color::RGB(255, 0, 0));
     EXPECT_EQ(item<FTStyleRun>(2, FTObject::Kind::StyleRun, 1).getBackgroundColor(), Color::RGB(0, 0, 255));
@@ -491,4 +491,54 @@ TEST_F(FTRtfFormTest, LettersFromOtherWordProcessorsRead)
                 link = link || doc->getParagraph(i)->getItem(k)->link().HyperLink.startsWith(QLatin1String("http"));
         EXPECT_EQ(link, QByteArray(name) != "wordpad.rtf") << name;
     }
+}
+
+namespace {
+QByteArray Fixture(const char* name)
+{
+    QFile file(QStringLiteral(QM_SOURCE_DIR "/tests/fixtures/rtf/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// A table reads as lines of tab-separated cells, whoever wrote it: one
+// paragraph a row, one tab between cells, aligned as the row's first cell.
+TEST_F(FTRtfFormTest, ATableReadsAsOneParagraphOfTabSeparatedCellsARow)
+{
+    struct Case
+    {
+        const char* fixture;
+        QStringList paragraphs;
+        std::vector<int> alignments;
+    };
+    const Case cases[] = {
+        {"libreoffice-table.rtf", {"Before", "Consulting, December\t12", "Travel", "After", ""}, {1, 1, 2, 1, 1}},
+        {"pandoc-table.rtf", {"Before", "Item\tCost", "Consulting, December\t12", "After", ""}, {1, 3, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        doc->setRTF(Fixture(c.fixture));
+        EXPECT_EQ(paragraphTexts(), c.paragraphs) << c.fixture;
+        std::vector<int> alignments;
+        for (int i = 0; i < doc->getParagraphCount(); ++i)
+            alignments.push_back(doc->getParagraph(i)->getAlignment());
+        EXPECT_EQ(alignments, c.alignments) << c.fixture;
+    }
+}
+
+// Notes and comments keep their words: each mark stays in the text, each
+// note follows the letter after a separator, in its own formatting.
+TEST_F(FTRtfFormTest, FootnotesEndnotesAndCommentsFollowTheLetter)
+{
+    doc->setRTF(Fixture("libreoffice-footnotes.rtf"));
+    EXPECT_EQ(paragraphTexts(), (QStringList{"Letter text1 goes oni.", "[1]Next paragraph.", "__________",
+                                             "1 Note text one.", "i End note.", "[1] A comment.", ""}));
+    EXPECT_EQ(doc->getParagraph(0)->getAlignment(), 2) << "the note's own paragraph leaves the letter's as it was";
+    const auto runAt = [&](int paragraph, int offset) {
+        return std::static_pointer_cast<FTStyleRun>(doc->getObjectAtOffset(doc->newInsertionOffset(paragraph, offset)));
+    };
+    EXPECT_NE(runAt(0, 12)->look().scriptLevel, 0) << "the mark is superscript where it stood";
+    EXPECT_EQ(runAt(0, 13)->look().scriptLevel, 0);
+    EXPECT_NE(runAt(3, 1)->look().scriptLevel, 0) << "the note begins with its mark";
+    EXPECT_TRUE(runAt(3, 3)->look().italic) << "in the note's own formatting";
+    EXPECT_EQ(runAt(3, 3)->getFontSize(), 10);
 }

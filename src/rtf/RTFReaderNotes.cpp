@@ -1,0 +1,212 @@
+// Footnotes, endnotes and comments (\footnote, \annotation). The letter
+// editor has none of them, so that no word is lost each mark stays in the
+// text where it stood (the note's number, "1", "ii", or a comment's "[1]")
+// and the notes' text follows the letter's, after a separator paragraph,
+// in order, each in its own formatting and beginning with its mark.
+#include "rtf/RTFReader.h"
+
+#include <algorithm>
+
+namespace {
+
+// What stands between the letter's text and its notes.
+const QString NotesSeparator = QStringLiteral("__________");
+
+QString Roman(int n)
+{
+    static const std::pair<int, const char*> digits[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
+                                                         {100, "c"},  {90, "xc"},  {50, "l"},  {40, "xl"},
+                                                         {10, "x"},   {9, "ix"},   {5, "v"},   {4, "iv"},
+                                                         {1, "i"}};
+    QString out;
+    for (const auto& [value, letters] : digits)
+        for (; n >= value; n -= value)
+            out += QLatin1String(letters);
+    return out;
+}
+
+QString Alpha(int n)
+{
+    QString out;
+    for (; n > 0; n = (n - 1) / 26)
+        out.prepend(QChar(u'a' + (n - 1) % 26));
+    return out;
+}
+
+} // namespace
+
+RTFReader::Note* RTFReader::currentNote()
+{
+    if (current.note < 0 || size_t(current.note) >= notes.size())
+        return nullptr;
+    return &notes[size_t(current.note)];
+}
+
+QString RTFReader::noteMark(NoteKind kind, int number) const
+{
+    if (kind == NoteKind::Comment)
+        return QStringLiteral("[%1]").arg(number);
+    switch (kind == NoteKind::Endnote ? endnoteFormat : footnoteFormat) {
+    case NumberFormat::LowerAlpha: return Alpha(number);
+    case NumberFormat::UpperAlpha: return Alpha(number).toUpper();
+    case NumberFormat::LowerRoman: return Roman(number);
+    case NumberFormat::UpperRoman: return Roman(number).toUpper();
+    case NumberFormat::Arabic: break;
+    }
+    return QString::number(number);
+}
+
+// Whether the note the coming text holds (the group after a mark) is an
+// endnote (\ftnalt): the mark shows that note's number.
+bool RTFReader::nextNoteIsEndnote()
+{
+    RTFLexer::Token first;
+    if (!lexer->NextToken(first))
+        return false;
+    RTFLexer::Token token = first;
+    bool endnote = false;
+    int depth = 0;
+    std::optional<int> noteDepth;
+    for (int read = 0; read < 1000; ++read) {
+        if (token.Type == RTFLexer::TokenGroupStart) {
+            ++depth;
+        } else if (token.Type == RTFLexer::TokenGroupEnd) {
+            if (--depth < noteDepth.value_or(-1))
+                break;
+        } else if (token.Type == RTFLexer::TokenControlWord) {
+            const std::string_view name = lexer->View(token.Name);
+            if (!noteDepth && name == "\\footnote") {
+                noteDepth = depth;
+            } else if (noteDepth && name == "\\ftnalt") {
+                endnote = true;
+                break;
+            }
+        }
+        if (!lexer->NextToken(token))
+            break;
+    }
+    lexer->Rewind(first);
+    return endnote;
+}
+
+void RTFReader::markNote(NoteKind kind)
+{
+    if (Note* note = currentNote()) {
+        // The note's own mark, at the start of its text; writers that
+        // write it twice (after \footnote and in the text) show it once.
+        if (!note->marked)
+            deliverText(noteMark(note->kind, note->number));
+        note->marked = true;
+        return;
+    }
+    if (kind == NoteKind::Footnote && nextNoteIsEndnote())
+        kind = NoteKind::Endnote;
+    int& count = kind == NoteKind::Comment ? commentCount : kind == NoteKind::Endnote ? endnoteCount : footnoteCount;
+    markedNote = {kind, ++count};
+    deliverText(noteMark(kind, count));
+}
+
+void RTFReader::beginNote(NoteKind kind)
+{
+    if (current.note >= 0 || !setDestination(Destination::Text))
+        return; // a note in a note is read as part of it
+    Note note;
+    note.kind = kind;
+    const bool comment = kind == NoteKind::Comment;
+    if (markedNote && (markedNote->first == NoteKind::Comment) == comment) {
+        note.kind = markedNote->first;
+        note.number = markedNote->second;
+        note.numberFromMark = true;
+    } else {
+        note.number = comment ? ++commentCount : ++footnoteCount;
+    }
+    markedNote.reset();
+    aroundNote = TextAroundNote{paragraph, paragraphDefinedSinceEnd, contentInParagraph};
+    contentInParagraph = false;
+    current.note = int32_t(notes.size());
+    current.noteRoot = true;
+    notes.push_back(std::move(note));
+}
+
+// \ftnalt: the note being read is an endnote.
+void RTFReader::makeEndnote()
+{
+    Note* note = currentNote();
+    if (!note || note->kind != NoteKind::Footnote)
+        return;
+    note->kind = NoteKind::Endnote;
+    if (!note->numberFromMark) {
+        --footnoteCount;
+        note->number = ++endnoteCount;
+    }
+}
+
+void RTFReader::finishNote(const GroupState& noteGroup)
+{
+    (void)noteGroup;
+    if (aroundNote) {
+        // The text around the note goes on as it was before it.
+        paragraph = aroundNote->paragraph;
+        paragraphDefinedSinceEnd = aroundNote->paragraphDefinedSinceEnd;
+        contentInParagraph = aroundNote->contentInParagraph;
+        aroundNote.reset();
+    }
+}
+
+bool RTFReader::keepForNote(NoteEvent::Kind kind, const QString& text)
+{
+    Note* note = currentNote();
+    if (!note)
+        return false;
+    NoteEvent event;
+    event.kind = kind;
+    event.text = text;
+    event.style = current.style;
+    if (kind == NoteEvent::Kind::Paragraph)
+        event.paragraph = paragraph;
+    note->events.push_back(std::move(event));
+    return true;
+}
+
+void RTFReader::readNotes()
+{
+    if (notes.empty())
+        return;
+    if (contentInParagraph)
+        raiseNewParagraph();
+    RTFStyleAttributes plain;
+    applyDefaultFont(plain);
+    paragraph.reset();
+    current.style = plain;
+    Event_TextSegment(NotesSeparator);
+    Event_NewParagraph();
+    for (Note& note : notes) {
+        if (!note.marked) {
+            // A note whose text holds no mark of its own begins with it.
+            NoteEvent mark;
+            mark.text = noteMark(note.kind, note.number) + QLatin1Char(' ');
+            mark.style = note.events.empty() ? plain : note.events.front().style;
+            note.events.insert(note.events.begin(), std::move(mark));
+        }
+        if (note.events.back().kind != NoteEvent::Kind::Paragraph) {
+            NoteEvent end;
+            end.kind = NoteEvent::Kind::Paragraph;
+            note.events.push_back(std::move(end));
+        }
+        for (const NoteEvent& event : note.events) {
+            current.style = event.style;
+            switch (event.kind) {
+            case NoteEvent::Kind::Text: Event_TextSegment(event.text); break;
+            case NoteEvent::Kind::Escaped: Event_EscapedCharacter(event.text); break;
+            case NoteEvent::Kind::NonbreakingSpace: Event_NonbreakingSpace(); break;
+            case NoteEvent::Kind::NonbreakingHyphen: Event_NonbreakingHyphen(); break;
+            case NoteEvent::Kind::Picture: Event_AddPicture(event.picture, event.shown, event.encoded); break;
+            case NoteEvent::Kind::Paragraph:
+                paragraph = event.paragraph;
+                Event_NewParagraph();
+                break;
+            }
+        }
+    }
+    notes.clear();
+}
