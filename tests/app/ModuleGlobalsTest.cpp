@@ -22,7 +22,6 @@ TEST_F(ModuleGlobalsTest, StartValuesBeforeAnyEvent)
 TEST_F(ModuleGlobalsTest, TabIsOneTabCharacter)
 {
     EXPECT_EQ(ModuleGlobals::Tab(), QStringLiteral("\t"));
-    EXPECT_EQ(ModuleGlobals::Tab(), ModuleGlobals::Tab());
 }
 
 TEST_F(ModuleGlobalsTest, CurrentAccountIsAViewOfItsPreference)

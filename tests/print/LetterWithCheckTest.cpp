@@ -83,6 +83,10 @@ protected:
 
 TEST_F(LetterWithCheckTest, TheFilledLetterPrintsInItsAreaAndTheEditorGetsItsLetterBack)
 {
+    // The user's last edit, which printing must leave undoable.
+    const int end = letter().getDoc()->getParagraph(1)->getLength();
+    letter().getDoc()->selectSegment(1, end, 1, end);
+    letter().InsertTextWithUndo(QStringLiteral(" Yours."));
     const QByteArray before = letter().getDoc()->getRTF();
     const QList<Word> words = PrintLetter(1234.50, 0);
 
@@ -101,7 +105,9 @@ TEST_F(LetterWithCheckTest, TheFilledLetterPrintsInItsAreaAndTheEditorGetsItsLet
     EXPECT_LT(dear.yMin, areaTop + 36 + 6) << "the top print margin, half an inch";
 
     EXPECT_EQ(letter().getDoc()->getRTF(), before);
-    EXPECT_FALSE(letter().getUndoManager()->isUndoable());
+    ASSERT_TRUE(letter().getUndoManager()->isUndoable()) << "the editor's history is kept";
+    letter().getUndoManager()->undo();
+    EXPECT_EQ(letter().getDoc()->getParagraph(1)->getText(false), "we send #Amount for #For.");
 }
 
 // A letter without a top margin starts right at the top of its area, its

@@ -184,9 +184,9 @@ TEST_F(CheckWorkflowTest, EveryRoadCommitsANewCheckAsOneRowAndMovesOnToTheNext)
     } roads[] = {
         // Print first: with checks queued it prints the queue.
         {"Print", false, false, [this](CheckFace&) { Click(Bar().ToolItemPrint); }},
-        {"Return in the memo", false, true, [this](CheckFace& face) { Key(face.TfFor, Qt::Key_Return); }},
+        {"Return in the memo", false, true, [](CheckFace& face) { Key(face.TfFor, Qt::Key_Return); }},
         {"Print Later", false, true, [this](CheckFace&) { Click(Bar().ToolItemPrintLater); }},
-        {"Return on the personal check", true, true, [this](CheckFace& face) { Key(face.TfFor, Qt::Key_Return); }},
+        {"Return on the personal check", true, true, [](CheckFace& face) { Key(face.TfFor, Qt::Key_Return); }},
         {"Print Later of the personal check", true, true, [this](CheckFace&) { Click(Bar().ToolItemPrintLater); }},
     };
     int number = 40;

@@ -42,6 +42,10 @@ TEST_F(LetterWithPrintedCheckTest, TheCheckShownPrintsWithTheLetterFilledAndTheL
 {
     WindowLayoutEditor* main = StartMain({{"CheckPosition", "0"}});
     FormattedText& letter = Letter(main);
+    // The user's last edit, which printing must leave undoable.
+    const int end = letter.getDoc()->getParagraph(1)->getLength();
+    letter.getDoc()->selectSegment(1, end, 1, end);
+    letter.InsertTextWithUndo(QStringLiteral(" Yours."));
     const QByteArray before = letter.getDoc()->getRTF();
     Fill(*main, QStringLiteral("Oak Hall"), QStringLiteral("1,250.00"), QStringLiteral("41"));
     ClickPrint(main);
@@ -49,13 +53,15 @@ TEST_F(LetterWithPrintedCheckTest, TheCheckShownPrintsWithTheLetterFilledAndTheL
     ASSERT_EQ(pdf->Files().size(), 1);
     const QList<PdfText::Word> words = Words();
     EXPECT_EQ(Line(words, QStringLiteral("Dear")), (QStringList{"Dear", "Oak", "Hall,"}));
-    EXPECT_EQ(Line(words, QStringLiteral("please")), (QStringList{"please", "find", "1,250.00", "enclosed."}));
+    EXPECT_EQ(Line(words, QStringLiteral("please")), (QStringList{"please", "find", "1,250.00", "enclosed.", "Yours."}));
     // Below the check's slot: one check height and 0.3 inch down (the
     // letter's top print margin is 0).
     EXPECT_NEAR(Find(words, QStringLiteral("Dear"))[0].yMin, 252 + 0.3 * 72, 4);
 
     EXPECT_EQ(letter.getDoc()->getRTF(), before);
-    EXPECT_FALSE(letter.getUndoManager()->isUndoable());
+    ASSERT_TRUE(letter.getUndoManager()->isUndoable()) << "the editor's history is kept";
+    letter.getUndoManager()->undo();
+    EXPECT_EQ(letter.getDoc()->getParagraph(1)->getText(false), "please find #Amount enclosed.");
 }
 
 TEST_F(LetterWithPrintedCheckTest, EachQueuedCheckCarriesTheLetterFilledWithItsOwnPayee)

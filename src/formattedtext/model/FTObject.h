@@ -48,6 +48,9 @@ public:
     // A copy of characters first through last (1-based) alone, for a line
     // that holds part of the item; an item that cannot be cut is copied whole.
     virtual std::shared_ptr<FTObject> cloneSpan(int32_t, int32_t) const { return clone(); }
+    // Copies the common attributes of an item into another; the base's copy
+    // (of the tag alone) stays callable beside it.
+    using FTBase::copy;
     void copy(FTObject& target) const;
 
     // Measuring hooks, at a scale (points × scale). x is the item's distance

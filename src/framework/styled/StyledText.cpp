@@ -47,7 +47,7 @@ int FromQt(const QTextBlockFormat& format)
 class DocumentReader : public RTFReader
 {
 public:
-    explicit DocumentReader(QTextDocument& document) : document(document), cursor(&document) {}
+    explicit DocumentReader(QTextDocument& document) : cursor(&document) {}
 
 protected:
     void Event_TextSegment(const QString& text) override { insert(text); }
@@ -114,7 +114,6 @@ private:
         }
     }
 
-    QTextDocument& document;
     QTextCursor cursor;
     bool blockHasText = false;
 };

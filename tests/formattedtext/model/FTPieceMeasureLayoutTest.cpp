@@ -123,7 +123,7 @@ TEST_F(FTPieceMeasureLayoutTest, ForeignLettersLayOutAsMeasuredWhole)
     ASSERT_GE(letters.size(), 4u);
     for (const auto& [name, rtf] : letters) {
         SCOPED_TRACE(qPrintable(name));
-        expectLaidOutAsWhole([&](FTDocument& d, FTHost&) { d.setRTF(rtf); });
+        expectLaidOutAsWhole([&rtf = rtf](FTDocument& d, FTHost&) { d.setRTF(rtf); });
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(FTSelectionQueriesTest, AZeroOpacityNeverBecomesTheCommonValue)
 {
     const std::vector<std::tuple<double, double, int>> cases = {{0, 50, 50}, {50, 0, 0}, {50, 50, 50}};
     for (auto [first, second, expected] : cases) {
-        runs({"ab", "cd"}, [&](int i, FTInsertionOffset s, FTInsertionOffset e) {
+        runs({"ab", "cd"}, [&, first = first, second = second](int i, FTInsertionOffset s, FTInsertionOffset e) {
             doc->changeOpacity(i == 0 ? first : second, s, e);
         });
         EXPECT_EQ(doc->selectionOpacity(-1), expected) << first << " then " << second;

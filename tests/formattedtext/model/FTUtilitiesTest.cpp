@@ -100,11 +100,13 @@ TEST(FTUtilities, AFileIsReadAsItsBytesAndItsTextIsUtf8ElseWindows1252)
 TEST(FTUtilities, SystemQueries)
 {
     EXPECT_GT(getDoubleClickTime(), 0);
+    // Qt knows no version of a Linux system (it answers -1 for each part):
+    // every part reads as zero, so the scroll bars take the older places.
     int major = -1, minor = -1, patch = -1;
     getOSVersion(major, minor, patch);
-    EXPECT_GE(major, 0);
-    EXPECT_GE(minor, 0);
-    EXPECT_GE(patch, 0);
+    EXPECT_EQ(major, 0);
+    EXPECT_EQ(minor, 0);
+    EXPECT_EQ(patch, 0);
     EXPECT_EQ(getGraphicsScale(), 1.0);
     EXPECT_EQ(getBackingScaleFactor(), 1.0);
 }

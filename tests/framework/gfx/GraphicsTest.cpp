@@ -150,7 +150,9 @@ TEST(Graphics, TextWithinABandIsWhatTheWholeDrawingShowsThere)
     };
     const QImage whole = Drawn(1, 1, draw);
     for (const auto& [top, height] : {std::pair{0, 12}, std::pair{12, 6}, std::pair{17, 40}, std::pair{26, 1}}) {
-        const QImage band = Drawn(1, 1, [&](Graphics& g) { draw(*g.Within(0, top, 40, height)); });
+        // The bindings are captured as copies: clang 14 captures no structured binding.
+        const QImage band =
+            Drawn(1, 1, [&, top = top, height = height](Graphics& g) { draw(*g.Within(0, top, 40, height)); });
         QImage expected = whole;
         for (int y = 0; y < expected.height(); ++y)
             if (y < top || y >= top + height)
