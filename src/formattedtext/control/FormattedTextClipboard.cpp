@@ -12,6 +12,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Picture.h"
 #include "framework/io/FolderItem.h"
+#include "framework/styled/StyledText.h"
 
 #include <QUrl>
 
@@ -165,6 +166,9 @@ void FormattedText::pasteFromClipboard()
         const FolderItem file = GetFolderItem(QUrl(url.trimmed()).toLocalFile());
         if (!file.IsNull() && file.Exists())
             insertFile(file);
+    } else if (clipboard.HTMLAvailable()) {
+        // Rich text of another program: its text, in its paragraphs and looks.
+        insertRTF(StyledText::RTFFromHTML(clipboard.HTML()));
     } else if (clipboard.TextAvailable()) {
         insertText(clipboard.Text());
     } else if (clipboard.PictureAvailable()) {

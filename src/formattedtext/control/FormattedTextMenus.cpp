@@ -46,7 +46,7 @@ bool FormattedText::isPasteActionAvailable()
         return false;
     Clipboard clipboard;
     return clipboard.RawDataAvailable(QStringLiteral("FTDx")) || clipboard.RawDataAvailable(QStringLiteral("RTF "))
-        || clipboard.TextAvailable() || clipboard.PictureAvailable();
+        || clipboard.HTMLAvailable() || clipboard.TextAvailable() || clipboard.PictureAvailable();
 }
 
 void FormattedText::Event_EnableMenuItems()

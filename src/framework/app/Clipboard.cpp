@@ -38,6 +38,16 @@ void Clipboard::SetText(const QString& value)
     added = true;
 }
 
+bool Clipboard::HTMLAvailable() const
+{
+    return Current().hasHTML;
+}
+
+QString Clipboard::HTML() const
+{
+    return Current().html;
+}
+
 bool Clipboard::PictureAvailable() const
 {
     return Current().picture != nullptr;

@@ -26,6 +26,8 @@ public:
     bool TextAvailable() const;
     QString Text() const;
     void SetText(const QString& value);
+    bool HTMLAvailable() const;
+    QString HTML() const;
     bool PictureAvailable() const;
     std::shared_ptr<::Picture> Picture() const;
     void SetPicture(const std::shared_ptr<::Picture>& value);

@@ -15,6 +15,8 @@ std::unique_ptr<QMimeData> TransferData::ToMimeData() const
     MimeTypes::MarkOwnProcess(*data);
     if (hasText)
         data->setText(text);
+    if (hasHTML)
+        data->setHtml(html);
     if (picture)
         data->setImageData(Native::Image(*picture));
     QList<QUrl> urls;
@@ -34,6 +36,8 @@ TransferData TransferData::FromMimeData(const QMimeData& data)
     TransferData transfer;
     transfer.hasText = data.hasText();
     transfer.text = data.text();
+    transfer.hasHTML = data.hasHtml();
+    transfer.html = data.html();
     if (data.hasImage()) {
         const QImage image = qvariant_cast<QImage>(data.imageData());
         if (!image.isNull())

@@ -19,6 +19,9 @@ struct TransferData
 {
     bool hasText = false;
     QString text;
+    // Rich text from other programs (a browser, an office suite) as HTML.
+    bool hasHTML = false;
+    QString html;
     std::shared_ptr<::Picture> picture;
     std::vector<FolderItem> files;
     DictionaryOf<QByteArray> raw;

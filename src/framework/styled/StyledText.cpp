@@ -200,6 +200,13 @@ void StyledText::SetRTFData(const QString& rtf)
     edit.endEditBlock();
 }
 
+QByteArray StyledText::RTFFromHTML(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return StyledText(&document).RTFData().toLatin1(); // printable ASCII by construction
+}
+
 QString StyledText::Text() const
 {
     return document->toPlainText();

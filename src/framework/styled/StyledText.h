@@ -36,6 +36,10 @@ public:
 
     QString RTFData() const;
     void SetRTFData(const QString& rtf);
+    // HTML from another program as RTF, through Qt's own HTML reader: its
+    // paragraphs, their alignment, and the fonts, sizes, styles and colours
+    // of their text.
+    static QByteArray RTFFromHTML(const QString& html);
 
     QString Text() const;
     int ParagraphCount() const;

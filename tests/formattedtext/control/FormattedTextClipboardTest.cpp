@@ -112,6 +112,28 @@ TEST_F(FormattedTextClipboardTest, PasteTakesTheFirstFlavourThatApplies)
          "rich"},
         {[] {
              auto* d = new QMimeData;
+             d->setData(QStringLiteral("text/rtf"), "{\\rtf1\\ansi rich}");
+             d->setHtml(QStringLiteral("<p>html</p>"));
+             return d;
+         },
+         "rich"},
+        // Rich text of another program, a browser's, as HTML alone or with
+        // its plain text: the HTML's text.
+        {[] {
+             auto* d = new QMimeData;
+             d->setHtml(QStringLiteral("<html><body><p>from <b>the</b> web</p></body></html>"));
+             return d;
+         },
+         "from the web"},
+        {[] {
+             auto* d = new QMimeData;
+             d->setHtml(QStringLiteral("<p>caf&eacute; <i>5&euro;</i></p>"));
+             d->setText(QStringLiteral("plain"));
+             return d;
+         },
+         "café 5€"},
+        {[] {
+             auto* d = new QMimeData;
              d->setText(QStringLiteral("plain"));
              return d;
          },
@@ -124,6 +146,16 @@ TEST_F(FormattedTextClipboardTest, PasteTakesTheFirstFlavourThatApplies)
         ft->editPasteAction();
         EXPECT_EQ(text(), QStringLiteral("[%1]").arg(QString::fromUtf8(c.expected)));
     }
+    // The HTML's looks come with its text.
+    ft->setText(QString());
+    auto* d = new QMimeData;
+    d->setHtml(QStringLiteral("<p>plain <b>bold</b></p>"));
+    putOnClipboard(d);
+    ft->editPasteAction();
+    ft->selectSegment(0, 6, 0, 10);
+    EXPECT_TRUE(ft->selectionBold(false));
+    ft->selectSegment(0, 0, 0, 5);
+    EXPECT_FALSE(ft->selectionBold(false));
 }
 
 TEST_F(FormattedTextClipboardTest, APastedFileIsReadByItsKind)
