@@ -1,10 +1,12 @@
 // The register file "<account>.csv": lines of TAB-separated cells, UTF-8
-// (MacRoman when the bytes are no valid UTF-8). Bytes that read as a
-// register (no NUL, a line of eight cells at least, or nothing) load
-// without an alert, one row per line (the opening row when there is
-// none), each of the eight cells, the cleared mark checked exactly for a
-// "1" and its text empty; any other bytes load the opening row alone after
-// one alert, and the file is remembered as unread. Writing the rows and
+// (MacRoman when the bytes are no valid UTF-8). Lines that hold a NUL are
+// left out; when what is left reads as a register (a line of eight cells
+// at least, or nothing at all) it loads one row per line (the opening row
+// when there is none), each of the eight cells, the cleared mark checked
+// exactly for a "1" and its text empty, without an alert when no line was
+// left out, else after one alert and with the file as it was kept as its
+// .bak; any other bytes load the opening row alone after one alert, and the
+// file is remembered as unread. Writing the rows and
 // reading them back gives the same rows, commas now U+201A as the file
 // keeps them, and writing those gives the same bytes again. The running
 // balance over whatever amounts the file holds is a signed amount of two
@@ -30,12 +32,12 @@ namespace {
 
 using namespace RegisterRow;
 
-// Whether the file read as a register.
-bool Load(ListboxModel& table, const FolderItem& file)
+// Whether the file read as a register; `whole` when no line is left out.
+bool Load(ListboxModel& table, const FolderItem& file, bool whole = true)
 {
     FileFuzz::CaughtAlerts().clear();
     const bool read = RegisterFile::Load(table, file);
-    FUZZ_CHECK(FileFuzz::CaughtAlerts().size() == (read ? 0 : 1));
+    FUZZ_CHECK(FileFuzz::CaughtAlerts().size() == (read && whole ? 0 : 1));
     FUZZ_CHECK(UnreadFiles::Contains(file) == !read);
     FUZZ_CHECK(table.ListCount() >= 1);
     FUZZ_CHECK(ModuleGlobals::CurrentCheckRow == table.ListCount());
@@ -79,11 +81,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ListboxModel table(CellCount);
     table.AddRow(QStringLiteral("left from before"));
-    const QString text = TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman);
-    const bool read = Load(table, file);
-    FUZZ_CHECK(read == (!UnreadFiles::HoldsBinary(text) && (text.isEmpty() || RegisterFile::HasRegisterLine(text))));
+    const QString decoded = TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman);
+    QString text;
+    bool whole = true;
+    for (qsizetype begin = 0; begin < decoded.size();) {
+        const TextFile::LineSpan line = TextFile::LineAt(decoded, begin);
+        const QString piece = decoded.mid(begin, line.next - begin);
+        if (UnreadFiles::HoldsBinary(piece))
+            whole = false;
+        else
+            text += piece;
+        begin = line.next;
+    }
+    const bool read = Load(table, file, whole);
+    FUZZ_CHECK(read == ((whole && text.isEmpty()) || RegisterFile::HasRegisterLine(text)));
+    const FolderItem kept(file.ShellPath() + QStringLiteral(".bak"));
+    FUZZ_CHECK(kept.Exists() == (read && !whole));
+    if (kept.Exists())
+        FUZZ_CHECK(FileFuzz::GetBytes(kept) == bytes);
     // The next input writes this file afresh.
     UnreadFiles::Forget(file);
+    QFile::remove(kept.ShellPath());
 
     const QStringList lines = read ? TextFile::SplitLines(text) : QStringList();
     if (lines.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "framework/io/FolderItem.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace AccountFiles {
 
@@ -22,6 +23,20 @@ constexpr int MaximumNewNameBytes = 200;
 // Whether a name the user enters may become an account's: valid, and
 // within that length. Accounts already kept are not held to the length.
 bool IsValidNewName(const QString& name);
+
+// A name that may become an account's, made from one that may not: every
+// character a valid name cannot hold becomes "_", leading dots go (no
+// hidden files), the name is cut to the length of a new name, and " 2",
+// " 3" ... is added while it is not valid or is one of `taken` (in any
+// case). An empty result is "Account".
+QString SafeName(const QString& name, const QStringList& taken);
+
+// At start, for the account list and the current account the preferences
+// hold: a name that may not become an account's (IsValidNewName) is
+// replaced by its SafeName, and all that were are said in one message. A
+// name that was only too long keeps its files, moved to the new name; a
+// name that could lead out of the data folder never names a file.
+void ReplaceUnsafeNames();
 
 // The account's file with that suffix; nil when the name is not valid or
 // there is no data folder.

@@ -13,7 +13,7 @@ const QString SharedKey = QStringLiteral("CurrentCheckNumber");
 
 qint64 StoredNumber(const QString& key)
 {
-    return ToInt64(Val(Prefs->Lookup(key, QString())));
+    return std::clamp<qint64>(ToInt64(Val(Prefs->Lookup(key, QString()))), 1, LargestCheckNumber);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ qint64 NextCheckNumber()
 
 void CheckNumberUsed(qint64 number)
 {
-    const qint64 next = std::max(NextCheckNumber(), number + 1);
+    const qint64 next = std::max(NextCheckNumber(), std::clamp<qint64>(number, 0, LargestCheckNumber - 1) + 1);
     Prefs->Value(NextCheckNumberKey(CurrentAccount()), QString::number(next));
 }
 

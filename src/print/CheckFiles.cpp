@@ -7,6 +7,7 @@
 #include "app/Preferences.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/io/FileGroup.h"
+#include "framework/io/UnreadFiles.h"
 #include "print/PrintQueueFile.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterFile.h"
@@ -91,7 +92,8 @@ void Forget()
 
 void Write(int parts, bool wait)
 {
-    parts |= Changed();
+    const int changed = Changed();
+    parts |= changed;
     const FolderItem folder = ModuleGlobals::DataFolder();
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
@@ -99,6 +101,14 @@ void Write(int parts, bool wait)
         parts &= ~Register;
     if (queueFile.IsNull())
         parts &= ~Queue;
+    // A file this run could not read is written over (and set aside first)
+    // only for what changed since: the defaults, or an opening row alone,
+    // never take the place of what the program failed to read.
+    const std::pair<Part, FolderItem> files[] = {
+        {Preferences, ModuleGlobals::PreferencesFile()}, {Register, registerFile}, {Queue, queueFile}};
+    for (const auto& [part, file] : files)
+        if (!(changed & part) && UnreadFiles::Contains(file))
+            parts &= ~part;
     if (!ModuleGlobals::Prefs || folder.IsNull() || !ModuleGlobals::EnsureDataFolder())
         parts = 0;
 

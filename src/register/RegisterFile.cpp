@@ -1,13 +1,17 @@
 #include "register/RegisterFile.h"
 
 #include "app/Alerts.h"
+#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "framework/core/TextCodec.h"
-#include "framework/io/TextFile.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/io/FileReplacement.h"
+#include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
+
+#include <algorithm>
 
 namespace RegisterFile {
 
@@ -64,6 +68,23 @@ QByteArray Encode(int count, const Line& line)
     return text.toUtf8();
 }
 
+QByteArray EncodeRows(ListboxModel& table)
+{
+    return Encode(table.ListCount(), [&table](int r) { return RowLine(table, r); });
+}
+
+// The rows read replace the file at once, and the file as it was, with the
+// lines left out, goes aside whole: said once, with the .bak it is in.
+void KeepUnreadLines(ListboxModel& table, const FolderItem& file, const QList<int>& lines)
+{
+    UnreadFiles::Remember(file);
+    FileReplacement out(file);
+    if (out.Open() && out.Write(EncodeRows(table)) && out.Commit())
+        Alerts::Show(UnreadLinesMessage(file, lines, out.KeptAside()));
+    else
+        Alerts::Show(UnreadLinesMessage(file, lines, FolderItem()) + QLatin1Char('\n') + out.FailureMessage());
+}
+
 } // namespace
 
 QString RowLine(const ListboxModel& table, int row)
@@ -101,23 +122,29 @@ void Save(ListboxModel& table, const FolderItem& file)
         return;
     // Straight from the rows: a copy of 20,000 rows costs more than the
     // lines made from them (its memory is new to the process each time).
-    TextFile::WriteBytes(file, Encode(table.ListCount(), [&table](int r) { return RowLine(table, r); }));
+    TextFile::WriteBytes(file, EncodeRows(table));
 }
 
 bool Load(ListboxModel& table, const FolderItem& file)
 {
-    QString text;
+    Reading reading;
     bool ok = true;
     if (!file.IsNull() && file.Exists()) {
         try {
-            text = FileText(file);
+            reading = ReadFile(file);
+            const bool empty = reading.text.isEmpty() && reading.unreadLines.isEmpty();
+            if (!empty && !HasRegisterLine(reading.text))
+                throw UnreadFiles::Damaged(file, QStringLiteral("a register"));
         } catch (const IOException& error) {
             // The file is remembered as unread: the next save sets it aside.
             ok = false;
+            reading = Reading();
             Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         }
     }
-    LoadText(table, text);
+    LoadText(table, reading.text);
+    if (!reading.unreadLines.isEmpty())
+        KeepUnreadLines(table, file, reading.unreadLines);
     return ok;
 }
 
@@ -146,12 +173,42 @@ bool HasRegisterLine(const QString& text)
     return false;
 }
 
-QString FileText(const FolderItem& file)
+Reading ReadFile(const FolderItem& file)
 {
     const QString text = TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman, ReadLimit);
-    if (UnreadFiles::HoldsBinary(text) || (!text.isEmpty() && !HasRegisterLine(text)))
-        throw UnreadFiles::Damaged(file, QStringLiteral("a register"));
-    return text;
+    Reading reading;
+    if (!UnreadFiles::HoldsBinary(text)) {
+        reading.text = text;
+    } else {
+        int number = 0;
+        for (qsizetype begin = 0; begin < text.size();) {
+            const TextFile::LineSpan line = TextFile::LineAt(text, begin);
+            ++number;
+            // The line with its ending, so that the text read keeps its lines.
+            const QStringView piece = QStringView(text).mid(begin, line.next - begin);
+            if (piece.contains(QChar(0)))
+                reading.unreadLines << number;
+            else
+                reading.text += piece;
+            begin = line.next;
+        }
+    }
+    return reading;
+}
+
+QString UnreadLinesMessage(const FolderItem& file, const QList<int>& lines, const FolderItem& keptAs)
+{
+    // A file torn by a long run of NULs may have thousands: the first say enough.
+    constexpr int Named = 10;
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), Named); ++i)
+        numbers << QString::number(lines[i]);
+    if (lines.size() > Named)
+        numbers << QStringLiteral("\u2026");
+    const QString which = numbers.join(QStringLiteral(", "));
+    if (keptAs.IsNull())
+        return Messages::RegisterLinesLeftOut().arg(file.ShellPath(), which);
+    return Messages::RegisterLinesKeptAside().arg(file.ShellPath(), which, keptAs.Name());
 }
 
 } // namespace RegisterFile

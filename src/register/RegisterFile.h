@@ -12,6 +12,7 @@
 #include "framework/io/FolderItem.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,9 @@ std::function<QByteArray()> Contents(const ListboxModel& table);
 // when there are none; sets the register's column kinds and
 // ModuleGlobals::CurrentCheckRow to the row count. A read failure shows
 // "Error accessing file." with the reason and leaves the opening row alone.
+// Lines that cannot be read are left out and the other rows load: the rows
+// read then take the file's place at once, the file as it was kept beside
+// as a .bak, and the message names both the lines and the .bak.
 // Returns false on a read failure.
 bool Load(ListboxModel& table, const FolderItem& file);
 // The same from the file's text, already read.
@@ -45,9 +49,19 @@ bool HasRegisterLine(const QString& text);
 QString RowLine(const ListboxModel& table, int row);
 void AppendRowFromLine(ListboxModel& table, const QString& line);
 
-// The text of a register file. IOException when it cannot be read, or holds
-// binary bytes, or is not empty and has no register line (the file is then
-// remembered as unread).
-QString FileText(const FolderItem& file);
+// What can be read of a register file: its lines but those that hold what
+// no register holds (a NUL: a torn write, a block of a binary file), and
+// the numbers of those left out (the first line is 1).
+struct Reading
+{
+    QString text;
+    QList<int> unreadLines;
+};
+// IOException when the file cannot be read (it is then remembered as
+// unread). Whether what was read is a register is HasRegisterLine's to say.
+Reading ReadFile(const FolderItem& file);
+// The message for lines left out of a file: which lines, and where the
+// file as it was went (Nil when it stays in its place).
+QString UnreadLinesMessage(const FolderItem& file, const QList<int>& lines, const FolderItem& keptAs);
 
 } // namespace RegisterFile

@@ -1,7 +1,10 @@
 #include "register/RegisterModule.h"
 
+#include "app/AccountFiles.h"
 #include "app/Alerts.h"
+#include "app/CheckNumbers.h"
 #include "app/DataFolder.h"
+#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "framework/io/TextFile.h"
 #include "framework/core/Timer.h"
@@ -38,7 +41,12 @@ void SaveRecords(const FolderItem& file)
 
 void LoadRecords(const FolderItem& file)
 {
-    RegisterFile::Load(Table(), file);
+    ListboxModel& table = Table();
+    RegisterFile::Load(table, file);
+    // The checkbook goes on after the last check its register holds, also
+    // when the preferences that keep the next number could not be read.
+    if (const qint64 highest = RegisterRow::HighestCheckNumber(table); highest > 0)
+        CheckNumberUsed(highest);
 }
 
 void BackupRecordsCSV(const FolderItem& file)
@@ -54,29 +62,38 @@ void LoadRecordsCSV(const FolderItem& file)
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
 {
     ListboxModel& table = Table();
-    const auto refuse = [] {
+    const bool registerFile = form == RecordsForm::RegisterFile;
+    RegisterFile::Reading reading;
+    try {
+        if (registerFile)
+            reading = RegisterFile::ReadFile(file);
+        else
+            reading.text = RegisterBackup::FileText(file);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
+        return false;
+    }
+    // A file of another kind would take the register's place: it is refused,
+    // and the user told what it lacks.
+    if (registerFile ? !RegisterFile::HasRegisterLine(reading.text) : !RegisterBackup::HasRecordLine(reading.text)) {
+        Alerts::Show((registerFile ? Messages::NotARegisterFile() : Messages::NotARegisterBackup()).arg(file.Name()));
+        return false;
+    }
+    // The way back, written before anything changes.
+    const FolderItem kept = AccountFiles::File(QStringLiteral(".csv.bak"));
+    if (kept.IsNull() || !EnsureDataFolder()) {
         Alerts::Show(Alerts::ErrorAccessingFile);
         return false;
-    };
-    QString text;
-    try {
-        text = form == RecordsForm::RegisterFile ? RegisterFile::FileText(file) : RegisterBackup::FileText(file);
-    } catch (const IOException&) {
-        return refuse();
     }
-    const bool isRegister =
-        form == RecordsForm::RegisterFile ? RegisterFile::HasRegisterLine(text) : RegisterBackup::HasRecordLine(text);
-    if (!isRegister || !EnsureDataFolder())
-        return refuse();
-    // The way back, written before anything changes.
-    const FolderItem kept = DataFolder().Child(CurrentAccount() + QStringLiteral(".csv.bak"));
     if (!Alerts::SaveOrShowError([&] { RegisterFile::Save(table, kept); }))
         return false;
     ReplaceRecordsOnLoad = true;
-    if (form == RecordsForm::RegisterFile)
-        RegisterFile::LoadText(table, text);
+    if (registerFile)
+        RegisterFile::LoadText(table, reading.text);
     else
-        RegisterBackup::ReadText(table, text);
+        RegisterBackup::ReadText(table, reading.text);
+    if (!reading.unreadLines.isEmpty())
+        Alerts::Show(RegisterFile::UnreadLinesMessage(file, reading.unreadLines, FolderItem()));
     return true;
 }
 

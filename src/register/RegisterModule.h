@@ -9,7 +9,8 @@ class Timer;
 
 namespace ModuleGlobals {
 
-// The account's register file (RegisterFile).
+// The account's register file (RegisterFile). Loading it moves the
+// account's next check number past the highest number the register holds.
 void SaveRecords(const FolderItem& file);
 void LoadRecords(const FolderItem& file);
 // The comma-separated backup (RegisterBackup).
@@ -23,11 +24,14 @@ enum class RecordsForm { RegisterFile, Backup };
 
 // Load Records of both windows: replaces the register by the rows of the
 // file. A file in which no line has the form's shape is no register: it is
-// refused with "Error accessing file." and the register stays as it was.
-// Before the table changes, the register as it is is written to
-// "<account>.csv.bak" in the data folder (replacing an older one), so that
-// the user can always load the last register back; when that copy cannot
-// be written the load is refused too. True when the register was replaced.
+// refused, with a message that says it is no register file (or backup), and
+// the register stays as it was. A file that cannot be read is refused with
+// "Error accessing file." and the reason. Lines of a register file that
+// cannot be read are left out, and the message names them. Before the table
+// changes, the register as it is is written to "<account>.csv.bak" in the
+// data folder (replacing an older one), so that the user can always load the
+// last register back; when that copy cannot be written the load is refused
+// too. True when the register was replaced.
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form);
 
 // Appends the check a check face commits as the new last row, then brings

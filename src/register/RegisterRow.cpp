@@ -4,6 +4,7 @@
 #include "framework/ui/ListboxModel.h"
 #include "text/Check.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace RegisterRow {
@@ -63,6 +64,17 @@ void ScalePointInset(ListboxModel& table, double scale)
 {
     for (int c : {CellAmount, CellBalance})
         table.SetColumnAlignmentOffset(c, -int(std::lround(RegisterPointInset * scale)));
+}
+
+qint64 HighestCheckNumber(const ListboxModel& table)
+{
+    qint64 highest = 0;
+    Check check;
+    for (int r = 0; r < table.ListCount(); ++r) {
+        check.number = table.Cell(r, CellNumber);
+        highest = std::max(highest, check.NumberValue());
+    }
+    return highest;
 }
 
 void SetRegisterColumns(ListboxModel& table, int pointInset)

@@ -41,6 +41,10 @@ struct CheckFields {
 // text, the balance is left empty and the cleared mark unchecked.
 void AppendCheck(ListboxModel& table, const CheckFields& check);
 
+// The highest check number the register holds (a number cell's value as
+// a check's number reads it); 0 when it holds none.
+qint64 HighestCheckNumber(const ListboxModel& table);
+
 // The opening rows that different commands add to an empty register.
 enum class Opening {
     Loader,          // register-file loader: today in full, "0.00" amount and balance

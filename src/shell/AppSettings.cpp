@@ -1,6 +1,7 @@
 #include "shell/AppSettings.h"
 
 #include "print/CheckFiles.h"
+#include "app/AccountFiles.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
 
@@ -18,6 +19,7 @@ void LoadAtStart()
     if (Prefs->HasKey("Accounts"))
         AccountNames = Prefs->Value("Accounts").split(Tab());
     SetCurrentAccount(Prefs->Lookup("CurrentAccount", "Default"));
+    AccountFiles::ReplaceUnsafeNames();
     if (!Prefs->HasKey("CurrentCheckNumber"))
         Prefs->Value("CurrentCheckNumber", "1");
 }

@@ -5,7 +5,8 @@ namespace AppSettings {
 
 // Makes the preferences (defaults, then "Vire.csv" over them) and sets the
 // personal-check flag, the account list, the current account and the
-// next check number from them.
+// next check number from them. Account names that cannot name the
+// account's files are replaced by safe ones (AccountFiles), with a message.
 void LoadAtStart();
 
 // Stores the account list into the preferences (an empty list leaves the

@@ -170,17 +170,23 @@ const MessageCase AllMessages[] = {
          "Quillmark stopped last time before the checks it was saving had all reached the disk. They have been written now, so that the register, the print queue and the check numbers agree."},
         {&Messages::CrashReportsEncryptedOnly, "CrashReportsEncryptedOnly",
          "Reports are sent only over an encrypted connection (TLS) to a mail server whose certificate checks out; a server without one is sent nothing."},
+        {&Messages::NotARegisterFile, "NotARegisterFile", "%1 is not a register file: none of its lines holds the eight cells of a register row."},
+        {&Messages::NotARegisterBackup, "NotARegisterBackup", "%1 is not a register backup: none of its lines after the first holds the thirteen fields of a register row."},
+        {&Messages::RegisterLinesKeptAside, "RegisterLinesKeptAside", "Lines of %1 that could not be read: %2. The other rows are loaded, and the file as it was is kept as %3."},
+        {&Messages::RegisterLinesLeftOut, "RegisterLinesLeftOut", "Lines of %1 that could not be read: %2. The other rows are loaded without them."},
+        {&Messages::AccountNamesReplaced, "AccountNamesReplaced", "Some account names could not name the account's files (a character such as / or \\, a name that leads out of the data folder, or one too long for a file name). Each is offered under a safe name:"},
+        {&Messages::AccountNameReplaced, "AccountNameReplaced", "\"%1\" is now \"%2\""},
 };
 
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 129u);
-    EXPECT_EQ(Messages::AllTexts().size(), 129);
+    ASSERT_EQ(std::size(AllMessages), 135u);
+    EXPECT_EQ(Messages::AllTexts().size(), 135);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 129) << "keys are unique";
+    EXPECT_EQ(keys.size(), 135) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

@@ -62,34 +62,69 @@ protected:
 
 } // namespace
 
-TEST_F(LoadRecordsTest, AFileThatIsNoRegisterIsRefusedAndChangesNothing)
+TEST_F(LoadRecordsTest, AFileThatIsNoRegisterIsRefusedWithWhyAndChangesNothing)
 {
     const QString spreadsheet = "Date,No,Payee,Memo,Amount\n03/02/17,101,Acme,Paper,-125.40\n03/03/17,102,Bank,Fees,-5.00\n";
+    const QString notARegister = "other.csv is not a register file";
+    const QString notABackup = "other.csv is not a register backup";
     const struct {
         const char* name;
         RecordsForm form;
         QString text;
+        QString said;
     } cases[] = {
-        {"a spreadsheet's export as a register file", RecordsForm::RegisterFile, spreadsheet},
-        {"a spreadsheet's export as a backup", RecordsForm::Backup, spreadsheet},
-        {"a register file as a backup", RecordsForm::Backup, ThreeRowsFile},
-        {"a backup's header alone", RecordsForm::Backup, QString(12, ',') + "\n"},
+        {"a spreadsheet's export as a register file", RecordsForm::RegisterFile, spreadsheet, notARegister},
+        {"a spreadsheet's export as a backup", RecordsForm::Backup, spreadsheet, notABackup},
+        {"a register file as a backup", RecordsForm::Backup, ThreeRowsFile, notABackup},
+        {"a backup's header alone", RecordsForm::Backup, QString(12, ',') + "\n", notABackup},
         {"a backup as a register file", RecordsForm::RegisterFile,
-         "\n03/01/17,,,Beginning balance,,0.00,+1000.00,,,,,,\n"},
-        {"an empty file", RecordsForm::RegisterFile, ""},
+         "\n03/01/17,,,Beginning balance,,0.00,+1000.00,,,,,,\n", notARegister},
+        {"lines of two cells", RecordsForm::RegisterFile, "03/09/17\t201\n03/10/17\t202\n", notARegister},
+        {"an empty file", RecordsForm::RegisterFile, "", notARegister},
     };
     const QString before = Rows();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         alerts.clear();
         EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(Write("other.csv", c.text), c.form));
-        EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts[0].startsWith(c.said)) << alerts[0].toStdString();
         EXPECT_EQ(Rows(), before);
         EXPECT_FALSE(Kept().Exists());
     }
     alerts.clear();
     EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(FolderItem(dir.filePath("missing.tsv")), RecordsForm::RegisterFile));
     EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_EQ(Rows(), before);
+}
+
+// A file the user picked stays as it is: what of it cannot be read is left
+// out and named.
+TEST_F(LoadRecordsTest, LinesThatCannotBeReadAreLeftOutAndNamed)
+{
+    const QByteArray bytes = QByteArray("03/09/17\t201\tRent Co\tApril\t0\t-800.00\t\t\n03/10/17\t2") + '\0'
+                             + "02\tTorn\n03/11/17\t203\tGas\tMay\t0\t-40.00\t\t\n";
+    const FolderItem file(dir.filePath("torn.csv"));
+    TextFile::WriteBytes(file, bytes);
+    EXPECT_TRUE(ModuleGlobals::LoadRecordsReplacing(file, RecordsForm::RegisterFile));
+    EXPECT_EQ(Rows(), "03/09/17\t201\tRent Co\tApril\t0\t-800.00\t\t\n03/11/17\t203\tGas\tMay\t0\t-40.00\t\t");
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0], "Lines of " + file.ShellPath()
+                             + " that could not be read: 2. The other rows are loaded without them.");
+    EXPECT_EQ(TextFile::ReadBytes(file), bytes);
+}
+
+// The copy of the register is named after the account through the one
+// place that refuses a name leading out of the data folder.
+TEST_F(LoadRecordsTest, AnAccountNameThatLeadsOutOfTheDataFolderNamesNoCopy)
+{
+    ModuleGlobals::SetCurrentAccount("../../outside");
+    const FolderItem outside = ModuleGlobals::DataFolder().Parent().Parent().Child("outside.csv.bak");
+    QFile::remove(outside.ShellPath());
+    const QString before = Rows();
+    EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(Write("restore.csv", ThreeRowsFile), RecordsForm::RegisterFile));
+    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_FALSE(outside.Exists());
     EXPECT_EQ(Rows(), before);
 }
 

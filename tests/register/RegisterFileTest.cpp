@@ -203,7 +203,8 @@ TEST_F(RegisterTest, AFileThatDoesNotReadAsARegisterIsReportedAndSetAsideBeforeI
         {"unreadable", QByteArray()},
         {"random bytes", RandomBytes(4096, 7)},
         {"text with no register line", "Dear Sir,\nthis is a letter.\n"},
-        {"a register line and a NUL", QByteArray("d\t1\tp\tm\t0\t-1\t\t\n") + QByteArray(1, '\0') + "\n"},
+        {"text and a NUL", QByteArray("Dear Sir,\n") + QByteArray(1, '\0') + "\n"},
+        {"UTF-16", QByteArray("d\0\t\0\x31\0\tp\0\t\0m\0\t\0\x30\0\t\0-\0\x31\0\t\0\t\0\n\0", 30)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +235,51 @@ TEST_F(RegisterTest, AFileThatDoesNotReadAsARegisterIsReportedAndSetAsideBeforeI
         RegisterFile::Save(table, file);
         EXPECT_FALSE(FolderItem(file.ShellPath() + ".2.bak").Exists());
         EXPECT_TRUE(Bytes(file).contains("new"));
+    }
+}
+
+// One torn line (a NUL, a block of NULs from a crash of the file system)
+// costs that line, not the register: the other rows load, the rows read
+// take the file's place, and the file as it was is kept beside, named once.
+TEST_F(RegisterTest, LinesThatCannotBeReadAreKeptAsideAndTheOtherRowsLoad)
+{
+    const QByteArray opening = "03/01/17\t\t\tBeginning balance\t0\t0.00\t0.00\t\n";
+    const QByteArray first = "03/02/17\t1\tACME\tRent\t1\t-250.00\t\t\n";
+    const QByteArray last = "03/05/17\t5\tZed\tMisc\t0\t-1.00\t\t\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* lines;
+    } cases[] = {
+        {"one NUL", opening + first + "03/03/17\t2\tBa" + QByteArray(1, '\0') + "nk\tFees\t0\t-5.00\t\t\n" + last, "3"},
+        {"4 KB of NULs over two lines", opening + QByteArray(2048, '\0') + "\n" + QByteArray(2048, '\0') + "\n" + first + last,
+         "2, 3"},
+        {"a NUL in a last line without its ending", opening + first + last + "03/06/17\t6" + QByteArray(1, '\0'), "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        const FolderItem file = File(QStringLiteral("Torn.csv"));
+        const FolderItem backup(file.ShellPath() + ".bak");
+        QFile::remove(backup.ShellPath());
+        WriteBytes(file, c.bytes);
+        EXPECT_TRUE(RegisterFile::Load(table, file));
+        ASSERT_EQ(table.ListCount(), 3);
+        EXPECT_EQ(table.Cell(0, CellMemo), "Beginning balance");
+        EXPECT_EQ(table.Cell(1, CellPayee), "ACME");
+        EXPECT_TRUE(table.CellCheck(1, CellCleared));
+        EXPECT_EQ(table.Cell(2, CellPayee), "Zed");
+        EXPECT_EQ(alerts, QStringList{"Lines of " + file.ShellPath() + " that could not be read: " + c.lines
+                                      + ". The other rows are loaded, and the file as it was is kept as Torn.csv.bak."});
+        EXPECT_EQ(Bytes(backup), c.bytes);
+        EXPECT_EQ(Bytes(file), opening + first + last);
+
+        // The next load finds the register whole and says nothing.
+        alerts.clear();
+        EXPECT_TRUE(RegisterFile::Load(table, file));
+        EXPECT_EQ(table.ListCount(), 3);
+        EXPECT_TRUE(alerts.isEmpty());
+        EXPECT_FALSE(FolderItem(file.ShellPath() + ".2.bak").Exists());
     }
 }
 

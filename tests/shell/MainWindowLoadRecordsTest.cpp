@@ -27,7 +27,8 @@ TEST_F(MainWindowLoadRecordsTest, OnlyABackupReplacesTheRegisterAndTheOldOneIsKe
     ASSERT_EQ(app->Window(0), WindowLayoutEditor::Peek()) << "the main window in front";
 
     EXPECT_TRUE(app->ChooseMenuItem(Item("FileLoadRecords")));
-    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].startsWith("export.csv is not a register backup")) << alerts[0].toStdString();
     EXPECT_EQ(table->ListCount(), 1);
     EXPECT_EQ(table->Cell(0, 3), opening);
 

@@ -75,7 +75,7 @@ bool FileReplacement::Commit()
     // A file this run could not read is never written over: it goes aside
     // first, and when it cannot, the new file does not take its place.
     try {
-        UnreadFiles::SetAside(FolderItem(out.fileName()));
+        keptAside = UnreadFiles::SetAside(FolderItem(out.fileName()));
     } catch (const IOException& error) {
         return Fail(error.Message);
     }

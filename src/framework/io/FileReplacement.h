@@ -39,6 +39,8 @@ public:
     void Discard();
 
     bool IsOpen() const { return out.isOpen(); }
+    // Where the commit set aside the file it replaced; Nil when it did not.
+    FolderItem KeptAside() const { return keptAside; }
     QString ErrorString() const { return error; }
     // "Cannot write <file>: <why>", for the exceptions of the callers.
     QString FailureMessage() const;
@@ -48,4 +50,5 @@ private:
 
     QSaveFile out;
     QString error;
+    FolderItem keptAside;
 };

@@ -1,0 +1,179 @@
+// Starting on a data folder whose files the program cannot read, or can
+// read only in part: the window opens, what could not be read is said, and
+// every file the user had stays as it was or is kept beside as a .bak.
+#include "ShellTestSupport.h"
+
+#include "framework/io/TextFile.h"
+#include "framework/ui/Listbox.h"
+#include "checkface/MovingTextField.h"
+#include "framework/ui/TextField.h"
+#include "mainwindow/WindowLayoutEditor.h"
+#include "register/Records.h"
+#include "register/RegisterModule.h"
+
+namespace {
+
+FolderItem DataFile(const QString& name)
+{
+    return ModuleGlobals::DataFolder().Child(name);
+}
+
+QByteArray Bytes(const QString& name)
+{
+    return TextFile::ReadBytes(DataFile(name));
+}
+
+// A register of the opening row and checks 1 to 5.
+QByteArray ChecksOneToFive()
+{
+    QByteArray bytes = "01/01/24\t\t\tBeginning balance\t0\t0.00\t0.00\t\n";
+    for (int n = 1; n <= 5; ++n)
+        bytes += QStringLiteral("01/0%1/24\t%1\tPayee %1\tRent\t0\t-10.00\t\t\n").arg(n).toUtf8();
+    return bytes;
+}
+
+class HostileDataFolderTest : public ShellTest
+{
+protected:
+    static void Put(const QString& name, const QByteArray& bytes)
+    {
+        ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        TextFile::WriteBytes(DataFile(name), bytes);
+    }
+    static Listbox& Register() { return *Records::Instance()->Record; }
+    static QString NumberOffered() { return WindowLayoutEditor::Peek()->TfCheckNo->Text(); }
+    void Quit()
+    {
+        ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
+        ASSERT_TRUE(WaitForQuit());
+    }
+};
+
+QByteArray Utf16(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// The preferences keep the next check number; when they cannot be read,
+// or hold a number the register has used, the register still holds the
+// checks written, and none of their numbers is offered again.
+struct NumberCase
+{
+    const char* name;
+    QByteArray preferences;
+    const char* offered;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NextNumberTest : public HostileDataFolderTest, public ::testing::WithParamInterface<NumberCase>
+{
+};
+
+TEST_P(NextNumberTest, TheNumberOfferedIsPastEveryCheckOfTheRegister)
+{
+    Put("Vire.csv", GetParam().preferences);
+    Put("Default.csv", ChecksOneToFive());
+    Start();
+    ASSERT_NE(WindowLayoutEditor::Peek(), nullptr);
+    EXPECT_EQ(Register().ListCount(), 6);
+    EXPECT_EQ(NumberOffered(), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, NextNumberTest,
+    ::testing::Values(NumberCase{"junk", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "6"},
+                      NumberCase{"empty", QByteArray(), "6"},
+                      NumberCase{"UTF16", Utf16("ReportCrashes\t;\tFalse\nCurrentCheckNumber\t;\t2\n"), "6"},
+                      NumberCase{"below", "ReportCrashes\t;\tFalse\nCurrentCheckNumber.Default\t;\t3\n", "6"},
+                      NumberCase{"beyond", "ReportCrashes\t;\tFalse\nCurrentCheckNumber.Default\t;\t40\n", "40"}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+// A register nothing of which reads as one shows the opening row alone:
+// quitting without a change leaves the file as it is, for a later version
+// or the user to read; a change sets it aside before the new one is written.
+TEST_F(HostileDataFolderTest, ARegisterThatCannotBeReadIsNotReplacedUnlessTheUserChangesIt)
+{
+    const QByteArray utf16 = Utf16(QString::fromUtf8(ChecksOneToFive()));
+    Put("Default.csv", utf16);
+    Start();
+    EXPECT_EQ(alerts, QStringList{"Error accessing file."});
+    EXPECT_EQ(Register().ListCount(), 1);
+    Quit();
+    EXPECT_EQ(Bytes("Default.csv"), utf16);
+    EXPECT_FALSE(DataFile("Default.csv.bak").Exists());
+}
+
+TEST_F(HostileDataFolderTest, ARegisterThatCannotBeReadIsSetAsideOnceTheUserAddsACheck)
+{
+    const QByteArray utf16 = Utf16(QString::fromUtf8(ChecksOneToFive()));
+    Put("Default.csv", utf16);
+    Start();
+    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme", "Paper", "12.50", {}});
+    Quit();
+    EXPECT_EQ(Bytes("Default.csv.bak"), utf16);
+    EXPECT_TRUE(Bytes("Default.csv").contains("\t101\tAcme\tPaper\t"));
+}
+
+// One NUL byte costs its line, not the register: the other rows load, the
+// torn line is kept in the .bak, and the message names both.
+TEST_F(HostileDataFolderTest, ARegisterWithATornLineLoadsItsOtherRowsAndKeepsTheLine)
+{
+    QByteArray torn = ChecksOneToFive();
+    torn.insert(torn.indexOf("Payee 3") + 2, '\0');
+    Put("Default.csv", torn);
+    Start();
+    ASSERT_EQ(Register().ListCount(), 5);
+    EXPECT_EQ(Register().Cell(3, RegisterRow::CellPayee), "Payee 4");
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].startsWith("Lines of " + DataFile("Default.csv").ShellPath() + " that could not be read: 4."))
+        << alerts[0].toStdString();
+    EXPECT_TRUE(alerts[0].endsWith("kept as Default.csv.bak.")) << alerts[0].toStdString();
+    EXPECT_EQ(Bytes("Default.csv.bak"), torn);
+    EXPECT_EQ(NumberOffered(), "6");
+    Quit();
+    QByteArray readable = ChecksOneToFive();
+    readable.remove(readable.indexOf("01/03/24"), readable.indexOf("01/04/24") - readable.indexOf("01/03/24"));
+    EXPECT_EQ(Bytes("Default.csv"), readable);
+    EXPECT_EQ(Bytes("Default.csv.bak"), torn);
+}
+
+// An account name that would lead out of the data folder, or is too long
+// for its files' names, is replaced at start by a safe one, said once; the
+// account that was only too long keeps its register.
+TEST_F(HostileDataFolderTest, UnsafeAccountNamesAreOfferedUnderSafeNamesAndNeverReachAPath)
+{
+    const QString tooLong(220, QLatin1Char('L'));
+    const QString cut(200, QLatin1Char('L'));
+    Put(tooLong + ".csv", ChecksOneToFive());
+    WritePreferences({{"Accounts", "Home\t../../outside\t" + tooLong}, {"CurrentAccount", tooLong}});
+    const FolderItem outside = ModuleGlobals::DataFolder().Parent().Parent();
+    for (const char* suffix : {".csv", ".csv.bak", ".pq", ".tsv"})
+        QFile::remove(outside.Child(QStringLiteral("outside") + suffix).ShellPath());
+    Start();
+
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].startsWith("Some account names could not name the account's files")) << alerts[0].toStdString();
+    EXPECT_EQ(ModuleGlobals::AccountNames, (QStringList{"Home", "_.._outside", cut}));
+    EXPECT_EQ(ModuleGlobals::CurrentAccount(), cut);
+    EXPECT_EQ(Register().ListCount(), 6) << "the register moved with its account";
+    EXPECT_FALSE(DataFile(tooLong + ".csv").Exists());
+
+    // Load Records keeps the register as it was beside the account's own.
+    const FolderItem restore = DataFile("restore.csv");
+    TextFile::WriteBytes(restore, "03/09/17\t201\tRent Co\tApril\t1\t-800.00\t\t\n");
+    ModuleGlobals::SetCurrentAccount("_.._outside");
+    ASSERT_TRUE(ModuleGlobals::LoadRecordsReplacing(restore, ModuleGlobals::RecordsForm::RegisterFile));
+    EXPECT_TRUE(DataFile("_.._outside.csv.bak").Exists());
+    Quit();
+    for (const char* suffix : {".csv", ".csv.bak", ".pq", ".tsv"})
+        EXPECT_FALSE(outside.Child(QStringLiteral("outside") + suffix).Exists()) << suffix;
+    Dictionary saved;
+    KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), saved);
+    EXPECT_EQ(saved.Value("Accounts"), "Home\t_.._outside\t" + cut);
+}
+
+} // namespace
