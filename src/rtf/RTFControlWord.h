@@ -21,6 +21,9 @@ enum class RTFControlWord {
     // notes and comments, read at the end of the text, and their numbering
     Footnote, FtnAlt, ChFtn, Annotation, ChAtn,
     FtnNAr, FtnNAlc, FtnNAuc, FtnNRlc, FtnNRuc, AFtnNAr, AFtnNAlc, AFtnNAuc, AFtnNRlc, AFtnNRuc,
+    // list labels: the label written (\listtext, \pntext), or made from the
+    // paragraph's numbering (\pn)
+    ListText, PnText, Pn, PnLvlBody, PnLvlBlt, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart, PnTxtB, PnTxtA, Ls,
     // destinations in the text
     Pict, Field, ShpPict, NonShpPict,
     // shapes: only the picture of a picture shape is read

@@ -238,7 +238,7 @@ void RTFReader::handleStar()
         const bool taken = ((word == RTFControlWord::FldInst || word == RTFControlWord::FldRslt)
                             && current.destination == Destination::Field)
                            || ((word == RTFControlWord::ShpPict || word == RTFControlWord::Footnote
-                                || word == RTFControlWord::Annotation)
+                                || word == RTFControlWord::Annotation || word == RTFControlWord::Pn)
                                && current.destination == Destination::Text)
                            || (word == RTFControlWord::ShpInst && current.destination == Destination::Shape);
         if (taken) {
@@ -256,6 +256,9 @@ void RTFReader::handleTextRun(const char* bytes, int32_t length)
     case Destination::Text:
     case Destination::LinkResult:
     case Destination::FieldInstruction:
+    case Destination::ListLabel:
+    case Destination::NumberingBefore:
+    case Destination::NumberingAfter:
         deliverText(decode(bytes, length));
         break;
     case Destination::FontTable:
@@ -385,6 +388,9 @@ bool RTFReader::isTextDestination() const
     case Destination::FieldInstruction:
     case Destination::FontTable:
     case Destination::StyleSheet:
+    case Destination::ListLabel:
+    case Destination::NumberingBefore:
+    case Destination::NumberingAfter:
         return true;
     default:
         return false;
@@ -428,6 +434,18 @@ void RTFReader::deliverText(const QString& text, bool escaped)
     case Destination::StyleSheet:
         appendEntryName(styleEntry, text);
         break;
+    case Destination::ListLabel:
+        if (listLabel && !current.style.hidden) {
+            if (!listLabel->style)
+                listLabel->style = current.style;
+            listLabel->text += text;
+        }
+        break;
+    case Destination::NumberingBefore:
+    case Destination::NumberingAfter:
+        if (numbering)
+            (current.destination == Destination::NumberingBefore ? numbering->before : numbering->after) += text;
+        break;
     default:
         break;
     }
@@ -439,6 +457,8 @@ void RTFReader::raiseNewParagraph()
 {
     if (current.style.hidden)
         return;
+    labelDelivered = false;
+    listLabel.reset(); // the label of a list paragraph left empty
     if (keepForNote(NoteEvent::Kind::Paragraph)) {
         contentInParagraph = false;
         return;

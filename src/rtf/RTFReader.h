@@ -93,6 +93,8 @@ protected:
     virtual void Event_EndOfParsing(const RTFDocumentAttributes& attributes) { Q_UNUSED(attributes) }
 
 private:
+    enum class NumberFormat { Arabic, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
+
     enum class Destination {
         Text,             // document content
         Skip,             // ignorable or unwanted group: nothing of it is read
@@ -107,6 +109,26 @@ private:
         Shape,            // \shp: its instruction, and its result when it gives no picture
         ShapeInstruction, // \shpinst: the shape's properties
         ShapePropertyName,
+        ListLabel,        // \listtext, \pntext: the label of the list paragraph that follows
+        Numbering,        // \pn: how the paragraph's label is made
+        NumberingBefore,  // the text before and after its number
+        NumberingAfter,
+    };
+
+    // A list paragraph's label: as written before it, or as its numbering
+    // makes it (the number in a format, between two texts; a bullet is the
+    // texts alone). Read as text, since the letter editor has no lists.
+    struct ListLabel
+    {
+        QString text;
+        std::optional<RTFStyleAttributes> style;
+    };
+    struct ParagraphNumbering
+    {
+        bool bullet = false;
+        NumberFormat format = NumberFormat::Arabic;
+        int start = 1;
+        QString before, after;
     };
 
     struct GroupState
@@ -150,7 +172,7 @@ private:
         bool paragraphDefinedSinceEnd = false;
         bool contentInParagraph = false;
     };
-    enum class NumberFormat { Arabic, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
+
 
     struct FieldRecord
     {
@@ -263,9 +285,15 @@ private:
     // RTFReaderRows.cpp: table rows as paragraphs of tab-separated cells
     void endCell();
     void endRow();
-    // Content begins or goes on in the current paragraph: the tabs between
-    // the cells before it are owed first.
+    // Content begins or goes on in the current paragraph: a list
+    // paragraph's label, and the tabs between the cells before it, go first.
     void beginContent();
+
+    // RTFReaderLists.cpp
+    void handleListWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    // The label of the list paragraph whose content begins, before it.
+    void deliverListLabel();
+    static QString FormatNumber(int number, NumberFormat format);
 
     // RTFReaderNotes.cpp
     void beginNote(NoteKind kind);
@@ -334,6 +362,12 @@ private:
     int cellTabsOwed = 0;
     bool cellBreakOwed = false;
     std::optional<RTFUtilities::RTFAlignment> rowAlignment;
+
+    std::optional<ListLabel> listLabel;           // read, for the paragraph that follows
+    std::optional<ParagraphNumbering> numbering; // the paragraph's, until \pard
+    int32_t listNumber = 0;                      // \ls
+    bool labelDelivered = false;                 // the paragraph's label went before its content
+    QHash<int32_t, int> listCounts;              // the last number of each list
 
     std::vector<Note> notes;
     std::optional<TextAroundNote> aroundNote;

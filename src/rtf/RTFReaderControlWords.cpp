@@ -98,6 +98,12 @@ void RTFReader::handleControlWord(const RTFLexer::Token& token)
     case Destination::StyleSheet:
         handleStyleSheetWord(word, token, n);
         return;
+    case Destination::ListLabel:
+    case Destination::Numbering:
+    case Destination::NumberingBefore:
+    case Destination::NumberingAfter:
+        handleListWord(word, token, n);
+        return;
     case Destination::Skip:
         return;
     }
@@ -223,6 +229,8 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::Pard:
         paragraph.reset();
         inCell = false;
+        numbering.reset();
+        listNumber = 0;
         paragraph.pageBreak = breakAtThisParagraph;
         paragraphDefinedSinceEnd = true;
         break;
@@ -248,6 +256,16 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::ShpPict: setDestination(Destination::ShapePicture); break;
     case RTFControlWord::Shp: beginShape(); break;
     case RTFControlWord::Field: beginField(); break;
+    case RTFControlWord::ListText:
+    case RTFControlWord::PnText:
+        if (setDestination(Destination::ListLabel))
+            listLabel = ListLabel{};
+        break;
+    case RTFControlWord::Pn:
+        if (setDestination(Destination::Numbering))
+            numbering = ParagraphNumbering{};
+        break;
+    case RTFControlWord::Ls: listNumber = n; break;
     default: reportUnknown(lexer->View(token.Name), "RTFReader.ParseControlWord"); break;
     }
 }

@@ -12,27 +12,6 @@ namespace {
 // What stands between the letter's text and its notes.
 const QString NotesSeparator = QStringLiteral("__________");
 
-QString Roman(int n)
-{
-    static const std::pair<int, const char*> digits[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
-                                                         {100, "c"},  {90, "xc"},  {50, "l"},  {40, "xl"},
-                                                         {10, "x"},   {9, "ix"},   {5, "v"},   {4, "iv"},
-                                                         {1, "i"}};
-    QString out;
-    for (const auto& [value, letters] : digits)
-        for (; n >= value; n -= value)
-            out += QLatin1String(letters);
-    return out;
-}
-
-QString Alpha(int n)
-{
-    QString out;
-    for (; n > 0; n = (n - 1) / 26)
-        out.prepend(QChar(u'a' + (n - 1) % 26));
-    return out;
-}
-
 } // namespace
 
 RTFReader::Note* RTFReader::currentNote()
@@ -46,14 +25,7 @@ QString RTFReader::noteMark(NoteKind kind, int number) const
 {
     if (kind == NoteKind::Comment)
         return QStringLiteral("[%1]").arg(number);
-    switch (kind == NoteKind::Endnote ? endnoteFormat : footnoteFormat) {
-    case NumberFormat::LowerAlpha: return Alpha(number);
-    case NumberFormat::UpperAlpha: return Alpha(number).toUpper();
-    case NumberFormat::LowerRoman: return Roman(number);
-    case NumberFormat::UpperRoman: return Roman(number).toUpper();
-    case NumberFormat::Arabic: break;
-    }
-    return QString::number(number);
+    return FormatNumber(number, kind == NoteKind::Endnote ? endnoteFormat : footnoteFormat);
 }
 
 // Whether the note the coming text holds (the group after a mark) is an

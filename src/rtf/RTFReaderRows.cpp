@@ -29,6 +29,10 @@ void RTFReader::endRow()
 void RTFReader::beginContent()
 {
     contentInParagraph = true;
+    if (!labelDelivered && (listLabel || numbering)) {
+        labelDelivered = true;
+        deliverListLabel();
+    }
     if (cellTabsOwed == 0 && !cellBreakOwed)
         return;
     const QString between = cellTabsOwed > 0 ? QString(cellTabsOwed, QLatin1Char('\t')) : QStringLiteral(" ");

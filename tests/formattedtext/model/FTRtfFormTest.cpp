@@ -542,3 +542,13 @@ TEST_F(FTRtfFormTest, FootnotesEndnotesAndCommentsFollowTheLetter)
     EXPECT_TRUE(runAt(3, 3)->look().italic) << "in the note's own formatting";
     EXPECT_EQ(runAt(3, 3)->getFontSize(), 10);
 }
+
+// A list's numbers and bullets read as text at each paragraph's start: as
+// written before the paragraph, or made from the paragraph's numbering
+// when the label written is blank (as AbiWord writes it).
+TEST_F(FTRtfFormTest, ListLabelsReadAsText)
+{
+    doc->setRTF(Fixture("abiword-list.rtf"));
+    EXPECT_EQ(paragraphTexts(), (QStringList{"Before", "1.\tfirst number", "2.\tsecond number",
+                                             QStringLiteral("•\ta bullet"), "3)\twritten label", "After", ""}));
+}
