@@ -219,6 +219,33 @@ FTCompactText FTCompactText::substr(size_t position, size_t characters) const
     return out;
 }
 
+FTCompactText FTCompactText::spliced(size_t position, size_t characters, const FTCompactText& with) const
+{
+    const size_t n = size();
+    position = std::min(position, n);
+    characters = std::min(characters, n - position);
+    FTCompactText out;
+    const bool anyWide = wide || with.wide;
+    char* to = out.allocate(n - characters + with.size(), anyWide);
+    // Each part copied as it is, or widened to the result's characters.
+    auto put = [&](const FTCompactText& from, size_t first, size_t count) {
+        if (from.wide == anyWide) {
+            const size_t unit = anyWide ? sizeof(char32_t) : 1;
+            std::memcpy(to, from.bytes() + first * unit, count * unit);
+            to += count * unit;
+            return;
+        }
+        for (size_t i = first; i < first + count; ++i, to += sizeof(char32_t)) {
+            const char32_t c = char32_t(uint8_t(from.bytes()[i]));
+            std::memcpy(to, &c, sizeof c);
+        }
+    };
+    put(*this, 0, position);
+    put(with, 0, with.size());
+    put(*this, position + characters, n - position - characters);
+    return out;
+}
+
 char32_t FTCompactText::operator[](size_t index) const
 {
     if (!wide)

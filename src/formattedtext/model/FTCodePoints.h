@@ -31,6 +31,9 @@ public:
     // Characters first through last (1-based, inclusive) as a QString; clamped.
     QString mid(int first, int last) const;
     FTCompactText substr(size_t position, size_t count = npos) const;
+    // The text with `count` characters from `position` on replaced by `with`
+    // (a byte a character where both are).
+    FTCompactText spliced(size_t position, size_t count, const FTCompactText& with) const;
 
     size_t size() const { return count; }
     bool empty() const { return count == 0; }

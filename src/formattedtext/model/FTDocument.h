@@ -604,11 +604,14 @@ private:
     void writeRTFHead(RTFWriter& writer);
     // Ends resize mode before its picture is deleted; the picture's position.
     int leaveResizeMode();
+    // Deletes the character at a position (from 1) of a paragraph.
+    void deleteCharacterAt(FTParagraph& paragraph, int position);
 
     // Applies a character command to every paragraph piece of a range.
     template <typename Whole, typename Range>
     void forRange(FTInsertionOffset start, FTInsertionOffset end, Whole whole, Range range);
-    void composeParagraphs(int& first, int& last, bool& heightChanged);
+    // slicesStand, when given: every paragraph composed kept its page slices.
+    void composeParagraphs(int& first, int& last, bool& heightChanged, bool* slicesStand = nullptr);
     void composePageViewPages();
     void composePageProxies(int first, int last, bool toEnd);
     void composePagePages(int firstPage, int lastPage, bool force);

@@ -83,7 +83,7 @@ void FTDocument::insertString(const QString& text, const FTCharacterStyle* style
                 insertStyleAtInsertion(p, offset, style);
                 p->updatePositions(false);
                 p->insertString(offset, segment);
-                p->setComposeLinesHint(offset);
+                p->setComposeLinesHint(offset, offset + FTCodePoints::length(segment));
                 insertionPoint->setInsertionPoint(insertionPoint->getOffset() + FTCodePoints::length(segment), true);
                 p->updatePositions(false);
             }
@@ -263,10 +263,10 @@ bool FTDocument::deleteCharacter(bool forward, FTParagraphPtr& joined)
             return true;
         }
         if (isInResizeMode()) {
-            p->deleteCharacter(leaveResizeMode());
+            deleteCharacterAt(*p, leaveResizeMode());
             insertionPoint->setInsertionPoint(insertionPoint->getOffset() - 1, true);
         } else {
-            p->deleteCharacter(o + 1);
+            deleteCharacterAt(*p, o + 1);
         }
         return false;
     }
@@ -281,12 +281,18 @@ bool FTDocument::deleteCharacter(bool forward, FTParagraphPtr& joined)
         insertionPoint->setInsertionPoint(previous, length, true, false);
         return true;
     }
-    if (isInResizeMode())
-        p->deleteCharacter(leaveResizeMode());
-    else
-        p->deleteCharacter(o);
+    deleteCharacterAt(*p, isInResizeMode() ? leaveResizeMode() : o);
     insertionPoint->setInsertionPoint(p, std::max(o - 1, 0), true, false);
     return false;
+}
+
+void FTDocument::deleteCharacterAt(FTParagraph& p, int position)
+{
+    p.deleteCharacter(position);
+    // Only the one character changed: composing starts near it and stops
+    // once the lines after it fall back into step.
+    const int at = std::clamp(position - 1, 0, p.getLength());
+    p.setComposeLinesHint(at, at);
 }
 
 void FTDocument::deleteParagraph(int id)

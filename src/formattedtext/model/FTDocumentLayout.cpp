@@ -197,7 +197,7 @@ void FTDocument::composePartial()
     composedParagraphCount = getParagraphCount();
 }
 
-void FTDocument::composeParagraphs(int& first, int& last, bool& heightChanged)
+void FTDocument::composeParagraphs(int& first, int& last, bool& heightChanged, bool* slicesStand)
 {
     heightChanged = false;
     checkFirstParagraph();
@@ -221,6 +221,9 @@ void FTDocument::composeParagraphs(int& first, int& last, bool& heightChanged)
         first = std::min(first, p->getAbsoluteIndex());
         last = std::max(last, p->getAbsoluteIndex());
     }
+    if (slicesStand)
+        *slicesStand = std::all_of(composed.begin(), composed.end(),
+                                   [](FTParagraph* p) { return p->getProxyItemCount() > 0; });
     dirtyIndexes.clear();
     if (first == std::numeric_limits<int>::max())
         first = 0;
@@ -246,7 +249,13 @@ void FTDocument::composePageViewPages()
     }
     if (dirtyIndexes.empty())
         return;
-    composeParagraphs(first, last, heightChanged);
+    bool slicesStand = false;
+    composeParagraphs(first, last, heightChanged, &slicesStand);
+    // Paragraphs whose lines kept their number and heights keep their
+    // slices, and the pages theirs: a keystroke in a paragraph of a
+    // hundred pages places nothing anew.
+    if (slicesStand && !heightChanged)
+        return;
     lastIndex = getParagraphCount() - 1;
     first = std::min(first, lastIndex);
     last = std::min(last, lastIndex);

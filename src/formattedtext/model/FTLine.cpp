@@ -82,6 +82,24 @@ void FTLine::dropEmptyFirstItem()
     length = 0;
 }
 
+void FTLine::moveAlong(int shift, int itemShift, const FTObject* cut, int cutShift)
+{
+    paragraphOffset += shift;
+    stretchStart += itemShift;
+    if (!cut || cutShift == 0)
+        return;
+    if (rare)
+        for (Owned& item : rare->owned)
+            if (item.object.get() == cut && item.first) {
+                item.first += cutShift;
+                item.last += cutShift;
+            }
+    if (stretchCount && headFirst && paragraph->getLineItems()[size_t(stretchStart)].get() == cut) {
+        headFirst += cutShift;
+        headLast += cutShift;
+    }
+}
+
 FTLine::Item FTLine::itemAt(size_t index) const
 {
     if (ownsItems()) {

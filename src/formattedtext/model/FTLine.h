@@ -74,6 +74,16 @@ public:
     // Past the last of its paragraph's items the line reads (0 when it
     // holds a list of its own).
     size_t stretchEnd() const { return ownsItems() ? 0 : size_t(stretchStart) + size_t(stretchCount); }
+    // The index in its paragraph's list of the item the line starts with
+    // (-1 when it reads no stretch of it), and the first of its characters
+    // the line holds (0: the item whole).
+    int stretchHead() const { return stretchCount ? stretchStart : -1; }
+    int stretchHeadFirst() const { return headFirst; }
+    // The same line after a change before it: its characters now start
+    // `shift` later in the paragraph and its items `itemShift` later in the
+    // list, and the characters of `cut`, the item it starts inside (its
+    // part before the line changed), `cutShift` later within it.
+    void moveAlong(int shift, int itemShift, const FTObject* cut, int cutShift);
     int getId() const { return id; }
     int getLength() const { return length; }
     int getLineType() const { return lineType; }

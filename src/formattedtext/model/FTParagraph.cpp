@@ -1182,30 +1182,20 @@ FTParagraph::Texts& FTParagraph::texts()
     return *textCaches;
 }
 
-const FTText& FTParagraph::textWithPictures()
-{
-    Texts& t = texts();
-    if (!t.codePointsValid) {
-        t.codePoints.clear();
-        for (const auto& item : items) {
-            if (isRun(item))
-                asRun(item).text().appendTo(t.codePoints);
-            else if (isTab(item))
-                t.codePoints.push_back(U'\t');
-            else if (item->getLength() > 0)
-                t.codePoints.push_back(U'\0');
-        }
-        t.codePointsValid = true;
-    }
-    return t.codePoints;
-}
-
 QString FTParagraph::getText(bool withPictures)
 {
     Texts& t = texts();
     if (withPictures) {
         if (!t.withPicturesValid) {
-            t.withPictures = FTCodePoints::toQString(textWithPictures());
+            t.withPictures.clear();
+            for (const auto& item : items) {
+                if (isRun(item))
+                    t.withPictures += asRun(item).text().toQString();
+                else if (isTab(item))
+                    t.withPictures += QLatin1Char('\t');
+                else if (item->getLength() > 0)
+                    t.withPictures += QChar(0);
+            }
             t.withPicturesValid = true;
         }
         return t.withPictures;

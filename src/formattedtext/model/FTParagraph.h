@@ -99,6 +99,10 @@ public:
     void copyStyleAtOffset(int offset, FTStyleRun& run);
     // The place near which the next composition restarts (a caret offset).
     void setComposeLinesHint(int offset);
+    // The same for a change that ends at `end` (the offset just after
+    // what it put in): composing may then stop where the lines fall back
+    // into step with those after the change.
+    void setComposeLinesHint(int offset, int end);
     int getComposeLinesHint() const { return characterInsertionPoint; }
 
     // Dirty tracking and background work.
@@ -348,19 +352,18 @@ private:
     // Every change of the list comes here first (putItem, replaceItem,
     // eraseItems): the lines keep the list they were composed from.
     void keepItemsForLines();
-    // The lines kept by a composition near a change read the list as it
-    // is: true when the stretches they hold did not change.
-    bool keptLinesReadTheirItems() const;
+    // The first `count` lines, kept by a composition near a change, read
+    // the list as it is: true when the stretches they hold did not change.
+    bool keptLinesReadTheirItems(int count) const;
     void clearLines(int lastKept);
     // The caret offset composition restarts near; -1 to compose from the start.
     int usableHint() const;
-    const FTText& textWithPictures();
     // Composes the next line from position into the lines; false when
     // nothing is left.
     // Past the paragraph's own stops in tabStops (the merged defaults follow).
     std::vector<std::shared_ptr<FTTabStop>>::iterator endOfOwnTabStops();
     // lastTab: the index of the paragraph's last tab (-1: none).
-    bool parseLine(int& position, double width, int lastTab, CompositionWork& work);
+    bool parseLine(int& position, double width, int lastTab, std::vector<FTLine>& into, CompositionWork& work);
     void addSingleLine();
     // Answers how many items it measured.
     int findEndPosition(int startItem, int startOffset, int& endItem, int& endOffset, double width);
@@ -379,26 +382,24 @@ private:
     // Goes on placing up to the item `last`, while the line is narrower than room.
     void placeTabs(TabsPlaced& tabs, int last, double room);
     int trimEndPosition(int start, int end);
-    void addLine(int paragraphOffset, int startItem, int startOffset, int endItem, int endOffset);
-    void trimLines();
+    void addLine(std::vector<FTLine>& into, int paragraphOffset, int startItem, int startOffset, int endItem,
+                 int endOffset);
     void forRange(int start, int end, const std::function<void(FTObject&)>& change);
     void forAll(const std::function<void(FTObject&)>& change);
     void forRangeRuns(int start, int end, const std::function<void(FTStyleRun&)>& change);
     void forAllRuns(const std::function<void(FTStyleRun&)>& change);
     void changeToTitleCaseItems(int first, int last);
 
-    // The paragraph's text, as characters and as code points, kept while
+    // The paragraph's text, without and with its pictures, kept while
     // nothing changes: made when first asked for, let go when the items
-    // change (and the code points once composing is done); a long letter
-    // has thousands of paragraphs that hold none of them.
+    // change; a long letter has thousands of paragraphs that hold none of
+    // them.
     struct Texts
     {
         QString text;
         QString withPictures;
-        FTText codePoints;
         bool textValid = false;
         bool withPicturesValid = false;
-        bool codePointsValid = false;
     };
     Texts& texts();
     // The attributes as `change` leaves them: the paragraph points at their
@@ -449,6 +450,9 @@ private:
     int id = 0;
     int length = -1;
     int wordCountCache = -1;
+    // The characters at the paragraph's end that no change since its last
+    // composition touched, as far as the hints tell (0: none known).
+    int unchangedTail = 0;
 };
 
 using FTParagraphPtr = std::shared_ptr<FTParagraph>;

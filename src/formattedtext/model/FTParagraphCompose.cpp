@@ -12,21 +12,173 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 bool isSpace(char32_t c)
 {
     return c <= 32;
 }
+
+// The widths composing asks of items, at scale 1, as far as a line's room:
+// where the item is narrower than `room` its width, at least `room`
+// otherwise (a long run is measured only as far as a line holds, not to
+// its end). The rest of the item a line starts in, from character `first`:
+double restWidth(FTObject& item, int first, double room)
+{
+    if (item.kind() == FTObject::Kind::StyleRun)
+        return static_cast<FTStyleRun&>(item).getWidthWithin(first, room);
+    return item.getWidth(first, item.getLength(), 1.0, 0);
+}
+
+// An item whole, starting at x on its line (a tab's width depends on it).
+double wholeWidth(FTObject& item, double room, double x)
+{
+    if (item.kind() == FTObject::Kind::StyleRun)
+        return static_cast<FTStyleRun&>(item).getWidthWithin(1, room);
+    return item.getWidth(1.0, x);
+}
+
+// A paragraph's characters by position (from 1), as its text with pictures
+// has them (a tab, code 0 for a picture), read from its items where they
+// lie, from item to item: line breaking reads a few characters around each
+// break, where a copy of a long paragraph's text made for each composition
+// would cost as much as the typing it follows.
+class Characters
+{
+public:
+    explicit Characters(const std::vector<FTObjectPtr>& items) : items(items) {}
+
+    char32_t at(int position)
+    {
+        if (!holds(current, position)) {
+            if (holds(current + 1, position))
+                ++current;
+            else if (holds(current - 1, position))
+                --current;
+            else
+                current = int(std::partition_point(items.begin(), items.end(),
+                                                   [&](const FTObjectPtr& item) { return item->getEndPosition() < position; })
+                              - items.begin());
+        }
+        if (!holds(current, position))
+            return U'\0';
+        const FTObject& item = *items[size_t(current)];
+        switch (item.kind()) {
+        case FTObject::Kind::StyleRun:
+            return static_cast<const FTStyleRun&>(item).text()[size_t(position - item.getStartPosition())];
+        case FTObject::Kind::Tab: return U'\t';
+        default: return U'\0';
+        }
+    }
+
+private:
+    bool holds(int index, int position) const
+    {
+        if (index < 0 || index >= int(items.size()))
+            return false;
+        const FTObject& item = *items[size_t(index)];
+        return item.getStartPosition() <= position && position <= item.getEndPosition();
+    }
+
+    const std::vector<FTObjectPtr>& items;
+    int current = 0;
+};
 } // namespace
 
 void FTParagraph::setComposeLinesHint(int offset)
 {
+    // Nothing is known of where the change ends.
+    setComposeLinesHint(offset, getLength());
+}
+
+void FTParagraph::setComposeLinesHint(int offset, int end)
+{
     // Only a hint that covers every change since the last composition is
     // trusted; the earliest of several hinted changes wins.
     characterInsertionPoint = characterInsertionPoint < 0 ? offset : std::min(characterInsertionPoint, offset);
+    unchangedTail = std::clamp(std::min(unchangedTail, getLength() - end), 0, getLength());
     changePending = false;
 }
+
+namespace {
+// The lines after the one a composition restarts at, that the new lines
+// may fall back into step with: a new line that ends where one of them
+// starts, both in the text no change touched since, is followed by what
+// followed it before, so that typing in a long paragraph composes the
+// lines around the caret alone.
+class LinesInStep
+{
+public:
+    // The old lines are lines[first..]; the paragraph is `shift` characters
+    // longer than when they were composed, and the changes left its text
+    // from unchangedFrom (counted from 0) on as it was. Its items from
+    // firstAligned on in the list the lines read are its items now, from
+    // firstAligned + itemShift on.
+    LinesInStep(std::vector<FTLine>& lines, int first, int shift, int unchangedFrom, int firstAligned, int itemShift)
+        : lines(lines), first(first), old(first), shift(shift), unchangedFrom(unchangedFrom), firstAligned(firstAligned),
+          itemShift(itemShift)
+    {
+    }
+
+    // True when the next line would start at `position` as the old line
+    // `old` did: that line and those after it are kept.
+    bool at(int position, const std::vector<FTObjectPtr>& items)
+    {
+        if (position - 1 < unchangedFrom)
+            return false;
+        while (old < int(lines.size()) && lines[size_t(old)].getParagraphOffset() + shift < position)
+            ++old;
+        if (old >= int(lines.size()) || lines[size_t(old)].getParagraphOffset() + shift != position)
+            return false;
+        const FTLine& line = lines[size_t(old)];
+        if (line.stretchHead() < firstAligned)
+            return false; // its items are not all the paragraph's still
+        if (line.stretchHeadFirst()) {
+            cut = items[size_t(line.stretchHead() + itemShift)].get();
+            cutShift = position - cut->getStartPosition() + 1 - line.stretchHeadFirst();
+        }
+        found = true;
+        return true;
+    }
+
+    // The new lines in place of the old ones up to the one in step (or of
+    // all of them), and the old ones after moved along. True when the
+    // paragraph's lines are as many as before and each as high as the line
+    // it follows: its page slices then stand as they were.
+    bool put(std::vector<FTLine>& fresh)
+    {
+        const int replaced = (found ? old : int(lines.size())) - first;
+        const auto at = lines.begin() + first;
+        bool sameShape = found && int(fresh.size()) == replaced;
+        for (size_t i = 0; sameShape && i < fresh.size(); ++i)
+            sameShape = fresh[i].getHeight(1.0) == at[long(i)].getHeight(1.0);
+        if (int(fresh.size()) == replaced) {
+            std::move(fresh.begin(), fresh.end(), at);
+        } else {
+            lines.erase(at, at + replaced);
+            lines.insert(lines.begin() + first, std::make_move_iterator(fresh.begin()),
+                         std::make_move_iterator(fresh.end()));
+        }
+        if (found)
+            for (size_t i = size_t(first) + fresh.size(); i < lines.size(); ++i)
+                lines[i].moveAlong(shift, itemShift, cut, cutShift);
+        return sameShape;
+    }
+
+private:
+    std::vector<FTLine>& lines;
+    const int first;
+    int old;
+    const int shift;
+    const int unchangedFrom;
+    const int firstAligned;
+    const int itemShift;
+    bool found = false;
+    const FTObject* cut = nullptr;
+    int cutShift = 0;
+};
+} // namespace
 
 FTParagraph::CompositionWork FTParagraph::composeLines()
 {
@@ -39,7 +191,6 @@ FTParagraph::CompositionWork FTParagraph::composeLines()
     optimizeParagraph();
     int hint = usableHint();
     dirty = false;
-    clearProxies(-1);
     // However composing ends, the runs let go of the stretches their line
     // breaks measured (they belong to this thread's measurer).
     struct StretchesForgotten
@@ -56,16 +207,42 @@ FTParagraph::CompositionWork FTParagraph::composeLines()
     int s = 0;
     int p = 1;
     if (hint >= 0 && !lines.empty()) {
+        // A word the change lies in may have begun lines before, cut where
+        // the room ran out: a blank put in it, or one taken out before it,
+        // may let its start go back a line, with the blanks before it (which
+        // open a line under right alignment). Composing starts a line
+        // before the line those blanks start.
+        updatePositions(false);
+        Characters t(items);
+        hint = std::min(hint, getLength());
+        while (hint > 0 && !isSpace(t.at(hint)))
+            --hint;
+        while (hint > 0 && isSpace(t.at(hint)))
+            --hint;
         int lineIndex = 0, offsetInLine = 0;
         findLine(0, hint, true, lineIndex, offsetInLine);
         s = std::max(lineIndex - 1, 0);
-        p = 1 + getLineLength(0, s - 1);
+        p = lines[size_t(s)].getParagraphOffset(); // lines tile the paragraph
     }
-    clearLines(s - 1);
+    std::optional<LinesInStep> inStep;
+    if (hint >= 0 && unchangedTail > 0 && s + 1 < int(lines.size())) {
+        // The items at the list's end that are the same before and after.
+        const std::vector<FTObjectPtr>& before = getLineItems();
+        size_t i = 0, j = 0;
+        if (&before != &items)
+            for (i = before.size(), j = items.size(); i > 0 && j > 0 && before[i - 1] == items[j - 1]; --i, --j) {
+            }
+        const FTLine& last = lines.back();
+        const int oldLength = last.getParagraphOffset() + last.getLength() - 1;
+        inStep.emplace(lines, s, getLength() - oldLength, getLength() - unchangedTail, int(i), int(j) - int(i));
+    } else {
+        clearLines(s - 1);
+    }
     updatePositions(false);
     // The lines kept read their stretches of the list as it is from now on.
-    if (!keptLinesReadTheirItems()) {
+    if (!keptLinesReadTheirItems(s)) {
         clearLines(-1);
+        inStep.reset();
         s = 0;
         p = 1;
     }
@@ -74,41 +251,49 @@ FTParagraph::CompositionWork FTParagraph::composeLines()
     double w1 = getFirstLineWidth(1.0);
     double ww = getWrapWidth();
     bool singleView = parentControl && parentControl->isSingleViewMode();
+    // New lines go to a list of their own while old ones may still follow them.
+    std::vector<FTLine> fresh;
+    std::vector<FTLine>& into = inStep ? fresh : lines;
     if (singleView || w1 <= 0 || ww <= 0) {
         // One unwrapped line: single view, or indents that leave no room
         // (nothing is ever dropped).
         lines.clear();
+        inStep.reset();
+        s = 0;
         addSingleLine();
-    } else if (const int lastTab = lastTabItem(); parseLine(p, s == 0 ? w1 : ww, lastTab, work)) {
-        while (parseLine(p, ww, lastTab, work)) {
+    } else if (const int lastTab = lastTabItem(); parseLine(p, s == 0 ? w1 : ww, lastTab, into, work)) {
+        while (!(inStep && inStep->at(p, items)) && parseLine(p, ww, lastTab, into, work)) {
         }
     } else if (s == 0) {
-        FTLine& empty = lines.emplace_back(this, 1);
+        FTLine& empty = into.emplace_back(this, 1);
         if (!items.empty())
             empty.addObject(items.front()->clone());
         empty.computeDecent();
     }
+    // Lines of other heights, or more or fewer of them, are placed on the
+    // pages anew.
+    const bool sameShape = inStep && inStep->put(fresh);
+    if (!sameShape)
+        clearProxies(-1);
+    const int firstNew = s;
+    const int lastNew = firstNew + int(inStep ? fresh.size() : lines.size() - size_t(s)) - 1;
 
     // Grown a line at a time the list would keep up to twice the room its
     // lines take, in each of a long letter's thousands of paragraphs.
-    lines.shrink_to_fit();
+    if (lines.capacity() > lines.size() + lines.size() / 8)
+        lines.shrink_to_fit();
     int n = int(lines.size());
     for (int i = 0; i < n; ++i)
         lines[size_t(i)].setLineType(n == 1 ? 4 : i == 0 ? 1 : i == n - 1 ? 3 : 2);
-    trimLines();
-    computeHeight();
-    // The paragraph's text as code points serves only to find line breaks:
-    // kept in every paragraph of a long letter it would double the text's
-    // memory.
-    if (textCaches && !textCaches->textValid && !textCaches->withPicturesValid) {
-        textCaches.reset();
-    } else if (textCaches) {
-        FTText().swap(textCaches->codePoints);
-        textCaches->codePointsValid = false;
-    }
+    // The lines kept were trimmed when they were composed.
+    for (int i = std::max(firstNew, 0); i <= lastNew && i < n; ++i)
+        lines[size_t(i)].trim(pa->alignment);
+    if (!sameShape)
+        computeHeight();
     characterInsertionPoint = -1;
     hintUsable = true;
     changePending = false;
+    unchangedTail = getLength();
     return work;
 }
 
@@ -117,13 +302,13 @@ int FTParagraph::usableHint() const
     return hintUsable && !changePending ? characterInsertionPoint : -1;
 }
 
-bool FTParagraph::keptLinesReadTheirItems() const
+bool FTParagraph::keptLinesReadTheirItems(int count) const
 {
     if (!composedFrom || !composedFrom->items)
         return true;
     size_t end = 0;
-    for (const FTLine& line : lines)
-        end = std::max(end, line.stretchEnd());
+    for (int i = 0; i < count && i < int(lines.size()); ++i)
+        end = std::max(end, lines[size_t(i)].stretchEnd());
     return end <= items.size() && std::equal(items.begin(), items.begin() + long(end), composedFrom->items->begin());
 }
 
@@ -146,7 +331,7 @@ void FTParagraph::addSingleLine()
     line.computeDecent();
 }
 
-bool FTParagraph::parseLine(int& position, double width, int lastTab, CompositionWork& work)
+bool FTParagraph::parseLine(int& position, double width, int lastTab, std::vector<FTLine>& into, CompositionWork& work)
 {
     if (width <= 0)
         return false;
@@ -174,7 +359,7 @@ bool FTParagraph::parseLine(int& position, double width, int lastTab, Compositio
     placeTabs(tabs, std::min(endItem, lastTab), std::numeric_limits<double>::infinity());
     work.measuredItems += tabs.measured;
     ++work.lines;
-    addLine(position, a, b, endItem, endOffset);
+    addLine(into, position, a, b, endItem, endOffset);
     position = e + 1;
     return true;
 }
@@ -182,13 +367,13 @@ bool FTParagraph::parseLine(int& position, double width, int lastTab, Compositio
 int FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, double x)
 {
     const auto& start = items[size_t(a)];
-    double w = start->getWidth(b, start->getLength(), 1.0, 0);
+    double w = restWidth(*start, b, x);
     int n = int(items.size());
     if (w < x) {
         for (int i = a + 1; i < n; ++i) {
             const int measured = i - a + 1;
             const auto& item = items[size_t(i)];
-            double wi = w + item->getWidth(1.0, w);
+            double wi = w + wholeWidth(*item, x - w, w);
             if (wi < x) {
                 w = wi;
                 continue;
@@ -200,9 +385,8 @@ int FTParagraph::findEndPosition(int a, int b, int& endItem, int& endOffset, dou
                 // The room left is rounded down: widths are fractional, and a
                 // line rounded up would reach past the margin.
                 // What a line's end is trimmed back to (trimEndPosition).
-                const FTText& t = textWithPictures();
-                const int before = item->getStartPosition() - 2;
-                const bool blankBefore = before >= 0 && before < int(t.size()) && isSpace(t[size_t(before)]);
+                const int before = item->getStartPosition() - 1;
+                const bool blankBefore = before >= 1 && isSpace(Characters(items).at(before));
                 endOffset = item->seekEndPosition(1, int32_t(std::floor(x - w)), blankBefore);
                 if (endOffset == 0) {
                     endItem = i - 1;
@@ -243,7 +427,7 @@ FTParagraph::TabsPlaced FTParagraph::placeTabsFrom(int a, int b, int lastTab, do
         static_cast<FTTab&>(*start).setTabPosition(stop);
         tabs.x = stop * 72;
     } else {
-        tabs.x = start->getWidth(b, start->getLength(), 1.0, 0);
+        tabs.x = restWidth(*start, b, room);
     }
     placeTabs(tabs, lastTab, room);
     return tabs;
@@ -263,34 +447,34 @@ void FTParagraph::placeTabs(TabsPlaced& tabs, int last, double room)
             static_cast<FTTab&>(*item).setTabPosition(stop);
             tabs.x = stop * 72;
         } else {
-            tabs.x += item->getWidth(1.0, 0);
+            tabs.x += wholeWidth(*item, room - tabs.x, 0);
         }
     }
 }
 
 int FTParagraph::trimEndPosition(int start, int e)
 {
-    const FTText& t = textWithPictures();
-    int n = int(t.size());
+    Characters t(items);
+    const int n = getLength();
     if (e >= n || e < 1)
         return e;
-    if (t[size_t(e)] == U'\0')
+    if (t.at(e + 1) == U'\0')
         return e;
-    char32_t atEnd = t[size_t(e) - 1];
+    char32_t atEnd = t.at(e);
     if (pa->alignment == 1 && isSpace(atEnd)) {
         if (atEnd == U'\t')
             return e;
         int k = e;
-        while (k < n && isSpace(t[size_t(k)]))
+        while (k < n && isSpace(t.at(k + 1)))
             ++k;
         return k >= n ? e : k;
     }
     for (int k = e; k >= start; --k) {
-        if (!isSpace(t[size_t(k) - 1]))
+        if (!isSpace(t.at(k)))
             continue;
         if (pa->alignment == 3) {
             int m = k - 1;
-            while (m >= start && isSpace(t[size_t(m) - 1]))
+            while (m >= start && isSpace(t.at(m)))
                 --m;
             return m >= start ? m : k;
         }
@@ -299,9 +483,9 @@ int FTParagraph::trimEndPosition(int start, int e)
     return e;
 }
 
-void FTParagraph::addLine(int paragraphOffset, int a, int b, int endItem, int endOffset)
+void FTParagraph::addLine(std::vector<FTLine>& into, int paragraphOffset, int a, int b, int endItem, int endOffset)
 {
-    FTLine& line = lines.emplace_back(this, paragraphOffset);
+    FTLine& line = into.emplace_back(this, paragraphOffset);
     bool hasPicture = false;
     for (int i = a; i <= endItem; ++i) {
         const auto& source = items[size_t(i)];
@@ -325,12 +509,6 @@ void FTParagraph::addLine(int paragraphOffset, int a, int b, int endItem, int en
     }
     if (hasPicture)
         line.computeDecent();
-}
-
-void FTParagraph::trimLines()
-{
-    for (FTLine& line : lines)
-        line.trim(pa->alignment);
 }
 
 void FTParagraph::computeHeight()
@@ -415,16 +593,21 @@ int FTParagraph::getLineLength(int first, int last) const
 void FTParagraph::findLine(int startLine, int offset, bool bias, int& line, int& offsetInLine) const
 {
     int n = int(lines.size());
-    for (int i = std::max(startLine, 0); i < n; ++i) {
-        int l = lines[size_t(i)].getParagraphOffset();
-        int t = lines[size_t(i)].getLength();
-        if (l - 1 <= offset && offset <= l - 1 + t) {
-            line = i;
-            if (offset == l - 1 + t && bias && i + 1 < n)
-                line = i + 1;
-            offsetInLine = offset - (l - 1);
-            return;
-        }
+    // Lines tile the paragraph in order: the first from startLine on that
+    // reaches the offset is found by halves (a long paragraph has
+    // thousands, and the caret asks at every keystroke).
+    const auto from = lines.begin() + std::clamp(startLine, 0, n);
+    const auto found = std::partition_point(from, lines.end(), [&](const FTLine& l) {
+        return l.getParagraphOffset() - 1 + l.getLength() < offset;
+    });
+    if (found != lines.end() && found->getParagraphOffset() - 1 <= offset) {
+        const int i = int(found - lines.begin());
+        const int l = found->getParagraphOffset();
+        line = i;
+        if (offset == l - 1 + found->getLength() && bias && i + 1 < n)
+            line = i + 1;
+        offsetInLine = offset - (l - 1);
+        return;
     }
     if (n == 0) {
         line = 0;

@@ -251,16 +251,19 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
 class FTQtTextMeasurer::PieceBeginnings final : public FTTextMeasurer::Beginnings
 {
 public:
-    PieceBeginnings(FTQtTextMeasurer& measurer, FontEntry& entry, const QString& text)
-        : measurer(measurer), entry(entry), text(text), scale(fontOf(entry).Scale())
+    PieceBeginnings(FTQtTextMeasurer& measurer, FontEntry& entry, const FTCompactText& source, int origin)
+        : measurer(measurer), entry(entry), source(source), origin(std::clamp(origin, 0, int(source.size()))),
+          scale(fontOf(entry).Scale()), loaded(this->origin), character(this->origin)
     {
     }
 
     double width(int from, int to) override
     {
-        if (to <= from || text.isEmpty())
+        if (to <= from || source.empty())
             return 0;
-        if (from <= 0)
+        if (from < origin) // before the walk: measured whole
+            return measurer.width(fontOfEntry(), source.mid(from + 1, to));
+        if (from == origin)
             return sumTo(to) * scale;
         walkPast(to);
         // A stretch from where a piece starts is cut into the same pieces as
@@ -268,38 +271,49 @@ public:
         const auto first = startingBefore(from + 1);
         if (first->character == from)
             return (sumTo(to) - first->before) * scale;
-        const FontKey& key = *entry.key;
-        return measurer.width(FTTextFont{key.face.family, key.size, key.face.bold, key.face.italic},
+        return measurer.width(fontOfEntry(),
                               text.mid(unitOf(*(first), from), unitOf(*first, to) - unitOf(*first, from)));
+    }
+
+    Extent extentWithin(int from, double room) override
+    {
+        if (from < origin) {
+            const int end = int(source.size());
+            return Extent{end, width(from, end)};
+        }
+        walkPast(from + 1);
+        size_t k = size_t(startingBefore(from + 1) - pieces.begin());
+        const double start = originOf(k, from);
+        for (;; ++k) {
+            const int end = endOf(k);
+            const double w = (sumAt(k) - start) * scale;
+            if (w >= room || k + 1 >= pieces.size())
+                return Extent{end, w};
+        }
     }
 
     std::optional<int> endAtWord(int from, int32_t room, bool blankBefore) override
     {
-        if (text.isEmpty())
+        if (source.empty() || from < origin)
             return std::nullopt;
         walkPast(from + 1);
         size_t k = size_t(startingBefore(from + 1) - pieces.begin());
         int end = endOf(k);
-        // The widths from `from` are what the pieces add up to, as width()
-        // sums them, less what stands before the line: the pieces before
-        // the one it starts at, or, where it starts inside one (at the
-        // blanks a line ended before, or inside a word cut), all up to that
-        // piece's end less the part of it the line starts with.
-        const QStringView t = view();
-        const double origin = pieces[k].character == from
-            ? pieces[k].before
-            : sumAt(k) - measurer.pieceWidth(entry, t.mid(unitOf(pieces[k], from), endUnit(k) - unitOf(pieces[k], from)));
-        auto widthTo = [&](size_t piece) { return (sumAt(piece) - origin) * scale; };
+        const double start = originOf(k, from);
+        auto widthTo = [&](size_t piece) { return (sumAt(piece) - start) * scale; };
         // The first piece whose end reaches the room.
         for (; widthTo(k) < room; end = endOf(++k))
             if (end >= character && walked)
                 return std::nullopt; // the whole stretch fits: not asked
+        // Read once the walk is done: walking takes in more of the text.
+        const QStringView t = view();
         // A piece the margin falls in that starts the line is cut inside
         // it: the line may end before it only after a blank on the line.
         // Pieces cut from a very long word or stretch of blanks are no
         // words with their blanks.
-        const int start = pieces[k].character;
-        const bool afterBlank = start > from ? t[pieces[k].unit - 1] == u' ' : start == 0 && blankBefore;
+        const int pieceStart = pieces[k].character;
+        const bool afterBlank =
+            pieceStart > from ? t[pieces[k].unit - 1] == u' ' : pieceStart == 0 && blankBefore;
         if (!afterBlank || widthTo(k) == room || t[pieces[k].unit] == u' '
             || (k + 1 < pieces.size() && t[pieces[k + 1].unit] == u' '))
             return std::nullopt;
@@ -315,23 +329,42 @@ public:
             letters -= measurer.jointWidth(entry, last, U' ')
                 + measurer.pieceWidth(entry, t.mid(lettersEnd, endUnit(k) - lettersEnd));
         }
-        const double lettersWidth = (letters - origin) * scale;
+        const double lettersWidth = (letters - start) * scale;
         if (lettersWidth == room)
             return std::nullopt;
         // The word fits without its blanks: the line takes them too.
-        return lettersWidth < room ? end : start;
+        return lettersWidth < room ? end : pieceStart;
     }
 
 private:
     struct Piece
     {
         int character; // where it starts, in characters
-        qsizetype unit; // and in UTF-16 units
+        qsizetype unit; // and in UTF-16 units of the text walked
         double before; // the pieces and joints before it, its own joint included
         double joint; // the joint it starts with
     };
 
     QStringView view() const { return text; }
+
+    FTTextFont fontOfEntry() const
+    {
+        const FontKey& key = *entry.key;
+        return FTTextFont{key.face.family, key.size, key.face.bold, key.face.italic};
+    }
+
+    // What the pieces add up to before a stretch that starts at `from`,
+    // inside piece k: the pieces before it, or, where it starts inside one
+    // (at the blanks a line ended before, or inside a word cut), all up to
+    // that piece's end less the part of it the stretch starts with.
+    double originOf(size_t k, int from)
+    {
+        if (pieces[k].character == from)
+            return pieces[k].before;
+        endOf(k);
+        const QStringView t = view();
+        return sumAt(k) - measurer.pieceWidth(entry, t.mid(unitOf(pieces[k], from), endUnit(k) - unitOf(pieces[k], from)));
+    }
 
     // The last piece found that starts before a character.
     std::vector<Piece>::const_iterator startingBefore(int character) const
@@ -370,7 +403,8 @@ private:
         return k + 1 < pieces.size() ? pieces[k + 1].character : character;
     }
 
-    // The width of the first characters at the reference size.
+    // The width of the characters from the origin up to `characters` at the
+    // reference size.
     double sumTo(int characters)
     {
         walkPast(characters);
@@ -386,18 +420,23 @@ private:
     }
 
     // Cuts the text into pieces, as width() does, until the piece holding the
-    // character before `characters` ends or the text does.
+    // character before `characters` ends or the text does. The text is
+    // taken from the source a stretch at a time, as far as the walk goes:
+    // the rest of a long run is never copied for the few lines composed.
     void walkPast(int characters)
     {
-        const QStringView t = view();
-        const qsizetype n = t.size();
         if (pieces.empty()) {
-            // A piece is mostly a word and its blank: room for them all at
-            // once, rather than made again and again on the way.
-            pieces.reserve(size_t(n) / 6 + 2);
-            pieces.push_back(Piece{0, 0, 0, 0});
+            pieces.push_back(Piece{origin, 0, 0, 0});
+            before = 0;
         }
-        while (unit < n && character <= characters) {
+        const int n = int(source.size());
+        while (character < n && character <= characters) {
+            if (unit >= text.size()) {
+                const int more = std::max(256, int(text.size()));
+                text += source.mid(loaded + 1, std::min(loaded + more, n));
+                loaded = std::min(loaded + more, n);
+            }
+            const QStringView t = view();
             const char32_t c = FTCodePoints::characterAt(t, unit);
             const Piece& last = pieces.back();
             if (unit > last.unit && FTTextPieces::startsPiece(before, c, int(unit - last.unit))) {
@@ -409,20 +448,27 @@ private:
             unit += FTTextPieces::units(c);
             ++character;
         }
-        if (unit >= n && !walked && n > pieces.back().unit) {
-            lastWidth = measurer.pieceWidth(entry, t.mid(pieces.back().unit));
+        if (character >= n && !walked && text.size() > pieces.back().unit) {
+            lastWidth = measurer.pieceWidth(entry, view().mid(pieces.back().unit));
+            walked = true;
+        } else if (character >= n) {
             walked = true;
         }
     }
 
     FTQtTextMeasurer& measurer;
     FontEntry& entry;
-    const QString text;
+    const FTCompactText& source;
+    const int origin;
     const double scale;
+    // The source's characters from the origin, as far as taken.
+    QString text;
+    int loaded;
     std::vector<Piece> pieces;
-    // Where the walk is, and the character before it.
+    // Where the walk is, in the text walked and in the source's
+    // characters, and the character before it.
     qsizetype unit = 0;
-    int character = 0;
+    int character;
     char32_t before = 0;
     // The text walked to its end, and its last piece's width.
     bool walked = false;
@@ -430,9 +476,9 @@ private:
 };
 
 std::unique_ptr<FTTextMeasurer::Beginnings> FTQtTextMeasurer::beginnings(const FTTextFont& textFont,
-                                                                         const QString& text)
+                                                                         const FTCompactText& text, int origin)
 {
-    return std::make_unique<PieceBeginnings>(*this, entry(textFont), text);
+    return std::make_unique<PieceBeginnings>(*this, entry(textFont), text, origin);
 }
 
 std::shared_ptr<FTTextMeasurer> FTQtTextMeasurer::forAnotherThread() const

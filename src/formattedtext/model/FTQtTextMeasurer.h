@@ -46,7 +46,7 @@ public:
     // Walks the text's pieces once, as far as asked: a beginning's width is
     // the sum of the pieces and joints before it, kept as it goes, and the
     // part of the piece it ends in.
-    std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const QString& text) override;
+    std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const FTCompactText& text, int origin) override;
     // A measurer with fonts of its own (Qt's fonts are used by one thread
     // each) that looks up the pieces this one remembers. The measurers made
     // for threads composing at once remember what they measure together

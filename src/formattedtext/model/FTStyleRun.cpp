@@ -234,9 +234,7 @@ void FTStyleRun::appendText(const QString& s)
 void FTStyleRun::insertText(int32_t offset, const QString& s)
 {
     int k = std::clamp(offset - getStartPosition() + 1, 0, int(runText.size()));
-    FTText t = runText.toText();
-    t.insert(size_t(k), FTCodePoints::fromQString(s));
-    runText = FTCompactText(t);
+    runText = runText.spliced(size_t(k), 0, FTCompactText(s));
     textChanged();
 }
 
@@ -257,7 +255,7 @@ void FTStyleRun::deleteMid(int32_t first, int32_t last)
     int n = int(runText.size());
     first = std::clamp(first, 1, n + 1);
     last = std::clamp(last, first - 1, n);
-    setText(runText.toText().erase(size_t(first - 1), size_t(last - first + 1)));
+    setText(runText.spliced(size_t(first - 1), size_t(last - first + 1), FTCompactText()));
 }
 
 void FTStyleRun::deleteText(int32_t position)
@@ -265,7 +263,7 @@ void FTStyleRun::deleteText(int32_t position)
     int k = position - getStartPosition();
     if (k < 0 || k >= int(runText.size()))
         return;
-    setText(runText.toText().erase(size_t(k), 1));
+    setText(runText.spliced(size_t(k), 1, FTCompactText()));
 }
 
 void FTStyleRun::removeLineEndings()
@@ -307,14 +305,30 @@ void FTStyleRun::forgetStretchWidths()
         partialWidths->stretches.reset();
 }
 
-FTTextMeasurer::Beginnings& FTStyleRun::stretches()
+FTTextMeasurer::Beginnings& FTStyleRun::stretches(int from)
 {
     if (!partialWidths)
         partialWidths = std::make_unique<PartialWidths>();
-    if (!partialWidths->stretches)
-        partialWidths->stretches = FTUtilities::measurer().beginnings(FTUtilities::getRunFont(*this, textCacheScale),
-                                                                       runText.toQString());
-    return *partialWidths->stretches;
+    PartialWidths& cache = *partialWidths;
+    if (!cache.stretches || cache.stretchesFrom > from) {
+        // A long run's stretches are walked from the start of the piece the
+        // first line asked for starts in, not from the run's start: typing
+        // in a long paragraph composes a few lines in its middle.
+        cache.stretchesFrom = getLength() < FTRunWidths::LongRun ? 0 : pieceStartAtOrBefore(from);
+        cache.stretches = FTUtilities::measurer().beginnings(FTUtilities::getRunFont(*this, textCacheScale), runText,
+                                                             cache.stretchesFrom);
+    }
+    return *cache.stretches;
+}
+
+int FTStyleRun::pieceStartAtOrBefore(int character) const
+{
+    // Where a blank gives way to another character a piece starts.
+    const int n = int(runText.size());
+    int i = std::clamp(character, 0, n);
+    while (i > 0 && !(i < n && runText[size_t(i) - 1] == U' ' && runText[size_t(i)] != U' '))
+        --i;
+    return i;
 }
 
 double FTStyleRun::Ascent(double scale)
@@ -337,7 +351,7 @@ double FTStyleRun::PartialWidth(int first, int last, double scale, double)
     return lookupWidth(first, last, scale);
 }
 
-double FTStyleRun::lookupWidth(int first, int last, double scale)
+void FTStyleRun::useScale(double scale)
 {
     // Widths are kept for one scale at a time: a new scale empties the cache.
     if (textCacheScale != scale) {
@@ -345,6 +359,11 @@ double FTStyleRun::lookupWidth(int first, int last, double scale)
         partialWidths.reset();
         textCacheScale = scale;
     }
+}
+
+double FTStyleRun::lookupWidth(int first, int last, double scale)
+{
+    useScale(scale);
     if (first == 1 && last == getLength()) {
         if (wholeWidth < 0)
             wholeWidth = measureWidth(first, last, scale);
@@ -371,6 +390,10 @@ double FTStyleRun::measureWidth(int first, int last, double scale)
             return partialWidths->stretches->width(std::max(first, 1) - 1, last);
         return FTUtilities::getRunWidth(*this, first, last, scale);
     }
+    // A line's stretch of a long run is measured as it stands: its widths
+    // by pieces are made anew after every keystroke, for as long as the run.
+    if (last - first + 1 < FTRunWidths::LongRun)
+        return FTUtilities::getRunWidth(*this, first, last, scale);
     FTTextMeasurer& measurer = FTUtilities::measurer();
     const FTTextFont font = FTUtilities::getRunFont(*this, scale);
     if (!partialWidths)
@@ -380,23 +403,47 @@ double FTStyleRun::measureWidth(int first, int last, double scale)
     return partialWidths->pieces->width(measurer, font, runText, first, last);
 }
 
+double FTStyleRun::getWidthWithin(int first, double room)
+{
+    const int n = getLength();
+    if (n - first + 1 < FTRunWidths::LongRun || !std::isfinite(room))
+        return getWidth(first, n, 1.0, 0);
+    useScale(1.0);
+    if (first <= 1 && wholeWidth >= 0)
+        return wholeWidth;
+    const int from = std::max(first, 1) - 1;
+    return stretches(from).extentWithin(from, room).width;
+}
+
 int32_t FTStyleRun::seekEndPosition(int32_t start, int32_t width, bool blankBefore)
 {
     if (width <= 0)
         return start;
+    useScale(1.0);
     int n = getLength();
     // Each probe is a beginning of the stretch from start: the measurer
     // finds them on one walk, where measuring each would sum the stretch
     // again.
-    double total = getWidth(start, n, 1.0, 0);
-    FTTextMeasurer::Beginnings& stretch = stretches();
     const int from = std::max(start, 1) - 1;
+    FTTextMeasurer::Beginnings& stretch = stretches(from);
     if (const std::optional<int> end = stretch.endAtWord(from, width, blankBefore))
         return std::max(*end, start);
+    // The search character by character starts where the stretch's width
+    // says: the rest of a short run, or of a long run the stretch as far
+    // as the room reaches (where it ends, it is no wider than that).
+    int reach = n;
+    double total = 0;
+    if (n - start + 1 < FTRunWidths::LongRun) {
+        total = getWidth(start, n, 1.0, 0);
+    } else {
+        const FTTextMeasurer::Beginnings::Extent extent = stretch.extentWithin(from, width);
+        total = extent.width;
+        reach = extent.end;
+    }
     auto w = [&](int last) { return stretch.width(from, last); };
     int i = start;
     if (total > 0)
-        i = start + RoundToInt32(double(width) / total * (n - start));
+        i = start + RoundToInt32(double(width) / total * (reach - start));
     i = std::clamp(i, start, std::max(n, start));
     double wi = w(i);
     if (wi < width) {

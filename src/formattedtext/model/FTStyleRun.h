@@ -66,6 +66,10 @@ public:
     bool isMonolithic() const override { return false; }
     bool isSame(const FTObject& other) const override;
     int32_t seekEndPosition(int32_t start, int32_t width, bool blankBefore = false) override;
+    // The width at scale 1 of the run from character first to its end when
+    // that is narrower than room; otherwise at least room: of a long run
+    // only as much is measured as a line of that room could hold.
+    double getWidthWithin(int first, double room);
     void reset() override;
     // Its paragraph is composed: the stretches its line breaks measured are
     // not asked again, and a letter holds tens of thousands of runs. A long
@@ -134,6 +138,7 @@ private:
     int32_t sizeOrDefault(int32_t size) const;
     // A character style's attributes (those it defines) onto a look.
     void takeStyle(FTLook& look, const FTCharacterStyle& style) const;
+    void useScale(double scale);
     double lookupWidth(int first, int last, double scale);
     double measureWidth(int first, int last, double scale);
     // Ascent and descent at the size the run had before it became a
@@ -184,9 +189,13 @@ private:
         // its stretches as the measurer finds them on one walk: every line
         // after asks for the rest of the run and probes beginnings of it.
         std::unique_ptr<FTTextMeasurer::Beginnings> stretches;
+        // Where they are walked from (characters, from 0).
+        int32_t stretchesFrom = 0;
     };
     // The run's stretches at the scale widths are kept for, made when first asked.
-    FTTextMeasurer::Beginnings& stretches();
+    FTTextMeasurer::Beginnings& stretches(int from);
+    // Where the piece holding a character (from 0) starts.
+    int pieceStartAtOrBefore(int character) const;
     double wholeWidth = -1;
     std::unique_ptr<PartialWidths> partialWidths;
 };

@@ -3,40 +3,40 @@
 #include "formattedtext/model/FTCodePoints.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 class WholeBeginnings final : public FTTextMeasurer::Beginnings
 {
 public:
-    WholeBeginnings(FTTextMeasurer& measurer, const FTTextFont& font, const QString& text)
+    WholeBeginnings(FTTextMeasurer& measurer, const FTTextFont& font, const FTCompactText& text)
         : measurer(measurer), font(font), text(text)
     {
     }
 
-    double width(int from, int to) override
+    double width(int from, int to) override { return measurer.width(font, text.mid(from + 1, to)); }
+
+    Extent extentWithin(int from, double room) override
     {
-        const qsizetype first = unitOf(from);
-        return measurer.width(font, text.mid(first, std::max(unitOf(to) - first, qsizetype(0))));
+        // Stretches twice as long each time, as far as the room: as much
+        // measured as a line holds, not the rest of a long text.
+        const int n = int(text.size());
+        for (int length = 64;; length *= 2) {
+            const int end = int(std::min<int64_t>(int64_t(from) + length, n));
+            const double w = width(from, end);
+            if (w >= room || end >= n)
+                return Extent{end, w};
+        }
     }
 
 private:
-    // Where a character starts, in UTF-16 units (the text's end past it).
-    qsizetype unitOf(int character)
-    {
-        while (int(starts.size()) <= character && starts.back() < text.size())
-            starts.push_back(starts.back() + FTCodePoints::unitsAt(text, starts.back()));
-        return character <= 0 ? 0 : starts[std::min(size_t(character), starts.size() - 1)];
-    }
-
     FTTextMeasurer& measurer;
     const FTTextFont font;
-    const QString text;
-    std::vector<qsizetype> starts{0};
+    const FTCompactText& text;
 };
 } // namespace
 
-std::unique_ptr<FTTextMeasurer::Beginnings> FTTextMeasurer::beginnings(const FTTextFont& font, const QString& text)
+std::unique_ptr<FTTextMeasurer::Beginnings> FTTextMeasurer::beginnings(const FTTextFont& font,
+                                                                       const FTCompactText& text, int)
 {
     return std::make_unique<WholeBeginnings>(*this, font, text);
 }

@@ -23,15 +23,25 @@ class FTTextMeasurer
 {
 public:
     // The widths of the stretches of one text, as the line-break search
-    // asks for them, one after another: width(k) is exactly what width()
-    // gives for the text's first k characters (code points), width(j, k)
-    // for the characters after the first j up to the k-th.
+    // asks for them, one after another, from a place on (its origin, where
+    // a piece of the text starts: a line break in a long run asks for the
+    // stretches from its line's start): width(j, k) is exactly what width()
+    // gives for the characters (code points) after the first j up to the
+    // k-th.
     class Beginnings
     {
     public:
         virtual ~Beginnings() = default;
-        double width(int characters) { return width(0, characters); }
         virtual double width(int from, int to) = 0;
+        // The stretch from `from` on as far as a line of `room` reaches:
+        // where the first piece whose end reaches the room ends, or the
+        // text's end, in characters, and the stretch's width up to there.
+        struct Extent
+        {
+            int end;
+            double width;
+        };
+        virtual Extent extentWithin(int from, double room) = 0;
         // Where a line of at most `room` that starts after the first `from`
         // characters ends, found without measuring beginnings inside its
         // words: the line ends with the last word that fits (its blanks may
@@ -55,8 +65,9 @@ public:
     virtual double height(const FTTextFont& font) = 0;
     virtual double width(const FTTextFont& font, const QString& text) = 0;
     // Measures each beginning asked for whole, unless the measurer knows a
-    // cheaper way to the same widths.
-    virtual std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const QString& text);
+    // cheaper way to the same widths. The text is read, as far as asked,
+    // while the beginnings live: it must not change meanwhile.
+    virtual std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const FTCompactText& text, int origin);
     // The texts of runs a composition is about to measure, walked by
     // calling `each` with every text and its font; the walk may be made
     // several times, from several threads at once.

@@ -24,8 +24,8 @@ TEST(FTCompactText, ReadsBackTheTextItWasGiven)
 }
 
 // Short texts keep their characters in place and longer ones on the heap:
-// a copy, a move, an assignment over either kind and a part cut out read
-// back the same on both sides of that border, narrow or wide.
+// a copy, a move, an assignment over either kind, a part cut out and a
+// splice read back the same on both sides of that border, narrow or wide.
 TEST(FTCompactText, CopiesMovesAndPartsKeepTheTextOnBothSidesOfTheInPlaceBorder)
 {
     const QString narrow = QStringLiteral("abcdefghijklmnopq");
@@ -45,8 +45,14 @@ TEST(FTCompactText, CopiesMovesAndPartsKeepTheTextOnBothSidesOfTheInPlaceBorder)
                 movedOver = FTCompactText(original);
                 EXPECT_EQ(movedOver.toQString(), text) << before.size();
             }
-            for (int from = 0; from <= length; ++from)
+            for (int from = 0; from <= length; ++from) {
                 EXPECT_EQ(original.substr(size_t(from), 9).toQString(), text.mid(from, 9)) << length << " " << from;
+                // Spliced: characters taken out and others put in their place.
+                for (const QString& with : {QString(), QStringLiteral("xy"), QStringLiteral("\u00e9\u0102")})
+                    EXPECT_EQ(original.spliced(size_t(from), 3, FTCompactText(with)).toQString(),
+                              QString(text).replace(from, 3, with))
+                        << length << " " << from << " " << with.size();
+            }
             EXPECT_EQ(original.toText(), FTCodePoints::fromQString(text));
         }
     }

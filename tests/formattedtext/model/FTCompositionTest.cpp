@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRandomGenerator>
 
+#include <numeric>
+
 // The text area is 6.5 inches: 468 units, 78 characters of a 12-point run.
 class FTCompositionTest : public FTModelTest
 {
@@ -306,6 +308,76 @@ TEST_F(FTCompositionTest, PropertyRandomEditsKeepLinesTiledAndHintsExact)
         }
     }
     EXPECT_GT(mostLines, 4); // the edits did reach multi-line paragraphs
+}
+
+// Typing and deleting at random deep inside paragraphs of many lines, a
+// key or a few between compositions: composing from the change, and
+// stopping where the lines fall back into step with the old ones, gives
+// the lines composing the paragraph from scratch gives, each holding the
+// same text.
+TEST_F(FTCompositionTest, PropertyTypingInALongParagraphComposesAsFromScratch)
+{
+    QRandomGenerator random(20270101);
+    const QStringList typed = {"x", " ", "  ", "\t", "word ", "enormouslylongwordwithoutanybreakatall", "a b"};
+    for (int round = 0; round < 12; ++round) {
+        QString text;
+        while (text.size() < 3000)
+            text += typed.at(int(random.bounded(typed.size()))) + QStringLiteral("ab cde ");
+        FTParagraph& p = composed(text, 1 + int(random.bounded(3)));
+        for (int step = 0; step < 80; ++step) {
+            for (int key = 0, keys = 1 + int(random.bounded(3)); key < keys; ++key) {
+                const int length = doc->getParagraph(0)->getLength();
+                doc->setInsertionPoint(0, int(random.bounded(length + 1)), false);
+                FTParagraphPtr joined;
+                switch (random.bounded(4)) {
+                case 0: doc->deleteCharacter(false, joined); break;
+                case 1: doc->deleteCharacter(true, joined); break;
+                default: doc->insertString(typed.at(int(random.bounded(typed.size()))), nullptr); break;
+                }
+            }
+            doc->compose();
+            ASSERT_EQ(doc->getParagraphCount(), 1);
+            expectTiled(p);
+            const auto shape = lineShape(p);
+            const QStringList texts = lineTexts(p);
+            p.makeDirty();
+            doc->compose();
+            ASSERT_EQ(lineShape(p), shape) << "round " << round << " step " << step;
+            ASSERT_EQ(lineTexts(p), texts) << "round " << round << " step " << step;
+        }
+    }
+}
+
+// A key typed or deleted in a paragraph of thousands of lines composes the
+// few lines around it (those its change moves), as many as the same keys
+// in a shorter paragraph that begins with the same text, not every line
+// after it.
+TEST_F(FTCompositionTest, AKeyInALongParagraphComposesAsFewLinesAsInAShortOne)
+{
+    QRandomGenerator random(7);
+    QStringList words;
+    for (int i = 0; i < 20400; ++i)
+        words << QString(1 + int(random.bounded(9)), QLatin1Char('a' + char(i % 26)));
+    const int caret = int(words.mid(0, 200).join(QLatin1Char(' ')).size()) + 3;
+    std::vector<int> composedLines[2];
+    for (int longOne : {0, 1}) {
+        FTParagraph& p = composed(words.mid(0, longOne ? words.size() : 2400).join(QLatin1Char(' ')));
+        ASSERT_GT(p.getLineCount(), longOne ? 1500 : 150);
+        doc->setInsertionPoint(0, caret, false);
+        for (int key = 0; key < 40; ++key) {
+            FTParagraphPtr joined;
+            if (key % 3 == 2)
+                doc->deleteCharacter(false, joined);
+            else
+                doc->insertString(key % 5 == 4 ? QStringLiteral(" ") : QStringLiteral("x"), nullptr);
+            doc->compose();
+            EXPECT_EQ(doc->getLastComposition().composedParagraphs, 1);
+            composedLines[longOne].push_back(doc->getLastComposition().composedLines);
+        }
+        expectTiled(p);
+    }
+    EXPECT_EQ(composedLines[1], composedLines[0]);
+    EXPECT_LT(std::accumulate(composedLines[1].begin(), composedLines[1].end(), 0), 40 * 10);
 }
 
 // A line reads its stretch of the paragraph's items: until the paragraph

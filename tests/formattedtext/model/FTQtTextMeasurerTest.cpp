@@ -1,6 +1,7 @@
 // What the formatted text measures is what Graphics draws: the model's
 // measurer and Graphics go through one text-metrics path, on screen, in a
 // picture and, scaled by the dots per point, on a printer.
+#include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTQtTextMeasurer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
@@ -186,15 +187,34 @@ TEST(FTQtTextMeasurer, MeasuresEachBeginningOfATextAsAWhole)
                 if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
                     ends.push_back(i + 1 + (text[i].isHighSurrogate() && i + 1 < text.size() ? 1 : 0));
             const int n = int(ends.size()) - 1;
-            const auto beginnings = measurer.beginnings(font, text);
+            const FTCompactText compact(text);
+            const auto beginnings = measurer.beginnings(font, compact, 0);
             auto expectWhole = [&](int k) {
                 SCOPED_TRACE(k);
-                EXPECT_EQ(beginnings->width(k), whole.Width(text.left(ends[size_t(std::clamp(k, 0, n))])));
+                EXPECT_EQ(beginnings->width(0, k), whole.Width(text.left(ends[size_t(std::clamp(k, 0, n))])));
             };
             for (int k = n / 2; k <= n + 1; ++k)
                 expectWhole(k);
             for (int k = n; k >= 0; --k)
                 expectWhole(k);
+            // Walked from where a piece starts, after a blank: the stretches
+            // from there on, and those from before it, are what measuring
+            // them whole gives; a stretch as far as a room is at least as
+            // wide as the room unless it reaches the end.
+            const int origin = int(std::find(ends.begin(), ends.end(), text.indexOf(QLatin1Char(' ')) + 1) - ends.begin());
+            if (origin <= 0 || origin >= n)
+                continue;
+            const auto later = measurer.beginnings(font, compact, origin);
+            for (int from : {origin - 1, origin, origin + 1, n - 1})
+                for (int k = from; k <= n; k += std::max(1, n / 7)) {
+                    SCOPED_TRACE(QStringLiteral("from %1 to %2").arg(from).arg(k).toStdString());
+                    const QString stretch = text.mid(ends[size_t(from)], ends[size_t(k)] - ends[size_t(from)]);
+                    EXPECT_EQ(later->width(from, k), whole.Width(stretch));
+                    const double room = whole.Width(stretch) * 0.5;
+                    const auto extent = later->extentWithin(from, room);
+                    EXPECT_EQ(extent.width, whole.Width(text.mid(ends[size_t(from)], ends[size_t(extent.end)] - ends[size_t(from)])));
+                    EXPECT_TRUE(extent.width >= room || extent.end == n);
+                }
         }
     }
     // A measurer that knows no cheaper way measures each beginning whole.
@@ -205,11 +225,12 @@ TEST(FTQtTextMeasurer, MeasuresEachBeginningOfATextAsAWhole)
         double height(const FTTextFont&) override { return 1; }
         double width(const FTTextFont&, const QString& text) override { return double(text.size()); }
     } counting;
-    const auto units = counting.beginnings(Faces[0], QString::fromUtf16(u"a\U0001F600b"));
-    EXPECT_EQ(units->width(1), 1);
-    EXPECT_EQ(units->width(2), 3);
-    EXPECT_EQ(units->width(3), 4);
-    EXPECT_EQ(units->width(9), 4);
+    const FTCompactText units(QString::fromUtf16(u"a\U0001F600b"));
+    const auto beginnings = counting.beginnings(Faces[0], units, 0);
+    EXPECT_EQ(beginnings->width(0, 1), 1);
+    EXPECT_EQ(beginnings->width(0, 2), 3);
+    EXPECT_EQ(beginnings->width(1, 3), 3);
+    EXPECT_EQ(beginnings->width(0, 9), 4);
 }
 
 // Pieces are remembered in a compact form (a byte a character for
