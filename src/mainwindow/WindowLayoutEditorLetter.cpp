@@ -111,6 +111,7 @@ bool WindowLayoutEditor::LetterMayBeReplaced()
     ask.Explanation = Messages::LetterUnsavedExplanation();
     ask.ActionButton.Caption = Messages::SaveButton();
     ask.CancelButton.Caption = Messages::Cancel();
+    ask.CancelButton.Visible = true;
     ask.AlternateActionButton.Visible = true;
     ask.AlternateActionButton.Caption = Messages::DiscardButton();
     const MessageDialogButton* answer = ask.ShowModal();

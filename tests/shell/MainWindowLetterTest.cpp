@@ -306,6 +306,8 @@ TEST_F(MainWindowLetterTest, ReplacingTypingThatIsInNoFileAsksFirst)
         EXPECT_EQ(dialogs->messages.first().actionCaption, "Save");
         EXPECT_EQ(dialogs->messages.first().alternateCaption, "Don't Save");
         EXPECT_EQ(dialogs->messages.first().cancelCaption, "Cancel");
+        EXPECT_TRUE(dialogs->messages.first().cancelVisible && dialogs->messages.first().alternateVisible)
+            << "three answers";
         EXPECT_EQ(LetterText() != "Typed", c.replaced);
         if (c.answer == DialogService::ActionButton) {
             EXPECT_TRUE(TextFile::ReadBytes(saved).contains("Typed")) << "saved before it was replaced";
