@@ -32,13 +32,18 @@ void MovingTextField::Event_Open()
     MovableElement::Event_Open();
 }
 
+void MovingTextField::SetInvisible(bool value)
+{
+    invisible = value;
+    SetTextColor(value ? ElementColors::NoPrint() : ElementColors::Printing());
+    SetBackColor(value ? ElementColors::NoPrintField() : ElementColors::PrintingField());
+    Invalidate(true);
+}
+
 bool MovingTextField::Event_ContextualMenuAction(MenuItem* hitItem)
 {
-    if (const std::optional<bool> invisible = ElementMenu::PrintChoice(hitItem)) {
-        Invisible = *invisible;
-        SetTextColor(*invisible ? ElementColors::NoPrint() : ElementColors::Printing());
-        SetBackColor(*invisible ? ElementColors::NoPrintField() : ElementColors::PrintingField());
-    }
+    if (const std::optional<bool> choice = ElementMenu::PrintChoice(hitItem))
+        SetInvisible(*choice);
     Invalidate(true);
     return false;
 }
@@ -46,7 +51,7 @@ bool MovingTextField::Event_ContextualMenuAction(MenuItem* hitItem)
 void MovingTextField::PrintOn(CheckPrintContext& c)
 {
     c.SetFont(*this);
-    if (Invisible)
+    if (invisible)
         return;
     if (c.check.cents > 0 || this == c.face.TfCheckNo) {
         c.g.DrawString(c.TextOf(*this, Text()), c.X(Left()), c.Y(textTop()), c.Length(Width()));

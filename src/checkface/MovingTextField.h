@@ -1,8 +1,8 @@
 #pragma once
 // A data field of the check face (date, number, payee, amount, memo):
 // an Option-press both places the caret and starts the element's drag.
-// The print flag and the field's colours change together only through the
-// field's own menu.
+// The print flag shows in the field's colours: they change with it, by its
+// menu or by a layout applied.
 #include "checkface/MovableElement.h"
 #include "checkface/PrintedElement.h"
 #include "framework/ui/TextField.h"
@@ -13,7 +13,9 @@ public:
     MovingTextField(::Window* host, const QString& name, int index = NoIndex);
     QString typeName() const override { return QStringLiteral("MovingTextField"); }
 
-    bool Invisible = false;
+    bool Invisible() const { return invisible; }
+    // Sets the print flag and the colours that show it.
+    void SetInvisible(bool value);
     int textTop() const;
     // The field's text; on a check without an amount a line to write on
     // instead (the number always prints).
@@ -22,4 +24,7 @@ public:
     bool Event_MouseDown(int x, int y) override;
     void Event_Open() override;
     bool Event_ContextualMenuAction(MenuItem* hitItem) override;
+
+private:
+    bool invisible = false;
 };

@@ -72,13 +72,21 @@ void AddBox(std::vector<Attribute>& out, const Window& face, const QString& elem
     AddInvisible(out, element, &box->Invisible);
 }
 
-// The label's flag goes through its setter, which recolours it; then its
-// font, under keys that repeat the label's name.
+// A print flag that the element shows in its colours: set through its
+// setter, which recolours it.
+template <class Element>
+void AddShownFlag(std::vector<Attribute>& out, const QString& element, Element* e)
+{
+    out.push_back({Key(element, QStringLiteral("invisible")), [e] { return FlagText(e->Invisible()); },
+                   [e](const QString& v) { e->SetInvisible(ReadFlag(v)); }});
+}
+
+// The label's place and flag, then its font, under keys that repeat the
+// label's name.
 void AddLabel(std::vector<Attribute>& out, const QString& name, MovableLabel* label)
 {
     AddPlace(out, name, label);
-    out.push_back({Key(name, QStringLiteral("invisible")), [label] { return FlagText(label->Invisible()); },
-                   [label](const QString& v) { label->SetInvisible(ReadFlag(v)); }});
+    AddShownFlag(out, name, label);
     const auto font = [&](const char* suffix) { return Key(name, name + QLatin1String(suffix)); };
     out.push_back({font(".TextFont"), [label] { return label->TextFont(); },
                    [label](const QString& v) { label->SetTextFont(v); }});
@@ -152,7 +160,7 @@ std::vector<Attribute> Of(Window& face, int i, Kind kind)
     case Kind::MovingTextField: {
         auto* field = As<MovingTextField>(control);
         AddPlace(out, name, field);
-        AddInvisible(out, name, &field->Invisible);
+        AddShownFlag(out, name, field);
         break;
     }
     case Kind::MovingLine: {

@@ -199,13 +199,13 @@ TEST_F(ElementDragTest, DataFieldTakesThePressAndDragsAndItsMenuSetsFlagAndColou
 
     MenuItem doNotPrint(Messages::WillNotPrint());
     EXPECT_FALSE(field->Event_ContextualMenuAction(&doNotPrint));
-    EXPECT_TRUE(field->Invisible);
+    EXPECT_TRUE(field->Invisible());
     EXPECT_EQ(field->TextColor(), ElementColors::NoPrint());
     EXPECT_EQ(field->BackColor(), ElementColors::NoPrintField());
     field->SetTextColor(Color::RGB(1, 2, 3));
     MenuItem willPrint(Messages::WillPrint());
     field->Event_ContextualMenuAction(&willPrint);
-    EXPECT_FALSE(field->Invisible);
+    EXPECT_FALSE(field->Invisible());
     EXPECT_EQ(field->TextColor(), ElementColors::Printing());
     EXPECT_EQ(field->BackColor(), ElementColors::PrintingField());
 }

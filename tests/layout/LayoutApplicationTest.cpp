@@ -49,7 +49,7 @@ TEST_F(LayoutApplicationTest, ALayoutCapturedFromOneFaceGivesAFreshFaceTheSameSh
     const QString picture = PictureFile(QStringLiteral("sig.png"), 40, 16);
     Prefs().Value(QStringLiteral("WindowLayoutEditor.PicBxSignature-1.image"), picture);
     source->TfDate->SetBounds(12, 34, 200, 30);
-    source->TfDate->Invisible = true;
+    source->TfDate->SetInvisible(true);
     source->LblOrder->SetLeft(5);
     source->LblOrder->SetInvisible(false);
     source->MLExactly->SetTextFont(QStringLiteral("DejaVu Serif"));
@@ -75,7 +75,7 @@ TEST_F(LayoutApplicationTest, ALayoutCapturedFromOneFaceGivesAFreshFaceTheSameSh
     ASSERT_TRUE(box->Image);
     EXPECT_EQ(QSize(box->Image->Width(), box->Image->Height()), QSize(40, 16));
     EXPECT_EQ(QPoint(copy->TfDate->Left(), copy->TfDate->Top()), QPoint(12, 34));
-    EXPECT_TRUE(copy->TfDate->Invisible);
+    EXPECT_TRUE(copy->TfDate->Invisible());
     EXPECT_EQ(copy->LblOrder->Left(), 5);
     EXPECT_FALSE(copy->LblOrder->Invisible());
     EXPECT_EQ(copy->MLExactly->TextFont(), "DejaVu Serif");
@@ -236,6 +236,32 @@ TEST_F(LayoutApplicationTest, ALabelTakesItsColourFromItsPrintFlag)
     Prefs().Value(Std("MLExactly", "invisible"), QStringLiteral("true"));
     ModuleGlobals::ApplyLayout(*face);
     EXPECT_EQ(face->MLExactly->TextColor(), Color::FromInteger(0x63C1FF));
+}
+
+// A data field's print flag shows as the field's colours, whichever road
+// set it: a layout applied at every start as the field's own menu does.
+TEST_F(LayoutApplicationTest, ADataFieldTakesItsColoursFromItsPrintFlag)
+{
+    const struct {
+        const char* stored;
+        Color text;
+        Color back;
+    } cases[] = {
+        {"True", Color::FromInteger(0x63C1FF), Color::FromInteger(0xD0EFFF)},
+        {"False", Color::RGB(0, 0, 0), Color::RGB(255, 255, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StandardFace* face = MakeStandard();
+        for (const char* field : {"TfPayee", "TfDate"})
+            Prefs().Value(Std(field, "invisible"), QString::fromLatin1(c.stored));
+        ModuleGlobals::ApplyLayout(*face);
+        for (MovingTextField* field : {face->TfPayee, face->TfDate}) {
+            EXPECT_EQ(field->Invisible(), c.stored == QLatin1String("True")) << field->Name().toStdString();
+            EXPECT_EQ(field->TextColor(), c.text) << field->Name().toStdString();
+            EXPECT_EQ(field->BackColor(), c.back) << field->Name().toStdString();
+        }
+    }
 }
 
 TEST_F(LayoutApplicationTest, APathThatNamesNoPictureGivesNoPictureAndTheWalkGoesOn)

@@ -8,7 +8,7 @@ TEST_F(LayoutTest, CaptureStoresEachListedKindsEntriesUnderTheFaceKeys)
 {
     StandardFace* face = MakeStandard();
     face->TfDate->SetLeft(120);
-    face->TfDate->Invisible = true;
+    face->TfDate->SetInvisible(true);
     face->TfPayee->SetLeft(0);
     face->TfPayee->SetTop(-7);
     face->LblOrder->SetInvisible(false);

@@ -44,7 +44,7 @@ TEST_F(CheckPrintContextTest, TheCheckReadsTheFacesAmountFieldWithoutItsCommas)
 TEST_F(CheckPrintContextTest, TheLetterKeepsTheFieldsAndBlocksAsTheFaceShowsThemPrintedOrNot)
 {
     MakeStandardFace();
-    s.TfPayee->Invisible = true;
+    s.TfPayee->SetInvisible(true);
     s.TextBox2->Invisible = true;
     s.TextBox1->TextArea1->SetText(QStringLiteral("First Bank"));
     s.TextBox2->TextArea1->SetText(QStringLiteral("Main Street"));

@@ -129,10 +129,10 @@ TEST_F(PrintedElementsTest, ElementsPrintByTheirPartOnTheFaceNotByTheirName)
 TEST_F(PrintedElementsTest, ElementsMarkedDoNotPrintLeaveTheirPlaceEmpty)
 {
     MakeStandardFace();
-    s.TfPayee->Invisible = true;
+    s.TfPayee->SetInvisible(true);
     s.LblPayTo->SetInvisible(true);
     s.PicBoxDollar->Invisible = true;
-    s.TfAmount->Invisible = true;
+    s.TfAmount->SetInvisible(true);
     s.MlPay->SetInvisible(true);
     s.MovLineSignature->Invisible = true;
     s.MICRLineBox1->Invisible = true;
@@ -268,7 +268,7 @@ TEST_F(PrintedElementsTest, CuttingLinesPrintDashesWhenAskedOrForTheTestPrint)
 TEST_F(PrintedElementsTest, TheDollarBoxPrintsTheFigureItsFaceShows)
 {
     MakeStandardFace();
-    s.TfAmount->Invisible = true;
+    s.TfAmount->SetInvisible(true);
     s.MlPay->SetInvisible(true);
     // Grey box pieces and black ink, left of the box (where "Pay" stands)
     // and in it; and how far right the grey box reaches.
@@ -316,7 +316,7 @@ TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)
     auto* amount = new MovingTextField(face, QStringLiteral("TfAmount"));
     face->OpenLateControl(amount);
     amount->SetText(QStringLiteral("5"));
-    amount->Invisible = true;
+    amount->SetInvisible(true);
     const Picture& page = Print();
     EXPECT_DOUBLE_EQ(area->TextSize(), 12);
     const QRect r(int(30 * LS), int(40 * LS), int(217 * LS), 720);
@@ -366,7 +366,7 @@ TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
     auto* amount = new MovingTextField(face, QStringLiteral("TfAmount"));
     face->OpenLateControl(amount);
     amount->SetText(QStringLiteral("5"));
-    amount->Invisible = true;
+    amount->SetInvisible(true);
     auto* caption = new MovableLabel(face, QStringLiteral("LblPayTo"));
     face->OpenLateControl(caption);
     for (const Case& c : cases) {

@@ -72,7 +72,7 @@ protected:
     {
         face.TfDate->SetLeft(face.TfDate->Left() - shift);
         face.TfPayee->SetTop(face.TfPayee->Top() + shift);
-        face.TfFor->Invisible = true;
+        face.TfFor->SetInvisible(true);
         face.MovLineSignature->SetTop(face.MovLineSignature->Top() - shift);
         face.MovLineSignature->Invisible = true;
         face.LblFor->SetLeft(face.LblFor->Left() + shift);
