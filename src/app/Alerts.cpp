@@ -61,6 +61,11 @@ void SetUnattended(bool value)
     unattended = value;
 }
 
+bool Unattended()
+{
+    return unattended;
+}
+
 void SetPresenter(std::function<void(const QString&)> presenter)
 {
     Presenter() = std::move(presenter);

@@ -29,6 +29,7 @@ bool SaveOrShowError(const std::function<void()>& save);
 // the end of the desktop session), messages go to the standard error
 // output instead of a message box that would wait for an answer.
 void SetUnattended(bool value);
+bool Unattended();
 
 // While one lives, messages are kept instead of shown: a save that runs by
 // itself and retries says its failure once, through its owner.

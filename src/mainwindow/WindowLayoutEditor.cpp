@@ -115,6 +115,8 @@ void WindowLayoutEditor::PersonalCheckClosed(CCPersCheck* container)
 {
     if (fieldsFace == container)
         fieldsFace = nullptr;
+    if (prepared.face == container)
+        prepared = {};
     if (CCPersonalCheck == container)
         CCPersonalCheck = nullptr;
 }
@@ -247,6 +249,9 @@ void WindowLayoutEditor::AskReportConsent()
 bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
 {
     (void)appQuitting;
+    // Closing the window quits: a check typed on the face is settled first.
+    if (!TypedCheckSettled())
+        return true;
     if (ModuleGlobals::Prefs) {
         if (CCPersonalCheck)
             ModuleGlobals::SaveLayoutToPrefs(*CCPersonalCheck);

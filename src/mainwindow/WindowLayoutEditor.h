@@ -77,6 +77,13 @@ public:
     // committed then.
     bool CommitCheck();
     void ReturnInMemo() override;
+    // Before the program drops what the face shows (a quit, an account
+    // switch, a register loaded in place of this one): a new check typed on
+    // the face in use, a payee or an amount it was not prepared with, is
+    // recorded as Return in the memo records it, discarded (the face is
+    // prepared anew) or kept, as the user answers. False when it is kept
+    // (Cancel, or Record it without an amount): the command stops.
+    bool TypedCheckSettled();
     // On a new check, the faces offer the account's next number in place
     // of a number the account has already used (or, with anyNumber, in
     // place of whatever they show: another account's number).
@@ -170,6 +177,9 @@ private:
     // (when there is one), and, unless "Keep content" is checked, no
     // amount, memo, payee and comments.
     void PrepareNewCheck(CheckFace& face, const std::optional<QString>& number);
+    // Whether the face in use shows a new check with a payee or an amount
+    // other than those it was prepared with.
+    bool HoldsTypedCheck();
     // The face in use stands on a new check after the register's last row,
     // numbered with the account's next number.
     void MoveOnToNewCheck(CheckFace& face);
@@ -221,4 +231,11 @@ private:
     std::unique_ptr<MenuItem> positionMenu;
     // The face whose blocks LoadFields filled last.
     CheckFace* fieldsFace = nullptr;
+    // What PrepareNewCheck left last on the face it prepared: the payee
+    // and the amount a new check has before anything is typed.
+    struct PreparedCheck {
+        const CheckFace* face = nullptr;
+        QString payee;
+        QString amount;
+    } prepared;
 };

@@ -64,6 +64,9 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
         Beep();
         return;
     }
+    // A check typed on the face belongs to the account it was typed in.
+    if (!TypedCheckSettled())
+        return;
     // The old account's files first; a write that fails ends the switch
     // with the old account still current.
     const bool saved = Alerts::SaveOrShowError([this] {

@@ -3,12 +3,15 @@
 // check.
 #include "mainwindow/WindowLayoutEditor.h"
 
+#include "app/Alerts.h"
 #include "app/CheckNumbers.h"
+#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/PreferredText.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
+#include "framework/app/MessageDialog.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
@@ -97,13 +100,60 @@ void WindowLayoutEditor::PrepareNewCheck(CheckFace& face, const std::optional<QS
     if (number)
         face.TfCheckNo->SetText(*number);
     face.TfDate->SetText(ModuleGlobals::FormatDate());
-    if (CkbxDontClearNew->Value())
-        return;
-    face.TfAmount->SetText(QString());
-    face.TfFor->SetText(QString());
-    face.TfPayee->SetText(QString());
-    if (face.TAComments)
-        face.TAComments->SetText(QString());
+    if (!CkbxDontClearNew->Value()) {
+        face.TfAmount->SetText(QString());
+        face.TfFor->SetText(QString());
+        face.TfPayee->SetText(QString());
+        if (face.TAComments)
+            face.TAComments->SetText(QString());
+    }
+    prepared = {&face, face.TfPayee->Text().trimmed(), face.TfAmount->Text().trimmed()};
+}
+
+bool WindowLayoutEditor::HoldsTypedCheck()
+{
+    if (ModuleGlobals::CurrentCheckRow < CheckRegister::Current().RowCount())
+        return false;
+    const CheckFace& face = FaceInUse();
+    const QString payee = face.TfPayee->Text().trimmed();
+    const QString amount = face.TfAmount->Text().trimmed();
+    if (payee.isEmpty() && amount.isEmpty())
+        return false;
+    return prepared.face != &face || prepared.payee != payee || prepared.amount != amount;
+}
+
+bool WindowLayoutEditor::TypedCheckSettled()
+{
+    // The field being edited is finished first (the amount takes its form).
+    ClearFocus();
+    if (CCPersonalCheck)
+        CCPersonalCheck->ClearFocus();
+    // No one is there to answer a quit by a signal or the session's end.
+    if (Alerts::Unattended() || !HoldsTypedCheck())
+        return true;
+    MessageDialog ask;
+    ask.Icon = MessageDialog::GraphicCaution;
+    ask.Message = Messages::CheckNotInTheRegister();
+    ask.Explanation = Messages::CheckNotInTheRegisterExplanation();
+    ask.ActionButton.Caption = Messages::RecordItButton();
+    ask.CancelButton.Visible = true;
+    ask.CancelButton.Caption = Messages::Cancel();
+    ask.AlternateActionButton.Visible = true;
+    ask.AlternateActionButton.Caption = Messages::DiscardCheckButton();
+    const MessageDialogButton* answer = ask.ShowModal();
+    if (answer == &ask.AlternateActionButton) {
+        PrepareNewCheck(FaceInUse(), std::nullopt);
+        return true;
+    }
+    if (answer != &ask.ActionButton)
+        return false;
+    // Return commits no check without an amount: the user finishes it first.
+    if (FaceInUse().TheCheck().cents <= 0) {
+        Alerts::Show(Messages::PleaseFillUpTheCheck());
+        return false;
+    }
+    ReturnInMemo();
+    return true;
 }
 
 void WindowLayoutEditor::updateLblCurrentCheck()

@@ -11,6 +11,7 @@
 #include "register/CheckRegister.h"
 #include "register/RegisterBackup.h"
 #include "register/RegisterFile.h"
+#include "register/RegisterServices.h"
 #include "register/RunningBalance.h"
 
 namespace ModuleGlobals {
@@ -79,6 +80,8 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
         Alerts::Show((registerFile ? Messages::NotARegisterFile() : Messages::NotARegisterBackup()).arg(file.Name()));
         return false;
     }
+    if (!RegisterServices::RegisterMayBeReplaced())
+        return false;
     // The way back, written before anything changes.
     const FolderItem kept = AccountFiles::File(QStringLiteral(".csv.bak"));
     if (kept.IsNull() || !EnsureDataFolder()) {

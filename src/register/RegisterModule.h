@@ -31,7 +31,9 @@ enum class RecordsForm { RegisterFile, Backup };
 // changes, the register as it is is written to "<account>.csv.bak" in the
 // data folder (replacing an older one), so that the user can always load the
 // last register back; when that copy cannot be written the load is refused
-// too. True when the register was replaced.
+// too. A check typed on the face and not yet committed is settled first
+// (RegisterServices::RegisterMayBeReplaced). True when the register was
+// replaced.
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form);
 
 // Appends the check a check face commits as the new last row, then brings

@@ -2,7 +2,8 @@
 // What the register window needs of the rest of the program, in one place
 // so that the program wires it once and tests replace it: whether the
 // application is quitting for good, the main window's print-queue badge,
-// and the save of the register with the files that must agree with it.
+// the save of the register with the files that must agree with it, and
+// the check on the face before the register is replaced.
 #include <functional>
 
 namespace RegisterServices {
@@ -16,5 +17,9 @@ extern std::function<void()> PrintQueueChanged;
 // The register window closes: the register is written with the files that
 // must agree with it; a failure is said as the other saves at quit say it.
 extern std::function<void()> SaveRegister;
+// Load Records is about to replace the register: a check typed on the face
+// and not yet in the register is recorded, discarded or kept, as the user
+// answers; false keeps it, and the load does not happen.
+extern std::function<bool()> RegisterMayBeReplaced;
 
 } // namespace RegisterServices

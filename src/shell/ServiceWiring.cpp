@@ -36,6 +36,10 @@ void ConnectRegister()
     RegisterServices::SaveRegister = [] {
         CheckFiles::SaveAtQuitOrSay([] { CheckFiles::Write(CheckFiles::Register, true); });
     };
+    RegisterServices::RegisterMayBeReplaced = [] {
+        WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+        return !main || main->IsClosed() || main->TypedCheckSettled();
+    };
 }
 
 void ConnectLetter()

@@ -152,6 +152,12 @@ const MessageCase AllMessages[] = {
         {&Messages::LetterUnsavedExplanation, "LetterUnsavedExplanation", "If you do not save them, they are lost."},
         {&Messages::SaveButton, "SaveButton", "Save"},
         {&Messages::DiscardButton, "DiscardButton", "Don't Save"},
+        {&Messages::CheckNotInTheRegister, "CheckNotInTheRegister",
+         "The check on the face is not in the register yet. Record it first?"},
+        {&Messages::CheckNotInTheRegisterExplanation, "CheckNotInTheRegisterExplanation",
+         "Record it enters it in the register, as Return in the memo does; Discard clears it from the face."},
+        {&Messages::RecordItButton, "RecordItButton", "Record it"},
+        {&Messages::DiscardCheckButton, "DiscardCheckButton", "Discard"},
         {&Messages::WebSite, "WebSite", "Web Site"},
         {&Messages::ContactSupport, "ContactSupport", "Contact Support"},
         {&Messages::SaveBackImages, "SaveBackImages", "Save Back Images"},
@@ -181,12 +187,12 @@ const MessageCase AllMessages[] = {
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 135u);
-    EXPECT_EQ(Messages::AllTexts().size(), 135);
+    ASSERT_EQ(std::size(AllMessages), 139u);
+    EXPECT_EQ(Messages::AllTexts().size(), 139);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 135) << "keys are unique";
+    EXPECT_EQ(keys.size(), 139) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

@@ -142,8 +142,11 @@ TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
     const QString record = ModuleGlobals::PrintQueue[0].Line();
     EXPECT_TRUE(record.startsWith("111000025\t42\t")) << "the account's numbers";
     main->TfPayee->SetText("Half-written");
+    dialogs->buttons = {DialogService::AlternateButton};
 
     Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Savings");
+    ASSERT_EQ(dialogs->messages.size(), 1) << "the check typed on the face was asked about";
+    EXPECT_EQ(dialogs->messages[0].message, Messages::CheckNotInTheRegister());
     EXPECT_EQ(ModuleGlobals::CurrentAccount(), "Savings");
     EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->Caption(), "Savings");
 
