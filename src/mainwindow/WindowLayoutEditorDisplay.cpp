@@ -5,13 +5,13 @@
 
 #include "app/Alerts.h"
 #include "app/CheckNumbers.h"
+#include "app/DropQuestion.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/PreferredText.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
-#include "framework/app/MessageDialog.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
@@ -131,21 +131,14 @@ bool WindowLayoutEditor::TypedCheckSettled()
     // No one is there to answer a quit by a signal or the session's end.
     if (Alerts::Unattended() || !HoldsTypedCheck())
         return true;
-    MessageDialog ask;
-    ask.Icon = MessageDialog::GraphicCaution;
-    ask.Message = Messages::CheckNotInTheRegister();
-    ask.Explanation = Messages::CheckNotInTheRegisterExplanation();
-    ask.ActionButton.Caption = Messages::RecordItButton();
-    ask.CancelButton.Visible = true;
-    ask.CancelButton.Caption = Messages::Cancel();
-    ask.AlternateActionButton.Visible = true;
-    ask.AlternateActionButton.Caption = Messages::DiscardCheckButton();
-    const MessageDialogButton* answer = ask.ShowModal();
-    if (answer == &ask.AlternateActionButton) {
+    const DropQuestion::Answer answer =
+        DropQuestion::Ask(Messages::CheckNotInTheRegister(), Messages::CheckNotInTheRegisterExplanation(),
+                          Messages::RecordItButton(), Messages::DiscardCheckButton());
+    if (answer == DropQuestion::Answer::Drop) {
         PrepareNewCheck(FaceInUse(), std::nullopt);
         return true;
     }
-    if (answer != &ask.ActionButton)
+    if (answer == DropQuestion::Answer::GoBack)
         return false;
     // Return commits no check without an amount: the user finishes it first.
     if (FaceInUse().TheCheck().cents <= 0) {

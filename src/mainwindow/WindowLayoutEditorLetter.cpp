@@ -6,7 +6,7 @@
 #include "app/ModuleGlobals.h"
 #include "app/ResourcesFolder.h"
 #include "framework/app/Dialogs.h"
-#include "framework/app/MessageDialog.h"
+#include "app/DropQuestion.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/ContainerControl.h"
@@ -105,19 +105,16 @@ bool WindowLayoutEditor::LetterMayBeReplaced()
 {
     if (!winMain1->HasUnfiledChanges())
         return true;
-    MessageDialog ask;
-    ask.Icon = MessageDialog::GraphicCaution;
-    ask.Message = Messages::LetterHasUnsavedChanges();
-    ask.Explanation = Messages::LetterUnsavedExplanation();
-    ask.ActionButton.Caption = Messages::SaveButton();
-    ask.CancelButton.Caption = Messages::Cancel();
-    ask.CancelButton.Visible = true;
-    ask.AlternateActionButton.Visible = true;
-    ask.AlternateActionButton.Caption = Messages::DiscardButton();
-    const MessageDialogButton* answer = ask.ShowModal();
-    if (answer == &ask.AlternateActionButton)
+    switch (DropQuestion::Ask(Messages::LetterHasUnsavedChanges(), Messages::LetterUnsavedExplanation(),
+                              Messages::SaveButton(), Messages::DiscardButton())) {
+    case DropQuestion::Answer::PutAway:
+        return SaveLetterAs();
+    case DropQuestion::Answer::Drop:
         return true;
-    return answer == &ask.ActionButton && SaveLetterAs();
+    case DropQuestion::Answer::GoBack:
+        break;
+    }
+    return false;
 }
 
 bool WindowLayoutEditor::_FileOpenLetter_Action()
