@@ -3,6 +3,7 @@
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"
+#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
 #include "framework/core/RuntimeException.h"
@@ -165,8 +166,16 @@ void Recover()
     const FolderItem folder = ModuleGlobals::DataFolder();
     if (folder.IsNull() || !folder.Exists())
         return;
-    if (FileGroup::Recover(folder, JournalName) == FileGroup::Recovery::Failed)
-        Alerts::Show(Alerts::ErrorAccessingFile);
+    const FileGroup::Recovered recovered = FileGroup::Recover(folder, JournalName);
+    QStringList said;
+    const bool journalUnread = recovered.recovery == FileGroup::Recovery::Unreadable;
+    for (const auto& [file, keptAs] : recovered.keptAside)
+        said << (journalUnread ? Messages::JournalKeptAside() : Messages::ChangedFileKeptAside())
+                    .arg(file.ShellPath(), keptAs.Name());
+    if (recovered.recovery == FileGroup::Recovery::Failed)
+        said << Alerts::ErrorAccessingFile + QLatin1Char('\n') + recovered.error;
+    if (!said.isEmpty())
+        Alerts::Show(said.join(QLatin1Char('\n')));
 }
 
 void SetInterruption(std::function<bool()> goOn)

@@ -182,17 +182,19 @@ const MessageCase AllMessages[] = {
         {&Messages::RegisterLinesLeftOut, "RegisterLinesLeftOut", "Lines of %1 that could not be read: %2. The other rows are loaded without them."},
         {&Messages::AccountNamesReplaced, "AccountNamesReplaced", "Some account names could not name the account's files (a character such as / or \\, a name that leads out of the data folder, or one too long for a file name). Each is offered under a safe name:"},
         {&Messages::AccountNameReplaced, "AccountNameReplaced", "\"%1\" is now \"%2\""},
+        {&Messages::JournalKeptAside, "JournalKeptAside", "%1 is no record of checks being saved that Quillmark can read. It is kept as %2, and no file was changed."},
+        {&Messages::ChangedFileKeptAside, "ChangedFileKeptAside", "%1 had changed since Quillmark began saving it. It is kept as %2, and the checks being saved were written in its place."},
 };
 
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 139u);
-    EXPECT_EQ(Messages::AllTexts().size(), 139);
+    ASSERT_EQ(std::size(AllMessages), 141u);
+    EXPECT_EQ(Messages::AllTexts().size(), 141);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 139) << "keys are unique";
+    EXPECT_EQ(keys.size(), 141) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

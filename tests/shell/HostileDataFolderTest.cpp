@@ -11,6 +11,12 @@
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 FolderItem DataFile(const QString& name)
@@ -175,5 +181,37 @@ TEST_F(HostileDataFolderTest, UnsafeAccountNamesAreOfferedUnderSafeNamesAndNever
     KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), saved);
     EXPECT_EQ(saved.Value("Accounts"), "Home\t_.._outside\t" + cut);
 }
+
+// A journal in the way that is no file (a pipe held the start for ever in
+// its open, a link to a device filled the memory): the window opens at once,
+// and the journal is kept aside and named.
+class JournalInTheWayTest : public HostileDataFolderTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(JournalInTheWayTest, TheWindowOpensAndTheJournalIsKeptAside)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    const QString journal = DataFile("Checks.journal").ShellPath();
+    if (QByteArray(GetParam()) == "pipe")
+        ASSERT_EQ(::mkfifo(qPrintable(journal), 0600), 0);
+    else
+        ASSERT_EQ(::symlink("/dev/zero", qPrintable(journal)), 0);
+    Put("Default.csv", ChecksOneToFive());
+    QElapsedTimer clock;
+    clock.start();
+    Start();
+    ASSERT_NE(WindowLayoutEditor::Peek(), nullptr);
+    EXPECT_TRUE(WindowLayoutEditor::Peek()->Visible());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(Register().ListCount(), 6);
+    EXPECT_FALSE(QFileInfo(journal).exists() || QFileInfo(journal).isSymLink());
+    EXPECT_TRUE(QFileInfo(journal + ".bak").exists() || QFileInfo(journal + ".bak").isSymLink());
+    EXPECT_TRUE(alerts.contains(journal + " is no record of checks being saved that Quillmark can read. It is kept as "
+                                          "Checks.journal.bak, and no file was changed."))
+        << alerts.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JournalInTheWayTest, ::testing::Values("pipe", "device"));
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "framework/io/FileGroup.h"
 
 #include "framework/io/FileReplacement.h"
+#include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileGroup {
@@ -17,8 +20,44 @@ namespace {
 
 // First line of a journal; its last line is End, so that a journal cut
 // short (it never is, being replaced whole, but a copy may be) reads as none.
-const QByteArray Magic = QByteArrayLiteral("Quillmark file group 1\n");
+// A journal of the first form says nothing of what its files were.
+const QByteArray Magic = QByteArrayLiteral("Quillmark file group 2\n");
+const QByteArray FirstMagic = QByteArrayLiteral("Quillmark file group 1\n");
 const QByteArray End = QByteArrayLiteral("end\n");
+
+const QByteArray NoFile = QByteArrayLiteral("none");
+const QByteArray UnreadFile = QByteArrayLiteral("unread");
+const QByteArray NotKnown = QByteArrayLiteral("unknown");
+
+// What is in the file's place now, as Change::before says it: the entry
+// itself, a link not followed.
+QByteArray StateOf(const FolderItem& file)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(file.ShellPath()).constData(), &info) != 0)
+        return NoFile;
+    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino)) + ':'
+           + QByteArray::number(qint64(info.st_size)) + ':' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ':' + QByteArray::number(qint64(info.st_ctim.tv_sec))
+           + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec));
+}
+
+// Whether the file in the change's place may simply be replaced: it is
+// what it was when the journal was written, or is gone, or holds the new
+// content already (the group was cut off after it).
+bool MayReplace(const FolderItem& file, const Change& change)
+{
+    const QByteArray now = StateOf(file);
+    if (now == NoFile || (!change.before.isEmpty() && change.before != UnreadFile && now == change.before))
+        return true;
+    if (!change.bytes)
+        return false;
+    try {
+        return TextFile::ReadBytes(file, JournalReadLimit) == *change.bytes;
+    } catch (const IOException&) {
+        return false;
+    }
+}
 
 bool IsPlainName(const QString& name)
 {
@@ -71,7 +110,7 @@ QByteArray EncodeJournal(const Changes& changes)
         const QByteArray name = change.name.toUtf8();
         out += change.bytes ? "write " : "remove ";
         out += QByteArray::number(name.size()) + ' ' + QByteArray::number(change.bytes ? change.bytes->size() : 0)
-               + '\n';
+               + ' ' + (change.before.isEmpty() ? NotKnown : change.before) + '\n';
         out += name;
         if (change.bytes)
             out += *change.bytes;
@@ -83,9 +122,10 @@ QByteArray EncodeJournal(const Changes& changes)
 
 std::optional<Changes> DecodeJournal(const QByteArray& bytes)
 {
-    if (!bytes.startsWith(Magic) || !bytes.endsWith(End))
+    const bool first = bytes.startsWith(FirstMagic);
+    if ((!first && !bytes.startsWith(Magic)) || !bytes.endsWith(End))
         return std::nullopt;
-    qsizetype at = Magic.size();
+    qsizetype at = (first ? FirstMagic : Magic).size();
     const auto line = [&]() -> std::optional<QByteArray> {
         const qsizetype end = bytes.indexOf('\n', at);
         if (end < 0)
@@ -107,7 +147,7 @@ std::optional<Changes> DecodeJournal(const QByteArray& bytes)
         const QList<QByteArray> parts = header->split(' ');
         bool nameOk = false;
         bool sizeOk = false;
-        if (parts.size() != 3 || (parts[0] != "write" && parts[0] != "remove"))
+        if (parts.size() != (first ? 3 : 4) || (parts[0] != "write" && parts[0] != "remove"))
             return std::nullopt;
         const qsizetype nameSize = parts[1].toLongLong(&nameOk);
         const qsizetype size = parts[2].toLongLong(&sizeOk);
@@ -115,6 +155,8 @@ std::optional<Changes> DecodeJournal(const QByteArray& bytes)
             || size > bytes.size() - at - nameSize - 1)
             return std::nullopt;
         Change change;
+        if (!first && parts[3] != NotKnown)
+            change.before = parts[3];
         change.name = QString::fromUtf8(bytes.mid(at, nameSize));
         at += nameSize;
         if (parts[0] == "write")
@@ -140,7 +182,12 @@ QString Write(const FolderItem& folder, const QString& journalName, const Change
     const bool journaled = changes.size() > 1;
     const FolderItem journal = folder.Child(journalName);
     if (journaled) {
-        if (QString failed = Replace(journal, EncodeJournal(changes)); !failed.isEmpty())
+        Changes recorded = changes;
+        for (Change& change : recorded) {
+            const FolderItem file = folder.Child(change.name);
+            change.before = UnreadFiles::Contains(file) ? UnreadFile : StateOf(file);
+        }
+        if (QString failed = Replace(journal, EncodeJournal(recorded)); !failed.isEmpty())
             return failed;
         if (QString failed = SyncFolder(folder); !failed.isEmpty())
             return failed;
@@ -168,37 +215,52 @@ QString Write(const FolderItem& folder, const QString& journalName, const Change
     return QString();
 }
 
-Recovery Recover(const FolderItem& folder, const QString& journalName, QString* error)
+Recovered Recover(const FolderItem& folder, const QString& journalName)
 {
+    Recovered result;
     const FolderItem journal = folder.Child(journalName);
-    QFile in(journal.ShellPath());
-    if (!in.exists())
-        return Recovery::NoJournal;
+    if (!journal.Exists() && !QFileInfo(journal.ShellPath()).isSymLink())
+        return result;
     std::optional<Changes> changes;
-    if (in.open(QIODevice::ReadOnly))
-        changes = DecodeJournal(in.readAll());
-    in.close();
+    try {
+        changes = DecodeJournal(TextFile::ReadBytes(journal, JournalReadLimit));
+    } catch (const IOException&) {
+        // Remembered as unread: a pipe, a device, a folder or a file too large.
+    }
     if (!changes) {
-        const QString aside = journal.ShellPath() + QStringLiteral(".bak");
-        QFile::remove(aside);
-        QFile::rename(journal.ShellPath(), aside);
-        return Recovery::Unreadable;
+        result.recovery = Recovery::Unreadable;
+        UnreadFiles::Remember(journal);
+        try {
+            result.keptAside.append({journal, UnreadFiles::SetAside(journal)});
+        } catch (const IOException& failure) {
+            result.error = failure.Message;
+        }
+        return result;
     }
-    QString firstFailure;
-    for (const Change& change : *changes)
-        if (QString failed = Apply(folder, change); !failed.isEmpty() && firstFailure.isEmpty())
-            firstFailure = failed;
-    if (!firstFailure.isEmpty()) {
-        if (error)
-            *error = firstFailure;
-        return Recovery::Failed;
+    for (const Change& change : *changes) {
+        const FolderItem file = folder.Child(change.name);
+        QString failed;
+        if (!MayReplace(file, change)) {
+            UnreadFiles::Remember(file);
+            try {
+                result.keptAside.append({file, UnreadFiles::SetAside(file)});
+            } catch (const IOException& failure) {
+                failed = failure.Message;
+            }
+        }
+        if (failed.isEmpty())
+            failed = Apply(folder, change);
+        if (!failed.isEmpty() && result.error.isEmpty())
+            result.error = failed;
     }
-    if (QString failed = SyncFolder(folder); !failed.isEmpty() || !QFile::remove(journal.ShellPath())) {
-        if (error)
-            *error = failed.isEmpty() ? QStringLiteral("Cannot remove ") + journal.ShellPath() : failed;
-        return Recovery::Failed;
+    if (result.error.isEmpty()) {
+        if (QString failed = SyncFolder(folder); !failed.isEmpty())
+            result.error = failed;
+        else if (!QFile::remove(journal.ShellPath()))
+            result.error = QStringLiteral("Cannot remove ") + journal.ShellPath();
     }
-    return Recovery::Completed;
+    result.recovery = result.error.isEmpty() ? Recovery::Completed : Recovery::Failed;
+    return result;
 }
 
 } // namespace FileGroup

@@ -13,10 +13,12 @@
 #include "framework/io/FolderItem.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace FileGroup {
@@ -27,6 +29,11 @@ struct Change
     QString name;
     // The new content; none removes the file.
     std::optional<QByteArray> bytes;
+    // What the file was when the journal was written (Write fills it in):
+    // "none" when it did not exist, "unread" for a file this run could not
+    // read, else its identity, size and times; empty when not known (a
+    // journal of an earlier version).
+    QByteArray before;
 
     friend bool operator==(const Change&, const Change&) = default;
 };
@@ -45,11 +52,27 @@ std::optional<Changes> DecodeJournal(const QByteArray& bytes);
 QString Write(const FolderItem& folder, const QString& journalName, const Changes& changes,
               const std::function<bool()>& goOn = {});
 
+// The most a journal may take: the largest register with the preferences
+// and the queue.
+inline constexpr qint64 JournalReadLimit = 320 * 1024 * 1024;
+
 enum class Recovery { NoJournal, Completed, Failed, Unreadable };
+struct Recovered
+{
+    Recovery recovery = Recovery::NoJournal;
+    // Why a completion failed; the journal then stays for the next start.
+    QString error;
+    // The files kept aside (a journal that could not be read, a file that
+    // had changed since the journal was written), and where each went.
+    QList<std::pair<FolderItem, FolderItem>> keptAside;
+};
 // Completes a group whose writing was cut off, when the folder holds its
-// journal. A journal that cannot be read or is not whole is kept aside as
-// "<journal>.bak" (Unreadable) and changes nothing else. error receives why
-// a completion failed; the journal then stays for the next start.
-Recovery Recover(const FolderItem& folder, const QString& journalName, QString* error = nullptr);
+// journal. The journal is read as every file is (a regular file within
+// JournalReadLimit, never waiting on a pipe); one that cannot be read or is
+// not whole is kept aside as "<journal>.bak" (Unreadable) and changes
+// nothing else. A file that changed since the journal was written, or that
+// the run which wrote it could not read, is kept aside as "<name>.bak"
+// before its new content takes its place (unless it holds that already).
+Recovered Recover(const FolderItem& folder, const QString& journalName);
 
 } // namespace FileGroup

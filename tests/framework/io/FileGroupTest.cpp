@@ -5,17 +5,24 @@
 #include "framework/io/BackgroundWriter.h"
 #include "framework/io/FileGroup.h"
 #include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
 
 #include "framework/core/QtPrinters.h"
 #include "framework/io/FullDisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,7 +76,7 @@ TEST_F(FileGroupTest, AKillAtAnyStepLeavesTheGroupWhollyOldOrWhollyNew)
 
         int steps = 0;
         EXPECT_EQ(FileGroup::Write(folder, Journal, Commit, [&] { return ++steps < cut; }), QString());
-        const FileGroup::Recovery recovery = FileGroup::Recover(folder, Journal);
+        const FileGroup::Recovery recovery = FileGroup::Recover(folder, Journal).recovery;
 
         EXPECT_EQ(recovery, cut < 6 ? FileGroup::Recovery::Completed : FileGroup::Recovery::NoJournal);
         EXPECT_EQ(Files(), After);
@@ -93,9 +100,9 @@ TEST_F(FileGroupTest, AFailureBeforeTheJournalChangesNothingAndOneAfterItIsCompl
     ASSERT_TRUE(QDir(folder.ShellPath()).mkdir("Default.pq"));
     EXPECT_FALSE(FileGroup::Write(folder, Journal, Commit).isEmpty());
     EXPECT_TRUE(folder.Child(Journal).Exists());
-    EXPECT_EQ(FileGroup::Recover(folder, Journal), FileGroup::Recovery::Failed);
+    EXPECT_EQ(FileGroup::Recover(folder, Journal).recovery, FileGroup::Recovery::Failed);
     ASSERT_TRUE(QDir(folder.ShellPath()).rmdir("Default.pq"));
-    EXPECT_EQ(FileGroup::Recover(folder, Journal), FileGroup::Recovery::Completed);
+    EXPECT_EQ(FileGroup::Recover(folder, Journal).recovery, FileGroup::Recovery::Completed);
     EXPECT_EQ(Files(), After);
 }
 
@@ -118,10 +125,119 @@ TEST_F(FileGroupTest, TheJournalReadsBackAndRefusesWhatIsNoWholeJournal)
     // A journal cut short is kept aside and changes nothing.
     Put("Default.csv", "row 0\n");
     Put(Journal, journal.left(journal.size() / 2));
-    EXPECT_EQ(FileGroup::Recover(folder, Journal), FileGroup::Recovery::Unreadable);
+    EXPECT_EQ(FileGroup::Recover(folder, Journal).recovery, FileGroup::Recovery::Unreadable);
     EXPECT_EQ(TextFile::ReadBytes(folder.Child("Default.csv")), "row 0\n");
     EXPECT_FALSE(folder.Child(Journal).Exists());
     EXPECT_TRUE(folder.Child(Journal + ".bak").Exists());
+}
+
+// A file that changed after the journal was written (the user put back a
+// copy, an editor saved it), or that the run which wrote the journal could
+// not read, is kept as a .bak before the journal's content takes its place;
+// the files the journal found as they were are replaced without one.
+TEST_F(FileGroupTest, ACompletionKeepsAsideWhatChangedSinceOrWasNeverRead)
+{
+    const QByteArray edited = "CurrentCheckNumber\t;\t77\n";
+    const struct {
+        const char* name;
+        bool unread;   // the run that wrote the journal could not read Vire.csv
+        bool edit;     // Vire.csv changes between the journal and the completion
+        bool kept;
+    } cases[] = {
+        {"as it was", false, false, false},
+        {"changed since", false, true, true},
+        {"never read", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : QDir(folder.ShellPath()).entryList(QDir::Files))
+            QFile::remove(folder.Child(name).ShellPath());
+        for (auto it = Before.begin(); it != Before.end(); ++it)
+            Put(it.key(), it.value());
+        UnreadFiles::Clear();
+        if (c.unread)
+            UnreadFiles::Remember(folder.Child("Vire.csv"));
+        int steps = 0;
+        ASSERT_EQ(FileGroup::Write(folder, Journal, Commit, [&] { return ++steps < 1; }), QString());
+        UnreadFiles::Clear(); // the next start
+        if (c.edit)
+            Put("Vire.csv", edited);
+
+        const FileGroup::Recovered recovered = FileGroup::Recover(folder, Journal);
+        EXPECT_EQ(recovered.recovery, FileGroup::Recovery::Completed);
+        EXPECT_EQ(Files(), After);
+        const FolderItem backup = folder.Child("Vire.csv.bak");
+        EXPECT_EQ(backup.Exists(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(TextFile::ReadBytes(backup), c.edit ? edited : Before["Vire.csv"]);
+            ASSERT_EQ(recovered.keptAside.size(), 1);
+            EXPECT_EQ(recovered.keptAside[0].first, folder.Child("Vire.csv"));
+            EXPECT_EQ(recovered.keptAside[0].second, backup);
+        } else {
+            EXPECT_TRUE(recovered.keptAside.isEmpty());
+        }
+        for (const char* other : {"Default.csv.bak", "Default.pq.bak", "Stale.pq.bak"})
+            EXPECT_FALSE(folder.Child(other).Exists()) << other;
+    }
+}
+
+// A journal of the first form says nothing of its files: every file that
+// does not hold its new content already is kept before it is replaced.
+TEST_F(FileGroupTest, AJournalOfTheFirstFormKeepsEveryFileItWouldChange)
+{
+    for (auto it = Before.begin(); it != Before.end(); ++it)
+        Put(it.key(), it.value());
+    Put("Default.csv", "row 0\nrow 1, check 41\n"); // written before the kill
+    QByteArray journal = FileGroup::EncodeJournal(Commit);
+    journal.replace("Quillmark file group 2", "Quillmark file group 1").replace(" unknown\n", "\n");
+    ASSERT_TRUE(FileGroup::DecodeJournal(journal).has_value());
+    Put(Journal, journal);
+
+    const FileGroup::Recovered recovered = FileGroup::Recover(folder, Journal);
+    EXPECT_EQ(recovered.recovery, FileGroup::Recovery::Completed);
+    EXPECT_EQ(Files(), After);
+    EXPECT_EQ(TextFile::ReadBytes(folder.Child("Vire.csv.bak")), Before["Vire.csv"]);
+    EXPECT_EQ(TextFile::ReadBytes(folder.Child("Stale.pq.bak")), Before["Stale.pq"]) << "kept, not removed";
+    EXPECT_FALSE(folder.Child("Default.csv.bak").Exists()) << "it held the new content already";
+    EXPECT_EQ(recovered.keptAside.size(), 2);
+}
+
+// The journal is read as every file is: a pipe in its place would block the
+// start for ever, a link to a device never end; a folder or a file larger
+// than any journal is no journal. Each is kept aside at once, beside an
+// older one that stays, and nothing else changes.
+TEST_F(FileGroupTest, AJournalThatIsNoRegularFileWithinItsLimitIsKeptAsideAtOnce)
+{
+    const std::function<void(const QString&)> makers[] = {
+        [](const QString& path) { ASSERT_EQ(::mkfifo(qPrintable(path), 0600), 0); },
+        [](const QString& path) { ASSERT_EQ(::symlink("/dev/zero", qPrintable(path)), 0); },
+        [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+        [](const QString& path) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(out.resize(FileGroup::JournalReadLimit + 1)); // sparse
+        },
+    };
+    Put("Default.csv", "row 0\n");
+    Put(Journal + ".bak", "an older journal kept before");
+    int n = 1;
+    for (const auto& make : makers) {
+        SCOPED_TRACE(n);
+        make(folder.Child(Journal).ShellPath());
+        QElapsedTimer clock;
+        clock.start();
+        const FileGroup::Recovered recovered = FileGroup::Recover(folder, Journal);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(recovered.recovery, FileGroup::Recovery::Unreadable);
+        EXPECT_FALSE(QFileInfo(folder.Child(Journal).ShellPath()).exists());
+        ++n;
+        const FolderItem kept = folder.Child(QStringLiteral("Checks.journal.%1.bak").arg(n));
+        EXPECT_TRUE(QFileInfo(kept.ShellPath()).isSymLink() || kept.Exists());
+        ASSERT_EQ(recovered.keptAside.size(), 1);
+        EXPECT_EQ(recovered.keptAside[0].second, kept);
+    }
+    EXPECT_EQ(TextFile::ReadBytes(folder.Child(Journal + ".bak")), "an older journal kept before");
+    EXPECT_EQ(TextFile::ReadBytes(folder.Child("Default.csv")), "row 0\n");
 }
 
 TEST(BackgroundWriterTest, JobsRunInOrderOffTheCallingThreadAndTheirFailuresAreKept)
