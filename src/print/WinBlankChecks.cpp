@@ -6,6 +6,7 @@
 #include "checkface/CheckHost.h"
 #include "checkface/MICRLineBox.h"
 #include "framework/app/Beep.h"
+#include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/CheckBox.h"
@@ -104,6 +105,8 @@ QueueRecord WinBlankChecks::BlankCheckRecord(qint64 number)
 
 void WinBlankChecks::Event_Open()
 {
+    // A run goes on with the account's checkbook: it starts at its next number.
+    TfNumberToStartAt->SetText(QString::number(ModuleGlobals::NextCheckNumber()));
     const auto& prefs = *ModuleGlobals::Prefs;
     if (prefs.HasKey(QStringLiteral("AddBlankChecksToRegister")))
         CkbxAddBlankChecksToRegister->SetValue(
@@ -151,6 +154,8 @@ void WinBlankChecks::PbPrint_Action()
     }
     ClearFocus();
     const qint64 first = ToInt32(Val(TfNumberToStartAt->Text()));
+    if (!UsedNumbersConfirmed(first, count))
+        return;
     QList<QueueRecord> run;
     for (qint64 n = first; n < first + count; ++n)
         run << BlankCheckRecord(n);
@@ -169,6 +174,20 @@ void WinBlankChecks::PbPrint_Action()
         PrintServices::RenumberNewCheck();
     }
     ModuleGlobals::StartPrintQueueTimer();
+}
+
+bool WinBlankChecks::UsedNumbersConfirmed(qint64 first, int count)
+{
+    const qint64 next = ModuleGlobals::NextCheckNumber();
+    if (count < 1 || first >= next)
+        return true;
+    const qint64 last = std::min(first + count - 1, next - 1);
+    MessageRequest ask;
+    ask.icon = 1;
+    ask.message = first == last ? Messages::BlankNumberUsed().arg(first).arg(next)
+                                : Messages::BlankNumbersUsed().arg(first).arg(last).arg(next);
+    ask.cancelVisible = true;
+    return DialogService::Current().ShowMessage(ask) == DialogService::ActionButton;
 }
 
 bool WinBlankChecks::Event_KeyDown(const QString& key)

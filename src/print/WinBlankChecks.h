@@ -1,8 +1,9 @@
 #pragma once
 // The blank-checks window: a run of numbered checks of the current
-// account with no date, payee, amount or memo, to be filled in by hand. It
-// queues one record per check and prints the queue at the position chosen
-// here, which becomes the program's check position.
+// account with no date, payee, amount or memo, to be filled in by hand,
+// from the account's next check number. It queues one record per check and
+// prints the queue at the position chosen here, which becomes the
+// program's check position.
 #include "framework/ui/Window.h"
 #include "text/QueueRecord.h"
 
@@ -46,5 +47,10 @@ public:
     bool Event_KeyDown(const QString& key) override;
 
 private:
+    // A run that starts below the account's next number would print numbers
+    // used already: the user is asked first, OK or Cancel, the numbers
+    // named. True when none was used or the user chose OK.
+    static bool UsedNumbersConfirmed(qint64 first, int count);
+
     RadioButton* types[4] = {};
 };

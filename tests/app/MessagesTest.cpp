@@ -117,6 +117,12 @@ const MessageCase AllMessages[] = {
         {&Messages::BlankPrintBlankChecks, "BlankPrintBlankChecks", "Print Blank Checks"},
         {&Messages::BlankNumberOfChecks, "BlankNumberOfChecks", "Number of checks to print"},
         {&Messages::BlankNumberToStartAt, "BlankNumberToStartAt", "Check number to start"},
+        {&Messages::BlankNumberUsed, "BlankNumberUsed",
+         "Check number %1 was already used in this account, whose next number is %2. Print a blank check numbered %1 "
+         "all the same?"},
+        {&Messages::BlankNumbersUsed, "BlankNumbersUsed",
+         "Check numbers %1 to %2 were already used in this account, whose next number is %3. Print blank checks with "
+         "these numbers all the same?"},
         {&Messages::AddToRegister, "AddToRegister", "Add checks to register"},
         {&Messages::AddRemoveAccountsHelp, "AddRemoveAccountsHelp", "To add an account, enter its name below the list, then press the + button, Tab key or Enter key. To remove it, select it in the list and click \"-\"."},
         {&Messages::CurrentBank, "CurrentBank", "Current Bank :"},
@@ -189,12 +195,13 @@ const MessageCase AllMessages[] = {
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)
 {
     Translations::SetLanguage("xx");
-    ASSERT_EQ(std::size(AllMessages), 141u);
-    EXPECT_EQ(Messages::AllTexts().size(), 141);
+    // The table above holds every text once: a text added takes its row there.
+    const auto count = qsizetype(std::size(AllMessages));
+    EXPECT_EQ(Messages::AllTexts().size(), count);
     QSet<QString> keys;
     for (const Messages::Text& text : Messages::AllTexts())
         keys.insert(text.key);
-    EXPECT_EQ(keys.size(), 141) << "keys are unique";
+    EXPECT_EQ(keys.size(), count) << "keys are unique";
     for (const MessageCase& c : AllMessages) {
         const QString key = QStringLiteral("Messages.") + QLatin1String(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;

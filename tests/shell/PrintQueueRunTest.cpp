@@ -310,6 +310,60 @@ TEST_F(BlankChecksTest, CountsOfZeroNothingAndCancelledDialogsQueueNothing)
     EXPECT_FALSE(ModuleGlobals::BlankChecksWindow) << "closing clears the reference";
 }
 
+// A blank run goes on with the account's checkbook: the window offers its
+// next number, and a start below it asks first, naming the numbers that
+// would print a second time.
+TEST_F(BlankChecksTest, TheWindowOffersTheNextNumberAndAsksBeforeUsingOneAgain)
+{
+    WindowLayoutEditor* main = StartMain({{"CurrentCheckNumber", "123"}});
+    ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), QStringLiteral("123456780"));
+    ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("2222"));
+    const struct {
+        qint64 first;
+        int count;
+        QString asked; // empty: printed without a question
+        int answer;
+        bool printed;
+    } cases[] = {
+        {120, 3, Messages::BlankNumbersUsed().arg(120).arg(122).arg(123), DialogService::CancelButton, false},
+        {122, 5, Messages::BlankNumberUsed().arg(122).arg(123), DialogService::CancelButton, false},
+        {0, 1, Messages::BlankNumberUsed().arg(0).arg(123), DialogService::CancelButton, false},
+        {121, 3, Messages::BlankNumbersUsed().arg(121).arg(122).arg(123), DialogService::ActionButton, true},
+        {124, 2, {}, DialogService::CancelButton, true}, // the next number is 124 after the run before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        const qint64 next = ModuleGlobals::NextCheckNumber();
+        QString offered;
+        act = [&](WinBlankChecks* w) {
+            ASSERT_TRUE(w);
+            offered = w->TfNumberToStartAt->Text();
+            w->TfNumberOfChecks->SetText(QString::number(c.count));
+            w->TfNumberToStartAt->SetText(QString::number(c.first));
+            dialogs->messages.clear();
+            dialogs->buttons = {c.answer};
+            w->PbPrint->Push();
+            if (!ModuleGlobals::PrintQueueRunning())
+                w->Close();
+        };
+        const int files = int(pdf->Files().size());
+        Open(main);
+        ASSERT_TRUE(RunEnds());
+        Flush();
+        EXPECT_EQ(offered, QString::number(next)) << "the account's next number";
+        if (c.asked.isEmpty()) {
+            EXPECT_TRUE(dialogs->messages.isEmpty());
+        } else {
+            ASSERT_EQ(dialogs->messages.size(), 1);
+            EXPECT_EQ(dialogs->messages[0].message, c.asked);
+        }
+        EXPECT_EQ(int(pdf->Files().size()), files + (c.printed ? 1 : 0));
+        EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty()) << "a cancelled run queues nothing";
+        EXPECT_EQ(ModuleGlobals::NextCheckNumber(), c.printed ? std::max(next, c.first + c.count) : next);
+        UsePdf(300);
+    }
+}
+
 TEST_F(BlankChecksTest, ARunIsCutAtTenThousandChecks)
 {
     WindowLayoutEditor* main = StartMain();
