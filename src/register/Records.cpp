@@ -122,6 +122,13 @@ void Records::CreateControls()
     Record->OnMouseDown = [this](int x, int y) { return Record_MouseDown(x, y); };
     Record->OnCellClick = [this](int r, int c, int x, int y) { return Record_CellClick(r, c, x, y); };
     Record->OnCellGotFocus = [this](int r, int c) { Record_CellGotFocus(r, c); };
+    // The headings stand over the columns: they are drawn again when the
+    // columns move, not each time the table draws a row (the heading lies
+    // over the table's top edge, so redrawing it redraws the table there).
+    Record->OnColumnWidthsChange = [this] {
+        if (CvsHeading)
+            CvsHeading->Invalidate(false);
+    };
 
     PbOK = new PushButton(this, QStringLiteral("PbOK"));
     PbOK->SetBounds(766, 395, 150, 20);
@@ -200,8 +207,6 @@ bool Records::Record_CellTextPaint(Graphics&, int row, int column, int, int)
 {
     if (row < Record->ListCount())
         RunningBalance::RecomputeForPaint(Record->Model(), row, column);
-    if (row == Record->ScrollPosition())
-        CvsHeading->Invalidate(false);
     if (Record->ScrollPositionX() > 0)
         Record->SetScrollPositionX(0);
     return false;

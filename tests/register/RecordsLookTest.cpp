@@ -8,10 +8,13 @@
 #include "framework/ui/Canvas.h"
 #include "register/RunningBalance.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QPixmap>
 
 #include <cmath>
+#include <vector>
 
 using namespace RegisterRow;
 
@@ -61,6 +64,85 @@ TEST_F(RecordsTest, TheWindowShowsHeadingsShadedRowsMarksAndBalances)
     EXPECT_EQ(table->Cell(1, CellBalance), "+150.00");
     EXPECT_EQ(table->Cell(2, CellBalance), "2550.00");
     EXPECT_EQ(table->Cell(5, CellBalance), "+2308.85");
+}
+
+// Counts the paint events that reach one window's widgets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* window) : window(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+
+private:
+    QWidget* window;
+};
+
+// Once drawn and its balances walked, an open register window paints no
+// more until something changes: drawing the first row in view used to
+// redraw the heading, whose two bottom pixels lie over the table, which
+// redrew the table under them and so its first row again, for as long as
+// the window stayed open (a core kept busy, even with one row).
+TEST_F(RecordsTest, AnOpenRegisterWindowIsIdleOnceDrawn)
+{
+    for (const int rows : {1, 40}) {
+        QStringList lines = FiveRows;
+        while (lines.size() < rows)
+            lines << QStringLiteral("03/06/17\t%1\tPayee\tMemo\t\t-1.00\t\t").arg(lines.size());
+        Fill(lines.mid(0, rows));
+        ShowWindow();
+        ASSERT_TRUE(WaitForWalk());
+        Wait(200);
+        PaintCounter counter(Native::FrameWidget(*records));
+        Wait(1000);
+        EXPECT_EQ(counter.paints, 0) << rows << " rows";
+        records->Hide();
+    }
+}
+
+// The heading stands over the table's columns, which narrow when the
+// scroll bar comes with a register longer than the window.
+TEST_F(RecordsTest, TheHeadingFollowsTheColumnsWhenTheScrollBarComes)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    const auto linesAt = [&] {
+        // The heading's column lines, black on its blue band, as the screen
+        // shows them (a grab would draw the heading anew).
+        QWidget* canvas = Native::Widget(*records->CvsHeading);
+        const QPoint at = canvas->mapTo(canvas->window(), QPoint(0, 0));
+        const QImage heading = QGuiApplication::primaryScreen()
+                                   ->grabWindow(canvas->window()->winId(), at.x(), at.y(), canvas->width(), canvas->height())
+                                   .toImage();
+        std::vector<int> xs;
+        for (int x = 0; x < heading.width(); ++x)
+            if (heading.pixelColor(x, 2).lightness() < 40)
+                xs.push_back(x);
+        return xs;
+    };
+    const auto columnEdges = [&] {
+        std::vector<int> xs;
+        int x = 0;
+        for (int c = 0; c < CellBalance; ++c)
+            xs.push_back(x += table->Column(c).WidthActual);
+        return xs;
+    };
+    EXPECT_EQ(linesAt(), columnEdges());
+    const int before = table->Column(CellPayee).WidthActual;
+    QStringList lines = FiveRows;
+    for (int r = 0; r < 60; ++r)
+        lines << QStringLiteral("03/06/17\t%1\tPayee\tMemo\t\t-1.00\t\t").arg(200 + r);
+    Fill(lines);
+    Wait(100);
+    ASSERT_LT(table->Column(CellPayee).WidthActual, before) << "the scroll bar narrows the columns";
+    EXPECT_EQ(linesAt(), columnEdges());
 }
 
 // Without a window manager (or with one that ignores the minimum size) the

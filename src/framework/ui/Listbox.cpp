@@ -70,6 +70,7 @@ void Listbox::ModelChanged(ListboxModel::Change change, int row, int column)
     case ListboxModel::Change::Columns:
         view()->UpdateScrollBars();
         view()->viewport()->update();
+        view()->TellColumnWidths();
         return;
     case ListboxModel::Change::Selection:
         view()->viewport()->update();
@@ -97,9 +98,12 @@ void Listbox::DeleteAllRows()
 
 void Listbox::SetColumnWidths(const QString& value)
 {
+    if (value == columnWidths)
+        return;
     columnWidths = value;
     view()->UpdateScrollBars();
     view()->viewport()->update();
+    view()->TellColumnWidths();
 }
 
 Listbox::ColumnInfo Listbox::Column(int column) const
@@ -358,6 +362,12 @@ void Listbox::Event_Change()
 {
     if (OnChange)
         OnChange();
+}
+
+void Listbox::Event_ColumnWidthsChange()
+{
+    if (OnColumnWidthsChange)
+        OnColumnWidthsChange();
 }
 
 bool Listbox::Event_KeyDown(const QString& key)

@@ -9,6 +9,8 @@
 // True skips the default background and selection highlight), then
 // CellTextPaint for each cell of an existing row (True skips the default
 // text; the surface's colour and style are those the text is drawn with).
+// Only the cells under the region Qt asks for are painted: one cell
+// written paints that cell.
 // A cell written while it is being painted, or before it is painted in the
 // same pass, is drawn in that pass without asking for another.
 //
@@ -170,6 +172,9 @@ public:
     virtual void Event_CellTextChange(int row, int column);
     virtual void Event_CellAction(int row, int column);
     virtual void Event_Change();
+    // The columns' actual widths changed (the width list, or the list's
+    // inside width, which the vertical scroll bar narrows as it comes).
+    virtual void Event_ColumnWidthsChange();
     std::function<bool(Graphics&, int, int)> OnCellBackgroundPaint;
     std::function<bool(Graphics&, int, int, int, int)> OnCellTextPaint;
     std::function<bool(int, int, int, int)> OnCellClick;
@@ -179,6 +184,7 @@ public:
     std::function<void(int, int)> OnCellTextChange;
     std::function<void(int, int)> OnCellAction;
     std::function<void()> OnChange;
+    std::function<void()> OnColumnWidthsChange;
 
     // Default key handling: up and down move the selection.
     bool Event_KeyDown(const QString& key) override;

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -183,42 +184,60 @@ void ListboxWidget::UpdateScrollBars()
 
 void ListboxWidget::CellChanged(int row, int column)
 {
+    QRegion dirty = QRegion(CellRect(row, column)).intersected(viewport()->rect());
     if (painting) {
-        // Painted later in this pass, or the cell being painted: nothing to ask for.
-        const bool alreadyPainted = row < paintRow || (row == paintRow && column >= 0 && column < paintColumn)
-                                    || (row == paintRow && column < 0);
-        if (alreadyPainted)
-            repaintAfter = true;
+        // The cell being painted is drawn as it holds now; one this pass has
+        // yet to reach is drawn as it is then, where the pass reaches.
+        if (row == paintRow && column == paintColumn)
+            return;
+        if (row > paintRow || (row == paintRow && column > paintColumn))
+            dirty -= paintRegion;
+        repaintAfter += dirty;
         return;
     }
-    viewport()->update(CellRect(row, column).intersected(viewport()->rect()));
+    viewport()->update(dirty);
+}
+
+void ListboxWidget::TellColumnWidths()
+{
+    std::vector<int> widths = ColumnWidths();
+    if (widths == toldWidths)
+        return;
+    toldWidths = std::move(widths);
+    owner.Dispatch([this] { owner.Event_ColumnWidthsChange(); });
 }
 
 // Painting -----------------------------------------------------------------
 
-void ListboxWidget::paintEvent(QPaintEvent*)
+void ListboxWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     const int width = viewport()->width();
     const int height = viewport()->height();
-    painter.fillRect(0, 0, width, height, Qt::white);
+    paintRegion = event->region();
+    for (const QRect& rect : paintRegion)
+        painter.fillRect(rect, Qt::white);
     Graphics g(painter, width, height);
 
     const std::vector<int> widths = ColumnWidths();
     const int rowHeight = RowHeight();
     const int top = HeaderHeight();
     const int first = FirstRow();
+    // The row positions the region reaches, of those in view.
+    const QRect asked = paintRegion.boundingRect();
     const int positions = (height - top + rowHeight - 1) / rowHeight;
+    const int from = std::max(0, (asked.top() - top) / rowHeight);
+    const int to = std::min(positions, (asked.bottom() - top) / rowHeight + 1);
 
     painting = true;
-    repaintAfter = false;
-    for (int i = 0; i < positions; ++i) {
+    repaintAfter = QRegion();
+    for (int i = from; i < to; ++i) {
         const int row = first + i;
         const int y = top + i * rowHeight;
         int x = -scrollX;
         for (int c = 0; c < int(widths.size()); ++c) {
             const int w = widths[c];
-            if (w > 0 && x < width && x + w > 0) {
+            if (w > 0 && x < width && x + w > 0 && paintRegion.intersects(QRect(x, y, w, rowHeight))) {
                 paintRow = row;
                 paintColumn = c;
                 PaintCell(g, row, c, x, y, w, rowHeight);
@@ -230,12 +249,11 @@ void ListboxWidget::paintEvent(QPaintEvent*)
     paintRow = paintColumn = -1;
 
     PaintGrid(painter, widths);
-    if (owner.HasHeading())
+    if (owner.HasHeading() && paintRegion.intersects(QRect(0, 0, width, top)))
         PaintHeading(g, widths);
-    if (repaintAfter) {
-        repaintAfter = false;
-        viewport()->update();
-    }
+    if (!repaintAfter.isEmpty())
+        viewport()->update(repaintAfter);
+    repaintAfter = QRegion();
 }
 
 void ListboxWidget::PaintCell(Graphics& g, int row, int column, int x, int y, int width, int height)
@@ -382,9 +400,12 @@ void ListboxWidget::PaintHeading(Graphics& g, const std::vector<int>& widths)
 
 void ListboxWidget::resizeEvent(QResizeEvent* event)
 {
+    // The viewport's new size: the scroll area's own, or less the scroll
+    // bar that came.
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
     PlaceEditor();
+    TellColumnWidths();
 }
 
 void ListboxWidget::scrollContentsBy(int, int)

@@ -3,6 +3,7 @@
 // the rows in view, with the framework's Graphics, and hosts the editor of
 // the cell being edited. The vertical scroll bar counts rows.
 #include <QAbstractScrollArea>
+#include <QRegion>
 
 #include <memory>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     void RowsChanged();
     // A cell's text, check state or type changed (column -1: the whole row).
     void CellChanged(int row, int column);
+    // Raises the owner's ColumnWidthsChange when the columns' widths are
+    // no longer those it was last told.
+    void TellColumnWidths();
 
     // Editing.
     void EditCell(int row, int column);
@@ -73,10 +77,13 @@ private:
     int editColumn = -1;
     QString textBeforeEdit;
 
-    // While painting: the cell being painted, and whether a cell painted
-    // earlier in this pass changed (then one more pass follows).
+    std::vector<int> toldWidths;
+
+    // While painting: the region asked for, the cell being painted, and
+    // what changed that this pass does not draw (drawn by one more pass).
     bool painting = false;
+    QRegion paintRegion;
     int paintRow = -1;
     int paintColumn = -1;
-    bool repaintAfter = false;
+    QRegion repaintAfter;
 };

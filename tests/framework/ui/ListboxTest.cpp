@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+#include <set>
+
 namespace {
 
 // The model ----------------------------------------------------------------
@@ -186,6 +189,83 @@ TEST_F(ListboxTest, PaintsOnlyTheRowPositionsInView)
     EXPECT_EQ(backgroundRows.size(), 10u); // 200 pixels of 20-pixel rows
     EXPECT_EQ(textRows, backgroundRows);
     EXPECT_EQ(list->ScrollPosition(), 15000);
+}
+
+// A change of one cell, or a window uncovering part of the list, paints
+// the cells under it alone: a list repainting every row in view for each
+// of them keeps a core busy (the register's heading, laid over the list's
+// top edge, is redrawn whenever the list is).
+TEST_F(ListboxTest, PaintsOnlyTheCellsOfTheRegionItIsAskedTo)
+{
+    for (int r = 0; r < 30; ++r)
+        list->AddRow(QStringList{QString::number(r), "x", "y"});
+    std::set<std::pair<int, int>> backgrounds;
+    std::set<std::pair<int, int>> texts;
+    list->OnCellBackgroundPaint = [&](Graphics&, int row, int column) {
+        backgrounds.insert({row, column});
+        return false;
+    };
+    list->OnCellTextPaint = [&](Graphics&, int row, int column, int, int) {
+        texts.insert({row, column});
+        return false;
+    };
+    ShowAndSettle();
+    list->SetScrollPosition(10);
+    Flush();
+    using Cells = std::set<std::pair<int, int>>;
+    struct Case
+    {
+        const char* what;
+        std::function<void()> ask;
+        Cells painted;
+    };
+    const Case cases[] = {
+        {"one cell written", [&] { list->SetCell(13, 1, QStringLiteral("changed")); }, Cells{{13, 1}}},
+        {"one cell invalidated", [&] { list->InvalidateCell(12, 2); }, Cells{{12, 2}}},
+        // 20-pixel rows, columns 40%, 20% and 40% of the inside width (less
+        // the scroll bar's): y 45-64 lies in rows 2 and 3 of the view,
+        // x 150-169 in columns 0 and 1.
+        {"a strip across two rows and two columns", [&] { Viewport()->update(QRect(150, 45, 20, 20)); },
+         Cells{{12, 0}, {12, 1}, {13, 0}, {13, 1}}},
+        {"a whole row", [&] { list->InvalidateCell(15, -1); }, Cells{{15, 0}, {15, 1}, {15, 2}}},
+    };
+    for (const Case& c : cases) {
+        backgrounds.clear();
+        texts.clear();
+        c.ask();
+        Flush();
+        EXPECT_EQ(backgrounds, c.painted) << c.what;
+        EXPECT_EQ(texts, c.painted) << c.what;
+    }
+}
+
+// The columns' widths follow the list's inside width, which narrows when
+// the vertical scroll bar comes: whoever draws over the columns is told.
+TEST_F(ListboxTest, ColumnWidthsChangeIsRaisedWhenTheColumnsMove)
+{
+    list->AddRow(QStringLiteral("one"));
+    ShowAndSettle();
+    int told = 0;
+    std::vector<int> widths;
+    list->OnColumnWidthsChange = [&] {
+        ++told;
+        widths = {list->Column(0).WidthActual, list->Column(1).WidthActual, list->Column(2).WidthActual};
+    };
+    const int before = list->Column(0).WidthActual;
+    list->SetCell(0, 0, QStringLiteral("two"));
+    Flush();
+    EXPECT_EQ(told, 0) << "a cell's text moves no column";
+    for (int r = 0; r < 30; ++r)
+        list->AddRow(QString::number(r));
+    Flush();
+    ASSERT_GE(told, 1) << "the scroll bar took its room";
+    EXPECT_LT(widths[0], before);
+    EXPECT_EQ(widths[0], list->Column(0).WidthActual);
+    told = 0;
+    list->SetColumnWidths(QStringLiteral("20%,40%,40%"));
+    Flush();
+    EXPECT_GE(told, 1);
+    EXPECT_EQ(widths[1], list->Column(1).WidthActual);
 }
 
 TEST_F(ListboxTest, EmptyPositionsBelowTheLastRowGetABackgroundButNoText)
