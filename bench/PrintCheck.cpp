@@ -149,9 +149,12 @@ void QueueOf300ThreeAPage(benchmark::State& state)
         state.ResumeTiming();
         ModuleGlobals::PrinterGraphics = OpenPrinter(ModuleGlobals::PageSetup, PrintOrigin::Paper);
         ModuleGlobals::StartPrintQueueTimer();
-        // The ticks one after the other, without the 10 ms between them.
-        while (ModuleGlobals::PrintQueueRunning())
-            ModuleGlobals::PrintQueueTimerAction(*ModuleGlobals::PrintTimer);
+        // The ticks one after the other, without the 10 ms between them,
+        // until the run ends its job.
+        Timer ticks;
+        while (ModuleGlobals::PrinterGraphics)
+            ModuleGlobals::PrintQueueTimerAction(ticks);
+        ModuleGlobals::EndPrintQueueRun();
         file = pdf.Files().value(0);
     }
     state.counters["pdf_bytes_per_check"] = double(QFileInfo(file).size()) / 300;

@@ -28,10 +28,8 @@ double LayoutScale = 2.78;
 int PageLeft = 0;
 int PageTop = 0;
 std::shared_ptr<Graphics> PrinterGraphics;
-std::shared_ptr<Timer> PrintTimer;
 bool TestPrintFlag = false;
 bool PrintBorders = false;
-WinBlankChecks* BlankChecksWindow = nullptr;
 
 std::shared_ptr<Timer> QuitTimer;
 
@@ -74,8 +72,6 @@ void ReleaseGlobals()
     PageSetup.reset();
     PageSetupString.clear();
     PrinterGraphics.reset();
-    PrintTimer.reset();
-    BlankChecksWindow = nullptr;
     QuitTimer.reset();
 }
 

@@ -16,7 +16,6 @@ class MenuItem;
 class PrinterSetup;
 class Timer;
 class ToolButton;
-class WinBlankChecks;
 
 namespace ModuleGlobals {
 
@@ -46,10 +45,8 @@ extern double LayoutScale;                  // printer dots per layout pixel (Pr
 extern int PageLeft;                        // page offsets in points, from "LeftPage"/"TopPage"
 extern int PageTop;
 extern std::shared_ptr<Graphics> PrinterGraphics;
-extern std::shared_ptr<Timer> PrintTimer;
 extern bool TestPrintFlag;                  // the preferences window is printing its test page
 extern bool PrintBorders;
-extern WinBlankChecks* BlankChecksWindow;
 
 // Application.
 extern std::shared_ptr<Timer> QuitTimer;

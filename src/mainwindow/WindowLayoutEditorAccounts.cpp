@@ -23,6 +23,7 @@
 #include "mainwindow/WinAddRemoveAccounts.h"
 #include "print/CheckFiles.h"
 #include "print/PrintQueueFile.h"
+#include "print/PrintQueueRun.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
@@ -67,6 +68,9 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     // A check typed on the face belongs to the account it was typed in.
     if (!TypedCheckSettled())
         return;
+    // A run under way prints what it has drawn of the old account's checks;
+    // the rest stay in its queue.
+    EndPrintQueueRun();
     // The old account's files first; a write that fails ends the switch
     // with the old account still current.
     const bool saved = Alerts::SaveOrShowError([this] {

@@ -81,9 +81,7 @@ void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
     } else if (Is(item, "ToolItemPrintLater")) {
         ToolItemPrintLaterMethod();
     } else if (Is(item, "ToolItemPrintBlankChecks")) {
-        auto* window = Window::Create<WinBlankChecks>();
-        ModuleGlobals::BlankChecksWindow = window;
-        window->ShowModal();
+        Window::Create<WinBlankChecks>()->ShowModal();
     } else if (Is(item, "ToolItemPrint")) {
         Printe();
     }

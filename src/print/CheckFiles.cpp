@@ -10,6 +10,7 @@
 #include "framework/io/FileGroup.h"
 #include "framework/io/UnreadFiles.h"
 #include "print/PrintQueueFile.h"
+#include "print/PrintQueueRun.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterFile.h"
 #include "app/AccountFiles.h"
@@ -67,7 +68,7 @@ int Changed()
     const ListboxModel& table = CheckRegister::Current().Rows();
     if (last.registerRevision != table.Revision() || last.registerAccount != ModuleGlobals::CurrentAccount())
         parts |= Register;
-    if (last.queue != ModuleGlobals::PrintQueue)
+    if (last.queue != ModuleGlobals::QueueToKeep())
         parts |= Queue;
     return parts;
 }
@@ -82,7 +83,7 @@ void TakeAsWritten(int parts)
         last.registerAccount = ModuleGlobals::CurrentAccount();
     }
     if (parts & Queue)
-        last.queue = ModuleGlobals::PrintQueue;
+        last.queue = ModuleGlobals::QueueToKeep();
 }
 
 void Forget()

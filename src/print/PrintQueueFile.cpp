@@ -5,6 +5,7 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
+#include "print/PrintQueueRun.h"
 
 #include <algorithm>
 
@@ -28,10 +29,11 @@ std::optional<QByteArray> PrintQueueContents()
     // With nothing queued the file goes: a file left behind would bring
     // back checks that have printed since. A file this run could not read
     // is never removed (UnreadFiles).
-    if (PrintQueue.isEmpty())
+    const QList<QueueRecord> queue = QueueToKeep();
+    if (queue.isEmpty())
         return std::nullopt;
     QString text;
-    for (const QueueRecord& record : PrintQueue)
+    for (const QueueRecord& record : queue)
         text += record.Line() + QLatin1Char('\n');
     return text.toUtf8();
 }

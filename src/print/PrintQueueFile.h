@@ -14,8 +14,8 @@
 
 namespace ModuleGlobals {
 
-// The file's bytes for the queue as it is now, every record a line; none
-// when nothing is queued and the file is to be removed.
+// The file's bytes for the queue as it is kept (QueueToKeep), every record
+// a line; none when nothing is queued and the file is to be removed.
 std::optional<QByteArray> PrintQueueContents();
 
 // When f exists: replaces the queue with the file's non-empty lines (any

@@ -18,6 +18,13 @@ namespace ModuleGlobals {
 
 namespace {
 
+// The run's timer; none before the first run.
+std::shared_ptr<Timer>& RunTimer()
+{
+    static std::shared_ptr<Timer> timer;
+    return timer;
+}
+
 // The records drawn in the open job, in queue order, until the job ends.
 QList<QueueRecord>& DrawnInJob()
 {
@@ -35,17 +42,18 @@ int PreferenceValue(const QString& key)
 }
 
 // Ends the job; when its document did not reach the printer, the checks
-// drawn in it wait in the queue again, first.
+// drawn in it wait in the queue again, first. The checks it handed to the
+// printer leave the queue's file at once, and not before: until then a
+// kill leaves them queued, and once on paper they are queued no more.
 bool EndJob()
 {
-    // The checks drawn leave the queue's file before the job can reach the
-    // printer: a crash after it must not print them a second time.
-    if (!DrawnInJob().isEmpty())
-        PrintServices::WriteCheckFilesNow();
     const bool printed = EndCheckPrintJob();
+    const bool handed = printed && !DrawnInJob().isEmpty();
     if (!printed)
         PrintQueue = DrawnInJob() + PrintQueue;
     DrawnInJob().clear();
+    if (handed)
+        PrintServices::WriteCheckFilesNow();
     return printed;
 }
 
@@ -77,8 +85,8 @@ void PrintTick(Timer& timer)
             timer.SetMode(Timer::ModeOff);
             const bool printed = EndJob();
             if (done && printed) {
-                if (BlankChecksWindow)
-                    BlankChecksWindow->Close();
+                if (WinBlankChecks* blank = WinBlankChecks::Open())
+                    blank->Close();
                 PrintServices::QueueEmptied();
             } else if (!printed) {
                 PrintServices::QueueChanged();
@@ -113,14 +121,29 @@ void PrintTick(Timer& timer)
 
 void StartPrintQueueTimer()
 {
-    if (PrintTimer)
-        PrintTimer->SetMode(Timer::ModeOff);
+    std::shared_ptr<Timer>& timer = RunTimer();
+    if (timer)
+        timer->SetMode(Timer::ModeOff);
     DrawnInJob().clear();
     pageUsed = false;
-    PrintTimer = std::make_shared<Timer>();
-    PrintTimer->AddActionHandler([](Timer& timer) { PrintQueueTimerAction(timer); });
-    PrintTimer->SetPeriod(10);
-    PrintTimer->SetMode(Timer::ModeMultiple);
+    timer = std::make_shared<Timer>();
+    timer->AddActionHandler([](Timer& t) { PrintQueueTimerAction(t); });
+    timer->SetPeriod(10);
+    timer->SetMode(Timer::ModeMultiple);
+}
+
+void EndPrintQueueRun()
+{
+    if (!PrintQueueRunning())
+        return;
+    RunTimer()->SetMode(Timer::ModeOff);
+    if (EndJob())
+        PrintServices::QueueChanged();
+}
+
+QList<QueueRecord> QueueToKeep()
+{
+    return DrawnInJob() + PrintQueue;
 }
 
 void PrintQueueTimerAction(Timer& timer)
@@ -141,7 +164,8 @@ void PrintQueueTimerAction(Timer& timer)
 
 bool PrintQueueRunning()
 {
-    return PrintTimer && PrintTimer->Mode() != Timer::ModeOff;
+    const std::shared_ptr<Timer>& timer = RunTimer();
+    return timer && timer->Mode() != Timer::ModeOff;
 }
 
 } // namespace ModuleGlobals

@@ -6,6 +6,10 @@
 // pictures and text blocks) with the record's check and bank numbers.
 // Between ticks the user keeps working; checks queued meanwhile print in
 // the same run.
+#include "text/QueueRecord.h"
+
+#include <QList>
+
 class Timer;
 
 namespace ModuleGlobals {
@@ -23,5 +27,15 @@ void PrintQueueTimerAction(Timer& timer);
 // Whether a run is under way: Print, blank checks and the print-queue
 // window wait until it ends.
 bool PrintQueueRunning();
+
+// Ends a run under way now (the program quits, another account is
+// chosen): the job goes to the printer with the checks drawn so far, and
+// the others stay queued. Nothing when no run is under way.
+void EndPrintQueueRun();
+
+// The queue as its file keeps it: the checks drawn in the open job first,
+// until the job has reached the printer, then the queue. However the
+// program ends, each check is then on paper or in the file, once.
+QList<QueueRecord> QueueToKeep();
 
 } // namespace ModuleGlobals

@@ -25,6 +25,8 @@
 
 namespace {
 
+WinBlankChecks* openWindow = nullptr;
+
 Label* Caption(Window* window, const QString& name, int left, int top, int width, const QString& text)
 {
     auto* label = new Label(window, name);
@@ -94,6 +96,18 @@ WinBlankChecks::WinBlankChecks()
     PbPrint->OnAction = [this] { PbPrint_Action(); };
 
     CkbxAddBlankChecksToRegister->OnAction = [this] { CkbxAddBlankChecksToRegister_Action(); };
+    openWindow = this;
+}
+
+WinBlankChecks::~WinBlankChecks()
+{
+    if (openWindow == this)
+        openWindow = nullptr;
+}
+
+WinBlankChecks* WinBlankChecks::Open()
+{
+    return openWindow;
 }
 
 QueueRecord WinBlankChecks::BlankCheckRecord(qint64 number)
@@ -115,8 +129,8 @@ void WinBlankChecks::Event_Open()
 
 void WinBlankChecks::Event_Close()
 {
-    if (ModuleGlobals::BlankChecksWindow == this)
-        ModuleGlobals::BlankChecksWindow = nullptr;
+    if (openWindow == this)
+        openWindow = nullptr;
 }
 
 void WinBlankChecks::RbTypeOfChecks_Open(RadioButton& button)

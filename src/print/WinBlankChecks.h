@@ -21,7 +21,12 @@ public:
     static constexpr int MaximumCount = 10000;
 
     WinBlankChecks();
+    ~WinBlankChecks() override;
     QString typeName() const override { return QStringLiteral("WinBlankChecks"); }
+
+    // The window while it is open (the run it starts closes it at its
+    // end); nullptr when none is.
+    static WinBlankChecks* Open();
 
     Label* LblNumberOfChecks = nullptr;
     TextField* TfNumberOfChecks = nullptr;

@@ -21,6 +21,7 @@
 #include "mainwindow/WriteThrough.h"
 #include "print/CheckFiles.h"
 #include "print/PrintQueueFile.h"
+#include "print/PrintQueueRun.h"
 #include "register/CheckRegister.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
@@ -150,7 +151,9 @@ bool App::Event_CancelClose()
         ElementHelpers::CloseFontPicker();
     ElementHelpers::FontPickerWindow = nullptr;
 
-    // The queue's file is written back, or removed once nothing is queued.
+    // A run under way hands what it has drawn to the printer first; then
+    // the queue's file is written back, or removed once nothing is queued.
+    EndPrintQueueRun();
     CheckFiles::SaveAtQuitOrSay(AppSettings::SaveAtQuit);
 
     if (QuitTimer)

@@ -27,7 +27,7 @@ protected:
     {
         if (run == Kind::Blank) {
             QTimer::singleShot(20, [count, first] {
-                WinBlankChecks* w = ModuleGlobals::BlankChecksWindow;
+                WinBlankChecks* w = WinBlankChecks::Open();
                 ASSERT_TRUE(w);
                 w->TfNumberOfChecks->SetText(QString::number(count));
                 w->TfNumberToStartAt->SetText(QString::number(first));

@@ -1,9 +1,11 @@
 // The real program on a virtual X display, driven by key and mouse events
 // as a user drives it, and killed (SIGKILL: nothing runs after it) a few
-// seconds after each kind of change: the change is on the disk. Skipped
-// where Xvfb or xdotool is missing.
+// seconds after each kind of change: the change is on the disk. A print
+// run cut short, by SIGKILL or by SIGTERM, leaves each check once, on
+// paper or in the queue. Skipped where Xvfb or xdotool is missing.
 #include "app/DataFolder.h"
 #include "framework/io/TextFile.h"
+#include "support/PdfText.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,7 +13,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <csignal>
+#include <set>
 
 namespace {
 
@@ -51,6 +56,8 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", home.path());
+        // The print dialog offers its file in the home folder.
+        env.insert("HOME", home.path());
         env.insert("DISPLAY", display);
         env.insert("QT_QPA_PLATFORM", "xcb");
         program.setProcessEnvironment(env);
@@ -84,11 +91,42 @@ protected:
     }
 
     // Waits three seconds as the program runs, then kills it.
-    void KillAfterThreeSeconds(int milliseconds = 3000)
+    void KillAfterThreeSeconds(int milliseconds = 3000, int signal = SIGKILL)
     {
         QTest::qWait(milliseconds);
-        ASSERT_EQ(::kill(pid_t(program.processId()), SIGKILL), 0);
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
         ASSERT_TRUE(program.waitForFinished(Generous));
+    }
+
+    // Starts the program with `checks` checks in its queue (payees P0001
+    // ...) and prints the queue to the file the print dialog offers, as a
+    // user accepts the page setup and the print dialog.
+    void StartQueueRun(int checks)
+    {
+        QString queue;
+        for (int n = 1; n <= checks; ++n)
+            queue += QStringLiteral("123456780\t2222\t%1\t03/14/2026\tP%2\t12.50\tRent\n").arg(n).arg(n, 4, 10, QLatin1Char('0'));
+        TextFile::WriteBytes(dataFolder.Child("Default.pq"), queue.toUtf8());
+        Launch();
+        Xdotool({"mousemove", "1134", "43", "click", "1"});
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "Page Setup"});
+        Xdotool({"key", "Return"});
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Print$"});
+        Xdotool({"key", "Return"});
+    }
+    // The payees of the queued checks, and of the printed ones.
+    std::multiset<QString> Payees(const QString& text) const
+    {
+        std::multiset<QString> payees;
+        QRegularExpressionMatchIterator found = QRegularExpression("\\bP\\d{4}\\b").globalMatch(text);
+        while (found.hasNext())
+            payees.insert(found.next().captured());
+        return payees;
+    }
+    QString Printed() const
+    {
+        const QString pdf = home.filePath("print.pdf");
+        return QFile::exists(pdf) ? PdfText::Run("pdftotext", {pdf, "-"}) : QString();
     }
 
     QString Read(const QString& name) const
@@ -133,4 +171,30 @@ TEST_F(KilledProgramTest, EachChangeSurvivesAKill)
     KillAfterThreeSeconds(1500);
     EXPECT_TRUE(Read("DefaultLetter.rtf").contains("Dear Sir"));
     EXPECT_FALSE(dataFolder.Child("Checks.journal").Exists());
+}
+
+// Killed while its job is still being drawn: no check has reached the
+// printer, and every one of them is still queued.
+TEST_F(KilledProgramTest, AQueueRunKilledBeforeItsJobIsSentLeavesEveryCheckQueued)
+{
+    StartQueueRun(600);
+    KillAfterThreeSeconds(1500);
+    EXPECT_FALSE(QFile::exists(home.filePath("print.pdf"))) << "the job never reached the printer";
+    EXPECT_EQ(Payees(Read("Default.pq")).size(), 600u);
+}
+
+// Cut short by SIGTERM (a logout): the checks drawn so far print, the
+// others stay queued, and none is both on paper and in the queue.
+TEST_F(KilledProgramTest, AQueueRunCutBySigtermPrintsEachCheckOnce)
+{
+    StartQueueRun(600);
+    KillAfterThreeSeconds(1500, SIGTERM);
+    const std::multiset<QString> printed = Payees(Printed());
+    const std::multiset<QString> queued = Payees(Read("Default.pq"));
+    EXPECT_GT(printed.size(), 0u) << "the checks drawn before the signal print";
+    EXPECT_GT(queued.size(), 0u) << "the others wait";
+    std::multiset<QString> all = printed;
+    all.insert(queued.begin(), queued.end());
+    EXPECT_EQ(all.size(), 600u);
+    EXPECT_EQ(std::set<QString>(all.begin(), all.end()).size(), 600u) << "no check twice";
 }

@@ -91,7 +91,7 @@ protected:
     void Blank(qint64 from)
     {
         QTimer::singleShot(20, [from] {
-            WinBlankChecks* w = ModuleGlobals::BlankChecksWindow;
+            WinBlankChecks* w = WinBlankChecks::Open();
             ASSERT_TRUE(w);
             w->TfNumberOfChecks->SetText(QStringLiteral("4"));
             w->TfNumberToStartAt->SetText(QString::number(from));

@@ -10,6 +10,8 @@
 #include "checkface/MICRText.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/TextBox.h"
+#include "framework/io/TextFile.h"
+#include "mainwindow/WriteThrough.h"
 #include "print/PageSetup.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
@@ -142,6 +144,37 @@ TEST_F(PrintQueueRunTest, APersonalCheckPrintsTheRecordOnItsStub)
     EXPECT_EQ(main->CCPersonalCheck->mlTo->Text(), "To: Shown") << "the stub shows its own check again";
 }
 
+// Until its job has reached the printer, a run takes no check out of the
+// queue's file, whatever writes it meanwhile: a kill then leaves every
+// check queued. Once the job has reached the printer, none stays.
+TEST_F(PrintQueueRunTest, TheQueueFileKeepsEveryCheckUntilTheJobReachedThePrinter)
+{
+    WindowLayoutEditor* main = StartMain();
+    for (int n = 1; n <= 40; ++n)
+        ModuleGlobals::PrintQueue << Record(QString::number(n), QStringLiteral("P%1").arg(n), "1");
+    const auto queued = [] {
+        EXPECT_TRUE(WriteThrough::WriteCheckFilesNow());
+        const FolderItem file = DataFile(QStringLiteral("Default.pq"));
+        return file.Exists() ? int(TextFile::ReadAll(file, TextEncoding::UTF8).count(u'\n')) : 0;
+    };
+    ASSERT_EQ(queued(), 40);
+    ClickPrint(main);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ModuleGlobals::PrintQueue.size() < 30; }, 30000));
+    ASSERT_TRUE(ModuleGlobals::PrintQueueRunning());
+    EXPECT_EQ(queued(), 40) << "drawn, not yet printed";
+    ASSERT_TRUE(RunEnds());
+    EXPECT_EQ(Pages(), 40);
+    EXPECT_EQ(queued(), 0);
+
+    // A job that fails keeps them all, in their order.
+    for (int n = 1; n <= 3; ++n)
+        ModuleGlobals::PrintQueue << Record(QString::number(n), QStringLiteral("P%1").arg(n), "1");
+    pdf->SetJobsFailAtEnd(true);
+    PrintQueue(main);
+    EXPECT_EQ(queued(), 3);
+    EXPECT_EQ(ModuleGlobals::PrintQueue.first().check.number, "1");
+}
+
 TEST_F(PrintQueueRunTest, ThreeAPageFillsEachPageBeforeTheNext)
 {
     WindowLayoutEditor* main = StartMain({{"CheckPosition", "3"}});
@@ -248,7 +281,7 @@ protected:
     WinBlankChecks* Open(WindowLayoutEditor* main)
     {
         WinBlankChecks* window = nullptr;
-        QTimer::singleShot(0, [&window] { window = ModuleGlobals::BlankChecksWindow; });
+        QTimer::singleShot(0, [&window] { window = WinBlankChecks::Open(); });
         QTimer::singleShot(10, [&] { shown = window && window->Visible(); });
         // The toolbar shows it modally; the test acts inside that loop.
         QTimer::singleShot(20, [&] { act(window); });
@@ -282,7 +315,7 @@ TEST_F(BlankChecksTest, ARunOfThreeAtThreeAPagePrintsOnePageAndClosesTheWindow)
     using ModuleGlobals::MICRText;
     EXPECT_EQ(MICRNumbers(1), (QStringList{MICRText("100"), MICRText("101"), MICRText("102")}));
     EXPECT_TRUE(Find(Words(), QStringLiteral("Memo")).isEmpty()) << "blank checks carry no memo";
-    EXPECT_FALSE(ModuleGlobals::BlankChecksWindow) << "the run closed the window";
+    EXPECT_FALSE(WinBlankChecks::Open()) << "the run closed the window";
     EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
 }
 
@@ -307,7 +340,7 @@ TEST_F(BlankChecksTest, CountsOfZeroNothingAndCancelledDialogsQueueNothing)
     };
     Open(main);
     Flush();
-    EXPECT_FALSE(ModuleGlobals::BlankChecksWindow) << "closing clears the reference";
+    EXPECT_FALSE(WinBlankChecks::Open()) << "closing clears the reference";
 }
 
 // A blank run goes on with the account's checkbook: the window offers its

@@ -23,8 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        if (ModuleGlobals::PrintTimer)
-            ModuleGlobals::PrintTimer->SetMode(Timer::ModeOff);
+        ModuleGlobals::EndPrintQueueRun();
         ModuleGlobals::PrinterGraphics.reset();
         ModuleGlobals::PageSetup.reset();
         ModuleGlobals::PageSetupString.clear();

@@ -9,6 +9,9 @@
 
 #include "checkface/DottedLine.h"
 #include "checkface/TextBox.h"
+#include "print/CheckPrintJob.h"
+#include "print/PageSetup.h"
+#include "print/PrintQueueRun.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
@@ -39,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        ModuleGlobals::PrintTimer.reset();
+        ModuleGlobals::EndPrintQueueRun();
         FaceTest::TearDown();
         SetBeepHandler({});
     }
@@ -162,13 +165,17 @@ TEST_F(TestPrintTest, ACancelledPrintDialogPrintsNothingAndAQueueRunIsNotDisturb
     EXPECT_EQ(beeps, 0);
 
     printBackend->SetPrintDialogAnswer(true);
-    ModuleGlobals::PrintTimer = std::make_shared<Timer>();
-    ModuleGlobals::PrintTimer->SetPeriod(100000);
-    ModuleGlobals::PrintTimer->SetMode(Timer::ModeMultiple);
+    ModuleGlobals::PrintQueue = {QueueRecord::FromLine("123456789\t123456789012\t7\t01/02/2026\tAnn\t5.00\t")};
+    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && ModuleGlobals::OpenCheckPrintJob());
+    ModuleGlobals::StartPrintQueueTimer();
+    const int dialogs = printBackend->PrintDialogCount();
     PressPrintTest();
     EXPECT_EQ(beeps, 1);
-    EXPECT_TRUE(printBackend->Files().isEmpty());
-    EXPECT_EQ(printBackend->PrintDialogCount(), 1);
+    EXPECT_EQ(printBackend->PrintDialogCount(), dialogs) << "no dialog while the run holds the job";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ModuleGlobals::PrintQueueRunning(); }, 30000));
+    ASSERT_EQ(printBackend->Files().size(), 1) << "the run's own job only";
+    EXPECT_TRUE(Words(printBackend->Files().first()).contains("Ann"));
+    EXPECT_FALSE(Words(printBackend->Files().first()).contains("Mister"));
 }
 
 // The trial page prints the account's MICR line: one that would overprint
