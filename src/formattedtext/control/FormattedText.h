@@ -246,7 +246,7 @@ public:
     int getDisplayWidth() const override;
     int getDisplayHeight() const override;
     double getDisplayPixelRatio() const override;
-    // Asks for a redraw at the next tick of the redraw timer.
+    // Asks for the deferred redraw (FTUpdateTimer).
     void update();
     void update(bool recompose, bool redraw) override;
     void updateDraw();
@@ -518,6 +518,9 @@ protected:
     void insertWithUndo(const std::function<void()>& insert);
     void setStyleBinding(FTObject* source);
     void findInsertionReferences(std::shared_ptr<FTCharacterStyle>& style, std::shared_ptr<FTStyleRun>& run);
+    // Sets the deferred redraw going, whatever the inhibition (after an
+    // edit: a burst of edits is redrawn once a tick).
+    void redrawSoon(bool afterEdit);
 
     std::shared_ptr<FTDocument> doc;
     std::unique_ptr<FTUndoManager> undo;

@@ -111,7 +111,7 @@ void FormattedText::showAutoComplete(const QString& prefix, const std::vector<QS
     }
     m_wAutoComplete->Display(prefix, options);
     // It shows beside the caret at the caret's next drawing.
-    updateFlag = true;
+    redrawSoon(true);
 }
 
 void FormattedText::hideAutoComplete()

@@ -4,6 +4,7 @@
 #include "formattedtext/control/FormattedText.h"
 
 #include "formattedtext/control/FTScrollbar.h"
+#include "formattedtext/control/FTUpdateTimer.h"
 #include "formattedtext/model/FTLine.h"
 #include "formattedtext/model/FTParagraph.h"
 #include "framework/gfx/Graphics.h"
@@ -125,7 +126,14 @@ void FormattedText::blinkCaret(bool on)
 void FormattedText::update()
 {
     if (!inhibitUpdates)
-        updateFlag = true;
+        redrawSoon(false);
+}
+
+void FormattedText::redrawSoon(bool afterEdit)
+{
+    updateFlag = true;
+    if (updateTimer)
+        updateTimer->request(afterEdit);
 }
 
 void FormattedText::update(bool recompose, bool redraw)

@@ -64,8 +64,8 @@ bool FormattedText::callKeyDown(const QString& pressed)
     const auto finish = [&] {
         doc->blinkCaret(true);
         setInhibitUpdates(previous);
-        updateFlag = true;
         scrollToCaretFlag = true;
+        redrawSoon(true);
         return true;
     };
     if (AutoComplete && code == 9) {

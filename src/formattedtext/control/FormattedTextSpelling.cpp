@@ -31,7 +31,7 @@ void FormattedText::checkSpellingLiveWord(const FTInsertionOffset& position)
         // A word found right loses an earlier mark.
         paragraph->changeMisspelledWord(start.offset + 1, end.offset, misspelled);
         paragraph->makeDirty();
-        updateFlag = true;
+        redrawSoon(false);
     } catch (...) {
         // A failing check is abandoned; the next one starts afresh.
     }

@@ -102,8 +102,8 @@ void FormattedText::closeInput(bool inhibit, bool scrollToCaret)
 {
     doc->blinkCaret(true);
     setInhibitUpdates(inhibit);
-    updateFlag = true;
     scrollToCaretFlag = scrollToCaret;
+    redrawSoon(true);
 }
 
 void FormattedText::Event_InsertText(const QString& text, std::shared_ptr<TextRange> range)

@@ -469,10 +469,10 @@ void FTDocument::insertStyleAtInsertion(FTParagraph* paragraph, int offset, cons
     auto item = paragraph->getItem(paragraph->findItem(offset, true));
     if (!item || item->kind() != FTObject::Kind::StyleRun)
         return;
-    auto run = std::static_pointer_cast<FTStyleRun>(item->clone());
+    // The run's look without its text (a long paragraph's run is long).
+    auto run = static_cast<FTStyleRun&>(*item).cloneEmpty();
     if (run->isSameCharacterStyle(*style))
         return;
-    run->setText(QString());
     run->setSaveState(true);
     run->updateWithStyle(style);
     paragraph->insertObjects(offset, {run});

@@ -79,14 +79,12 @@ FTObjectPtr FTDocument::getObjectAtOffset(const FTInsertionOffset& position) con
     FTObjectPtr item = paragraph->getItem(paragraph->findItem(position.offset, false));
     if (!item)
         return nullptr;
-    FTObjectPtr copy = item->clone();
-    if (copy->kind() == FTObject::Kind::StyleRun) {
-        auto& run = static_cast<FTStyleRun&>(*copy);
-        int k = position.offset - item->getStartPosition() + 1;
-        run.deleteRight(k);
-        run.deleteLeft(k);
+    // A run's copy holds the one character (a long paragraph's run is long).
+    if (item->kind() == FTObject::Kind::StyleRun) {
+        const int k = position.offset - item->getStartPosition() + 1;
+        return item->cloneSpan(k, k);
     }
-    return copy;
+    return item->clone();
 }
 
 std::shared_ptr<FTStyleRun> FTDocument::getCurrentStyleRun() const

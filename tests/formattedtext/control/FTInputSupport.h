@@ -5,6 +5,7 @@
 // helpers that find where a character is drawn.
 #include "FTControlSupport.h"
 
+#include "formattedtext/control/FTUpdateTimer.h"
 #include "formattedtext/model/FTLine.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "formattedtext/model/FTUndoManager.h"
@@ -26,6 +27,7 @@ public:
     using FormattedText::inMouseDownEvent;
     using FormattedText::styleBinding;
     using FormattedText::undo;
+    using FormattedText::updateTimer;
 };
 
 using FTInputWindow = FTHostWindowOf<FTInputProbe>;

@@ -81,6 +81,34 @@ TEST_F(FormattedTextKeysTest, TypingDrawsOnlyTheLinesItChangedWhileTheyStandAndS
     EXPECT_FALSE(typeAndDraw(QStringLiteral("a"))) << "typed over a selection";
 }
 
+// A key typed a tick (55 ms) or more after the last redraw shows on the
+// next turn of the event loop; keys typed within a tick of a redraw wait
+// for that tick's end and share one redraw, whatever else asks for one
+// meanwhile (the caret's blink).
+TEST_F(FormattedTextKeysTest, AKeyShowsOnTheNextTurnOfTheEventLoopAndKeysWithinATickShareOneRedraw)
+{
+    ft->setText(QStringLiteral("Typed into"));
+    ft->setInsertionPoint(0, 5, true);
+    int redraws = 0;
+    ft->OnPostDisplayDraw = [&](Graphics&) { ++redraws; };
+    QCoreApplication::processEvents();
+    now += 1000000;
+    redraws = 0;
+    type(QStringLiteral("a"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redraws, 1) << "on the next turn of the event loop";
+
+    now += 10000; // 10 ms after that redraw
+    type(QStringLiteral("bc"));
+    ft->blinkCaret(false);
+    EXPECT_EQ(ft->updateTimer->Mode(), Timer::ModeSingle);
+    EXPECT_EQ(ft->updateTimer->Period(), FTUpdateTimer::Tick - 10) << "when the tick since the redraw ends";
+    now += 45000;
+    QTRY_COMPARE_WITH_TIMEOUT(redraws, 2, 5000);
+    EXPECT_EQ(text(), QStringLiteral("Typedabc into"));
+    EXPECT_FALSE(ft->updateFlag);
+}
+
 TEST_F(FormattedTextKeysTest, TheHostMayReplaceAKeyAndTheUndoRecordsWhatWasTyped)
 {
     ft->OnKeyPress = [](QString& key) {
