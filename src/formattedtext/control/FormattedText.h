@@ -559,9 +559,10 @@ protected:
     Typing typing;
     // Typing went where the quick redraw does not serve until the next redraw.
     bool typingScattered = false;
-    // Draws only the typed paragraph's rows; false, drawing nothing, when
-    // its layout or anything else on the display changed.
-    bool drawTyping(const Typing& typed);
+    // Draws only the typed paragraph's rows and answers which; none,
+    // drawing nothing, when its layout or anything else on the display
+    // changed.
+    std::optional<FTDocument::Rows> drawTyping(const Typing& typed);
     int lastParagraphCount = -1;
     int lastXDisplayPosition = -100000;
     int lastYDisplayPosition = -100000;

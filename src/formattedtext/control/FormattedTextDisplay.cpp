@@ -155,9 +155,15 @@ void FormattedText::update(bool recompose, bool redraw)
         doc->compose();
         adjustScrollbarParameters();
     }
-    if (redraw && !drawTyping(typed))
+    const std::optional<FTDocument::Rows> typedRows = redraw ? drawTyping(typed) : std::nullopt;
+    if (redraw && !typedRows)
         draw();
-    Invalidate(false);
+    // A keystroke's rows alone are painted again: copying the whole display
+    // to the screen took more than drawing the key.
+    if (typedRows && typedRows->bottom >= typedRows->top)
+        RefreshRect(0, 1 + typedRows->top, Width(), typedRows->bottom - typedRows->top + 1, false);
+    else if (!typedRows)
+        Invalidate(false);
 }
 
 std::vector<FormattedText::Typing::Line> FormattedText::Typing::linesOf(FTParagraph& paragraph)
@@ -186,23 +192,23 @@ void FormattedText::noteTyping()
                     paragraph->getLength(), Typing::linesOf(*paragraph)};
 }
 
-bool FormattedText::drawTyping(const Typing& typed)
+std::optional<FTDocument::Rows> FormattedText::drawTyping(const Typing& typed)
 {
     if (typed.paragraph < 0 || !picDisplay || hasMoved || OnPreDisplayDraw || OnPostDisplayDraw
         || xDisplayPosition != lastXDisplayPosition || yDisplayPosition != lastYDisplayPosition
         || doc->getParagraphCount() != typed.paragraphs || doc->isSelected())
-        return false;
+        return std::nullopt;
     FTParagraph* paragraph = doc->getParagraph(typed.paragraph);
     if (!paragraph)
-        return false;
+        return std::nullopt;
     // The typed text stands at typed.at .. end, the caret just after it.
     const int added = paragraph->getLength() - typed.length;
     const int end = typed.at + added;
     if (added < 0 || doc->getInsertionOffset().paragraph != typed.paragraph || doc->getInsertionOffset().offset != end)
-        return false;
+        return std::nullopt;
     const std::vector<Typing::Line> lines = Typing::linesOf(*paragraph);
     if (lines.size() != typed.lines.size())
-        return false;
+        return std::nullopt;
     // A line that ends before the typing, or starts after it, and holds
     // what it held shows as it showed (the caret's old and new places lie
     // on the lines between).
@@ -211,7 +217,7 @@ bool FormattedText::drawTyping(const Typing& typed)
         const Typing::Line& was = typed.lines[size_t(i)];
         const Typing::Line& is = lines[size_t(i)];
         if (is.height != was.height)
-            return false;
+            return std::nullopt;
         const bool before = is == was && is.start + is.length < typed.at;
         const bool after = is.start > end && is == Typing::Line{was.start + added, was.length, was.height};
         if (!before && !after) {
@@ -220,7 +226,7 @@ bool FormattedText::drawTyping(const Typing& typed)
         }
     }
     if (last < 0)
-        return false;
+        return std::nullopt;
     xDisplayAlignmentOffset = calculateDisplayAlignmentOffset(DisplayAlignment);
     return doc->drawLines(*paragraph, first, last, xDisplayPosition + xDisplayAlignmentOffset, yDisplayPosition,
                           picDisplay->Height());

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -506,13 +507,21 @@ public:
     // into the control's display: x is where the pages' left edge goes, y
     // minus the vertical scroll position, height the display's height.
     void draw(int x, int y, int height);
+    // The rows of the display drawn, top to bottom (none while top > bottom).
+    struct Rows
+    {
+        int top = 0;
+        int bottom = -1;
+    };
     // Page view at a zoom of 1 or more: draws again only the rows of the
     // paragraph's lines first to last where they show, and all that
-    // overlaps them, as a whole redraw draws them; false, and nothing
-    // drawn, in the other views.
-    bool drawLines(const FTParagraph& paragraph, int first, int last, int x, int y, int height);
-    // The visible pages, or only the rows of some lines of one paragraph on them.
-    void drawPageViewMode(int x, int y, int height, const FTParagraph* only, int first, int last);
+    // overlaps them, as a whole redraw draws them, and answers which; none,
+    // and nothing drawn, in the other views.
+    std::optional<Rows> drawLines(const FTParagraph& paragraph, int first, int last, int x, int y, int height);
+    // The visible pages, or only the rows of some lines of one paragraph on
+    // them (those are added to `drawn`).
+    void drawPageViewMode(int x, int y, int height, const FTParagraph* only, int first, int last,
+                          Rows* drawn = nullptr);
     // Page view: a page's sheet where the display shows it.
     struct SheetOnDisplay
     {

@@ -51,15 +51,18 @@ void FTDocument::draw(int x, int y, int height)
         drawNormalViewMode(x, y);
 }
 
-bool FTDocument::drawLines(const FTParagraph& paragraph, int first, int last, int x, int y, int height)
+std::optional<FTDocument::Rows> FTDocument::drawLines(const FTParagraph& paragraph, int first, int last, int x, int y,
+                                                      int height)
 {
     if (!parentControl || !parentControl->isPageViewMode() || parentControl->getScale() < 1)
-        return false;
-    drawPageViewMode(x, y, height, &paragraph, first, last);
-    return true;
+        return std::nullopt;
+    Rows drawn;
+    drawPageViewMode(x, y, height, &paragraph, first, last, &drawn);
+    return drawn;
 }
 
-void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* only, int firstLine, int lastLine)
+void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* only, int firstLine, int lastLine,
+                                  Rows* drawn)
 {
     if (parentControl)
         parentControl->TIC_PageTop = sheetTop(findVisiblePage(std::abs(y)), y);
@@ -78,8 +81,13 @@ void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* o
         if (!sheet.findParagraphRows(*only, firstLine, lastLine, scale, rowsTop, rows) || rows == 0)
             continue;
         const int reach = toInt32(8 * scale);
-        const auto band = g->Within(0, place.top + rowsTop - reach, g->Width(), rows + 2 * reach);
+        const int bandTop = place.top + rowsTop - reach, bandHeight = rows + 2 * reach;
+        const auto band = g->Within(0, bandTop, g->Width(), bandHeight);
         sheet.drawPageViewMode(*band, *this, x, place.top, insertionPoint.get(), false, 1.0);
+        if (drawn) {
+            drawn->top = drawn->bottom < drawn->top ? bandTop : std::min(drawn->top, bandTop);
+            drawn->bottom = std::max(drawn->bottom, bandTop + bandHeight - 1);
+        }
     }
 }
 
