@@ -23,6 +23,8 @@ public:
         double goal;
         // A counter of both runs compared instead of their times.
         std::string counter = {};
+        // What the second run is, where it is not Qt's engine.
+        std::string peer = "Qt";
     };
 
     explicit RatioReporter(std::vector<Ratio> ratios) : ratios(std::move(ratios)) {}
@@ -70,8 +72,8 @@ public:
             const double qt = counted ? counters[r.qt + "|" + r.counter] : times[r.qt] * 1e3;
             const char* unit = counted ? r.counter.c_str() : "ms";
             if (ours > 0 && qt > 0)
-                std::printf("%-48s %9.3f %s / Qt %9.3f %s = %5.2f (goal at most %.2f: %s)\n", r.label.c_str(), ours,
-                            unit, qt, unit, ours / qt, r.goal, ours / qt <= r.goal ? "met" : "NOT met");
+                std::printf("%-48s %9.3f %s / %s %9.3f %s = %5.2f (goal at most %.2f: %s)\n", r.label.c_str(), ours,
+                            unit, r.peer.c_str(), qt, unit, ours / qt, r.goal, ours / qt <= r.goal ? "met" : "NOT met");
         }
         std::fflush(stdout);
     }

@@ -270,11 +270,20 @@ inline QByteArray ShortParagraphs(int count, uint32_t seed = 2026)
     return rtf + '}';
 }
 
+// A letter of `count` paragraphs of about `bytes` characters of words each.
+inline QByteArray Paragraphs(int count, qsizetype bytes, uint32_t seed = 2025)
+{
+    Writer writer(seed);
+    QByteArray rtf = writer.header();
+    for (int i = 0; i < count; ++i)
+        rtf += "{\\pard\\ql\\f0\\fs24 " + writer.onePlainParagraph(bytes) + "\\par}";
+    return rtf + '}';
+}
+
 // A letter of one paragraph of about `bytes` characters of words.
 inline QByteArray OneParagraph(qsizetype bytes, uint32_t seed = 2025)
 {
-    Writer writer(seed);
-    return writer.header() + "{\\pard\\ql\\f0\\fs24 " + writer.onePlainParagraph(bytes) + "\\par}}";
+    return Paragraphs(1, bytes, seed);
 }
 
 } // namespace VariedLetter
