@@ -131,6 +131,8 @@ void CCPersCheck::CreateElements()
     PicBoxDollar->OnOpen = [this, checkMargins] {
         PicBoxDollar->noDropNoFrame = true;
         checkMargins(*PicBoxDollar);
+        // It takes no picture: its help speaks of moving and printing only.
+        PicBoxDollar->SetHelpTag(Messages::MovableLabelHelp());
     };
 
     TfAmount->OnOpen = [this, checkMargins] {

@@ -1,8 +1,11 @@
 #include "checkface/DollarBox.h"
 
+#include "app/Messages.h"
 #include "checkface/CheckFace.h"
 #include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
+#include "checkface/ElementMenu.h"
+#include "checkface/PictureDrop.h"
 #include "framework/gfx/Graphics.h"
 
 namespace {
@@ -47,4 +50,19 @@ void DollarBox::PrintOn(CheckPrintContext& c)
                      .originY = c.OriginY,
                      .scale = c.LS,
                      .personal = c.face.IsPersonal()});
+}
+
+void DollarBox::Event_DropObject(DragItem& item, int action)
+{
+    if (PictureDrop::Carries(item))
+        PictureDrop::SayAfterTheDrop(Messages::DollarBoxTakesNoPicture());
+    Canvas::Event_DropObject(item, action);
+}
+
+bool DollarBox::Event_ConstructContextualMenu(MenuItem& base, int x, int y)
+{
+    (void)x;
+    (void)y;
+    ElementMenu::AppendPrintItems(base);
+    return true;
 }

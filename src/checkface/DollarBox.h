@@ -1,7 +1,8 @@
 #pragma once
 // The dollar box of a check face: the MICR font's box around the amount
 // with its "$" (and on the personal face its own "Pay" before it), drawn
-// by the face in the colours of its print flag.
+// by the face in the colours of its print flag. It takes no picture: one
+// dropped on it is refused with a message.
 #include "checkface/PicBox.h"
 
 class DollarBox : public PicBox
@@ -28,4 +29,8 @@ public:
 
     // The figure the face shows, in grey and black.
     void PrintOn(CheckPrintContext& c) override;
+
+    void Event_DropObject(DragItem& item, int action) override;
+    // The print items only: the box holds no picture to remove.
+    bool Event_ConstructContextualMenu(MenuItem& base, int x, int y) override;
 };

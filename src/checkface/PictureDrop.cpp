@@ -32,19 +32,24 @@ bool InFolder(const FolderItem& file, const FolderItem& folder)
 
 std::optional<Kept> Failed()
 {
-    // Said once the drop has ended: a modal message inside the drop handler
-    // would keep the drag's source waiting for it.
-    static Timer* later = [] {
-        auto* timer = new Timer;
-        timer->SetPeriod(0);
-        timer->AddActionHandler([](Timer&) { Alerts::Show(QStringLiteral("Error accessing file.")); });
-        return timer;
-    }();
-    later->SetMode(Timer::ModeSingle);
+    SayAfterTheDrop(Alerts::ErrorAccessingFile);
     return std::nullopt;
 }
 
 } // namespace
+
+void SayAfterTheDrop(const QString& message)
+{
+    static QString said;
+    static Timer* later = [] {
+        auto* timer = new Timer;
+        timer->SetPeriod(0);
+        timer->AddActionHandler([](Timer&) { Alerts::Show(said); });
+        return timer;
+    }();
+    said = message;
+    later->SetMode(Timer::ModeSingle);
+}
 
 bool Carries(DragItem& item)
 {

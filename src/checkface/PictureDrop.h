@@ -32,4 +32,8 @@ std::optional<Kept> Keep(DragItem& item);
 // "stem-1.ext", "stem-2.ext" and so on.
 FolderItem FreeName(const FolderItem& folder, const QString& name);
 
+// Shows the message once the drop has ended: a modal message inside the
+// drop handler would keep the drag's source waiting for it.
+void SayAfterTheDrop(const QString& message);
+
 } // namespace PictureDrop

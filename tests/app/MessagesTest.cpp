@@ -79,6 +79,10 @@ const MessageCase AllMessages[] = {
         {&Messages::BackBoxHelp, "BackBoxHelp", "Drag a picture file over to add it.  You can remove the wallpaper in the Edit menu."},
         {&Messages::MovableLabelHelp, "MovableLabelHelp", "To move, hold Alt or Ctrl+Shift while dragging. Right click for printing options."},
         {&Messages::PicBoxHelp, "PicBoxHelp", "Drag a picture file over to add it. Click X on the upper right corner to remove it. To move the box, hold Alt or Ctrl+Shift while dragging the mouse. To change size, hold the small square on the bottom right with the mouse while holding Alt or Ctrl+Shift. Right clic for printing options."},
+        {&Messages::DollarBoxTakesNoPicture, "DollarBoxTakesNoPicture",
+         "The dollar box takes no picture: it shows the box the amount is written in. Drop the picture on the "
+         "signature box, on a picture box added with Edit > Add Picture Box, or elsewhere on the check to make it the "
+         "back picture."},
         {&Messages::TextBoxHelp, "TextBoxHelp", "Double click to edit content, type Tab when finished. To move, hold Alt or Ctrl+Shift while dragging. Right click for printing options."},
         {&Messages::RoutingNumber, "RoutingNumber", "Routing Number"},
         {&Messages::AccountNumber, "AccountNumber", "Account Number"},

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "checkface/BackBox.h"
+#include "checkface/DollarBox.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/PicBox.h"
@@ -211,6 +212,41 @@ TEST_F(PicBoxTest, FailedDropReportsTheErrorAndKeepsThePreviousPicture)
     EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.size() == 2; }, 5000));
     EXPECT_EQ(Pref(QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image")), before);
     QFile::remove(ModuleGlobals::DataFolder().ShellPath());
+}
+
+// The dollar box shows the amount's box, never a picture: a picture or a
+// picture file dropped on it is refused with a message, and nothing is
+// kept for it. Its menu offers nothing about pictures.
+TEST_F(PicBoxTest, APictureDroppedOnTheDollarBoxIsRefusedWithAMessage)
+{
+    MakeFace();
+    auto* dollar = new DollarBox(face, QStringLiteral("PicBoxDollar"));
+    dollar->SetBounds(615, 122, 244, 58);
+    dollar->OnOpen = [dollar] { dollar->noDropNoFrame = true; };
+    face->OpenLateControl(dollar);
+    QTemporaryDir outside;
+    const QString file = outside.filePath(QStringLiteral("logo.png"));
+    Filled(30, 10, Color::RGB(0, 0, 0))->Save(FolderItem(file));
+    DragItem fileDrag;
+    fileDrag.FolderItem = FolderItem(file);
+    const std::unique_ptr<DragItem> pictureDrag = PictureDrag(40, 40);
+    for (DragItem* drop : {pictureDrag.get(), &fileDrag}) {
+        alerts.clear();
+        dollar->Event_DropObject(*drop, 0);
+        EXPECT_TRUE(alerts.isEmpty()) << "not said inside the drop, where the drag's source waits";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
+        EXPECT_EQ(alerts, QStringList{Messages::DollarBoxTakesNoPicture()});
+        EXPECT_FALSE(dollar->Image);
+    }
+    EXPECT_TRUE(QDir(ModuleGlobals::DataFolder().ShellPath()).entryList(QDir::Files).isEmpty()) << "no copy kept";
+    EXPECT_EQ(Pref(dollar->PictureKey()), "<none>");
+
+    MenuItem menu(QString{});
+    dollar->Event_ConstructContextualMenu(menu, 5, 5);
+    QStringList items;
+    for (int i = 0; i < menu.Count(); ++i)
+        items << menu.Item(i)->Text();
+    EXPECT_EQ(items, (QStringList{Messages::WillNotPrint(), Messages::WillPrint()}));
 }
 
 TEST_F(PicBoxTest, ClosingAMiddleBoxReindexesTheRestAndTheirKeys)
