@@ -14,7 +14,7 @@ PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core fonts-liberation \
            python3 python3-fonttools python3-pil librsvg2-bin \
-           xvfb xauth xdotool poppler-utils openssl
+           xvfb xauth xdotool poppler-utils cups openssl
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -3,15 +3,8 @@
 // seconds after each kind of change: the change is on the disk. A print
 // run cut short, by SIGKILL or by SIGTERM, leaves each check once, on
 // paper or in the queue. Skipped where Xvfb or xdotool is missing.
-#include "app/DataFolder.h"
-#include "framework/io/TextFile.h"
+#include "RealProgramTestSupport.h"
 #include "support/PdfText.h"
-
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
@@ -20,69 +13,9 @@
 
 namespace {
 
-constexpr int Generous = 30000;
-
-class KilledProgramTest : public ::testing::Test
+class KilledProgramTest : public RealProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-            GTEST_SKIP() << "needs Xvfb and xdotool";
-        // The screen the coordinates below were taken on; Xvfb picks a free display.
-        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(xvfb.waitForStarted(Generous));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return xvfb.canReadLine(); }, Generous));
-        display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
-        ASSERT_TRUE(dataFolder.CreateAsFolder());
-        // The crash-report question answered, so that no dialog stands over the check.
-        TextFile::WriteBytes(dataFolder.Child("Vire.csv"),
-                             "ReportCrashes\t;\tFalse\nRouting\t;\t123456780\nAccount\t;\t2222\n");
-    }
-
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(Generous);
-        }
-        if (xvfb.state() != QProcess::NotRunning) {
-            xvfb.terminate();
-            xvfb.waitForFinished(Generous);
-        }
-    }
-
-    void Launch()
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", home.path());
-        // The print dialog offers its file in the home folder.
-        env.insert("HOME", home.path());
-        env.insert("DISPLAY", display);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(QM_PROGRAM), {});
-        ASSERT_TRUE(program.waitForStarted(Generous));
-        // The main window is shown (a sanitizer build starts slowly), then laid out.
-        Xdotool({"search", "--sync", "--onlyvisible", "--class", "quillmark"});
-        QTest::qWait(1500);
-    }
-
-    void Xdotool(const QStringList& args)
-    {
-        QProcess xdotool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        xdotool.setProcessEnvironment(env);
-        xdotool.start("xdotool", args);
-        ASSERT_TRUE(xdotool.waitForFinished(Generous));
-        QTest::qWait(150);
-    }
-    void ClickAndType(int x, int y, const QString& text)
-    {
-        Xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
-        Xdotool({"type", "--delay", "20", text});
-    }
     void FillCheck(const QString& payee, const QString& amount, const QString& memo)
     {
         ClickAndType(595, 224, payee);
@@ -98,21 +31,14 @@ protected:
         ASSERT_TRUE(program.waitForFinished(Generous));
     }
 
-    // Starts the program with `checks` checks in its queue (payees P0001
-    // ...) and prints the queue to the file the print dialog offers, as a
-    // user accepts the page setup and the print dialog.
+    // Starts the program with `checks` checks in its queue and prints the
+    // queue to the file the print dialog offers, as a user accepts the page
+    // setup and the print dialog.
     void StartQueueRun(int checks)
     {
-        QString queue;
-        for (int n = 1; n <= checks; ++n)
-            queue += QStringLiteral("123456780\t2222\t%1\t03/14/2026\tP%2\t12.50\tRent\n").arg(n).arg(n, 4, 10, QLatin1Char('0'));
-        TextFile::WriteBytes(dataFolder.Child("Default.pq"), queue.toUtf8());
+        Queue(checks);
         Launch();
-        Xdotool({"mousemove", "1134", "43", "click", "1"});
-        Xdotool({"search", "--sync", "--onlyvisible", "--name", "Page Setup"});
-        Xdotool({"key", "Return"});
-        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Print$"});
-        Xdotool({"key", "Return"});
+        ClickPrint();
     }
     // The payees of the queued checks, and of the printed ones.
     std::multiset<QString> Payees(const QString& text) const
@@ -128,18 +54,6 @@ protected:
         const QString pdf = home.filePath("print.pdf");
         return QFile::exists(pdf) ? PdfText::Run("pdftotext", {pdf, "-"}) : QString();
     }
-
-    QString Read(const QString& name) const
-    {
-        const FolderItem file = dataFolder.Child(name);
-        return file.Exists() ? QString::fromUtf8(TextFile::ReadBytes(file)) : QString();
-    }
-
-    QProcess xvfb;
-    QProcess program;
-    QString display;
-    QTemporaryDir home;
-    FolderItem dataFolder = FolderItem(home.path()).Child(ModuleGlobals::AppDataFolder);
 };
 
 } // namespace

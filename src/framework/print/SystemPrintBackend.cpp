@@ -4,6 +4,8 @@
 #include "framework/print/PrinterSetup.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,6 +27,28 @@ std::unique_ptr<QPrinter> MakePrinter(const QString& printerName)
     return printer;
 }
 
+// The paper of the user's country: Letter where the locale measures in
+// inches, A4 elsewhere.
+QPageSize LocalePaper()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                 : QPageSize::A4);
+}
+
+// Qt's page-setup dialog opens on a printer's own paper (the default of its
+// PPD), whatever paper the printer is set to: it opens on the setup's paper
+// instead, the one the user chose last, when the printer has it.
+void ShowPaperOf(QPageSetupDialog& dialog, const QPageSize& paper)
+{
+    auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    for (int i = 0; sizes && i < sizes->count(); ++i) {
+        if (sizes->itemData(i).value<QPageSize>().isEquivalentTo(paper)) {
+            sizes->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QString SystemPrintBackend::DefaultPrinterName()
@@ -34,7 +58,9 @@ QString SystemPrintBackend::DefaultPrinterName()
 
 QPageLayout SystemPrintBackend::DefaultPageLayout(const QString& printerName)
 {
-    return MakePrinter(printerName)->pageLayout();
+    std::unique_ptr<QPrinter> printer = MakePrinter(printerName);
+    printer->setPageSize(LocalePaper());
+    return printer->pageLayout();
 }
 
 int SystemPrintBackend::HighestResolution(const QString& printerName)
@@ -55,6 +81,7 @@ bool SystemPrintBackend::PageSetupDialog(PrinterSetup& setup)
     std::unique_ptr<QPrinter> printer = MakePrinter(setup.PrinterName());
     printer->setPageLayout(setup.PageLayout());
     QPageSetupDialog dialog(printer.get(), QApplication::activeWindow());
+    ShowPaperOf(dialog, setup.PageLayout().pageSize());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     setup.SetPrinterName(printer->printerName());
@@ -78,6 +105,10 @@ std::shared_ptr<GraphicsTarget> SystemPrintBackend::StartJob(const PrinterSetup&
             first = printer->fromPage();
             last = std::max(first, printer->toPage());
         }
+        // The dialog gives the printer it shows that printer's own paper:
+        // the page setup's paper and orientation hold for every job, to a
+        // printer or to a file.
+        printer->setPageLayout(setup.PageLayout());
     }
     // The program computed its scales from the setup's resolution: keep it
     // whatever printer the dialog chose.
@@ -86,7 +117,7 @@ std::shared_ptr<GraphicsTarget> SystemPrintBackend::StartJob(const PrinterSetup&
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
         // "Print to File (PDF)": written by our own writer, so that a full
         // disk is noticed and an old file is replaced only by a whole one.
-        QPageLayout layout = printer->pageLayout();
+        QPageLayout layout = setup.PageLayout();
         if (origin == PrintOrigin::Paper)
             layout.setMargins(QMarginsF());
         job = PrintJob::ToPdfFile(printer->outputFileName(), layout, resolution, first, last);

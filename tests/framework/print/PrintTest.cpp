@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPageLayout>
+#include <QLocale>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -335,6 +336,26 @@ TEST(SystemPrintBackend, AnswersAUsableDefaultSetupWithoutPrinters)
     EXPECT_TRUE(layout.isValid());
     EXPECT_GT(layout.fullRect(QPageLayout::Point).width(), 100);
     EXPECT_GE(backend.HighestResolution(backend.DefaultPrinterName()), 300);
+}
+
+// A first page setup offers the paper of the user's country: Letter where
+// the locale measures in inches, A4 elsewhere.
+TEST(SystemPrintBackend, ANewSetupTakesThePaperOfTheLocale)
+{
+    const struct { QLocale::Language language; QLocale::Territory territory; QSizeF paper; } cases[] = {
+        {QLocale::English, QLocale::UnitedStates, {612, 792}},
+        {QLocale::French, QLocale::France, {595, 842}},
+        {QLocale::English, QLocale::UnitedKingdom, {595, 842}},
+    };
+    const QLocale before;
+    SystemPrintBackend backend;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language, c.territory));
+        const QSizeF paper = backend.DefaultPageLayout(backend.DefaultPrinterName()).fullRect(QPageLayout::Point).size();
+        EXPECT_NEAR(paper.width(), c.paper.width(), 0.5) << QLocale().name().toStdString();
+        EXPECT_NEAR(paper.height(), c.paper.height(), 0.5) << QLocale().name().toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 // Cancels the modal dialog that the next call opens.
