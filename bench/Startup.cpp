@@ -5,8 +5,14 @@
 // shown from the register: the amount in words and the register cell
 // follow it. And the start with a text block's content file of tens of
 // thousands of short paragraphs of varied text, beside a QTextEdit taking
-// the same paragraphs through Qt's own reader (their HTML), laid out.
+// the same paragraphs through Qt's own reader (their HTML), laid out. And
+// the start with a register of 20,000 rows and a letter of some 200 pages,
+// until the check face is on the screen, beside a plain QTextEdit program
+// reading the same letter through the same RTF reader until it is on the
+// screen.
 #include "BenchMain.h"
+#include "FTLetter.h"
+#include "FreshWidths.h"
 #include "RatioReporter.h"
 #include "VariedLetter.h"
 #include "shell/App.h"
@@ -24,6 +30,8 @@
 #include "framework/styled/StyledText.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Window.h"
+#include "framework/Native.h"
+#include "formattedtext/model/FTStandardHost.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 
@@ -32,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -138,6 +147,94 @@ void QTextEditTakesTheParagraphs(benchmark::State& state)
     }
 }
 
+// The long letter of the text benchmarks, as the letter the program keeps.
+FolderItem WriteLongLetter()
+{
+    FTStandardHost host;
+    const FolderItem file = ModuleGlobals::DataFolder().Child(QStringLiteral("DefaultLetter.rtf"));
+    TextFile::WriteBytes(file, FTLetter::rtf(host.open(), FTLetter::Pages));
+    return file;
+}
+
+// Counts the paint events that reach the widgets of one window.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && window && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window)
+            painted = true;
+        return false;
+    }
+    // Runs the event loop until the window has been painted: the whole
+    // window is painted in one pass of the loop.
+    void Until(QWidget* shown)
+    {
+        window = shown;
+        while (!painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    QWidget* window = nullptr;
+    bool painted = false;
+};
+
+// The program starts, with its register and its letter, until the check
+// face is on the screen.
+void StartWithALongRegisterAndLetter(benchmark::State& state)
+{
+    WriteData(20000);
+    const FolderItem letter = WriteLongLetter();
+    DialogService::Install(std::make_shared<ScriptedDialogs>());
+    for (auto _ : state) {
+        // A start meets the letter's words for the first time.
+        forgetWordWidths(state, true);
+        PaintWatch watch;
+        App app;
+        app.Register();
+        app.Event_Open();
+        WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+        if (!main) {
+            state.SkipWithError("no main window");
+            break;
+        }
+        watch.Until(Native::ContentWidget(*main)->window());
+        state.PauseTiming();
+        if (CheckRegister::Current().RowCount() != 20000)
+            state.SkipWithError("the register was not loaded");
+        EndProgram(app);
+        state.ResumeTiming();
+    }
+    letter.Delete();
+    DialogService::Install(nullptr);
+}
+
+// The peer: a QTextEdit reads the same letter through the same RTF reader,
+// lines as wide as the letter's, until it is on the screen.
+void QTextEditShowsTheLongLetter(benchmark::State& state)
+{
+    const FolderItem letter = WriteLongLetter();
+    for (auto _ : state) {
+        PaintWatch watch;
+        QTextEdit edit;
+        edit.resize(1000, 900);
+        edit.setLineWrapMode(QTextEdit::FixedPixelWidth);
+        edit.setLineWrapColumnOrWidth(int(FTLetter::TextWidth));
+        StyledText(edit.document()).SetRTFData(QString::fromLatin1(TextFile::ReadBytes(letter)));
+        edit.show();
+        watch.Until(&edit);
+        state.PauseTiming();
+        state.counters["paragraphs"] = edit.document()->blockCount();
+        edit.close();
+        state.ResumeTiming();
+    }
+    letter.Delete();
+}
+
 void TypeIntoTheAmount(benchmark::State& state)
 {
     WriteData(1000);
@@ -178,6 +275,8 @@ BENCHMARK(StartProgram)
     ->UseRealTime();
 BENCHMARK(QTextEditTakesTheParagraphs)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(TypeIntoTheAmount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartWithALongRegisterAndLetter)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(QTextEditShowsTheLongLetter)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -186,6 +285,8 @@ int main(int argc, char** argv)
     RatioReporter reporter({
         {"start with a 40,000-paragraph text block", "StartProgram/1000/0/40000/real_time",
          "QTextEditTakesTheParagraphs/40000/iterations:3/real_time", 3.0},
+        {"start, 20,000 rows and a 200-page letter, to the face", "StartWithALongRegisterAndLetter/iterations:5/real_time",
+         "QTextEditShowsTheLongLetter/iterations:5/real_time", 1.0},
     });
     return RunBenchmarks<QApplication>(argc, argv, &reporter);
 }

@@ -70,22 +70,27 @@ bool Read(ListboxModel& table, const FolderItem& file)
 void ReadText(ListboxModel& table, const QString& text)
 {
     using namespace RegisterRow;
-    if (ModuleGlobals::ReplaceRecordsOnLoad)
-        table.DeleteAllRows();
+    const bool replace = ModuleGlobals::ReplaceRecordsOnLoad;
     ModuleGlobals::ReplaceRecordsOnLoad = false;
     const QStringList lines = TextFile::SplitLines(text);
     if (!lines.isEmpty())
         ModuleGlobals::RecordsHeader = lines.first();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        QStringList fields = lines[i].split(QLatin1Char(','));
-        while (fields.size() < 8)
-            fields << QString();
-        table.AddRow(QStringList{fields[0], fields[1], fields[2], fields[3], QString(), fields[5], fields[6], fields[7]});
-        if (fields[4].compare(QLatin1String("checked"), Qt::CaseInsensitive) == 0)
-            table.SetCellCheck(table.ListCount() - 1, CellCleared, true);
-    }
-    if (table.ListCount() == 0)
-        AppendOpeningRow(table, Opening::Bare);
+    // The table that shows the rows hears of them once, not once a row.
+    table.ChangeAllAtOnce([&] {
+        if (replace)
+            table.DeleteAllRows();
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            QStringList fields = lines[i].split(QLatin1Char(','));
+            while (fields.size() < 8)
+                fields << QString();
+            table.AddRow(
+                QStringList{fields[0], fields[1], fields[2], fields[3], QString(), fields[5], fields[6], fields[7]});
+            if (fields[4].compare(QLatin1String("checked"), Qt::CaseInsensitive) == 0)
+                table.SetCellCheck(table.ListCount() - 1, CellCleared, true);
+        }
+        if (table.ListCount() == 0)
+            AppendOpeningRow(table, Opening::Bare);
+    });
     SetRegisterColumns(table, 20);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
     ModuleGlobals::LastQueuedRow = 0;

@@ -150,11 +150,14 @@ bool Load(ListboxModel& table, const FolderItem& file)
 
 void LoadText(ListboxModel& table, const QString& text)
 {
-    table.DeleteAllRows();
-    for (const QString& line : TextFile::SplitLines(text))
-        AppendRowFromLine(table, line);
-    if (table.ListCount() == 0)
-        RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::Loader);
+    // The table that shows the rows hears of them once, not once a row.
+    table.ChangeAllAtOnce([&] {
+        table.DeleteAllRows();
+        for (const QString& line : TextFile::SplitLines(text))
+            AppendRowFromLine(table, line);
+        if (table.ListCount() == 0)
+            RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::Loader);
+    });
     RegisterRow::SetRegisterColumns(table, RegisterRow::RegisterPointInset);
     ModuleGlobals::CurrentCheckRow = table.ListCount();
     ModuleGlobals::LastQueuedRow = 0;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace RegisterRow;
 using ModuleGlobals::RecordsForm;
 
@@ -161,4 +163,48 @@ TEST_F(LoadRecordsTest, WithNoWayBackTheLoadIsRefused)
     EXPECT_EQ(alerts, QStringList{"Error accessing file."});
     EXPECT_EQ(Rows(), before);
     QDir().rmdir(Kept().ShellPath());
+}
+
+// A load of thousands of rows reaches whoever shows the register once, as
+// the rows as a whole: told row by row, the register window measured its
+// columns again for each row (a tenth of a start with 20,000 rows).
+TEST_F(LoadRecordsTest, EveryLoadTellsOfItsRowsOnce)
+{
+    constexpr int Count = 300;
+    QString registerFile;
+    QString backup = "Date,No,Payee,Memo,Cleared,Amount,Balance\n";
+    for (int r = 0; r < Count; ++r) {
+        registerFile += QStringLiteral("03/02/17\t%1\tPayee\tMemo\t%2\t-1.00\t\t\n").arg(r).arg(r % 3 == 0 ? 1 : 0);
+        backup += QStringLiteral("03/02/17,%1,Payee,Memo,%2,-1.00,,,,,,,\n").arg(r).arg(r % 3 == 0 ? "checked" : "");
+    }
+    const struct {
+        const char* name;
+        std::function<void()> load;
+        int rowsAfter;
+    } cases[] = {
+        {"the start's load", [&] { ModuleGlobals::LoadRecords(Write("start.csv", registerFile)); }, Count},
+        {"Load Records of a register file",
+         [&] { ModuleGlobals::LoadRecordsReplacing(Write("r.tsv", registerFile), RecordsForm::RegisterFile); }, Count},
+        {"Load Records of a backup",
+         [&] { ModuleGlobals::LoadRecordsReplacing(Write("b.csv", backup), RecordsForm::Backup); }, Count},
+        {"an import added to the register",
+         [&] { ModuleGlobals::LoadRecordsCSV(Write("b.csv", backup)); }, int(ThreeRows.size()) + Count},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(ThreeRows);
+        ModuleGlobals::ReplaceRecordsOnLoad = false;
+        QStringList told;
+        const int watching = rows.Watch([&](ListboxModel::Change change, int, int) {
+            if (change != ListboxModel::Change::Columns)
+                told << QString::number(int(change));
+        });
+        c.load();
+        rows.Unwatch(watching);
+        EXPECT_EQ(told, QStringList{QString::number(int(ListboxModel::Change::Rows))});
+        EXPECT_EQ(rows.ListCount(), c.rowsAfter);
+        EXPECT_TRUE(rows.CellCheck(rows.ListCount() - Count, CellCleared));
+        EXPECT_FALSE(rows.CellCheck(rows.ListCount() - Count + 1, CellCleared));
+        EXPECT_EQ(ModuleGlobals::CurrentCheckRow, c.rowsAfter);
+    }
 }

@@ -4,6 +4,7 @@
 #include "framework/core/TextFunctions.h"
 
 #include <algorithm>
+#include <utility>
 
 ListboxModel::ListboxModel(int columnCount) : columnCount(std::max(1, columnCount))
 {
@@ -68,6 +69,10 @@ void ListboxModel::Notify(Change change, int row, int column)
 {
     if (change != Change::Selection && change != Change::Columns)
         ++revision;
+    if (together > 0) {
+        (change == Change::Columns ? columnsChangedTogether : rowsChangedTogether) = true;
+        return;
+    }
     // By index: an observer may begin or stop watching as it is told.
     for (size_t i = 0; i < observers.size(); ++i)
         observers[i].second(change, row, column);
@@ -263,6 +268,28 @@ void ListboxModel::DeleteAllRows()
     selectedCount = 0;
     lastIndex = -1;
     Notify(Change::Rows);
+}
+
+void ListboxModel::ChangeAllAtOnce(const std::function<void()>& change)
+{
+    ++together;
+    const auto tell = [this] {
+        if (--together > 0)
+            return;
+        const bool rowsChanged = std::exchange(rowsChangedTogether, false);
+        const bool columnsChanged = std::exchange(columnsChangedTogether, false);
+        if (columnsChanged)
+            Notify(Change::Columns);
+        if (rowsChanged)
+            Notify(Change::Rows);
+    };
+    try {
+        change();
+    } catch (...) {
+        tell();
+        throw;
+    }
+    tell();
 }
 
 int ListboxModel::ListIndex() const

@@ -11,7 +11,8 @@
 //
 // Every change that alters what the list shows is reported to each of its
 // observers (the list that shows it, and whoever else keeps track of its
-// rows); writing a cell's own text back into it is no change.
+// rows); writing a cell's own text back into it is no change. Changes made
+// together (ChangeAllAtOnce) are reported once, as a change of the rows.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -89,6 +90,12 @@ public:
     void InsertRow(int row, const QString& text = QString());
     void RemoveRow(int row);
     void DeleteAllRows();
+    // Runs `change` (rows emptied, added, cells written ...) and then tells
+    // the observers once, as a change of the rows as a whole, when anything
+    // changed (and once of the columns, when their settings did): a list
+    // showing the rows takes a load of thousands of them in one go, not row
+    // by row. The observers are told also when `change` raises.
+    void ChangeAllAtOnce(const std::function<void()>& change);
 
     // Selection: ListIndex is the first selected row, -1 when none.
     int ListIndex() const;
@@ -136,4 +143,9 @@ private:
     int sortedColumn = -1;
     int selectedCount = 0;
     quint64 revision = 0;
+    // Inside ChangeAllAtOnce: how deep, and whether the rows or the column
+    // settings changed.
+    int together = 0;
+    bool rowsChangedTogether = false;
+    bool columnsChangedTogether = false;
 };

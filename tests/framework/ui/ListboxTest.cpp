@@ -111,6 +111,55 @@ TEST(ListboxModel, EveryObserverIsToldWhichRowCameOrWent)
     EXPECT_EQ(second, (QStringList{"inserted 0", "inserted 1", "inserted 1", "removed 0", "cell 0", "rows -1"}));
 }
 
+TEST(ListboxModel, ChangesMadeAllAtOnceAreToldOnce)
+{
+    ListboxModel list(2);
+    list.AddRow(QStringLiteral("kept"));
+    QStringList told;
+    list.Watch([&](ListboxModel::Change change, int, int) {
+        const char* kinds[] = {"cell", "inserted", "removed", "rows", "selection", "columns"};
+        told << QLatin1String(kinds[int(change)]);
+    });
+    const quint64 revision = list.Revision();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QStringList told;
+    } cases[] = {
+        {"rows emptied and filled, cells written, one selected",
+         [&] {
+             list.DeleteAllRows();
+             for (int r = 0; r < 100; ++r)
+                 list.AddRow(QStringList{QString::number(r), "x"});
+             list.SetCellCheck(5, 1, true);
+             list.SetListIndex(3);
+         },
+         {"rows"}},
+        {"a change inside another is told with it",
+         [&] { list.ChangeAllAtOnce([&] { list.RemoveRow(0); }); list.AddRow(QStringLiteral("end")); }, {"rows"}},
+        {"column settings are told as such", [&] { list.SetColumnType(1, ListboxModel::TypeCheckbox); }, {"columns"}},
+        {"nothing changed, nothing told", [&] { list.SetCell(0, 0, list.Cell(0, 0)); }, {}},
+    };
+    for (const auto& c : cases) {
+        told.clear();
+        list.ChangeAllAtOnce(c.change);
+        EXPECT_EQ(told, c.told) << c.what;
+    }
+    EXPECT_GT(list.Revision(), revision);
+    EXPECT_EQ(list.ListCount(), 100);
+    EXPECT_EQ(list.ListIndex(), 2);
+
+    told.clear();
+    EXPECT_THROW(list.ChangeAllAtOnce([&] {
+        list.AddRow(QStringLiteral("before the failure"));
+        list.Cell(500, 0);
+    }),
+                 OutOfBoundsException);
+    EXPECT_EQ(told, QStringList{"rows"}) << "what changed before a failure is told";
+    list.AddRow(QStringLiteral("after"));
+    EXPECT_EQ(told, (QStringList{"rows", "inserted"})) << "and changes are told one by one again";
+}
+
 TEST(ListboxModel, SelectionAndSort)
 {
     ListboxModel list(2);
