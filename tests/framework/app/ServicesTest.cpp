@@ -19,13 +19,17 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -92,6 +96,48 @@ TEST_F(ServicesTest, MessageDialogReportsTheButtonPressed)
     Beep();
     Beep();
     EXPECT_EQ(dialogs->beeps, 2);
+}
+
+// A short message makes a narrow box, and the window manager cuts a title
+// wider than its box ("Quill… rk III"): the system's box is as wide as its
+// title, the application's name when it has none, and the title bar's
+// buttons beside it.
+TEST_F(ServicesTest, ASystemMessageBoxIsWideEnoughForItsTitle)
+{
+    struct Case
+    {
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "OK?"},
+        {"Quillmark III", "Saved."},
+        {"La lettre n'a pas pu être enregistrée dans le dossier choisi", "Non."},
+    };
+    const QString applicationName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark III Check Printing"));
+    DialogService::Install(nullptr);
+    constexpr int TitleBarButtons = 3 * 24;
+    for (const Case& c : cases) {
+        int boxWidth = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            QFont bold = box->font();
+            bold.setBold(true);
+            const QString title = *c.title ? QString::fromUtf8(c.title) : QGuiApplication::applicationDisplayName();
+            titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+            boxWidth = box->width();
+            box->defaultButton()->click();
+        });
+        MessageRequest request;
+        request.title = QString::fromUtf8(c.title);
+        request.message = QString::fromUtf8(c.message);
+        EXPECT_EQ(DialogService::Current().ShowMessage(request), DialogService::ActionButton);
+        EXPECT_GE(boxWidth, titleWidth + TitleBarButtons) << c.title;
+    }
+    QGuiApplication::setApplicationDisplayName(applicationName);
 }
 
 TEST_F(ServicesTest, SaveDialogGetsTheFilterAndSuggestedName)
