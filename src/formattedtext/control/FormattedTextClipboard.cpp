@@ -148,7 +148,7 @@ void FormattedText::editPasteAction()
         if (start.paragraph == after.paragraph)
             start.offset = std::max(start.offset - k, 0);
     }
-    undo->savePaste(start, end, after, before, doc->getXML(start, after), attributes);
+    undo->savePaste(start, end, after, before, attributes);
     callTextChanged();
     setMouseCursor(Cursors::NoCursor);
 }

@@ -152,7 +152,7 @@ void FormattedText::insertWithUndo(const std::function<void()>& insert)
         newOffset.offset -= excess;
         start.offset -= excess;
     }
-    undo->savePaste(start, end, newOffset, selected, doc->getXML(start, newOffset), first);
+    undo->savePaste(start, end, newOffset, selected, first);
     callTextChanged();
     setMouseCursor(previousCursor);
 }
@@ -181,7 +181,7 @@ void FormattedText::insertCustomObject(const std::shared_ptr<FTCustom>& item, co
     const FTUtilities::ParagraphAttributes first = doc->getParagraph(start.paragraph)->getParagraphAttributes();
     insertObject(item);
     FTInsertionOffset newOffset = doc->getInsertionOffset();
-    undo->saveCustomInsertion(undoName, start, end, newOffset, selected, doc->getXML(start, newOffset), first);
+    undo->saveCustomInsertion(undoName, start, end, newOffset, selected, first);
 }
 
 void FormattedText::setParagraphStyle(int styleId)

@@ -65,8 +65,7 @@ void FormattedText::replaceAll(const QString& find, const QString& replacement, 
     if (replaced > 0) {
         // One undo step gives the range back as it was.
         const FTInsertionOffset newEnd = doc->newInsertionOffset(e.paragraph, endOffset);
-        undo->saveCustomInsertion(QStringLiteral("Replace All"), s, e, newEnd, before, doc->getXML(s, newEnd),
-                                  attributes);
+        undo->saveCustomInsertion(QStringLiteral("Replace All"), s, e, newEnd, before, attributes);
     }
     update(true, true);
 }

@@ -84,15 +84,14 @@ public:
     void saveContent(const QString& name, const FTInsertionOffset& start, const FTInsertionOffset& end,
                      const QString& before, const QString& after);
     // An insertion that replaced the range start..end (equal without a
-    // selection) and ended at newOffset: the replaced selection's XML, the
-    // inserted range's XML and the attributes of the paragraph at start
-    // before the insertion. "Paste", or the caller's name.
+    // selection) and ended at newOffset: the replaced selection's XML and
+    // the attributes of the paragraph at start before the insertion.
+    // "Paste", or the caller's name.
     void savePaste(const FTInsertionOffset& start, const FTInsertionOffset& end, const FTInsertionOffset& newOffset,
-                   const QString& selectedContent, const QString& newContent,
-                   const FTUtilities::ParagraphAttributes& firstPa);
+                   const QString& selectedContent, const FTUtilities::ParagraphAttributes& firstPa);
     void saveCustomInsertion(const QString& name, const FTInsertionOffset& start, const FTInsertionOffset& end,
                              const FTInsertionOffset& newOffset, const QString& selectedContent,
-                             const QString& newContent, const FTUtilities::ParagraphAttributes& firstPa);
+                             const FTUtilities::ParagraphAttributes& firstPa);
     // Content dropped at start and ending at end, with the selection that
     // existed before the drop and, so that undo gives them back, the
     // attributes of the paragraph at start before the drop.

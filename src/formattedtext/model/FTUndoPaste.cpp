@@ -4,10 +4,8 @@
 
 FTUndoPaste::FTUndoPaste(const QString& name, FTUndoManager* manager, const FTInsertionOffset& start,
                          const FTInsertionOffset& end, const FTInsertionOffset& newOffset,
-                         const QString& selectedContent, const QString& newContent,
-                         const FTUtilities::ParagraphAttributes& firstPa)
-    : FTUndoBase(manager, name), firstPa(firstPa), newContent(newContent), newOffset(newOffset.clone()),
-      selectedContent(selectedContent)
+                         const QString& selectedContent, const FTUtilities::ParagraphAttributes& firstPa)
+    : FTUndoBase(manager, name), firstPa(firstPa), newOffset(newOffset.clone()), selectedContent(selectedContent)
 {
     startPosition = start.clone();
     endPosition = end.clone();
@@ -19,6 +17,7 @@ void FTUndoPaste::undo()
 {
     if (!startPosition.isSet() || !endPosition.isSet())
         return;
+    newContent = doc->getXML(startPosition, newOffset);
     doc->deleteRange(startPosition, newOffset);
     if (FTParagraph* p = doc->getInsertionPoint().getCurrentParagraph()) {
         p->setParagraphAttributes(firstPa);

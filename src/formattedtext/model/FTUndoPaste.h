@@ -3,7 +3,10 @@
 // control's other insertions through the undo history (text, RTF, a
 // picture, a custom object). startPosition..endPosition is the replaced
 // selection (equal when nothing was selected); the insertion began at
-// startPosition and ended at newOffset.
+// startPosition and ended at newOffset. What was inserted is taken down
+// (its XML) only when it is undone, for its redo: a paste of tens of
+// thousands of paragraphs is not written out, nor kept twice, to be undone
+// perhaps never.
 #include "formattedtext/model/FTUndoBase.h"
 
 class FTUndoPaste : public FTUndoBase
@@ -11,7 +14,7 @@ class FTUndoPaste : public FTUndoBase
 public:
     FTUndoPaste(const QString& name, FTUndoManager* manager, const FTInsertionOffset& start,
                 const FTInsertionOffset& end, const FTInsertionOffset& newOffset, const QString& selectedContent,
-                const QString& newContent, const FTUtilities::ParagraphAttributes& firstPa);
+                const FTUtilities::ParagraphAttributes& firstPa);
 
     // Removes the inserted content (the paragraph at the start gets its
     // attributes back) and brings back the replaced selection, selected.

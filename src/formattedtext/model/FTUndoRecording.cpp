@@ -119,18 +119,16 @@ void FTUndoManager::saveContent(const QString& name, const FTInsertionOffset& st
 
 void FTUndoManager::savePaste(const FTInsertionOffset& start, const FTInsertionOffset& end,
                               const FTInsertionOffset& newOffset, const QString& selectedContent,
-                              const QString& newContent, const FTUtilities::ParagraphAttributes& firstPa)
+                              const FTUtilities::ParagraphAttributes& firstPa)
 {
-    saveCustomInsertion(QStringLiteral("Paste"), start, end, newOffset, selectedContent, newContent, firstPa);
+    saveCustomInsertion(QStringLiteral("Paste"), start, end, newOffset, selectedContent, firstPa);
 }
 
 void FTUndoManager::saveCustomInsertion(const QString& name, const FTInsertionOffset& start,
                                         const FTInsertionOffset& end, const FTInsertionOffset& newOffset,
-                                        const QString& selectedContent, const QString& newContent,
-                                        const FTUtilities::ParagraphAttributes& firstPa)
+                                        const QString& selectedContent, const FTUtilities::ParagraphAttributes& firstPa)
 {
-    appendItem(
-        std::make_unique<FTUndoPaste>(name, this, start, end, newOffset, selectedContent, newContent, firstPa));
+    appendItem(std::make_unique<FTUndoPaste>(name, this, start, end, newOffset, selectedContent, firstPa));
 }
 
 void FTUndoManager::saveDrop(const FTInsertionOffset& start, const FTInsertionOffset& end, const QString& content,

@@ -174,7 +174,7 @@ protected:
         const auto pa = doc->getParagraph(s.paragraph)->getParagraphAttributes();
         doc->insertXml(xml, false, false);
         FTInsertionOffset end = doc->getInsertionOffset();
-        undo->savePaste(s, e, end, selected, doc->getXML(s, end), pa);
+        undo->savePaste(s, e, end, selected, pa);
         doc->compose();
     }
 
