@@ -102,7 +102,9 @@ void fillQtDocument(QTextDocument& text)
 }
 
 // One page's stretch of the Qt document drawn into an image of the
-// display's size, as the control draws a page into its display.
+// display's size, as the control draws a page into its display: clipped,
+// as the control's drawing is, to the part of the page's text the display
+// shows (at zoom 2, half its width and height).
 void drawQtPage(QTextDocument& text, QImage& image, int page, double zoom = 1)
 {
     const double pageTop = page * FTLetter::TextHeight;
@@ -111,7 +113,8 @@ void drawQtPage(QTextDocument& text, QImage& image, int page, double zoom = 1)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(zoom, zoom);
     painter.translate(72, 72 - pageTop);
-    text.drawContents(&painter, QRectF(0, pageTop, FTLetter::TextWidth, FTLetter::TextHeight));
+    const QRectF shown = painter.transform().inverted().mapRect(QRectF(image.rect()));
+    text.drawContents(&painter, shown & QRectF(0, pageTop, FTLetter::TextWidth, FTLetter::TextHeight));
 }
 
 void QtDrawsTheSamePage(benchmark::State& state)

@@ -6,7 +6,9 @@
 // recomposed, which must touch only that paragraph (the keystroke reports
 // what the composition touched). And one paragraph of 100 to 400 KB of
 // words, which must compose in time linear in its length onto as many
-// pages as Qt makes of it.
+// pages as Qt makes of it. The rows where our measurer already knows the
+// words (composed again, or the letter that repeats its text) are warm on
+// our side only: they say so, and are no opening speed.
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
@@ -145,13 +147,13 @@ int main(int argc, char** argv)
          "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 3},
         {"compose 200 pages, varied text, one core", "ComposeAndPaginateLetterFromScratch/0/1/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 1.5},
-        {"the same, its words known, all cores", "ComposeAndPaginateLetterFromScratch/0/0/1/min_time:0.500/real_time",
+        {"warm on our side only (words known), all cores", "ComposeAndPaginateLetterFromScratch/0/0/1/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 3},
-        {"the same, its words known, one core", "ComposeAndPaginateLetterFromScratch/0/1/1/min_time:0.500/real_time",
+        {"warm on our side only (words known), one core", "ComposeAndPaginateLetterFromScratch/0/1/1/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/0/min_time:0.500/real_time", 1.0 / 1.5},
-        {"compose 200 pages, repeated text, all cores", "ComposeAndPaginateLetterFromScratch/1/0/0/min_time:0.500/real_time",
+        {"warm on our side only (repeated text), all cores", "ComposeAndPaginateLetterFromScratch/1/0/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 3},
-        {"compose 200 pages, repeated text, one core", "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time",
+        {"warm on our side only (repeated text), one core", "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 1.5},
         {"one paragraph of 400 KB", "ComposeOneLongParagraph/400/min_time:0.300/real_time",
          "QtLaysOutOneLongParagraph/400/min_time:0.300/real_time", 4.0},

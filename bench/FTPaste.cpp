@@ -1,9 +1,10 @@
 // A paste of many paragraphs into the letter control: 20,000 short
 // paragraphs of varied text on the clipboard as RTF, pasted at the caret in
 // the middle of a letter of 20 pages through the control's Paste (its undo
-// record included), laid out and drawn. Beside it the same paragraphs
-// pasted into a QTextEdit holding the same letter, from the clipboard as
-// HTML (Qt's own road), laid out and drawn.
+// record included), laid out and drawn. Beside it the same RTF pasted into
+// a QTextEdit holding the same letter: read from the clipboard through the
+// same RTF reader (the framework's styled-text bridge) into a fragment,
+// inserted at the caret, laid out and drawn.
 #include "BenchMain.h"
 #include "FTLetterWindow.h"
 #include "RatioReporter.h"
@@ -17,10 +18,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -69,9 +69,6 @@ BENCHMARK(PasteIntoTheControl)->Unit(benchmark::kMillisecond)->Iterations(3)->Us
 void PasteIntoQTextEdit(benchmark::State& state)
 {
     FTLetterWindow& w = letter();
-    QTextDocument source;
-    StyledText(&source).SetRTFData(QString::fromLatin1(pastedRtf()));
-    const QString html = source.toHtml();
     QTextEdit edit;
     edit.resize(FTLetterWindow::DisplayWidth, FTLetterWindow::DisplayHeight);
     edit.setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -85,11 +82,14 @@ void PasteIntoQTextEdit(benchmark::State& state)
         QTextCursor caret(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
         caret.setPosition(caret.block().position() + caret.block().length() / 2);
         edit.setTextCursor(caret);
-        auto* data = new QMimeData;
-        data->setHtml(html);
-        QApplication::clipboard()->setMimeData(data);
+        {
+            Clipboard clipboard;
+            clipboard.SetRawData(QStringLiteral("RTF "), pastedRtf());
+        }
         state.ResumeTiming();
-        edit.paste();
+        QTextDocument pasted;
+        StyledText(&pasted).SetRTFData(QString::fromLatin1(Clipboard().RawData(QStringLiteral("RTF "))));
+        edit.textCursor().insertFragment(QTextDocumentFragment(&pasted));
         benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
         edit.viewport()->repaint();
     }
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
 {
     RatioReporter reporter({
         {"paste 20,000 paragraphs into a 20-page letter", "PasteIntoTheControl/iterations:3/real_time",
-         "PasteIntoQTextEdit/iterations:3/real_time", 3.0},
+         "PasteIntoQTextEdit/iterations:3/real_time", 0.5},
     });
     return RunBenchmarks<QApplication, Application>(argc, argv, &reporter);
 }

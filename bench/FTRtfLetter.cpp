@@ -8,7 +8,10 @@
 // letter open is measured in a process of its own for each engine (this
 // program run again with --peak-resident=ours|qt).
 // Composition spreads over several threads, so the figures that count are
-// the elapsed ones (Time), not the main thread's CPU time.
+// the elapsed ones (Time), not the main thread's CPU time. The rows where
+// our measurer already knows the words (the letter opened again, or the
+// letter that repeats its text) are warm on our side only: they say so,
+// and are no opening speed.
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
@@ -182,13 +185,13 @@ int main(int argc, char** argv)
          "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 1.5},
         {"open the 5 MB varied letter, all cores", "FTReadAndLayout/0/0/0/iterations:3/real_time",
          "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 3.0},
-        {"open it again, its words known, one core", "FTReadAndLayout/0/1/1/iterations:3/real_time",
+        {"warm on our side only (its words known), one core", "FTReadAndLayout/0/1/1/iterations:3/real_time",
          "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 1.5},
-        {"open it again, its words known, all cores", "FTReadAndLayout/0/0/1/iterations:3/real_time",
+        {"warm on our side only (its words known), all cores", "FTReadAndLayout/0/0/1/iterations:3/real_time",
          "QTextDocumentReadAndLayout/0/iterations:3/real_time", 1 / 3.0},
-        {"open the 5 MB repeated letter, one core", "FTReadAndLayout/1/1/0/iterations:3/real_time",
+        {"warm on our side only (repeated letter), one core", "FTReadAndLayout/1/1/0/iterations:3/real_time",
          "QTextDocumentReadAndLayout/1/iterations:3/real_time", 1 / 1.5},
-        {"open the 5 MB repeated letter, all cores", "FTReadAndLayout/1/0/0/iterations:3/real_time",
+        {"warm on our side only (repeated letter), all cores", "FTReadAndLayout/1/0/0/iterations:3/real_time",
          "QTextDocumentReadAndLayout/1/iterations:3/real_time", 1 / 3.0},
         {"peak resident, 5 MB varied letter open", "PeakResidentWithTheLetterOpen/0/iterations:1/real_time",
          "PeakResidentWithTheLetterOpen/1/iterations:1/real_time", 1.0, "peak_MB"},

@@ -4,12 +4,12 @@
 // windows close. Also one character typed into the amount of a check
 // shown from the register: the amount in words and the register cell
 // follow it. And the start with a text block's content file of tens of
-// thousands of short paragraphs of varied text, beside a QTextEdit taking
-// the same paragraphs through Qt's own reader (their HTML), laid out. And
-// the start with a register of 20,000 rows and a letter of some 200 pages,
-// until the check face is on the screen, beside a plain QTextEdit program
-// reading the same letter through the same RTF reader until it is on the
-// screen.
+// thousands of short paragraphs of varied text, beside the fill alone of
+// the QTextEdit the text block is: the same RTF through the same
+// styled-text bridge, laid out. And the start with a register of 20,000
+// rows and a letter of some 200 pages, until the check face is on the
+// screen, beside a plain QTextEdit program reading the same letter through
+// the same RTF reader until it is on the screen.
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
@@ -133,15 +133,14 @@ void StartProgram(benchmark::State& state)
     DialogService::Install(nullptr);
 }
 
-// The peer: a QTextEdit given the same paragraphs as HTML, laid out.
+// The peer: the text block's QTextEdit filled as the text block fills it
+// (the styled-text bridge), laid out.
 void QTextEditTakesTheParagraphs(benchmark::State& state)
 {
-    QTextDocument source;
-    StyledText(&source).SetRTFData(QString::fromLatin1(TextBlockContent(int(state.range(0)))));
-    const QString html = source.toHtml();
+    const QString content = QString::fromLatin1(TextBlockContent(int(state.range(0))));
     for (auto _ : state) {
         QTextEdit edit;
-        edit.setHtml(html);
+        StyledText(edit.document()).SetRTFData(content);
         benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
         state.counters["paragraphs"] = edit.document()->blockCount();
     }
@@ -283,8 +282,8 @@ int main(int argc, char** argv)
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     RatioReporter reporter({
-        {"start with a 40,000-paragraph text block", "StartProgram/1000/0/40000/real_time",
-         "QTextEditTakesTheParagraphs/40000/iterations:3/real_time", 3.0},
+        {"start with a 40,000-paragraph text block, beside its fill", "StartProgram/1000/0/40000/real_time",
+         "QTextEditTakesTheParagraphs/40000/iterations:3/real_time", 1.2, "", "the fill alone"},
         {"start, 20,000 rows and a 200-page letter, to the face", "StartWithALongRegisterAndLetter/iterations:5/real_time",
          "QTextEditShowsTheLongLetter/iterations:5/real_time", 1.0},
     });
