@@ -86,7 +86,7 @@ std::optional<QString> CheckFace::CheckText(const RectControl* element, const Ch
     if (element == TfPayee)
         return check.payee;
     if (element == TfAmount)
-        return check.cents != 0 ? check.AmountText() : QString();
+        return check.AmountFieldText();
     if (element == TfFor)
         return check.memo;
     if (element == LblLetterAmount)
@@ -110,7 +110,9 @@ void CheckFace::FollowCheck(MovableLabel* label)
 
 LetterTexts CheckFace::LetterTextsOf(const Check& check) const
 {
-    LetterTexts texts{check.date, check.number, check.payee, *CheckText(TfAmount, check), check.memo, {}};
+    // The check's texts whatever fields the face has: a face without an
+    // amount field still gives the letter its amount.
+    LetterTexts texts{check.date, check.number, check.payee, check.AmountFieldText(), check.memo, {}};
     const TextBox* blocks[3] = {TextBox1, TextBox2, TextBox3};
     for (int n = 0; n < 3; ++n)
         if (blocks[n])

@@ -23,7 +23,7 @@ QStringList Row(const QueueRecord& record)
         return {*record.unreadLine, QString(), QString(), QString(), QString(), QString(), QString()};
     const Check& c = record.check;
     return {record.routing, record.account, c.date, c.number, c.payee, c.memo,
-            c.cents != 0 ? c.AmountText() : QString()};
+            c.AmountFieldText()};
 }
 
 // The headings name what each shown column holds, in the register's words.

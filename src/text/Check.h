@@ -26,6 +26,9 @@ struct Check
     double Amount() const { return double(cents) / 100.0; }
     // The amount as its field shows it once left: "###,###.00".
     QString AmountText() const;
+    // What the amount field shows for the check: its amount text, nothing
+    // for a check without an amount.
+    QString AmountFieldText() const { return cents != 0 ? AmountText() : QString(); }
     // The number's digits at its start, as the MICR line and the next
     // number read it.
     qint64 NumberValue() const;
