@@ -211,6 +211,6 @@ void TextBlock::PrintOn(CheckPrintContext& c)
 {
     if (Invisible)
         return;
-    prepareTextPrint(PrintFactor(c.LS));
+    prepareTextPrint(c.LS);
     DrawTextBlock(c.g, *TextAreaPrint(0), c.X(Left()), c.Y(Top() + TextArea1->Top()), c.Length(Width()));
 }

@@ -70,8 +70,6 @@ public:
     void TimerFollowMouse_Action() override;
 
 protected:
-    // The factor of the print copy's sizes for a layout scale.
-    virtual double PrintFactor(double layoutScale) const { return layoutScale; }
     TextBlock(int width, int height);
     // Creates the preview canvas over the editor's place.
     void MakeShowMe(int left, int top, int width, int height);

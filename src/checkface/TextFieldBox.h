@@ -3,7 +3,6 @@
 // (from "Edit text" wherever the pointer is), hides nothing on its face and
 // keeps the first line of the number underlined and the second not.
 #include "checkface/TextBlock.h"
-#include "framework/core/TextFunctions.h"
 
 class TextFieldBox : public TextBlock
 {
@@ -34,6 +33,4 @@ protected:
     void ShowMe_Paint(Graphics& g) override;
     bool OpensAnywhere() const override { return triggeredbymenu; }
     int BandHeight() const override { return Height(); }
-    // The bank number's sizes take the whole part of the scale only.
-    double PrintFactor(double layoutScale) const override { return ToInt32(layoutScale); }
 };

@@ -133,7 +133,7 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
     EXPECT_EQ(images.size(), 2) << "only the list's heading: " << qPrintable(images.join('\n'));
 }
 
-TEST_F(PrintCheckTest, TextBlocksPrintTheirRunsAtTheLayoutScaleAndTheBankNumberAtItsWholePart)
+TEST_F(PrintCheckTest, TextBlocksAndTheBankNumberPrintTheirRunsAtTheLayoutScale)
 {
     UsePdf(300);
     SetUpPage();
@@ -163,7 +163,7 @@ TEST_F(PrintCheckTest, TextBlocksPrintTheirRunsAtTheLayoutScaleAndTheBankNumberA
     const double large = size("Large");
     ASSERT_GT(small, 0);
     EXPECT_NEAR(large / small, 18.0 / 12, 0.01) << "the runs keep their proportions";
-    EXPECT_NEAR(size("Bank") / small, 24 / (12 * 2.78), 0.01) << "12 points times 2 dots";
+    EXPECT_NEAR(size("Bank") / small, 1, 0.01) << "the bank number as large as the block's text of its size";
     // And the block's first line at its layout place.
     const Word first = Find(words, QStringLiteral("Small")).value(0);
     EXPECT_NEAR(first.xMin, int(s.TextBox2->Left() * 2.78) * pt, 1.5);
