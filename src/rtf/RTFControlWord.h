@@ -22,8 +22,11 @@ enum class RTFControlWord {
     Footnote, FtnAlt, ChFtn, Annotation, ChAtn,
     FtnNAr, FtnNAlc, FtnNAuc, FtnNRlc, FtnNRuc, AFtnNAr, AFtnNAlc, AFtnNAuc, AFtnNRlc, AFtnNRuc,
     // list labels: the label written (\listtext, \pntext), or made from the
-    // paragraph's numbering (\pn)
-    ListText, PnText, Pn, PnLvlBody, PnLvlBlt, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart, PnTxtB, PnTxtA, Ls,
+    // paragraph's numbering (\pn) or its list (\ls, \ilvl) of the list table
+    ListText, PnText, Pn, PnLvl, PnLvlBody, PnLvlBlt, PnRestart, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart,
+    PnTxtB, PnTxtA, Ls, Ilvl, Sect,
+    ListTable, List, ListId, ListLevel, LevelNfc, LevelStartAt, LevelText, LevelNumbers, LevelFollow, LevelLegal,
+    LevelNoRestart, ListName, ListOverrideTable, ListOverride, LfoLevel, ListOverrideStartAt,
     // destinations in the text
     Pict, Field, ShpPict, NonShpPict,
     // shapes: only the picture of a picture shape is read

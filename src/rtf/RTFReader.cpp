@@ -238,7 +238,8 @@ void RTFReader::handleStar()
         const bool taken = ((word == RTFControlWord::FldInst || word == RTFControlWord::FldRslt)
                             && current.destination == Destination::Field)
                            || ((word == RTFControlWord::ShpPict || word == RTFControlWord::Footnote
-                                || word == RTFControlWord::Annotation || word == RTFControlWord::Pn)
+                                || word == RTFControlWord::Annotation || word == RTFControlWord::Pn
+                                || word == RTFControlWord::ListTable || word == RTFControlWord::ListOverrideTable)
                                && current.destination == Destination::Text)
                            || (word == RTFControlWord::ShpInst && current.destination == Destination::Shape);
         if (taken) {
@@ -259,6 +260,8 @@ void RTFReader::handleTextRun(const char* bytes, int32_t length)
     case Destination::ListLabel:
     case Destination::NumberingBefore:
     case Destination::NumberingAfter:
+    case Destination::LevelText:
+    case Destination::LevelNumbers:
         deliverText(decode(bytes, length));
         break;
     case Destination::FontTable:
@@ -391,6 +394,8 @@ bool RTFReader::isTextDestination() const
     case Destination::ListLabel:
     case Destination::NumberingBefore:
     case Destination::NumberingAfter:
+    case Destination::LevelText:
+    case Destination::LevelNumbers:
         return true;
     default:
         return false;
@@ -445,6 +450,13 @@ void RTFReader::deliverText(const QString& text, bool escaped)
     case Destination::NumberingAfter:
         if (numbering)
             (current.destination == Destination::NumberingBefore ? numbering->before : numbering->after) += text;
+        break;
+    case Destination::LevelText:
+    case Destination::LevelNumbers:
+        if (!listDefinitions.empty() && !listDefinitions.back().levels.empty()) {
+            ListLevelDefinition& level = listDefinitions.back().levels.back();
+            (current.destination == Destination::LevelText ? level.text : level.numbers) += text;
+        }
         break;
     default:
         break;

@@ -32,6 +32,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -93,7 +94,7 @@ protected:
     virtual void Event_EndOfParsing(const RTFDocumentAttributes& attributes) { Q_UNUSED(attributes) }
 
 private:
-    enum class NumberFormat { Arabic, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
+    enum class NumberFormat { Arabic, LeadingZero, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
 
     enum class Destination {
         Text,             // document content
@@ -113,6 +114,10 @@ private:
         Numbering,        // \pn: how the paragraph's label is made
         NumberingBefore,  // the text before and after its number
         NumberingAfter,
+        ListTable,        // \listtable: the lists' levels, how each makes its labels
+        LevelText,        // a level's label, its numbers' places marked
+        LevelNumbers,     // where in the label the numbers stand
+        ListOverrideTable, // \listoverridetable: the list each \ls names, and its new starts
     };
 
     // A list paragraph's label: as written before it, or as its numbering
@@ -126,9 +131,43 @@ private:
     struct ParagraphNumbering
     {
         bool bullet = false;
+        int level = 0; // \pnlvlN: an outline level (1 to 9); 0 for a simple list
+        bool restartAtSection = false;
         NumberFormat format = NumberFormat::Arabic;
         int start = 1;
         QString before, after;
+    };
+    // A level of a list of the list table: its label is its text, the
+    // numbers of this level and the ones above it put in the places the
+    // text marks, then what follows the label.
+    struct ListLevelDefinition
+    {
+        NumberFormat format = NumberFormat::Arabic;
+        bool bullet = false;
+        bool legal = false;     // every number in Arabic figures ("1.1", not "I.a")
+        bool noRestart = false; // not restarted when a level above it advances
+        int start = 1;
+        QString text;    // the length of the label, then the label
+        QString numbers; // the places of the numbers in the text, from 1
+        int follow = 0;  // 0 a tab, 1 a blank, 2 nothing
+    };
+    struct ListDefinition
+    {
+        std::vector<ListLevelDefinition> levels;
+    };
+    // An \ls: its list, and the levels it starts anew elsewhere.
+    struct ListOverride
+    {
+        int32_t list = 0;
+        std::vector<std::optional<int>> starts;
+        bool startsRead = false; // the level being read gives a start of its own
+    };
+    static constexpr int ListLevels = 9;
+    // The numbers a list gave last, one per level (0: none yet).
+    struct ListCounts
+    {
+        std::array<int, ListLevels> numbers{};
+        bool restartAtSection = false;
     };
 
     struct GroupState
@@ -291,8 +330,17 @@ private:
 
     // RTFReaderLists.cpp
     void handleListWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void handleListTableWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
+    void handleListOverrideWord(RTFControlWord word, int32_t n);
+    void handleNumberingWord(RTFControlWord word, int32_t n);
     // The label of the list paragraph whose content begins, before it.
     void deliverListLabel();
+    // The label the paragraph's numbering (\pn) or its list (\ls, \ilvl)
+    // makes, its counts advanced; empty when it has neither.
+    QString numberedLabel();
+    QString listTableLabel();
+    void restartCountsAtSection();
+    static int Advance(ListCounts& counts, int level, int start, uint32_t levelsKeptAbove);
     static QString FormatNumber(int number, NumberFormat format);
 
     // RTFReaderNotes.cpp
@@ -366,8 +414,14 @@ private:
     std::optional<ListLabel> listLabel;           // read, for the paragraph that follows
     std::optional<ParagraphNumbering> numbering; // the paragraph's, until \pard
     int32_t listNumber = 0;                      // \ls
+    int32_t listLevel = 0;                       // \ilvl
     bool labelDelivered = false;                 // the paragraph's label went before its content
-    QHash<int32_t, int> listCounts;              // the last number of each list
+    QHash<int32_t, ListCounts> listCounts;       // the numbers of each list (\ls) so far
+    ListCounts outlineCounts;                    // of the outline levels (\pnlvlN)
+    std::vector<ListDefinition> listDefinitions; // the list table's, in order
+    QHash<int32_t, size_t> listsById;            // \listid: index into listDefinitions
+    std::vector<ListOverride> listOverrides;
+    QHash<int32_t, size_t> overridesByNumber;    // \ls: index into listOverrides
 
     std::vector<Note> notes;
     std::optional<TextAroundNote> aroundNote;

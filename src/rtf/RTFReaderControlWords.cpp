@@ -102,6 +102,10 @@ void RTFReader::handleControlWord(const RTFLexer::Token& token)
     case Destination::Numbering:
     case Destination::NumberingBefore:
     case Destination::NumberingAfter:
+    case Destination::ListTable:
+    case Destination::LevelText:
+    case Destination::LevelNumbers:
+    case Destination::ListOverrideTable:
         handleListWord(word, token, n);
         return;
     case Destination::Skip:
@@ -231,6 +235,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
         inCell = false;
         numbering.reset();
         listNumber = 0;
+        listLevel = 0;
         paragraph.pageBreak = breakAtThisParagraph;
         paragraphDefinedSinceEnd = true;
         break;
@@ -266,6 +271,10 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
             numbering = ParagraphNumbering{};
         break;
     case RTFControlWord::Ls: listNumber = n; break;
+    case RTFControlWord::Ilvl: listLevel = n; break;
+    case RTFControlWord::ListTable: setDestination(Destination::ListTable); break;
+    case RTFControlWord::ListOverrideTable: setDestination(Destination::ListOverrideTable); break;
+    case RTFControlWord::Sect: restartCountsAtSection(); break;
     default: reportUnknown(lexer->View(token.Name), "RTFReader.ParseControlWord"); break;
     }
 }

@@ -1,11 +1,27 @@
 // List labels. A list paragraph's label (its number or bullet) is read as
 // text at the paragraph's start, since the letter editor has no lists.
-// Writers give it in two ways: written out before the paragraph
-// ({\listtext 1.\tab}, {\pntext ...}), or only as the paragraph's
-// numbering ({\*\pn \pndec{\pntxta .}} and its list \ls), with a blank
-// label written (as AbiWord does). A label written out is taken as it is;
-// a blank one is made from the numbering, counted per list.
+// Writers give it in three ways: written out before the paragraph
+// ({\listtext 1.\tab}, {\pntext ...}); as the paragraph's numbering
+// ({\*\pn \pndec{\pntxta .}}), with a blank label written (as AbiWord
+// does); or only as the paragraph's list and level (\ls2\ilvl1), whose
+// labels the list table describes. A label written out is taken as it is;
+// a blank or missing one is made from the numbering, else from the list.
+// Numbers are counted per list and level: a level restarts when one above
+// it advances ("1.", "1.1", "1.2", "2.", "2.1").
 #include "rtf/RTFReader.h"
+
+#include <algorithm>
+
+namespace {
+
+// A bullet in a symbol font is a character of the private use area, which
+// another font shows as a box: it reads as a bullet.
+bool SymbolFontCharacter(QChar c)
+{
+    return c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF;
+}
+
+} // namespace
 
 QString RTFReader::FormatNumber(int number, NumberFormat format)
 {
@@ -27,6 +43,7 @@ QString RTFReader::FormatNumber(int number, NumberFormat format)
         return out;
     };
     switch (format) {
+    case NumberFormat::LeadingZero: return QString::number(number).rightJustified(2, QLatin1Char('0'));
     case NumberFormat::LowerAlpha: return alpha(number);
     case NumberFormat::UpperAlpha: return alpha(number).toUpper();
     case NumberFormat::LowerRoman: return roman(number);
@@ -38,7 +55,8 @@ QString RTFReader::FormatNumber(int number, NumberFormat format)
 
 void RTFReader::handleListWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n)
 {
-    if (current.destination == Destination::ListLabel) {
+    switch (current.destination) {
+    case Destination::ListLabel:
         if (applyCharacterWord(word, token, n))
             return;
         if (word == RTFControlWord::Tab)
@@ -46,12 +64,103 @@ void RTFReader::handleListWord(RTFControlWord word, const RTFLexer::Token& token
         else if (word == RTFControlWord::Bullet)
             deliverText(QString(QChar(0x2022)));
         return; // the label's own paragraph words are the paragraph's, which follow
+    case Destination::ListTable:
+    case Destination::LevelText:
+    case Destination::LevelNumbers:
+        handleListTableWord(word, token, n);
+        return;
+    case Destination::ListOverrideTable:
+        handleListOverrideWord(word, n);
+        return;
+    default:
+        handleNumberingWord(word, n);
+        return;
     }
+}
+
+void RTFReader::handleListTableWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n)
+{
+    if (word == RTFControlWord::List) {
+        listDefinitions.emplace_back();
+        return;
+    }
+    if (listDefinitions.empty())
+        return;
+    ListDefinition& list = listDefinitions.back();
+    switch (word) {
+    case RTFControlWord::ListId: listsById.insert(n, listDefinitions.size() - 1); return;
+    case RTFControlWord::ListLevel: list.levels.emplace_back(); return;
+    case RTFControlWord::ListName: setDestination(Destination::Skip); return;
+    default: break;
+    }
+    if (list.levels.empty())
+        return;
+    ListLevelDefinition& level = list.levels.back();
+    switch (word) {
+    case RTFControlWord::LevelNfc:
+        switch (n) {
+        case 1: level.format = NumberFormat::UpperRoman; break;
+        case 2: level.format = NumberFormat::LowerRoman; break;
+        case 3: level.format = NumberFormat::UpperAlpha; break;
+        case 4: level.format = NumberFormat::LowerAlpha; break;
+        case 22: level.format = NumberFormat::LeadingZero; break;
+        case 23: level.bullet = true; break;
+        default: level.format = NumberFormat::Arabic; break;
+        }
+        break;
+    case RTFControlWord::LevelStartAt: level.start = std::max(n, 0); break;
+    case RTFControlWord::LevelFollow: level.follow = std::clamp(n, 0, 2); break;
+    case RTFControlWord::LevelLegal: level.legal = lexer->View(token.Value) != "0"; break;
+    case RTFControlWord::LevelNoRestart: level.noRestart = lexer->View(token.Value) != "0"; break;
+    case RTFControlWord::LevelText: setDestination(Destination::LevelText); break;
+    case RTFControlWord::LevelNumbers: setDestination(Destination::LevelNumbers); break;
+    default: break;
+    }
+}
+
+void RTFReader::handleListOverrideWord(RTFControlWord word, int32_t n)
+{
+    if (word == RTFControlWord::ListOverride) {
+        listOverrides.emplace_back();
+        return;
+    }
+    if (listOverrides.empty())
+        return;
+    ListOverride& override = listOverrides.back();
+    switch (word) {
+    case RTFControlWord::ListId: override.list = n; break;
+    case RTFControlWord::Ls: overridesByNumber.insert(n, listOverrides.size() - 1); break;
+    case RTFControlWord::LfoLevel:
+        override.starts.emplace_back();
+        override.startsRead = false;
+        break;
+    case RTFControlWord::ListOverrideStartAt: override.startsRead = true; break;
+    case RTFControlWord::LevelStartAt:
+        if (override.startsRead && !override.starts.empty())
+            override.starts.back() = std::max(n, 0);
+        break;
+    default: break;
+    }
+}
+
+void RTFReader::handleNumberingWord(RTFControlWord word, int32_t n)
+{
     if (!numbering)
         return;
     switch (word) {
-    case RTFControlWord::PnLvlBlt: numbering->bullet = true; break;
-    case RTFControlWord::PnLvlBody: numbering->bullet = false; break;
+    case RTFControlWord::PnLvl:
+        numbering->level = std::clamp(n, 1, ListLevels);
+        numbering->bullet = false;
+        break;
+    case RTFControlWord::PnLvlBlt:
+        numbering->bullet = true;
+        numbering->level = 0;
+        break;
+    case RTFControlWord::PnLvlBody:
+        numbering->bullet = false;
+        numbering->level = 0;
+        break;
+    case RTFControlWord::PnRestart: numbering->restartAtSection = true; break;
     case RTFControlWord::PnDec: numbering->format = NumberFormat::Arabic; break;
     case RTFControlWord::PnUcrm: numbering->format = NumberFormat::UpperRoman; break;
     case RTFControlWord::PnLcrm: numbering->format = NumberFormat::LowerRoman; break;
@@ -70,23 +179,100 @@ void RTFReader::handleListWord(RTFControlWord word, const RTFLexer::Token& token
     }
 }
 
+// The number a level gives next: its start the first time and after a
+// level above it advanced, else one more. The levels below restart, but
+// for those in levelsKeptAbove (a bit per level).
+int RTFReader::Advance(ListCounts& counts, int level, int start, uint32_t levelsKeptAbove)
+{
+    int& number = counts.numbers[size_t(level)];
+    number = number == 0 ? std::max(start, 1) : number + 1;
+    for (int below = level + 1; below < ListLevels; ++below)
+        if (!(levelsKeptAbove & (1u << below)))
+            counts.numbers[size_t(below)] = 0;
+    return number;
+}
+
+QString RTFReader::numberedLabel()
+{
+    if (!numbering)
+        return listTableLabel();
+    if (numbering->bullet)
+        return numbering->before + numbering->after + QLatin1Char('\t');
+    ListCounts& counts = numbering->level > 0 ? outlineCounts : listCounts[listNumber];
+    counts.restartAtSection = counts.restartAtSection || numbering->restartAtSection;
+    const int number = Advance(counts, std::max(numbering->level - 1, 0), numbering->start, 0);
+    return numbering->before + FormatNumber(number, numbering->format) + numbering->after + QLatin1Char('\t');
+}
+
+QString RTFReader::listTableLabel()
+{
+    const auto override = overridesByNumber.constFind(listNumber);
+    if (listNumber == 0 || override == overridesByNumber.cend())
+        return {};
+    const ListOverride& numbers = listOverrides[*override];
+    const auto list = listsById.constFind(numbers.list);
+    if (list == listsById.cend() || listDefinitions[*list].levels.empty())
+        return {};
+    const std::vector<ListLevelDefinition>& levels = listDefinitions[*list].levels;
+    const int levelCount = std::min(int(levels.size()), ListLevels);
+    const auto start = [&](int level) {
+        const bool overridden = size_t(level) < numbers.starts.size() && numbers.starts[size_t(level)];
+        return overridden ? *numbers.starts[size_t(level)] : levels[size_t(level)].start;
+    };
+    uint32_t kept = 0;
+    for (int level = 0; level < levelCount; ++level)
+        if (levels[size_t(level)].noRestart)
+            kept |= 1u << level;
+    const int level = std::clamp(int(listLevel), 0, levelCount - 1);
+    const ListLevelDefinition& definition = levels[size_t(level)];
+    ListCounts& counts = listCounts[listNumber];
+    if (!definition.bullet)
+        Advance(counts, level, start(level), kept);
+
+    // The text's first character is its length; the numbers stand where
+    // \levelnumbers says, each character there naming its level (a text
+    // without them marks its numbers by those characters alone).
+    const qsizetype length =
+        definition.text.isEmpty() ? 0 : std::min(qsizetype(definition.text[0].unicode()), definition.text.size() - 1);
+    QString label;
+    for (qsizetype i = 1; i <= length; ++i) {
+        const QChar c = definition.text[i];
+        const bool place = definition.numbers.isEmpty() ? c.unicode() < ListLevels
+                                                          : definition.numbers.contains(QChar(char16_t(i)));
+        if (place && c.unicode() < levelCount) {
+            const int of = c.unicode();
+            const int number = counts.numbers[size_t(of)] ? counts.numbers[size_t(of)] : start(of);
+            label += FormatNumber(number, definition.legal ? NumberFormat::Arabic : levels[size_t(of)].format);
+        } else if (definition.bullet && SymbolFontCharacter(c))
+            label += QChar(0x2022);
+        else if (c.unicode() >= 0x20)
+            label += c;
+    }
+    static const QString follows[] = {QStringLiteral("\t"), QStringLiteral(" "), QString()};
+    return label + follows[definition.follow];
+}
+
+// A section break starts the numbers of numbering that says so (\pnrestart) anew.
+void RTFReader::restartCountsAtSection()
+{
+    const auto restart = [](ListCounts& counts) {
+        if (counts.restartAtSection)
+            counts = ListCounts{};
+    };
+    restart(outlineCounts);
+    for (ListCounts& counts : listCounts)
+        restart(counts);
+}
+
 void RTFReader::deliverListLabel()
 {
     std::optional<ListLabel> label = std::move(listLabel);
     listLabel.reset();
+    const QString made = numberedLabel();
     const bool written = label && !label->text.trimmed().isEmpty();
-    QString text;
-    if (written || !numbering) {
-        if (!label)
-            return;
-        text = label->text;
-    } else if (numbering->bullet) {
-        text = numbering->before + numbering->after + QLatin1Char('\t');
-    } else {
-        int& count = listCounts[listNumber];
-        count = count == 0 ? std::max(numbering->start, 1) : count + 1;
-        text = numbering->before + FormatNumber(count, numbering->format) + numbering->after + QLatin1Char('\t');
-    }
+    const QString text = written || made.isEmpty() ? (label ? label->text : QString()) : made;
+    if (text.isEmpty())
+        return;
     RTFStyleAttributes style = label && label->style ? *label->style : current.style;
     std::swap(current.style, style);
     if (!keepForNote(NoteEvent::Kind::Text, text))

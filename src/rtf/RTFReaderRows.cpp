@@ -29,7 +29,7 @@ void RTFReader::endRow()
 void RTFReader::beginContent()
 {
     contentInParagraph = true;
-    if (!labelDelivered && (listLabel || numbering)) {
+    if (!labelDelivered && (listLabel || numbering || listNumber != 0)) {
         labelDelivered = true;
         deliverListLabel();
     }

@@ -552,3 +552,13 @@ TEST_F(FTRtfFormTest, ListLabelsReadAsText)
     EXPECT_EQ(paragraphTexts(), (QStringList{"Before", "1.\tfirst number", "2.\tsecond number",
                                              QStringLiteral("•\ta bullet"), "3)\twritten label", "After", ""}));
 }
+
+// A list whose paragraphs name only their list and level, as Word's do
+// without the labels written out: the list table's levels make them.
+TEST_F(FTRtfFormTest, ListTableLabelsReadAsText)
+{
+    doc->setRTF(Fixture("word-list.rtf"));
+    EXPECT_EQ(paragraphTexts(), (QStringList{"Dear Sir,", "1.\tThe cheque book", "1.1\tIts cover", "a)\tleather",
+                                             "b)\tcloth", "1.2\tIts pages", "2.\tThe deposit slips",
+                                             QStringLiteral("•\twith a bullet"), "Yours faithfully", ""}));
+}

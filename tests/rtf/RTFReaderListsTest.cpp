@@ -1,0 +1,135 @@
+// A list paragraph's label reads as text at its start: made from the list
+// table's levels when the paragraph names only its list and level, or from
+// its own numbering (\pn) when it has that.
+#include "rtf/RTFReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ParagraphReader : public RTFReader
+{
+public:
+    QStringList paragraphs{QString()};
+
+protected:
+    void Event_TextSegment(const QString& text) override { paragraphs.last() += text; }
+    void Event_NewParagraph() override { paragraphs << QString(); }
+};
+
+QStringList Paragraphs(const QByteArray& rtf)
+{
+    ParagraphReader reader;
+    reader.parse(rtf);
+    if (reader.paragraphs.last().isEmpty())
+        reader.paragraphs.removeLast();
+    return reader.paragraphs;
+}
+
+// A list of three levels ("1.", "1.1", "a)") as list 7; a list of other
+// formats as list 8: upper roman from 3 followed by a blank, then legal
+// numbering followed by nothing that goes on when the level above
+// advances, then two figures; bullets as list 9.
+const QByteArray ListTable =
+    "{\\*\\listtable"
+    "{\\list\\listtemplateid1"
+    "{\\listlevel\\levelnfc0\\levelnfcn0\\levelfollow0\\levelstartat1{\\leveltext\\leveltemplateid11\\'02\\'00.;}"
+    "{\\levelnumbers\\'01;}\\fi-360\\li720}"
+    "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'03\\'00.\\'01;}{\\levelnumbers\\'01\\'03;}}"
+    "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02\\'02);}{\\levelnumbers\\'01;}}"
+    "{\\listname Outline;}\\listid7}"
+    "{\\list\\listsimple"
+    "{\\listlevel\\levelnfc1\\levelstartat3\\levelfollow1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+    "{\\listlevel\\levelnfc4\\levellegal\\levelnorestart\\levelfollow2{\\leveltext\\'03\\'00.\\'01;}{\\levelnumbers\\'01\\'03;}}"
+    "{\\listlevel\\levelnfc22{\\leveltext\\'02(\\'02;}{\\levelnumbers\\'02;}}"
+    "\\listid8}"
+    "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f3}{\\listlevel\\levelnfc23{\\leveltext\\'01o;}}"
+    "{\\listlevel\\levelnfc255{\\leveltext\\'00;}}\\listid9}"
+    "}"
+    "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}"
+    "{\\listoverride\\listid8\\listoverridecount0\\ls2}{\\listoverride\\listid9\\listoverridecount0\\ls3}"
+    "{\\listoverride\\listid7\\listoverridecount1{\\lfolevel\\listoverridestartat\\levelstartat5}\\ls4}}";
+
+QByteArray WithListTable(const QByteArray& text) { return "{\\rtf1\\ansi" + ListTable + text + "}"; }
+
+struct ListCase
+{
+    const char* name;
+    QByteArray rtf;
+    QStringList paragraphs;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+class ListLabels : public testing::TestWithParam<ListCase>
+{
+};
+
+TEST_P(ListLabels, ReadAsTextAtTheParagraphsStart)
+{
+    EXPECT_EQ(Paragraphs(GetParam().rtf), GetParam().paragraphs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListTable, ListLabels,
+    testing::Values(
+        ListCase{"levels count apart, a deeper one restarting when one above it advances",
+                 WithListTable("\\pard\\ls1 one\\par\\pard\\ls1\\ilvl1 one.one\\par\\pard\\ls1\\ilvl2 a\\par"
+                               "\\pard\\ls1\\ilvl2 b\\par\\pard\\ls1\\ilvl1 one.two\\par\\pard\\ls1 two\\par"
+                               "\\pard\\ls1\\ilvl1\\ilvl2 deeper\\par\\pard\\ls1\\ilvl1 two.one\\par\\pard plain\\par"),
+                 {"1.\tone", "1.1\tone.one", "a)\ta", "b)\tb", "1.2\tone.two", "2.\ttwo", "a)\tdeeper",
+                  "2.1\ttwo.one", "plain"}},
+        ListCase{"formats, starts and what follows the label",
+                 WithListTable("\\pard\\ls2 x\\par\\pard\\ls2\\ilvl1 y\\par\\pard\\ls2\\ilvl1 z\\par"
+                               "\\pard\\ls2 w\\par\\pard\\ls2\\ilvl2 v\\par\\pard\\ls2\\ilvl1 u\\par"),
+                 {"III. x", "3.1y", "3.2z", "IV. w", "(01\tv", "4.3u"}},
+        ListCase{"bullets, a symbol font's as a bullet, and a level without a label",
+                 WithListTable("\\pard\\ls3 dot\\par\\pard\\ls3\\ilvl1 circle\\par\\pard\\ls3\\ilvl2 none\\par"),
+                 {QStringLiteral("•\tdot"), "o\tcircle", "\tnone"}},
+        ListCase{"each list counts on its own, and an override starts anew",
+                 WithListTable("\\pard\\ls1 a\\par\\pard\\ls4 b\\par\\pard\\ls1 c\\par\\pard\\ls4 d\\par"
+                               "\\pard\\ls4\\ilvl1 e\\par"),
+                 {"1.\ta", "5.\tb", "2.\tc", "6.\td", "6.1\te"}},
+        ListCase{"a label written out is taken as it is, and counts",
+                 WithListTable("{\\listtext\\pard\\plain 7.\\tab}\\pard\\ls1 a\\par\\pard\\ls1 b\\par"),
+                 {"7.\ta", "2.\tb"}},
+        ListCase{"a list table that is not an ignorable destination",
+                 "{\\rtf1{\\listtable{\\list{\\listlevel\\levelnfc2{\\leveltext\\'02\\'00);}}\\listid3}}"
+                 "{\\listoverridetable{\\listoverride\\listid3\\ls6}}\\pard\\ls6 a\\par\\pard\\ls6 b\\par}",
+                 {"i)\ta", "ii)\tb"}},
+        ListCase{"lists, levels and places the table lacks",
+                 WithListTable("\\pard\\ls5 no override\\par\\pard\\ls1\\ilvl40 last level\\par"
+                               "\\pard\\ls1\\ilvl-3 first level\\par"),
+                 {"no override", "a)\tlast level", "1.\tfirst level"}},
+        ListCase{"a broken level text gives what it holds",
+                 "{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'09\\'00\\'05-;}{\\levelnumbers\\'01\\'02\\'09;}}"
+                 "{\\listlevel}\\listid1}{\\list\\listid2}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}"
+                 "{\\listoverride\\listid2\\ls2}{\\listoverride\\ls3}}"
+                 "\\pard\\ls1 a\\par\\pard\\ls1\\ilvl1 b\\par\\pard\\ls2 c\\par\\pard\\ls3 d\\par}",
+                 {"1-;\ta", "\tb", "c", "d"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ParagraphNumbering, ListLabels,
+    testing::Values(
+        ListCase{"outline levels, a deeper one restarting when one above it advances",
+                 "{\\rtf1\\pard{\\*\\pn\\pnlvl1\\pnucrm{\\pntxta .}}A\\par\\pard{\\*\\pn\\pnlvl2\\pnucltr{\\pntxta .}}B\\par"
+                 "\\pard{\\*\\pn\\pnlvl2\\pnucltr{\\pntxta .}}C\\par\\pard{\\*\\pn\\pnlvl1\\pnucrm{\\pntxta .}}D\\par"
+                 "\\pard{\\*\\pn\\pnlvl2\\pnucltr{\\pntxtb (}{\\pntxta )}}E\\par}",
+                 {"I.\tA", "A.\tB", "B.\tC", "II.\tD", "(A)\tE"}},
+        ListCase{"a bullet and a simple list beside the outline levels, each counted apart",
+                 "{\\rtf1\\pard{\\*\\pn\\pnlvl1\\pnucrm{\\pntxta .}}A\\par\\pard{\\*\\pn\\pnlvl3\\pnlvlblt{\\pntxtb\\bullet}}x\\par"
+                 "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart4{\\pntxta .}}y\\par\\pard{\\*\\pn\\pnlvl1\\pnucrm{\\pntxta .}}B\\par"
+                 "\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}z\\par}",
+                 {"I.\tA", QStringLiteral("•\tx"), "4.\ty", "II.\tB", "5.\tz"}},
+        ListCase{"numbering that restarts at each section, and numbering that goes on",
+                 "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnrestart{\\pntxta .}}a\\par"
+                 "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnrestart{\\pntxta .}}b\\par\\sect"
+                 "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnrestart{\\pntxta .}}c\\par"
+                 "\\pard\\ls2{\\*\\pn\\pnlvlbody\\pnlcrm{\\pntxta .}}d\\par\\sect"
+                 "\\pard\\ls2{\\*\\pn\\pnlvlbody\\pnlcrm{\\pntxta .}}e\\par}",
+                 {"1.\ta", "2.\tb", "1.\tc", "i.\td", "ii.\te"}},
+        ListCase{"the paragraph's numbering before its list's",
+                 WithListTable("\\pard\\ls1{\\*\\pn\\pnlvlbody\\pnucltr{\\pntxta :}}a\\par\\pard\\ls1 b\\par"),
+                 {"A:\ta", "2.\tb"}}));
+
+} // namespace
