@@ -143,9 +143,14 @@ void CheckFace::AddPictureBox()
     const int last = int(picBoxes.size()) - 1;
     box->SetIndex(last);
     ModuleGlobals::Prefs->Value(Face().typeName() + QStringLiteral(".PicBoxes.ubound"), QString::number(last));
-    box->SetLeft(int((Face().Width() - box->Width()) / 2.0));
-    box->SetTop(int((ColorBackground->Height() - box->Height()) / 2.0));
+    CentreAddedBox(*box);
     box->CloseButton = true;
+}
+
+void CheckFace::CentreAddedBox(PicBox& box)
+{
+    box.SetLeft(int((Face().Width() - box.Width()) / 2.0));
+    box.SetTop(int((ColorBackground->Height() - box.Height()) / 2.0));
 }
 
 CheckFace::HoldWriteThrough::HoldWriteThrough()

@@ -128,6 +128,7 @@ public:
     // the preferences ("<face>.PicBoxes.ubound"), so that a layout can
     // make them again.
     void AddPictureBox() override;
+    void CentreAddedBox(PicBox& box) override;
 
     // Sets one cell of the register row the face shows; nothing on a new
     // check, on a print copy, or while the workflow fills the face.

@@ -18,6 +18,9 @@ public:
 
     // Adds a member to the face's PicBxSignature array: Index the new upper
     // bound of picBoxes, that bound stored under the face's count key,
-    // centred on the check, with its close box.
+    // centred on the check (CentreAddedBox), with its close box.
     virtual void AddPictureBox() = 0;
+    // Puts an added signature box where a box just added stands: centred
+    // across the face and over the height of its check card.
+    virtual void CentreAddedBox(PicBox& box) = 0;
 };

@@ -5,6 +5,8 @@
 #include "app/ModuleGlobals.h"
 #include "app/ResourcesFolder.h"
 #include "checkface/FaceTables.h"
+#include "checkface/LayoutFace.h"
+#include "checkface/PicBox.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/ui/Window.h"
 #include "layout/LayoutAttributes.h"
@@ -53,6 +55,12 @@ bool IsSized(ElementKind kind)
     return kind == ElementKind::SignatureBox || kind == ElementKind::DollarBox;
 }
 
+// The faces' type names and their tables.
+const std::pair<QString, std::vector<ElementSpec> (*)()> Tables[] = {
+    {QStringLiteral("WindowLayoutEditor"), &FaceTables::Standard},
+    {QStringLiteral("CCPersCheck"), &FaceTables::Personal},
+};
+
 void AddTable(const QString& faceTypeName, const std::vector<ElementSpec>& table, Dictionary& entries)
 {
     const QString tab = ModuleGlobals::Tab();
@@ -76,9 +84,53 @@ void AddTable(const QString& faceTypeName, const std::vector<ElementSpec>& table
 Dictionary FromTables()
 {
     Dictionary entries;
-    AddTable(QStringLiteral("WindowLayoutEditor"), FaceTables::Standard(), entries);
-    AddTable(QStringLiteral("CCPersCheck"), FaceTables::Personal(), entries);
+    for (const auto& [faceTypeName, table] : Tables)
+        AddTable(faceTypeName, table(), entries);
     return entries;
+}
+
+bool PutBack(Window& face, int i, LayoutKinds::Kind kind)
+{
+    const Dictionary defaults = FromTables();
+    const QString prefix = LayoutKinds::KeyPrefix(face);
+    bool known = false;
+    // Through the entries the layout applies, as the reset's entries are.
+    for (const LayoutAttributes::Attribute& attribute : LayoutAttributes::Of(face, i, kind)) {
+        const QString key = prefix + attribute.key;
+        if (LayoutAttributes::IsPlacement(attribute.key) && defaults.HasKey(key)) {
+            attribute.apply(defaults.Value(key));
+            known = true;
+        }
+    }
+    if (known || (kind != LayoutKinds::Kind::StandardSignatureBox && kind != LayoutKinds::Kind::PersonalSignatureBox))
+        return known;
+    auto* box = dynamic_cast<PicBox*>(face.Control(i));
+    auto* withBoxes = dynamic_cast<LayoutFace*>(&face);
+    const QString first = prefix + box->Name() + QStringLiteral("-0") + ModuleGlobals::Tab();
+    if (!withBoxes || !defaults.HasKey(first + QStringLiteral("width")))
+        return false;
+    box->SetWidth(LayoutAttributes::ReadPosition(defaults.Value(first + QStringLiteral("width"))));
+    box->SetHeight(LayoutAttributes::ReadPosition(defaults.Value(first + QStringLiteral("height"))));
+    withBoxes->CentreAddedBox(*box);
+    return true;
+}
+
+bool PutBackTextSize(Window& face, int i, LayoutKinds::Kind kind)
+{
+    const QString name = face.Control(i)->Name();
+    for (const auto& [faceTypeName, table] : Tables) {
+        if (faceTypeName != face.typeName())
+            continue;
+        for (const ElementSpec& e : table()) {
+            if (e.name != name || e.kind != ElementKind::MovableLabel)
+                continue;
+            for (const LayoutAttributes::Attribute& attribute : LayoutAttributes::Of(face, i, kind))
+                if (attribute.key.endsWith(QLatin1String(".TextSize")))
+                    attribute.apply(LayoutAttributes::TextSizeText(float(e.size)));
+            return true;
+        }
+    }
+    return false;
 }
 
 Dictionary Capture(Window& standardFace, Window& personalFace)

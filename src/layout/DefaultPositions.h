@@ -6,6 +6,7 @@
 // pictures are not part of it.
 #include "framework/core/Dictionary.h"
 #include "framework/io/FolderItem.h"
+#include "layout/LayoutKinds.h"
 
 class Window;
 
@@ -32,5 +33,15 @@ Dictionary FromTables();
 // The defaults file's entries for freshly built faces: the positions and
 // sizes their capture gives.
 Dictionary Capture(Window& standardFace, Window& personalFace);
+
+// Puts the element at control index i of the face where the defaults put
+// it: its place, and a picture box's size, as the reset gives them; an
+// added signature box, which the defaults do not place, at the first box's
+// size where a box just added stands. False for an element the defaults
+// know nothing of.
+bool PutBack(Window& face, int i, LayoutKinds::Kind kind);
+// Gives a caption at control index i the text size its face's table gives
+// it. False for an element the table does not size.
+bool PutBackTextSize(Window& face, int i, LayoutKinds::Kind kind);
 
 } // namespace DefaultPositions

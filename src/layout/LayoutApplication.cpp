@@ -12,6 +12,7 @@
 #include "framework/gfx/Picture.h"
 #include "framework/ui/ControlClose.h"
 #include "framework/ui/Window.h"
+#include "layout/DefaultPositions.h"
 #include "layout/LayoutAttributes.h"
 #include "layout/LayoutKinds.h"
 #include "layout/LayoutPlacement.h"
@@ -75,9 +76,14 @@ void ApplyBackPicture(const Window& face, BackBox& box)
     box.Invalidate(true);
 }
 
-// Applies the element's stored entries and keeps it on the check. Returns
-// whether an entry held a value out of range; such entries take the value
-// the element now has, so that the next start applies it silently.
+// Applies the element's stored entries and keeps it on the check. An
+// element whose place or size was out of range (or put it off the check)
+// goes back to its default place and size, a caption whose text size was
+// out of range to its default size: brought to the nearest edge or the
+// nearest size allowed, elements landed above or below the card, stacked,
+// as strips across the face or cut to a few letters. Returns whether it
+// was out of range; its entries then take the values the element took, so
+// that the next start applies them silently.
 bool ApplyElement(Window& face, int i, Control& control, Kind kind)
 {
     if (kind == Kind::BackBox) {
@@ -92,15 +98,24 @@ bool ApplyElement(Window& face, int i, Control& control, Kind kind)
             attribute.apply(Prefs->Value(key));
     }
     LayoutPlacement::KeepOnFace(face, i, kind);
-    bool outOfRange = false;
+    bool misplaced = false;
+    bool missized = false;
     for (const LayoutAttributes::Attribute& attribute : attributes) {
         const QString key = prefix + attribute.key;
-        if (!LayoutAttributes::IsMeasure(attribute.key) || !Prefs->HasKey(key))
-            continue;
-        const QString applied = attribute.capture();
-        if (!LayoutAttributes::AppliedAsStored(Prefs->Value(key), applied)) {
-            outOfRange = true;
-            Prefs->Value(key, applied);
+        if (LayoutAttributes::IsMeasure(attribute.key) && Prefs->HasKey(key)
+            && !LayoutAttributes::AppliedAsStored(Prefs->Value(key), attribute.capture()))
+            (LayoutAttributes::IsPlacement(attribute.key) ? misplaced : missized) = true;
+    }
+    if (misplaced && DefaultPositions::PutBack(face, i, kind))
+        LayoutPlacement::KeepOnFace(face, i, kind);
+    if (missized)
+        DefaultPositions::PutBackTextSize(face, i, kind);
+    const bool outOfRange = misplaced || missized;
+    if (outOfRange) {
+        for (const LayoutAttributes::Attribute& attribute : attributes) {
+            const QString key = prefix + attribute.key;
+            if (LayoutAttributes::IsMeasure(attribute.key) && Prefs->HasKey(key))
+                Prefs->Value(key, attribute.capture());
         }
     }
     if (kind == Kind::StandardSignatureBox || kind == Kind::PersonalSignatureBox) {

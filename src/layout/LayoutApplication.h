@@ -11,10 +11,11 @@ namespace ModuleGlobals {
 // extra signature boxes are removed and the stored count of them added
 // again (indexes 1 to n). An entry that is absent leaves its attribute as
 // it is. A picture path that names no readable picture file gives no
-// picture. An element that the stored values put off the check is brought
-// back on it (LayoutPlacement), and an entry that was out of range (or no
-// number) takes the value the element took; when any was, the user is
-// told once, after the file is written. Ends by writing Prefs to
+// picture. An element whose stored place or size was out of range (or no
+// number, or put it off the check) goes back to its default place and size
+// (DefaultPositions::PutBack), a caption whose text size was out of range
+// to its default size, and their entries take the values the element took;
+// when any was, the user is told once, after the file is written. Ends by writing Prefs to
 // "Vire.csv"; a failure to write it is reported ("Error accessing file.")
 // and the caller goes on. Any other
 // exception ends the application where it is and reaches the caller,

@@ -142,7 +142,7 @@ const MessageCase AllMessages[] = {
         {&Messages::Defaults, "Defaults", "Defaults"},
         {&Messages::PrintCuttingLine, "PrintCuttingLine", "Print Cutting Line"},
         {&Messages::ResetOriginalElementsPosition, "ResetOriginalElementsPosition", "Reset original elements position"},
-        {&Messages::LayoutOutOfRange, "LayoutOutOfRange", "The layout held positions or sizes out of range. The elements concerned were brought back onto the check."},
+        {&Messages::LayoutOutOfRange, "LayoutOutOfRange", "The layout held positions or sizes out of range. The elements concerned were put back in their original places, at their original sizes."},
         {&Messages::DateMMDDYYY, "DateMMDDYYY", "Date MMDDYYYY"},
         {&Messages::DateDDMMYYY, "DateDDMMYYY", "Date DDMMYYYY"},
         {&Messages::DateYYYYMMDD, "DateYYYYMMDD", "Date YYYYMMDD"},

@@ -5,6 +5,7 @@
 #include "app/Preferences.h"
 #include "framework/gfx/Picture.h"
 #include "framework/io/TextFile.h"
+#include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
 #include "layout/ControlAtIndex.h"
@@ -209,18 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"MLExactly\tMLExactly.Italic", "no", "False"},
                       // Keys in other capitals are the same entries.
                       ReadCase{"tfdate\tLEFT", "15", "15"}, ReadCase{"TfDate\tleft", "15.9", "15"},
-                      ReadCase{"TfDate\tleft", "-15.9", "0"}, ReadCase{"TfDate\tleft", "abc", "0"},
-                      ReadCase{"TfDate\tleft", "99999999999", "718"},
-                      ReadCase{"TfDate\ttop", "-1e12", "0"},
-                      ReadCase{"PicBoxDollar\twidth", "0", "24"}, ReadCase{"PicBoxDollar\twidth", "-20", "24"},
-                      ReadCase{"PicBoxDollar\twidth", "1e9", "918"},
-                      ReadCase{"PicBoxDollar\theight", "1e9", "378"},
+                      // Out of range or no number: the designed place and size.
+                      ReadCase{"TfDate\tleft", "-15.9", "457"}, ReadCase{"TfDate\tleft", "abc", "457"},
+                      ReadCase{"TfDate\tleft", "99999999999", "457"},
+                      ReadCase{"TfDate\ttop", "-1e12", "24"},
+                      ReadCase{"PicBoxDollar\twidth", "0", "244"}, ReadCase{"PicBoxDollar\twidth", "-20", "244"},
+                      ReadCase{"PicBoxDollar\twidth", "1e9", "244"},
+                      ReadCase{"PicBoxDollar\theight", "1e9", "58"},
                       ReadCase{"PicBxSignature-0\theight", "70", "70"},
                       ReadCase{"MLExactly\tMLExactly.TextSize", "10.5", "10.5"},
                       ReadCase{"MLExactly\tMLExactly.TextSize", "0", "0"},
-                      ReadCase{"MLExactly\tMLExactly.TextSize", "abc", "0"},
-                      ReadCase{"MLExactly\tMLExactly.TextSize", "0.2", "10"},
-                      ReadCase{"MLExactly\tMLExactly.TextSize", "5000", "42"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "abc", "18"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "0.2", "18"},
+                      ReadCase{"MLExactly\tMLExactly.TextSize", "5000", "18"},
                       ReadCase{"MLExactly\tMLExactly.TextFont", "Liberation Sans", "Liberation Sans"},
                       ReadCase{"TextBox2\tinvisible", "True", "True"}, ReadCase{"MICRLineBox1\tleft", "12", "12"}));
 
@@ -376,10 +378,15 @@ QRect Shown(const Window& face, int i)
 
 // A layout file written by hand or by a broken program: positions far off
 // the check, no number at all, text sizes no picker offers, a box larger
-// than the check and of negative height.
+// than the check and of negative height. Each element concerned goes back
+// to its default place and size (those the reset puts back), each caption
+// concerned to its default size: brought to the nearest edge, elements
+// stacked along the edges, a box became a strip across the face and
+// captions at the largest size showed a few letters.
 TEST_F(LayoutApplicationTest, AHostileLayoutKeepsEveryElementOnTheCheckAndSaysSoOnce)
 {
     StandardFace* face = MakeStandard();
+    face->AddPictureBox();
     const QList<QPair<QString, QString>> hostile = {
         {Std("TfPayee", "left"), "2147483647"},       {Std("TfPayee", "top"), "NaN"},
         {Std("TfDate", "top"), "-5000"},              {Std("LblOrder", "left"), "-5000"},
@@ -390,6 +397,7 @@ TEST_F(LayoutApplicationTest, AHostileLayoutKeepsEveryElementOnTheCheckAndSaysSo
         {Std("TfBxBankNo", "top"), "-5000"},          {Std("MovLineSignature", "top"), "1e9"},
         {Std("PicBxSignature-0", "width"), "100000"}, {Std("PicBxSignature-0", "height"), "-100"},
         {Std("PicBoxDollar", "left"), "5000"},        {Std("TfPlain", "top"), "99999"},
+        {CountKey(), "1"},                            {Std("PicBxSignature-1", "left"), "-70000"},
     };
     for (const auto& [key, value] : hostile)
         Prefs().Value(key, value);
@@ -404,10 +412,30 @@ TEST_F(LayoutApplicationTest, AHostileLayoutKeepsEveryElementOnTheCheckAndSaysSo
                                                << "," << shown.y() << " " << shown.width() << "x" << shown.height();
         }
     }
-    EXPECT_EQ(face->MLExactly->TextSize(), 42) << "28 points, the picker's largest";
-    EXPECT_EQ(face->LblOrder->TextSize(), 10) << "the faces' smallest caption";
-    EXPECT_EQ(face->Signature->Width(), 918);
-    EXPECT_EQ(face->Signature->Height(), PicBox::MinimumSize);
+    const Dictionary defaults = DefaultPositions::FromTables();
+    const auto place = [&](const char* element) {
+        const auto at = [&](const char* entry) { return defaults.Value(Std(element, entry)).toInt(); };
+        return QPoint(at("left"), at("top"));
+    };
+    EXPECT_EQ(QPoint(face->TfPayee->Left(), face->TfPayee->Top()), place("TfPayee"));
+    EXPECT_EQ(QPoint(face->TfDate->Left(), face->TfDate->Top()), place("TfDate"));
+    EXPECT_EQ(QPoint(face->LblOrder->Left(), face->LblOrder->Top()), place("LblOrder"));
+    EXPECT_EQ(QPoint(face->MovLineSignature->Left(), face->MovLineSignature->Top()), place("MovLineSignature"));
+    EXPECT_EQ(QPoint(face->MICRLineBox1->Left(), face->MICRLineBox1->Top()), place("MICRLineBox1"));
+    EXPECT_EQ(QPoint(face->TextBox1->Left(), face->TextBox1->Top()), place("TextBox1"));
+    EXPECT_EQ(QPoint(face->TextBox2->Left(), face->TextBox2->Top()), place("TextBox2"));
+    EXPECT_EQ(QPoint(face->TfBxBankNo->Left(), face->TfBxBankNo->Top()), place("TfBxBankNo"));
+    EXPECT_EQ(QPoint(face->PicBoxDollar->Left(), face->PicBoxDollar->Top()), place("PicBoxDollar"));
+    EXPECT_EQ(QRect(face->Signature->Left(), face->Signature->Top(), face->Signature->Width(), face->Signature->Height()),
+              QRect(595, 208, 260, 84)) << "the designed signature box";
+    // An added box has no default place: it stands where a box just added
+    // does, at the designed size of the first.
+    PicBox* added = face->Box(1);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(QSize(added->Width(), added->Height()), QSize(260, 84));
+    EXPECT_EQ(QPoint(added->Left(), added->Top()), QPoint((918 - 260) / 2, (360 - 84) / 2));
+    EXPECT_EQ(face->MLExactly->TextSize(), 18) << "its designed size";
+    EXPECT_EQ(face->LblOrder->TextSize(), 12);
 
     // The preferences now hold what the elements took: the next start says
     // nothing and moves nothing.

@@ -72,9 +72,13 @@ public:
         picBoxes.push_back(box);
         box->SetIndex(int(picBoxes.size()) - 1);
         ModuleGlobals::Prefs->Value(type + QStringLiteral(".PicBoxes.ubound"), QString::number(picBoxes.size() - 1));
-        box->SetLeft((Base::Width() - box->Width()) / 2);
-        box->SetTop((ColorBackground->Height() - box->Height()) / 2);
+        CentreAddedBox(*box);
         box->CloseButton = true;
+    }
+    void CentreAddedBox(PicBox& box) override
+    {
+        box.SetLeft((Base::Width() - box.Width()) / 2);
+        box.SetTop((ColorBackground->Height() - box.Height()) / 2);
     }
 
     // The signature box of the given index, or nullptr.
