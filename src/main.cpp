@@ -9,8 +9,10 @@
 // A start while the program already runs for the same data folder brings
 // the running program to the front and ends here, before any file is read
 // or written: two instances would each save the register they read at
-// their start over the other's.
+// their start over the other's. So does a start that cannot tell, after
+// saying why in a window.
 #include "shell/App.h"
+#include "shell/StartLock.h"
 #include "app/DataFolder.h"
 #include "app/FileTypes.h"
 #include "app/ModuleGlobals.h"
@@ -19,8 +21,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
@@ -28,16 +28,13 @@ int main(int argc, char** argv)
 
     ModuleGlobals::EnsureDataFolder();
     SingleInstance instance(ModuleGlobals::DataFolder());
-    switch (instance.Acquire()) {
-    case SingleInstance::Start::Running:
-        if (!instance.ActivateRunning())
-            std::fputs("Quillmark is already running for this data folder.\n", stderr);
+    switch (StartLock::Take(instance)) {
+    case StartLock::Outcome::GoOn:
+        break;
+    case StartLock::Outcome::AlreadyRunning:
         return 0;
-    case SingleInstance::Start::Unguarded:
-        std::fputs("Quillmark: the data folder cannot be locked; another start would not be noticed.\n", stderr);
-        break;
-    case SingleInstance::Start::First:
-        break;
+    case StartLock::Outcome::Blocked:
+        return 1;
     }
 
     Fonts::RegisterApplicationFonts();

@@ -13,7 +13,6 @@ std::function<void(const QString&)>& Presenter()
     return presenter;
 }
 
-bool unattended = false;
 Collected* collecting = nullptr;
 
 } // namespace
@@ -32,7 +31,7 @@ void Show(const QString& message)
 {
     if (collecting)
         collecting->messages << message;
-    else if (unattended)
+    else if (DialogService::Unattended())
         qWarning("Quillmark: %s", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     else if (Presenter())
         Presenter()(message);
@@ -54,16 +53,6 @@ bool SaveOrShowError(const std::function<void()>& save)
         ShowFileError(ErrorAccessingFile, error);
         return false;
     }
-}
-
-void SetUnattended(bool value)
-{
-    unattended = value;
-}
-
-bool Unattended()
-{
-    return unattended;
 }
 
 void SetPresenter(std::function<void(const QString&)> presenter)

@@ -14,6 +14,9 @@ namespace Alerts {
 // The message shown for every file that cannot be read or written.
 inline const QString ErrorAccessingFile = QStringLiteral("Error accessing file.");
 
+// While no one is there to answer (DialogService::Unattended: the program
+// ends because of a signal or the end of the desktop session), the message
+// goes to the standard error output instead.
 void Show(const QString& message);
 
 // A file that could not be read or written: the message, then on a line of
@@ -24,12 +27,6 @@ void ShowFileError(const QString& message, const IOException& error);
 // Runs a save; an IOException it throws is shown as ErrorAccessingFile
 // with the file's name. Returns whether the save succeeded.
 bool SaveOrShowError(const std::function<void()>& save);
-
-// While no one is there to answer (the program ends because of a signal or
-// the end of the desktop session), messages go to the standard error
-// output instead of a message box that would wait for an answer.
-void SetUnattended(bool value);
-bool Unattended();
 
 // While one lives, messages are kept instead of shown: a save that runs by
 // itself and retries says its failure once, through its owner.

@@ -13,6 +13,7 @@
 #include "checkface/MovingTextField.h"
 #include "checkface/PicBox.h"
 #include "framework/app/Application.h"
+#include "framework/app/Dialogs.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/app/Screen.h"
 #include "framework/core/TextFunctions.h"
@@ -235,10 +236,10 @@ void WindowLayoutEditor::AskReportConsent()
         "be sent, without any personal details, to our servers. Please let us know your choice.");
     ask.Explanation = QStringLiteral("You can change this setting later in Preferences");
     // The question ends only with an answer, unless the program ends
-    // meanwhile (a quit, the end of the session).
+    // meanwhile (a quit, a signal, the end of the session).
     const MessageDialogButton* answer = nullptr;
     while (answer != &ask.ActionButton && answer != &ask.AlternateActionButton) {
-        if (MainWindowServices::QuitForGood() || IsClosed())
+        if (MainWindowServices::QuitForGood() || IsClosed() || DialogService::Unattended())
             return;
         answer = ask.ShowModal();
     }

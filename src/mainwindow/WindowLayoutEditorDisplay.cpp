@@ -12,6 +12,7 @@
 #include "checkface/CCPersCheck.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
+#include "framework/app/Dialogs.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
@@ -129,7 +130,7 @@ bool WindowLayoutEditor::TypedCheckSettled()
     if (CCPersonalCheck)
         CCPersonalCheck->ClearFocus();
     // No one is there to answer a quit by a signal or the session's end.
-    if (Alerts::Unattended() || !HoldsTypedCheck())
+    if (DialogService::Unattended() || !HoldsTypedCheck())
         return true;
     const DropQuestion::Answer answer =
         DropQuestion::Ask(Messages::CheckNotInTheRegister(), Messages::CheckNotInTheRegisterExplanation(),

@@ -169,6 +169,9 @@ void Recover()
         return;
     const FileGroup::Recovered recovered = FileGroup::Recover(folder, JournalName);
     QStringList said;
+    // Once: the journal is gone now.
+    if (recovered.recovery == FileGroup::Recovery::Completed)
+        said << Messages::ChecksCompletedAtStart();
     const bool journalUnread = recovered.recovery == FileGroup::Recovery::Unreadable;
     for (const auto& [file, keptAs] : recovered.keptAside)
         said << (journalUnread ? Messages::JournalKeptAside() : Messages::ChangedFileKeptAside())

@@ -43,8 +43,9 @@ void Write(int parts, bool wait);
 // before it said the same failure already. True when the save succeeded.
 bool SaveAtQuitOrSay(const std::function<void()>& save);
 
-// Completes, at the start, a group whose writing a kill cut off. A
-// completion that fails is said, and the journal stays for the next start.
+// Completes, at the start, a group whose writing a kill cut off, and tells
+// the user so. A completion that fails is said, and the journal stays for
+// the next start.
 void Recover();
 
 // Asked after each step of the writing of a group; false cuts the writing

@@ -40,7 +40,7 @@ App::App() = default;
 App::~App()
 {
     WriteThrough::End();
-    Alerts::SetUnattended(false);
+    DialogService::SetUnattended(false);
     Keyboard::SetOptionAlternative(0);
 }
 
@@ -215,9 +215,10 @@ bool App::_FileQuit_Action()
 
 void App::QuitUnattended()
 {
-    Alerts::SetUnattended(true);
+    // Whatever dialog is open ends unanswered, and none waits from now on.
+    DialogService::SetUnattended(true);
     if (!ModuleGlobals::QuitTimer) {
-        // The start has not finished (a message of it may be waiting for an
+        // The start has not finished (a message of it was waiting for an
         // answer): the quit follows as soon as it has.
         quitAsked = true;
         return;

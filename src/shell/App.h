@@ -74,8 +74,9 @@ public:
     bool doPageSetup(bool showDialog);
 
     // Quits as File > Quit does (both passes of the quit timer, every save),
-    // with no one there to answer: for SIGTERM, SIGHUP and SIGINT. Messages
-    // go to the standard error output instead of waiting for an answer.
+    // with no one there to answer: for SIGTERM, SIGHUP and SIGINT. Whatever
+    // dialog is open ends unanswered, and none waits for an answer from
+    // then on; messages go to the standard error output.
     void QuitUnattended();
     // The session manager's request to save before the session ends: the
     // same quit, and it returns only once everything is saved.

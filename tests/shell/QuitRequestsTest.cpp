@@ -6,7 +6,11 @@
 #include "framework/io/TextFile.h"
 #include "register/RegisterModule.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <csignal>
+#include <functional>
 
 #include <unistd.h>
 #include "support/QueueLines.h"
@@ -59,6 +63,21 @@ protected:
         KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), saved);
         EXPECT_EQ(saved.Value("Marker"), "saved");
         EXPECT_TRUE(saved.HasKey("MainWindowLeft")) << "the main window closed the normal way";
+    }
+
+    // The system's own dialogs from here on, and SIGTERM once one of them,
+    // or a modal window of the program's, waits for an answer.
+    void SignalOnceADialogWaits()
+    {
+        DialogService::Install(nullptr);
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+            if (!QApplication::activeModalWidget())
+                return;
+            ::kill(::getpid(), SIGTERM);
+            poll->deleteLater();
+        });
+        poll->start(20);
     }
 
     QtMessageHandler previousHandler = nullptr;
@@ -114,3 +133,39 @@ TEST_F(QuitRequestsTest, ASignalDuringTheStartQuitsOnceTheStartIsDone)
     ASSERT_TRUE(WaitForQuit());
     EXPECT_TRUE(DataFile("Default.csv").Exists());
 }
+
+// A message of the start waits for an answer when the signal comes (the
+// preferences file is a folder): it ends unanswered, the start goes on, and
+// the program quits with everything saved.
+TEST_F(QuitRequestsTest, ASignalEndsAMessageOfTheStart)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    ASSERT_TRUE(QDir().mkdir(ModuleGlobals::PreferencesFile().ShellPath()));
+    Alerts::SetPresenter({}); // the message box itself
+    SignalOnceADialogWaits();
+    Start();
+    ASSERT_TRUE(WaitForQuit());
+    EXPECT_TRUE(DataFile("Default.csv").Exists()) << "the register was saved";
+}
+
+// Whatever dialog waits when the signal comes (the About box, a file
+// dialog, the preferences window), its caller goes on as though it was
+// dismissed, and the program quits with everything saved.
+class DialogSignalTest : public QuitRequestsTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DialogSignalTest, ASignalEndsTheDialogAndQuits)
+{
+    StartWithAnEntry();
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowCheck")));
+    SignalOnceADialogWaits();
+    app->ChooseMenuItem(Item(GetParam()));
+    ASSERT_TRUE(WaitForQuit());
+    ExpectEverythingSaved();
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogSignalTest,
+                         ::testing::Values("AboutVellumar", "FileLoadRecords", "ApplicationPreferences"),
+                         [](const auto& info) { return std::string(info.param); });

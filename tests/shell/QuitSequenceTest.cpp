@@ -8,11 +8,14 @@
 #include "app/MenuBars.h"
 #include "mainwindow/ToolbarCaptions.h"
 #include "mainwindow/WindowLayoutEditor.h"
+#include "app/Messages.h"
 #include "framework/core/Timer.h"
+#include "framework/io/FileGroup.h"
 #include "framework/io/TextFile.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/ui/Listbox.h"
 #include "register/Records.h"
+#include "print/CheckFiles.h"
 #include "register/RegisterModule.h"
 
 #include <QApplication>
@@ -79,6 +82,24 @@ TEST_F(QuitSequenceTest, TheCrashReportQuestionEndsOnlyWithAnAnswer)
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs->messages.size() >= 2; }, 2000));
     EXPECT_EQ(dialogs->messages[1].actionCaption, "Report") << "closed without a choice, it is asked again";
     EXPECT_EQ(ModuleGlobals::Prefs->Value("ReportCrashes"), "False");
+}
+
+// A kill cut the writing of a check's files off after the journal: the start
+// completes the group before it reads a file, and says so once.
+TEST_F(QuitSequenceTest, AGroupAKillCutOffIsCompletedAtTheStartAndSaidOnce)
+{
+    WritePreferences();
+    const QByteArray row = "03/02/17\t101\tAcme\tPaper\t0\t-12.50\t\t\n";
+    TextFile::WriteBytes(DataFile(CheckFiles::JournalName),
+                         FileGroup::EncodeJournal({{"Default.csv", row}, {"Default.pq", std::nullopt}}));
+    Start();
+    EXPECT_EQ(alerts, QStringList{Messages::ChecksCompletedAtStart()});
+    EXPECT_FALSE(DataFile(CheckFiles::JournalName).Exists());
+    EXPECT_EQ(Records::Instance()->Record->Cell(0, 2), "Acme") << "the register read is the completed one";
+
+    alerts.clear();
+    CheckFiles::Recover();
+    EXPECT_TRUE(alerts.isEmpty()) << "the next start has nothing to complete";
 }
 
 TEST_F(QuitSequenceTest, StartReadsTheAccountsTheFlagsAndTheQueue)

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -137,4 +139,46 @@ TEST_F(RunningProgramTest, ALockLeftByACrashedRunBlocksNoStart)
     ASSERT_EQ(::kill(pid_t(next.processId()), SIGTERM), 0);
     ASSERT_TRUE(Ends(next));
     EXPECT_EQ(next.exitCode(), 0);
+}
+
+// What a run that ended without letting go of its lock may leave in its
+// place: each lets the program start, and the program's end lets it go.
+TEST_F(RunningProgramTest, AStaleLockOfEachKindLetsTheProgramStart)
+{
+    const FolderItem lock = dataFolder.Child(SingleInstance::LockFileName());
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"empty", [&] { TextFile::WriteBytes(lock, ""); }},
+        {"junk", [&] { TextFile::WriteBytes(lock, QByteArray("\x01\xfe junk \x00\x7f", 11).repeated(30)); }},
+        {"another host's", [&] { TextFile::WriteBytes(lock, "31337\nquillmark\nother-host.example.org\n"); }},
+        {"a folder", [&] { ASSERT_TRUE(lock.CreateAsFolder()); }},
+    };
+    ASSERT_TRUE(dataFolder.CreateAsFolder());
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        make();
+        QProcess& program = LaunchAndWaitUntilStarted();
+        EXPECT_EQ(program.state(), QProcess::Running);
+        ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+        ASSERT_TRUE(Ends(program));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_FALSE(lock.Exists());
+    }
+}
+
+// A message of the start waits for an answer when SIGTERM comes (the
+// preferences file is a folder): the program ends at once all the same,
+// saving as it always does.
+TEST_F(RunningProgramTest, ASignalEndsTheProgramWhileAStartMessageWaits)
+{
+    ASSERT_TRUE(dataFolder.Child("Vire.csv").CreateAsFolder());
+    QProcess& program = Launch();
+    // The crash-report settings are made just before the preferences are read.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dataFolder.Child("CrashReport.settings").Exists(); }, Generous));
+    QTest::qWait(1000);
+    ASSERT_EQ(program.state(), QProcess::Running) << "the message waits";
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(Ends(program));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(dataFolder.Child("Default.csv").Exists()) << "the register was saved";
 }

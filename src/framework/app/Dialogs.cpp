@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -127,14 +128,56 @@ std::shared_ptr<DialogService>& Installed()
     return service;
 }
 
-} // namespace
-
-DialogService& DialogService::Current()
+DialogService& Attended()
 {
     if (Installed())
         return *Installed();
     static SystemDialogs system;
     return system;
+}
+
+bool unattended = false;
+
+// While no one answers: every dialog is dismissed before it is shown. What
+// asks no one (an address handed to the system, the alert sound) goes on.
+class UnattendedDialogs final : public DialogService
+{
+public:
+    int ShowMessage(const MessageRequest& request) override { return request.cancelVisible ? CancelButton : NoButton; }
+    FolderItem OpenFile(const QString&, const QList<FileType>&, const FolderItem&) override { return {}; }
+    FolderItem SaveFile(const QString&, const QList<FileType>&, const QString&, const FolderItem&) override { return {}; }
+    FolderItem SelectFolder(const QString&, const FolderItem&) override { return {}; }
+    std::optional<Color> ChooseColor(const Color&, const QString&) override { return std::nullopt; }
+    bool OpenAddress(const QString& url) override { return Attended().OpenAddress(url); }
+    void Beep() override { Attended().Beep(); }
+};
+
+} // namespace
+
+DialogService& DialogService::Current()
+{
+    static UnattendedDialogs dismissing;
+    return unattended ? dismissing : Attended();
+}
+
+void DialogService::SetUnattended(bool value)
+{
+    unattended = value;
+    if (!value || !qApp)
+        return;
+    // A popup closing may open none again, but each close is bounded all the same.
+    for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    // The system's dialogs and the message boxes wait in loops of their
+    // own; the program's own modal windows close with the quit.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            dialog->reject();
+}
+
+bool DialogService::Unattended()
+{
+    return unattended;
 }
 
 void DialogService::Install(std::shared_ptr<DialogService> service)

@@ -49,9 +49,19 @@ public:
     virtual bool OpenAddress(const QString& url) = 0;
     virtual void Beep() = 0;
 
+    // The service installed, or the system's; while unattended, one that
+    // answers every dialog at once as though it was dismissed without a
+    // choice (no button, no file, no colour), unseen.
     static DialogService& Current();
     // Installs a service (nullptr goes back to the system's dialogs).
     static void Install(std::shared_ptr<DialogService> service);
+
+    // No one is there to answer any more: the program ends on a
+    // termination signal or with the desktop session. Becoming unattended
+    // ends every dialog that is open, as though dismissed without a choice
+    // (its caller goes on), and closes every popup.
+    static void SetUnattended(bool value);
+    static bool Unattended();
 };
 
 // A service for tests: answers from queues, remembers what was asked.

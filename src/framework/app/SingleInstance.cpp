@@ -4,12 +4,19 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,15 +24,44 @@ namespace {
 // What a later start sends; nothing else is acted on.
 const QByteArray ActivateRequest("activate\n");
 
+QString SystemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const FolderItem& folder) : folder(folder) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    server.reset();
+    if (lockDescriptor < 0)
+        return;
+    // Removed while still held, and only when it is still this lock's file:
+    // a start that opened it meanwhile finds it gone once it holds it, and
+    // tries again on a new one.
+    const QByteArray path = QFile::encodeName(LockFile().ShellPath());
+    struct stat held = {};
+    struct stat named = {};
+    if (::fstat(lockDescriptor, &held) == 0 && ::lstat(path.constData(), &named) == 0 && SameFile(held, named))
+        ::unlink(path.constData());
+    ::close(lockDescriptor);
+}
 
 QString SingleInstance::LockFileName()
 {
     return QStringLiteral("Quillmark.lock");
+}
+
+FolderItem SingleInstance::LockFile() const
+{
+    return folder.Child(LockFileName());
 }
 
 QString SingleInstance::ServerName(const FolderItem& folder)
@@ -42,16 +78,69 @@ QString SingleInstance::ServerName(const FolderItem& folder)
 
 SingleInstance::Start SingleInstance::Acquire()
 {
-    lock = std::make_unique<QLockFile>(folder.Child(LockFileName()).ShellPath());
-    // Never stale by age: a program may run for weeks. A lock whose process
-    // is gone is stale whatever its age.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        const bool held = lock->error() == QLockFile::LockFailedError;
-        lock.reset();
-        return held ? Start::Running : Start::Unguarded;
+    obstacle.clear();
+    // A few tries: another start, or a run ending, may replace or remove
+    // the file between its opening and its locking.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (const std::optional<Start> start = TryLock()) {
+            if (*start == Start::First)
+                Listen();
+            return *start;
+        }
     }
-    Listen();
+    obstacle = SystemError(EBUSY);
+    return Start::Unjudged;
+}
+
+std::optional<SingleInstance::Start> SingleInstance::TryLock()
+{
+    const QByteArray path = QFile::encodeName(LockFile().ShellPath());
+    // Never through a link, never waiting on a pipe, never a terminal.
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat there = {};
+        if (::lstat(path.constData(), &there) != 0) {
+            // Nothing is there, and no lock can be made (the folder is
+            // missing, read-only or full).
+            obstacle = SystemError(error);
+            return Start::Unguarded;
+        }
+        // An empty folder holds nothing to lose; one with files in it is
+        // the user's.
+        if (S_ISDIR(there.st_mode) && ::rmdir(path.constData()) == 0)
+            return std::nullopt;
+        // A file that cannot be opened says why; a folder, a link or a
+        // special file is simply no lock.
+        if (S_ISREG(there.st_mode))
+            obstacle = SystemError(error);
+        return Start::Unjudged;
+    }
+    struct stat held = {};
+    const bool regular = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode);
+    const int locked = regular ? ::flock(fd, LOCK_EX | LOCK_NB) : 0;
+    const int lockError = errno;
+    if (!regular || locked != 0) {
+        ::close(fd);
+        if (!regular)
+            return Start::Unjudged;
+        if (lockError == EWOULDBLOCK)
+            return Start::Running;
+        obstacle = SystemError(lockError);
+        return Start::Unjudged;
+    }
+    struct stat named = {};
+    if (::lstat(path.constData(), &named) != 0 || !SameFile(held, named)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // Who holds it, for a person who looks: nothing reads it back.
+    const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n' + QSysInfo::machineHostName().toUtf8()
+                             + "\nQuillmark\n";
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd, owner.constData(), size_t(owner.size()), 0);
+    }
+    lockDescriptor = fd;
     return Start::First;
 }
 

@@ -477,6 +477,8 @@ void Window::Show()
         content->show();
         return;
     }
+    if (frame->isMinimized())
+        frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
     frame->show();
     if (!everShown) {
         everShown = true;

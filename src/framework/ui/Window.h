@@ -128,6 +128,7 @@ public:
     // high-resolution screen (make pictures for it with this ratio).
     double BackingScaleFactor() const;
 
+    // Shows the window in front, active; a minimized window comes back.
     void Show();
     // Shows the window modal and returns when it is hidden or closed.
     // Timers keep firing meanwhile.

@@ -745,3 +745,17 @@ TEST_F(WindowTest, AClosedControlLeavesTheControlListAtOnceAndIsDeletedLater)
     Flush();
     EXPECT_EQ(window->ControlCount(), 1);
 }
+
+// Showing brings the window to the front, a minimized one included (a later
+// start of the program asks the running one for its main window this way).
+TEST_F(WindowTest, AMinimizedWindowComesBackWhenShown)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    window->Show();
+    QWidget* frame = Native::FrameWidget(*window);
+    frame->showMinimized();
+    ASSERT_TRUE(frame->isMinimized());
+    window->Show();
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_TRUE(frame->isVisible());
+}
