@@ -193,11 +193,21 @@ QByteArray pictureToRTF(const QImage& pic)
 
 QByteArray pictureToRTF(const QImage& pic, int32_t goalWidth, int32_t goalHeight)
 {
-    QByteArray out = "{\\pict \\pngblip \\picw" + QByteArray::number(pic.width()) + " \\pich"
-                     + QByteArray::number(pic.height()) + " ";
+    return encodedPictureToRTF(pictureToPNG(pic), pic.size(), goalWidth, goalHeight);
+}
+
+QByteArray encodedPictureToRTF(const QByteArray& encoded, QSize size, int32_t goalWidth, int32_t goalHeight)
+{
+    const char* blip = encoded.startsWith("\x89PNG\r\n\x1a\n") ? "\\pngblip"
+        : encoded.startsWith("\xff\xd8\xff")                   ? "\\jpegblip"
+                                                                : nullptr;
+    if (!blip)
+        return {};
+    QByteArray out = "{\\pict " + QByteArray(blip) + " \\picw" + QByteArray::number(size.width()) + " \\pich"
+                     + QByteArray::number(size.height()) + " ";
     if (goalWidth > 0 && goalHeight > 0)
         out += "\\picwgoal" + QByteArray::number(goalWidth) + " \\pichgoal" + QByteArray::number(goalHeight) + " ";
-    out += stringToHex(pictureToPNG(pic));
+    out += stringToHex(encoded);
     out += '}';
     return out;
 }

@@ -59,6 +59,9 @@ QByteArray pictureToRTF(const QImage& pic);
 // The same with the size the picture is shown at, in twips (\picwgoal,
 // \pichgoal), for pictures shown at another size than their pixels.
 QByteArray pictureToRTF(const QImage& pic, int32_t goalWidth, int32_t goalHeight);
+// The same for a picture's PNG or JPEG bytes as they stand (\pngblip,
+// \jpegblip), of `size` pixels; empty for bytes of another form.
+QByteArray encodedPictureToRTF(const QByteArray& encoded, QSize size, int32_t goalWidth, int32_t goalHeight);
 
 // Largest picture the reader makes: 10,000 pixels a side, 50 megapixels.
 constexpr int MaxPictureSide = 10000;

@@ -139,15 +139,16 @@ void FTPicture::keepEncodedOnly(const QByteArray& bytes)
 
 const QImage& FTPicture::pixels() const
 {
-    if (!encoded.isEmpty()) {
+    // Decoded once; the bytes stay, the compact form the picture is written in.
+    if (originalPicture.isNull() && !encoded.isEmpty()) {
         originalPicture = RTFUtilities::pictureFromData(encoded).convertToFormat(QImage::Format_ARGB32);
         // The bytes decoded once before; should memory fail them now, the
         // picture keeps its size, blank.
         if (originalPicture.size() != encodedSize) {
             originalPicture = QImage(encodedSize, QImage::Format_ARGB32);
             originalPicture.fill(Qt::white);
+            encoded = QByteArray();
         }
-        encoded = QByteArray();
     }
     return originalPicture;
 }
@@ -378,11 +379,19 @@ void FTPicture::getXML(XmlDocument& document, XmlElement& parent)
 
 QByteArray FTPicture::getPictureRTFData()
 {
+    // The bytes it was read from, written as they stand when they are PNG
+    // or JPEG: neither decoded nor kept again in the RTF's form, which a
+    // letter's pictures would otherwise hold from their first save on.
+    const int32_t goalWidth = RTFUtilities::inchesToTwips(shownWidth() / 72.0);
+    const int32_t goalHeight = RTFUtilities::inchesToTwips(shownHeight() / 72.0);
+    if (!encoded.isEmpty())
+        if (QByteArray group = RTFUtilities::encodedPictureToRTF(encoded, encodedSize, goalWidth, goalHeight);
+            !group.isEmpty())
+            return group;
     if (rtfPictData.isEmpty() && !pixels().isNull()) {
         // The pixels as they are, with the size they show at as the
         // picture's goal size, so that other programs show it the same.
-        rtfPictData = RTFUtilities::pictureToRTF(pixels(), RTFUtilities::inchesToTwips(shownWidth() / 72.0),
-                                                 RTFUtilities::inchesToTwips(shownHeight() / 72.0));
+        rtfPictData = RTFUtilities::pictureToRTF(pixels(), goalWidth, goalHeight);
     }
     return rtfPictData;
 }

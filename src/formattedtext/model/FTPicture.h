@@ -37,8 +37,8 @@ public:
     void setPicture(const QImage& picture);
     // Lets the pixels go, to be decoded again from `encoded`, the bytes they
     // were read from (RTFUtilities::pictureFromData), when first needed: a
-    // long letter's pictures hold no pixels until they are drawn, written
-    // or copied.
+    // long letter's pictures hold no pixels until they are drawn or copied.
+    // PNG and JPEG bytes are written to RTF as they stand.
     void keepEncodedOnly(const QByteArray& encoded);
     const QImage& getOriginalPicture() const { return pixels(); }
     // Shows the picture at the given size in points; the size it was fitted
@@ -149,8 +149,8 @@ private:
     QByteArray getPictureRTFData();
 
     // The original's pixels, decoded from `encoded` when first asked for
-    // (by drawing, writing or copying, on the control's thread: composing
-    // reads the shown size alone).
+    // (by drawing or copying, on the control's thread: composing reads the
+    // shown size alone, and writing RTF the bytes).
     const QImage& pixels() const;
     QSize pixelSize() const;
     mutable QImage originalPicture;

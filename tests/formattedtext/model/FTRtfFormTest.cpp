@@ -4,6 +4,7 @@
 #include "rtf/RTFUtilities.h"
 #include "framework/core/RuntimeException.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -380,6 +381,44 @@ TEST_F(FTRtfFormTest, APictureReadGivesItsPixelsToWhateverAsksFirst)
     FTPicture& scaled = read();
     scaled.scalePicture(2);
     EXPECT_EQ(scaled.getOriginalPicture().size(), QSize(110, 68)); // its shown size, twice
+}
+
+// A picture read from PNG or JPEG bytes is written back as those bytes,
+// neither decoded nor encoded again (a JPEG keeps its quality); bytes of
+// another form are written as PNG of their pixels.
+TEST_F(FTRtfFormTest, APictureIsWrittenAsTheBytesItWasReadFrom)
+{
+    const QImage source = FTRichDocument::picture(37, 23);
+    auto encoded = [&](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        source.save(&buffer, format);
+        return bytes;
+    };
+    struct Case
+    {
+        const char* format;
+        const char* blip;
+        QByteArray writtenAs;
+    };
+    const Case cases[] = {
+        {"PNG", "\\pngblip", encoded("PNG")},
+        {"JPG", "\\jpegblip", encoded("JPG")},
+        {"BMP", "\\pngblip", RTFUtilities::pictureToPNG(source)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const QByteArray read = encoded(c.format);
+        ASSERT_FALSE(read.isEmpty());
+        doc->setRTF(rtf("a{\\pict\\pngblip\\picwgoal1100\\pichgoal680 " + RTFUtilities::stringToHex(read) + "}b\\par"));
+        const QByteArray written = doc->getRTF();
+        EXPECT_TRUE(written.contains(c.blip));
+        EXPECT_TRUE(written.contains("\\picw37 \\pich23 \\picwgoal1100 \\pichgoal680 "
+                                     + RTFUtilities::stringToHex(c.writtenAs) + "}"));
+        doc->setRTF(written);
+        EXPECT_EQ(item<FTPicture>(0, FTObject::Kind::Picture).getOriginalPicture().size(), source.size());
+    }
 }
 
 TEST_F(FTRtfFormTest, PicturesRefusedByTheControlLeaveNothing)
