@@ -16,6 +16,7 @@
 #include "FTLetter.h"
 #include "FreshWidths.h"
 #include "OneCore.h"
+#include "ProcessStatus.h"
 #include "RatioReporter.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
@@ -53,18 +54,6 @@ const QByteArray& letter(Text text)
     }
     static const QByteArray repeated = FTLetter::generate(Text::Repeated, LetterBytes);
     return repeated;
-}
-
-// A figure of the process's status, in megabytes.
-double statusMegabytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
 }
 
 void countPages(benchmark::State& state, FTDocument& doc)

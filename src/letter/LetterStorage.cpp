@@ -20,7 +20,7 @@ enum class Read { Replaced, Kept, NoLetter };
 // the caller to say.
 Read ReadInto(FormattedText& letter, const FolderItem& f)
 {
-    const std::optional<QByteArray> bytes = ReadLetterFile(f);
+    std::optional<QByteArray> bytes = ReadLetterFile(f);
     if (!bytes)
         return Read::Kept;
     // A picture or an office file renamed ".rtf" is no letter: the one
@@ -31,7 +31,9 @@ Read ReadInto(FormattedText& letter, const FolderItem& f)
     try {
         // RTF goes to its reader as the bytes it is: it names the character
         // set of its 8-bit text itself. XML is text, UTF-8 unless older.
-        const QByteArray body = LetterBody(*bytes).toByteArray();
+        // The blanks before it go in place: a long letter is not copied.
+        QByteArray body = std::move(*bytes);
+        body.remove(0, body.size() - LetterBody(body).size());
         if (form == LetterForm::XML)
             letter.setXML(TextCodec::DecodeUTF8Else(body, TextEncoding::MacRoman));
         else

@@ -7,19 +7,7 @@ void RTFColorList::add(const Color& color)
         return;
     positions.insert(key, count());
     colors.push_back(Color::RGB(color.Red, color.Green, color.Blue));
-    numbers.emplace_back();
-}
-
-void RTFColorList::clear()
-{
-    colors.clear();
-    numbers.clear();
-    positions.clear();
-}
-
-void RTFColorList::setNumber(int position, int number)
-{
-    numbers[size_t(position)] = QByteArray::number(number);
+    numbers.push_back(QByteArray::number(count()));
 }
 
 QByteArray RTFColorList::number(const Color& color) const

@@ -1,7 +1,8 @@
 #pragma once
 // The colours a document being written uses, in the order they were first
-// met; colours are told apart by red, green and blue only. Each gets its
-// number in the colour table when the table is written.
+// met; colours are told apart by red, green and blue only. Each is
+// numbered by its place in the colour table (after its empty first entry),
+// so that its number holds from the moment it is met.
 #include "framework/core/Color.h"
 
 #include <QByteArray>
@@ -14,11 +15,9 @@ class RTFColorList
 {
 public:
     void add(const Color& color);
-    void clear();
 
     int count() const { return int(colors.size()); }
     const Color& color(int position) const { return colors[size_t(position)]; }
-    void setNumber(int position, int number);
     // The colour's number as decimal text; empty for a colour not registered.
     QByteArray number(const Color& color) const;
 

@@ -55,10 +55,10 @@ public:
     };
     Extra& extra();
 
-    // A letter has hundreds of thousands of contexts, each walked three
-    // times over: what any run may have is kept here, without gaps, in a
-    // third of the room all attributes take (the rest in Extra); what
-    // finding the fonts and colours reads comes first.
+    // A paragraph may have thousands of contexts: what any run may have is
+    // kept here, without gaps, in a third of the room all attributes take
+    // (the rest in Extra); what finding the fonts and colours reads comes
+    // first.
     QString font;
     Color backgroundColor;
     Color foregroundColor;
@@ -75,7 +75,7 @@ public:
     RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
     int32_t fontSize = 0;
     // Where the text, already escaped for RTF, lies in the writer's store of
-    // all texts: one store, not one block of memory for each run.
+    // the open paragraph's texts: one store, not one block for each run.
     qsizetype textStart = 0;
     qsizetype textSize = 0;
 

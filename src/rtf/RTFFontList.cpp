@@ -30,32 +30,7 @@ void RTFFontList::add(const QString& name)
         return;
     positions.Value(name, count());
     names.push_back(name);
-    references.emplace_back();
-}
-
-void RTFFontList::remove(const QString& name)
-{
-    const int position = find(name);
-    if (position < 0)
-        return;
-    std::vector<QString> kept = std::move(names);
-    clear();
-    kept.erase(kept.begin() + position);
-    for (const QString& other : kept)
-        add(other);
-}
-
-void RTFFontList::clear()
-{
-    names.clear();
-    references.clear();
-    positions.Clear();
-    seen.clear();
-}
-
-void RTFFontList::setNumber(int position, int number)
-{
-    references[size_t(position)] = "\\f" + QByteArray::number(number);
+    references.push_back("\\f" + QByteArray::number(count() - 1));
 }
 
 QByteArray RTFFontList::reference(const QString& name) const

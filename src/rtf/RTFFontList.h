@@ -1,7 +1,8 @@
 #pragma once
 // The fonts a document being written uses, in the order they were first
-// met; names that differ only in letter case are one font. Each gets its
-// reference ("\f3") when the font table is written.
+// met; names that differ only in letter case are one font. Each is
+// numbered by its place ("\f3"), so that its reference holds from the
+// moment it is met.
 #include "framework/core/Dictionary.h"
 
 #include <QByteArray>
@@ -14,12 +15,9 @@ class RTFFontList
 {
 public:
     void add(const QString& name);
-    void remove(const QString& name);
-    void clear();
 
     int count() const { return int(names.size()); }
     const QString& name(int position) const { return names[size_t(position)]; }
-    void setNumber(int position, int number);
     // "\fN" for a registered name in any letter case; empty for others.
     QByteArray reference(const QString& name) const;
 

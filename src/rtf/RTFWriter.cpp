@@ -1,5 +1,7 @@
 #include "rtf/RTFWriter.h"
 
+#include <cstring>
+
 namespace {
 
 // A font or style name in a table, where ";" ends the entry.
@@ -18,14 +20,18 @@ QByteArray StyleReference(const std::vector<std::shared_ptr<Style>>& styles, con
     return {};
 }
 
-// Contexts in one block of memory.
-constexpr size_t ContextBlock = 256;
+// A mark in the content: this byte, its kind, and the place of the name
+// it stands for in four bytes. Escaped text, pictures and control words
+// never hold the byte.
+constexpr char Mark = '\x01';
+constexpr qsizetype MarkSize = 6;
 
 } // namespace
 
 RTFWriter::RTFWriter()
     : currentContext(&defaultContext)
 {
+    colorList.add(Color{}); // black is always there
 }
 
 void RTFWriter::addCharacterStyle(std::shared_ptr<RTFCharacterStyle> style)
@@ -38,28 +44,48 @@ void RTFWriter::addParagraphStyle(std::shared_ptr<RTFParagraphStyle> style)
     paragraphStyles.push_back(std::move(style));
 }
 
-RTFContext& RTFWriter::newContext()
-{
-    if (contextCount % ContextBlock == 0)
-        contextBlocks.push_back(std::make_unique<RTFContext[]>(ContextBlock));
-    return contextBlocks.back()[contextCount++ % ContextBlock];
-}
-
-const RTFContext& RTFWriter::contextAt(size_t i) const
-{
-    return contextBlocks[i / ContextBlock][i % ContextBlock];
-}
-
 void RTFWriter::newParagraph()
 {
-    paragraphStarts.push_back(contextCount);
-    currentContext = &newContext();
+    finishParagraph(false);
+    currentContext = &contexts.emplace_back();
     subcontext = nullptr;
+    paragraphOpen = true;
+}
+
+// The open paragraph's fonts and colours are numbered, in the order its
+// contexts were made (the default context's before all), and the paragraph
+// is written, each of its groups in its braces. The groups made before the
+// first paragraph belong to the default context: counted, not written.
+void RTFWriter::finishParagraph(bool last)
+{
+    if (!defaultCounted) {
+        // The default font is font 0: \deff0 names it.
+        defaultContext.findFontsAndColors(fontList, colorList);
+        defaultCounted = true;
+    }
+    for (const RTFContext& context : contexts)
+        context.findFontsAndColors(fontList, colorList);
+    if (paragraphOpen) {
+        content += "{\\pard ";
+        bool first = true;
+        for (const RTFContext& context : contexts) {
+            if (!first)
+                content += '{';
+            context.appendRTF(content, *this, QByteArrayView(texts).sliced(context.textStart, context.textSize));
+            if (!first)
+                content += '}';
+            first = false;
+        }
+        content += last ? "}" : "\\par}";
+    }
+    contexts.clear();
+    texts.clear();
+    paragraphOpen = false;
 }
 
 void RTFWriter::startGroup()
 {
-    subcontext = &newContext();
+    subcontext = &contexts.emplace_back();
 }
 
 void RTFWriter::endGroup()
@@ -104,7 +130,6 @@ void RTFWriter::setText(const QString& text)
 void RTFWriter::setPicture(const QByteArray& group)
 {
     getContext().extra().pictData = group;
-    pictureBytes += group.size();
 }
 
 void RTFWriter::setPageSize(double width, double height)
@@ -123,33 +148,9 @@ void RTFWriter::setDocumentMargins(double left, double right, double top, double
 
 QByteArray RTFWriter::getRTF()
 {
-    findFontsAndColors();
-    QByteArray out;
-    // Room for the whole at once: the texts and pictures, and the control
-    // words of a paragraph or run around them (a few dozen characters).
-    out.reserve(texts.size() + pictureBytes + qsizetype(contextCount) * 48 + 1024);
-    out += "{\\rtf1 \\ansi ";
-    // Font 0 is the default font (of text that names none) only when the
-    // writer has one; readers give text without a font the \deff font.
-    if (!defaultContext.font.isEmpty())
-        out += "\\deff0 ";
-    writeFontTable(out);
-    writeColorTable(out);
-    writeStylesheet(out);
-    writePreliminaries(out);
-    writeContent(out);
-    out += '}';
-    return out;
-}
-
-void RTFWriter::findFontsAndColors()
-{
-    fontList.clear();
-    colorList.clear();
-    colorList.add(Color{}); // black is always there
-    defaultContext.findFontsAndColors(fontList, colorList);
-    for (size_t i = 0; i < contextCount; ++i)
-        contextAt(i).findFontsAndColors(fontList, colorList);
+    if (finished)
+        return content;
+    finishParagraph(true);
     for (const auto& style : characterStyles) {
         if (!style->fontName.get().isEmpty())
             fontList.add(style->fontName.get());
@@ -160,23 +161,75 @@ void RTFWriter::findFontsAndColors()
             fontList.add(style->fontName.get());
         style->findColors(colorList);
     }
-    // The default font is entry 0 by itself.
+    QByteArray header = "{\\rtf1 \\ansi ";
     if (!defaultContext.font.isEmpty())
-        fontList.remove(defaultContext.font);
+        header += "\\deff0 ";
+    writeFontTable(header);
+    writeColorTable(header);
+    writeStylesheet(header);
+    writePreliminaries(header);
+    finished = true;
+    if (marked) {
+        content = resolveMarks(header);
+    } else {
+        // The tables go before the content in its own room: a long letter
+        // is not copied.
+        const qsizetype size = content.size();
+        content.resize(header.size() + size + 1);
+        char* data = content.data();
+        std::memmove(data + header.size(), data, size_t(size));
+        std::memcpy(data, header.constData(), size_t(header.size()));
+        data[content.size() - 1] = '}';
+    }
+    return content;
 }
 
-void RTFWriter::writeFontTable(QByteArray& out)
+QByteArray RTFWriter::mark(char kind, const QString& name) const
+{
+    const auto place = uint32_t(markedNames.size());
+    markedNames.push_back(name);
+    marked = true;
+    QByteArray bytes(MarkSize, Qt::Uninitialized);
+    bytes[0] = Mark;
+    bytes[1] = kind;
+    std::memcpy(bytes.data() + 2, &place, sizeof place);
+    return bytes;
+}
+
+QByteArray RTFWriter::resolveMarks(const QByteArray& header)
+{
+    QByteArray out;
+    out.reserve(header.size() + content.size() + 1024);
+    out += header;
+    const char* from = content.constData();
+    const char* const end = from + content.size();
+    while (from < end) {
+        const char* next = static_cast<const char*>(std::memchr(from, Mark, size_t(end - from)));
+        if (!next)
+            next = end;
+        out.append(from, next - from);
+        if (next == end)
+            break;
+        uint32_t place = 0;
+        std::memcpy(&place, next + 2, sizeof place);
+        const QString& name = markedNames[place];
+        switch (next[1]) {
+        case 'p': out += getParagraphStyle(name); break;
+        case 'c': out += getCharacterStyle(name); break;
+        default: out += GetHyperLinkColorNumber(); break;
+        }
+        from = next + MarkSize;
+    }
+    out += '}';
+    markedNames.clear();
+    return out;
+}
+
+void RTFWriter::writeFontTable(QByteArray& out) const
 {
     out += "{\\fonttbl ";
-    int number = 0;
-    if (!defaultContext.font.isEmpty()) {
-        out += "{\\f0\\fnil " + EscapeTableName(defaultContext.font) + ";}";
-        number = 1;
-    }
-    for (int i = 0; i < fontList.count(); ++i, ++number) {
-        out += "{\\f" + QByteArray::number(number) + "\\fnil " + EscapeTableName(fontList.name(i)) + ";}";
-        fontList.setNumber(i, number);
-    }
+    for (int i = 0; i < fontList.count(); ++i)
+        out += "{" + fontList.reference(fontList.name(i)) + "\\fnil " + EscapeTableName(fontList.name(i)) + ";}";
     out += '}';
 }
 
@@ -188,7 +241,6 @@ void RTFWriter::writeColorTable(QByteArray& out)
         const Color& c = colorList.color(i);
         out += "\\red" + QByteArray::number(c.Red) + "\\green" + QByteArray::number(c.Green) + "\\blue"
                + QByteArray::number(c.Blue) + ';';
-        colorList.setNumber(i, i + 1);
         if (c == Color::RGB(0, 0, 255))
             iHyperlinkColor = i + 1;
     }
@@ -231,34 +283,9 @@ void RTFWriter::writePreliminaries(QByteArray& out) const
     word("\\paperh", docAttributes.pageHeight);
 }
 
-void RTFWriter::writeContent(QByteArray& out) const
-{
-    const auto write = [&](size_t i) {
-        const RTFContext& context = contextAt(i);
-        context.appendRTF(out, *this, QByteArrayView(texts).sliced(context.textStart, context.textSize));
-    };
-    for (size_t p = 0; p < paragraphStarts.size(); ++p) {
-        out += "{\\pard ";
-        write(paragraphStarts[p]);
-        // The paragraph's groups, each in its braces.
-        const size_t end = p + 1 < paragraphStarts.size() ? paragraphStarts[p + 1] : contextCount;
-        for (size_t i = paragraphStarts[p] + 1; i < end; ++i) {
-            out += '{';
-            write(i);
-            out += '}';
-        }
-        out += p + 1 < paragraphStarts.size() ? "\\par}" : "}";
-    }
-}
-
 QByteArray RTFWriter::getFontNumber(const QString& name) const
 {
-    const QByteArray reference = fontList.reference(name);
-    if (!reference.isEmpty())
-        return reference;
-    if (!defaultContext.font.isEmpty() && defaultContext.font.compare(name, Qt::CaseInsensitive) == 0)
-        return "\\f0";
-    return {};
+    return fontList.reference(name);
 }
 
 QByteArray RTFWriter::getColorNumber(const Color& color) const
@@ -268,15 +295,15 @@ QByteArray RTFWriter::getColorNumber(const Color& color) const
 
 QByteArray RTFWriter::GetHyperLinkColorNumber() const
 {
-    return QByteArray::number(iHyperlinkColor);
+    return finished ? QByteArray::number(iHyperlinkColor) : mark('h', QString());
 }
 
 QByteArray RTFWriter::getCharacterStyle(const QString& name) const
 {
-    return StyleReference(characterStyles, name, "\\cs", *this);
+    return finished ? StyleReference(characterStyles, name, "\\cs", *this) : mark('c', name);
 }
 
 QByteArray RTFWriter::getParagraphStyle(const QString& name) const
 {
-    return StyleReference(paragraphStyles, name, "\\s", *this);
+    return finished ? StyleReference(paragraphStyles, name, "\\s", *this) : mark('p', name);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Builds one RTF document. The caller records page settings, stylesheet
 // entries, paragraphs and their groups, attributes, text and pictures; the
-// writer keeps them as contexts (one per paragraph, then one per group of
-// it) and, when asked for the text, numbers the fonts, colours and
-// styles in use and writes the tables, the page setup and the content.
-// Attribute calls act on the open group, or on the paragraph when no group
-// is open. The output is one line of ASCII.
+// writer keeps the open paragraph as contexts (one for the paragraph, then
+// one per group of it) and writes it out when the next one begins, its
+// fonts and colours numbered in the order met; when asked for the text it
+// writes the tables and the page setup before what it wrote. So a long
+// letter is held once, as the RTF it becomes, not also as a record of
+// every run. Attribute calls act on the open group, or on the paragraph
+// when no group is open. The output is one line of ASCII.
 #include "rtf/RTFCharacterStyle.h"
 #include "rtf/RTFColorList.h"
 #include "rtf/RTFContext.h"
@@ -18,6 +20,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -75,7 +78,8 @@ public:
     void setPageSize(double width, double height);
     void setDocumentMargins(double left, double right, double top, double bottom);
 
-    // The whole document; the same text every time it is asked for.
+    // The whole document, once everything is recorded; the same text every
+    // time it is asked for.
     QByteArray getRTF();
 
     // Lookups for the contexts and styles while the content is written.
@@ -86,32 +90,37 @@ public:
     QByteArray getParagraphStyle(const QString& name) const;
 
 private:
-    void findFontsAndColors();
-    void writeFontTable(QByteArray& out);
+    void finishParagraph(bool last);
+    void writeFontTable(QByteArray& out) const;
     void writeColorTable(QByteArray& out);
     void writeStylesheet(QByteArray& out);
     void writePreliminaries(QByteArray& out) const;
-    void writeContent(QByteArray& out) const;
+    // What only the end knows (a style's reference, the link colour's
+    // number) goes into the content as a mark, put right in getRTF.
+    QByteArray mark(char kind, const QString& name) const;
+    QByteArray resolveMarks(const QByteArray& header);
 
     std::vector<std::shared_ptr<RTFCharacterStyle>> characterStyles;
     std::vector<std::shared_ptr<RTFParagraphStyle>> paragraphStyles;
     RTFFontList fontList;
     RTFColorList colorList;
     int32_t iHyperlinkColor = -1;
-    RTFContext& newContext();
-    const RTFContext& contextAt(size_t i) const;
 
     RTFContext defaultContext;
-    // Every paragraph and group in the order made, each paragraph followed
-    // by its groups (those made before the first paragraph belong to the
-    // default context), in blocks that never move: a letter's thousands of
-    // runs take a few blocks of memory, not one each.
-    std::vector<std::unique_ptr<RTFContext[]>> contextBlocks;
-    size_t contextCount = 0;
-    std::vector<size_t> paragraphStarts; // where each paragraph is among them
-    QByteArray texts;       // the contexts' texts, escaped, one after another
-    qsizetype pictureBytes = 0; // of the pictures set, for the room the RTF takes
+    // The open paragraph's context and its groups (before the first
+    // paragraph, the default context's groups), in a deque so that they
+    // never move while the paragraph is recorded.
+    std::deque<RTFContext> contexts;
+    QByteArray texts; // their texts, escaped, one after another
     RTFContext* currentContext;
     RTFContext* subcontext = nullptr;
+    bool paragraphOpen = false;
+    bool defaultCounted = false;
+    // The paragraphs written so far; then, once asked for, the document.
+    QByteArray content;
+    bool finished = false;
+    // The names the content's marks stand for, and whether it holds any.
+    mutable std::vector<QString> markedNames;
+    mutable bool marked = false;
     RTFDocumentAttributes docAttributes;
 };

@@ -208,7 +208,6 @@ TEST(RTFWriterTables, NamesAreEscapedLikeText)
 TEST(RTFWriterTables, ColourTable)
 {
     RTFWriter w;
-    EXPECT_EQ(w.GetHyperLinkColorNumber(), "-1");
     w.newParagraph();
     w.startGroup();
     w.setForegroundColor(Color::RGB(255, 0, 0));

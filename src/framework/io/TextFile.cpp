@@ -54,23 +54,30 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit)
     };
     if (info.st_size > limit)
         throw tooLarge();
-    QByteArray bytes;
-    bytes.resize(qsizetype(info.st_size));
+    // Exactly the file's size: a resize would round the room up to a power
+    // of two, and a long letter's bytes stay for as long as it is read.
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
     qint64 done = 0;
-    // The file may grow while it is read: one byte more than the limit tells.
+    // The file may grow while it is read: one byte more than the limit
+    // tells. Its end is found by reading into a byte of its own, so that a
+    // file read whole takes no more room than it holds.
     for (;;) {
-        if (done == bytes.size()) {
-            if (done > limit)
-                throw tooLarge();
-            bytes.resize(qsizetype(std::min<qint64>(std::max<qint64>(done * 2, 4096), limit + 1)));
-        }
-        const ssize_t n = ::read(in.fd, bytes.data() + done, size_t(bytes.size() - done));
+        char probe = 0;
+        const bool full = done == bytes.size();
+        if (full && done > limit)
+            throw tooLarge();
+        const ssize_t n = full ? ::read(in.fd, &probe, 1)
+                               : ::read(in.fd, bytes.data() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             throw IOException(QStringLiteral("Cannot read %1: %2").arg(path, SystemError()));
         if (n == 0)
             break;
+        if (full) {
+            bytes.resize(qsizetype(std::min<qint64>(std::max<qint64>(done * 2, 4096), limit + 1)));
+            bytes[qsizetype(done)] = probe;
+        }
         done += n;
     }
     if (done > limit)

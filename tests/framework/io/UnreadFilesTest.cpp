@@ -67,6 +67,24 @@ TEST_F(UnreadFilesTest, OnlyRegularFilesWithinTheLimitAreReadAndTheRestIsRemembe
     EXPECT_FALSE(UnreadFiles::Contains(missing));
 }
 
+// A file read whole takes the room it holds and no more: a long letter's
+// bytes stay while the letter is read, and room rounded up to a power of
+// two, or doubled to look for the file's end, costs as much again.
+TEST_F(UnreadFilesTest, AFileReadWholeTakesTheRoomItHolds)
+{
+    for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(300000), qsizetype(1) << 20}) {
+        SCOPED_TRACE(size);
+        QByteArray written(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            written[i] = char('a' + i % 23);
+        const FolderItem file = root.Child("letter.rtf");
+        TextFile::WriteBytes(file, written);
+        const QByteArray read = TextFile::ReadBytes(file, size);
+        EXPECT_EQ(read, written);
+        EXPECT_LE(read.capacity(), size + 64);
+    }
+}
+
 // The write that replaces an unread file sets it aside under the first free
 // backup name, whatever it is, and leaves earlier backups alone; the write
 // after it just replaces the file.
