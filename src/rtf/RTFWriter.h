@@ -78,6 +78,9 @@ public:
     void setPageSize(double width, double height);
     void setDocumentMargins(double left, double right, double top, double bottom);
 
+    // Room for the RTF the caller expects, taken at once.
+    void reserve(qsizetype bytes) { content.reserve(bytes); }
+
     // The whole document, once everything is recorded; the same text every
     // time it is asked for.
     QByteArray getRTF();
