@@ -99,9 +99,9 @@ void MovableTextArea::PrintOn(CheckPrintContext& c)
     // The comments belong to the check the face shows, not to a queued one.
     if (Invisible() || !c.faceCheck)
         return;
-    // The face shows the old size again.
-    const double size = TextSize();
-    SetTextSize(float(size * c.LS));
-    DrawTextBlock(c.g, *this, c.X(Left()), c.Y(Top()), c.Length(Width()));
-    SetTextSize(size);
+    // Where the face shows the text, inside the frame and margin, and at
+    // the size it shows every run.
+    const QPoint origin = TextOrigin();
+    DrawTextBlock(c.g, *this, c.X(Left() + origin.x()), c.Y(Top() + origin.y()), c.Length(Width() - 2 * origin.x()),
+                  c.LS);
 }

@@ -5,15 +5,19 @@
 #include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
 #include "checkface/ElementMenu.h"
-#include "checkface/TextMetrics.h"
 #include "framework/app/Keyboard.h"
 #include "framework/gfx/Graphics.h"
 
 MovingTextField::MovingTextField(::Window* host, const QString& name, int index) : MovableElement(host, name, index) {}
 
+int MovingTextField::textLeft() const
+{
+    return Left() + TextOrigin().x();
+}
+
 int MovingTextField::textTop() const
 {
-    return TextMetrics::TextTop(Top(), TextFont(), TextSize());
+    return Top() + TextOrigin().y();
 }
 
 bool MovingTextField::Event_MouseDown(int x, int y)
@@ -54,7 +58,9 @@ void MovingTextField::PrintOn(CheckPrintContext& c)
     if (invisible)
         return;
     if (c.check.cents > 0 || this == c.face.TfCheckNo) {
-        c.g.DrawString(c.TextOf(*this, Text()), c.X(Left()), c.Y(textTop()), c.Length(Width()));
+        // The line the field shows, its margins on both sides.
+        const int line = Width() - 2 * (textLeft() - Left());
+        c.g.DrawString(c.TextOf(*this, Text()), c.X(textLeft()), c.Y(textTop()), c.Length(line));
         return;
     }
     const int y = c.Y(Top() + 0.8 * Height());

@@ -16,6 +16,9 @@ public:
     bool Invisible() const { return invisible; }
     // Sets the print flag and the colours that show it.
     void SetInvisible(bool value);
+    // Where the field shows its text on the face: the left end of its line
+    // and its baseline.
+    int textLeft() const;
     int textTop() const;
     // The field's text; on a check without an amount a line to write on
     // instead (the number always prints).

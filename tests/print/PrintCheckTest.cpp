@@ -80,7 +80,7 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
             ASSERT_EQ(found.size(), 3);
             const double size = e.field->TextSize() * LS;
             for (int i = 0; i < 3; ++i) {
-                const double x = int(e.field->Left() * LS) * pt;
+                const double x = int(e.field->textLeft() * LS) * pt;
                 const double baseline = int(e.field->textTop() * LS + tops[i]) * pt;
                 EXPECT_NEAR(found[i].xMin, x, 1.5);
                 EXPECT_NEAR(found[i].yMax - Descent(e.field->TextFont(), size) * pt, baseline, 0.6);

@@ -4,8 +4,12 @@
 #include "PrintWorkflowTestSupport.h"
 
 #include "checkface/MICRText.h"
+#include "checkface/MovableTextArea.h"
+#include "framework/ui/TextArea.h"
+#include "support/Ink.h"
 
 #include <algorithm>
+#include <functional>
 #include "app/CheckNumbers.h"
 
 namespace {
@@ -29,7 +33,7 @@ TEST_F(PrintCommandTest, ACheckPrintsAtItsPositionAndTheFaceMovesToTheNextCheck)
     ASSERT_EQ(payee.size(), 1);
     const double LS = 2.78;
     const int y = int(1 * 252 * 4.17); // the middle slot at 300 dpi
-    EXPECT_NEAR(payee[0].xMin, int(main->TfPayee->Left() * LS) * 0.24, 1.5);
+    EXPECT_NEAR(payee[0].xMin, int(main->TfPayee->textLeft() * LS) * 0.24, 1.5);
     EXPECT_GT(payee[0].yMax, (y + main->TfPayee->textTop() * LS) * 0.24);
     EXPECT_LT(payee[0].yMin, (y + main->TfPayee->textTop() * LS) * 0.24);
     // The MICR line ends with the number as the field shows it, without
@@ -149,6 +153,112 @@ TEST_F(PrintCommandTest, TheMICRFieldsStandOnTheirPositionsOnBothFacesAtEveryPos
                     EXPECT_NEAR(foot - baseline, 72 * 3.0 / 16, 72 / 32.0) << "in the E-13B band";
                     EXPECT_GE(transit[0].xMin, (personal ? 271 : 9) * LS * pt) << "on the check";
                 }
+            }
+            app->AutoQuit = false;
+            while (app->WindowCount() > 0)
+                app->Window(0)->CloseNow();
+            Flush();
+            ModuleGlobals::PageSetup.reset();
+        }
+    }
+}
+
+// Where a typed text stands in its element on the screen, in layout pixels
+// from the element's corner, to a quarter pixel: the element drawn four
+// times as fine with its text and without it, the text's dark pixels
+// being those that differ.
+QRectF ShownInk(RectControl& element, const std::function<void(const QString&)>& setText, const QString& text)
+{
+    constexpr int fine = 4;
+    QWidget* widget = Native::Widget(element);
+    auto draw = [&](const QString& shown) {
+        setText(shown);
+        QImage image(widget->size() * fine, QImage::Format_RGB32);
+        image.setDevicePixelRatio(fine);
+        image.fill(Qt::white);
+        widget->render(&image);
+        return image;
+    };
+    const QImage blank = draw(QString());
+    const QImage drawn = draw(text);
+    int left = drawn.width(), top = drawn.height(), right = -1, bottom = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != blank.pixel(x, y) && Ink::IsDark(drawn.pixel(x, y))) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRectF() : QRectF(QPointF(left, top) / fine, QPointF(right + 1, bottom + 1) / fine);
+}
+
+// Where the same text stands on the page, in layout pixels from the
+// element's corner: the dark pixels of the page inside the element's box,
+// in the band of rows across the middle of the text shown (a caption below
+// may reach into the box).
+QRectF PrintedInk(const QImage& page, const RectControl& element, const QRectF& shown, double LS)
+{
+    const QRect box(int(element.Left() * LS), int(element.Top() * LS), int(element.Width() * LS),
+                    int(element.Height() * LS));
+    const int middle = int(shown.center().y() * LS);
+    for (const auto& [first, last] : Ink::DarkBands(page.copy(box)))
+        if (first <= middle && middle <= last) {
+            const Ink::Box ink = Ink::Dark(page, QRect(box.left(), box.top() + first, box.width(), last - first + 1));
+            return QRectF(ink.x / LS - element.Left(), ink.y / LS - element.Top(), ink.w / LS, ink.h / LS);
+        }
+    return {};
+}
+
+TEST_F(PrintCommandTest, TypedTextsPrintWhereTheFaceShowsThemOnBothFacesAtEveryResolution)
+{
+    const double mm = 108 / 25.4; // layout pixels to the millimetre
+    for (const int dpi : {300, 600}) {
+        for (const bool personal : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 dpi, %2").arg(dpi).arg(personal ? "personal" : "standard").toStdString());
+            UsePdf(dpi);
+            WindowLayoutEditor* main = StartMain({{"Personal", personal ? "True" : "False"}, {"CheckPosition", "0"}});
+            CheckFace& face = main->FaceInUse();
+            Fill(face, QStringLiteral("Oak Hall"), QStringLiteral("250.00"), QStringLiteral("1045"));
+            face.TfDate->SetText(QStringLiteral("03/14/2026"));
+            struct Element
+            {
+                RectControl* element;
+                QString text;
+                std::function<void(const QString&)> setText;
+            };
+            QList<Element> elements;
+            for (MovingTextField* field : {face.TfPayee, face.TfAmount, face.TfFor, face.TfDate, face.TfCheckNo})
+                elements << Element{field, field->Text(), [field](const QString& t) {
+                                        field->SetCueText(QString());
+                                        field->SetText(t);
+                                    }};
+            if (face.TAComments) {
+                MovableTextArea* comments = face.TAComments;
+                elements << Element{comments, QStringLiteral("Paid in full"),
+                                    [comments](const QString& t) { comments->SetText(t); }};
+            }
+            QList<QRectF> shown;
+            for (const Element& e : elements)
+                shown << ShownInk(*e.element, e.setText, e.text);
+            main->Printe();
+            ASSERT_FALSE(pdf->Files().isEmpty());
+            const QString png = dir.filePath(QStringLiteral("page"));
+            const double LS = ModuleGlobals::LayoutScale;
+            // The check's slot at the top of the page.
+            PdfText::Run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-H"), QString::number(int(400 * LS)),
+                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf->Files().last(), png});
+            const QImage page(png + QStringLiteral(".png"));
+            ASSERT_FALSE(page.isNull());
+            for (int i = 0; i < elements.size(); ++i) {
+                SCOPED_TRACE(elements[i].text.toStdString());
+                const QRectF printed = PrintedInk(page, *elements[i].element, shown[i], LS);
+                ASSERT_FALSE(shown[i].isEmpty());
+                ASSERT_FALSE(printed.isEmpty());
+                EXPECT_NEAR(printed.left(), shown[i].left(), 0.25 * mm) << "left";
+                EXPECT_NEAR(printed.top(), shown[i].top(), 0.25 * mm) << "top";
+                EXPECT_NEAR(printed.bottom(), shown[i].bottom(), 0.25 * mm) << "foot";
             }
             app->AutoQuit = false;
             while (app->WindowCount() > 0)

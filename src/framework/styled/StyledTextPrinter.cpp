@@ -24,12 +24,13 @@ struct StyledTextPrinter::Paragraph
 
 namespace {
 
-SurfaceFont RunFont(const QTextCharFormat& format, const QTextDocument& document, double dotsPerPoint)
+SurfaceFont RunFont(const QTextCharFormat& format, const QTextDocument& document, double dotsPerPoint,
+                    double sizeFactor)
 {
     const QStringList families = format.fontFamilies().toStringList();
     const QString family = families.isEmpty() ? document.defaultFont().family() : families.first();
     const int weight = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : document.defaultFont().weight();
-    return SurfaceFont(family, StyledText::SizeOf(format, document), weight >= QFont::Bold, format.fontItalic(),
+    return SurfaceFont(family, StyledText::SizeOf(format, document) * sizeFactor, weight >= QFont::Bold, format.fontItalic(),
                        format.fontUnderline(), dotsPerPoint);
 }
 
@@ -37,7 +38,7 @@ SurfaceFont RunFont(const QTextCharFormat& format, const QTextDocument& document
 
 std::unique_ptr<StyledTextPrinter::Paragraph> StyledTextPrinter::LayOut(const QTextBlock& block,
                                                                          const QTextDocument& document, double width,
-                                                                         double dotsPerPoint)
+                                                                         double dotsPerPoint, double sizeFactor)
 {
     struct Run
     {
@@ -48,10 +49,10 @@ std::unique_ptr<StyledTextPrinter::Paragraph> StyledTextPrinter::LayOut(const QT
     };
     std::vector<Run> runs;
     QString text;
-    double largest = RunFont(block.charFormat(), document, dotsPerPoint).Size();
+    double largest = RunFont(block.charFormat(), document, dotsPerPoint, sizeFactor).Size();
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        Run run{RunFont(fragment.charFormat(), document, dotsPerPoint), fragment.charFormat(),
+        Run run{RunFont(fragment.charFormat(), document, dotsPerPoint, sizeFactor), fragment.charFormat(),
                 fragment.position() - block.position(), fragment.length()};
         largest = std::max(largest, run.font.Size());
         // A symbol font's characters become symbols one for one.
@@ -61,7 +62,7 @@ std::unique_ptr<StyledTextPrinter::Paragraph> StyledTextPrinter::LayOut(const QT
 
     auto paragraph = std::make_unique<Paragraph>();
     paragraph->scale = largest / (8.0 * SurfaceFont::ReferenceSize);
-    const SurfaceFont blockFont = RunFont(block.charFormat(), document, dotsPerPoint);
+    const SurfaceFont blockFont = RunFont(block.charFormat(), document, dotsPerPoint, sizeFactor);
     QTextLayout& layout = paragraph->layout;
     layout.setText(text);
     layout.setFont(blockFont.LayoutFontFor(paragraph->scale));
@@ -91,11 +92,11 @@ std::unique_ptr<StyledTextPrinter::Paragraph> StyledTextPrinter::LayOut(const QT
     return paragraph;
 }
 
-StyledTextPrinter::StyledTextPrinter(Graphics& g, double width, const QTextDocument& document)
+StyledTextPrinter::StyledTextPrinter(Graphics& g, double width, const QTextDocument& document, double sizeFactor)
     : g(g), width(width), document(document.clone())
 {
     for (QTextBlock b = this->document->begin(); b.isValid(); b = b.next())
-        paragraphs.push_back(LayOut(b, *this->document, width, g.DotsPerPoint()));
+        paragraphs.push_back(LayOut(b, *this->document, width, g.DotsPerPoint(), sizeFactor));
 }
 
 StyledTextPrinter::~StyledTextPrinter() = default;

@@ -16,8 +16,9 @@ class StyledTextPrinter
 {
 public:
     // width is in the surface's units; the document is copied, so later
-    // edits of the text area do not change what prints.
-    StyledTextPrinter(Graphics& g, double width, const QTextDocument& document);
+    // edits of the text area do not change what prints. Every run's size is
+    // taken sizeFactor times (a face's pixels to printer dots).
+    StyledTextPrinter(Graphics& g, double width, const QTextDocument& document, double sizeFactor = 1);
     ~StyledTextPrinter();
     StyledTextPrinter(const StyledTextPrinter&) = delete;
     StyledTextPrinter& operator=(const StyledTextPrinter&) = delete;
@@ -33,7 +34,7 @@ public:
 private:
     struct Paragraph;
     static std::unique_ptr<Paragraph> LayOut(const class QTextBlock& block, const QTextDocument& document,
-                                             double width, double dotsPerPoint);
+                                             double width, double dotsPerPoint, double sizeFactor);
 
     Graphics& g;
     double width;

@@ -47,6 +47,12 @@ StyledText TextArea::StyledText() const
     return ::StyledText(edit()->document());
 }
 
+QPoint TextArea::TextOrigin() const
+{
+    const int margin = int(edit()->document()->documentMargin());
+    return edit()->viewport()->geometry().topLeft() + QPoint(margin, margin);
+}
+
 QString TextArea::RTFData() const
 {
     return StyledText().RTFData();
@@ -57,9 +63,9 @@ void TextArea::SetRTFData(const QString& rtf)
     StyledText().SetRTFData(rtf);
 }
 
-std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, double width) const
+std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, double width, double sizeFactor) const
 {
-    return std::make_unique<class StyledTextPrinter>(g, width, *edit()->document());
+    return std::make_unique<class StyledTextPrinter>(g, width, *edit()->document(), sizeFactor);
 }
 
 void TextArea::TextMaybeChanged()

@@ -76,8 +76,12 @@ public:
     QString RTFData() const;
     void SetRTFData(const QString& rtf);
     // Prints the text as it stands now onto g, wrapped at `width` (in g's
-    // units); run sizes are g's units too (dots on a printer).
-    std::unique_ptr<class StyledTextPrinter> StyledTextPrinter(Graphics& g, double width) const;
+    // units); run sizes are g's units too (dots on a printer), taken
+    // sizeFactor times.
+    std::unique_ptr<class StyledTextPrinter> StyledTextPrinter(Graphics& g, double width, double sizeFactor = 1) const;
+    // Where the area draws its text, in its own pixels: the corner of its
+    // first line inside the frame and the document's margin.
+    QPoint TextOrigin() const;
 
     void CopyFrom(const RectControl& design) override;
 

@@ -4,7 +4,11 @@
 #include "framework/ui/StandardEditItems.h"
 #include "framework/ui/TextControls.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 TextField::TextField(::Window* host, const QString& name, int index) : TextEdit(host, name, index, new QLineEdit)
 {
@@ -119,6 +123,35 @@ bool TextField::HasBorder() const
 void TextField::SetHasBorder(bool value)
 {
     edit()->setFrame(value);
+}
+
+QPoint TextField::TextOrigin() const
+{
+    // The line edit's own layout: its contents inside the style's frame and
+    // the text margins, a further margin of 2 pixels across and 1 down, and
+    // the line centred in the height left.
+    constexpr int horizontalMargin = 2;
+    constexpr int verticalMargin = 1;
+    const QLineEdit* line = edit();
+    QStyleOptionFrame panel;
+    panel.initFrom(line);
+    panel.rect = line->contentsRect();
+    panel.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, line) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (line->isReadOnly())
+        panel.state |= QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    const QRect contents = line->style()->subElementRect(QStyle::SE_LineEditContents, &panel, line)
+                               .marginsRemoved(line->textMargins());
+    const QFontMetrics metrics = line->fontMetrics();
+    const int height = std::max(metrics.boundingRect(line->text()).height(), metrics.height());
+    int top = contents.y() + (contents.height() - height + 1) / 2;
+    if (line->alignment() & Qt::AlignTop)
+        top = contents.y() + verticalMargin;
+    else if (line->alignment() & Qt::AlignBottom)
+        top = contents.y() + contents.height() - height - verticalMargin;
+    return {contents.x() + horizontalMargin, top + metrics.ascent()};
 }
 
 void TextField::CopyFrom(const RectControl& design)

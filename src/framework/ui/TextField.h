@@ -31,6 +31,10 @@ public:
     void SetAlignment(int value);
     bool HasBorder() const;
     void SetHasBorder(bool value);
+    // Where the field draws its line of text, in its own pixels: the left
+    // end of the line and its baseline, as a left-aligned field shows a
+    // text it need not scroll.
+    QPoint TextOrigin() const;
     // The entry mask as designed; stored for the program, not enforced.
     QString Mask;
 
