@@ -4,6 +4,7 @@
 #include "BenchMain.h"
 #include "framework/Native.h"
 #include "app/ModuleGlobals.h"
+#include "app/Preferences.h"
 #include "framework/app/Application.h"
 #include "framework/ui/Listbox.h"
 #include "register/Records.h"
@@ -65,5 +66,11 @@ BENCHMARK(LoadIntoWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // A register load reads the preferences (the check numbers it finds
+    // used): the defaults, in a data folder of the run's own.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    ModuleGlobals::Prefs = std::make_shared<Dictionary>();
+    ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
     return RunBenchmarks<QApplication, Application>(argc, argv);
 }
