@@ -8,8 +8,8 @@
 // the same way: the median and the slowest tenth of each, ours over Qt's.
 //
 // And the work of one key typed into a paragraph of 400 KB (the key, the
-// composition, the drawing and the paint, no waiting; every other key a
-// Backspace), beside a key typed into a paragraph of 1 KB on a page as
+// composition, the drawing and the paint of what it changed, the window on
+// the screen, no waiting; every other key a Backspace), beside a key typed into a paragraph of 1 KB on a page as
 // full, and beside QTextEdit typing into the same 400 KB paragraph.
 #include "BenchMain.h"
 #include "FTLetterWindow.h"
@@ -231,6 +231,9 @@ struct ParagraphWindow : FTLetterWindow
         ft->setInsertionPoint(typed, doc.getParagraph(typed)->getLength() / 2, true);
         ft->scrollToCaret();
         ft->updateFull();
+        // On the screen before the first key: a window not yet shown paints
+        // nothing, and the first keys timed would draw nothing.
+        focus(Native::Widget(*ft));
     }
     const QByteArray rtf;
     int typed = 0;
@@ -245,6 +248,13 @@ ParagraphWindow& paragraph(int kilobytes)
     return *w;
 }
 
+// The paint the event loop makes next: what the key marked for painting
+// again, and no more.
+void paintWhatChanged()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 void KeyInAParagraph(benchmark::State& state)
 {
     ParagraphWindow& w = paragraph(int(state.range(0)));
@@ -253,7 +263,7 @@ void KeyInAParagraph(benchmark::State& state)
         typeOrTakeBack(Native::Widget(*w.ft), key++);
         // What the deferred redraw does when its turn comes, then the paint.
         w.ft->updateDraw();
-        Native::Widget(*w.ft)->repaint();
+        paintWhatChanged();
     }
     state.counters["lines"] = w.ft->getDoc()->getParagraph(w.typed)->getLineCount();
     state.counters["characters"] = w.ft->getDoc()->getParagraph(w.typed)->getLength();
@@ -266,16 +276,15 @@ void KeyInAParagraphOfQTextEdit(benchmark::State& state)
     ParagraphWindow& w = paragraph(int(state.range(0)));
     CountedTextEdit edit;
     StyledText(edit.document()).SetRTFData(QString::fromLatin1(w.rtf));
-    edit.show();
     QTextCursor caret(edit.document()->firstBlock());
     caret.setPosition(caret.block().length() / 2);
     edit.setTextCursor(caret);
     edit.ensureCursorVisible();
-    edit.viewport()->repaint();
+    focus(&edit);
     int key = 0;
     for (auto _ : state) {
         typeOrTakeBack(&edit, key++);
-        edit.viewport()->repaint();
+        paintWhatChanged();
     }
     state.counters["characters"] = edit.document()->characterCount();
 }
