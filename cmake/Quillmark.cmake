@@ -1,8 +1,9 @@
 # Helpers that keep every folder's build description to one line.
 
-# Warnings for our own code only.
+# Warnings for our own code only; a warning stops the build (QM_WERROR), so
+# that none lands unseen.
 function(qm_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${QM_WERROR}>:-Werror>)
 endfunction()
 
 # Collects the sources of the given folders (relative to the project root).
