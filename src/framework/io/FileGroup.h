@@ -33,7 +33,7 @@ struct Change
     // "none" when it did not exist, "unread" for a file this run could not
     // read, else its identity, size and times; empty when not known (a
     // journal of an earlier version).
-    QByteArray before;
+    QByteArray before{};
 
     friend bool operator==(const Change&, const Change&) = default;
 };
