@@ -280,6 +280,12 @@ bool CCPersCheck::Event_KeyDown(const QString& key)
     return key == QString(QChar(27)) && EscapeResets();
 }
 
+bool CCPersCheck::Event_MouseDown(int, int)
+{
+    BareFacePressed();
+    return false;
+}
+
 void CCPersCheck::CkbxDontClearNew_Action()
 {
     if (CheckHost* main = HoldingWindow())

@@ -35,6 +35,7 @@ public:
     void Event_Open() override;
     void Event_Close() override;
     bool Event_KeyDown(const QString& key) override;
+    bool Event_MouseDown(int x, int y) override;
 
     void TimerReinstateDrawing_Action();
     void TimerMakeFieldsInvisible_Action();

@@ -630,6 +630,11 @@ void CheckFace::PbClear_Action()
         TAComments->SetText(QString());
 }
 
+void CheckFace::BareFacePressed()
+{
+    Face().ClearFocus();
+}
+
 bool CheckFace::EscapeResets()
 {
     const int row = ModuleGlobals::CurrentCheckRow;

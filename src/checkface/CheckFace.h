@@ -182,6 +182,11 @@ public:
     // Escape pressed on the face: the Reset button, which asks first when
     // the face shows a register row. True when the key was used.
     bool EscapeResets();
+    // A press on the face beside its elements (where the MICR preview
+    // stands while the memo hides it, say): the field being edited is
+    // left, as a click on another element leaves it. The face's window
+    // itself leaves the focus where it is.
+    void BareFacePressed();
     void PicBoxDollar_Paint(Graphics& g);
 
 protected:

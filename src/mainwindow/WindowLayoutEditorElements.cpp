@@ -76,6 +76,12 @@ void WindowLayoutEditor::CreateElements()
     RectWhite->SetFillColor(Color::RGB(255, 255, 255));
     RectWhite->SetBorderWidth(1);
     RectWhite->SetBorderColor(Color::RGB(0x80, 0x80, 0x80));
+    // The sheet lies under the whole face: a press on it is a press beside
+    // the elements.
+    RectWhite->OnMouseDown = [this](int, int) {
+        BareFacePressed();
+        return false;
+    };
 
     MLExactly->SetTextColor(Color::RGB(0x66, 0xFF, 0xCC));
     MLExactly->SetInvisible(true);

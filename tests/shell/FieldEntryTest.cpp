@@ -13,11 +13,13 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
+#include "mainwindow/ToolbarLayoutEditor.h"
 #include "register/DatePicker.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <functional>
 #include "app/CheckNumbers.h"
 
 namespace {
@@ -333,6 +335,47 @@ TEST_F(FieldEntryTest, TheMemoHidesWhatItsListMayCoverUntilItIsLeft)
     EXPECT_TRUE(main->PbClear->Visible());
     EXPECT_EQ(main->MiniMenu1->TimerAutoComplete.Mode(), Timer::ModeOff) << "no search was asked for";
     EXPECT_FALSE(main->MiniMenu1->Visible());
+}
+
+// On a fresh data folder the user types the memo, then clicks where the
+// MICR preview stood (to enter the bank numbers) or on another field: the
+// memo is left, and what it hid comes back on either face. A click beside
+// the card took no focus, so they stayed hidden until a print or a queue.
+TEST_F(FieldEntryTest, WhatTheMemoHidComesBackWhenItIsLeftByAClick)
+{
+    WindowLayoutEditor* main = StartMain();
+    const auto leaveTheMemo = [&](CheckFace& f, const char* face) {
+        const QPoint preview(f.MICRLineBox1->Left() + f.MICRLineBox1->Width() / 2,
+                             f.MICRLineBox1->Top() + f.MICRLineBox1->Height() / 2);
+        const std::function<void()> leaves[] = {
+            [&] {
+                // To whatever lies there once the preview is hidden, as a real click.
+                QWidget* content = Native::ContentWidget(f.Face());
+                QWidget* under = content->childAt(preview);
+                QWidget* target = under ? under : content;
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(content, preview));
+            },
+            [&] { QTest::mouseClick(Native::Widget(*f.TfPayee), Qt::LeftButton, {}, QPoint(5, 5)); },
+        };
+        for (size_t leave = 0; leave < std::size(leaves); ++leave) {
+            SCOPED_TRACE(std::string(face) + " face, way of leaving " + std::to_string(leave));
+            Type(f.TfFor, "Seeds");
+            Flush();
+            ASSERT_FALSE(f.MICRLineBox1->Visible()) << "hidden while the memo is typed";
+            leaves[leave]();
+            Flush();
+            EXPECT_FALSE(f.TfFor->HasFocus());
+            EXPECT_TRUE(f.MICRLineBox1->Visible());
+            if (!f.IsPersonal()) {
+                EXPECT_TRUE(f.PbClear->Visible());
+            }
+        }
+    };
+    leaveTheMemo(*main, "standard");
+    main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPersonal);
+    ASSERT_NE(main->CCPersonalCheck, nullptr);
+    main->CCPersonalCheck->Host()->SetVisible(true);
+    leaveTheMemo(*main->CCPersonalCheck, "personal");
 }
 
 TEST_F(FieldEntryTest, ReturnInTheMemoCommitsANewCheckWithAnAmount)
