@@ -141,7 +141,7 @@ void Records::CreateControls()
     Springlay1->EmbedWithin(this, -32, 46, 20, 20);
 
     CvsHeading = new Canvas(this, QStringLiteral("CvsHeading"));
-    CvsHeading->SetBounds(20, 18, 896, 24);
+    CvsHeading->SetBounds(20, 18, 896, HeadingHeight);
     CvsHeading->OnPaint = [this](Graphics& g) { CvsHeading_Paint(g); };
 
     BvlRemoveRow = new BevelButton(this, QStringLiteral("BvlRemoveRow"));

@@ -38,10 +38,12 @@ public:
     PushButton* PbOK = nullptr;
     Springlay::Springlay* Springlay1 = nullptr;
     Canvas* CvsHeading = nullptr;
-    // The table's text size as designed, and its headings' at that size;
-    // the headings follow the table when the window rescales it.
+    // The table's text size as designed, and its headings' at that size in
+    // their band's designed height; the headings follow the table when the
+    // window rescales it, and never outgrow their band.
     static constexpr double TableTextSize = 12;
     static constexpr double HeadingTextSize = 18;
+    static constexpr int HeadingHeight = 24;
     BevelButton* BvlRemoveRow = nullptr;
     BevelButton* BvlInsertRow = nullptr;
     MiniMenu* MiniMenu1 = nullptr;

@@ -19,6 +19,8 @@
 #include "register/RegisterServices.h"
 #include "rescale/Springlay.h"
 
+#include <algorithm>
+
 using namespace RegisterRow;
 
 namespace {
@@ -171,15 +173,18 @@ void Records::CvsHeading_Paint(Graphics& g)
                                 QString::fromUtf8("\u2714\uFE0E"),
                                 QString::fromUtf8("Amount\uFE0E"),
                                 QStringLiteral("Balance")};
-    // Each heading stands in its own column, at the table's scale, and is
-    // cut at the column's edge rather than run into its neighbour.
+    // Each heading stands in its own column, at the table's scale (whose
+    // columns follow its width as its text does), no higher than its band
+    // allows, and is cut at the column's edge rather than run into its
+    // neighbour.
+    const double scale = std::min(Record->TextSize() / TableTextSize, double(g.Height()) / HeadingHeight);
     int x = 0;
     for (int c = 0; c <= CellBalance; ++c) {
         const int width = c == CellBalance ? g.Width() - x : Record->Column(c).WidthActual;
         if (c > 0)
             g.DrawLine(x, 0, x, g.Height());
         const std::unique_ptr<Graphics> cell = g.Clip(x, 0, std::max(0, width), g.Height());
-        cell->SetTextSize(HeadingTextSize * Record->TextSize() / TableTextSize);
+        cell->SetTextSize(HeadingTextSize * scale);
         cell->SetBold(true);
         cell->SetForeColor(Color());
         if (c == CellCleared) {

@@ -8,6 +8,8 @@
 #include "framework/gfx/Picture.h"
 #include "framework/ui/HTMLViewer.h"
 
+#include <algorithm>
+
 namespace Springlay {
 
 std::shared_ptr<Picture> ScaledCopy(const Picture& recorded, int32_t width, int32_t height)
@@ -30,8 +32,13 @@ std::shared_ptr<Picture> ScaledRecordedPicture(const RescaleContext& ctx)
     const GeometryRecords::PictureRef recorded = ctx.RecordedPicture();
     if (!recorded || ctx.noContentResize || !ctx.PicturesFollow())
         return nullptr;
-    return ScaledCopy(*recorded, ctx.ScaledShorter(recorded->Width()),
-                      ctx.ScaledShorter(recorded->Height()));
+    // Evenly, by the shorter-side factor, but never more than the control
+    // grew across or down: a picture that fitted its control at the design
+    // size still fits it (a window made taller than wide gave the register's
+    // print button a picture wider than its canvas, cut in half).
+    const float factor = float(std::min({double(ctx.shorterSide), ctx.WidthFactor(), ctx.HeightFactor()}));
+    return ScaledCopy(*recorded, ScaledByFactor(recorded->Width(), factor),
+                      ScaledByFactor(recorded->Height(), factor));
 }
 
 void RescaleHTMLViewer(const RescaleContext& ctx, HTMLViewer& viewer)

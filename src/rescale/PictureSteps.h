@@ -17,9 +17,9 @@ namespace Springlay {
 std::shared_ptr<Picture> ScaledCopy(const Picture& recorded, int32_t width, int32_t height);
 
 // The recorded picture scaled evenly by the shorter-side factor, whatever
-// the control's keepRatio; nil when nothing is to change (no recorded
-// picture, noContentResize, the holding window 150 wide or less, a side
-// below 1).
+// the control's keepRatio, but no more than the control grew across or
+// down; nil when nothing is to change (no recorded picture,
+// noContentResize, the holding window 150 wide or less, a side below 1).
 std::shared_ptr<Picture> ScaledRecordedPicture(const RescaleContext& ctx);
 
 // The page zoom of a web view follows the window sum.

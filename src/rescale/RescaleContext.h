@@ -39,6 +39,10 @@ struct RescaleContext
         return ScaledTextSize(recorded, design.Width, design.Height, win.Width(), win.Height());
     }
     int32_t WindowSum() const { return int32_t(int64_t(win.Width()) + win.Height()); }
+    // How much the common rule grows the control under way, across and down:
+    // the window's ratios, or the shorter-side factor under keepRatio.
+    double WidthFactor() const { return keepRatio ? double(shorterSide) : double(win.Width()) / double(design.Width); }
+    double HeightFactor() const { return keepRatio ? double(shorterSide) : double(win.Height()) / double(design.Height); }
     // Pictures are rebuilt only while the holding window is wider than 150.
     bool PicturesFollow() const { return holdingWindow && holdingWindow->Width() > 150; }
 

@@ -35,8 +35,13 @@ void RescaleListbox(const RescaleContext& ctx, Listbox& list)
     if (!record)
         return;
     ApplyCommonRule(ctx, list, *record);
-    WriteScaledTextSize(ctx, list, *record, NoTextCap);
-    list.SetDefaultRowHeight(ListRowHeight(ctx.ScaledText(record->TextSize)));
+    // The columns follow the list's width: its text grows no faster than
+    // the width does, or a text that filled its column at the design size
+    // is cut once the window is made taller than wide. Its rows follow the
+    // text, so the height sets no limit.
+    const double widthCap = double(EffectiveTextSize(record->TextSize)) * ctx.WidthFactor();
+    WriteScaledTextSize(ctx, list, *record, widthCap);
+    list.SetDefaultRowHeight(ListRowHeight(std::min(ctx.ScaledText(record->TextSize), widthCap)));
 }
 
 } // namespace Springlay

@@ -16,8 +16,8 @@ void RescaleCaptioned(const RescaleContext& ctx, RectControl& control, double ca
 void WriteScaledTextSize(const RescaleContext& ctx, RectControl& control,
                          const orgLTWH& record, double cap);
 
-// A list's text as a captioned control's, and its rows twice the scaled
-// text size high, also under noContentResize.
+// A list's text as a captioned control's, but never grown more than its
+// width, and its rows twice that text size high, also under noContentResize.
 void RescaleListbox(const RescaleContext& ctx, Listbox& list);
 
 constexpr double NoTextCap = 0;

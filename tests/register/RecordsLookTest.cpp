@@ -145,10 +145,9 @@ TEST_F(RecordsTest, TheHeadingFollowsTheColumnsWhenTheScrollBarComes)
     EXPECT_EQ(linesAt(), columnEdges());
 }
 
-// Without a window manager (or with one that ignores the minimum size) the
-// register can be made smaller than designed: every amount keeps its sign,
-// the cents keep room in proportion, and each heading stays in its column
-// at the table's scale.
+// With its minimum lifted the register can be made smaller than designed:
+// every amount keeps its sign, the cents keep room in proportion, and each
+// heading stays in its column at the table's scale.
 TEST_F(RecordsTest, AShrunkRegisterKeepsSignsAndHeadingsInTheirColumns)
 {
     Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t-1234.56\t",

@@ -125,6 +125,31 @@ TEST_F(KindStepsTest, ListRowsFollowTheScaledTextEvenWithoutContentResize)
     EXPECT_EQ(list->TextSize(), 15);
 }
 
+// A list's columns follow its width: its text grows no faster, or a text
+// that filled its column at the design size would be cut (the window sum
+// alone grew the register's text by half again in a window made taller).
+// Its rows follow the text that is shown.
+TEST_F(KindStepsTest, ListTextGrowsNoFasterThanItsWidth)
+{
+    auto* list = Add<Listbox>("Record", 20, 40, 896, 338);
+    list->SetTextSize(12);
+    Record();
+    const struct { int width, height; bool keepRatio; double size; int rows; } sizes[] = {
+        {800, 900, false, 12.0 * 800 / 936, 20},      // taller: the width holds it
+        {1300, 900, false, 12.0 * 1300 / 936, 33},
+        {936, 442, false, 12, 24},                    // the register as it opens
+        {1872, 864, false, 24, 48},                   // evenly: the window sum, as before
+        {1872, 432, false, 12.0 / 1368 * 2304, 40},   // wider only: the sum is the smaller
+        {1872, 432, true, 12, 24},                    // keepRatio: the list keeps its size, and its text
+    };
+    for (const auto& s : sizes) {
+        ResizeTo(s.width, s.height);
+        Pass(false, s.keepRatio);
+        EXPECT_FLOAT_EQ(float(list->TextSize()), float(s.size)) << s.width << " x " << s.height;
+        EXPECT_EQ(list->DefaultRowHeight(), s.rows) << s.width << " x " << s.height;
+    }
+}
+
 TEST_F(KindStepsTest, TabPanelCaptionInPixelsUnlessContentIsFixed)
 {
     auto* tabs = Add<TabPanel>("TabMain", 0, 0, 400, 300);
@@ -175,7 +200,11 @@ TEST_F(KindStepsTest, BevelIconFollowsOnlyInAWideEnoughWindow)
     ResizeTo(151, 432);
     Pass();
     ASSERT_NE(bevel->Icon(), icon);
-    EXPECT_EQ(bevel->Icon()->Width(), Springlay::ScaledByFactor(32, Springlay::ShorterSideFactor(151, 432, 936, 432)));
+    // The button keeps 151 / 936 of its width, and so does its icon: no
+    // wider than the button, whatever the shorter side allows.
+    EXPECT_EQ(bevel->Width(), 6);
+    EXPECT_EQ(bevel->Icon()->Width(), 5);
+    EXPECT_EQ(bevel->Icon()->Height(), 5);
 
     const auto shown = bevel->Icon();
     const double size = bevel->TextSize();

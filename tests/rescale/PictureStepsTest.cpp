@@ -84,7 +84,36 @@ TEST_F(PictureStepsTest, CanvasPictureStaysWhileTheHoldingWindowIsNarrow)
     ResizeTo(151, 432);
     Pass();
     EXPECT_NE(canvas->Backdrop(), shown);
-    EXPECT_EQ(canvas->Backdrop()->Width(), Springlay::ScaledByFactor(100, Springlay::ShorterSideFactor(151, 432, DesignWidth, DesignHeight)));
+    EXPECT_EQ(canvas->Backdrop()->Width(), 16); // as narrow as the canvas
+}
+
+// A picture grows and shrinks evenly, but never more than its control did
+// across or down: what fitted its control at the design size fits it at
+// every size (the shorter-side factor alone made the register's 32 x 32
+// print picture 66 wide in a canvas 44 wide at 1300 x 900).
+TEST_F(PictureStepsTest, APictureNeverOutgrowsItsControl)
+{
+    auto* canvas = Add<Canvas>("CvsPrint", 688, 387, 32, 32);
+    canvas->SetBackdrop(RedPicture(32, 32));
+    auto* well = Add<ImageWell>("ImgLogo", 10, 10, 64, 32);
+    well->SetImage(RedPicture(64, 32));
+    Record();
+    const struct { int width, height, canvasSide, wellWidth, wellHeight; } sizes[] = {
+        {1300, 900, 44, 88, 44},  // taller than wide: the width ratio holds it
+        {1872, 864, 64, 128, 64}, // evenly: the shorter side, as before
+        {1872, 432, 32, 64, 32},  // wider only: the picture stays
+        {800, 290, 21, 42, 21},   // flat: the height ratio holds it
+    };
+    for (const auto& s : sizes) {
+        ResizeTo(s.width, s.height);
+        Pass();
+        EXPECT_EQ(canvas->Backdrop()->Width(), s.canvasSide) << s.width << " x " << s.height;
+        EXPECT_EQ(canvas->Backdrop()->Height(), s.canvasSide) << s.width << " x " << s.height;
+        EXPECT_LE(canvas->Backdrop()->Width(), canvas->Width());
+        EXPECT_LE(canvas->Backdrop()->Height(), canvas->Height());
+        EXPECT_EQ(well->Image()->Width(), s.wellWidth) << s.width << " x " << s.height;
+        EXPECT_EQ(well->Image()->Height(), s.wellHeight) << s.width << " x " << s.height;
+    }
 }
 
 TEST_F(PictureStepsTest, APictureSideBelowOneSkipsThePictureAndThePassGoesOn)

@@ -225,11 +225,11 @@ TEST_F(SpringlayTest, RegisterLikeWindowResizedToTwiceItsDesignAndBack)
         expectBounds(*ok, 836, 384, 96, 29); // s 20: 29 high, lifted 4, 1.2 times wide
         expectBounds(*cancel, 740, 388, 80, 20);
         expectBounds(*account, 10, 388, 200, 20);
-        EXPECT_EQ(list->TextSize(), double(float(12.0 / 1368 * 1378)));
+        EXPECT_EQ(list->TextSize(), 12); // no wider than designed: its text no larger
         EXPECT_EQ(list->DefaultRowHeight(), 24);
         EXPECT_EQ(account->TextSize(), double(float(13.0 / 1368 * 1378)));
         EXPECT_EQ(ok->TextSize(), double(float(12.0 / 1368 * 1378)));
-        EXPECT_EQ(header->Backdrop()->Width(), 204);
+        EXPECT_EQ(header->Backdrop()->Width(), 200); // the header is no wider either
         EXPECT_EQ(header->Backdrop()->Height(), 40);
     };
 

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 BevelButton::BevelButton(::Window* host, const QString& name, int index)
-    : RectControl(host, name, index, new QToolButton)
+    : RectControl(host, name, index, new QToolButton), fit(*this, button(), CaptionFit::Shrink)
 {
     button()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QObject::connect(button(), &QToolButton::clicked, button(), [this] { Dispatch([this] { Event_Action(); }); });
@@ -20,12 +20,24 @@ QToolButton* BevelButton::button() const
 
 QString BevelButton::Caption() const
 {
-    return button()->text();
+    return fit.Caption();
 }
 
 void BevelButton::SetCaption(const QString& value)
 {
-    button()->setText(value);
+    fit.SetCaption(value);
+}
+
+void BevelButton::GeometryChanged()
+{
+    RectControl::GeometryChanged();
+    fit.Fit();
+}
+
+void BevelButton::ApplyFont()
+{
+    RectControl::ApplyFont();
+    fit.Fit();
 }
 
 void BevelButton::SetIcon(std::shared_ptr<Picture> value)
@@ -38,6 +50,7 @@ void BevelButton::SetIcon(std::shared_ptr<Picture> value)
     } else {
         button()->setIcon(QIcon());
     }
+    fit.Fit();
 }
 
 void BevelButton::SetButtonType(int value)

@@ -1,6 +1,8 @@
 #pragma once
 // A bevel button: a caption and an icon; a toggle or sticky button keeps
-// its Value. Action fires when it is pressed.
+// its Value. Action fires when it is pressed. A caption that does not fit
+// its box shows smaller (CaptionFit).
+#include "framework/ui/CaptionFit.h"
 #include "framework/ui/Control.h"
 
 class Picture;
@@ -39,8 +41,13 @@ public:
 
     void CopyFrom(const RectControl& design) override;
 
+protected:
+    void GeometryChanged() override;
+    void ApplyFont() override;
+
 private:
     QToolButton* button() const;
+    CaptionFit fit;
 
     std::shared_ptr<Picture> icon;
     int buttonType = TypeNormal;

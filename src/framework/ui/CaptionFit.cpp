@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -76,20 +78,49 @@ void CaptionFit::Fit()
     if (fitting)
         return;
     fitting = true;
-    const QFontMetricsF metrics(button->font());
-    const int extra = Extra();
-    const double room = control.Width() - extra;
-    QString shown = caption;
-    if (WidestLine(caption, metrics) > room) {
-        const QStringList lines = Broken(caption, metrics, room);
-        if (!lines.isEmpty() && lines.size() * metrics.lineSpacing() <= control.Height())
-            shown = lines.join(QLatin1Char('\n'));
-        else {
-            const int needed = extra + int(std::ceil(WidestLine(caption, metrics))) + 1;
-            const int left = growth == GrowAboutCentre ? control.Left() - (needed - control.Width()) / 2 : control.Left();
-            control.SetBounds(left, control.Top(), needed, control.Height());
-        }
-    }
+    const QString shown = growth == Shrink ? caption : WrapOrGrow();
+    // A button draws its caption inside its frame (a tool button beside
+    // its icon); a check box or radio button beside its indicator, within
+    // its box's height.
+    const bool framed = !qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button);
+    const int frame = framed ? 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) : 0;
+    const double iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    const double roomWidth = growth == Shrink ? control.Width() - frame - iconRoom : std::numeric_limits<double>::max();
+    button->setFont(Fitting(shown, roomWidth, control.Height() - frame));
     button->setText(shown);
     fitting = false;
+}
+
+QFont CaptionFit::Fitting(const QString& shown, double roomWidth, double roomHeight) const
+{
+    const int lines = int(shown.count(QLatin1Char('\n'))) + 1;
+    QFont font = control.Font();
+    // Text does not scale quite evenly with its size (hinting): the size
+    // in proportion to the room is checked, and lowered again if need be.
+    for (int tries = 0; tries < 20 && font.pointSizeF() > 1; ++tries) {
+        const QFontMetricsF metrics(font);
+        const double wide = WidestLine(shown, metrics);
+        const double high = (lines - 1) * metrics.lineSpacing() + metrics.height();
+        if (wide <= roomWidth && high <= roomHeight)
+            break;
+        const double scale = std::min({0.97, roomWidth / wide, roomHeight / high});
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
+    }
+    return font;
+}
+
+QString CaptionFit::WrapOrGrow()
+{
+    const QFontMetricsF metrics(control.Font());
+    const int extra = Extra();
+    const double room = control.Width() - extra;
+    if (WidestLine(caption, metrics) <= room)
+        return caption;
+    const QStringList lines = Broken(caption, metrics, room);
+    if (!lines.isEmpty() && lines.size() * metrics.lineSpacing() <= control.Height())
+        return lines.join(QLatin1Char('\n'));
+    const int needed = extra + int(std::ceil(WidestLine(caption, metrics))) + 1;
+    const int left = growth == GrowAboutCentre ? control.Left() - (needed - control.Width()) / 2 : control.Left();
+    control.SetBounds(left, control.Top(), needed, control.Height());
+    return caption;
 }

@@ -245,6 +245,7 @@ protected:
     class QFont Font() const;
 
 private:
+    friend class CaptionFit; // shows a caption smaller than Font() where it must
     friend class ControlEvents;
     friend class Window;
     friend struct Native;

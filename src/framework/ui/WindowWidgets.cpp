@@ -69,6 +69,17 @@ void WindowFrame::closeEvent(QCloseEvent* event)
     owner.Close();
 }
 
+void WindowFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // A window manager keeps a window within its size limits; without one
+    // nothing does, and a window made smaller than its minimum cuts what it
+    // shows: it takes its limits again itself.
+    const QSize held = size().expandedTo(minimumSize()).boundedTo(maximumSize());
+    if (held != size())
+        resize(held);
+}
+
 void WindowFrame::keyPressEvent(QKeyEvent* event)
 {
     if (auto* content = static_cast<WindowContent*>(Native::ContentWidget(owner)))

@@ -2,6 +2,7 @@
 #include "framework/app/DragItem.h"
 #include "framework/app/InputState.h"
 #include "framework/app/TestApplication.h"
+#include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
@@ -74,6 +75,40 @@ TEST_F(ControlsTest, ACaptionTooLongForItsBoxWrapsWhenTheBoxIsTallEnoughElseTheB
     EXPECT_LE(Native::Widget(*low)->sizeHint().width(), low->Width()) << "a narrower box grows again";
     low->SetCaption(QStringLiteral("Add"));
     EXPECT_EQ(shown(low), QStringLiteral("Add"));
+}
+
+// A bevel button keeps the box its window gives it: a caption too wide or
+// too high for the room inside its frame shows at the largest size that
+// fits, and at its own size again once the box has room.
+TEST_F(ControlsTest, ABevelButtonsCaptionTooBigForItsBoxShowsSmaller)
+{
+    auto* window = Window::Create<Window>();
+    auto* bevel = new BevelButton(window, QStringLiteral("BvlRemoveRow"));
+    bevel->SetTextSize(12);
+    bevel->SetCaption(QStringLiteral("Supprimer la ligne Ctrl+R"));
+    QWidget* widget = Native::Widget(*bevel);
+    const int frame = 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const struct { int width, height; bool whole; } boxes[] = {
+        {400, 22, true},  // room to spare: its own size
+        {120, 22, false}, // too narrow
+        {400, 10, false}, // too low
+        {60, 8, false},   // both
+        {400, 24, true},  // room again
+    };
+    for (const auto& box : boxes) {
+        bevel->SetBounds(20, 395, box.width, box.height);
+        const QFontMetricsF metrics(widget->font());
+        EXPECT_LE(metrics.horizontalAdvance(bevel->Caption()), box.width - frame) << box.width << " x " << box.height;
+        EXPECT_LE(metrics.height(), box.height - frame) << box.width << " x " << box.height;
+        if (box.whole)
+            EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), 12) << "its own size where it fits";
+        else
+            EXPECT_LT(QFontInfo(widget->font()).pixelSize(), 12);
+        EXPECT_EQ(QRect(bevel->Left(), bevel->Top(), bevel->Width(), bevel->Height()), QRect(20, 395, box.width, box.height))
+            << "the box stays";
+        EXPECT_EQ(bevel->TextSize(), 12);
+        EXPECT_EQ(bevel->Caption(), QStringLiteral("Supprimer la ligne Ctrl+R"));
+    }
 }
 
 TEST_F(ControlsTest, ValueChangesByCodeFireTheirEventOnce)

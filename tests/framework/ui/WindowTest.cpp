@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -608,6 +609,36 @@ TEST_F(WindowTest, CodeSizesAWindowTheUserMayNotResize)
 } // namespace
 
 namespace {
+
+// Without a window manager nothing holds a window to its size limits but
+// the window itself: sized smaller than its minimum (or larger than its
+// maximum) from outside, it takes its limits again.
+TEST_F(WindowTest, AWindowSizedPastItsLimitsFromOutsideTakesThemAgain)
+{
+    auto* window = Window::Create<Window>();
+    window->SetMinWidth(400);
+    window->SetMinHeight(300);
+    window->SetMaxWidth(900);
+    window->SetMaxHeight(700);
+    window->SetWidth(500);
+    window->SetHeight(400);
+    window->Show();
+    QWidget* frame = Native::FrameWidget(*window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const QSize chrome = frame->size() - QSize(window->Width(), window->Height());
+    const struct { int width, height, heldWidth, heldHeight; } sizes[] = {
+        {200, 100, 400, 300},
+        {1200, 350, 900, 350},
+        {600, 800, 600, 700},
+        {450, 320, 450, 320}, // within its limits: as given
+    };
+    for (const auto& s : sizes) {
+        frame->windowHandle()->resize(QSize(s.width, s.height) + chrome);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->Width(), s.heldWidth) << s.width << " x " << s.height;
+        EXPECT_EQ(window->Height(), s.heldHeight) << s.width << " x " << s.height;
+    }
+}
 
 TEST_F(WindowTest, TabFollowsTabIndexAndSkipsControlsThatAreNoTabStop)
 {
