@@ -149,7 +149,7 @@ void WindowLayoutEditor::BankNumberOpened(TextFieldBox& block)
 
 void WindowLayoutEditor::MICRLineOpened(MICRLineBox& line)
 {
-    line.CueText = QStringLiteral("Double click to enter routing and account No.");
+    line.CueText = Messages::DoubleClickToEnterBankNumbers();
 }
 
 void WindowLayoutEditor::CreateToolbar()

@@ -85,6 +85,7 @@ const MessageCase AllMessages[] = {
          "back picture."},
         {&Messages::TextBoxHelp, "TextBoxHelp", "Double click to edit content, type Tab when finished. To move, hold Alt or Ctrl+Shift while dragging. Right click for printing options."},
         {&Messages::RoutingNumber, "RoutingNumber", "Routing Number"},
+        {&Messages::DoubleClickToEnterBankNumbers, "DoubleClickToEnterBankNumbers", "Double click to enter routing and account No."},
         {&Messages::AccountNumber, "AccountNumber", "Account Number"},
         {&Messages::NoComma, "NoComma", "Do not type commas, they will be added automatically when you go to another field."},
         {&Messages::PleaseFillUpTheCheck, "PleaseFillUpTheCheck", "Please fill up the check."},
