@@ -12,50 +12,18 @@
 // the screen, no waiting; every other key a Backspace), beside a key typed into a paragraph of 1 KB on a page as
 // full, and beside QTextEdit typing into the same 400 KB paragraph.
 #include "BenchMain.h"
-#include "FTLetterWindow.h"
+#include "KeysAtAPace.h"
 #include "RatioReporter.h"
 
-#include "formattedtext/model/FTPage.h"
 #include "framework/Native.h"
 #include "framework/app/Application.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QRandomGenerator>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextEdit>
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
-#include <memory>
-#include <vector>
 
 namespace {
 
-constexpr int DisplayWidth = FTLetterWindow::DisplayWidth;
-constexpr int DisplayHeight = FTLetterWindow::DisplayHeight;
-// Keys timed in each run, and the pace they come at (milliseconds apart).
-constexpr int Keys = 40;
-constexpr int FastestPace = 55;
-constexpr int SlowestPace = 165;
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The text a typist types, a character at a time.
-QString keyAt(int index)
-{
-    static const QString text = QStringLiteral("the quick brown fox jumps over a lazy dog ");
-    return text.mid(index % text.size(), 1);
-}
+using namespace KeysAtAPace;
 
 void sendKey(QWidget* widget, const QString& key, Qt::Key code = Qt::Key_unknown)
 {
@@ -75,77 +43,6 @@ void typeOrTakeBack(QWidget* widget, int key)
         sendKey(widget, keyAt(key / 2));
 }
 
-void postKey(QWidget* widget, const QString& key)
-{
-    QApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key));
-    QApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key));
-}
-
-// The event loop running for a while.
-void runEventLoop(double milliseconds)
-{
-    const Clock::time_point start = Clock::now();
-    while (millisecondsSince(start) < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-}
-
-// Gives the window, and the widget in it, the keyboard focus.
-void focus(QWidget* widget)
-{
-    widget->window()->show();
-    widget->window()->activateWindow();
-    widget->setFocus();
-    runEventLoop(50);
-}
-
-// Types keys at the typist's pace into `widget`, each posted to the event
-// loop, and answers how long each took to be painted (`painted` counts the
-// paints that show the key).
-std::vector<double> typeAtAPace(QWidget* widget, const int& painted)
-{
-    QRandomGenerator random(Keys);
-    std::vector<double> latencies;
-    for (int key = 0; key < Keys; ++key) {
-        runEventLoop(FastestPace + random.bounded(SlowestPace - FastestPace));
-        const int before = painted;
-        const Clock::time_point posted = Clock::now();
-        postKey(widget, keyAt(key));
-        while (painted == before && millisecondsSince(posted) < 2000)
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
-        latencies.push_back(millisecondsSince(posted));
-    }
-    return latencies;
-}
-
-void reportLatencies(benchmark::State& state, std::vector<double> latencies)
-{
-    std::sort(latencies.begin(), latencies.end());
-    state.counters["median_ms"] = latencies[latencies.size() / 2];
-    state.counters["p90_ms"] = latencies[latencies.size() * 9 / 10];
-}
-
-// The control in a window with its scrollbars, holding a letter of some
-// pages, the caret in the middle of the page halfway through, that page
-// shown; its paints counted.
-struct LetterWindow : FTLetterWindow
-{
-    explicit LetterWindow(int pages) : FTLetterWindow(pages, true)
-    {
-        FTDocument& doc = *ft->getDoc();
-        FTPage* page = doc.getPage(pages / 2);
-        paragraph = (page->getBeginOffset().paragraph + page->getEndOffset().paragraph) / 2;
-        offset = doc.getParagraph(paragraph)->getLength() / 2;
-        ft->setInsertionPoint(paragraph, offset, true);
-        ft->vScrollTo(doc.getStartOfPageDistance(pages / 2));
-        ft->updateFull();
-        ft->OnPaint = [this](Graphics&) { ++paints; };
-    }
-
-    int paragraph = 0;
-    int offset = 0;
-    int paints = 0;
-};
-
 LetterWindow& letter(int pages)
 {
     static std::map<int, std::unique_ptr<LetterWindow>> letters;
@@ -153,40 +50,6 @@ LetterWindow& letter(int pages)
     if (!w)
         w = std::make_unique<LetterWindow>(pages);
     return *w;
-}
-
-// Qt's editor with its paints counted: a paint ends in paintEvent.
-class CountedTextEdit : public QTextEdit
-{
-public:
-    CountedTextEdit()
-    {
-        resize(DisplayWidth, DisplayHeight);
-        setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(int(FTLetter::TextWidth));
-        document()->setDocumentMargin(0);
-    }
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QTextEdit::paintEvent(event);
-        ++paints;
-    }
-};
-
-// The same text in Qt's editor, the caret where ours stands.
-std::unique_ptr<CountedTextEdit> qtTwin(LetterWindow& w)
-{
-    auto edit = std::make_unique<CountedTextEdit>();
-    StyledText(edit->document()).SetRTFData(QString::fromLatin1(w.rtf()));
-    edit->show();
-    QTextCursor caret(edit->document()->findBlockByNumber(w.paragraph));
-    caret.setPosition(caret.block().position() + std::min(w.offset, caret.block().length() - 1));
-    edit->setTextCursor(caret);
-    edit->ensureCursorVisible();
-    return edit;
 }
 
 void KeystrokeInTheControl(benchmark::State& state)
@@ -294,14 +157,8 @@ BENCHMARK(KeyInAParagraphOfQTextEdit)->Arg(400)->Unit(benchmark::kMicrosecond)->
 
 int main(int argc, char** argv)
 {
-    // Ours and Qt's repetitions are run interleaved in a random order, so
-    // that a busy spell of the shared machine falls on both alike rather
-    // than on whichever ran in it (a flag given to the run still decides).
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> args(argv, argv + argc);
-    args.insert(args.begin() + 1, interleaved);
-    int count = int(args.size());
-    args.push_back(nullptr);
+    int count = 0;
+    std::vector<char*> args = interleaved(argc, argv, count);
     const auto ours = [](int pages) { return "KeystrokeInTheControl/" + std::to_string(pages) + "/iterations:1"; };
     const auto qt = [](int pages) { return "KeystrokeInQTextEdit/" + std::to_string(pages) + "/iterations:1"; };
     RatioReporter reporter({

@@ -8,6 +8,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 #include "letter/LetterFiles.h"
+#include "letter/LetterInSlices.h"
 
 namespace ModuleGlobals {
 
@@ -83,22 +84,15 @@ bool LoadDefaultLetter(FormattedText& letter)
 
 void SaveDefaultLetter(FormattedText& letter)
 {
-    DefaultLetterWriter().Wait(); // an older content never lands after this one
+    WaitForDefaultLetter(); // an older content never lands after this one
     EnsureDataFolder();
     SaveLetter(letter, DefaultLetterFile());
 }
 
-void SaveDefaultLetterInBackground(FormattedText& letter)
+void WaitForDefaultLetter()
 {
-    EnsureDataFolder();
-    DefaultLetterWriter().Submit([file = DefaultLetterFile(), rtf = letter.getDoc()->getRTF()] {
-        try {
-            TextFile::WriteBytes(file, rtf);
-            return QString();
-        } catch (const IOException& error) {
-            return error.Message;
-        }
-    });
+    FinishDefaultLetterNow();
+    DefaultLetterWriter().Wait();
 }
 
 BackgroundWriter& DefaultLetterWriter()

@@ -25,11 +25,11 @@ bool SaveLetter(FormattedText& letter, const FolderItem& f);
 bool LoadDefaultLetter(FormattedText& letter);
 // Writes it now, after any write still running in the background.
 void SaveDefaultLetter(FormattedText& letter);
-// Starts writing it: the RTF is taken now, the file is written and put on
-// the disk on the letter's writer thread, so that a long letter written
-// while the user types holds up no keystroke.
-void SaveDefaultLetterInBackground(FormattedText& letter);
-// That thread; its outcome tells how the writes went.
+// The thread that writes it for the write-through (LetterInSlices.h);
+// its outcome tells how the writes went.
 BackgroundWriter& DefaultLetterWriter();
+// Returns once the writes started have ended (their RTF made at once if
+// it was still being made: never wait for the writer alone).
+void WaitForDefaultLetter();
 
 } // namespace ModuleGlobals

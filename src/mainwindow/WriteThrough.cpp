@@ -10,6 +10,7 @@
 #include "framework/core/Timer.h"
 #include "layout/LayoutFile.h"
 #include "letter/LetterFormattedText.h"
+#include "letter/LetterInSlices.h"
 #include "letter/LetterStorage.h"
 #include "letter/winMain.h"
 #include "register/RegisterModule.h"
@@ -185,7 +186,14 @@ void LookAtLetter(double now)
         return;
     if (now - s.letterTypedAt < LetterPause && now - s.letterChangedAt < LetterLongest)
         return;
-    ModuleGlobals::SaveDefaultLetterInBackground(*main->winMain1->ft1());
+    ModuleGlobals::WriteDefaultLetterInSlices({[] {
+                                                   WindowLayoutEditor* main = MainWindow();
+                                                   return main && main->winMain1 ? main->winMain1->ft1() : nullptr;
+                                               },
+                                               [] {
+                                                   WindowLayoutEditor* main = MainWindow();
+                                                   return main && main->winMain1 ? main->winMain1->TextChanges : 0;
+                                               }});
     ++s.lettersWriting;
     s.letterChangedAt = 0;
 }
@@ -197,7 +205,7 @@ void Start()
     // Nothing of an earlier run of the event loop (tests) carries over.
     CheckFiles::Writer().Wait();
     CheckFiles::Writer().TakeOutcome();
-    ModuleGlobals::DefaultLetterWriter().Wait();
+    ModuleGlobals::WaitForDefaultLetter();
     ModuleGlobals::DefaultLetterWriter().TakeOutcome();
     State& s = S();
     s = State();
@@ -228,7 +236,7 @@ void End()
     Stop();
     CheckFiles::Writer().Wait();
     CheckFiles::Writer().TakeOutcome();
-    ModuleGlobals::DefaultLetterWriter().Wait();
+    ModuleGlobals::WaitForDefaultLetter();
     ModuleGlobals::DefaultLetterWriter().TakeOutcome();
 }
 

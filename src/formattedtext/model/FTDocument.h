@@ -189,6 +189,10 @@ public:
     // written as such: its 8-bit text names its own character set.
     QByteArray getRTF();
     QByteArray getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    // Begins the RTF of the whole document in a writer (its room, the
+    // stylesheet and the page set-up), which each paragraph's getRTF then
+    // adds to: the RTF made a part at a time.
+    void startRTF(RTFWriter& writer);
     // Replaces the whole content with RTF, taking its page set-up and adding
     // its styles. The RTF is read completely into a scratch document first:
     // a failure throws and leaves the document as it was. The caret goes to

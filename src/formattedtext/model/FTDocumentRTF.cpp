@@ -17,14 +17,19 @@ void FTDocument::writeRTFHead(RTFWriter& writer)
     writer.setDocumentMargins(getLeftMargin(), getRightMargin(), getTopMargin(), getBottomMargin());
 }
 
-QByteArray FTDocument::getRTF()
+void FTDocument::startRTF(RTFWriter& writer)
 {
-    RTFWriter writer;
     // Room for the RTF at once, as much again as the text for its control
     // words: grown step by step, a long letter's RTF left the steps it
     // outgrew behind as room the program kept.
     writer.reserve(qsizetype(getLength()) * 3 / 2 + qsizetype(paragraphs.size()) * 64);
     writeRTFHead(writer);
+}
+
+QByteArray FTDocument::getRTF()
+{
+    RTFWriter writer;
+    startRTF(writer);
     for (const auto& p : paragraphs)
         p->getRTF(writer);
     return writer.getRTF();
