@@ -106,7 +106,6 @@ void WindowPreferences::CreateControls()
 
     TfDateSeparator = newField(QStringLiteral("TfDateSeparator"), 209, 52, 26);
     TfDateSeparator->SetAlignment(TextField::AlignCenter);
-    TfDateSeparator->SetLimitText(1);
     TfDateSeparator->SetText(QStringLiteral("/"));
     TfDateSeparator->OnOpen = [this] { TfDateSeparator_Open(); };
 

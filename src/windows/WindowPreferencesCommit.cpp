@@ -5,10 +5,10 @@
 // back into the controls, Cancel leaves without storing.
 #include "windows/WindowPreferences.h"
 
+#include "app/Alerts.h"
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
-#include "framework/app/Beep.h"
 #include "framework/app/MessageDialog.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/TextField.h"
@@ -32,10 +32,11 @@ bool SameText(const QString& a, const QString& b)
 }
 
 // A separator stands between the parts of every date the program writes,
-// and a date is one cell of the register: one printable character.
+// and a date is one cell of the register: any text (none, one character or
+// several) but a TAB or a line end, which would split the register's line.
 bool IsDateSeparator(const QString& text)
 {
-    return text.size() == 1 && text[0].isPrint() && text[0] != u'\t';
+    return !text.contains(u'\t') && !text.contains(u'\r') && !text.contains(u'\n');
 }
 
 } // namespace
@@ -65,7 +66,7 @@ bool WindowPreferences::CommitDateFormat()
     if (!orderChanged && !separatorChanged)
         return true;
     if (separatorChanged && !IsDateSeparator(separator)) {
-        Beep();
+        Alerts::Show(Messages::DateSeparatorRefused());
         TfDateSeparator->SetFocus();
         TfDateSeparator->SelectAll();
         return false;

@@ -158,28 +158,39 @@ TEST_F(WindowPreferencesCommitTest, AnUnknownStoredDateOrderWithNoBoxCheckedCoun
     EXPECT_EQ(Pref("DateFormat"), QStringLiteral("DMY"));
 }
 
-TEST_F(WindowPreferencesCommitTest, ASeparatorThatIsNotOnePrintableCharacterIsRefused)
+// A date is one cell of the register: a separator may be empty or of
+// several characters, as dates allow, but a TAB or a line end would split
+// the register's line, and is refused with a word.
+TEST_F(WindowPreferencesCommitTest, ASeparatorMayBeAnyTextButATabOrALineEnd)
 {
-    for (const QString& typed : {QString(), QStringLiteral("\t"), QString(QChar(0x07))}) {
+    for (const QString& typed : {QStringLiteral("\t"), QStringLiteral("-\n-"), QStringLiteral("\r")}) {
         if (prefs->IsClosed())
             Reopen();
-        const int beepsBefore = beeps;
+        alerts.clear();
         prefs->TfDateSeparator->SetText(typed);
         Type(prefs->TfCheck_H, QStringLiteral("240"));
         Click(prefs->BtnOK);
 
-        EXPECT_EQ(beeps, beepsBefore + 1);
+        EXPECT_EQ(alerts, QStringList{Messages::DateSeparatorRefused()});
         EXPECT_FALSE(prefs->IsClosed());
         EXPECT_TRUE(dialogs->messages.isEmpty());
         EXPECT_EQ(prefs->Focus(), prefs->TfDateSeparator);
         EXPECT_EQ(Pref("DateSeparators"), QStringLiteral("/"));
         EXPECT_EQ(Pref("StandardCheckHeight"), QStringLiteral("252"));
     }
-    // Once mended, OK goes through.
-    Type(prefs->TfDateSeparator, QStringLiteral("."));
-    Click(prefs->BtnOK);
-    EXPECT_TRUE(prefs->IsClosed());
-    EXPECT_EQ(Pref("DateSeparators"), QStringLiteral("."));
+    for (const QString& typed : {QString(), QStringLiteral(" - "), QStringLiteral(".")}) {
+        if (prefs->IsClosed())
+            Reopen();
+        alerts.clear();
+        dialogs->messages.clear();
+        dialogs->buttons = {DialogService::ActionButton};
+        prefs->TfDateSeparator->SetText(typed);
+        Click(prefs->BtnOK);
+        EXPECT_TRUE(alerts.isEmpty());
+        EXPECT_EQ(dialogs->messages.size(), 1) << "the change is confirmed as any other";
+        EXPECT_TRUE(prefs->IsClosed());
+        EXPECT_EQ(Pref("DateSeparators"), typed);
+    }
 }
 
 TEST_F(WindowPreferencesCommitTest, DefaultsFillTheFactoryValuesAndOkStoresThem)

@@ -162,12 +162,22 @@ TEST_F(WindowPreferencesTest, TheDateBoxesActAsRadioButtonsThatCanAllBeUnchecked
     EXPECT_EQ(prefs->DteFrmt, QStringLiteral("MDY"));
 }
 
-TEST_F(WindowPreferencesTest, TheSeparatorFieldTakesOneTypedCharacter)
+// A separator of several characters, which dates allow, shows whole and
+// comes back unchanged: OK does not take it for a change.
+TEST_F(WindowPreferencesTest, TheSeparatorFieldShowsAndTakesSeveralCharacters)
 {
+    SetPref("DateSeparators", " - ");
+    Open();
+    ShowActive(*prefs);
+    EXPECT_EQ(prefs->TfDateSeparator->Text(), QStringLiteral(" - "));
+    Click(prefs->BtnOK);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    EXPECT_EQ(Pref("DateSeparators"), QStringLiteral(" - "));
+
     Open();
     ShowActive(*prefs);
     Type(prefs->TfDateSeparator, QStringLiteral(".-x"));
-    EXPECT_EQ(prefs->TfDateSeparator->Text(), QStringLiteral("."));
+    EXPECT_EQ(prefs->TfDateSeparator->Text(), QStringLiteral(".-x"));
 }
 
 TEST_F(WindowPreferencesTest, CtrlWClosesWithoutStoringAndAPlainWIsPassedOn)
