@@ -13,7 +13,7 @@ const QString SharedKey = QStringLiteral("CurrentCheckNumber");
 
 qint64 StoredNumber(const QString& key)
 {
-    return std::clamp<qint64>(ToInt64(Val(Prefs->Lookup(key, QString()))), 1, LargestCheckNumber);
+    return ToInt64(Val(Prefs->Lookup(key, QString())));
 }
 
 } // namespace

@@ -13,12 +13,14 @@
 namespace ModuleGlobals {
 
 // Check numbers run from 1 to the largest the check's number field shows
-// (fifteen digits); a number beyond is taken as the largest.
+// (fifteen digits): the preferences are held to it when they are read
+// (PreferenceNumbers), and a check committed with a larger number moves the
+// next one to the largest.
 constexpr qint64 LargestCheckNumber = 999'999'999'999'999;
 
 // The preference that holds that account's next check number.
 QString NextCheckNumberKey(const QString& account);
-// The current account's next check number, within the range above.
+// The current account's next check number.
 qint64 NextCheckNumber();
 // A check numbered `number` was committed (printed, queued or entered) in
 // the current account: the next number moves past it when it is not

@@ -1,5 +1,6 @@
 #include "app/KeyValueFile.h"
 
+#include "app/Alerts.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 
@@ -115,6 +116,12 @@ void ReadInto(const FolderItem& file, Dictionary& target)
     if (!text.trimmed().isEmpty() && !HasEntry(text))
         throw UnreadFiles::Damaged(file, QStringLiteral("a file of settings"));
     Parse(text, target);
+}
+
+void KeepAside(const FolderItem& file, const QString& message)
+{
+    UnreadFiles::Remember(file);
+    Alerts::Show(message);
 }
 
 QByteArray Contents(const Dictionary& source)

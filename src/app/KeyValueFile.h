@@ -41,6 +41,11 @@ bool HasEntry(const QString& text);
 // then nothing of it is stored.
 void ReadInto(const FolderItem& file, Dictionary& target);
 
+// A file read whole that did not hold only what it should: it is
+// remembered as unread (UnreadFiles), so that its next write sets it aside
+// as a .bak first, and the message says so.
+void KeepAside(const FolderItem& file, const QString& message);
+
 // Writes the dictionary to the file, replacing it whole (atomically).
 // IOException when it cannot be written.
 void Write(const FolderItem& file, const Dictionary& source);

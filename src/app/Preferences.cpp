@@ -3,7 +3,9 @@
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"
+#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferenceNumbers.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/io/TextFile.h"
 
@@ -53,6 +55,10 @@ void LoadPreferences()
         Alerts::ShowFileError(QStringLiteral("Error accessing the registered fonts data."), error);
         return;
     }
+    const QStringList clamped = PreferenceNumbers::Clamp(read);
+    if (!clamped.isEmpty())
+        KeyValueFile::KeepAside(PreferencesFile(), Messages::NumbersBroughtWithinRange().arg(
+                                                       PreferencesFile().ShellPath(), clamped.join(QStringLiteral(", "))));
     for (const auto& [key, value] : read)
         Prefs->Value(key, value);
 }

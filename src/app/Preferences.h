@@ -19,7 +19,9 @@ void FillPreferenceDefaults(Dictionary& prefs);
 // Reads "Vire.csv" over Prefs, creating the data folder when it is missing.
 // A file that exists but cannot be read (or is damaged) leaves Prefs as it
 // was, tells the user, and is set aside as "Vire.csv.bak" before the next
-// save replaces it (UnreadFiles).
+// save replaces it (UnreadFiles). A number beyond the range its use can take
+// is brought within it (PreferenceNumbers), with one message, and the file
+// as it was is kept as that .bak too.
 void LoadPreferences();
 
 // Writes Prefs to "Vire.csv"; nothing when Prefs is not made or the data

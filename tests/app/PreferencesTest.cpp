@@ -4,6 +4,9 @@
 #include "app/KeyValueFile.h"
 #include "app/Preferences.h"
 #include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
+
+#include <QFile>
 
 namespace {
 
@@ -128,6 +131,54 @@ TEST_F(PreferencesTest, ReadableFileMakesNoBackup)
     ModuleGlobals::SavePreferences();
     EXPECT_FALSE(ModuleGlobals::DataFolder().Child("Vire.csv.bak").Exists());
     EXPECT_TRUE(alerts.isEmpty());
+}
+
+// A number beyond what its use can take (a check 2^31 points tall, a
+// margin of 1e308 inches) overflowed where it was used: it is brought to
+// the nearer end of its range as the file is read, said once, and the file
+// as it was is kept before it is written again.
+TEST_F(PreferencesTest, NumbersBeyondTheirRangeAreBroughtWithinItAndSaidOnce)
+{
+    const struct {
+        const char* stored;
+        const char* height;  // StandardCheckHeight: 0 to a legal page's 1008 points
+        const char* offset;  // TopPage: within a page either way
+        const char* margin;  // FTMarginTop: 0 to 14 inches
+        const char* number;  // CurrentCheckNumber.Default: 1 to fifteen digits
+    } cases[] = {
+        {"2147483648", "1008", "1008", "14", "2147483648"},
+        {"-2147483649", "0", "-1008", "0", "1"},
+        {"2147483647", "1008", "1008", "14", "2147483647"},
+        {"1e308", "1008", "1008", "14", "999999999999999"},
+        {"-99999999999", "0", "-1008", "0", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        alerts.clear();
+        UnreadFiles::Clear(); // each case a start of its own
+        const QByteArray v(c.stored);
+        WriteFile("StandardCheckHeight\t;\t" + v + "\nTopPage\t;\t" + v + "\nFTMarginTop\t;\t" + v
+                  + "\nCurrentCheckNumber.Default\t;\t" + v + "\nPersonalCheckHeight\t;\t204\nCheckPosition\t;\tabc\n");
+        StartPreferences();
+        ModuleGlobals::LoadPreferences();
+        const Dictionary& prefs = *ModuleGlobals::Prefs;
+        EXPECT_EQ(prefs.Value("StandardCheckHeight"), c.height);
+        EXPECT_EQ(prefs.Value("TopPage"), c.offset);
+        EXPECT_EQ(prefs.Value("FTMarginTop"), c.margin);
+        EXPECT_EQ(prefs.Value("CurrentCheckNumber.Default"), c.number);
+        EXPECT_EQ(prefs.Value("PersonalCheckHeight"), "204");
+        EXPECT_EQ(prefs.Value("CheckPosition"), "abc") << "no number: read as 0, which is in range";
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts[0].startsWith("Settings of " + ModuleGlobals::PreferencesFile().ShellPath()
+                                         + " held numbers out of the range"))
+            << alerts[0].toStdString();
+    }
+    QFile stored(ModuleGlobals::PreferencesFile().ShellPath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly)); // not through the reader, which would take it as read
+    const QByteArray absurd = stored.readAll();
+    ModuleGlobals::SavePreferences();
+    EXPECT_EQ(TextFile::ReadBytes(ModuleGlobals::DataFolder().Child("Vire.csv.bak")), absurd);
+    EXPECT_TRUE(FileBytes().contains("StandardCheckHeight\t;\t0\n"));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,6 +183,41 @@ TEST_F(HostileDataFolderTest, UnsafeAccountNamesAreOfferedUnderSafeNamesAndNever
     KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), saved);
     EXPECT_EQ(saved.Value("Accounts"), "Home\t_.._outside\t" + cut);
 }
+
+// Numbers at the ends of what a file may hold, in every number the
+// preferences keep: the start brings each within its range and says so
+// once, and no sum or product of them overflows (the sanitizer build halts
+// on any).
+class AbsurdNumbersTest : public HostileDataFolderTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(AbsurdNumbersTest, TheProgramStartsWithEveryNumberWithinItsRange)
+{
+    const QString value = QString::fromLatin1(GetParam());
+    QList<QPair<QString, QString>> entries;
+    for (const char* key : {"StandardCheckHeight", "PersonalCheckHeight", "TopPage", "LeftPage", "FTMarginLeft",
+                            "FTMarginRight", "FTMarginTop", "FTMarginBottom", "CheckPosition", "CurrentCheckNumber",
+                            "CurrentCheckNumber.Default", "Records.Left", "Records.top", "Records.width",
+                            "Records.height", "MainWindowLeft", "MainWindowTop", "WindowLayoutEditor.PicBoxes.ubound",
+                            "WindowLayoutEditor.BackBox.TopImage"})
+        entries.append({QString::fromLatin1(key), value});
+    WritePreferences(entries);
+    Start();
+    ASSERT_NE(WindowLayoutEditor::Peek(), nullptr);
+    EXPECT_TRUE(WindowLayoutEditor::Peek()->Visible());
+    const int said = int(std::count_if(alerts.begin(), alerts.end(), [](const QString& alert) {
+        return alert.startsWith("Settings of " + ModuleGlobals::PreferencesFile().ShellPath() + " held numbers");
+    }));
+    EXPECT_EQ(said, 1);
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
+    Flush();
+    Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AbsurdNumbersTest,
+                         ::testing::Values("2147483648", "-2147483649", "2147483647", "-2147483648", "1e308",
+                                           "-99999999999"));
 
 // A journal in the way that is no file (a pipe held the start for ever in
 // its open, a link to a device filled the memory): the window opens at once,

@@ -1,0 +1,22 @@
+#pragma once
+// The numbers the preferences hold, each with the range its use can take:
+// a check's height and the page offsets within a page, margins within a
+// page's length, the next check numbers within the check's number field,
+// window places on the screen. A number read from a file beyond its range
+// would overflow where it is used.
+#include "framework/core/Dictionary.h"
+
+#include <QStringList>
+
+namespace PreferenceNumbers {
+
+// Whether the stored text of the preference is within the range of its
+// use; a key with no range always is.
+bool WithinRange(const QString& key, const QString& stored);
+
+// Brings every number of the dictionary beyond its range to the nearer end
+// of it, written as a number (a text that is no number counts as 0, as its
+// readers take it). Returns the keys it changed.
+QStringList Clamp(Dictionary& prefs);
+
+} // namespace PreferenceNumbers
