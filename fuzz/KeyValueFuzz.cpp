@@ -19,12 +19,12 @@ bool HasLineEnding(const QString& text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
-// What the writer turns into blanks: line endings and a TAB next to a ";".
+// What the writer turns into blanks: line endings, NULs and a TAB next to a ";".
 bool NeedsCleaning(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r' || c == u'\n')
+        if (c == u'\r' || c == u'\n' || c == u'\0')
             return true;
         if (c == u'\t' && ((i > 0 && text[i - 1] == u';') || (i + 1 < text.size() && text[i + 1] == u';')))
             return true;
@@ -37,7 +37,7 @@ QString Cleaned(QString text)
     QString out = text;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r' || c == u'\n'
+        if (c == u'\r' || c == u'\n' || c == u'\0'
             || (c == u'\t' && ((i > 0 && text[i - 1] == u';') || (i + 1 < text.size() && text[i + 1] == u';'))))
             out[i] = u' ';
     }

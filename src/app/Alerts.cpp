@@ -44,6 +44,24 @@ void ShowFileError(const QString& message, const IOException& error)
     Show(error.Message.isEmpty() ? message : message + QLatin1Char('\n') + error.Message);
 }
 
+QString FirstOf(const QStringList& items)
+{
+    // A file torn by a long run of NULs may have thousands: the first say enough.
+    constexpr int Named = 10;
+    QStringList named = items.mid(0, Named);
+    if (items.size() > Named)
+        named << QString(QChar(0x2026));
+    return named.join(QStringLiteral(", "));
+}
+
+QString LineNumbers(const QList<int>& lines)
+{
+    QStringList numbers;
+    for (const int line : lines)
+        numbers << QString::number(line);
+    return FirstOf(numbers);
+}
+
 bool SaveOrShowError(const std::function<void()>& save)
 {
     try {

@@ -4,6 +4,7 @@
 // instead.
 #include "framework/core/RuntimeException.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,11 @@ void Show(const QString& message);
 // its own what went wrong and with which file (the exception's text names
 // the file).
 void ShowFileError(const QString& message, const IOException& error);
+
+// Items as a message names them: "a, b, c", the first ten of many and
+// then an ellipsis; line numbers alike ("3, 7, 12").
+QString FirstOf(const QStringList& items);
+QString LineNumbers(const QList<int>& lines);
 
 // Runs a save; an IOException it throws is shown as ErrorAccessingFile
 // with the file's name. Returns whether the save succeeded.

@@ -1,6 +1,7 @@
 #include "app/KeyValueFile.h"
 
 #include "app/Alerts.h"
+#include "app/Messages.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 
@@ -13,7 +14,7 @@ namespace {
 bool IsUnsafeAt(QStringView text, qsizetype i)
 {
     const QChar c = text[i];
-    if (c == u'\r' || c == u'\n')
+    if (c == u'\r' || c == u'\n' || c == u'\0')
         return true;
     return c == u'\t' && ((i > 0 && text[i - 1] == u';') || (i + 1 < text.size() && text[i + 1] == u';'));
 }
@@ -112,10 +113,14 @@ void ReadInto(const FolderItem& file, Dictionary& target)
 {
     if (file.IsNull() || !file.Exists())
         return;
-    const QString text = TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman);
-    if (!text.trimmed().isEmpty() && !HasEntry(text))
+    const TextFile::Readable readable =
+        TextFile::WithoutBinaryLines(TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman));
+    const bool blank = readable.text.trimmed().isEmpty() && readable.leftOut.isEmpty();
+    if (!blank && !HasEntry(readable.text))
         throw UnreadFiles::Damaged(file, QStringLiteral("a file of settings"));
-    Parse(text, target);
+    Parse(readable.text, target);
+    if (!readable.leftOut.isEmpty())
+        KeepAside(file, Messages::SettingsLinesLeftOut().arg(file.ShellPath(), Alerts::LineNumbers(readable.leftOut)));
 }
 
 void KeepAside(const FolderItem& file, const QString& message)

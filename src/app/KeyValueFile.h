@@ -28,8 +28,9 @@ QString SingleLine(const QString& text);
 void Parse(const QString& text, Dictionary& target);
 
 // The file's text for the dictionary, one line per key in its own order.
-// A CR or LF inside a key or value becomes a blank, and so does a TAB next
-// to a ";", so that no text can end a line early or forge a separator.
+// A CR, LF or NUL inside a key or value becomes a blank, and so does a TAB
+// next to a ";", so that no text can end a line early, forge a separator or
+// read back as a torn line.
 QString Compose(const Dictionary& source);
 
 // Whether the text holds at least one complete entry line.
@@ -38,7 +39,9 @@ bool HasEntry(const QString& text);
 // Reads the file into target. A missing file stores nothing and is no
 // error. IOException when the file exists but cannot be read, or is not
 // blank and holds no entry (then it is remembered as unread, UnreadFiles);
-// then nothing of it is stored.
+// then nothing of it is stored. Lines that hold a NUL (a torn write) are
+// left out and the rest is read; the file is then kept aside as a .bak
+// before it is written again, and the message names the lines.
 void ReadInto(const FolderItem& file, Dictionary& target);
 
 // A file read whole that did not hold only what it should: it is

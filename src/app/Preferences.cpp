@@ -58,7 +58,7 @@ void LoadPreferences()
     const QStringList clamped = PreferenceNumbers::Clamp(read);
     if (!clamped.isEmpty())
         KeyValueFile::KeepAside(PreferencesFile(), Messages::NumbersBroughtWithinRange().arg(
-                                                       PreferencesFile().ShellPath(), clamped.join(QStringLiteral(", "))));
+                                                       PreferencesFile().ShellPath(), Alerts::FirstOf(clamped)));
     for (const auto& [key, value] : read)
         Prefs->Value(key, value);
 }

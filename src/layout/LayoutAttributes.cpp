@@ -206,6 +206,18 @@ bool AppliedAsStored(const QString& stored, const QString& applied)
     return number && std::isfinite(value) && std::abs(value - Val(applied)) < 1;
 }
 
+bool WithinRange(const QString& key, const QString& stored)
+{
+    if (!IsMeasure(key))
+        return true;
+    const double value = Val(stored);
+    if (!IsPlacement(key))
+        return value == 0 || (value >= SmallestTextSize && value <= LargestTextSize);
+    const QString attribute = key.section(ModuleGlobals::Tab(), -1);
+    const bool size = attribute == QLatin1String("width") || attribute == QLatin1String("height");
+    return value >= (size ? 0 : -PositionBound) && value <= PositionBound;
+}
+
 int ReadPosition(const QString& text)
 {
     return std::clamp(ToInt32(Val(text)), -PositionBound, PositionBound);

@@ -41,6 +41,11 @@ bool IsMeasure(const QString& key);
 // finite number within a pixel of the value the element took.
 bool AppliedAsStored(const QString& stored, const QString& applied);
 
+// Whether a stored entry applies as it stands, with nothing brought
+// within range: a position within ±32,000, a size from 0 to 32,000, a text
+// size of 0 or from 10 to 42; an entry of any other kind always does.
+bool WithinRange(const QString& key, const QString& stored);
+
 // Reading a stored text: positions are whole numbers within ±32,000; a
 // flag is true exactly when the text is "True" in any capitals; a caption's
 // text size is 0 (the default size) or from 10 layout pixels (the smallest

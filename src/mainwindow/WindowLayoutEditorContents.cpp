@@ -6,7 +6,9 @@
 
 #include "app/Alerts.h"
 #include "app/KeyValueFile.h"
+#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferenceNumbers.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/TextBox.h"
@@ -17,6 +19,7 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
+#include "layout/LayoutAttributes.h"
 #include "app/AccountFiles.h"
 
 #include <QRegularExpression>
@@ -45,15 +48,38 @@ QString Suffix(const Block& block)
     return QStringLiteral(".") + QLatin1String(block.name) + QStringLiteral(".dat");
 }
 
-// A content file's text; nothing when it is missing or cannot be read. A
-// file that cannot be read is told of once and remembered as unread, so
-// that the next save sets it aside instead of writing over it.
-std::optional<QString> ReadContent(const FolderItem& file)
+// What a content file holds: a text block's RTF, or the MICR line's one
+// line of a routing number, a TAB and an account number.
+enum class Content { BlockRTF, MICRLine };
+
+// Whether a text read from a content file is of its kind; a blank file
+// holds an empty block or line.
+bool HoldsContent(const QString& text, Content content)
+{
+    const QStringView rest = QStringView(text).trimmed();
+    if (rest.isEmpty())
+        return true;
+    if (content == Content::BlockRTF)
+        return rest.startsWith(QLatin1String("{\\rtf"), Qt::CaseInsensitive);
+    const TextFile::LineSpan line = TextFile::LineAt(text, 0);
+    const QStringView fields = QStringView(text).left(line.end);
+    return line.next == text.size() && fields.count(u'\t') == 1 && !fields.contains(QChar(0));
+}
+
+// A content file's text; nothing when it is missing, cannot be read or
+// does not hold its kind of content. Such a file is told of once and
+// remembered as unread, so that the next save sets it aside instead of
+// writing over it.
+std::optional<QString> ReadContent(const FolderItem& file, Content content)
 {
     if (file.IsNull() || !file.Exists() || UnreadFiles::Contains(file))
         return std::nullopt;
     try {
-        return TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman);
+        QString text = TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman);
+        if (!HoldsContent(text, content))
+            throw UnreadFiles::Damaged(file, content == Content::BlockRTF ? QStringLiteral("a text block's RTF")
+                                                                         : QStringLiteral("a MICR line"));
+        return text;
     } catch (const IOException& error) {
         Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return std::nullopt;
@@ -111,7 +137,7 @@ void WindowLayoutEditor::LoadTextBlocks(CheckFace& face)
             editor.SetRTFData(prefs.Value(key));
             continue;
         }
-        if (const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)))) {
+        if (const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)), Content::BlockRTF)) {
             editor.SetRTFData(*rtf);
             item.block->ShowMe->Invalidate(true);
         }
@@ -123,7 +149,7 @@ void WindowLayoutEditor::LoadBankNumbers()
     MICRLineBox& micr = *MICRLineBox1;
     micr.TfRoutingNo->SetText(QString());
     micr.TfAccountNo->SetText(QString());
-    if (const std::optional<QString> line = ReadContent(AccountFiles::File(MICRSuffix))) {
+    if (const std::optional<QString> line = ReadContent(AccountFiles::File(MICRSuffix), Content::MICRLine)) {
         const QStringList pieces = line->split(QLatin1Char('\t'));
         if (pieces.size() == 2) {
             micr.TfRoutingNo->SetText(pieces[0]);
@@ -170,7 +196,7 @@ void WindowLayoutEditor::TakeContentFromFiles()
 {
     auto& prefs = *ModuleGlobals::Prefs;
     for (const Block& item : BlocksOf(*this)) {
-        const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)));
+        const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)), Content::BlockRTF);
         for (const QString& face : {QStringLiteral("WindowLayoutEditor"), QStringLiteral("CCPersCheck")}) {
             const QString key = QStringLiteral("_") + face + QStringLiteral("._wrapper_") + QLatin1String(item.name);
             if (rtf)
@@ -199,9 +225,22 @@ void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ::Window* window, b
             auto& prefs = *ModuleGlobals::Prefs;
             if (prefs.HasKey(QStringLiteral("Personal")))
                 prefs.Remove(QStringLiteral("Personal"));
-            for (const QString& key : entries.Keys())
-                if (IsLayoutEntry(key))
-                    prefs.Value(key, entries.Value(key));
+            // A number the check cannot take would be brought within range
+            // and the file written over with it: such an entry is left out,
+            // and the file is kept as it was.
+            QStringList leftOut;
+            for (const QString& key : entries.Keys()) {
+                if (!IsLayoutEntry(key))
+                    continue;
+                const QString& value = entries.Value(key);
+                if (LayoutAttributes::WithinRange(key, value) && PreferenceNumbers::WithinRange(key, value))
+                    prefs.Value(key, value);
+                else
+                    leftOut << QString(key).replace(ModuleGlobals::Tab(), QStringLiteral(" "));
+            }
+            if (!leftOut.isEmpty())
+                KeyValueFile::KeepAside(file, Messages::LayoutEntriesLeftOut().arg(
+                                                  file.ShellPath(), Alerts::FirstOf(leftOut)));
         }
     }
     displayPersonal();

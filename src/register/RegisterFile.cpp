@@ -11,7 +11,6 @@
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
 
-#include <algorithm>
 
 namespace RegisterFile {
 
@@ -127,24 +126,24 @@ void Save(ListboxModel& table, const FolderItem& file)
 
 bool Load(ListboxModel& table, const FolderItem& file)
 {
-    Reading reading;
+    TextFile::Readable reading;
     bool ok = true;
     if (!file.IsNull() && file.Exists()) {
         try {
             reading = ReadFile(file);
-            const bool empty = reading.text.isEmpty() && reading.unreadLines.isEmpty();
+            const bool empty = reading.text.isEmpty() && reading.leftOut.isEmpty();
             if (!empty && !HasRegisterLine(reading.text))
                 throw UnreadFiles::Damaged(file, QStringLiteral("a register"));
         } catch (const IOException& error) {
             // The file is remembered as unread: the next save sets it aside.
             ok = false;
-            reading = Reading();
+            reading = TextFile::Readable();
             Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         }
     }
     LoadText(table, reading.text);
-    if (!reading.unreadLines.isEmpty())
-        KeepUnreadLines(table, file, reading.unreadLines);
+    if (!reading.leftOut.isEmpty())
+        KeepUnreadLines(table, file, reading.leftOut);
     return ok;
 }
 
@@ -176,39 +175,14 @@ bool HasRegisterLine(const QString& text)
     return false;
 }
 
-Reading ReadFile(const FolderItem& file)
+TextFile::Readable ReadFile(const FolderItem& file)
 {
-    const QString text = TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman, ReadLimit);
-    Reading reading;
-    if (!UnreadFiles::HoldsBinary(text)) {
-        reading.text = text;
-    } else {
-        int number = 0;
-        for (qsizetype begin = 0; begin < text.size();) {
-            const TextFile::LineSpan line = TextFile::LineAt(text, begin);
-            ++number;
-            // The line with its ending, so that the text read keeps its lines.
-            const QStringView piece = QStringView(text).mid(begin, line.next - begin);
-            if (piece.contains(QChar(0)))
-                reading.unreadLines << number;
-            else
-                reading.text += piece;
-            begin = line.next;
-        }
-    }
-    return reading;
+    return TextFile::WithoutBinaryLines(TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman, ReadLimit));
 }
 
 QString UnreadLinesMessage(const FolderItem& file, const QList<int>& lines, const FolderItem& keptAs)
 {
-    // A file torn by a long run of NULs may have thousands: the first say enough.
-    constexpr int Named = 10;
-    QStringList numbers;
-    for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), Named); ++i)
-        numbers << QString::number(lines[i]);
-    if (lines.size() > Named)
-        numbers << QStringLiteral("\u2026");
-    const QString which = numbers.join(QStringLiteral(", "));
+    const QString which = Alerts::LineNumbers(lines);
     if (keptAs.IsNull())
         return Messages::RegisterLinesLeftOut().arg(file.ShellPath(), which);
     return Messages::RegisterLinesKeptAside().arg(file.ShellPath(), which, keptAs.Name());

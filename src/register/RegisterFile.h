@@ -10,6 +10,7 @@
 // file aside as "<name>.bak", so that rows the program could not read are
 // never lost.
 #include "framework/io/FolderItem.h"
+#include "framework/io/TextFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -50,16 +51,11 @@ QString RowLine(const ListboxModel& table, int row);
 void AppendRowFromLine(ListboxModel& table, const QString& line);
 
 // What can be read of a register file: its lines but those that hold what
-// no register holds (a NUL: a torn write, a block of a binary file), and
-// the numbers of those left out (the first line is 1).
-struct Reading
-{
-    QString text;
-    QList<int> unreadLines;
-};
+// no register holds (TextFile::WithoutBinaryLines), and the numbers of
+// those left out.
 // IOException when the file cannot be read (it is then remembered as
 // unread). Whether what was read is a register is HasRegisterLine's to say.
-Reading ReadFile(const FolderItem& file);
+TextFile::Readable ReadFile(const FolderItem& file);
 // The message for lines left out of a file: which lines, and where the
 // file as it was went (Nil when it stays in its place).
 QString UnreadLinesMessage(const FolderItem& file, const QList<int>& lines, const FolderItem& keptAs);

@@ -64,7 +64,7 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
 {
     ListboxModel& table = Table();
     const bool registerFile = form == RecordsForm::RegisterFile;
-    RegisterFile::Reading reading;
+    TextFile::Readable reading;
     try {
         if (registerFile)
             reading = RegisterFile::ReadFile(file);
@@ -95,8 +95,8 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
         RegisterFile::LoadText(table, reading.text);
     else
         RegisterBackup::ReadText(table, reading.text);
-    if (!reading.unreadLines.isEmpty())
-        Alerts::Show(RegisterFile::UnreadLinesMessage(file, reading.unreadLines, FolderItem()));
+    if (!reading.leftOut.isEmpty())
+        Alerts::Show(RegisterFile::UnreadLinesMessage(file, reading.leftOut, FolderItem()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The key-value text file of the preferences, layout files and default positions.
 #include "app/KeyValueFile.h"
+#include "app/Alerts.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/core/TextCodec.h"
 #include "framework/io/TextFile.h"
@@ -84,6 +85,7 @@ TEST(KeyValueFileTest, TypedTextCannotSplitALineOrForgeAnEntry)
         {"Key\t;", "v", "Key ;", "v"},
         {"Name", ";\tv", "Name", "; v"},
         {"Layout\tTfPayee\tleft", "12\t34", "Layout\tTfPayee\tleft", "12\t34"},
+        {"Pasted", QString("a") + QChar(0) + "b", "Pasted", "a b"},
     };
     for (const Case& c : cases) {
         Dictionary source;
@@ -137,6 +139,36 @@ TEST(KeyValueFileTest, MissingFileReadsNothingAndUnreadableFileThrows)
     ASSERT_TRUE(folder.CreateAsFolder());
     EXPECT_THROW(KeyValueFile::ReadInto(folder, target), IOException);
     EXPECT_EQ(target.Count(), 1);
+}
+
+// A file torn by a crash (a block of NULs over some of its lines) costs
+// those lines only: the others are read, the lines are named, and the file
+// as it was goes aside before it is written again.
+TEST(KeyValueFileTest, LinesTornByNulsAreLeftOutNamedAndTheFileKeptBeforeItIsWritten)
+{
+    QStringList alerts;
+    Alerts::SetPresenter([&](const QString& message) { alerts << message; });
+    QTemporaryDir dir;
+    const FolderItem file(dir.filePath("Vire.csv"));
+    const QByteArray torn = QByteArray("DateFormat\t;\tDMY\nCurrentCheck") + QByteArray(4096, '\0')
+                            + "Number\t;\t42\nRouting\t;\t021000021\nPerso" + QByteArray(1, '\0') + "nal\t;\tTrue\n";
+    TextFile::WriteBytes(file, torn);
+    Dictionary read;
+    KeyValueFile::ReadInto(file, read);
+    EXPECT_EQ(read.Keys(), (QStringList{"DateFormat", "Routing"}));
+    EXPECT_EQ(read.Value("Routing"), "021000021");
+    EXPECT_EQ(alerts, QStringList{"Lines of " + file.ShellPath()
+                                  + " that could not be read: 2, 4. The other settings are read, and the file as it is "
+                                    "will be kept as a .bak file before it is written again."});
+
+    KeyValueFile::Write(file, read);
+    EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), torn);
+    EXPECT_EQ(TextFile::ReadBytes(file), "DateFormat\t;\tDMY\nRouting\t;\t021000021\n");
+
+    // A file of nothing but torn lines (a UTF-16 one) is no file of settings.
+    TextFile::WriteBytes(file, QByteArray("D\0a\0t\0e\0\t\0;\0\t\0D\0\n\0", 20));
+    EXPECT_THROW(KeyValueFile::ReadInto(file, read), IOException);
+    Alerts::SetPresenter({});
 }
 
 } // namespace

@@ -195,8 +195,10 @@ const MessageCase AllMessages[] = {
         {&Messages::AccountNameReplaced, "AccountNameReplaced", "\"%1\" is now \"%2\""},
         {&Messages::JournalKeptAside, "JournalKeptAside", "%1 is no record of checks being saved that Quillmark can read. It is kept as %2, and no file was changed."},
         {&Messages::ChangedFileKeptAside, "ChangedFileKeptAside", "%1 had changed since Quillmark began saving it. It is kept as %2, and the checks being saved were written in its place."},
+        {&Messages::SettingsLinesLeftOut, "SettingsLinesLeftOut", "Lines of %1 that could not be read: %2. The other settings are read, and the file as it is will be kept as a .bak file before it is written again."},
         {&Messages::NumbersBroughtWithinRange, "NumbersBroughtWithinRange", "Settings of %1 held numbers out of the range their use can take, and were brought within it: %2. The file as it is will be kept as a .bak file before it is written again."},
         {&Messages::DateSeparatorRefused, "DateSeparatorRefused", "A date separator cannot hold a TAB or a line end: a date is a cell of the register, whose lines hold their cells between TABs."},
+        {&Messages::LayoutEntriesLeftOut, "LayoutEntriesLeftOut", "Entries of %1 held numbers the check cannot take, and were left out: %2. The file as it is will be kept as a .bak file before it is written again."},
 };
 
 TEST_F(MessagesTest, WithoutATranslationEveryTextIsItsEnglishDefault)

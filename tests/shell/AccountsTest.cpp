@@ -12,6 +12,8 @@
 #include "framework/app/Beep.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/io/TextFile.h"
+#include "layout/LayoutFile.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextArea.h"
@@ -20,6 +22,8 @@
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "mainwindow/WinAddRemoveAccounts.h"
 #include "support/QueueLines.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -232,6 +236,41 @@ TEST_F(AccountsTest, TheMICRContentFileNeedsExactlyOneTab)
     }
 }
 
+// A content file that holds no text block's RTF, or no routing and account
+// number, was written over by the next save (a 1 MB MICR file became two
+// bytes): it is said once, its block begins empty, and the save keeps it
+// as a .bak before it writes the new one.
+TEST_F(AccountsTest, ContentFilesThatHoldNoBlockOrMICRLineAreKeptBesideBeforeTheyAreWritten)
+{
+    QByteArray junk(1024 * 1024, '\0');
+    for (qsizetype i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919) % 251);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"Default.MICRLIneBox.dat", junk},
+        {"Default.TextBox1.dat", junk.left(2000)},
+        {"Default.TextBox2.dat", "Hello, plain text\nand a second line\n"},
+    };
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    for (const auto& [name, bytes] : files)
+        TextFile::WriteBytes(DataFile(name), bytes);
+    main = StartMain();
+    for (const auto& [name, bytes] : files) {
+        const QString path = DataFile(name).ShellPath();
+        EXPECT_EQ(std::count_if(alertDetails.begin(), alertDetails.end(),
+                                [&](const QString& detail) { return detail.startsWith(path + " does not read as"); }),
+                  1)
+            << name;
+    }
+    EXPECT_TRUE(main->TextBox1->TextArea1->Text().isEmpty());
+    EXPECT_TRUE(main->TextBox2->TextArea1->Text().isEmpty());
+    EXPECT_TRUE(main->MICRLineBox1->TfRoutingNo->Text().isEmpty());
+
+    main->SaveFields();
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(TextFile::ReadBytes(FolderItem(DataFile(name).ShellPath() + ".bak")), bytes) << name;
+    EXPECT_EQ(Read("Default.MICRLIneBox.dat"), "\t\n");
+}
+
 TEST_F(AccountsTest, SavedTextsReadBackIntoTheBlocks)
 {
     main = StartMain();
@@ -290,6 +329,41 @@ TEST_F(AccountsTest, ALayoutFileSetsOnlyLayoutEntries)
     EXPECT_FALSE(prefs.HasKey("_WindowLayoutEditor._wrapper_TextBox1"));
     EXPECT_FALSE(prefs.HasKey("WindowLayoutEditorX" + tab + "LblOrder" + tab + "left"));
     EXPECT_FALSE(prefs.HasKey("WindowLayoutEditor" + tab + "LblFor" + tab + "left")) << "a last line without its end";
+}
+
+// Numbers the check cannot take (a place 1e308 pixels away, a caption 2^31
+// pixels tall, a negative width, 2^31 added signature boxes) are left out
+// of what a layout file sets, said once, and the file as it was is kept as
+// a .bak before the layout is written over it.
+TEST_F(AccountsTest, ALayoutFileWithNumbersTheCheckCannotTakeIsKeptBesideBeforeItIsWritten)
+{
+    main = StartMain();
+    const QString tab = "\t";
+    const QString payeeLeft = "WindowLayoutEditor" + tab + "TfPayee" + tab + "left";
+    const QString before = ModuleGlobals::Prefs->Lookup(payeeLeft, "<none>");
+    const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n"
+                              "WindowLayoutEditor\tMLExactly\tMLExactly.TextSize\t;\t2147483647\n"
+                              "WindowLayoutEditor\tPicBxSignature\twidth\t;\t-5\n"
+                              "WindowLayoutEditor.PicBoxes.ubound\t;\t2147483648\n"
+                              "WindowLayoutEditor\tLblOrder\tleft\t;\t40\n"
+                              "WindowLayoutEditor\tLblOrder\tLblOrder.TextSize\t;\t0\n";
+    const FolderItem file = AccountFiles::File(".tsv");
+    TextFile::WriteBytes(file, absurd);
+    alerts.clear();
+    main->LoadLayoutw(file, main, false);
+    const auto& prefs = *ModuleGlobals::Prefs;
+    EXPECT_EQ(prefs.Lookup(payeeLeft, "<none>"), before);
+    EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "LblOrder" + tab + "left"), "40");
+    EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "LblOrder" + tab + "LblOrder.TextSize"), "0");
+    EXPECT_EQ(alerts, QStringList{"Entries of " + file.ShellPath()
+                                  + " held numbers the check cannot take, and were left out: WindowLayoutEditor TfPayee "
+                                    "left, WindowLayoutEditor MLExactly MLExactly.TextSize, WindowLayoutEditor "
+                                    "PicBxSignature width, WindowLayoutEditor.PicBoxes.ubound. The file as it is will "
+                                    "be kept as a .bak file before it is written again."});
+
+    ModuleGlobals::SaveLayoutFile(file, main);
+    EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
+    EXPECT_FALSE(TextFile::ReadBytes(file).contains("1e308"));
 }
 
 TEST_F(AccountsTest, ALayoutFileChoosesTheFace)

@@ -11,6 +11,7 @@
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -70,6 +71,7 @@ struct NumberCase
     const char* name;
     QByteArray preferences;
     const char* offered;
+    bool unreadable = false; // a folder in the file's place: no read gets past its open
 };
 
 void PrintTo(const NumberCase& c, std::ostream* out)
@@ -83,7 +85,10 @@ class NextNumberTest : public HostileDataFolderTest, public ::testing::WithParam
 
 TEST_P(NextNumberTest, TheNumberOfferedIsPastEveryCheckOfTheRegister)
 {
-    Put("Vire.csv", GetParam().preferences);
+    if (GetParam().unreadable)
+        ASSERT_TRUE(QDir().mkpath(DataFile("Vire.csv").ShellPath()));
+    else
+        Put("Vire.csv", GetParam().preferences);
     Put("Default.csv", ChecksOneToFive());
     Start();
     ASSERT_NE(WindowLayoutEditor::Peek(), nullptr);
@@ -96,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NumberCase{"junk", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "6"},
                       NumberCase{"empty", QByteArray(), "6"},
                       NumberCase{"UTF16", Utf16("ReportCrashes\t;\tFalse\nCurrentCheckNumber\t;\t2\n"), "6"},
+                      NumberCase{"unreadable", {}, "6", true},
+                      NumberCase{"torn",
+                                 "ReportCrashes\t;\tFalse\nCurrentCheckNumber.Default\t;\t8" + QByteArray(4096, '\0') + "\n",
+                                 "6"},
                       NumberCase{"below", "ReportCrashes\t;\tFalse\nCurrentCheckNumber.Default\t;\t3\n", "6"},
                       NumberCase{"beyond", "ReportCrashes\t;\tFalse\nCurrentCheckNumber.Default\t;\t40\n", "40"}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });

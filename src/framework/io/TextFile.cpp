@@ -166,4 +166,25 @@ bool EndsWithLineEnding(const QString& text)
     return text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
 }
 
+Readable WithoutBinaryLines(const QString& text)
+{
+    Readable readable;
+    if (!text.contains(QChar(0))) {
+        readable.text = text;
+        return readable;
+    }
+    int number = 0;
+    for (qsizetype begin = 0; begin < text.size();) {
+        const LineSpan line = LineAt(text, begin);
+        ++number;
+        const QStringView piece = QStringView(text).mid(begin, line.next - begin);
+        if (piece.contains(QChar(0)))
+            readable.leftOut << number;
+        else
+            readable.text += piece;
+        begin = line.next;
+    }
+    return readable;
+}
+
 } // namespace TextFile

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QFileDevice>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -46,5 +47,16 @@ struct LineSpan
 LineSpan LineAt(QStringView text, qsizetype from);
 // Whether the text ends with a line ending (its last line is complete).
 bool EndsWithLineEnding(const QString& text);
+
+// A text read from a file, less its lines that hold a NUL (no text file of
+// the program holds one: a write torn by a crash, a block of a binary
+// file): the rest, each line with its own ending, and the numbers of the
+// lines left out (the first line is 1).
+struct Readable
+{
+    QString text;
+    QList<int> leftOut;
+};
+Readable WithoutBinaryLines(const QString& text);
 
 } // namespace TextFile
