@@ -3,6 +3,7 @@
 #include "app/Alerts.h"
 #include "app/CheckNumbers.h"
 #include "app/DataFolder.h"
+#include "app/KeyValueFile.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
@@ -153,7 +154,10 @@ void ReplaceUnsafeNames()
     if (said.isEmpty())
         return;
     Prefs->Value(QStringLiteral("Accounts"), accounts.join(Tab()));
-    Alerts::Show(Messages::AccountNamesReplaced() + QLatin1Char('\n') + said.join(QLatin1Char('\n')));
+    // The preferences as the user had them, old names and all, are kept as
+    // a .bak when they are written with the new ones.
+    KeyValueFile::KeepAside(PreferencesFile(),
+                            Messages::AccountNamesReplaced() + QLatin1Char('\n') + said.join(QLatin1Char('\n')));
 }
 
 FolderItem File(const QString& account, const QString& suffix)

@@ -167,6 +167,7 @@ TEST_F(HostileDataFolderTest, UnsafeAccountNamesAreOfferedUnderSafeNamesAndNever
     const QString cut(200, QLatin1Char('L'));
     Put(tooLong + ".csv", ChecksOneToFive());
     WritePreferences({{"Accounts", "Home\t../../outside\t" + tooLong}, {"CurrentAccount", tooLong}});
+    const QByteArray preferences = Bytes("Vire.csv");
     const FolderItem outside = ModuleGlobals::DataFolder().Parent().Parent();
     for (const char* suffix : {".csv", ".csv.bak", ".pq", ".tsv"})
         QFile::remove(outside.Child(QStringLiteral("outside") + suffix).ShellPath());
@@ -191,6 +192,7 @@ TEST_F(HostileDataFolderTest, UnsafeAccountNamesAreOfferedUnderSafeNamesAndNever
     Dictionary saved;
     KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), saved);
     EXPECT_EQ(saved.Value("Accounts"), "Home\t_.._outside\t" + cut);
+    EXPECT_EQ(Bytes("Vire.csv.bak"), preferences) << "the names as the user had them";
 }
 
 // Numbers at the ends of what a file may hold, in every number the
