@@ -158,10 +158,13 @@ void FormattedText::update(bool recompose, bool redraw)
     const std::optional<FTDocument::Rows> typedRows = redraw ? drawTyping(typed) : std::nullopt;
     if (redraw && !typedRows)
         draw();
-    // A keystroke's rows alone are painted again: copying the whole display
-    // to the screen took more than drawing the key.
-    if (typedRows && typedRows->bottom >= typedRows->top)
-        RefreshRect(0, 1 + typedRows->top, Width(), typedRows->bottom - typedRows->top + 1, false);
+    // A keystroke's rows alone are painted again, across the sheet alone:
+    // copying the whole display to the screen took more than drawing the
+    // key, and a scrollbar over the display's edge, painted again with
+    // whatever is painted under it, took most of a key.
+    if (typedRows && typedRows->bottom >= typedRows->top && typedRows->right >= typedRows->left)
+        RefreshRect(1 + typedRows->left, 1 + typedRows->top, typedRows->right - typedRows->left + 1,
+                    typedRows->bottom - typedRows->top + 1, false);
     else if (!typedRows)
         Invalidate(false);
 }

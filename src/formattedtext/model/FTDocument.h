@@ -511,11 +511,15 @@ public:
     // into the control's display: x is where the pages' left edge goes, y
     // minus the vertical scroll position, height the display's height.
     void draw(int x, int y, int height);
-    // The rows of the display drawn, top to bottom (none while top > bottom).
+    // The rows of the display drawn, top to bottom (none while top > bottom),
+    // and the columns left to right that can differ from what they showed:
+    // the sheets' width (the grey about them stays as it was).
     struct Rows
     {
         int top = 0;
         int bottom = -1;
+        int left = 0;
+        int right = -1;
     };
     // Page view at a zoom of 1 or more: draws again only the rows of the
     // paragraph's lines first to last where they show, and all that

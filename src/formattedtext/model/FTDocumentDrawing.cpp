@@ -85,8 +85,13 @@ void FTDocument::drawPageViewMode(int x, int y, int height, const FTParagraph* o
         const auto band = g->Within(0, bandTop, g->Width(), bandHeight);
         sheet.drawPageViewMode(*band, *this, x, place.top, insertionPoint.get(), false, 1.0);
         if (drawn) {
-            drawn->top = drawn->bottom < drawn->top ? bandTop : std::min(drawn->top, bandTop);
+            const bool first = drawn->bottom < drawn->top;
+            drawn->top = first ? bandTop : std::min(drawn->top, bandTop);
             drawn->bottom = std::max(drawn->bottom, bandTop + bandHeight - 1);
+            const int left = std::max(0, place.left - reach);
+            const int right = std::min(g->Width() - 1, place.left + place.width + reach);
+            drawn->left = first ? left : std::min(drawn->left, left);
+            drawn->right = first ? right : std::max(drawn->right, right);
         }
     }
 }

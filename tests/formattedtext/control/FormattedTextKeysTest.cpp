@@ -81,6 +81,47 @@ TEST_F(FormattedTextKeysTest, TypingDrawsOnlyTheLinesItChangedWhileTheyStandAndS
     EXPECT_FALSE(typeAndDraw(QStringLiteral("a"))) << "typed over a selection";
 }
 
+// A key paints again across its page alone: a scrollbar over the edge of
+// the display (the letter's lies on the control) is not painted again for
+// each key, as it is when the whole display is.
+TEST_F(FormattedTextKeysTest, AKeyPaintsItsRowsAcrossThePageAloneNotWhatLiesOverTheDisplaysEdge)
+{
+    ft->setText(QStringLiteral("Typed into"));
+    ft->setInsertionPoint(0, 5, true);
+    // A display wider than the page, as the letter's is.
+    const int sheetWidth = doc->visibleSheets(0, 0, ft->getDisplayHeight()).front().width;
+    window->SetWidth(ft->Left() + sheetWidth + 140);
+    ft->SetWidth(sheetWidth + 120);
+    ft->resize();
+    settle();
+    ASSERT_LT(sheetWidth + 40, ft->getDisplayWidth()) << "the page narrower than the display";
+    QWidget* control = Native::Widget(*ft);
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QWidget edge(control);
+    edge.setGeometry(control->width() - 17, 0, 16, control->height());
+    edge.installEventFilter(&counter);
+    edge.show();
+    QCoreApplication::processEvents();
+    now += 1000000;
+    counter.paints = 0;
+    type(QStringLiteral("a"));
+    ft->updateDraw();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(), QStringLiteral("Typeda into"));
+    EXPECT_EQ(counter.paints, 0) << "painted again with the key's rows";
+    ft->update(false, true);
+    ft->Invalidate(false);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 5000); // a whole redraw paints it
+}
+
 // A key typed a tick (55 ms) or more after the last redraw shows on the
 // next turn of the event loop; keys typed within a tick of a redraw wait
 // for that tick's end and share one redraw, whatever else asks for one
