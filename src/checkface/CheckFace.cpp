@@ -307,6 +307,7 @@ void CheckFace::BindFieldHandlers()
     TfFor->OnGotFocus = [this] { TfFor_GotFocus(); };
     TfFor->OnLostFocus = [this] { TfFor_LostFocus(); };
     MiniMenu1->OnMouseDown = [this](int x, int y) { return MiniMenu1_MouseDown(x, y); };
+    MiniMenu1->OnShownChange = [this](bool shown) { SuggestionsShown(shown); };
     MiniMenu1->OnCellBackgroundPaint = [this](Graphics& g, int, int) { return MiniMenu1_CellBackgroundPaint(g); };
     PbClear->OnAction = [this] { PbClear_Action(); };
     PicBoxDollar->OnPaint = [this](Graphics& g) { PicBoxDollar_Paint(g); };
@@ -518,20 +519,26 @@ void CheckFace::OfferSuggestions(MovingTextField* field, int column)
     if (!SuggestionsOn())
         return;
     ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(CheckRegister::Current().Rows(), column);
-    MiniMenu1->SetBounds(field->Left(), field->Top() + field->Height() + 1, field->Width(), MiniMenu1->Height());
     MiniMenu1->AutoComplete(field->Text());
     MiniMenu1->Serve(field);
-    SetCoveredVisible(field, false);
-    (field == TfPayee ? payeeCovered : memoCovered) = true;
 }
 
-void CheckFace::ShowCovered(const MovingTextField* field)
+void CheckFace::SuggestionsShown(bool shown)
 {
-    bool& covered = field == TfPayee ? payeeCovered : memoCovered;
-    if (!covered)
+    if (!shown) {
+        if (covering)
+            SetCoveredVisible(covering, true);
+        covering = nullptr;
         return;
-    covered = false;
-    SetCoveredVisible(field, true);
+    }
+    auto* field = dynamic_cast<MovingTextField*>(MiniMenu1->TF);
+    if (field != TfPayee && field != TfFor)
+        return;
+    // Under the field where it stands now: it may have been moved since it
+    // took the focus (an Option-press both focuses and drags it).
+    MiniMenu1->SetBounds(field->Left(), field->Top() + field->Height() + 1, field->Width(), MiniMenu1->Height());
+    SetCoveredVisible(field, false);
+    covering = field;
 }
 
 void CheckFace::TfPayee_TextChange()
@@ -558,7 +565,6 @@ void CheckFace::TfPayee_GotFocus()
 void CheckFace::TfPayee_LostFocus()
 {
     MiniMenu1->SetVisible(false);
-    ShowCovered(TfPayee);
 }
 
 void CheckFace::TfFor_TextChange()
@@ -590,7 +596,6 @@ void CheckFace::TfFor_GotFocus()
 void CheckFace::TfFor_LostFocus()
 {
     MiniMenu1->SetVisible(false);
-    ShowCovered(TfFor);
 }
 
 bool CheckFace::MiniMenu1_MouseDown(int x, int y)
@@ -601,8 +606,6 @@ bool CheckFace::MiniMenu1_MouseDown(int x, int y)
     // A press below the last entry picks nothing.
     if (field && row >= 0 && row < MiniMenu1->ListCount() && column >= 0)
         field->SetText(MiniMenu1->Cell(row, column));
-    if (field)
-        ShowCovered(field);
     MiniMenu1->SetVisible(false);
     return false;
 }

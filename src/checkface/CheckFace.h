@@ -225,11 +225,12 @@ protected:
 private:
     // Whether a suggestion request's elements may be hidden and shown.
     static bool SuggestionsOn();
-    // The elements a field hides while its suggestion list may cover them.
+    // The elements a field's suggestion list drops over.
     void SetCoveredVisible(const MovingTextField* field, bool visible);
-    // Shows again what the field hid for its suggestions, if it did.
-    void ShowCovered(const MovingTextField* field);
     void OfferSuggestions(MovingTextField* field, int column);
+    // The list came up (it goes under its field, over what it covers, hidden
+    // while it is there) or went (what it covered comes back).
+    void SuggestionsShown(bool shown);
     void SuggestionTextChange(MovingTextField* field, int column);
     // Removes TAB, CR and LF from a one-line field; true when it did (the
     // field's change handler then runs again with the clean text).
@@ -238,6 +239,7 @@ private:
     // for a label the face lacks.
     void FollowCheck(MovableLabel* label);
 
-    bool payeeCovered = false;
-    bool memoCovered = false;
+    // The field whose list hides what it drops over; nullptr while no list
+    // is shown.
+    const MovingTextField* covering = nullptr;
 };

@@ -67,6 +67,14 @@ void MiniMenu::Serve(TextField* field)
         Memory().fieldName = field->Name();
 }
 
+void MiniMenu::SetVisible(bool value)
+{
+    const bool changed = value != Visible();
+    Listbox::SetVisible(value);
+    if (changed && OnShownChange)
+        OnShownChange(value);
+}
+
 void MiniMenu::AutoComplete(const QString& text)
 {
     if (text.isEmpty())

@@ -7,6 +7,8 @@
 #include "framework/core/Timer.h"
 #include "framework/ui/Listbox.h"
 
+#include <functional>
+
 class TextField;
 
 class MiniMenu : public Listbox
@@ -23,6 +25,12 @@ public:
 
     // Makes the list serve a field (TF).
     void Serve(TextField* field);
+
+    // Told each time the list comes up (true) or goes (false), whoever
+    // shows or hides it: the face places it under its field and hides what
+    // it drops over only while it is there.
+    std::function<void(bool shown)> OnShownChange;
+    void SetVisible(bool value) override;
 
     void Event_Open() override;
     void Event_Close() override;

@@ -6,6 +6,7 @@
 #include "FaceTestSupport.h"
 
 #include "app/Messages.h"
+#include "checkface/ElementDrag.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "framework/app/Beep.h"
@@ -286,8 +287,9 @@ TEST_F(FieldEntryTest, ThePayeeOffersTheRegistersPayeesThatBeginWithWhatIsTyped)
     WindowLayoutEditor* main = StartMain();
     AddRows({{"", "1", "Oak Hall"}, {"", "2", "Garden"}, {"", "3", "Gardenia"}, {"", "4", "garden"}, {"", "5", ""}});
     Type(main->TfPayee, "gar");
-    EXPECT_FALSE(main->LblLetterAmount->Visible()) << "the list may cover the amount in words";
+    EXPECT_TRUE(main->LblLetterAmount->Visible()) << "nothing covers it until the list comes";
     WaitForSuggestions(main->MiniMenu1, true);
+    EXPECT_FALSE(main->LblLetterAmount->Visible()) << "the list covers the amount in words";
     EXPECT_EQ(main->MiniMenu1->ListCount(), 2);
     EXPECT_EQ(main->MiniMenu1->Cell(0, 0), "Garden");
     EXPECT_EQ(main->MiniMenu1->Cell(1, 0), "Gardenia");
@@ -315,14 +317,53 @@ TEST_F(FieldEntryTest, ThePayeeOffersTheRegistersPayeesThatBeginWithWhatIsTyped)
     EXPECT_TRUE(main->LblLetterAmount->Visible());
 }
 
-TEST_F(FieldEntryTest, TheMemoHidesWhatItsListMayCoverUntilItIsLeft)
+TEST_F(FieldEntryTest, APayeeFieldMovedKeepsTheAmountInWordsAndDropsItsListWhereItStands)
+{
+    WindowLayoutEditor* main = StartMain();
+    AddRows({{"", "1", "Garden"}});
+    Type(main->TfAmount, "42");
+    Key(main->TfAmount, Qt::Key_Tab);
+    ASSERT_TRUE(main->LblLetterAmount->Visible());
+
+    // Ctrl+Shift-drag of the payee field 40 pixels down and 20 right: the
+    // press also gives it the focus.
+    const QPoint from(main->TfPayee->Left(), main->TfPayee->Top());
+    input->command = input->shift = true;
+    input->button = true;
+    input->mouse = QPoint(500, 500);
+    QTest::mousePress(Native::Widget(*main->TfPayee), Qt::LeftButton, {}, QPoint(5, 5));
+    input->command = input->shift = false;
+    ElementDrag& drag = main->TfPayee->Drag();
+    ASSERT_TRUE(drag.MouseClickDown) << "the press started a drag";
+    input->mouse += QPoint(20, 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->TfPayee->Top() != from.y(); }, 5000));
+    input->button = false;
+    QTest::mouseRelease(Native::Widget(*main->TfPayee), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drag.TimerFollowMouse->Mode() == Timer::ModeOff; }, 5000));
+    EXPECT_EQ(QPoint(main->TfPayee->Left(), main->TfPayee->Top()), from + QPoint(20, 40));
+    EXPECT_TRUE(main->TfPayee->HasFocus());
+    QTest::qWait(700); // past the list's pause: it has nothing to offer for an empty payee
+    EXPECT_TRUE(main->LblLetterAmount->Visible()) << "no list covers the amount in words";
+
+    // Typing into the field where it now stands drops its list under it.
+    QTest::keyClicks(Native::Widget(*main->TfPayee), "Gar");
+    WaitForSuggestions(main->MiniMenu1, true);
+    EXPECT_EQ(main->MiniMenu1->Top(), main->TfPayee->Top() + main->TfPayee->Height() + 1);
+    EXPECT_EQ(main->MiniMenu1->Left(), main->TfPayee->Left());
+    EXPECT_FALSE(main->LblLetterAmount->Visible()) << "the list drops over the amount in words";
+    Key(main->TfPayee, Qt::Key_Tab);
+    EXPECT_FALSE(main->MiniMenu1->Visible());
+    EXPECT_TRUE(main->LblLetterAmount->Visible());
+}
+
+TEST_F(FieldEntryTest, TheMemosListHidesWhatItCoversUntilTheMemoIsLeft)
 {
     WindowLayoutEditor* main = StartMain();
     AddRows({{"", "1", "", "Seeds"}, {"", "2", "", "Seedlings"}});
     Type(main->TfFor, "See");
+    WaitForSuggestions(main->MiniMenu1, true);
     EXPECT_FALSE(main->PbClear->Visible());
     EXPECT_FALSE(main->MICRLineBox1->Visible());
-    WaitForSuggestions(main->MiniMenu1, true);
     ModuleGlobals::Prefs->Value("SuggestContent", "False");
     Key(main->TfFor, Qt::Key_Tab);
     EXPECT_TRUE(main->TfDate->HasFocus()) << "Tab goes back to the date";
