@@ -5,24 +5,6 @@
 #include "framework/ui/Window.h"
 #include "register/ColumnSuggestions.h"
 
-#include <optional>
-
-namespace {
-
-// The monitor's memory, one for every suggestion list of the program.
-struct MonitorMemory {
-    std::optional<bool> visible;
-    QString fieldName;
-};
-
-MonitorMemory& Memory()
-{
-    static MonitorMemory memory;
-    return memory;
-}
-
-} // namespace
-
 MiniMenu::MiniMenu(::Window* host, const QString& name, int index) : Listbox(host, name, index)
 {
     SetVisible(false);
@@ -32,11 +14,6 @@ MiniMenu::MiniMenu(::Window* host, const QString& name, int index) : Listbox(hos
     SetScrollBarHorizontal(false);
     SetGridLinesHorizontal(GridNone);
     SetGridLinesVertical(GridNone);
-}
-
-void MiniMenu::ResetMonitorMemory()
-{
-    Memory() = MonitorMemory();
 }
 
 void MiniMenu::Event_Open()
@@ -64,7 +41,7 @@ void MiniMenu::Serve(TextField* field)
     // The monitor takes the field as served already: a search asked for
     // just before is not lost at its next tick.
     if (field)
-        Memory().fieldName = field->Name();
+        memory.fieldName = field->Name();
 }
 
 void MiniMenu::SetVisible(bool value)
@@ -107,7 +84,6 @@ void MiniMenu::AutoComplete1(const QString& text)
 
 void MiniMenu::TimerMonitorVisible_Action(Timer&)
 {
-    MonitorMemory& memory = Memory();
     if (!memory.visible)
         memory.visible = Visible();
     if (Visible() != *memory.visible && !Visible()) {

@@ -8,6 +8,7 @@
 #include "framework/ui/Listbox.h"
 
 #include <functional>
+#include <optional>
 
 class TextField;
 
@@ -41,10 +42,15 @@ public:
     void AutoComplete1(const QString& text);
     void TimerMonitorVisible_Action(Timer& sender);
 
-    // Forgets what the monitor remembers of all lists (tests).
-    static void ResetMonitorMemory();
-
 private:
+    // What the monitor saw at its last tick: whether the list was shown and
+    // the field it served. Each list has its own: the standard and the
+    // personal face's lists, alive together, hid each other's entries.
+    struct MonitorMemory {
+        std::optional<bool> visible;
+        QString fieldName;
+    } memory;
+
     int autoCompleteHandler = 0;
     int monitorHandler = 0;
 };

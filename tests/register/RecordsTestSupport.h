@@ -63,7 +63,6 @@ protected:
         ModuleGlobals::PageSetup.reset();
         ModuleGlobals::PageSetupString.clear();
         ModuleGlobals::SuggestionList.clear();
-        MiniMenu::ResetMonitorMemory();
         RegisterServices::QuitForGood = [] { return false; };
         RegisterServices::PrintQueueChanged = [this] { ++queueChanges; };
         dialogs = std::make_shared<ScriptedDialogs>();

@@ -30,7 +30,6 @@ protected:
         input = std::make_shared<ScriptedInputState>();
         InputState::Install(input);
         CheckFace::ForgetCommaWarnings();
-        MiniMenu::ResetMonitorMemory();
     }
     void TearDown() override
     {

@@ -385,6 +385,9 @@ TEST_F(FieldEntryTest, TheMemosListHidesWhatItCoversUntilTheMemoIsLeft)
 TEST_F(FieldEntryTest, WhatTheMemoHidComesBackWhenItIsLeftByAClick)
 {
     WindowLayoutEditor* main = StartMain();
+    // Offered for "Seeds" typed once and again on each way of leaving (the
+    // personal face takes over the standard face's memo).
+    AddRows({{"", "1", "", "SeedsSeedsSeedsSeedsSeeds and bulbs"}});
     const auto leaveTheMemo = [&](CheckFace& f, const char* face) {
         const QPoint preview(f.MICRLineBox1->Left() + f.MICRLineBox1->Width() / 2,
                              f.MICRLineBox1->Top() + f.MICRLineBox1->Height() / 2);
@@ -401,8 +404,8 @@ TEST_F(FieldEntryTest, WhatTheMemoHidComesBackWhenItIsLeftByAClick)
         for (size_t leave = 0; leave < std::size(leaves); ++leave) {
             SCOPED_TRACE(std::string(face) + " face, way of leaving " + std::to_string(leave));
             Type(f.TfFor, "Seeds");
-            Flush();
-            ASSERT_FALSE(f.MICRLineBox1->Visible()) << "hidden while the memo is typed";
+            WaitForSuggestions(f.MiniMenu1, true);
+            ASSERT_FALSE(f.MICRLineBox1->Visible()) << "hidden while the memo's list is there";
             leaves[leave]();
             Flush();
             EXPECT_FALSE(f.TfFor->HasFocus());
