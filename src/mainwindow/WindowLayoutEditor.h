@@ -165,7 +165,6 @@ private:
     void CreateToolbar();
     void BankNumberOpened(TextFieldBox& block) override;
     void MICRLineOpened(MICRLineBox& line) override;
-    void BindElementOpenHandlers();
     void AddMenuHandlers();
     // Sets Edit items 12 and 13 from the two picture preferences.
     void SetPictureCaptions();
