@@ -17,16 +17,18 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace CheckFiles {
 
 namespace {
 
-// What the files hold, as far as this run knows: the preferences' text,
-// the register's revision (with the account it belongs to) and the queue.
+// What the files hold, as far as this run knows: the preferences'
+// revision, the register's (with the account it belongs to) and the queue.
 struct Written
 {
-    std::optional<QString> preferences;
+    std::optional<quint64> preferences;
     std::optional<quint64> registerRevision;
     QString registerAccount;
     std::optional<QList<QueueRecord>> queue;
@@ -52,9 +54,9 @@ Written& Last()
     return last;
 }
 
-QString PreferencesText()
+quint64 PreferencesRevision()
 {
-    return ModuleGlobals::Prefs ? KeyValueFile::Compose(*ModuleGlobals::Prefs) : QString();
+    return ModuleGlobals::Prefs ? ModuleGlobals::Prefs->Revision() : 0;
 }
 
 } // namespace
@@ -63,7 +65,7 @@ int Changed()
 {
     const Written& last = Last();
     int parts = 0;
-    if (ModuleGlobals::Prefs && last.preferences != PreferencesText())
+    if (ModuleGlobals::Prefs && last.preferences != PreferencesRevision())
         parts |= Preferences;
     const ListboxModel& table = CheckRegister::Current().Rows();
     if (last.registerRevision != table.Revision() || last.registerAccount != ModuleGlobals::CurrentAccount())
@@ -77,7 +79,7 @@ void TakeAsWritten(int parts)
 {
     Written& last = Last();
     if (parts & Preferences)
-        last.preferences = PreferencesText();
+        last.preferences = PreferencesRevision();
     if (parts & Register) {
         last.registerRevision = CheckRegister::Current().Rows().Revision();
         last.registerAccount = ModuleGlobals::CurrentAccount();
@@ -115,27 +117,26 @@ void Write(int parts, bool wait)
         parts = 0;
 
     if (parts != 0) {
-        // Everything is taken now, on the event loop; the job only encodes
-        // and writes.
+        // Everything is taken now, on the event loop (the preferences
+        // copied, the rows as a snapshot, which copies none); the job
+        // encodes and writes.
         FileGroup::Changes changes;
-        std::function<QByteArray()> registerContents;
-        size_t registerIndex = 0;
+        std::vector<std::pair<size_t, std::function<QByteArray()>>> encodedLater;
         if (parts & Preferences) {
-            if (std::optional<QByteArray> contents = ModuleGlobals::PreferencesContents())
-                changes.push_back({ModuleGlobals::PreferencesFile().Name(), std::move(*contents)});
+            encodedLater.emplace_back(changes.size(), [prefs = *ModuleGlobals::Prefs] { return KeyValueFile::Contents(prefs); });
+            changes.push_back({ModuleGlobals::PreferencesFile().Name(), std::nullopt});
         }
         if (parts & Register) {
-            registerContents = RegisterFile::Contents(CheckRegister::Current().Rows());
-            registerIndex = changes.size();
+            encodedLater.emplace_back(changes.size(), RegisterFile::Contents(CheckRegister::Current().Rows()));
             changes.push_back({registerFile.Name(), std::nullopt});
         }
         if (parts & Queue)
             changes.push_back({queueFile.Name(), ModuleGlobals::PrintQueueContents()});
         TakeAsWritten(parts);
-        Writer().Submit([folder, changes = std::move(changes), registerContents, registerIndex,
+        Writer().Submit([folder, changes = std::move(changes), encodedLater = std::move(encodedLater),
                          goOn = Interruption()]() mutable {
-            if (registerContents)
-                changes[registerIndex].bytes = registerContents();
+            for (const auto& [index, encode] : encodedLater)
+                changes[index].bytes = encode();
             return FileGroup::Write(folder, JournalName, changes, goOn);
         });
     }

@@ -11,6 +11,9 @@
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
 
+#include <QStringEncoder>
+
+#include <algorithm>
 
 namespace RegisterFile {
 
@@ -19,57 +22,78 @@ namespace {
 // A register of more than a million rows is no register.
 constexpr qint64 ReadLimit = 256 * 1024 * 1024;
 
-// A row's line from its cell texts and its cleared state.
-QString LineOf(const QString* cells, ListboxModel::CheckedStates cleared)
+// The file's bytes, written straight into UTF-8 as they are made: each
+// row's cells joined by TAB, cell 4 "1" or "0", a TAB or line end in a cell
+// written as a blank (it would split the row) and every "," as U+201A.
+class Encoder
 {
-    QString line;
-    for (int c = 0; c < RegisterRow::CellCount; ++c) {
-        if (c > 0)
-            line += QLatin1Char('\t');
-        line += c == RegisterRow::CellCleared ? QString::number(int(cleared)) : RegisterRow::CleanCellText(cells[c]);
-    }
-    line.replace(QLatin1Char(','), QChar(0x201A));
-    return line;
-}
+public:
+    explicit Encoder(qsizetype expected) { bytes.resize(expected); }
 
-// The rows' texts, eight a row, and their cleared states: all that the
-// file is made of, copied cheaply (the texts are shared, not copied).
-struct Rows
-{
-    QStringList cells;
-    std::vector<ListboxModel::CheckedStates> cleared;
+    void AppendCell(QStringView text)
+    {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c != u'\t' && c != u'\r' && c != u'\n' && c != u',')
+                continue;
+            Append(text.mid(from, i - from));
+            Append(c == u',' ? QByteArrayView("\xE2\x80\x9A") : QByteArrayView(" "));
+            from = i + 1;
+        }
+        Append(text.mid(from));
+    }
+    void Append(QByteArrayView raw)
+    {
+        Reserve(raw.size());
+        std::copy(raw.begin(), raw.end(), bytes.data() + used);
+        used += raw.size();
+    }
+    QByteArray Take()
+    {
+        bytes.truncate(used);
+        return std::move(bytes);
+    }
+
+private:
+    void Append(QStringView text)
+    {
+        Reserve(utf8.requiredSpace(text.size()));
+        used = utf8.appendToBuffer(bytes.data() + used, text) - bytes.data();
+    }
+    void Reserve(qsizetype more)
+    {
+        if (used + more > bytes.size())
+            bytes.resize(std::max(bytes.size() * 2, used + more));
+    }
+
+    QByteArray bytes;
+    qsizetype used = 0;
+    QStringEncoder utf8{QStringEncoder::Utf8};
 };
 
-Rows CopyRows(const ListboxModel& table)
+QByteArray Encode(const ListboxSnapshot& rows)
 {
-    Rows rows;
-    const int count = table.ListCount();
-    rows.cells.reserve(qsizetype(count) * RegisterRow::CellCount);
-    rows.cleared.reserve(size_t(count));
-    for (int r = 0; r < count; ++r) {
-        for (int c = 0; c < RegisterRow::CellCount; ++c)
-            rows.cells << (c == RegisterRow::CellCleared ? QString() : table.Cell(r, c));
-        rows.cleared.push_back(table.CellState(r, RegisterRow::CellCleared));
+    const QByteArray end = EndOfLine().toUtf8();
+    // About what a register's line holds, so that the bytes seldom grow.
+    Encoder out(qsizetype(rows.ListCount()) * 80);
+    for (int r = 0; r < rows.ListCount(); ++r) {
+        for (int c = 0; c < RegisterRow::CellCount; ++c) {
+            if (c > 0)
+                out.Append("\t");
+            if (c == RegisterRow::CellCleared)
+                out.Append(rows.CellState(r, c) == ListboxModel::Checked ? "1" : "0");
+            else
+                out.AppendCell(rows.Cell(r, c));
+        }
+        out.Append(end);
     }
-    return rows;
+    return out.Take();
 }
 
-// The file's bytes: the lines of `count` rows, row r's made by line(r).
-template <class Line>
-QByteArray Encode(int count, const Line& line)
+QByteArray EncodeRows(const ListboxModel& table)
 {
-    QString text;
-    const QString end = EndOfLine();
-    for (int r = 0; r < count; ++r) {
-        text += line(r);
-        text += end;
-    }
-    return text.toUtf8();
-}
-
-QByteArray EncodeRows(ListboxModel& table)
-{
-    return Encode(table.ListCount(), [&table](int r) { return RowLine(table, r); });
+    return Encode(table.Snapshot());
 }
 
 // The rows read replace the file at once, and the file as it was, with the
@@ -86,15 +110,6 @@ void KeepUnreadLines(ListboxModel& table, const FolderItem& file, const QList<in
 
 } // namespace
 
-QString RowLine(const ListboxModel& table, int row)
-{
-    QString cells[RegisterRow::CellCount];
-    for (int c = 0; c < RegisterRow::CellCount; ++c)
-        if (c != RegisterRow::CellCleared)
-            cells[c] = table.Cell(row, c);
-    return LineOf(cells, table.CellState(row, RegisterRow::CellCleared));
-}
-
 void AppendRowFromLine(ListboxModel& table, const QString& line)
 {
     QStringList cells = line.split(QLatin1Char('\t'));
@@ -108,19 +123,13 @@ void AppendRowFromLine(ListboxModel& table, const QString& line)
 
 std::function<QByteArray()> Contents(const ListboxModel& table)
 {
-    return [rows = CopyRows(table)] {
-        return Encode(int(rows.cleared.size()), [&rows](int r) {
-            return LineOf(rows.cells.constData() + qsizetype(r) * RegisterRow::CellCount, rows.cleared[size_t(r)]);
-        });
-    };
+    return [rows = table.Snapshot()] { return Encode(rows); };
 }
 
 void Save(ListboxModel& table, const FolderItem& file)
 {
     if (file.IsNull())
         return;
-    // Straight from the rows: a copy of 20,000 rows costs more than the
-    // lines made from them (its memory is new to the process each time).
     TextFile::WriteBytes(file, EncodeRows(table));
 }
 

@@ -26,8 +26,9 @@ namespace RegisterFile {
 // cannot be written (the old file then stays as it was).
 void Save(ListboxModel& table, const FolderItem& file);
 // What Save writes to the file, made later (on another thread, say) from a
-// copy of the rows taken now; the table may change meanwhile. (The write
-// sets an unread file aside, UnreadFiles.)
+// snapshot of the rows taken now, which costs nothing however long the
+// register; the table may change meanwhile. (The write sets an unread file
+// aside, UnreadFiles.)
 std::function<QByteArray()> Contents(const ListboxModel& table);
 
 // Replaces the rows by those of the file, or by the loader's opening row
@@ -46,8 +47,7 @@ void LoadText(ListboxModel& table, const QString& text);
 // cells, so at least seven TABs. A text without one is no register.
 bool HasRegisterLine(const QString& text);
 
-// One register line as the file holds it, and back into a row.
-QString RowLine(const ListboxModel& table, int row);
+// One register line, as the file holds it, into a row.
 void AppendRowFromLine(ListboxModel& table, const QString& line);
 
 // What can be read of a register file: its lines but those that hold what

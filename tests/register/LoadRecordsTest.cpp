@@ -51,12 +51,12 @@ protected:
         return file;
     }
 
+    // The register's rows as its file holds them.
     QString Rows() const
     {
-        QStringList lines;
-        for (int r = 0; r < rows.ListCount(); ++r)
-            lines << RegisterFile::RowLine(rows, r);
-        return lines.join('\n');
+        QString text = QString::fromUtf8(RegisterFile::Contents(rows)());
+        text.chop(1); // the last line's end
+        return text;
     }
 
     QTemporaryDir dir;

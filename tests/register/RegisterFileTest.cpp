@@ -135,6 +135,7 @@ TEST_F(RegisterTest, NamesInAnyScriptSurviveASaveAndALoadAndMacRomanFilesStillRe
         QString::fromUtf8("Şükrü Gülşen, İğdır"),   // Turkish
         QString::fromUtf8("Řehoř Čapek Žďár"),      // Czech
         QString::fromUtf8("Café Noël ƒ √ ∞"),       // what MacRoman holds too
+        QString::fromUtf8("🙂,💰 Ltd"),  // beyond 16 bits, around a comma
     };
     Row(table, "03/01/17\t\t\tBeginning balance\t\t0.00\t0.00\t");
     for (const QString& payee : payees)
@@ -144,8 +145,8 @@ TEST_F(RegisterTest, NamesInAnyScriptSurviveASaveAndALoadAndMacRomanFilesStillRe
     EXPECT_TRUE(Bytes(file).contains(QString::fromUtf8("Łukasz Żółć Ωμέγα €5").toUtf8()));
     ListboxModel loaded(CellCount);
     ASSERT_TRUE(RegisterFile::Load(loaded, file));
-    ASSERT_EQ(loaded.ListCount(), 5);
-    for (int r = 1; r < 5; ++r) {
+    ASSERT_EQ(loaded.ListCount(), 6);
+    for (int r = 1; r < 6; ++r) {
         EXPECT_EQ(loaded.Cell(r, CellPayee), QString(payees[r - 1]).replace(',', QChar(0x201A))) << r;
         EXPECT_EQ(loaded.Cell(r, CellMemo), "memo " + QString(payees[r - 1]).replace(',', QChar(0x201A))) << r;
     }

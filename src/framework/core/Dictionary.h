@@ -2,15 +2,23 @@
 // The framework's Dictionary: String keys compared without regard to case
 // (non-ASCII letters included), the first spelling of a key kept, and the
 // entries kept in the order they were first added, so that anything written
-// from a dictionary comes out the same every time.
+// from a dictionary comes out the same every time. Each change gives it a
+// new revision, never given before to any dictionary of the run, so that a
+// reader can tell whether what it holds changed since it looked without
+// reading it whole (a copy holds what its original held at that revision).
 #include "framework/core/RuntimeException.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <concepts>
 #include <utility>
 #include <vector>
+
+// The revisions every dictionary of the run takes its new ones from.
+inline std::atomic<quint64> LastDictionaryRevision{0};
 
 template <typename V>
 class DictionaryOf
@@ -36,11 +44,18 @@ public:
         const qsizetype before = index.size();
         qsizetype& position = index[Fold(key)];
         if (index.size() == before) {
+            // Its own value written back is no change.
+            if constexpr (std::equality_comparable<V>) {
+                if (entries[position].second == value)
+                    return;
+            }
             entries[position].second = value;
+            Changed();
             return;
         }
         position = qsizetype(entries.size());
         entries.emplace_back(key, value);
+        Changed();
     }
 
     // The value under the key, or the default when there is none.
@@ -57,6 +72,7 @@ public:
         if (found == index.cend())
             throw KeyNotFoundException(QStringLiteral("Key not found: ") + key);
         const qsizetype position = *found;
+        Changed();
         entries.erase(entries.begin() + position);
         index.erase(found);
         for (auto it = index.begin(); it != index.end(); ++it)
@@ -94,14 +110,20 @@ public:
 
     void Clear()
     {
+        if (!entries.empty())
+            Changed();
         entries.clear();
         index.clear();
     }
+
+    quint64 Revision() const { return revision; }
 
     typename std::vector<Entry>::const_iterator begin() const { return entries.cbegin(); }
     typename std::vector<Entry>::const_iterator end() const { return entries.cend(); }
 
 private:
+    void Changed() { revision = ++LastDictionaryRevision; }
+
     // Qt's full case folding is slow and keys are nearly always ASCII, whose
     // folding is plain lower case.
     static QString Fold(const QString& key)
@@ -119,6 +141,7 @@ private:
 
     std::vector<Entry> entries;
     QHash<QString, qsizetype> index;
+    quint64 revision = 0;
 };
 
 class Dictionary : public DictionaryOf<QString>

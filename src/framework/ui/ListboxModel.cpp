@@ -4,7 +4,28 @@
 #include "framework/core/TextFunctions.h"
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
 #include <utility>
+
+struct ListboxRow {
+    std::vector<QString> cells;
+    std::vector<unsigned char> states;
+    std::vector<unsigned char> types;
+    QVariant tag;
+};
+
+// Rows BlockRows at a time; every block but the last is full, so row r
+// lies in block r / BlockRows.
+struct ListboxRowBlock {
+    std::vector<ListboxRow> rows;
+};
+
+namespace {
+
+constexpr int BlockRows = 256;
+
+} // namespace
 
 ListboxModel::ListboxModel(int columnCount) : columnCount(std::max(1, columnCount))
 {
@@ -18,7 +39,8 @@ void ListboxModel::SetColumnCount(int value)
         return;
     columnCount = value;
     columns.resize(value);
-    for (Row& row : rows) {
+    for (int r = 0; r < count; ++r) {
+        ListboxRow& row = OwnRow(r);
         row.cells.resize(value);
         row.states.resize(value, Unchecked);
         row.types.resize(value, TypeDefault);
@@ -26,13 +48,57 @@ void ListboxModel::SetColumnCount(int value)
     Notify(Change::Columns);
 }
 
-ListboxModel::Row ListboxModel::MakeRow() const
+ListboxRow ListboxModel::MakeRow() const
 {
-    Row row;
+    ListboxRow row;
     row.cells.resize(columnCount);
     row.states.resize(columnCount, Unchecked);
     row.types.resize(columnCount, TypeDefault);
     return row;
+}
+
+const ListboxRow& ListboxModel::RowAt(int row) const
+{
+    return blocks[size_t(row / BlockRows)]->rows[size_t(row % BlockRows)];
+}
+
+ListboxRowBlock& ListboxModel::OwnBlock(size_t index)
+{
+    std::shared_ptr<ListboxRowBlock>& block = blocks[index];
+    if (block.use_count() != 1) {
+        block = std::make_shared<ListboxRowBlock>(*block);
+        block->rows.reserve(BlockRows);
+    } else {
+        // A snapshot let go of the block on another thread: what it read
+        // there is done before the block changes.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    }
+    return *block;
+}
+
+ListboxRow& ListboxModel::OwnRow(int row)
+{
+    return OwnBlock(size_t(row / BlockRows)).rows[size_t(row % BlockRows)];
+}
+
+void ListboxModel::Append(ListboxRow&& row)
+{
+    if (count % BlockRows == 0) {
+        blocks.push_back(std::make_shared<ListboxRowBlock>());
+        blocks.back()->rows.reserve(BlockRows);
+    }
+    OwnBlock(blocks.size() - 1).rows.push_back(std::move(row));
+    ++count;
+    selected.push_back(0);
+}
+
+ListboxSnapshot ListboxModel::Snapshot() const
+{
+    ListboxSnapshot snapshot;
+    snapshot.blocks.assign(blocks.begin(), blocks.end());
+    snapshot.count = count;
+    snapshot.columnCount = columnCount;
+    return snapshot;
 }
 
 void ListboxModel::CheckRow(int row) const
@@ -84,17 +150,17 @@ QString ListboxModel::Cell(int row, int column) const
         CheckColumn(column);
         QStringList texts;
         texts.reserve(ListCount());
-        for (const Row& each : rows)
-            texts << each.cells[column];
+        for (int r = 0; r < count; ++r)
+            texts << RowAt(r).cells[column];
         return texts.join(EndOfLine());
     }
     if (column == -1) {
         CheckRow(row);
-        const Row& each = rows[row];
+        const ListboxRow& each = RowAt(row);
         return QStringList(each.cells.begin(), each.cells.end()).join(QLatin1Char('\t'));
     }
     CheckCell(row, column);
-    return rows[row].cells[column];
+    return RowAt(row).cells[column];
 }
 
 void ListboxModel::SetCell(int row, int column, const QString& text)
@@ -102,11 +168,11 @@ void ListboxModel::SetCell(int row, int column, const QString& text)
     if (column == -1) {
         CheckRow(row);
         const QStringList pieces = text.split(QLatin1Char('\t'));
-        const int count = std::min<int>(int(pieces.size()), columnCount);
+        const int given = std::min<int>(int(pieces.size()), columnCount);
         bool changed = false;
-        for (int c = 0; c < count; ++c) {
-            if (rows[row].cells[c] != pieces[c]) {
-                rows[row].cells[c] = pieces[c];
+        for (int c = 0; c < given; ++c) {
+            if (RowAt(row).cells[c] != pieces[c]) {
+                OwnRow(row).cells[c] = pieces[c];
                 changed = true;
             }
         }
@@ -115,10 +181,9 @@ void ListboxModel::SetCell(int row, int column, const QString& text)
         return;
     }
     CheckCell(row, column);
-    QString& cell = rows[row].cells[column];
-    if (cell == text)
+    if (RowAt(row).cells[column] == text)
         return;
-    cell = text;
+    OwnRow(row).cells[column] = text;
     Notify(Change::Cell, row, column);
 }
 
@@ -135,29 +200,28 @@ void ListboxModel::SetCellCheck(int row, int column, bool value)
 ListboxModel::CheckedStates ListboxModel::CellState(int row, int column) const
 {
     CheckCell(row, column);
-    return CheckedStates(rows[row].states[column]);
+    return CheckedStates(RowAt(row).states[column]);
 }
 
 void ListboxModel::SetCellState(int row, int column, CheckedStates value)
 {
     CheckCell(row, column);
-    unsigned char& state = rows[row].states[column];
-    if (state == value)
+    if (RowAt(row).states[column] == value)
         return;
-    state = value;
+    OwnRow(row).states[column] = static_cast<unsigned char>(value);
     Notify(Change::Cell, row, column);
 }
 
 int ListboxModel::CellType(int row, int column) const
 {
     CheckCell(row, column);
-    return rows[row].types[column];
+    return RowAt(row).types[column];
 }
 
 void ListboxModel::SetCellType(int row, int column, int type)
 {
     CheckCell(row, column);
-    rows[row].types[column] = static_cast<unsigned char>(type);
+    OwnRow(row).types[column] = static_cast<unsigned char>(type);
     Notify(Change::Cell, row, column);
 }
 
@@ -170,13 +234,13 @@ int ListboxModel::EffectiveType(int row, int column) const
 QVariant ListboxModel::RowTag(int row) const
 {
     CheckRow(row);
-    return rows[row].tag;
+    return RowAt(row).tag;
 }
 
 void ListboxModel::SetRowTag(int row, const QVariant& tag)
 {
     CheckRow(row);
-    rows[row].tag = tag;
+    OwnRow(row).tag = tag;
 }
 
 int ListboxModel::ColumnType(int column) const
@@ -220,20 +284,20 @@ void ListboxModel::SetColumnAlignmentOffset(int column, int value)
 
 void ListboxModel::AddRow(const QString& text)
 {
-    Row row = MakeRow();
+    ListboxRow row = MakeRow();
     row.cells[0] = text;
-    rows.push_back(std::move(row));
+    Append(std::move(row));
     lastIndex = ListCount() - 1;
     Notify(Change::RowInserted, lastIndex);
 }
 
 void ListboxModel::AddRow(const QStringList& cells)
 {
-    Row row = MakeRow();
-    const int count = std::min<int>(int(cells.size()), columnCount);
-    for (int c = 0; c < count; ++c)
+    ListboxRow row = MakeRow();
+    const int given = std::min<int>(int(cells.size()), columnCount);
+    for (int c = 0; c < given; ++c)
         row.cells[c] = cells[c];
-    rows.push_back(std::move(row));
+    Append(std::move(row));
     lastIndex = ListCount() - 1;
     Notify(Change::RowInserted, lastIndex);
 }
@@ -243,9 +307,13 @@ void ListboxModel::InsertRow(int row, const QString& text)
     if (row < 0)
         throw OutOfBoundsException(QStringLiteral("Listbox row %1 out of range").arg(row));
     row = std::min(row, ListCount());
-    Row made = MakeRow();
+    ListboxRow made = MakeRow();
     made.cells[0] = text;
-    rows.insert(rows.begin() + row, std::move(made));
+    // Appended, then moved up to its place, the rows after it one down.
+    Append(std::move(made));
+    for (int r = count - 1; r > row; --r)
+        std::swap(OwnRow(r), OwnRow(r - 1));
+    std::rotate(selected.begin() + row, selected.end() - 1, selected.end());
     lastIndex = row;
     Notify(Change::RowInserted, row);
 }
@@ -253,9 +321,16 @@ void ListboxModel::InsertRow(int row, const QString& text)
 void ListboxModel::RemoveRow(int row)
 {
     CheckRow(row);
-    if (rows[row].selected)
+    if (selected[size_t(row)])
         --selectedCount;
-    rows.erase(rows.begin() + row);
+    // Moved to the end, the rows after it one up, and let go there.
+    for (int r = row; r < count - 1; ++r)
+        std::swap(OwnRow(r), OwnRow(r + 1));
+    OwnBlock(blocks.size() - 1).rows.pop_back();
+    if (blocks.back()->rows.empty())
+        blocks.pop_back();
+    --count;
+    selected.erase(selected.begin() + row);
     if (row < lastIndex)
         --lastIndex;
     lastIndex = std::min(lastIndex, ListCount() - 1);
@@ -264,7 +339,9 @@ void ListboxModel::RemoveRow(int row)
 
 void ListboxModel::DeleteAllRows()
 {
-    rows.clear();
+    blocks.clear();
+    count = 0;
+    selected.clear();
     selectedCount = 0;
     lastIndex = -1;
     Notify(Change::Rows);
@@ -296,18 +373,17 @@ int ListboxModel::ListIndex() const
 {
     if (selectedCount == 0)
         return -1;
-    for (int r = 0; r < ListCount(); ++r)
-        if (rows[r].selected)
-            return r;
-    return -1;
+    const auto first = std::find(selected.begin(), selected.end(), 1);
+    return first == selected.end() ? -1 : int(first - selected.begin());
 }
 
 void ListboxModel::SetListIndex(int row)
 {
     if (row < -1 || row >= ListCount())
         throw OutOfBoundsException(QStringLiteral("Listbox row %1 out of range").arg(row));
-    for (int r = 0; r < ListCount(); ++r)
-        rows[r].selected = r == row;
+    std::fill(selected.begin(), selected.end(), 0);
+    if (row >= 0)
+        selected[size_t(row)] = 1;
     selectedCount = row >= 0 ? 1 : 0;
     Notify(Change::Selection);
 }
@@ -315,7 +391,7 @@ void ListboxModel::SetListIndex(int row)
 bool ListboxModel::Selected(int row) const
 {
     CheckRow(row);
-    return rows[row].selected;
+    return selected[size_t(row)] != 0;
 }
 
 void ListboxModel::SetSelected(int row, bool value)
@@ -325,9 +401,9 @@ void ListboxModel::SetSelected(int row, bool value)
         SetListIndex(row);
         return;
     }
-    if (rows[row].selected == value)
+    if ((selected[size_t(row)] != 0) == value)
         return;
-    rows[row].selected = value;
+    selected[size_t(row)] = value ? 1 : 0;
     selectedCount += value ? 1 : -1;
     Notify(Change::Selection);
 }
@@ -357,9 +433,49 @@ void ListboxModel::Sort()
     if (direction == SortNone)
         return;
     const int column = sortedColumn;
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-        const int order = a.cells[column].compare(b.cells[column], Qt::CaseInsensitive);
-        return direction == SortAscending ? order < 0 : order > 0;
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int compared = RowAt(a).cells[column].compare(RowAt(b).cells[column], Qt::CaseInsensitive);
+        return direction == SortAscending ? compared < 0 : compared > 0;
     });
+    std::vector<ListboxRow> sorted;
+    std::vector<unsigned char> sortedSelection;
+    sorted.reserve(size_t(count));
+    sortedSelection.reserve(size_t(count));
+    for (int r : order) {
+        sorted.push_back(RowAt(r));
+        sortedSelection.push_back(selected[size_t(r)]);
+    }
+    blocks.clear();
+    count = 0;
+    selected.clear();
+    for (ListboxRow& row : sorted)
+        Append(std::move(row));
+    selected = std::move(sortedSelection);
     Notify(Change::Rows);
+}
+
+// ListboxSnapshot ----------------------------------------------------------
+
+ListboxSnapshot::ListboxSnapshot() = default;
+ListboxSnapshot::~ListboxSnapshot() = default;
+ListboxSnapshot::ListboxSnapshot(const ListboxSnapshot&) = default;
+ListboxSnapshot& ListboxSnapshot::operator=(const ListboxSnapshot&) = default;
+
+const ListboxRow& ListboxSnapshot::RowAt(int row, int column) const
+{
+    if (row < 0 || row >= count || column < 0 || column >= columnCount)
+        throw OutOfBoundsException(QStringLiteral("Listbox cell %1, %2 out of range").arg(row).arg(column));
+    return blocks[size_t(row / BlockRows)]->rows[size_t(row % BlockRows)];
+}
+
+const QString& ListboxSnapshot::Cell(int row, int column) const
+{
+    return RowAt(row, column).cells[size_t(column)];
+}
+
+ListboxModel::CheckedStates ListboxSnapshot::CellState(int row, int column) const
+{
+    return ListboxModel::CheckedStates(RowAt(row, column).states[size_t(column)]);
 }

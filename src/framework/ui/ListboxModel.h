@@ -13,13 +13,23 @@
 // observers (the list that shows it, and whoever else keeps track of its
 // rows); writing a cell's own text back into it is no change. Changes made
 // together (ChangeAllAtOnce) are reported once, as a change of the rows.
+//
+// The rows are kept in blocks of a few hundred that the list shares with
+// its snapshots (Snapshot): taking one copies no row, however long the
+// list, and the list copies a shared block for itself only when it changes
+// a row of it.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class ListboxSnapshot;
+struct ListboxRow;
+struct ListboxRowBlock;
 
 class ListboxModel
 {
@@ -55,8 +65,11 @@ public:
 
     int ColumnCount() const { return columnCount; }
     void SetColumnCount(int value);
-    int ListCount() const { return int(rows.size()); }
+    int ListCount() const { return count; }
     int LastIndex() const { return lastIndex; }
+
+    // The rows' texts and check-box states as they are now.
+    ListboxSnapshot Snapshot() const;
 
     QString Cell(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
@@ -114,13 +127,6 @@ public:
     void Sort();
 
 private:
-    struct Row {
-        std::vector<QString> cells;
-        std::vector<unsigned char> states;
-        std::vector<unsigned char> types;
-        QVariant tag;
-        bool selected = false;
-    };
     struct ColumnSettings {
         int type = TypeDefault;
         Alignments alignment = AlignDefault;
@@ -128,7 +134,13 @@ private:
         SortDirections sortDirection = SortAscending;
     };
 
-    Row MakeRow() const;
+    ListboxRow MakeRow() const;
+    const ListboxRow& RowAt(int row) const;
+    // The block or row to change: the block is copied first while a
+    // snapshot shares it.
+    ListboxRowBlock& OwnBlock(size_t index);
+    ListboxRow& OwnRow(int row);
+    void Append(ListboxRow&& row);
     void CheckRow(int row) const;
     void CheckColumn(int column) const;
     void CheckCell(int row, int column) const;
@@ -137,7 +149,10 @@ private:
     int columnCount;
     std::vector<std::pair<int, Observer>> observers;
     int lastToken = 0;
-    std::vector<Row> rows;
+    std::vector<std::shared_ptr<ListboxRowBlock>> blocks;
+    int count = 0;
+    // Apart from the rows: choosing a row copies no block.
+    std::vector<unsigned char> selected;
     std::vector<ColumnSettings> columns;
     int lastIndex = -1;
     int sortedColumn = -1;
@@ -148,4 +163,30 @@ private:
     int together = 0;
     bool rowsChangedTogether = false;
     bool columnsChangedTogether = false;
+};
+
+// The texts and check-box states of a list's rows as they were when the
+// snapshot was taken: later changes of the list leave it as it is. It may
+// be read on another thread while the list goes on changing on its own.
+class ListboxSnapshot
+{
+public:
+    ListboxSnapshot();
+    ~ListboxSnapshot();
+    ListboxSnapshot(const ListboxSnapshot&);
+    ListboxSnapshot& operator=(const ListboxSnapshot&);
+
+    int ListCount() const { return count; }
+    int ColumnCount() const { return columnCount; }
+    // Indexes out of range raise OutOfBoundsException.
+    const QString& Cell(int row, int column) const;
+    ListboxModel::CheckedStates CellState(int row, int column) const;
+
+private:
+    friend class ListboxModel;
+    const ListboxRow& RowAt(int row, int column) const;
+
+    std::vector<std::shared_ptr<const ListboxRowBlock>> blocks;
+    int count = 0;
+    int columnCount = 1;
 };

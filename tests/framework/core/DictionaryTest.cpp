@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(Dictionary, KeysIgnoreCaseAndKeepTheirFirstSpellingAndPlace)
 {
     Dictionary d;
@@ -67,4 +69,38 @@ TEST(Dictionary, HoldsOtherValueTypes)
     d.Value("WIDTH", 12);
     EXPECT_EQ(d.Value("width"), 12);
     EXPECT_EQ(d.Values(), std::vector<int>({12}));
+}
+
+TEST(Dictionary, ItsRevisionGrowsWithEveryChangeAndNothingElse)
+{
+    Dictionary dictionary;
+    quint64 seen = dictionary.Revision();
+    const auto changed = [&] {
+        const bool grew = dictionary.Revision() > seen;
+        seen = dictionary.Revision();
+        return grew;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> apply;
+        bool changes;
+    } steps[] = {
+        {"a new key", [&] { dictionary.Value("Key", "one"); }, true},
+        {"its value again, in another case of the key", [&] { dictionary.Value("KEY", "one"); }, false},
+        {"another value", [&] { dictionary.Value("key", "two"); }, true},
+        {"a read", [&] { (void)dictionary.Lookup("key", QString()); }, false},
+        {"a removal", [&] { dictionary.Remove("Key"); }, true},
+        {"a clear of an empty dictionary", [&] { dictionary.Clear(); }, false},
+        {"a clear", [&] { dictionary.Value("a", "b"); changed(); dictionary.Clear(); }, true},
+    };
+    for (const auto& s : steps) {
+        s.apply();
+        EXPECT_EQ(changed(), s.changes) << s.step;
+    }
+    // Values that cannot be compared count every write as a change.
+    DictionaryOf<std::function<void()>> handlers;
+    handlers.Value("a", [] {});
+    const quint64 before = handlers.Revision();
+    handlers.Value("a", [] {});
+    EXPECT_GT(handlers.Revision(), before);
 }

@@ -12,8 +12,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -158,6 +160,59 @@ TEST(ListboxModel, ChangesMadeAllAtOnceAreToldOnce)
     EXPECT_EQ(told, QStringList{"rows"}) << "what changed before a failure is told";
     list.AddRow(QStringLiteral("after"));
     EXPECT_EQ(told, (QStringList{"rows", "inserted"})) << "and changes are told one by one again";
+}
+
+TEST(ListboxModel, ASnapshotKeepsTheRowsAsTheyWereWhileTheListChanges)
+{
+    // Enough rows for several blocks, so that changes cross their edges.
+    ListboxModel list(2);
+    for (int r = 0; r < 1000; ++r)
+        list.AddRow(QStringList{QString::number(r), QStringLiteral("x")});
+    list.SetCellCheck(600, 1, true);
+    const ListboxSnapshot before = list.Snapshot();
+
+    list.SetCell(0, 0, QStringLiteral("changed"));
+    list.SetCellCheck(600, 1, false);
+    list.InsertRow(300, QStringLiteral("inserted"));
+    list.RemoveRow(800);
+    list.AddRow(QStringLiteral("added"));
+    EXPECT_EQ(before.ListCount(), 1000);
+    for (int r = 0; r < 1000; ++r)
+        ASSERT_EQ(before.Cell(r, 0), QString::number(r)) << r;
+    EXPECT_EQ(before.CellState(600, 1), ListboxModel::Checked);
+    EXPECT_THROW(before.Cell(1000, 0), OutOfBoundsException);
+
+    // The list has every change, each row where it belongs.
+    ASSERT_EQ(list.ListCount(), 1001);
+    EXPECT_EQ(list.Cell(0, 0), "changed");
+    EXPECT_EQ(list.Cell(299, 0), "299");
+    EXPECT_EQ(list.Cell(300, 0), "inserted");
+    EXPECT_EQ(list.Cell(301, 0), "300");
+    EXPECT_EQ(list.Cell(799, 0), "798");
+    EXPECT_EQ(list.Cell(800, 0), "800") << "799 was removed";
+    EXPECT_EQ(list.Cell(1000, 0), "added");
+    EXPECT_FALSE(list.CellCheck(601, 1));
+    list.DeleteAllRows();
+    EXPECT_EQ(before.Cell(999, 0), "999");
+}
+
+TEST(ListboxModel, ASnapshotIsReadOnAnotherThreadWhileTheListChanges)
+{
+    ListboxModel list(1);
+    for (int r = 0; r < 5000; ++r)
+        list.AddRow(QString::number(r));
+    for (int round = 0; round < 20; ++round) {
+        const ListboxSnapshot snapshot = list.Snapshot();
+        std::atomic<bool> whole{true};
+        std::thread reader([&] {
+            for (int r = 0; r < snapshot.ListCount(); ++r)
+                whole = whole && snapshot.Cell(r, 0) == QString::number(r + round);
+        });
+        for (int r = 0; r < list.ListCount(); ++r)
+            list.SetCell(r, 0, QString::number(r + round + 1));
+        reader.join();
+        EXPECT_TRUE(whole) << round;
+    }
 }
 
 TEST(ListboxModel, SelectionAndSort)
