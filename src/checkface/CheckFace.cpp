@@ -34,7 +34,6 @@
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 #include "framework/ui/Window.h"
-#include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
 #include "register/CheckRegister.h"
@@ -518,7 +517,7 @@ void CheckFace::OfferSuggestions(MovingTextField* field, int column)
 {
     if (!SuggestionsOn())
         return;
-    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(CheckRegister::Current().Rows(), column);
+    ModuleGlobals::SuggestionList = CheckRegister::Current().Suggestions(column);
     MiniMenu1->AutoComplete(field->Text());
     MiniMenu1->Serve(field);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ModuleGlobals.h"
 
+#include "register/ColumnSuggestions.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
@@ -33,7 +34,10 @@ int Followed(int named, ListboxModel::Change change, int row, int count)
 
 CheckRegister::CheckRegister() : rows(RegisterRow::CellCount)
 {
-    rows.Watch([this](ListboxModel::Change change, int row, int) { Follow(change, row); });
+    rows.Watch([this](ListboxModel::Change change, int row, int column) {
+        Follow(change, row);
+        KeepSuggestions(change, row, column);
+    });
 }
 
 void CheckRegister::Follow(ListboxModel::Change change, int row)
@@ -53,4 +57,36 @@ ListboxModel& CheckRegister::Settled()
         FinishEditing();
     ModuleGlobals::FinishBalanceWalk();
     return rows;
+}
+
+const QStringList& CheckRegister::Suggestions(int column)
+{
+    if (size_t(column) >= suggestions.size())
+        suggestions.resize(size_t(rows.ColumnCount()));
+    Kept& kept = suggestions[size_t(column)];
+    if (!kept.valid) {
+        kept.texts = ModuleGlobals::ColumnSuggestions(rows, column);
+        kept.valid = true;
+    } else {
+        for (int row = kept.rows; row < rows.ListCount(); ++row)
+            ModuleGlobals::AddSuggestions(kept.texts, rows, row, column);
+    }
+    kept.rows = rows.ListCount();
+    return kept.texts;
+}
+
+void CheckRegister::KeepSuggestions(ListboxModel::Change change, int row, int column)
+{
+    using Change = ListboxModel::Change;
+    if (change == Change::Selection || change == Change::Columns)
+        return;
+    for (size_t c = 0; c < suggestions.size(); ++c) {
+        Kept& kept = suggestions[c];
+        // A committed check is a row appended last: its texts join in later.
+        const bool appended = change == Change::RowInserted && row == rows.ListCount() - 1;
+        // A change of a row not yet taken in changes nothing taken in.
+        const bool later = change == Change::Cell && row >= kept.rows;
+        if (!appended && !later && (change != Change::Cell || column == -1 || size_t(column) == c))
+            kept.valid = false;
+    }
 }

@@ -14,7 +14,10 @@
 // show.
 #include "framework/ui/ListboxModel.h"
 
+#include <QStringList>
+
 #include <functional>
+#include <vector>
 
 class CheckRegister
 {
@@ -34,6 +37,12 @@ public:
     // Set by the window that shows the rows: stores its open edit.
     std::function<void()> FinishEditing;
 
+    // The suggestions a column offers while an entry is typed
+    // (ColumnSuggestions), kept and brought up to date as checks are
+    // committed, so that a long register does not sort its texts again each
+    // time a field takes the focus.
+    const QStringList& Suggestions(int column);
+
     CheckRegister(const CheckRegister&) = delete;
     CheckRegister& operator=(const CheckRegister&) = delete;
 
@@ -41,6 +50,17 @@ private:
     CheckRegister();
     // The rows named from outside follow a row inserted or removed.
     void Follow(ListboxModel::Change change, int row);
+    // The kept suggestions follow a change of the rows.
+    void KeepSuggestions(ListboxModel::Change change, int row, int column);
 
     ListboxModel rows;
+    // A column's suggestions as of its first `rows` rows: rows appended
+    // since join in when the column is next asked for (the list is then
+    // shared by no field's suggestion list, and changes in place).
+    struct Kept {
+        bool valid = false;
+        int rows = 0;
+        QStringList texts;
+    };
+    std::vector<Kept> suggestions;
 };

@@ -4,22 +4,93 @@
 #include "framework/ui/ListboxModel.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The order of the suggestions: by their case-folded forms.
+bool FoldedLess(const QString& a, const QString& b)
+{
+    return a.toCaseFolded() < b.toCaseFolded();
+}
+
+// Texts equal without regard to case hash alike: the hash of their
+// characters folded, one by one, as the comparison folds them.
+struct CaseInsensitiveHash {
+    size_t operator()(const QString& text) const
+    {
+        size_t hash = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+            hash = hash * 31 + QChar::toCaseFolded(c);
+        }
+        return hash;
+    }
+};
+struct CaseInsensitiveEqual {
+    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
+};
+
+// Each line of a cell (a cell holds one, but for a line break pasted in).
+template <class Take>
+void ForEachLine(const ListboxModel& table, int row, int column, const Take& take)
+{
+    const QString cell = table.Cell(row, column);
+    if (!cell.contains(EndOfLine())) {
+        take(cell);
+        return;
+    }
+    for (const QString& line : cell.split(EndOfLine()))
+        take(line);
+}
+
+template <class Take>
+void ForEachLine(const ListboxModel& table, int column, const Take& take)
+{
+    for (int r = 0; r < table.ListCount(); ++r)
+        ForEachLine(table, r, column, take);
+}
+
+} // namespace
 
 namespace ModuleGlobals {
 
 QStringList ColumnSuggestions(const ListboxModel& table, int column)
 {
-    QStringList pieces = table.Cell(-1, column).split(EndOfLine());
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    QStringList result;
-    QString previous;
-    for (const QString& piece : pieces) {
-        if (piece.compare(previous, Qt::CaseInsensitive) != 0)
-            result << piece;
-        previous = piece;
-    }
-    return result;
+    // The first of each text in the rows' order, then sorted: a long
+    // register's repeats are hashed, not compared.
+    QStringList distinct;
+    std::unordered_set<QString, CaseInsensitiveHash, CaseInsensitiveEqual> seen;
+    seen.reserve(size_t(table.ListCount()));
+    ForEachLine(table, column, [&](const QString& text) {
+        if (!text.isEmpty() && seen.insert(text).second)
+            distinct << text;
+    });
+    // Sorted by their folded forms (FoldedLess), each folded once.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(size_t(distinct.size()));
+    for (const QString& text : distinct)
+        keyed.emplace_back(text.toCaseFolded(), text);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList sorted;
+    sorted.reserve(distinct.size());
+    for (const auto& [folded, text] : keyed)
+        sorted << text;
+    return sorted;
+}
+
+void AddSuggestions(QStringList& suggestions, const ListboxModel& table, int row, int column)
+{
+    ForEachLine(table, row, column, [&](const QString& text) {
+        const auto at = std::lower_bound(suggestions.begin(), suggestions.end(), text, FoldedLess);
+        // A text already offered keeps the form its first row gave it.
+        if (!text.isEmpty() && (at == suggestions.end() || at->compare(text, Qt::CaseInsensitive) != 0))
+            suggestions.insert(at, text);
+    });
 }
 
 } // namespace ModuleGlobals

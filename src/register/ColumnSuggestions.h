@@ -12,6 +12,9 @@ namespace ModuleGlobals {
 // without regard to case; empty texts and repeats that differ only in case
 // are dropped (the first in sorted order stays).
 QStringList ColumnSuggestions(const ListboxModel& table, int column);
+// Brings the suggestions of a column up to date with its row appended last:
+// what ColumnSuggestions of the longer column gives.
+void AddSuggestions(QStringList& suggestions, const ListboxModel& table, int row, int column);
 
 } // namespace ModuleGlobals
 

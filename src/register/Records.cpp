@@ -15,7 +15,6 @@
 #include "framework/ui/PushButton.h"
 #include "register/AmountText.h"
 #include "register/CheckRegister.h"
-#include "register/ColumnSuggestions.h"
 #include "register/DatePicker.h"
 #include "register/MiniMenu.h"
 #include "register/RegisterFile.h"
@@ -235,7 +234,7 @@ bool Records::Record_MouseDown(int x, int y)
 
 bool Records::Record_CellClick(int row, int column, int, int)
 {
-    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(Record->Model(), column);
+    ModuleGlobals::SuggestionList = CheckRegister::Current().Suggestions(column);
     CellContent = Record->Cell(row, column);
     return false;
 }
@@ -244,7 +243,7 @@ void Records::Record_CellGotFocus(int row, int column)
 {
     if ((column != CellPayee && column != CellMemo) || !SuggestionsWanted())
         return;
-    ModuleGlobals::SuggestionList = ModuleGlobals::ColumnSuggestions(Record->Model(), column);
+    ModuleGlobals::SuggestionList = CheckRegister::Current().Suggestions(column);
     CellContent = Record->Cell(row, column);
     RecordRow = row;
     RecordColumn = column;

@@ -2,6 +2,8 @@
 
 #include "register/ColumnSuggestions.h"
 
+#include <functional>
+
 TEST(Suggestions, MatchingOffersTheCandidatesThatContinueTheText)
 {
     const QStringList candidates{"ACME", "Acme Corp", "Bank", "Bankers"};
@@ -36,4 +38,37 @@ TEST_F(RegisterTest, ColumnSuggestionsSplitCellsHoldingLineBreaks)
     table.AddRow(QStringList{"", "", "", "first\nsecond"});
     table.AddRow(QStringList{"", "", "", "Alpha"});
     EXPECT_EQ(ModuleGlobals::ColumnSuggestions(table, RegisterRow::CellMemo), (QStringList{"Alpha", "first", "second"}));
+}
+
+TEST_F(CheckRegisterTest, TheRegistersKeptSuggestionsAreAlwaysTheColumnsOwn)
+{
+    using namespace RegisterRow;
+    Fill({"\t\t\tBeginning balance\t\t\t\t", "\t\tAcme\tRent\t\t\t\t", "\t\tbank\tFees\t\t\t\t"});
+    const struct {
+        const char* change;
+        std::function<void(ListboxModel&)> apply;
+    } changes[] = {
+        {"a check committed", [](ListboxModel& r) { AppendCheck(r, {"", "1", "Zed", "Food", "1.00", ""}); }},
+        {"a payee already offered, in another case", [](ListboxModel& r) { AppendCheck(r, {"", "2", "ACME", "rent", "1.00", ""}); }},
+        {"a check committed and edited before a field asks",
+         [](ListboxModel& r) {
+             AppendCheck(r, {"", "3", "Typo", "Misc", "1.00", ""});
+             r.SetCell(r.ListCount() - 1, CellPayee, "Fixed");
+         }},
+        {"a row inserted in the middle", [](ListboxModel& r) { r.InsertRow(1); r.SetCell(1, CellPayee, "Able"); }},
+        {"a payee edited", [](ListboxModel& r) { r.SetCell(2, CellPayee, "Baker"); }},
+        {"a whole row set", [](ListboxModel& r) { r.SetCell(3, -1, "\t\tCedar\tTrees"); }},
+        {"a row removed", [](ListboxModel& r) { r.RemoveRow(1); }},
+        {"a balance walked", [](ListboxModel& r) { r.SetCell(1, CellBalance, "+5.00"); }},
+        {"the register replaced", [](ListboxModel& r) { r.DeleteAllRows(); r.AddRow(QStringList{"", "", "Dale", "Gift"}); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        for (int column : {CellPayee, CellMemo})
+            CheckRegister::Current().Suggestions(column); // kept before the change
+        c.apply(rows);
+        for (int column : {CellPayee, CellMemo})
+            EXPECT_EQ(CheckRegister::Current().Suggestions(column), ModuleGlobals::ColumnSuggestions(rows, column))
+                << column;
+    }
 }
