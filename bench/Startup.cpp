@@ -13,6 +13,7 @@
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
+#include "ProgramData.h"
 #include "RatioReporter.h"
 #include "VariedLetter.h"
 #include "shell/App.h"
@@ -45,28 +46,6 @@
 
 namespace {
 
-void WriteData(int rows)
-{
-    ModuleGlobals::EnsureDataFolder();
-    Dictionary prefs;
-    ModuleGlobals::FillPreferenceDefaults(prefs);
-    prefs.Value(QStringLiteral("ReportCrashes"), QStringLiteral("False"));
-    for (int i = 0; i < 300; ++i)
-        prefs.Value(QStringLiteral("WindowLayoutEditor\tElement%1\tleft").arg(i), QString::number(i));
-    KeyValueFile::Write(ModuleGlobals::PreferencesFile(), prefs);
-
-    QString text = QStringLiteral("01/01/17\t\t\tBeginning Balance\t0\t\t+1000.00\t\n");
-    for (int r = 1; r < rows; ++r)
-        text += QStringLiteral("03/%1/17\t%2\tPayee %3\tMemo %4\t%5\t-%6.25\t\t\n")
-                    .arg(r % 28 + 1, 2, 10, QLatin1Char('0'))
-                    .arg(1000 + r)
-                    .arg(r % 300)
-                    .arg(r)
-                    .arg(r % 3 == 0 ? 1 : 0)
-                    .arg(r % 900 + 100);
-    TextFile::WriteAll(ModuleGlobals::DataFolder().Child(QStringLiteral("Default.csv")), text, TextEncoding::MacRoman);
-}
-
 // Three accounts, the current one with its texts on the check.
 void WriteAccounts()
 {
@@ -89,25 +68,9 @@ QByteArray TextBlockContent(int paragraphs)
     return VariedLetter::ShortParagraphs(paragraphs);
 }
 
-void Flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-// Closes every window of the program and forgets its state.
-void EndProgram(App& app)
-{
-    app.AutoQuit = false;
-    while (app.WindowCount() > 0)
-        app.Window(0)->CloseNow();
-    Flush();
-    ModuleGlobals::ReleaseGlobals();
-}
-
 void StartProgram(benchmark::State& state)
 {
-    WriteData(int(state.range(0)));
+    ProgramData::Write(int(state.range(0)));
     if (state.range(1))
         WriteAccounts();
     const FolderItem block = ModuleGlobals::DataFolder().Child(QStringLiteral("Default.TextBox1.dat"));
@@ -118,14 +81,14 @@ void StartProgram(benchmark::State& state)
         App app;
         app.Register();
         app.Event_Open();
-        Flush();
+        ProgramData::Flush();
         state.PauseTiming();
         const WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         if (!main || main->TfDate->Text().isEmpty() || main->TfCheckNo->Text().isEmpty())
             state.SkipWithError("the check face was not filled");
         else if (main->TextBox1->TextArea1->Text().count(QLatin1Char('\n')) + 1 < state.range(2))
             state.SkipWithError("the text block did not take its content");
-        EndProgram(app);
+        ProgramData::EndProgram(app);
         state.ResumeTiming();
     }
     if (state.range(2))
@@ -186,7 +149,7 @@ private:
 // face is on the screen.
 void StartWithALongRegisterAndLetter(benchmark::State& state)
 {
-    WriteData(20000);
+    ProgramData::Write(20000);
     const FolderItem letter = WriteLongLetter();
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     for (auto _ : state) {
@@ -205,7 +168,7 @@ void StartWithALongRegisterAndLetter(benchmark::State& state)
         state.PauseTiming();
         if (CheckRegister::Current().RowCount() != 20000)
             state.SkipWithError("the register was not loaded");
-        EndProgram(app);
+        ProgramData::EndProgram(app);
         state.ResumeTiming();
     }
     letter.Delete();
@@ -236,13 +199,13 @@ void QTextEditShowsTheLongLetter(benchmark::State& state)
 
 void TypeIntoTheAmount(benchmark::State& state)
 {
-    WriteData(1000);
+    ProgramData::Write(1000);
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     {
         App app;
         app.Register();
         app.Event_Open();
-        Flush();
+        ProgramData::Flush();
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         const ListboxModel& table = CheckRegister::Current().Rows();
         ModuleGlobals::CurrentCheckRow = 500;
@@ -257,7 +220,7 @@ void TypeIntoTheAmount(benchmark::State& state)
         }
         if (table.Cell(500, 5) != QStringLiteral("-") + amount)
             state.SkipWithError("the register cell did not follow");
-        EndProgram(app);
+        ProgramData::EndProgram(app);
     }
     DialogService::Install(nullptr);
 }

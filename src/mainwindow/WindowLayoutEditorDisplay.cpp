@@ -14,6 +14,7 @@
 #include "checkface/MovingTextField.h"
 #include "framework/app/Dialogs.h"
 #include "framework/core/TextFunctions.h"
+#include "mainwindow/WriteThrough.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
@@ -57,6 +58,7 @@ bool WindowLayoutEditor::CommitCheck()
     ModuleGlobals::AddCheckToRegister(face.RegisterFields());
     ModuleGlobals::CheckNumberUsed(face.TheCheck().NumberValue());
     ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
+    WriteThrough::WriteCheckFilesSoon();
     return true;
 }
 

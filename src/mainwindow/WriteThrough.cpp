@@ -48,6 +48,9 @@ struct Kind
 struct State
 {
     std::unique_ptr<Timer> timer;
+    // Fires once on the next pass of the event loop, after the command
+    // that committed a check has also queued it.
+    std::unique_ptr<Timer> soon;
     Kind checks;
     Kind layout;
     Kind letter;
@@ -224,11 +227,15 @@ void Start()
     s.timer->AddActionHandler([](Timer&) { Look(); });
     s.timer->SetPeriod(Period);
     s.timer->SetMode(Timer::ModeMultiple);
+    s.soon = std::make_unique<Timer>();
+    s.soon->AddActionHandler([](Timer&) { LookAtCheckFiles(Now()); });
+    s.soon->SetPeriod(0);
 }
 
 void Stop()
 {
     S().timer.reset();
+    S().soon.reset();
 }
 
 void End()
@@ -252,6 +259,12 @@ void Look()
     LookAtCheckFiles(now);
     LookAtLayout(now);
     LookAtLetter(now);
+}
+
+void WriteCheckFilesSoon()
+{
+    if (Running())
+        S().soon->SetMode(Timer::ModeSingle);
 }
 
 bool WriteCheckFilesNow()

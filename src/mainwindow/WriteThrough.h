@@ -48,5 +48,10 @@ void Look();
 // after a check printed at once. A failure is said as a failure of the
 // write-through is (once); false then.
 bool WriteCheckFilesNow();
+// Starts writing them, if they changed, on the next pass of the event
+// loop, without waiting for the next look or for the disk: a check
+// committed reaches the disk at once, in one group with its queue record
+// and its number (the command that committed it has ended by then).
+void WriteCheckFilesSoon();
 
 } // namespace WriteThrough

@@ -102,9 +102,10 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
 
 void AddCheckToRegister(const RegisterRow::CheckFields& check)
 {
+    // A walk under way has run to its end: the last row's balance is right.
     ListboxModel& table = Table();
     RegisterRow::AppendCheck(table, check);
-    StartBalanceWalk(table.ListCount() - 1);
+    RunningBalance::ComputeRow(table, table.ListCount() - 1);
 }
 
 void BalanceTimerAction(Timer& sender)

@@ -36,8 +36,8 @@ enum class RecordsForm { RegisterFile, Backup };
 // replaced.
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form);
 
-// Appends the check a check face commits as the new last row, then brings
-// its balance up to date.
+// Appends the check a check face commits as the new last row, its balance
+// brought up to date at once.
 void AddCheckToRegister(const RegisterRow::CheckFields& check);
 
 // The running balance's timer (BalanceTimer, made by the first walk): one

@@ -190,9 +190,8 @@ TEST_F(RecordsTest, ACheckCommitsAsANewRow)
     const Check check{"03/05/2017", "101", "Smith, John", 123456, "Rent"};
     ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields::Of(check, QString()));
     ASSERT_EQ(table->ListCount(), 2);
-    EXPECT_EQ(table->Cell(1, -1), QStringLiteral("03/05/2017\t101\tSmith, John\tRent\t\t-1,234.56\t\t"));
-    Wait(50);
-    EXPECT_EQ(table->Cell(1, RegisterRow::CellBalance), "-1134.56");
+    EXPECT_EQ(table->Cell(1, -1), QStringLiteral("03/05/2017\t101\tSmith, John\tRent\t\t-1,234.56\t-1134.56\t"))
+        << "its balance at once";
 }
 
 } // namespace

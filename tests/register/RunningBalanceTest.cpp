@@ -63,12 +63,18 @@ TEST_F(CheckRegisterTest, TheWalkRunsARowATickFromTheRowItIsAskedFor)
     EXPECT_EQ(rows.Cell(39, CellBalance), "+961.00");
 }
 
-TEST_F(CheckRegisterTest, ACheckCommittedFromTheFaceTakesItsBalanceFromTheWalk)
+TEST_F(CheckRegisterTest, ACheckCommittedFromTheFaceTakesItsBalanceAtOnce)
 {
     Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t", "03/02/17\t101\tACME\tRent\t\t-250.00\t+750.00\t"});
     ModuleGlobals::AddCheckToRegister({"03/06/2017", "105", "Smith, John", "Rent", "1,000.00", ""});
     ASSERT_EQ(rows.ListCount(), 3);
-    EXPECT_EQ(rows.Cell(2, -1), "03/06/2017\t105\tSmith, John\tRent\t\t-1,000.00\t\t");
-    ASSERT_TRUE(WaitForWalk());
-    EXPECT_EQ(rows.Cell(2, CellBalance), "-250.00");
+    EXPECT_EQ(rows.Cell(2, -1), "03/06/2017\t105\tSmith, John\tRent\t\t-1,000.00\t-250.00\t");
+    EXPECT_FALSE(ModuleGlobals::BalanceWalkRunning());
+
+    // A walk under way from an edited row runs to its end first.
+    rows.SetCell(1, CellAmount, "-50.00");
+    ModuleGlobals::StartBalanceWalk(1);
+    ModuleGlobals::AddCheckToRegister({"03/07/2017", "106", "Ann", "Gift", "10.00", ""});
+    EXPECT_EQ(rows.Cell(2, CellBalance), "-50.00");
+    EXPECT_EQ(rows.Cell(3, CellBalance), "-60.00");
 }

@@ -106,6 +106,37 @@ TEST_F(WriteThroughTest, EachKindOfChangeIsOnTheDiskWithoutAQuit)
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
 }
 
+// A committed check does not wait for the next look: its write starts on
+// the event loop's next pass, with its queue record and its number.
+TEST_F(WriteThroughTest, ACommittedCheckIsWrittenAtOnceInOneGroup)
+{
+    StartWithARegister();
+    ASSERT_TRUE(OnDisk([] { return Read("Default.csv").contains("Beginning balance"); }));
+    const struct {
+        const char* command;
+        std::function<void()> commit;
+        const char* payee;
+        const char* number;
+    } commands[] = {
+        {"Return in the memo", [this] { CommitWithReturn("Oak Hall"); }, "Oak Hall", "42"},
+        {"Print Later",
+         [this] {
+             main->TfPayee->SetText("Elm Street");
+             main->TfAmount->SetText("80.00");
+             main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPrintLater);
+             Flush();
+         },
+         "Elm Street", "43"},
+    };
+    for (const auto& c : commands) {
+        c.commit();
+        CheckFiles::Writer().Wait();
+        EXPECT_TRUE(Read("Default.csv").contains(QStringLiteral("\t%1\t").arg(c.payee))) << c.command;
+        EXPECT_TRUE(Read("Default.pq").contains(c.payee)) << c.command;
+        EXPECT_EQ(NextNumber(), c.number) << c.command;
+    }
+}
+
 // Typing that goes on without a pause is on the disk within a second of
 // each key, not only once it stops.
 TEST_F(WriteThroughTest, UnbrokenTypingReachesTheDiskWithinASecond)
