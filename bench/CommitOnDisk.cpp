@@ -72,10 +72,7 @@ void CommitOnTheDisk(benchmark::State& state)
     ProgramData::Write(int(state.range(0)));
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     App app;
-    app.Register();
-    app.Event_Open();
-    ProgramData::Flush();
-    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    WindowLayoutEditor* main = ProgramData::Start(app);
     const QString path = ModuleGlobals::DataFolder().Child(QStringLiteral("Default.csv")).ShellPath();
     // Each commit's worst wait of a key: the key typed right after the
     // Return, or the longest hold of the event loop until the disk.
@@ -147,14 +144,9 @@ void CommitOnTheDisk(benchmark::State& state)
 void QtWritesTheRegister(benchmark::State& state)
 {
     QStringList rows;
-    for (int r = 0; r < state.range(0); ++r)
-        rows << QStringLiteral("03/%1/17\t%2\tPayee %3\tMemo %4\t%5\t-%6.25\t+1000.00\t")
-                    .arg(r % 28 + 1, 2, 10, QLatin1Char('0'))
-                    .arg(1000 + r)
-                    .arg(r % 300)
-                    .arg(r)
-                    .arg(r % 3 == 0 ? 1 : 0)
-                    .arg(r % 900 + 100);
+    rows << QStringLiteral("01/01/17\t\t\tBeginning Balance\t0\t\t+1000.00\t");
+    for (int r = 1; r < state.range(0); ++r)
+        rows << ProgramData::RegisterLine(r);
     QTemporaryDir dir;
     for (auto _ : state) {
         QSaveFile file(dir.filePath(QStringLiteral("Default.csv")));

@@ -79,11 +79,8 @@ void StartProgram(benchmark::State& state)
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     for (auto _ : state) {
         App app;
-        app.Register();
-        app.Event_Open();
-        ProgramData::Flush();
+        const WindowLayoutEditor* main = ProgramData::Start(app);
         state.PauseTiming();
-        const WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         if (!main || main->TfDate->Text().isEmpty() || main->TfCheckNo->Text().isEmpty())
             state.SkipWithError("the check face was not filled");
         else if (main->TextBox1->TextArea1->Text().count(QLatin1Char('\n')) + 1 < state.range(2))
@@ -203,10 +200,7 @@ void TypeIntoTheAmount(benchmark::State& state)
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     {
         App app;
-        app.Register();
-        app.Event_Open();
-        ProgramData::Flush();
-        WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+        WindowLayoutEditor* main = ProgramData::Start(app);
         const ListboxModel& table = CheckRegister::Current().Rows();
         ModuleGlobals::CurrentCheckRow = 500;
         main->DisplayCheck();

@@ -124,14 +124,14 @@ void Write(int parts, bool wait)
         std::vector<std::pair<size_t, std::function<QByteArray()>>> encodedLater;
         if (parts & Preferences) {
             encodedLater.emplace_back(changes.size(), [prefs = *ModuleGlobals::Prefs] { return KeyValueFile::Contents(prefs); });
-            changes.push_back({ModuleGlobals::PreferencesFile().Name(), std::nullopt});
+            changes.push_back({ModuleGlobals::PreferencesFile().Name(), std::nullopt, {}});
         }
         if (parts & Register) {
             encodedLater.emplace_back(changes.size(), RegisterFile::Contents(CheckRegister::Current().Rows()));
-            changes.push_back({registerFile.Name(), std::nullopt});
+            changes.push_back({registerFile.Name(), std::nullopt, {}});
         }
         if (parts & Queue)
-            changes.push_back({queueFile.Name(), ModuleGlobals::PrintQueueContents()});
+            changes.push_back({queueFile.Name(), ModuleGlobals::PrintQueueContents(), {}});
         TakeAsWritten(parts);
         Writer().Submit([folder, changes = std::move(changes), encodedLater = std::move(encodedLater),
                          goOn = Interruption()]() mutable {
