@@ -166,7 +166,7 @@ TEST(KeyValueFileTest, LinesTornByNulsAreLeftOutNamedAndTheFileKeptBeforeItIsWri
     EXPECT_EQ(TextFile::ReadBytes(file), "DateFormat\t;\tDMY\nRouting\t;\t021000021\n");
 
     // A file of nothing but torn lines (a UTF-16 one) is no file of settings.
-    TextFile::WriteBytes(file, QByteArray("D\0a\0t\0e\0\t\0;\0\t\0D\0\n\0", 20));
+    TextFile::WriteBytes(file, QByteArray("D\0a\0t\0e\0\t\0;\0\t\0D\0\n\0", 18));
     EXPECT_THROW(KeyValueFile::ReadInto(file, read), IOException);
     Alerts::SetPresenter({});
 }
