@@ -602,10 +602,13 @@ bool CheckFace::MiniMenu1_MouseDown(int x, int y)
     const int row = MiniMenu1->RowFromXY(x, y);
     const int column = MiniMenu1->ColumnFromXY(x, y);
     auto* field = dynamic_cast<MovingTextField*>(MiniMenu1->TF);
-    // A press below the last entry picks nothing.
-    if (field && row >= 0 && row < MiniMenu1->ListCount() && column >= 0)
-        field->SetText(MiniMenu1->Cell(row, column));
+    // A press below the last entry picks nothing. The list goes before the
+    // pick reaches the field, so that the entries the new text offers come.
+    const bool picked = field && row >= 0 && row < MiniMenu1->ListCount() && column >= 0;
+    const QString chosen = picked ? MiniMenu1->Cell(row, column) : QString();
     MiniMenu1->SetVisible(false);
+    if (picked)
+        field->SetText(chosen);
     return false;
 }
 

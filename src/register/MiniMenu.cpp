@@ -47,6 +47,13 @@ void MiniMenu::Serve(TextField* field)
 void MiniMenu::SetVisible(bool value)
 {
     const bool changed = value != Visible();
+    // A list that goes away drops its entries and the search asked for
+    // before; a search asked for after (the text a pick puts in the field)
+    // brings it back.
+    if (changed && !value) {
+        DeleteAllRows();
+        SearchString.clear();
+    }
     Listbox::SetVisible(value);
     if (changed && OnShownChange)
         OnShownChange(value);
@@ -84,17 +91,10 @@ void MiniMenu::AutoComplete1(const QString& text)
 
 void MiniMenu::TimerMonitorVisible_Action(Timer&)
 {
-    if (!memory.visible)
-        memory.visible = Visible();
-    if (Visible() != *memory.visible && !Visible()) {
-        DeleteAllRows();
-        SearchString.clear();
-    }
     if (TF && (TF->Name().compare(memory.fieldName, Qt::CaseInsensitive) != 0 || TF->Text().isEmpty())) {
         SetVisible(false);
         DeleteAllRows();
         memory.fieldName = TF->Name();
         SearchString.clear();
     }
-    memory.visible = Visible();
 }

@@ -8,7 +8,6 @@
 #include "framework/ui/Listbox.h"
 
 #include <functional>
-#include <optional>
 
 class TextField;
 
@@ -43,11 +42,10 @@ public:
     void TimerMonitorVisible_Action(Timer& sender);
 
 private:
-    // What the monitor saw at its last tick: whether the list was shown and
-    // the field it served. Each list has its own: the standard and the
-    // personal face's lists, alive together, hid each other's entries.
+    // The field the monitor saw served at its last tick. Each list has its
+    // own: the standard and the personal face's lists, alive together, hid
+    // each other's entries.
     struct MonitorMemory {
-        std::optional<bool> visible;
         QString fieldName;
     } memory;
 

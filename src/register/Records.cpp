@@ -348,11 +348,11 @@ bool Records::MiniMenu1_CellClick(int row, int, int, int)
     // Only the payee or memo cell being edited takes a suggestion.
     const bool editingTarget = Record->IsEditing() && Record->EditRow() == RecordRow && Record->EditColumn() == RecordColumn;
     const QString chosen = MiniMenu1->Cell(row, 0);
+    MiniMenu1->SetVisible(false);
     if (editingTarget)
         Record->ActiveCell()->SetText(chosen);
     else if (RecordRow < Record->ListCount() && (RecordColumn == CellPayee || RecordColumn == CellMemo))
         Record->SetCell(RecordRow, RecordColumn, chosen);
-    MiniMenu1->SetVisible(false);
     return false;
 }
 

@@ -296,7 +296,10 @@ TEST_F(FieldEntryTest, ThePayeeOffersTheRegistersPayeesThatBeginWithWhatIsTyped)
     EXPECT_EQ(main->MiniMenu1->Top(), main->TfPayee->Top() + main->TfPayee->Height() + 1);
     EXPECT_EQ(main->MiniMenu1->Left(), main->TfPayee->Left());
 
-    // A click on the first entry puts it into the field; Gardenia comes back.
+    // A click on the first entry puts it into the field; Gardenia comes back,
+    // also after the list stood on the screen past its monitor's tick, as a
+    // user's list always does.
+    QTest::qWait(250);
     QWidget* list = static_cast<QAbstractScrollArea*>(Native::Widget(*main->MiniMenu1))->viewport();
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_EQ(main->TfPayee->Text(), "Garden");
