@@ -23,9 +23,7 @@
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
 #include "layout/LayoutFile.h"
-#include "letter/LetterFormattedText.h"
-#include "letter/LetterStorage.h"
-#include "letter/winMain.h"
+#include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/QuitTimer.h"
 #include "mainwindow/ToolbarCaptions.h"
@@ -68,6 +66,11 @@ WindowLayoutEditor::WindowLayoutEditor()
     SetHasBackColor(true);
     SetBackColor(Color::RGB(255, 255, 255));
     CreateElements();
+}
+
+void WindowLayoutEditor::CreateLetterEditor()
+{
+    letter = std::make_unique<MainWindowLetter>(*this);
 }
 
 WindowLayoutEditor::~WindowLayoutEditor()
@@ -180,8 +183,8 @@ void WindowLayoutEditor::Event_Open()
     SetMenuBar(&MainMenuBarQuillmark::Instance());
 
     FitToWorkArea();
-    LoadKeptLetter();
-    TakeLetterMargins();
+    letter->LoadKept();
+    letter->TakeMargins();
 }
 
 void WindowLayoutEditor::Event_Paint(Graphics& g)
@@ -201,7 +204,7 @@ void WindowLayoutEditor::FitToWorkArea()
     const int below = std::max(0, frame.top() + frame.height() - (Top() + Height()));
     SetTop(screen.AvailableTop + above);
     SetHeight(screen.AvailableHeight - above - below);
-    FitLetterEditor();
+    letter->FitBelowCheck();
 }
 
 void WindowLayoutEditor::Event_Activate()
@@ -259,8 +262,7 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
         ModuleGlobals::SaveLayoutToPrefs(*this);
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowLeft"), QString::number(Left()));
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowTop"), QString::number(Top()));
-        if (winMain1)
-            ModuleGlobals::SaveDefaultLetter(*winMain1->ft1());
+        letter->Keep();
         ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
         Alerts::SaveOrShowError([this] { SaveFields(); });
     }

@@ -23,11 +23,11 @@ class CCPersCheck;
 template <class Face>
 struct ElementMembers;
 class CvsBadge;
+class MainWindowLetter;
 class MenuItem;
 class Toolbar;
 class ToolbarLayoutEditor;
 class ToolButton;
-class winMain;
 
 class WindowLayoutEditor : public Window, public CheckHost
 {
@@ -53,8 +53,8 @@ public:
     Label* LblCurrentCheck = nullptr;
     // The personal check laid over this window in personal mode.
     CCPersCheck* CCPersonalCheck = nullptr;
-    // The letter editor below the check.
-    winMain* winMain1 = nullptr;
+    // The letter below the check.
+    MainWindowLetter& Letter() { return *letter; }
 
     ::Window& Face() override { return *this; }
     bool IsPersonal() const override { return false; }
@@ -150,10 +150,6 @@ public:
     bool _FilePrinte_Action();
     bool _FileLoadLayout_Action();
     bool _FileSaveLayout_Action();
-    bool _FileOpenLetter_Action();
-    bool _FileSaveLetter_Action();
-    bool _FileLoadTemplate_Action();
-    bool _FileNewLetter_Action();
 
 private:
     // Creates a personal check and lays it over the window at (0, 0) with
@@ -202,29 +198,12 @@ private:
     // window when there is none.
     void ShowStandardFace(bool storePersonalLayout);
     void ShowPersonalFace();
-    // The letter editor below the check, and the letter's print margins
-    // from the preferences.
     void CreateLetterEditor();
-    // The letter editor fills the window below the check (the window's
-    // height was set while it was hidden, which no lock follows).
-    void FitLetterEditor();
     // The whole frame, title bar included, fills the screen's work area
     // from top to bottom.
     void FitToWorkArea();
-    void TakeLetterMargins();
-    // The letter named by "Currentletter", when there is one.
-    void LoadCurrentLetter();
-    // The letter kept from the last run ("DefaultLetter.rtf"), in place of
-    // the current one: what it holds may be in no file of the user's.
-    void LoadKeptLetter();
-    // Before the letter is replaced: changes that are in no file of the
-    // user's are saved, discarded or kept, as the user answers. False
-    // keeps the letter (Cancel, or a save that did not happen).
-    bool LetterMayBeReplaced();
-    // Save Letter: into the file the user chooses; false when none was
-    // chosen or it could not be written.
-    bool SaveLetterAs();
 
+    std::unique_ptr<MainWindowLetter> letter;
     bool fittedWithFrame = false;
     // The check-position menu of toolbar item 7.
     std::unique_ptr<MenuItem> positionMenu;

@@ -18,6 +18,7 @@
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
 #include "mainwindow/AccountMenus.h"
+#include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "print/PageSetup.h"
 #include "print/PrintQueueRun.h"
@@ -48,10 +49,10 @@ void WindowLayoutEditor::AddMenuHandlers()
     AddMenuHandler(QStringLiteral("FileBackupRecords"), [this] { return _FileBackupRecords_Action(); });
     AddMenuHandler(QStringLiteral("FileLoadRecords"), [this] { return _FileLoadRecords_Action(); });
     AddMenuHandler(QStringLiteral("FilePrinte"), [this] { return _FilePrinte_Action(); });
-    AddMenuHandler(QStringLiteral("FileOpenLetter"), [this] { return _FileOpenLetter_Action(); });
-    AddMenuHandler(QStringLiteral("FileSaveLetter"), [this] { return _FileSaveLetter_Action(); });
-    AddMenuHandler(QStringLiteral("FileLoadTemplate"), [this] { return _FileLoadTemplate_Action(); });
-    AddMenuHandler(QStringLiteral("FileNewLetter"), [this] { return _FileNewLetter_Action(); });
+    AddMenuHandler(QStringLiteral("FileOpenLetter"), [this] { return letter->Open(), true; });
+    AddMenuHandler(QStringLiteral("FileSaveLetter"), [this] { return letter->Save(), true; });
+    AddMenuHandler(QStringLiteral("FileLoadTemplate"), [this] { return letter->LoadTemplate(), true; });
+    AddMenuHandler(QStringLiteral("FileNewLetter"), [this] { return letter->New(), true; });
     AddMenuHandler(QStringLiteral("FileLoadLayout"), [this] { return _FileLoadLayout_Action(); });
     AddMenuHandler(QStringLiteral("FileSaveLayout"), [this] { return _FileSaveLayout_Action(); });
 }
@@ -209,5 +210,5 @@ void WindowLayoutEditor::ToolbarLayoutEditor1_Open()
     if (!prefs.HasKey(QStringLiteral("CheckPosition")))
         prefs.Value(QStringLiteral("CheckPosition"), QStringLiteral("0"));
     ShowCheckPosition(prefs.Value(QStringLiteral("CheckPosition")));
-    LoadCurrentLetter();
+    letter->LoadCurrent();
 }

@@ -13,6 +13,7 @@
 #include "letter/LetterInSlices.h"
 #include "letter/LetterStorage.h"
 #include "letter/winMain.h"
+#include "mainwindow/MainWindowLetter.h"
 #include "register/RegisterModule.h"
 #include "app/AccountFiles.h"
 
@@ -174,9 +175,9 @@ void LookAtLetter(double now)
         s.letter.Succeeded();
     }
     WindowLayoutEditor* main = MainWindow();
-    if (!main || !main->winMain1)
+    if (!main)
         return;
-    const quint64 changes = main->winMain1->TextChanges;
+    const quint64 changes = main->Letter().Editor().TextChanges;
     if (changes != s.letterChanges) {
         s.letterChanges = changes;
         s.letterTypedAt = now;
@@ -191,11 +192,11 @@ void LookAtLetter(double now)
         return;
     ModuleGlobals::WriteDefaultLetterInSlices({[] {
                                                    WindowLayoutEditor* main = MainWindow();
-                                                   return main && main->winMain1 ? main->winMain1->ft1() : nullptr;
+                                                   return main ? &main->Letter().Text() : nullptr;
                                                },
                                                [] {
                                                    WindowLayoutEditor* main = MainWindow();
-                                                   return main && main->winMain1 ? main->winMain1->TextChanges : 0;
+                                                   return main ? main->Letter().Editor().TextChanges : 0;
                                                }});
     ++s.lettersWriting;
     s.letterChangedAt = 0;
@@ -220,8 +221,7 @@ void Start()
         } catch (const RuntimeException&) {
             // a face being rebuilt: the first look writes the layout
         }
-        if (main->winMain1)
-            s.letterChanges = main->winMain1->TextChanges;
+        s.letterChanges = main->Letter().Editor().TextChanges;
     }
     s.timer = std::make_unique<Timer>();
     s.timer->AddActionHandler([](Timer&) { Look(); });

@@ -4,7 +4,7 @@
 #include "framework/ui/Label.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/LetterServices.h"
-#include "letter/winMain.h"
+#include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ToolbarCaptions.h"
 #include "mainwindow/WindowLayoutEditor.h"
@@ -72,7 +72,7 @@ void ConnectPrinting()
     PrintServices::MainWindow = []() -> CheckHost* { return WindowLayoutEditor::Peek(); };
     PrintServices::Letter = []() -> FormattedText* {
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-        return main && main->winMain1 ? main->winMain1->ft1() : nullptr;
+        return main ? &main->Letter().Text() : nullptr;
     };
     PrintServices::WriteCheckFilesNow = WriteThrough::WriteCheckFilesNow;
     PrintServices::QueueEmptied = [] {

@@ -6,7 +6,7 @@
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTUndoManager.h"
 #include "letter/LetterFormattedText.h"
-#include "letter/winMain.h"
+#include "mainwindow/MainWindowLetter.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class LetterWithPrintedCheckTest : public PrintWorkflowTest
 protected:
     FormattedText& Letter(WindowLayoutEditor* main)
     {
-        FormattedText& letter = *main->winMain1->ft1();
+        FormattedText& letter = main->Letter().Text();
         letter.setRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 "
                                      "Dear #PAYEE,\\par please find #Amount enclosed.\\par}"));
         return letter;

@@ -8,7 +8,7 @@
 #include "framework/app/MenuItem.h"
 #include "framework/io/TextFile.h"
 #include "letter/LetterFormattedText.h"
-#include "letter/winMain.h"
+#include "mainwindow/MainWindowLetter.h"
 #include "app/AccountFiles.h"
 #include "mainwindow/WinAddRemoveAccounts.h"
 
@@ -56,7 +56,7 @@ TEST_F(UserSessionTest, ACheckWithItsLetterFromTheFaceToPaperAndToTheFiles)
     main->MICRLineBox1->TfAccountNo->SetText("123456789012");
 
     // The letter under the check, typed.
-    LetterFormattedText* letter = main->winMain1->ft1();
+    LetterFormattedText* letter = &main->Letter().Text();
     QTest::mouseClick(Native::Widget(*letter), Qt::LeftButton, {}, QPoint(200, 100));
     QTest::keyClicks(Native::Widget(*letter), "Dear #PAYEE, thank you.");
     QTRY_COMPARE_WITH_TIMEOUT(letter->getDoc()->getText(), QString("Dear #PAYEE, thank you."), 10000);

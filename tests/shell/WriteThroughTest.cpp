@@ -11,7 +11,7 @@
 #include "formattedtext/control/FormattedText.h"
 #include "framework/io/FileGroup.h"
 #include "letter/LetterFormattedText.h"
-#include "letter/winMain.h"
+#include "mainwindow/MainWindowLetter.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "app/CheckNumbers.h"
@@ -99,8 +99,8 @@ TEST_F(WriteThroughTest, EachKindOfChangeIsOnTheDiskWithoutAQuit)
     EXPECT_EQ(pdf->Files().size(), 1);
     EXPECT_FALSE(DataFile("Default.pq").Exists()) << "the checks printed left the queue's file with the job";
 
-    main->winMain1->ft1()->SetFocus();
-    QTest::keyClicks(Native::Widget(*main->winMain1->ft1()), "Dear Sir");
+    main->Letter().Text().SetFocus();
+    QTest::keyClicks(Native::Widget(main->Letter().Text()), "Dear Sir");
     EXPECT_TRUE(QTest::qWaitFor([] { return Read("DefaultLetter.rtf").contains("Dear Sir"); }, 5000))
         << "the letter, once typing has paused";
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
@@ -142,8 +142,8 @@ TEST_F(WriteThroughTest, ACommittedCheckIsWrittenAtOnceInOneGroup)
 TEST_F(WriteThroughTest, UnbrokenTypingReachesTheDiskWithinASecond)
 {
     main = StartWithARegister();
-    QWidget* letter = Native::Widget(*main->winMain1->ft1());
-    main->winMain1->ft1()->SetFocus();
+    QWidget* letter = Native::Widget(main->Letter().Text());
+    main->Letter().Text().SetFocus();
     QElapsedTimer clock;
     clock.start();
     std::vector<qint64> typedAt;
@@ -211,8 +211,8 @@ TEST_F(WriteThroughTest, AFullDiskLeavesEveryFileWholeAndIsSaidOnce)
             CommitWithReturn(payee);
             QTest::qWait(2 * WriteThrough::Period);
         }
-        main->winMain1->ft1()->SetFocus();
-        QTest::keyClicks(Native::Widget(*main->winMain1->ft1()), "Dear Sir");
+        main->Letter().Text().SetFocus();
+        QTest::keyClicks(Native::Widget(main->Letter().Text()), "Dear Sir");
         QTest::qWait(WriteThrough::LetterPause + 4 * WriteThrough::Period);
         EXPECT_EQ(Read("Default.csv"), registerBefore);
         EXPECT_EQ(Read("Vire.csv"), preferencesBefore);

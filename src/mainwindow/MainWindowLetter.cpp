@@ -1,20 +1,19 @@
-// The main window's letter: the letter editor below the check, its print
-// margins, and the letter menu items (New, Open and Save Letter, Load
-// Template).
+#include "mainwindow/MainWindowLetter.h"
+
+#include "app/DropQuestion.h"
 #include "app/FileTypes.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/ResourcesFolder.h"
 #include "framework/app/Dialogs.h"
-#include "app/DropQuestion.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/ContainerControl.h"
+#include "framework/ui/Window.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/LetterStorage.h"
 #include "letter/WindowMargins.h"
 #include "letter/winMain.h"
-#include "mainwindow/WindowLayoutEditor.h"
 
 #include <algorithm>
 
@@ -45,25 +44,32 @@ void RememberDirectory(const FolderItem& file)
 
 } // namespace
 
-void WindowLayoutEditor::CreateLetterEditor()
+MainWindowLetter::MainWindowLetter(Window& host)
+    : host(host)
 {
-    winMain1 = new winMain;
-    winMain1->SetName(QStringLiteral("winMain1"));
-    winMain1->SetHasBackColor(true);
-    winMain1->SetBackColor(Color::RGB(0xCC, 0xCC, 0xCC));
-    EmbeddedWindowControl* host = winMain1->EmbedWithin(this, 0, 378, 918, 342);
-    host->LockRight = true;
-    host->LockBottom = true;
+    editor = new winMain;
+    editor->SetName(QStringLiteral("winMain1"));
+    editor->SetHasBackColor(true);
+    editor->SetBackColor(Color::RGB(0xCC, 0xCC, 0xCC));
+    EmbeddedWindowControl* frame = editor->EmbedWithin(&host, 0, 378, 918, 342);
+    frame->LockRight = true;
+    frame->LockBottom = true;
 }
 
-void WindowLayoutEditor::FitLetterEditor()
+LetterFormattedText& MainWindowLetter::Text() const
 {
-    RectControl* host = winMain1->Host();
-    host->SetBounds(host->Left(), host->Top(), Width() - host->Left(), std::max(0, Height() - host->Top()));
-    winMain1->FitEditor();
+    return *editor->ft1();
 }
 
-void WindowLayoutEditor::TakeLetterMargins()
+void MainWindowLetter::FitBelowCheck()
+{
+    RectControl* frame = editor->Host();
+    frame->SetBounds(frame->Left(), frame->Top(), host.Width() - frame->Left(),
+                     std::max(0, host.Height() - frame->Top()));
+    editor->FitEditor();
+}
+
+void MainWindowLetter::TakeMargins()
 {
     auto& prefs = *ModuleGlobals::Prefs;
     auto margin = [&prefs](const char* key, float missing) {
@@ -75,40 +81,45 @@ void WindowLayoutEditor::TakeLetterMargins()
     float right = margin("myRightMargin", 0.5f);
     float bottom = margin("myBottomMargin", 0.0f);
     WindowMargins::ClampToPage(left, top, right, bottom);
-    LetterFormattedText& letter = *winMain1->ft1();
+    LetterFormattedText& letter = Text();
     letter.myLeftMargin = left;
     letter.myTopMargin = top;
     letter.myRightMargin = right;
     letter.myBottomMargin = bottom;
 }
 
-void WindowLayoutEditor::LoadCurrentLetter()
+void MainWindowLetter::LoadCurrent()
 {
     auto& prefs = *ModuleGlobals::Prefs;
-    if (!winMain1 || !prefs.HasKey(CurrentLetterKey))
+    if (!prefs.HasKey(CurrentLetterKey))
         return;
     const QString path = prefs.Value(CurrentLetterKey);
     if (path.isEmpty())
         return;
     const FolderItem file(path);
-    if (file.Exists() && ModuleGlobals::LoadLetter(*winMain1->ft1(), file))
-        winMain1->MarkFiled();
+    if (file.Exists() && ModuleGlobals::LoadLetter(Text(), file))
+        editor->MarkFiled();
 }
 
-void WindowLayoutEditor::LoadKeptLetter()
+void MainWindowLetter::LoadKept()
 {
-    if (!ModuleGlobals::LoadDefaultLetter(*winMain1->ft1()))
-        winMain1->MarkFiled(); // the current letter, or an empty one
+    if (!ModuleGlobals::LoadDefaultLetter(Text()))
+        editor->MarkFiled(); // the current letter, or an empty one
 }
 
-bool WindowLayoutEditor::LetterMayBeReplaced()
+void MainWindowLetter::Keep()
 {
-    if (!winMain1->HasUnfiledChanges())
+    ModuleGlobals::SaveDefaultLetter(Text());
+}
+
+bool MainWindowLetter::MayBeReplaced()
+{
+    if (!editor->HasUnfiledChanges())
         return true;
     switch (DropQuestion::Ask(Messages::LetterHasUnsavedChanges(), Messages::LetterUnsavedExplanation(),
                               Messages::SaveButton(), Messages::DiscardButton())) {
     case DropQuestion::Answer::PutAway:
-        return SaveLetterAs();
+        return SaveAs();
     case DropQuestion::Answer::Drop:
         return true;
     case DropQuestion::Answer::GoBack:
@@ -117,30 +128,28 @@ bool WindowLayoutEditor::LetterMayBeReplaced()
     return false;
 }
 
-bool WindowLayoutEditor::_FileOpenLetter_Action()
+void MainWindowLetter::Open()
 {
-    if (!LetterMayBeReplaced())
-        return true;
+    if (!MayBeReplaced())
+        return;
     const FolderItem file =
         DialogService::Current().OpenFile(Messages::OpenLetter(), {LetterFileTypes::Letter()}, InitialDirectory());
     if (file.IsNull())
-        return true;
+        return;
     RememberDirectory(file);
     // A letter that could not be read is no current letter to show next time.
-    if (ModuleGlobals::LoadLetter(*winMain1->ft1(), file)) {
+    if (ModuleGlobals::LoadLetter(Text(), file)) {
         ModuleGlobals::Prefs->Value(CurrentLetterKey, file.ShellPath());
-        winMain1->MarkFiled();
+        editor->MarkFiled();
     }
-    return true;
 }
 
-bool WindowLayoutEditor::_FileSaveLetter_Action()
+void MainWindowLetter::Save()
 {
-    SaveLetterAs();
-    return true;
+    SaveAs();
 }
 
-bool WindowLayoutEditor::SaveLetterAs()
+bool MainWindowLetter::SaveAs()
 {
     FolderItem file = DialogService::Current().SaveFile(Messages::SaveLetter(), {LetterFileTypes::Letter()},
                                                         QStringLiteral("Letter"), InitialDirectory());
@@ -149,30 +158,28 @@ bool WindowLayoutEditor::SaveLetterAs()
     RememberDirectory(file);
     if (file.Name().right(4).compare(QLatin1String(".rtf"), Qt::CaseInsensitive) != 0)
         file = file.Parent().Child(file.Name() + QStringLiteral(".rtf"));
-    if (!ModuleGlobals::SaveLetter(*winMain1->ft1(), file))
+    if (!ModuleGlobals::SaveLetter(Text(), file))
         return false;
-    winMain1->MarkFiled();
+    editor->MarkFiled();
     return true;
 }
 
-bool WindowLayoutEditor::_FileLoadTemplate_Action()
+void MainWindowLetter::LoadTemplate()
 {
     const FolderItem file = ResourcesFolder().Child(QStringLiteral("Template.rtf"));
-    if (!file.Exists() || !LetterMayBeReplaced())
-        return true;
+    if (!file.Exists() || !MayBeReplaced())
+        return;
     // The template is the program's own file: nothing of it is lost.
-    if (ModuleGlobals::LoadLetter(*winMain1->ft1(), file))
-        winMain1->MarkFiled();
-    return true;
+    if (ModuleGlobals::LoadLetter(Text(), file))
+        editor->MarkFiled();
 }
 
-bool WindowLayoutEditor::_FileNewLetter_Action()
+void MainWindowLetter::New()
 {
-    if (!LetterMayBeReplaced())
-        return true;
-    winMain1->ft1()->setRTF(QByteArray());
-    winMain1->MarkFiled();
+    if (!MayBeReplaced())
+        return;
+    Text().setRTF(QByteArray());
+    editor->MarkFiled();
     if (ModuleGlobals::Prefs->HasKey(CurrentLetterKey))
         ModuleGlobals::Prefs->Remove(CurrentLetterKey);
-    return true;
 }
