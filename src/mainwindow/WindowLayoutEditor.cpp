@@ -111,14 +111,14 @@ CCPersCheck* WindowLayoutEditor::EmbedPersonalCheck()
 
 void WindowLayoutEditor::PersonalCheckOpened(CCPersCheck& container)
 {
-    LoadFields(container);
+    contents.LoadFields(container);
     ModuleGlobals::ApplyLayout(container);
 }
 
 void WindowLayoutEditor::PersonalCheckClosed(CCPersCheck* container)
 {
-    if (fieldsFace == container)
-        fieldsFace = nullptr;
+    if (container)
+        contents.FaceClosed(*container);
     if (prepared.face == container)
         prepared = {};
     if (CCPersonalCheck == container)
@@ -178,7 +178,7 @@ void WindowLayoutEditor::Event_Open()
     const FolderItem layoutFile = AccountFiles::File(QStringLiteral(".tsv"));
     if (!layoutFile.IsNull() && layoutFile.Exists())
         LoadLayoutw(layoutFile, this, false);
-    LoadFields();
+    contents.LoadFields();
 
     SetMenuBar(&MainMenuBarQuillmark::Instance());
 
@@ -264,7 +264,7 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowTop"), QString::number(Top()));
         letter->Keep();
         ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
-        Alerts::SaveOrShowError([this] { SaveFields(); });
+        Alerts::SaveOrShowError([this] { contents.SaveFields(); });
     }
     MainWindowServices::BeginQuitForGood();
     ModuleGlobals::QuitLater();

@@ -11,6 +11,7 @@
 // print copy: it builds its elements, applies the stored layout, takes the
 // current account's text blocks and numbers, and does nothing else.
 #include "checkface/CheckHost.h"
+#include "mainwindow/AccountContents.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/Window.h"
 
@@ -111,20 +112,11 @@ public:
     // The toolbar's commands.
     void ToolBar_Action(Toolbar& tb, ToolButton* item);
     void ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem);
-    // Layout files and the account's texts.
+    // Reads a layout file's entries into the preferences and shows the
+    // face they choose.
     void LoadLayoutw(const FolderItem& file, ::Window* window, bool unused);
-    // Reads the current account's contents: its bank numbers into the
-    // window's MICR line (and the personal check's) and the preferences
-    // "Routing" and "Account", its text blocks into the face in use.
-    void LoadFields();
-    // Fills a face that opens: its text blocks with the account's texts,
-    // its MICR line with the numbers the window shows (a print copy: with
-    // the preferences).
-    void LoadFields(CheckFace& face);
-    // Writes the account's content files from the face LoadFields filled.
-    void SaveFields();
-    // The files SaveFields writes, each with its text.
-    std::vector<std::pair<FolderItem, QString>> FieldFiles();
+    // The account's texts on the faces and in its files.
+    AccountContents& Contents() { return contents; }
 
     // Window events.
     void Event_Open() override;
@@ -182,17 +174,9 @@ private:
     // zeros, then the number this window's field shows.
     QString PersonalCheckNumber() const;
     void SwitchAccount(const QString& account);
-    void LoadTextBlocks(CheckFace& face);
-    // The account's MICR file into this window's MICR line and the
-    // preferences; no file gives no numbers.
-    void LoadBankNumbers();
-    static void CopyBankNumbers(CheckFace& from, CheckFace& to);
     // The check being written passes from one face to the other: its
     // fields and its bank numbers.
     static void CarryCheck(CheckFace& from, CheckFace& to);
-    // The current account's content files replace the text blocks' entries
-    // of both faces in the preferences; a block without a file loses them.
-    void TakeContentFromFiles();
     // The two faces: the standard face closes the personal check (storing
     // its layout first when asked); the personal face lays one over the
     // window when there is none.
@@ -203,12 +187,11 @@ private:
     // from top to bottom.
     void FitToWorkArea();
 
+    AccountContents contents{*this};
     std::unique_ptr<MainWindowLetter> letter;
     bool fittedWithFrame = false;
     // The check-position menu of toolbar item 7.
     std::unique_ptr<MenuItem> positionMenu;
-    // The face whose blocks LoadFields filled last.
-    CheckFace* fieldsFace = nullptr;
     // What PrepareNewCheck left last on the face it prepared: the payee
     // and the amount a new check has before anything is typed.
     struct PreparedCheck {

@@ -1,6 +1,6 @@
 // The menus of the toolbar's account and check-position items: switching
 // the whole program from one bank account to another, and where on the
-// page checks print.
+// page checks print; a layout file read and its face shown.
 #include "mainwindow/WindowLayoutEditor.h"
 
 #include "app/AccountFiles.h"
@@ -12,21 +12,13 @@
 #include "checkface/MovingTextField.h"
 #include "framework/app/Beep.h"
 #include "framework/app/MenuItem.h"
-#include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
-#include "framework/ui/Listbox.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/LayoutApplication.h"
-#include "layout/LayoutFile.h"
 #include "mainwindow/ToolbarCaptions.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "mainwindow/WinAddRemoveAccounts.h"
-#include "print/CheckFiles.h"
-#include "print/PrintQueueFile.h"
 #include "print/PrintQueueRun.h"
-#include "register/CheckRegister.h"
-#include "register/RegisterModule.h"
-#include "register/RegisterRow.h"
 
 void WindowLayoutEditor::ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem)
 {
@@ -73,47 +65,17 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     EndPrintQueueRun();
     // The old account's files first; a write that fails ends the switch
     // with the old account still current.
-    const bool saved = Alerts::SaveOrShowError([this] {
-        SaveFields();
-        // A layout file that cannot be written is reported and the switch goes on.
-        SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
-        // The old account's register and queue with the preferences, as one group.
-        CheckFiles::Write(CheckFiles::All, true);
-    });
-    if (!saved) {
-        // Written again in full at the next try.
-        CheckFiles::Forget();
+    if (!contents.SaveBeforeSwitch())
         return;
-    }
     if (!PrintQueue.isEmpty()) {
         PrintQueue.clear();
         UpdatePrintQueueBadge(0);
         PrepareNewCheck(FaceInUse(), std::nullopt);
     }
 
-    SetCurrentAccount(account);
-    TakeContentFromFiles();
-    LoadFields();
-
-    const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
-    if (!registerFile.IsNull() && registerFile.Exists()) {
-        LoadRecords(registerFile);
-    } else {
-        ListboxModel& table = CheckRegister::Current().Rows();
-        table.DeleteAllRows();
-        RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::RemoveButton);
-        CurrentCheckRow = table.ListCount();
-    }
-    LastQueuedRow = 0;
-
-    const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
-    if (!queueFile.IsNull() && queueFile.Exists()) {
-        LoadPrintQueue(queueFile);
-        if (!PrintQueue.isEmpty())
-            updateBadge();
-    }
-    // What was just read is what the new account's files hold.
-    CheckFiles::TakeAsWritten(CheckFiles::Register | CheckFiles::Queue);
+    contents.Enter(account);
+    if (!PrintQueue.isEmpty())
+        updateBadge();
     // The item names the account, as it does at start: "Default", not the
     // menu's "Default account".
     ToolbarLayoutEditor1->ToolItemBank->SetCaption(account);
@@ -124,5 +86,14 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     ApplyLayout(*this);
     if (CCPersonalCheck)
         ApplyLayout(*CCPersonalCheck);
-    LoadFields();
+    contents.LoadFields();
+}
+
+void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ::Window* window, bool unused)
+{
+    (void)unused;
+    if (file.IsNull() || !window)
+        return;
+    contents.ReadLayout(file);
+    displayPersonal();
 }

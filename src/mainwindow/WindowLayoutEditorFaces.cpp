@@ -123,7 +123,7 @@ void WindowLayoutEditor::CarryCheck(CheckFace& from, CheckFace& to)
     to.TfPayee->SetText(from.TfPayee->Text());
     to.TfAmount->SetText(from.TfAmount->Text());
     to.TfFor->SetText(from.TfFor->Text());
-    CopyBankNumbers(from, to);
+    AccountContents::CopyBankNumbers(from, to);
 }
 
 void WindowLayoutEditor::ShowPersonalFace()

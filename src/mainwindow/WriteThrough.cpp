@@ -120,7 +120,7 @@ void LookAtCheckFiles(double now)
 QString LayoutAndContents(WindowLayoutEditor& main)
 {
     QString all = KeyValueFile::Compose(ModuleGlobals::LayoutFileEntries(&main));
-    for (const auto& [file, text] : main.FieldFiles())
+    for (const auto& [file, text] : main.Contents().FieldFiles())
         all += QLatin1Char('\n') + file.ShellPath() + QLatin1Char('\n') + text;
     return all;
 }
@@ -149,7 +149,7 @@ void LookAtLayout(double now)
         Alerts::Collected collected;
         saved = Alerts::SaveOrShowError([main] {
             ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), main);
-            main->SaveFields();
+            main->Contents().SaveFields();
         });
         said = collected.Messages();
     }

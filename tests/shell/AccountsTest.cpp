@@ -1,6 +1,8 @@
 // Bank accounts: the accounts window, the switch from one account to
 // another with all of its files, each account's own texts on the check,
-// layout files read into the preferences, and the check-position menu.
+// the face a layout file chooses, and the check-position menu. The content
+// files and layout files read and written on a window of their own:
+// tests/mainwindow/AccountContentsTest.cpp.
 #include "FaceTestSupport.h"
 
 #include "app/KeyValueFile.h"
@@ -216,155 +218,15 @@ TEST_F(AccountsTest, AnAccountsContentFilesWinOverTheTextsTheFacesStored)
     EXPECT_FALSE(ModuleGlobals::Prefs->HasKey("_WindowLayoutEditor._wrapper_TextBox3"));
 }
 
-TEST_F(AccountsTest, TheMICRContentFileNeedsExactlyOneTab)
-{
-    const struct {
-        const char* content;
-        const char* routing;
-        const char* account;
-    } cases[] = {{"123456789\t123456789012\n", "123456789", "123456789012"},
-                 {"\t42", "", "42"},
-                 {"123456789", "", ""},
-                 {"1\t2\t3", "", ""}};
-    for (const auto& c : cases) {
-        Write("Default.MICRLIneBox.dat", c.content);
-        main = StartMain();
-        EXPECT_EQ(main->MICRLineBox1->TfRoutingNo->Text(), c.routing) << c.content;
-        EXPECT_EQ(main->MICRLineBox1->TfAccountNo->Text(), c.account) << c.content;
-        main->CloseNow();
-        Flush();
-    }
-}
-
-// A content file that holds no text block's RTF, or no routing and account
-// number, was written over by the next save (a 1 MB MICR file became two
-// bytes): it is said once, its block begins empty, and the save keeps it
-// as a .bak before it writes the new one.
-TEST_F(AccountsTest, ContentFilesThatHoldNoBlockOrMICRLineAreKeptBesideBeforeTheyAreWritten)
-{
-    QByteArray junk(1024 * 1024, '\0');
-    for (qsizetype i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919) % 251);
-    const std::pair<const char*, QByteArray> files[] = {
-        {"Default.MICRLIneBox.dat", junk},
-        {"Default.TextBox1.dat", junk.left(2000)},
-        {"Default.TextBox2.dat", "Hello, plain text\nand a second line\n"},
-    };
-    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
-    for (const auto& [name, bytes] : files)
-        TextFile::WriteBytes(DataFile(name), bytes);
-    main = StartMain();
-    for (const auto& [name, bytes] : files) {
-        const QString path = DataFile(name).ShellPath();
-        EXPECT_EQ(std::count_if(alertDetails.begin(), alertDetails.end(),
-                                [&](const QString& detail) { return detail.startsWith(path + " does not read as"); }),
-                  1)
-            << name;
-    }
-    EXPECT_TRUE(main->TextBox1->TextArea1->Text().isEmpty());
-    EXPECT_TRUE(main->TextBox2->TextArea1->Text().isEmpty());
-    EXPECT_TRUE(main->MICRLineBox1->TfRoutingNo->Text().isEmpty());
-
-    main->SaveFields();
-    for (const auto& [name, bytes] : files)
-        EXPECT_EQ(TextFile::ReadBytes(FolderItem(DataFile(name).ShellPath() + ".bak")), bytes) << name;
-    EXPECT_EQ(Read("Default.MICRLIneBox.dat"), "\t\n");
-}
-
-TEST_F(AccountsTest, SavedTextsReadBackIntoTheBlocks)
-{
-    main = StartMain();
-    main->TextBox3->TextArea1->SetRTFData("{\\rtf1\\ansi {\\b Bold} and plain}");
-    main->TfBxBankNo->TextArea1->SetRTFData("{\\rtf1\\ansi 12-34}");
-    main->MICRLineBox1->TfRoutingNo->SetText("123");
-    main->MICRLineBox1->TfAccountNo->SetText("456");
-    main->SaveFields();
-    EXPECT_EQ(Read("Default.TextBox3.dat"), main->TextBox3->TextArea1->RTFData());
-    EXPECT_EQ(Read("Default.MICRLIneBox.dat"), "123\t456\n");
-
-    main->TextBox3->TextArea1->SetText("changed");
-    main->MICRLineBox1->TfRoutingNo->SetText(QString());
-    main->LoadFields();
-    EXPECT_EQ(main->TextBox3->TextArea1->Text(), "Bold and plain");
-    EXPECT_TRUE(main->TextBox3->TextArea1->RTFData().contains("\\b"));
-    EXPECT_EQ(main->TfBxBankNo->TextArea1->Text(), "12-34");
-    EXPECT_EQ(main->MICRLineBox1->TfRoutingNo->Text(), "123");
-}
-
 TEST_F(AccountsTest, ThePersonalCheckWritesItsOwnTextsToTheAccountsFiles)
 {
     main = StartMain({{"Personal", "True"}});
     main->CCPersonalCheck->TextBox1->TextArea1->SetRTFData("{\\rtf1\\ansi Personal Bank}");
-    main->SaveFields();
+    main->Contents().SaveFields();
     EXPECT_TRUE(Read("Default.TextBox1.dat").contains("Personal Bank")) << "the face the texts were loaded into";
 }
 
 // Layout files ----------------------------------------------------------------------
-
-TEST_F(AccountsTest, ALayoutFileSetsOnlyLayoutEntries)
-{
-    main = StartMain();
-    const QString tab = "\t";
-    Write("mine.tsv", "WindowLayoutEditor\tLblOrder\tleft\t;\t40\n"
-                      "CCPersCheck\tTfDate\ttop\t;\t50\n"
-                      "WindowLayoutEditor.PicBoxes.ubound\t;\t0\n"
-                      "CCPersCheck.PicBxSignature-1.image\t;\t/tmp/sig.png\n"
-                      "WindowLayoutEditor.BackBox.image\t;\t/tmp/back.png\n"
-                      "Routing\t;\t666\n"
-                      "CurrentAccount\t;\t../../etc\n"
-                      "_WindowLayoutEditor._wrapper_TextBox1\t;\tforged\n"
-                      "WindowLayoutEditorX\tLblOrder\tleft\t;\t1\n"
-                      "no separator line\n"
-                      "WindowLayoutEditor\tLblFor\tleft\t;\t99");
-    const QString routing = ModuleGlobals::Prefs->Value("Routing");
-    main->LoadLayoutw(DataFile("mine.tsv"), main, false);
-    const auto& prefs = *ModuleGlobals::Prefs;
-    EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "LblOrder" + tab + "left"), "40");
-    EXPECT_EQ(prefs.Value("CCPersCheck" + tab + "TfDate" + tab + "top"), "50");
-    EXPECT_EQ(prefs.Value("WindowLayoutEditor.PicBoxes.ubound"), "0");
-    EXPECT_EQ(prefs.Value("CCPersCheck.PicBxSignature-1.image"), "/tmp/sig.png");
-    EXPECT_EQ(prefs.Value("WindowLayoutEditor.BackBox.image"), "/tmp/back.png");
-    EXPECT_EQ(prefs.Value("Routing"), routing);
-    EXPECT_EQ(prefs.Value("CurrentAccount"), "Default");
-    EXPECT_FALSE(prefs.HasKey("_WindowLayoutEditor._wrapper_TextBox1"));
-    EXPECT_FALSE(prefs.HasKey("WindowLayoutEditorX" + tab + "LblOrder" + tab + "left"));
-    EXPECT_FALSE(prefs.HasKey("WindowLayoutEditor" + tab + "LblFor" + tab + "left")) << "a last line without its end";
-}
-
-// Numbers the check cannot take (a place 1e308 pixels away, a caption 2^31
-// pixels tall, a negative width, 2^31 added signature boxes) are left out
-// of what a layout file sets, said once, and the file as it was is kept as
-// a .bak before the layout is written over it.
-TEST_F(AccountsTest, ALayoutFileWithNumbersTheCheckCannotTakeIsKeptBesideBeforeItIsWritten)
-{
-    main = StartMain();
-    const QString tab = "\t";
-    const QString payeeLeft = "WindowLayoutEditor" + tab + "TfPayee" + tab + "left";
-    const QString before = ModuleGlobals::Prefs->Lookup(payeeLeft, "<none>");
-    const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n"
-                              "WindowLayoutEditor\tMLExactly\tMLExactly.TextSize\t;\t2147483647\n"
-                              "WindowLayoutEditor\tPicBxSignature\twidth\t;\t-5\n"
-                              "WindowLayoutEditor.PicBoxes.ubound\t;\t2147483648\n"
-                              "WindowLayoutEditor\tLblOrder\tleft\t;\t40\n"
-                              "WindowLayoutEditor\tLblOrder\tLblOrder.TextSize\t;\t0\n";
-    const FolderItem file = AccountFiles::File(".tsv");
-    TextFile::WriteBytes(file, absurd);
-    alerts.clear();
-    main->LoadLayoutw(file, main, false);
-    const auto& prefs = *ModuleGlobals::Prefs;
-    EXPECT_EQ(prefs.Lookup(payeeLeft, "<none>"), before);
-    EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "LblOrder" + tab + "left"), "40");
-    EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "LblOrder" + tab + "LblOrder.TextSize"), "0");
-    EXPECT_EQ(alerts, QStringList{"Entries of " + file.ShellPath()
-                                  + " held numbers the check cannot take, and were left out: WindowLayoutEditor TfPayee "
-                                    "left, WindowLayoutEditor MLExactly MLExactly.TextSize, WindowLayoutEditor "
-                                    "PicBxSignature width, WindowLayoutEditor.PicBoxes.ubound. The file as it is will "
-                                    "be kept as a .bak file before it is written again."});
-
-    ModuleGlobals::SaveLayoutFile(file, main);
-    EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
-    EXPECT_FALSE(TextFile::ReadBytes(file).contains("1e308"));
-}
 
 TEST_F(AccountsTest, ALayoutFileChoosesTheFace)
 {

@@ -1,15 +1,13 @@
-// The account's own texts on the check: the three text blocks, the bank
-// number and the MICR line's routing and account numbers, kept in five
-// content files per account, and the layout files that the user and the
-// account switch read into the preferences.
-#include "mainwindow/WindowLayoutEditor.h"
+#include "mainwindow/AccountContents.h"
 
+#include "app/AccountFiles.h"
 #include "app/Alerts.h"
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/PreferenceNumbers.h"
 #include "checkface/CCPersCheck.h"
+#include "checkface/CheckHost.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
@@ -19,8 +17,14 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
+#include "framework/ui/Listbox.h"
 #include "layout/LayoutAttributes.h"
-#include "app/AccountFiles.h"
+#include "layout/LayoutFile.h"
+#include "print/CheckFiles.h"
+#include "print/PrintQueueFile.h"
+#include "register/CheckRegister.h"
+#include "register/RegisterModule.h"
+#include "register/RegisterRow.h"
 
 #include <QRegularExpression>
 
@@ -100,24 +104,30 @@ bool IsLayoutEntry(const QString& key)
 
 } // namespace
 
-void WindowLayoutEditor::LoadFields()
+AccountContents::AccountContents(CheckHost& host)
+    : host(host)
 {
-    LoadBankNumbers();
-    if (CCPersonalCheck)
-        CopyBankNumbers(*this, *CCPersonalCheck);
-    if (ModuleGlobals::PersonalCheck && !CCPersonalCheck)
-        return;
-    LoadTextBlocks(FaceInUse());
-    fieldsFace = &FaceInUse();
 }
 
-void WindowLayoutEditor::LoadFields(CheckFace& face)
+void AccountContents::LoadFields()
+{
+    LoadBankNumbers();
+    CCPersCheck* personal = host.PersonalFace();
+    if (personal)
+        CopyBankNumbers(host, *personal);
+    if (ModuleGlobals::PersonalCheck && !personal)
+        return;
+    LoadTextBlocks(host.FaceInUse());
+    fieldsFace = &host.FaceInUse();
+}
+
+void AccountContents::LoadFields(CheckFace& face)
 {
     LoadTextBlocks(face);
-    if (&face != this) {
+    if (&face != &host) {
         // A personal check opens with the numbers the window shows, which
         // may have been typed since the account's file was written.
-        CopyBankNumbers(*this, face);
+        CopyBankNumbers(host, face);
     } else {
         const auto& prefs = *ModuleGlobals::Prefs;
         face.MICRLineBox1->TfRoutingNo->SetText(prefs.Lookup(QStringLiteral("Routing"), QString()));
@@ -126,7 +136,13 @@ void WindowLayoutEditor::LoadFields(CheckFace& face)
     fieldsFace = &face;
 }
 
-void WindowLayoutEditor::LoadTextBlocks(CheckFace& face)
+void AccountContents::FaceClosed(const CheckFace& face)
+{
+    if (fieldsFace == &face)
+        fieldsFace = nullptr;
+}
+
+void AccountContents::LoadTextBlocks(CheckFace& face)
 {
     auto& prefs = *ModuleGlobals::Prefs;
     for (const Block& item : BlocksOf(face)) {
@@ -144,9 +160,9 @@ void WindowLayoutEditor::LoadTextBlocks(CheckFace& face)
     }
 }
 
-void WindowLayoutEditor::LoadBankNumbers()
+void AccountContents::LoadBankNumbers()
 {
-    MICRLineBox& micr = *MICRLineBox1;
+    MICRLineBox& micr = *host.MICRLineBox1;
     micr.TfRoutingNo->SetText(QString());
     micr.TfAccountNo->SetText(QString());
     if (const std::optional<QString> line = ReadContent(AccountFiles::File(MICRSuffix), Content::MICRLine)) {
@@ -164,15 +180,15 @@ void WindowLayoutEditor::LoadBankNumbers()
     prefs.Value(QStringLiteral("Account"), micr.TfAccountNo->Text());
 }
 
-void WindowLayoutEditor::CopyBankNumbers(CheckFace& from, CheckFace& to)
+void AccountContents::CopyBankNumbers(CheckFace& from, CheckFace& to)
 {
     to.MICRLineBox1->TfRoutingNo->SetText(from.MICRLineBox1->TfRoutingNo->Text());
     to.MICRLineBox1->TfAccountNo->SetText(from.MICRLineBox1->TfAccountNo->Text());
 }
 
-std::vector<std::pair<FolderItem, QString>> WindowLayoutEditor::FieldFiles()
+std::vector<std::pair<FolderItem, QString>> AccountContents::FieldFiles()
 {
-    CheckFace& face = fieldsFace ? *fieldsFace : *this;
+    CheckFace& face = fieldsFace ? *fieldsFace : host;
     std::vector<std::pair<FolderItem, QString>> files;
     for (const Block& item : BlocksOf(face)) {
         const FolderItem file = AccountFiles::File(Suffix(item));
@@ -186,16 +202,16 @@ std::vector<std::pair<FolderItem, QString>> WindowLayoutEditor::FieldFiles()
     return files;
 }
 
-void WindowLayoutEditor::SaveFields()
+void AccountContents::SaveFields()
 {
     for (const auto& [file, text] : FieldFiles())
         TextFile::WriteAll(file, text, TextEncoding::UTF8);
 }
 
-void WindowLayoutEditor::TakeContentFromFiles()
+void AccountContents::TakeContentFromFiles()
 {
     auto& prefs = *ModuleGlobals::Prefs;
-    for (const Block& item : BlocksOf(*this)) {
+    for (const Block& item : BlocksOf(host)) {
         const std::optional<QString> rtf = ReadContent(AccountFiles::File(Suffix(item)), Content::BlockRTF);
         for (const QString& face : {QStringLiteral("WindowLayoutEditor"), QStringLiteral("CCPersCheck")}) {
             const QString key = QStringLiteral("_") + face + QStringLiteral("._wrapper_") + QLatin1String(item.name);
@@ -207,41 +223,75 @@ void WindowLayoutEditor::TakeContentFromFiles()
     }
 }
 
-void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ::Window* window, bool unused)
+void AccountContents::ReadLayout(const FolderItem& file)
 {
-    (void)unused;
-    if (file.IsNull() || !window)
+    if (file.IsNull() || !file.Exists())
         return;
-    if (file.Exists()) {
-        Dictionary entries;
-        bool read = false;
-        try {
-            KeyValueFile::ReadInto(file, entries);
-            read = true;
-        } catch (const IOException& error) {
-            Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
-        }
-        if (read) {
-            auto& prefs = *ModuleGlobals::Prefs;
-            if (prefs.HasKey(QStringLiteral("Personal")))
-                prefs.Remove(QStringLiteral("Personal"));
-            // A number the check cannot take would be brought within range
-            // and the file written over with it: such an entry is left out,
-            // and the file is kept as it was.
-            QStringList leftOut;
-            for (const QString& key : entries.Keys()) {
-                if (!IsLayoutEntry(key))
-                    continue;
-                const QString& value = entries.Value(key);
-                if (LayoutAttributes::WithinRange(key, value) && PreferenceNumbers::WithinRange(key, value))
-                    prefs.Value(key, value);
-                else
-                    leftOut << QString(key).replace(ModuleGlobals::Tab(), QStringLiteral(" "));
-            }
-            if (!leftOut.isEmpty())
-                KeyValueFile::KeepAside(file, Messages::LayoutEntriesLeftOut().arg(
-                                                  file.ShellPath(), Alerts::FirstOf(leftOut)));
-        }
+    Dictionary entries;
+    try {
+        KeyValueFile::ReadInto(file, entries);
+    } catch (const IOException& error) {
+        Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
+        return;
     }
-    displayPersonal();
+    auto& prefs = *ModuleGlobals::Prefs;
+    if (prefs.HasKey(QStringLiteral("Personal")))
+        prefs.Remove(QStringLiteral("Personal"));
+    // A number the check cannot take would be brought within range and the
+    // file written over with it: such an entry is left out, and the file is
+    // kept as it was.
+    QStringList leftOut;
+    for (const QString& key : entries.Keys()) {
+        if (!IsLayoutEntry(key))
+            continue;
+        const QString& value = entries.Value(key);
+        if (LayoutAttributes::WithinRange(key, value) && PreferenceNumbers::WithinRange(key, value))
+            prefs.Value(key, value);
+        else
+            leftOut << QString(key).replace(ModuleGlobals::Tab(), QStringLiteral(" "));
+    }
+    if (!leftOut.isEmpty())
+        KeyValueFile::KeepAside(file,
+                                Messages::LayoutEntriesLeftOut().arg(file.ShellPath(), Alerts::FirstOf(leftOut)));
+}
+
+bool AccountContents::SaveBeforeSwitch()
+{
+    const bool saved = Alerts::SaveOrShowError([this] {
+        SaveFields();
+        // A layout file that cannot be written is reported and the switch goes on.
+        ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), &host.Face());
+        // The register and the queue with the preferences, as one group.
+        CheckFiles::Write(CheckFiles::All, true);
+    });
+    if (!saved) {
+        // Written again in full at the next try.
+        CheckFiles::Forget();
+    }
+    return saved;
+}
+
+void AccountContents::Enter(const QString& account)
+{
+    using namespace ModuleGlobals;
+    SetCurrentAccount(account);
+    TakeContentFromFiles();
+    LoadFields();
+
+    const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
+    if (!registerFile.IsNull() && registerFile.Exists()) {
+        LoadRecords(registerFile);
+    } else {
+        ListboxModel& table = CheckRegister::Current().Rows();
+        table.DeleteAllRows();
+        RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::RemoveButton);
+        CurrentCheckRow = table.ListCount();
+    }
+    LastQueuedRow = 0;
+
+    const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
+    if (!queueFile.IsNull() && queueFile.Exists())
+        LoadPrintQueue(queueFile);
+    // What was just read is what the new account's files hold.
+    CheckFiles::TakeAsWritten(CheckFiles::Register | CheckFiles::Queue);
 }
