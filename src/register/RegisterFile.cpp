@@ -14,6 +14,9 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace RegisterFile {
 
@@ -72,12 +75,12 @@ private:
     QStringEncoder utf8{QStringEncoder::Utf8};
 };
 
-QByteArray Encode(const ListboxSnapshot& rows)
+QByteArray EncodeRowRange(const ListboxSnapshot& rows, int first, int count)
 {
     const QByteArray end = EndOfLine().toUtf8();
     // About what a register's line holds, so that the bytes seldom grow.
-    Encoder out(qsizetype(rows.ListCount()) * 80);
-    for (int r = 0; r < rows.ListCount(); ++r) {
+    Encoder out(qsizetype(count) * 80);
+    for (int r = first; r < first + count; ++r) {
         for (int c = 0; c < RegisterRow::CellCount; ++c) {
             if (c > 0)
                 out.Append("\t");
@@ -89,6 +92,47 @@ QByteArray Encode(const ListboxSnapshot& rows)
         out.Append(end);
     }
     return out.Take();
+}
+
+// The bytes of each block of the rows encoded last, with the block's
+// stamp: a commit changes a block or two of a long register, and only those
+// are encoded again. A row inserted or removed changes every block after
+// it, so a block unchanged is found at its own index.
+class EncodedBlocks
+{
+public:
+    QByteArray Encode(const ListboxSnapshot& rows)
+    {
+        std::lock_guard lock(mutex);
+        std::vector<std::pair<quint64, QByteArray>> blocks(size_t(rows.BlockCount()));
+        qsizetype size = 0;
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            const quint64 stamp = rows.BlockStamp(int(b));
+            if (b < kept.size() && kept[b].first == stamp) {
+                blocks[b] = std::move(kept[b]);
+            } else {
+                const auto [first, count] = rows.BlockRows(int(b));
+                blocks[b] = {stamp, EncodeRowRange(rows, first, count)};
+            }
+            size += blocks[b].second.size();
+        }
+        kept = std::move(blocks);
+        QByteArray whole;
+        whole.reserve(size);
+        for (const auto& block : kept)
+            whole += block.second;
+        return whole;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::pair<quint64, QByteArray>> kept;
+};
+
+QByteArray Encode(const ListboxSnapshot& rows)
+{
+    static EncodedBlocks encoded;
+    return encoded.Encode(rows);
 }
 
 QByteArray EncodeRows(const ListboxModel& table)

@@ -64,6 +64,58 @@ TEST_F(RegisterTest, ContentsMadeLaterAreWhatSaveWroteFromTheRowsOfTheirTime)
     EXPECT_NE(contents(), Bytes(file));
 }
 
+// The bytes of a long register follow every change, wherever its rows lie
+// and whether or not a write still held them, and whichever account's
+// register was written between: a row unchanged is encoded once, never
+// written as it was before a change.
+TEST_F(RegisterTest, ContentsFollowEveryChangeOfALongRegister)
+{
+    const auto expected = [](const ListboxModel& rows) {
+        QByteArray bytes;
+        for (int r = 0; r < rows.ListCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < CellCount; ++c)
+                cells << (c == CellCleared ? QString::number(rows.CellCheck(r, c)) : rows.Cell(r, c));
+            bytes += cells.join(Tab).toUtf8() + '\n';
+        }
+        return bytes;
+    };
+    const auto fill = [](ListboxModel& rows, int count, const QString& payee) {
+        for (int r = 0; r < count; ++r)
+            Row(rows, QStringLiteral("03/01/17\t%1\t%2 %1\tmemo\t\t-1.00\t\t").arg(r).arg(payee), r % 3 == 0);
+    };
+    fill(table, 1000, "Payee");
+    ListboxModel other(CellCount);
+    fill(other, 600, "Other");
+    EXPECT_EQ(RegisterFile::Contents(table)(), expected(table));
+
+    const std::function<void()> changes[] = {
+        [&] { table.SetCell(700, CellPayee, "changed alone"); },
+        [&] { table.SetCellCheck(5, CellCleared, true); },
+        [&] { table.InsertRow(300, "03/02/17"); },
+        [&] { table.RemoveRow(10); },
+        [&] { Row(table, "03/03/17\t\tadded\t\t\t+5.00\t\t"); },
+        [&] {
+            table.SetSortedColumn(CellPayee);
+            table.Sort();
+        },
+        [&] { table.SetCell(999, CellMemo, "last"); },
+    };
+    int n = 0;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(++n);
+        // A write still under way holds the rows, or none does.
+        const std::function<QByteArray()> held = n % 2 ? RegisterFile::Contents(table) : [] { return QByteArray(); };
+        const QByteArray before = held();
+        change();
+        EXPECT_EQ(RegisterFile::Contents(table)(), expected(table));
+        EXPECT_EQ(held(), before);
+        if (n == 4) {
+            EXPECT_EQ(RegisterFile::Contents(other)(), expected(other));
+        }
+    }
+}
+
 TEST_F(RegisterTest, LoadReadsRowsChecksOnlyOneAndKeepsLowCommas)
 {
     const FolderItem file = File("Default.csv");

@@ -4,9 +4,12 @@
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -29,17 +32,28 @@ const QByteArray NoFile = QByteArrayLiteral("none");
 const QByteArray UnreadFile = QByteArrayLiteral("unread");
 const QByteArray NotKnown = QByteArrayLiteral("unknown");
 
-// What is in the file's place now, as Change::before says it: the entry
-// itself, a link not followed.
-QByteArray StateOf(const FolderItem& file)
+// What is in the file's place now, the entry itself (a link not followed):
+// its device, inode, size and time of last write, which a rename keeps
+// (Change::stagedAs); withRename, also the time of its last change of any
+// kind, which a rename renews (Change::before). NoFile when nothing is there.
+QByteArray IdentityOf(const FolderItem& file, bool withRename = false)
 {
     struct stat info = {};
     if (::lstat(QFile::encodeName(file.ShellPath()).constData(), &info) != 0)
         return NoFile;
-    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino)) + ':'
-           + QByteArray::number(qint64(info.st_size)) + ':' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
-           + QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ':' + QByteArray::number(qint64(info.st_ctim.tv_sec))
-           + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec));
+    QByteArray identity = QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino))
+                          + ':' + QByteArray::number(qint64(info.st_size)) + ':'
+                          + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
+                          + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+    if (withRename)
+        identity += ':' + QByteArray::number(qint64(info.st_ctim.tv_sec)) + '.'
+                    + QByteArray::number(qint64(info.st_ctim.tv_nsec));
+    return identity;
+}
+
+QByteArray StateOf(const FolderItem& file)
+{
+    return IdentityOf(file, true);
 }
 
 // Whether the file in the change's place may simply be replaced: it is
@@ -89,6 +103,8 @@ QString Replace(const FolderItem& file, const QByteArray& bytes)
 QString Apply(const FolderItem& folder, const Change& change)
 {
     const FolderItem file = folder.Child(change.name);
+    if (!change.staged.isEmpty())
+        return FileReplacement::MoveIntoPlace(folder.Child(change.staged), file);
     if (change.bytes)
         return Replace(file, *change.bytes);
     // A file this run could not read may hold the only copy of its data.
@@ -100,6 +116,69 @@ QString Apply(const FolderItem& folder, const Change& change)
     return QString();
 }
 
+// The staged files "<journal>.<n>" of the folder.
+QStringList StagedFiles(const FolderItem& folder, const QString& journalName)
+{
+    QStringList staged;
+    const QString prefix = journalName + QLatin1Char('.');
+    for (const QString& name : QDir(folder.ShellPath()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QStringView number = QStringView(name).mid(prefix.size());
+        if (name.startsWith(prefix) && !number.isEmpty()
+            && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }))
+            staged << name;
+    }
+    return staged;
+}
+
+void Remove(const FolderItem& folder, const QStringList& names)
+{
+    for (const QString& name : names)
+        QFile::remove(folder.Child(name).ShellPath());
+}
+
+QStringList StagedNames(const Changes& changes)
+{
+    QStringList names;
+    for (const Change& change : changes)
+        if (!change.staged.isEmpty())
+            names << change.staged;
+    return names;
+}
+
+// Each new content written whole under a staged name of its own, one that
+// no file holds (a journal left by a completion that failed may still name
+// one), synced with the folder. Fills in the staged name and identity and
+// lets go of the bytes; the failure's text, with every staged file removed
+// again, or empty.
+QString Stage(const FolderItem& folder, const QString& journalName, Changes& changes)
+{
+    int number = 0;
+    for (Change& change : changes) {
+        if (!change.bytes)
+            continue;
+        FolderItem staged;
+        do
+            staged = folder.Child(journalName + QLatin1Char('.') + QString::number(++number));
+        while (IdentityOf(staged) != NoFile);
+        // The file's permissions come with its new content.
+        const QFileInfo place(folder.Child(change.name).ShellPath());
+        FileReplacement out(staged);
+        if (!out.Open(place.isFile() ? std::optional(place.permissions()) : std::nullopt) || !out.Write(*change.bytes)
+            || !out.Commit()) {
+            Remove(folder, StagedNames(changes));
+            return out.FailureMessage();
+        }
+        change.staged = staged.Name();
+        change.stagedAs = IdentityOf(staged);
+        change.bytes.reset();
+    }
+    if (QString failed = SyncFolder(folder); !failed.isEmpty()) {
+        Remove(folder, StagedNames(changes));
+        return failed;
+    }
+    return QString();
+}
+
 } // namespace
 
 QByteArray EncodeJournal(const Changes& changes)
@@ -108,9 +187,16 @@ QByteArray EncodeJournal(const Changes& changes)
     out += QByteArray::number(qsizetype(changes.size())) + '\n';
     for (const Change& change : changes) {
         const QByteArray name = change.name.toUtf8();
+        const QByteArray before = change.before.isEmpty() ? NotKnown : change.before;
+        if (!change.staged.isEmpty()) {
+            const QByteArray staged = change.staged.toUtf8();
+            out += "move " + QByteArray::number(name.size()) + ' ' + QByteArray::number(staged.size()) + ' ' + before
+                   + ' ' + change.stagedAs + '\n' + name + staged + '\n';
+            continue;
+        }
         out += change.bytes ? "write " : "remove ";
         out += QByteArray::number(name.size()) + ' ' + QByteArray::number(change.bytes ? change.bytes->size() : 0)
-               + ' ' + (change.before.isEmpty() ? NotKnown : change.before) + '\n';
+               + ' ' + before + '\n';
         out += name;
         if (change.bytes)
             out += *change.bytes;
@@ -144,10 +230,16 @@ std::optional<Changes> DecodeJournal(const QByteArray& bytes)
         const std::optional<QByteArray> header = line();
         if (!header)
             return std::nullopt;
+        // "write" and "remove" carry what the file becomes; a "move" names
+        // the staged file that holds it (its size, then its name's), and
+        // what that file is.
         const QList<QByteArray> parts = header->split(' ');
+        const QByteArray kind = parts.value(0);
+        const bool move = kind == "move";
         bool nameOk = false;
         bool sizeOk = false;
-        if (parts.size() != (first ? 3 : 4) || (parts[0] != "write" && parts[0] != "remove"))
+        if (parts.size() != (first ? 3 : move ? 5 : 4) || (first && move)
+            || (kind != "write" && kind != "remove" && !move))
             return std::nullopt;
         const qsizetype nameSize = parts[1].toLongLong(&nameOk);
         const qsizetype size = parts[2].toLongLong(&sizeOk);
@@ -159,9 +251,15 @@ std::optional<Changes> DecodeJournal(const QByteArray& bytes)
             change.before = parts[3];
         change.name = QString::fromUtf8(bytes.mid(at, nameSize));
         at += nameSize;
-        if (parts[0] == "write")
+        if (kind == "write")
             change.bytes = bytes.mid(at, size);
-        at += parts[0] == "write" ? size : 0;
+        if (move) {
+            change.staged = QString::fromUtf8(bytes.mid(at, size));
+            change.stagedAs = parts[4];
+            if (!IsPlainName(change.staged) || change.staged == change.name || change.stagedAs == NoFile)
+                return std::nullopt;
+        }
+        at += kind == "remove" ? 0 : size;
         if (!IsPlainName(change.name) || bytes.at(at) != '\n')
             return std::nullopt;
         ++at;
@@ -181,14 +279,18 @@ QString Write(const FolderItem& folder, const QString& journalName, const Change
     const auto stopped = [&] { return goOn && !goOn(); };
     const bool journaled = changes.size() > 1;
     const FolderItem journal = folder.Child(journalName);
+    Changes steps = changes;
     if (journaled) {
-        Changes recorded = changes;
-        for (Change& change : recorded) {
+        if (QString failed = Stage(folder, journalName, steps); !failed.isEmpty())
+            return failed;
+        for (Change& change : steps) {
             const FolderItem file = folder.Child(change.name);
             change.before = UnreadFiles::Contains(file) ? UnreadFile : StateOf(file);
         }
-        if (QString failed = Replace(journal, EncodeJournal(recorded)); !failed.isEmpty())
+        if (QString failed = Replace(journal, EncodeJournal(steps)); !failed.isEmpty()) {
+            Remove(folder, StagedNames(steps));
             return failed;
+        }
         if (QString failed = SyncFolder(folder); !failed.isEmpty())
             return failed;
         if (stopped())
@@ -197,7 +299,7 @@ QString Write(const FolderItem& folder, const QString& journalName, const Change
     // A file that fails does not hold up the others: with the journal in
     // place the group is complete on the disk whatever happens to each file.
     QString firstFailure;
-    for (const Change& change : changes) {
+    for (const Change& change : steps) {
         if (QString failed = Apply(folder, change); !failed.isEmpty() && firstFailure.isEmpty())
             firstFailure = failed;
         if (stopped())
@@ -219,8 +321,11 @@ Recovered Recover(const FolderItem& folder, const QString& journalName)
 {
     Recovered result;
     const FolderItem journal = folder.Child(journalName);
-    if (!journal.Exists() && !QFileInfo(journal.ShellPath()).isSymLink())
+    if (!journal.Exists() && !QFileInfo(journal.ShellPath()).isSymLink()) {
+        // What a group cut off before its journal staged.
+        Remove(folder, StagedFiles(folder, journalName));
         return result;
+    }
     std::optional<Changes> changes;
     try {
         changes = DecodeJournal(TextFile::ReadBytes(journal, JournalReadLimit));
@@ -240,6 +345,17 @@ Recovered Recover(const FolderItem& folder, const QString& journalName)
     for (const Change& change : *changes) {
         const FolderItem file = folder.Child(change.name);
         QString failed;
+        if (!change.staged.isEmpty()) {
+            // Renamed into its place before the cut.
+            if (IdentityOf(file) == change.stagedAs)
+                continue;
+            if (IdentityOf(folder.Child(change.staged)) != change.stagedAs) {
+                if (result.error.isEmpty())
+                    result.error = QStringLiteral("Cannot complete %1: its new content, %2, is gone")
+                                       .arg(file.ShellPath(), change.staged);
+                continue;
+            }
+        }
         if (!MayReplace(file, change)) {
             UnreadFiles::Remember(file);
             try {
@@ -258,6 +374,8 @@ Recovered Recover(const FolderItem& folder, const QString& journalName)
             result.error = failed;
         else if (!QFile::remove(journal.ShellPath()))
             result.error = QStringLiteral("Cannot remove ") + journal.ShellPath();
+        else
+            Remove(folder, StagedFiles(folder, journalName));
     }
     result.recovery = result.error.isEmpty() ? Recovery::Completed : Recovery::Failed;
     return result;

@@ -3,13 +3,16 @@
 // moment, or a write that fails, the folder holds either every file of the
 // group as it was or every file as it became, never a mixture.
 //
-// A group of more than one change is written in this order: the journal
-// (every new content, under the journal's name, replacing the old file only
-// once it is whole on the disk), then each file in turn (each replaced
-// whole), then the journal is removed. Once the journal is in place the
-// group counts as written: Recover, at the next start, completes a group
-// whose writing was cut off. A group of one change needs no journal: the
-// file's own replacement is already whole or not at all.
+// A group of more than one change is written in this order: each new
+// content whole on the disk under a name of its own beside the journal
+// ("<journal>.1", "<journal>.2" ...), then the journal, which names them
+// (replacing the old journal only once it is whole on the disk), then each
+// of them renamed into its file's place in turn, then the journal is
+// removed. Every byte is thus written and synced once, and the journal
+// holds a few lines however large the files. Once the journal is in place
+// the group counts as written: Recover, at the next start, completes a
+// group whose writing was cut off. A group of one change needs no journal:
+// the file's own replacement is already whole or not at all.
 #include "framework/io/FolderItem.h"
 
 #include <QByteArray>
@@ -27,13 +30,18 @@ struct Change
 {
     // A plain file name inside the group's folder.
     QString name;
-    // The new content; none removes the file.
+    // The new content; none removes the file (unless it is staged).
     std::optional<QByteArray> bytes;
     // What the file was when the journal was written (Write fills it in):
     // "none" when it did not exist, "unread" for a file this run could not
     // read, else its identity, size and times; empty when not known (a
     // journal of an earlier version).
     QByteArray before{};
+    // In a journal Write wrote: the file of the folder that holds the new
+    // content (instead of bytes), and its identity, size and time then,
+    // which it keeps when it is renamed into its place.
+    QString staged{};
+    QByteArray stagedAs{};
 
     friend bool operator==(const Change&, const Change&) = default;
 };
@@ -72,7 +80,10 @@ struct Recovered
 // not whole is kept aside as "<journal>.bak" (Unreadable) and changes
 // nothing else. A file that changed since the journal was written, or that
 // the run which wrote it could not read, is kept aside as "<name>.bak"
-// before its new content takes its place (unless it holds that already).
+// before its new content takes its place (unless it holds that already). A
+// staged file takes its place only while it is the file the journal names
+// (one written later under its name is refused: Failed). Staged files
+// that no journal names (a group cut off before its journal) are removed.
 Recovered Recover(const FolderItem& folder, const QString& journalName);
 
 } // namespace FileGroup

@@ -3,11 +3,13 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/io/UnreadFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 
+#include <stdio.h>
 #include <unistd.h>
 
 FileReplacement::FileReplacement(const FolderItem& file) : out(file.ShellPath()) {}
@@ -24,22 +26,35 @@ QString FileReplacement::FailureMessage() const
     return QStringLiteral("Cannot write %1: %2").arg(out.fileName(), error);
 }
 
+namespace {
+
+// Makes the file's place ready for a new file renamed over it; the failure's
+// text, empty when ready. What this run could not read and is no plain file
+// (a folder, a pipe, a link to a device) goes aside at once: the new file
+// must not be written through it. Anything else that is no plain file is
+// refused: renaming over it would replace it, not write to it.
+QString ClearPlace(const QString& path)
+{
+    const QFileInfo info(path);
+    const bool notAFile = info.isSymLink() || (info.exists() && !info.isFile());
+    if (notAFile && UnreadFiles::Contains(FolderItem(path))) {
+        try {
+            UnreadFiles::SetAside(FolderItem(path));
+        } catch (const IOException& failure) {
+            return failure.Message;
+        }
+    } else if (path.isEmpty() || (info.exists() && !info.isFile())) {
+        return QStringLiteral("not a regular file");
+    }
+    return QString();
+}
+
+} // namespace
+
 bool FileReplacement::Open(std::optional<QFileDevice::Permissions> permissions)
 {
-    const QFileInfo info(out.fileName());
-    const bool notAFile = info.isSymLink() || (info.exists() && !info.isFile());
-    if (notAFile && UnreadFiles::Contains(FolderItem(out.fileName()))) {
-        // What this run could not read and is no plain file (a folder, a
-        // pipe, a link to a device) goes aside at once: the new file must
-        // not be written through it.
-        try {
-            UnreadFiles::SetAside(FolderItem(out.fileName()));
-        } catch (const IOException& failure) {
-            return Fail(failure.Message);
-        }
-    } else if (out.fileName().isEmpty() || (info.exists() && !info.isFile())) {
-        return Fail(QStringLiteral("not a regular file"));
-    }
+    if (const QString refused = ClearPlace(out.fileName()); !refused.isEmpty())
+        return Fail(refused);
     // Unbuffered: a buffered write that fails only when the buffer is
     // flushed inside commit() is not seen by QSaveFile, which would then
     // rename a truncated file over the old one.
@@ -48,6 +63,22 @@ bool FileReplacement::Open(std::optional<QFileDevice::Permissions> permissions)
     if (permissions && !out.setPermissions(*permissions))
         return Fail(out.errorString());
     return true;
+}
+
+QString FileReplacement::MoveIntoPlace(const FolderItem& whole, const FolderItem& file)
+{
+    const QString path = file.ShellPath();
+    QString failed = ClearPlace(path);
+    if (failed.isEmpty()) {
+        try {
+            UnreadFiles::SetAside(file);
+        } catch (const IOException& error) {
+            failed = error.Message;
+        }
+    }
+    if (failed.isEmpty() && ::rename(QFile::encodeName(whole.ShellPath()).constData(), QFile::encodeName(path).constData()) != 0)
+        failed = QString::fromLocal8Bit(std::strerror(errno));
+    return failed.isEmpty() ? QString() : QStringLiteral("Cannot write %1: %2").arg(path, failed);
 }
 
 bool FileReplacement::Write(const char* data, qint64 size)

@@ -38,6 +38,12 @@ public:
     // Removes the temporary file; the old file stays as it was.
     void Discard();
 
+    // Puts a whole file, already on the disk, in the file's place by one
+    // rename, under the rules of Open and Commit (the place refused or
+    // cleared, a file this run could not read set aside first). The
+    // failure's text ("Cannot write <file>: <why>"), empty when moved.
+    static QString MoveIntoPlace(const FolderItem& whole, const FolderItem& file);
+
     bool IsOpen() const { return out.isOpen(); }
     // Where the commit set aside the file it replaced; Nil when it did not.
     FolderItem KeptAside() const { return keptAside; }

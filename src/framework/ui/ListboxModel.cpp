@@ -15,15 +15,23 @@ struct ListboxRow {
     QVariant tag;
 };
 
-// Rows BlockRows at a time; every block but the last is full, so row r
-// lies in block r / BlockRows.
+// Rows RowsPerBlock at a time; every block but the last is full, so row r
+// lies in block r / RowsPerBlock. The stamp is new with every change of the
+// block's rows (ListboxSnapshot::BlockStamp).
 struct ListboxRowBlock {
     std::vector<ListboxRow> rows;
+    quint64 stamp = 0;
 };
 
 namespace {
 
-constexpr int BlockRows = 256;
+constexpr int RowsPerBlock = 256;
+
+quint64 NewStamp()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 } // namespace
 
@@ -59,7 +67,7 @@ ListboxRow ListboxModel::MakeRow() const
 
 const ListboxRow& ListboxModel::RowAt(int row) const
 {
-    return blocks[size_t(row / BlockRows)]->rows[size_t(row % BlockRows)];
+    return blocks[size_t(row / RowsPerBlock)]->rows[size_t(row % RowsPerBlock)];
 }
 
 ListboxRowBlock& ListboxModel::OwnBlock(size_t index)
@@ -67,25 +75,27 @@ ListboxRowBlock& ListboxModel::OwnBlock(size_t index)
     std::shared_ptr<ListboxRowBlock>& block = blocks[index];
     if (block.use_count() != 1) {
         block = std::make_shared<ListboxRowBlock>(*block);
-        block->rows.reserve(BlockRows);
+        block->rows.reserve(RowsPerBlock);
     } else {
         // A snapshot let go of the block on another thread: what it read
         // there is done before the block changes.
         std::atomic_thread_fence(std::memory_order_acquire);
     }
+    // Whoever asks for the block changes its rows.
+    block->stamp = NewStamp();
     return *block;
 }
 
 ListboxRow& ListboxModel::OwnRow(int row)
 {
-    return OwnBlock(size_t(row / BlockRows)).rows[size_t(row % BlockRows)];
+    return OwnBlock(size_t(row / RowsPerBlock)).rows[size_t(row % RowsPerBlock)];
 }
 
 void ListboxModel::Append(ListboxRow&& row)
 {
-    if (count % BlockRows == 0) {
+    if (count % RowsPerBlock == 0) {
         blocks.push_back(std::make_shared<ListboxRowBlock>());
-        blocks.back()->rows.reserve(BlockRows);
+        blocks.back()->rows.reserve(RowsPerBlock);
     }
     OwnBlock(blocks.size() - 1).rows.push_back(std::move(row));
     ++count;
@@ -467,7 +477,7 @@ const ListboxRow& ListboxSnapshot::RowAt(int row, int column) const
 {
     if (row < 0 || row >= count || column < 0 || column >= columnCount)
         throw OutOfBoundsException(QStringLiteral("Listbox cell %1, %2 out of range").arg(row).arg(column));
-    return blocks[size_t(row / BlockRows)]->rows[size_t(row % BlockRows)];
+    return blocks[size_t(row / RowsPerBlock)]->rows[size_t(row % RowsPerBlock)];
 }
 
 const QString& ListboxSnapshot::Cell(int row, int column) const
@@ -478,4 +488,26 @@ const QString& ListboxSnapshot::Cell(int row, int column) const
 ListboxModel::CheckedStates ListboxSnapshot::CellState(int row, int column) const
 {
     return ListboxModel::CheckedStates(RowAt(row, column).states[size_t(column)]);
+}
+
+int ListboxSnapshot::BlockCount() const
+{
+    return int(blocks.size());
+}
+
+const ListboxRowBlock& ListboxSnapshot::BlockAt(int block) const
+{
+    if (block < 0 || block >= BlockCount())
+        throw OutOfBoundsException(QStringLiteral("Listbox block %1 out of range").arg(block));
+    return *blocks[size_t(block)];
+}
+
+quint64 ListboxSnapshot::BlockStamp(int block) const
+{
+    return BlockAt(block).stamp;
+}
+
+std::pair<int, int> ListboxSnapshot::BlockRows(int block) const
+{
+    return {block * RowsPerBlock, int(BlockAt(block).rows.size())};
 }

@@ -182,9 +182,19 @@ public:
     const QString& Cell(int row, int column) const;
     ListboxModel::CheckedStates CellState(int row, int column) const;
 
+    // The rows lie in the blocks the list kept them in. A block's stamp is
+    // new with every change of its rows, in any list: blocks of one stamp
+    // hold the same rows, so that what was made of a block's rows can be
+    // kept by its stamp and used again while the stamp comes back.
+    int BlockCount() const;
+    quint64 BlockStamp(int block) const;
+    // The block's first row and its number of rows.
+    std::pair<int, int> BlockRows(int block) const;
+
 private:
     friend class ListboxModel;
     const ListboxRow& RowAt(int row, int column) const;
+    const ListboxRowBlock& BlockAt(int block) const;
 
     std::vector<std::shared_ptr<const ListboxRowBlock>> blocks;
     int count = 0;

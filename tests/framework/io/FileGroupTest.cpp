@@ -240,6 +240,115 @@ TEST_F(FileGroupTest, AJournalThatIsNoRegularFileWithinItsLimitIsKeptAsideAtOnce
     EXPECT_EQ(TextFile::ReadBytes(folder.Child("Default.csv")), "row 0\n");
 }
 
+// The journal names the new contents, each already whole on the disk under
+// a name of its own, and holds none of them: a large register is written
+// once, not once in the journal and once more in its place. Cut after the
+// journal, the completion puts each of them in its place, the permissions
+// of the file it replaces with it; a staged file a group left before its
+// journal was in place is removed, and nothing else.
+TEST_F(FileGroupTest, TheJournalNamesTheNewContentsWrittenBesideItAndHoldsNoneOfThem)
+{
+    for (auto it = Before.begin(); it != Before.end(); ++it)
+        Put(it.key(), it.value());
+    ASSERT_TRUE(QFile::setPermissions(folder.Child("Vire.csv").ShellPath(), QFile::ReadOwner | QFile::WriteOwner));
+    const QFile::Permissions ownerOnly = QFile::permissions(folder.Child("Vire.csv").ShellPath());
+    FileGroup::Changes large = Commit;
+    large[1].bytes = QByteArray(1 << 20, 'r');
+
+    int steps = 0;
+    ASSERT_EQ(FileGroup::Write(folder, Journal, large, [&] { return ++steps < 1; }), QString());
+    EXPECT_LT(QFileInfo(folder.Child(Journal).ShellPath()).size(), 1024);
+    const std::optional<FileGroup::Changes> journal = FileGroup::DecodeJournal(TextFile::ReadBytes(folder.Child(Journal)));
+    ASSERT_TRUE(journal.has_value());
+    for (const FileGroup::Change& change : *journal) {
+        EXPECT_FALSE(change.bytes.has_value()) << qPrintable(change.name);
+        EXPECT_EQ(change.staged.isEmpty(), change.name == "Stale.pq") << qPrintable(change.name);
+    }
+    Put(Journal + ".bak", "an older journal kept before");
+
+    EXPECT_EQ(FileGroup::Recover(folder, Journal).recovery, FileGroup::Recovery::Completed);
+    QMap<QString, QByteArray> after = After;
+    after["Default.csv"] = large[1].bytes.value();
+    EXPECT_EQ(Files(), after);
+    EXPECT_EQ(QFile::permissions(folder.Child("Vire.csv").ShellPath()), ownerOnly);
+    EXPECT_EQ(QDir(folder.ShellPath()).entryList({Journal + "*"}, QDir::Files), QStringList{Journal + ".bak"})
+        << "nothing staged is left";
+
+    // A group cut off before its journal leaves its staged files alone: the
+    // next start removes them.
+    Put(Journal + ".1", "staged, never named");
+    Put(Journal + ".12", "staged, never named");
+    Put(Journal + ".1x", "no staged file");
+    EXPECT_EQ(FileGroup::Recover(folder, Journal).recovery, FileGroup::Recovery::NoJournal);
+    EXPECT_EQ(Files(), after);
+    EXPECT_EQ(QDir(folder.ShellPath()).entryList({Journal + "*"}, QDir::Files),
+              QStringList({Journal + ".1x", Journal + ".bak"}));
+}
+
+// A journal left by a completion that failed names staged files that are
+// still to take their places: a group written meanwhile, even one that
+// fails before its own journal, never stages under their names, and a file
+// written under such a name later (by whatever means) never takes a file's
+// place: the completion refuses it and says so.
+TEST_F(FileGroupTest, OnlyTheStagedFileTheJournalNamesTakesAFilesPlace)
+{
+    const auto leaveJournal = [&] {
+        for (const QString& name : QDir(folder.ShellPath()).entryList(QDir::Files))
+            QFile::remove(folder.Child(name).ShellPath());
+        for (auto it = Before.begin(); it != Before.end(); ++it)
+            Put(it.key(), it.value());
+        EXPECT_TRUE(QDir(folder.ShellPath()).mkdir("Default.pq"));
+        EXPECT_FALSE(FileGroup::Write(folder, Journal, Commit).isEmpty()) << "the queue's place is a folder";
+        const std::optional<FileGroup::Changes> left =
+            FileGroup::DecodeJournal(TextFile::ReadBytes(folder.Child(Journal)));
+        EXPECT_TRUE(left.has_value());
+        EXPECT_TRUE(QDir(folder.ShellPath()).rmdir("Default.pq"));
+        return left ? left->at(2).staged : QString();
+    };
+    const QString queueStaged = leaveJournal();
+    ASSERT_TRUE(folder.Child(queueStaged).Exists());
+    const QByteArray journal = TextFile::ReadBytes(folder.Child(Journal));
+    {
+        // Each content fits, the journal does not.
+        FullDisk full(64);
+        ASSERT_TRUE(full.Limited());
+        EXPECT_FALSE(FileGroup::Write(folder, Journal, {{"Vire.csv", QByteArray("next 43\n")},
+                                                         {"Other.csv", QByteArray("row 0\n")},
+                                                         {"Other.pq", QByteArray("check 42\n")}})
+                         .isEmpty());
+    }
+    EXPECT_EQ(TextFile::ReadBytes(folder.Child(Journal)), journal);
+    EXPECT_EQ(FileGroup::Recover(folder, Journal).recovery, FileGroup::Recovery::Completed);
+    EXPECT_EQ(Files(), After);
+
+    const QString overwritten = leaveJournal();
+    Put(overwritten, "check 99\n");
+    const FileGroup::Recovered recovered = FileGroup::Recover(folder, Journal);
+    EXPECT_EQ(recovered.recovery, FileGroup::Recovery::Failed);
+    EXPECT_TRUE(recovered.error.contains("Default.pq")) << qPrintable(recovered.error);
+    EXPECT_FALSE(folder.Child("Default.pq").Exists());
+    EXPECT_EQ(TextFile::ReadBytes(folder.Child("Vire.csv")), Commit[0].bytes.value()) << "the rest is in place";
+}
+
+// The journal's moves read back; one that names a staged file outside the
+// folder, the file itself, or no staged file is no journal.
+TEST_F(FileGroupTest, AJournalOfMovesReadsBackAndRefusesBadMoves)
+{
+    const auto move = [](const char* staged, const char* stagedAs) {
+        return FileGroup::Change{"Default.csv", std::nullopt, "1:2:3:4.5:6.7", staged, stagedAs};
+    };
+    const FileGroup::Changes changes{move("Checks.journal.1", "1:9:3:4.5"), {"Stale.pq", std::nullopt}};
+    const QByteArray journal = FileGroup::EncodeJournal(changes);
+    EXPECT_EQ(FileGroup::DecodeJournal(journal), changes);
+    for (const QByteArray& bad : {FileGroup::EncodeJournal({move("../journal.1", "1:9:3:4.5")}),
+                                  FileGroup::EncodeJournal({move("Default.csv", "1:9:3:4.5")}),
+                                  FileGroup::EncodeJournal({move("Checks.journal.1", "none")}),
+                                  QByteArray(journal).replace(" 1:9:3:4.5", "")}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_FALSE(FileGroup::DecodeJournal(bad).has_value());
+    }
+}
+
 TEST(BackgroundWriterTest, JobsRunInOrderOffTheCallingThreadAndTheirFailuresAreKept)
 {
     BackgroundWriter writer;
