@@ -43,13 +43,21 @@ void typeOrTakeBack(QWidget* widget, int key)
         sendKey(widget, keyAt(key / 2));
 }
 
+// The window of each size, made when first asked for and kept for the run:
+// the benchmarks of one size type into the same window.
+template <typename Window>
+Window& windowOf(int size)
+{
+    static std::map<int, std::unique_ptr<Window>> windows;
+    std::unique_ptr<Window>& w = windows[size];
+    if (!w)
+        w = std::make_unique<Window>(size);
+    return *w;
+}
+
 LetterWindow& letter(int pages)
 {
-    static std::map<int, std::unique_ptr<LetterWindow>> letters;
-    std::unique_ptr<LetterWindow>& w = letters[pages];
-    if (!w)
-        w = std::make_unique<LetterWindow>(pages);
-    return *w;
+    return windowOf<LetterWindow>(pages);
 }
 
 void KeystrokeInTheControl(benchmark::State& state)
@@ -104,11 +112,7 @@ struct ParagraphWindow : FTLetterWindow
 
 ParagraphWindow& paragraph(int kilobytes)
 {
-    static std::map<int, std::unique_ptr<ParagraphWindow>> windows;
-    std::unique_ptr<ParagraphWindow>& w = windows[kilobytes];
-    if (!w)
-        w = std::make_unique<ParagraphWindow>(kilobytes);
-    return *w;
+    return windowOf<ParagraphWindow>(kilobytes);
 }
 
 // The paint the event loop makes next: what the key marked for painting
