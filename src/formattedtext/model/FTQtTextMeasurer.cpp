@@ -188,7 +188,7 @@ double FTQtTextMeasurer::jointWidth(FontEntry& e, char32_t before, char32_t at)
             if (auto found = f.known->joints.find(key); found != f.known->joints.end())
                 return found->second;
     }
-    const double w = shared && known ? sharedJoint(e, before, at) : measuredJoint(fontOf(e), before, at);
+    const double w = shared && known ? sharedJoint(e, before, at) : measuredJoint(fontOf(e), before, at, f.characters);
     if (afterBlank)
         *afterBlank = w;
     else
@@ -196,10 +196,19 @@ double FTQtTextMeasurer::jointWidth(FontEntry& e, char32_t before, char32_t at)
     return w;
 }
 
-double FTQtTextMeasurer::measuredJoint(const SurfaceFont& font, char32_t before, char32_t at)
+double FTQtTextMeasurer::measuredJoint(const SurfaceFont& font, char32_t before, char32_t at,
+                                       CharacterAdvances& alone)
 {
     const QString first = QString::fromUcs4(&before, 1), second = QString::fromUcs4(&at, 1);
-    return font.Advance(QString(first + second)) - font.Advance(first) - font.Advance(second);
+    auto advance = [&](char32_t c, const QString& text) {
+        const auto [found, added] = alone.try_emplace(c, 0.0);
+        if (added)
+            found->second = font.Advance(text);
+        return found->second;
+    };
+    const double together = font.Advance(QString(first + second));
+    const double firstAlone = advance(before, first);
+    return together - firstAlone - advance(at, second);
 }
 
 double FTQtTextMeasurer::sharedJoint(FontEntry& e, char32_t before, char32_t at)
@@ -211,7 +220,7 @@ double FTQtTextMeasurer::sharedJoint(FontEntry& e, char32_t before, char32_t at)
             return found->second;
     }
     // Measured outside the lock, as a piece is.
-    const double w = measuredJoint(fontOf(e), before, at);
+    const double w = measuredJoint(fontOf(e), before, at, e.face->characters);
     const std::lock_guard locked(shared->jointsLock);
     shared->joints.emplace(key, w);
     return w;

@@ -68,6 +68,9 @@ public:
 private:
     class PieceBeginnings;
     struct Shaper;
+    // The advances of characters of one face shaped alone, at the reference
+    // size, as measuring joints meets them.
+    using CharacterAdvances = std::unordered_map<char32_t, double>;
     struct FaceKey
     {
         QString family;
@@ -100,6 +103,8 @@ private:
         // every joint: a piece ends with its blanks), NaN until measured.
         std::array<double, 256> afterBlank;
         std::unordered_map<uint64_t, double> joints;
+        // The characters its joints met, shaped alone.
+        CharacterAdvances characters;
         // The same face in the measurer this one looks up.
         const Face* known = nullptr;
     };
@@ -131,8 +136,9 @@ private:
     // A piece's width among what the threads measure together.
     double sharedWidth(FontEntry& entry, QStringView piece, uint32_t hash, Kind kind);
     double jointWidth(FontEntry& entry, char32_t before, char32_t at);
-    // The width a joint adds to its two characters, shaped.
-    static double measuredJoint(const SurfaceFont& font, char32_t before, char32_t at);
+    // The width a joint adds to its two characters, shaped; each character
+    // alone is shaped once for all the joints of its face (`alone`).
+    static double measuredJoint(const SurfaceFont& font, char32_t before, char32_t at, CharacterAdvances& alone);
     // What one thread measures ahead: the pieces and joints of its faces
     // (Shaper) that this measurer lacks, and the ascent and height of the
     // fonts of its faces listed by face number. Reads this measurer only.

@@ -96,6 +96,8 @@ struct FTQtTextMeasurer::Shaper
     };
     Met met;
     std::map<std::pair<uint32_t, uint64_t>, double> joints;
+    // The characters its joints met, by face number.
+    std::unordered_map<uint32_t, CharacterAdvances> characters;
     struct Metrics
     {
         FontEntry* entry;
@@ -178,7 +180,8 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
             const bool known = before == U' ' && at < face.afterBlank.size() ? !std::isnan(face.afterBlank[at])
                                                                              : face.joints.count(key) > 0;
             if (!known && !shaper.joints.count({face.number, key}))
-                shaper.joints.emplace(std::pair(face.number, key), measuredJoint(shaper.fontFor(e), before, at));
+                shaper.joints.emplace(std::pair(face.number, key),
+                                      measuredJoint(shaper.fontFor(e), before, at, shaper.characters[face.number]));
         };
         const bool joints = share->second.mine & 1;
         const QString string = text.toQString();

@@ -22,8 +22,11 @@ namespace {
 constexpr qsizetype LongestPiece = 64;
 constexpr qsizetype LongestLine = 1024;
 constexpr qsizetype MostFaces = 1024;
-// Pieces are shaped together in layouts of about this many characters.
+// Pieces are shaped together in layouts of about this many characters, a
+// batch laid out again at most so many times without a piece that shaped
+// otherwise in it.
 constexpr qsizetype LongestBatch = 600;
+constexpr int MostLayoutsOfABatch = 8;
 
 // A character Qt shapes with no regard to what stands across a blank:
 // Latin letters (accented ones precomposed), digits, punctuation and
@@ -449,9 +452,13 @@ void ShapeTogether(Pieces& kept, const SurfaceFont& font, Face& face, bool latin
 // where any does: each piece is then laid out in the Latin script, as alone
 // (characters of no script before a letter take its script). None where
 // the layout shapes a piece apart from what it does alone (a glyph changed
-// across a blank, a glyph of another font).
-void AdvancesTogether(const SurfaceFont& font, Face& face, bool latin, const std::vector<QStringView>& pieces,
-                      std::vector<size_t>& batch, std::vector<std::optional<qint64>>& advances)
+// across a blank, a glyph of another font). When one piece starts
+// otherwise than alone (a ligature of its first letters, a blank's joint
+// that does more than move it), the pieces up to the one before it have
+// their advances, and the place of the one to blame in the batch is given.
+std::optional<size_t> InOneLayout(const SurfaceFont& font, Face& face, bool latin,
+                                  const std::vector<QStringView>& pieces, std::vector<size_t>& batch,
+                                  std::vector<std::optional<qint64>>& advances)
 {
     if (latin) {
         const auto first = std::find_if(batch.begin(), batch.end(),
@@ -468,22 +475,30 @@ void AdvancesTogether(const SurfaceFont& font, Face& face, bool latin, const std
     const Laid laid(layoutFont, false, text);
     const QGlyphRun* run = laid.OwnRun(face);
     if (!run)
-        return;
+        return std::nullopt;
     const QList<quint32> glyphs = run->glyphIndexes();
     const QList<QPointF> places = laid.Places();
     // Where each piece starts as if alone, and where the one before it ends.
     std::vector<qint64> origins, afters;
     origins.reserve(batch.size() + 1);
     afters.reserve(batch.size() + 1);
+    // The pieces before the one before the piece to blame are as alone.
+    auto blame = [&](size_t i) -> std::optional<size_t> {
+        for (size_t k = 0; k + 2 <= i; ++k)
+            advances[batch[k]] = afters[k + 1] - origins[k];
+        if (i == batch.size())
+            return std::nullopt;
+        return i;
+    };
     qsizetype g = 0;
     for (size_t i = 0; i <= batch.size(); ++i) {
         const char16_t c = i < batch.size() ? pieces[batch[i]][0].unicode() : last;
         const Joint& joint = JointFor(face, layoutFont, latin && !Latin(c), c);
         if (g >= glyphs.size() || glyphs[g] != joint.glyph || (i > 0 && !joint.plain))
-            return;
+            return blame(i);
         const qint64 x = Fixed(places[g].x());
         if (double(x) / 64 != places[g].x())
-            return;
+            return blame(i);
         origins.push_back(x - joint.at);
         afters.push_back(x - joint.at - joint.shift);
         if (i == batch.size())
@@ -497,12 +512,30 @@ void AdvancesTogether(const SurfaceFont& font, Face& face, bool latin, const std
             ++g;
         for (qsizetype b = 0; b < blanks; ++b, ++g)
             if (g >= glyphs.size() || glyphs[g] != face.blankGlyph)
-                return;
+                return blame(i);
     }
     if (g + 1 != glyphs.size())
-        return;
+        return std::nullopt;
     for (size_t i = 0; i < batch.size(); ++i)
         advances[batch[i]] = afters[i + 1] - origins[i];
+    return std::nullopt;
+}
+
+// A batch laid out together, again without each piece to blame (left to
+// be shaped alone), a few times at most: a word starting with a ligature
+// would otherwise send the whole batch to be shaped a piece at a time.
+void AdvancesTogether(const SurfaceFont& font, Face& face, bool latin, const std::vector<QStringView>& pieces,
+                      std::vector<size_t>& batch, std::vector<std::optional<qint64>>& advances)
+{
+    for (int layouts = 0; layouts < MostLayoutsOfABatch && !batch.empty(); ++layouts) {
+        const std::optional<size_t> blamed = InOneLayout(font, face, latin, pieces, batch, advances);
+        if (!blamed)
+            return;
+        // The piece before it is laid out again: its advance was to where
+        // the piece to blame starts.
+        batch.erase(batch.begin() + std::ptrdiff_t(*blamed));
+        batch.erase(batch.begin(), batch.begin() + std::ptrdiff_t(*blamed > 0 ? *blamed - 1 : 0));
+    }
 }
 
 } // namespace

@@ -116,6 +116,36 @@ TEST(ShapedPieces, TextThatMayShapeOtherwiseInPiecesIsShapedWhole)
 
 // A Latin letter the face lacks is drawn from a fallback font, which
 // makes the line's ascent its own: shaped whole.
+// Words measured together in one batch, one of them starting with a
+// ligature where the face has one: every other word is measured together
+// still, and each measured as wide as shaped alone.
+TEST(ShapedPieces, AWordStartingWithALigatureLeavesTheOthersMeasuredTogether)
+{
+    const QStringList words = QStringLiteral("Pay to the order of Jane Doe the sum of one hundred dollars and "
+                                             "fifty cents flowing from account number seven at the bank by "
+                                             "noon")
+                                  .split(u' ');
+    std::vector<QString> pieces;
+    for (const QString& word : words)
+        pieces.push_back(word + u' ');
+    for (const char* family : Families)
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(std::string(family) + (bold ? " bold" : ""));
+            const SurfaceFont font(QString::fromLatin1(family), 12, bold);
+            const std::vector<QStringView> views(pieces.begin(), pieces.end());
+            const std::vector<std::optional<qint64>> advances = ShapedPieces::Advances(font, views);
+            size_t together = 0;
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                if (!advances[i])
+                    continue;
+                ++together;
+                EXPECT_EQ(double(*advances[i]) / 64, font.Advance(pieces[i])) << pieces[i].toStdString();
+            }
+            // "fifty" and "flowing" may start with a ligature.
+            EXPECT_GE(together, pieces.size() - 2);
+        }
+}
+
 TEST(ShapedPieces, ALetterFromAFallbackFontIsShapedWhole)
 {
     const SurfaceFont font(QStringLiteral("Courier New"), 12);
