@@ -1,5 +1,6 @@
 #include "print/WinBlankChecks.h"
 
+#include "app/Alerts.h"
 #include "app/CheckNumbers.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
@@ -20,6 +21,8 @@
 #include "print/PageSetup.h"
 #include "print/PrintQueueRun.h"
 #include "print/PrintServices.h"
+#include "register/CheckRegister.h"
+#include "register/RegisterRow.h"
 
 #include <algorithm>
 
@@ -192,16 +195,43 @@ void WinBlankChecks::PbPrint_Action()
 
 bool WinBlankChecks::UsedNumbersConfirmed(qint64 first, int count)
 {
-    const qint64 next = ModuleGlobals::NextCheckNumber();
-    if (count < 1 || first >= next)
+    if (count < 1)
         return true;
-    const qint64 last = std::min(first + count - 1, next - 1);
+    const qint64 next = ModuleGlobals::NextCheckNumber();
+    const qint64 last = first + count - 1;
+    // Used is what the register holds: a number skipped by a jump of the
+    // checkbook is below the next one but was never used.
+    const QList<qint64> held = RegisterRow::HeldCheckNumbers(CheckRegister::Current().Settled(), first, last);
     MessageRequest ask;
+    if (held.size() == 1) {
+        ask.message = Messages::BlankNumberUsed().arg(held[0]).arg(next);
+    } else if (!held.isEmpty()) {
+        ask.message = Messages::BlankNumbersUsed().arg(NumberRanges(held)).arg(next);
+    } else if (first < next) {
+        // Blank checks printed before leave no row: the user may know better.
+        const qint64 below = std::min(last, next - 1);
+        ask.message = first == below ? Messages::BlankNumberBelowNext().arg(first).arg(next)
+                                     : Messages::BlankNumbersBelowNext().arg(first).arg(below).arg(next);
+    } else {
+        return true;
+    }
     ask.icon = 1;
-    ask.message = first == last ? Messages::BlankNumberUsed().arg(first).arg(next)
-                                : Messages::BlankNumbersUsed().arg(first).arg(last).arg(next);
     ask.cancelVisible = true;
     return DialogService::Current().ShowMessage(ask) == DialogService::ActionButton;
+}
+
+QString WinBlankChecks::NumberRanges(const QList<qint64>& numbers)
+{
+    QStringList ranges;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype end = i;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
+            ++end;
+        ranges << (end == i ? QString::number(numbers[i])
+                            : Messages::BlankNumberRange().arg(numbers[i]).arg(numbers[end]));
+        i = end + 1;
+    }
+    return Alerts::FirstOf(ranges);
 }
 
 bool WinBlankChecks::Event_KeyDown(const QString& key)

@@ -7,6 +7,8 @@
 #include "framework/ui/Window.h"
 #include "text/QueueRecord.h"
 
+#include <QList>
+
 class CheckBox;
 class GroupBox;
 class Label;
@@ -52,10 +54,14 @@ public:
     bool Event_KeyDown(const QString& key) override;
 
 private:
-    // A run that starts below the account's next number would print numbers
-    // used already: the user is asked first, OK or Cancel, the numbers
-    // named. True when none was used or the user chose OK.
+    // A run that holds numbers the register holds would print them a second
+    // time, and one that starts below the account's next number may: the
+    // user is asked first, OK or Cancel, the numbers named as they stand
+    // (used ones as used, the others as below the next number). True when
+    // neither is so or the user chose OK.
     static bool UsedNumbersConfirmed(qint64 first, int count);
+    // "120 to 122, 125": the numbers (in order, each once) as runs.
+    static QString NumberRanges(const QList<qint64>& numbers);
 
     RadioButton* types[4] = {};
 };

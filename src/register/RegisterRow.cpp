@@ -77,6 +77,22 @@ qint64 HighestCheckNumber(const ListboxModel& table)
     return highest;
 }
 
+QList<qint64> HeldCheckNumbers(const ListboxModel& table, qint64 first, qint64 last)
+{
+    QList<qint64> held;
+    Check check;
+    for (int r = 0; r < table.ListCount(); ++r) {
+        check.number = table.Cell(r, CellNumber);
+        const qint64 number = check.NumberValue();
+        // An empty number cell (a deposit, the opening row) reads as 0: no check.
+        if (number > 0 && number >= first && number <= last)
+            held << number;
+    }
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    return held;
+}
+
 void SetRegisterColumns(ListboxModel& table, int pointInset)
 {
     for (int c : {CellDate, CellNumber, CellPayee, CellMemo, CellAmount, CellBalance})

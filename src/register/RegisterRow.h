@@ -44,6 +44,9 @@ void AppendCheck(ListboxModel& table, const CheckFields& check);
 // The highest check number the register holds (a number cell's value as
 // a check's number reads it); 0 when it holds none.
 qint64 HighestCheckNumber(const ListboxModel& table);
+// The check numbers from first to last that the register holds (from 1,
+// read as HighestCheckNumber reads them), in order and each once.
+QList<qint64> HeldCheckNumbers(const ListboxModel& table, qint64 first, qint64 last);
 
 // The opening rows that different commands add to an empty register.
 enum class Opening {

@@ -126,8 +126,15 @@ const MessageCase AllMessages[] = {
          "Check number %1 was already used in this account, whose next number is %2. Print a blank check numbered %1 "
          "all the same?"},
         {&Messages::BlankNumbersUsed, "BlankNumbersUsed",
-         "Check numbers %1 to %2 were already used in this account, whose next number is %3. Print blank checks with "
+         "Check numbers %1 were already used in this account, whose next number is %2. Print blank checks with "
          "these numbers all the same?"},
+        {&Messages::BlankNumberRange, "BlankNumberRange", "%1 to %2"},
+        {&Messages::BlankNumberBelowNext, "BlankNumberBelowNext",
+         "Check number %1 is below this account's next number, %2, but the register holds no check with that number. "
+         "Print a blank check numbered %1 all the same?"},
+        {&Messages::BlankNumbersBelowNext, "BlankNumbersBelowNext",
+         "Check numbers %1 to %2 are below this account's next number, %3, but the register holds no check with these "
+         "numbers. Print blank checks with them all the same?"},
         {&Messages::AddToRegister, "AddToRegister", "Add checks to register"},
         {&Messages::AddRemoveAccountsHelp, "AddRemoveAccountsHelp", "To add an account, enter its name below the list, then press the + button, Tab key or Enter key. To remove it, select it in the list and click \"-\"."},
         {&Messages::CurrentBank, "CurrentBank", "Current Bank :"},

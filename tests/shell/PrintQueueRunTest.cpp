@@ -344,13 +344,22 @@ TEST_F(BlankChecksTest, CountsOfZeroNothingAndCancelledDialogsQueueNothing)
 }
 
 // A blank run goes on with the account's checkbook: the window offers its
-// next number, and a start below it asks first, naming the numbers that
-// would print a second time.
+// next number, and a run that would print a number the register holds, or
+// starts below the next number, asks first. It names what is so: the
+// numbers the register holds as used, and numbers skipped by a jump of the
+// checkbook (from 7 to 1,000,000) as below the next number, never as used.
 TEST_F(BlankChecksTest, TheWindowOffersTheNextNumberAndAsksBeforeUsingOneAgain)
 {
-    WindowLayoutEditor* main = StartMain({{"CurrentCheckNumber", "123"}});
+    WindowLayoutEditor* main = StartMain({{"CurrentCheckNumber", "1000001"}});
     ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), QStringLiteral("123456780"));
     ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("2222"));
+    AddRows({{"03/01/2026", "1", "Ann", "", "-1.00"},
+             {"03/02/2026", "", "Salary", "", "500.00"},
+             {"03/03/2026", "5", "Bob", "", "-1.00"},
+             {"03/04/2026", "6", "Cy", "", "-1.00"},
+             {"03/05/2026", "7", "Di", "", "-1.00"},
+             {"03/06/2026", "1000000", "Ed", "", "-1.00"}});
+    const QString nextOne = QStringLiteral("1000001");
     const struct {
         qint64 first;
         int count;
@@ -358,11 +367,15 @@ TEST_F(BlankChecksTest, TheWindowOffersTheNextNumberAndAsksBeforeUsingOneAgain)
         int answer;
         bool printed;
     } cases[] = {
-        {120, 3, Messages::BlankNumbersUsed().arg(120).arg(122).arg(123), DialogService::CancelButton, false},
-        {122, 5, Messages::BlankNumberUsed().arg(122).arg(123), DialogService::CancelButton, false},
-        {0, 1, Messages::BlankNumberUsed().arg(0).arg(123), DialogService::CancelButton, false},
-        {121, 3, Messages::BlankNumbersUsed().arg(121).arg(122).arg(123), DialogService::ActionButton, true},
-        {124, 2, {}, DialogService::CancelButton, true}, // the next number is 124 after the run before
+        {2, 2, Messages::BlankNumbersBelowNext().arg(2).arg(3).arg(nextOne), DialogService::CancelButton, false},
+        {8, 1, Messages::BlankNumberBelowNext().arg(8).arg(nextOne), DialogService::CancelButton, false},
+        {0, 1, Messages::BlankNumberBelowNext().arg(0).arg(nextOne), DialogService::CancelButton, false},
+        {4, 5, Messages::BlankNumbersUsed().arg("5 to 7").arg(nextOne), DialogService::CancelButton, false},
+        {1, 7, Messages::BlankNumbersUsed().arg("1, 5 to 7").arg(nextOne), DialogService::CancelButton, false},
+        {999999, 2, Messages::BlankNumberUsed().arg(1000000).arg(nextOne), DialogService::CancelButton, false},
+        {2, 2, Messages::BlankNumbersBelowNext().arg(2).arg(3).arg(nextOne), DialogService::ActionButton, true},
+        {1000001, 2, {}, DialogService::CancelButton, true},
+        {1000003, 1, {}, DialogService::CancelButton, true}, // the next number after the run before
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
