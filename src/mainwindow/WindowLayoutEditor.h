@@ -93,7 +93,9 @@ public:
     void NewTitleBar(RectControl& control);
     // Print Later and the print queue's badge.
     void ToolItemPrintLaterMethod();
-    void AddCheckToPrintQueue();
+    // Queues the check shown; a check whose MICR line cannot fit is not
+    // queued, and the user is told (QueueIfItPrints). Whether it was queued.
+    bool AddCheckToPrintQueue();
     void updateBadge();
     // The print command.
     void Printe();

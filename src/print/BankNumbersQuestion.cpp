@@ -37,6 +37,16 @@ bool MICRLinesFit(const MICRLineBox& line, const QList<QueueRecord>& records)
     return false;
 }
 
+bool QueueIfItPrints(const MICRLineBox& line, const QueueRecord& record)
+{
+    if (const QString misfit = MICRLineMisfit(line, {record}); !misfit.isEmpty()) {
+        Alerts::Show(Messages::MICRNotQueued().arg(misfit));
+        return false;
+    }
+    PrintQueue.append(record);
+    return true;
+}
+
 bool BankNumbersConfirmed(const MICRLineBox& line, const QList<QueueRecord>& records)
 {
     if (!MICRLinesFit(line, records))

@@ -21,6 +21,12 @@ QString MICRLineMisfit(const MICRLineBox& line, const QList<QueueRecord>& record
 // not fit, so that nothing of the run prints.
 bool MICRLinesFit(const MICRLineBox& line, const QList<QueueRecord>& records);
 
+// Appends the record of a check to the print queue, unless its MICR line
+// cannot fit (MICRLineMisfit): such a check would stop every later run
+// until it is removed, so the user is told at once, with the message
+// printing gives and that the check was not queued. Whether it was queued.
+bool QueueIfItPrints(const MICRLineBox& line, const QueueRecord& record);
+
 // Whether a print run may go on. First every MICR line must fit
 // (MICRLinesFit); then, when the run's checks print their MICR line (the
 // line of the face in use is not marked "Do not print") and one of its

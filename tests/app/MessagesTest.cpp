@@ -100,6 +100,7 @@ const MessageCase AllMessages[] = {
         {&Messages::MICRTransitMisfit, "MICRTransitMisfit",
          "Printing stopped: the routing number %1 does not fit the transit field of the MICR line, which holds exactly "
          "9 digits."},
+        {&Messages::MICRNotQueued, "MICRNotQueued", "%1 The check is in the register, but it was not queued for printing."},
         {&Messages::MICROnUsMisfit, "MICROnUsMisfit",
          "Printing stopped: the account number %1, the on-us symbol and the check number %2 take %3 places in the "
          "on-us field of the MICR line, which holds 19."},

@@ -3,6 +3,7 @@
 #include "PrintWorkflowTestSupport.h"
 
 #include "app/Messages.h"
+#include "checkface/MICRLineBox.h"
 #include "framework/ui/PushButton.h"
 #include "print/WinBlankChecks.h"
 
@@ -171,8 +172,15 @@ TEST_F(BankNumbersQuestionTest, AMICRLineThatWouldOverprintItselfStopsEveryRoadB
         main->TfCheckNo->SetText(QString::number(c.number));
         main->TfPayee->SetText(QStringLiteral("Oak Hall"));
         main->TfAmount->SetText(QStringLiteral("12.00"));
-        if (c.run == Kind::Queue)
+        if (c.run == Kind::Queue && !c.refusal.isEmpty()) {
+            // Print Later queues no such check: a queue file of an earlier
+            // version may still hold one.
+            ModuleGlobals::PrintQueue = {QueueRecord::Of(micr.TfRoutingNo->Text(), micr.TfAccountNo->Text(),
+                                                         main->TheCheck())};
+            main->TfAmount->SetText(QString());
+        } else if (c.run == Kind::Queue) {
             main->ToolItemPrintLaterMethod();
+        }
         const int rows = Register().ListCount();
         alerts.clear();
         dialogs->messages.clear();
@@ -210,6 +218,54 @@ TEST_F(BankNumbersQuestionTest, AMICRLineThatWouldOverprintItselfStopsEveryRoadB
             app->Window(0)->CloseNow();
         Flush();
         UsePdf(300);
+    }
+}
+
+// A check whose MICR line cannot fit would stop every later run of the
+// queue until its record is removed: Print Later and Return in the memo
+// enter it in the register as asked, but queue it not, and say why at once,
+// as printing would. Once its numbers fit, Print Later on its row queues it.
+TEST_F(BankNumbersQuestionTest, ACheckWhoseMICRLineCannotFitIsRegisteredButNotQueued)
+{
+    const QString misfit = MICRLineBox::Misfit("123456780", "123456789012", 1000000);
+    ASSERT_FALSE(misfit.isEmpty());
+    for (const bool byReturn : {false, true}) {
+        SCOPED_TRACE(byReturn ? "Return in the memo" : "Print Later");
+        WindowLayoutEditor* main = StartMain();
+        MICRLineBox& micr = *main->MICRLineBox1;
+        micr.TfRoutingNo->SetText(QStringLiteral("123456780"));
+        micr.TfAccountNo->SetText(QStringLiteral("123456789012"));
+        ModuleGlobals::Prefs->Value(QStringLiteral("Routing"), micr.TfRoutingNo->Text());
+        ModuleGlobals::Prefs->Value(QStringLiteral("Account"), micr.TfAccountNo->Text());
+        Fill(*main, QStringLiteral("Oak Hall"), QStringLiteral("12.00"), QStringLiteral("1000000"));
+        const int rows = Register().ListCount();
+        alerts.clear();
+        if (byReturn)
+            main->ReturnInMemo();
+        else
+            main->ToolItemPrintLaterMethod();
+        EXPECT_EQ(alerts, QStringList{Messages::MICRNotQueued().arg(misfit)});
+        ASSERT_EQ(Register().ListCount(), rows + 1) << "the check is recorded as the user asked";
+        EXPECT_EQ(Register().Cell(rows, 1), "1000000");
+        EXPECT_EQ(Register().Cell(rows, 2), "Oak Hall");
+        EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty()) << "the queue stays printable";
+
+        // The account number mended, the check's row queues.
+        ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("2222"));
+        ModuleGlobals::CurrentCheckRow = rows;
+        main->DisplayCheck();
+        alerts.clear();
+        main->ToolItemPrintLaterMethod();
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
+        ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
+        EXPECT_EQ(ModuleGlobals::PrintQueue[0].check.number, "1000000");
+        EXPECT_EQ(Register().ListCount(), rows + 1) << "no second row";
+
+        ModuleGlobals::PrintQueue.clear();
+        app->AutoQuit = false;
+        while (app->WindowCount() > 0)
+            app->Window(0)->CloseNow();
+        Flush();
     }
 }
 
