@@ -1,6 +1,9 @@
 #include "app/PreferenceNumbers.h"
 
+#include "app/Alerts.h"
 #include "app/CheckNumbers.h"
+#include "app/KeyValueFile.h"
+#include "app/Messages.h"
 #include "framework/core/TextFunctions.h"
 
 #include <cmath>
@@ -89,6 +92,14 @@ QStringList Clamp(Dictionary& prefs)
         changed << key;
     }
     return changed;
+}
+
+void ClampRead(const FolderItem& file, Dictionary& read)
+{
+    const QStringList clamped = Clamp(read);
+    if (!clamped.isEmpty())
+        KeyValueFile::KeepAside(file, Messages::NumbersBroughtWithinRange().arg(file.ShellPath(),
+                                                                               Alerts::FirstOf(clamped)));
 }
 
 } // namespace PreferenceNumbers

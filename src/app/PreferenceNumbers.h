@@ -5,6 +5,7 @@
 // window places on the screen. A number read from a file beyond its range
 // would overflow where it is used.
 #include "framework/core/Dictionary.h"
+#include "framework/io/FolderItem.h"
 
 #include <QStringList>
 
@@ -18,5 +19,10 @@ bool WithinRange(const QString& key, const QString& stored);
 // of it, written as a number (a text that is no number counts as 0, as its
 // readers take it). Returns the keys it changed.
 QStringList Clamp(Dictionary& prefs);
+
+// Clamps the entries just read from the file; when a number was beyond its
+// range the file is kept as a .bak before it is written again, and the
+// message names it and the entries, once.
+void ClampRead(const FolderItem& file, Dictionary& read);
 
 } // namespace PreferenceNumbers

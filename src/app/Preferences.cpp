@@ -3,9 +3,9 @@
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
 #include "app/KeyValueFile.h"
-#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "app/PreferenceNumbers.h"
+#include "app/PreferenceSources.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/io/TextFile.h"
 
@@ -55,10 +55,8 @@ void LoadPreferences()
         Alerts::ShowFileError(QStringLiteral("Error accessing the registered fonts data."), error);
         return;
     }
-    const QStringList clamped = PreferenceNumbers::Clamp(read);
-    if (!clamped.isEmpty())
-        KeyValueFile::KeepAside(PreferencesFile(), Messages::NumbersBroughtWithinRange().arg(
-                                                       PreferencesFile().ShellPath(), Alerts::FirstOf(clamped)));
+    PreferenceNumbers::ClampRead(PreferencesFile(), read);
+    PreferenceSources::ReadFrom(PreferencesFile(), read);
     for (const auto& [key, value] : read)
         Prefs->Value(key, value);
 }

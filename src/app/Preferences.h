@@ -21,7 +21,8 @@ void FillPreferenceDefaults(Dictionary& prefs);
 // was, tells the user, and is set aside as "Vire.csv.bak" before the next
 // save replaces it (UnreadFiles). A number beyond the range its use can take
 // is brought within it (PreferenceNumbers), with one message, and the file
-// as it was is kept as that .bak too.
+// as it was is kept as that .bak too. What was read is remembered as this
+// file's (PreferenceSources).
 void LoadPreferences();
 
 // Writes Prefs to "Vire.csv"; nothing when Prefs is not made or the data

@@ -2,7 +2,9 @@
 
 #include "app/Alerts.h"
 #include "app/Messages.h"
+#include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferenceSources.h"
 #include "app/Preferences.h"
 #include "checkface/BackBox.h"
 #include "checkface/LayoutFace.h"
@@ -81,14 +83,15 @@ void ApplyBackPicture(const Window& face, BackBox& box)
 // goes back to its default place and size, a caption whose text size was
 // out of range to its default size: brought to the nearest edge or the
 // nearest size allowed, elements landed above or below the card, stacked,
-// as strips across the face or cut to a few letters. Returns whether it
-// was out of range; its entries then take the values the element took, so
-// that the next start applies them silently.
-bool ApplyElement(Window& face, int i, Control& control, Kind kind)
+// as strips across the face or cut to a few letters. Adds each entry that
+// was out of range, with its value as stored, to outOfRange; the element's
+// entries then take the values it took, so that the next start applies them
+// silently.
+void ApplyElement(Window& face, int i, Control& control, Kind kind, Dictionary& outOfRange)
 {
     if (kind == Kind::BackBox) {
         ApplyBackPicture(face, dynamic_cast<BackBox&>(control));
-        return false;
+        return;
     }
     const QString prefix = LayoutKinds::KeyPrefix(face);
     const std::vector<LayoutAttributes::Attribute> attributes = LayoutAttributes::Of(face, i, kind);
@@ -103,15 +106,16 @@ bool ApplyElement(Window& face, int i, Control& control, Kind kind)
     for (const LayoutAttributes::Attribute& attribute : attributes) {
         const QString key = prefix + attribute.key;
         if (LayoutAttributes::IsMeasure(attribute.key) && Prefs->HasKey(key)
-            && !LayoutAttributes::AppliedAsStored(Prefs->Value(key), attribute.capture()))
+            && !LayoutAttributes::AppliedAsStored(Prefs->Value(key), attribute.capture())) {
             (LayoutAttributes::IsPlacement(attribute.key) ? misplaced : missized) = true;
+            outOfRange.Value(key, Prefs->Value(key));
+        }
     }
     if (misplaced && DefaultPositions::PutBack(face, i, kind))
         LayoutPlacement::KeepOnFace(face, i, kind);
     if (missized)
         DefaultPositions::PutBackTextSize(face, i, kind);
-    const bool outOfRange = misplaced || missized;
-    if (outOfRange) {
+    if (misplaced || missized) {
         for (const LayoutAttributes::Attribute& attribute : attributes) {
             const QString key = prefix + attribute.key;
             if (LayoutAttributes::IsMeasure(attribute.key) && Prefs->HasKey(key))
@@ -127,7 +131,30 @@ bool ApplyElement(Window& face, int i, Control& control, Kind kind)
     }
     if (auto* rect = dynamic_cast<RectControl*>(&control))
         rect->Invalidate(true);
-    return outOfRange;
+}
+
+// Tells the user of the entries put back, naming once each file that gave
+// them, which is kept as a .bak before it is written again (the
+// preferences file at once, by the save that follows).
+void TellPutBack(const Dictionary& outOfRange)
+{
+    DictionaryOf<QStringList> byFile;
+    bool fromNoFile = false;
+    for (const auto& [key, value] : outOfRange) {
+        const FolderItem file = PreferenceSources::Of(key, value);
+        if (file.IsNull()) {
+            fromNoFile = true;
+            continue;
+        }
+        QStringList named = byFile.Lookup(file.ShellPath(), QStringList());
+        named << QString(key).replace(Tab(), QStringLiteral(" "));
+        byFile.Value(file.ShellPath(), named);
+    }
+    for (const auto& [path, keys] : byFile)
+        KeyValueFile::KeepAside(FolderItem(path),
+                                Messages::LayoutEntriesPutBack().arg(path, Alerts::FirstOf(keys)));
+    if (fromNoFile)
+        Alerts::Show(Messages::LayoutOutOfRange());
 }
 
 // The personal check once carried a second copy lying exactly over its
@@ -182,19 +209,18 @@ void ApplyLayout(Window& w)
     std::vector<Control*> elements;
     for (int i = 0; i < w.ControlCount(); ++i)
         elements.push_back(w.Control(i));
-    bool outOfRange = false;
+    Dictionary outOfRange;
     for (Control* control : elements) {
         const int i = IndexOf(w, control);
-        if (i >= 0 && ApplyElement(w, i, *control, LayoutKinds::KindOf(*control)))
-            outOfRange = true;
+        if (i >= 0)
+            ApplyElement(w, i, *control, LayoutKinds::KindOf(*control), outOfRange);
     }
+    TellPutBack(outOfRange);
     try {
         SavePreferences();
     } catch (const IOException& error) {
         Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
     }
-    if (outOfRange)
-        Alerts::Show(Messages::LayoutOutOfRange());
 }
 
 } // namespace ModuleGlobals

@@ -15,9 +15,11 @@ namespace ModuleGlobals {
 // number, or put it off the check) goes back to its default place and size
 // (DefaultPositions::PutBack), a caption whose text size was out of range
 // to its default size, and their entries take the values the element took;
-// when any was, the user is told once, after the file is written. Ends by writing Prefs to
-// "Vire.csv"; a failure to write it is reported ("Error accessing file.")
-// and the caller goes on. Any other
+// when any was, the user is told once, the message naming the file each
+// such value was read from (PreferenceSources: "Vire.csv" or a layout
+// file), which is kept as a .bak before it is written again. Ends by
+// writing Prefs to "Vire.csv"; a failure to write it is reported ("Error
+// accessing file.") and the caller goes on. Any other
 // exception ends the application where it is and reaches the caller,
 // "Vire.csv" unwritten.
 void ApplyLayout(Window& w);

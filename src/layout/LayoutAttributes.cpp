@@ -210,7 +210,10 @@ bool WithinRange(const QString& key, const QString& stored)
 {
     if (!IsMeasure(key))
         return true;
-    const double value = Val(stored);
+    bool number = false;
+    const double value = stored.trimmed().toDouble(&number);
+    if (!number || !std::isfinite(value))
+        return false;
     if (!IsPlacement(key))
         return value == 0 || (value >= SmallestTextSize && value <= LargestTextSize);
     const QString attribute = key.section(ModuleGlobals::Tab(), -1);

@@ -41,9 +41,9 @@ bool IsMeasure(const QString& key);
 // finite number within a pixel of the value the element took.
 bool AppliedAsStored(const QString& stored, const QString& applied);
 
-// Whether a stored entry applies as it stands, with nothing brought
-// within range: a position within ±32,000, a size from 0 to 32,000, a text
-// size of 0 or from 10 to 42; an entry of any other kind always does.
+// Whether a stored measure can apply as it stands, whatever the face:
+// a number, and a position within ±32,000, a size from 0 to 32,000, a text
+// size of 0 or from 10 to 42; an entry of any other kind always can.
 bool WithinRange(const QString& key, const QString& stored);
 
 // Reading a stored text: positions are whole numbers within ±32,000; a

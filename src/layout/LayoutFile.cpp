@@ -3,12 +3,18 @@
 #include "app/Alerts.h"
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferenceNumbers.h"
+#include "app/PreferenceSources.h"
 #include "checkface/PicBox.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/ContainerControl.h"
+#include "framework/io/UnreadFiles.h"
+#include "layout/LayoutAttributes.h"
 #include "layout/LayoutCapture.h"
 #include "layout/LayoutKinds.h"
+
+#include <QRegularExpression>
 
 namespace ModuleGlobals {
 
@@ -51,6 +57,18 @@ void StoreCopies(const Window& face, const Control& control, Kind kind, Dictiona
     }
 }
 
+// Only the check's layout may come from a layout file: the face choice,
+// positions, print flags and fonts, the number of added signature boxes
+// and the pictures.
+bool IsLayoutEntry(const QString& key)
+{
+    static const QRegularExpression layout(
+        QStringLiteral("^(WindowLayoutEditor|CCPersCheck)(\\t.*|\\.PicBoxes\\.ubound|\\.PicBxSignature-\\d+\\.image"
+                       "|\\.BackBox\\.image)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return TextEquals(key, QStringLiteral("Personal")) || layout.match(key).hasMatch();
+}
+
 } // namespace
 
 Dictionary LayoutFileEntries(Window* w)
@@ -75,6 +93,28 @@ Dictionary LayoutFileEntries(Window* w)
         StoreCopies(face, control, kind, layout);
     }
     return layout;
+}
+
+void ReadLayoutFile(const FolderItem& f)
+{
+    Dictionary read;
+    KeyValueFile::ReadInto(f, read);
+    Dictionary entries;
+    for (const auto& [key, value] : read)
+        if (IsLayoutEntry(key))
+            entries.Value(key, value);
+    PreferenceNumbers::ClampRead(f, entries);
+    PreferenceSources::ReadFrom(f, entries);
+    // Applied, such a value is put back and the file named. The main
+    // window's start reads the account's file without applying it, and
+    // writes the file over at quit: it is kept as a .bak all the same.
+    for (const auto& [key, value] : entries)
+        if (!LayoutAttributes::WithinRange(key, value))
+            UnreadFiles::Remember(f);
+    if (Prefs->HasKey(QStringLiteral("Personal")))
+        Prefs->Remove(QStringLiteral("Personal"));
+    for (const auto& [key, value] : entries)
+        Prefs->Value(key, value);
 }
 
 void SaveLayoutFile(const FolderItem& f, Window* w)

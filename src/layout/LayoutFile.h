@@ -21,4 +21,17 @@ void SaveLayoutFile(const FolderItem& f, Window* w);
 // The entries SaveLayoutFile writes for the face w.
 Dictionary LayoutFileEntries(Window* w);
 
+// Reads the layout file f into Prefs: "Personal" is there afterwards only
+// when f holds it, and every other entry of the check's layout that f holds
+// (the face choice, places, sizes, print flags, fonts, the number of added
+// signature boxes, the pictures) replaces Prefs's; entries of any other
+// kind are not taken. Its numbers are read as the preferences' are (brought
+// within their range, PreferenceNumbers, and remembered as f's,
+// PreferenceSources); a place or size the check cannot take is stored as
+// it stands, for the layout's application to put the element back and name
+// f (ApplyLayout), and f is kept as a .bak before it is written again
+// (UnreadFiles), applied or not. IOException when f cannot be read; Prefs
+// is then as it was.
+void ReadLayoutFile(const FolderItem& f);
+
 } // namespace ModuleGlobals

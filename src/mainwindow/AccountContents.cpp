@@ -2,10 +2,7 @@
 
 #include "app/AccountFiles.h"
 #include "app/Alerts.h"
-#include "app/KeyValueFile.h"
-#include "app/Messages.h"
 #include "app/ModuleGlobals.h"
-#include "app/PreferenceNumbers.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/CheckHost.h"
 #include "checkface/MICRLineBox.h"
@@ -18,15 +15,12 @@
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 #include "framework/ui/Listbox.h"
-#include "layout/LayoutAttributes.h"
 #include "layout/LayoutFile.h"
 #include "print/CheckFiles.h"
 #include "print/PrintQueueFile.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
-
-#include <QRegularExpression>
 
 #include <optional>
 #include <vector>
@@ -88,18 +82,6 @@ std::optional<QString> ReadContent(const FolderItem& file, Content content)
         Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return std::nullopt;
     }
-}
-
-// Only the check's layout may come from a layout file: the face choice,
-// positions, print flags and fonts, the number of added signature boxes
-// and the pictures.
-bool IsLayoutEntry(const QString& key)
-{
-    static const QRegularExpression layout(
-        QStringLiteral("^(WindowLayoutEditor|CCPersCheck)(\\t.*|\\.PicBoxes\\.ubound|\\.PicBxSignature-\\d+\\.image"
-                       "|\\.BackBox\\.image)$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return TextEquals(key, QStringLiteral("Personal")) || layout.match(key).hasMatch();
 }
 
 } // namespace
@@ -227,32 +209,11 @@ void AccountContents::ReadLayout(const FolderItem& file)
 {
     if (file.IsNull() || !file.Exists())
         return;
-    Dictionary entries;
     try {
-        KeyValueFile::ReadInto(file, entries);
+        ModuleGlobals::ReadLayoutFile(file);
     } catch (const IOException& error) {
         Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
-        return;
     }
-    auto& prefs = *ModuleGlobals::Prefs;
-    if (prefs.HasKey(QStringLiteral("Personal")))
-        prefs.Remove(QStringLiteral("Personal"));
-    // A number the check cannot take would be brought within range and the
-    // file written over with it: such an entry is left out, and the file is
-    // kept as it was.
-    QStringList leftOut;
-    for (const QString& key : entries.Keys()) {
-        if (!IsLayoutEntry(key))
-            continue;
-        const QString& value = entries.Value(key);
-        if (LayoutAttributes::WithinRange(key, value) && PreferenceNumbers::WithinRange(key, value))
-            prefs.Value(key, value);
-        else
-            leftOut << QString(key).replace(ModuleGlobals::Tab(), QStringLiteral(" "));
-    }
-    if (!leftOut.isEmpty())
-        KeyValueFile::KeepAside(file,
-                                Messages::LayoutEntriesLeftOut().arg(file.ShellPath(), Alerts::FirstOf(leftOut)));
 }
 
 bool AccountContents::SaveBeforeSwitch()

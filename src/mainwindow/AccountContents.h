@@ -36,9 +36,9 @@ public:
     // The files SaveFields writes, each with its text.
     std::vector<std::pair<FolderItem, QString>> FieldFiles();
 
-    // Reads a layout file's layout entries into the preferences; an entry
-    // with a number the check cannot take is left out, and the file kept
-    // aside before it is written again.
+    // Reads a layout file's layout entries into the preferences
+    // (ModuleGlobals::ReadLayoutFile); a file that cannot be read is said
+    // and changes nothing.
     void ReadLayout(const FolderItem& file);
 
     // Before a switch: the current account's content files, layout file,

@@ -147,17 +147,17 @@ TEST_F(AccountContentsTest, ALayoutFileSetsOnlyLayoutEntries)
 }
 
 // Numbers the check cannot take (a place 1e308 pixels away, a caption 2^31
-// pixels tall, a negative width, 2^31 added signature boxes) are left out
-// of what a layout file sets, said once, and the file as it was is kept as
-// a .bak before the layout is written over it.
+// pixels tall, a negative width, 2^31 added signature boxes) are read as
+// the preferences' are: a count is brought within its range and said, a
+// place or size is stored as it stands for the layout's application to put
+// the element back (tests/shell/AccountsTest.cpp), and the file as it was is
+// kept as a .bak before the layout is written over it.
 TEST_F(AccountContentsTest, ALayoutFileWithNumbersTheCheckCannotTakeIsKeptBesideBeforeItIsWritten)
 {
     const QString tab = "\t";
-    const QString payeeLeft = "WindowLayoutEditor" + tab + "TfPayee" + tab + "left";
-    const QString before = ModuleGlobals::Prefs->Lookup(payeeLeft, "<none>");
     const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n"
                               "WindowLayoutEditor\tMLExactly\tMLExactly.TextSize\t;\t2147483647\n"
-                              "WindowLayoutEditor\tPicBxSignature\twidth\t;\t-5\n"
+                              "WindowLayoutEditor\tPicBxSignature-0\twidth\t;\t-5\n"
                               "WindowLayoutEditor.PicBoxes.ubound\t;\t2147483648\n"
                               "WindowLayoutEditor\tLblOrder\tleft\t;\t40\n"
                               "WindowLayoutEditor\tLblOrder\tLblOrder.TextSize\t;\t0\n";
@@ -166,18 +166,33 @@ TEST_F(AccountContentsTest, ALayoutFileWithNumbersTheCheckCannotTakeIsKeptBeside
     alerts.clear();
     contents->ReadLayout(file);
     const auto& prefs = *ModuleGlobals::Prefs;
-    EXPECT_EQ(prefs.Lookup(payeeLeft, "<none>"), before);
+    EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "TfPayee" + tab + "left"), "1e308");
+    EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "PicBxSignature-0" + tab + "width"), "-5");
     EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "LblOrder" + tab + "left"), "40");
-    EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "LblOrder" + tab + "LblOrder.TextSize"), "0");
-    EXPECT_EQ(alerts, QStringList{"Entries of " + file.ShellPath()
-                                  + " held numbers the check cannot take, and were left out: WindowLayoutEditor TfPayee "
-                                    "left, WindowLayoutEditor MLExactly MLExactly.TextSize, WindowLayoutEditor "
-                                    "PicBxSignature width, WindowLayoutEditor.PicBoxes.ubound. The file as it is will "
-                                    "be kept as a .bak file before it is written again."});
+    EXPECT_EQ(prefs.Value("WindowLayoutEditor.PicBoxes.ubound"), "50");
+    EXPECT_EQ(alerts, QStringList{"Settings of " + file.ShellPath()
+                                  + " held numbers out of the range their use can take, and were brought within it: "
+                                    "WindowLayoutEditor.PicBoxes.ubound. The file as it is will be kept as a .bak "
+                                    "file before it is written again."});
 
     ModuleGlobals::SaveLayoutFile(file, host);
     EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
     EXPECT_FALSE(TextFile::ReadBytes(file).contains("1e308"));
+}
+
+// A place the check cannot take alone, with no number to bring within
+// range, is said where it is applied; the file is kept all the same, as the
+// start reads the account's file without applying it.
+TEST_F(AccountContentsTest, ALayoutFileWithAPlaceTheCheckCannotTakeIsKeptWithoutAWord)
+{
+    const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n";
+    const FolderItem file = AccountFiles::File(".tsv");
+    TextFile::WriteBytes(file, absurd);
+    alerts.clear();
+    contents->ReadLayout(file);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
+    ModuleGlobals::SaveLayoutFile(file, host);
+    EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
 }
 
 // The account entered takes its texts from its own files, over what the

@@ -9,12 +9,16 @@
 #include "app/Messages.h"
 #include "app/PreferredText.h"
 #include "checkface/MICRLineBox.h"
+#include "checkface/MovableLabel.h"
+#include "checkface/PicBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
 #include "framework/app/Beep.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/io/TextFile.h"
+#include "layout/DefaultPositions.h"
+#include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
@@ -227,6 +231,52 @@ TEST_F(AccountsTest, ThePersonalCheckWritesItsOwnTextsToTheAccountsFiles)
 }
 
 // Layout files ----------------------------------------------------------------------
+
+// Applied as the account switch and Load Layout apply a layout file, a
+// place, size or caption size the check cannot take (a place 1e308 pixels
+// away, a caption 2^31 pixels tall, a negative width) takes the rule the
+// same value takes in the preferences: the element goes back to its
+// original place and size, the caption to its original size, and the file
+// the values came from is named once and kept as a .bak.
+TEST_F(AccountsTest, ALayoutFileAppliedPutsBackWhatTheCheckCannotTakeAndNamesTheFile)
+{
+    main = StartMain();
+    const QString tab = "\t";
+    const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n"
+                              "WindowLayoutEditor\tMLExactly\tMLExactly.TextSize\t;\t2147483647\n"
+                              "WindowLayoutEditor\tPicBxSignature-0\twidth\t;\t-5\n"
+                              "WindowLayoutEditor\tLblOrder\tleft\t;\t40\n";
+    const FolderItem file = AccountFiles::File(".tsv");
+    TextFile::WriteBytes(file, absurd);
+    const double exactlySize = main->MLExactly->TextSize();
+    alerts.clear();
+    main->LoadLayoutw(file, main, false);
+    ModuleGlobals::ApplyLayout(*main);
+
+    const Dictionary defaults = DefaultPositions::FromTables();
+    const auto byDefault = [&](const QString& element, const QString& entry) {
+        return defaults.Value("WindowLayoutEditor" + tab + element + tab + entry).toInt();
+    };
+    EXPECT_EQ(main->TfPayee->Left(), byDefault("TfPayee", "left")) << "the payee at its original place";
+    EXPECT_EQ(main->TfPayee->Top(), byDefault("TfPayee", "top"));
+    EXPECT_EQ(main->PicBxSignature(0)->Width(), byDefault("PicBxSignature-0", "width"));
+    EXPECT_EQ(main->MLExactly->TextSize(), exactlySize) << "the caption at its original size";
+    EXPECT_EQ(main->LblOrder->Left(), 40) << "what the check can take applies as it stands";
+    EXPECT_EQ(ModuleGlobals::Prefs->Value("WindowLayoutEditor" + tab + "TfPayee" + tab + "left"),
+              QString::number(byDefault("TfPayee", "left")));
+    ASSERT_EQ(alerts.size(), 1) << alerts.join('\n').toStdString();
+    EXPECT_TRUE(alerts[0].startsWith(Messages::LayoutEntriesPutBack().section("%1", 0, 0) + file.ShellPath()))
+        << alerts[0].toStdString();
+    for (const char* named : {"WindowLayoutEditor TfPayee left", "WindowLayoutEditor MLExactly MLExactly.TextSize",
+                              "WindowLayoutEditor PicBxSignature-0 width"})
+        EXPECT_TRUE(alerts[0].contains(QLatin1String(named))) << named;
+    EXPECT_FALSE(alerts[0].contains("LblOrder"));
+    EXPECT_FALSE(TextFile::ReadBytes(ModuleGlobals::PreferencesFile()).contains("1e308"));
+
+    ModuleGlobals::SaveLayoutFile(file, main);
+    EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
+    EXPECT_FALSE(TextFile::ReadBytes(file).contains("1e308"));
+}
 
 TEST_F(AccountsTest, ALayoutFileChoosesTheFace)
 {

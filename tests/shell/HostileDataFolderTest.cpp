@@ -3,7 +3,9 @@
 // every file the user had stays as it was or is kept beside as a .bak.
 #include "ShellTestSupport.h"
 
+#include "app/Messages.h"
 #include "framework/io/TextFile.h"
+#include "layout/DefaultPositions.h"
 #include "framework/ui/Listbox.h"
 #include "checkface/MovingTextField.h"
 #include "framework/ui/TextField.h"
@@ -229,6 +231,44 @@ TEST_P(AbsurdNumbersTest, TheProgramStartsWithEveryNumberWithinItsRange)
 INSTANTIATE_TEST_SUITE_P(Values, AbsurdNumbersTest,
                          ::testing::Values("2147483648", "-2147483649", "2147483647", "-2147483648", "1e308",
                                            "-99999999999"));
+
+// A place or size the check cannot take in the preferences goes the way it
+// goes in a layout file: the element goes back to its original place, the
+// file is named once and kept as a .bak before the start writes it again.
+TEST_F(HostileDataFolderTest, APlaceThePreferencesCannotTakePutsTheElementBackAndKeepsTheFile)
+{
+    const QString tab = QStringLiteral("\t");
+    WritePreferences({{"WindowLayoutEditor" + tab + "TfPayee" + tab + "left", "1e308"},
+                      {"WindowLayoutEditor" + tab + "TfDate" + tab + "left", "500"}});
+    const QByteArray preferences = Bytes("Vire.csv");
+    Start();
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    ASSERT_NE(main, nullptr);
+    const Dictionary defaults = DefaultPositions::FromTables();
+    EXPECT_EQ(main->TfPayee->Left(), defaults.Value("WindowLayoutEditor" + tab + "TfPayee" + tab + "left").toInt());
+    EXPECT_EQ(main->TfDate->Left(), 500);
+    EXPECT_EQ(alerts, QStringList{Messages::LayoutEntriesPutBack().arg(ModuleGlobals::PreferencesFile().ShellPath(),
+                                                                       "WindowLayoutEditor TfPayee left")});
+    EXPECT_EQ(Bytes("Vire.csv.bak"), preferences);
+    EXPECT_FALSE(Bytes("Vire.csv").contains("1e308"));
+    Quit();
+}
+
+// The start reads the account's layout file without applying it, and the
+// quit writes it over with the layout the face shows: one holding a place
+// the check cannot take is kept as a .bak first.
+TEST_F(HostileDataFolderTest, AnAccountsLayoutFileWithAPlaceTheCheckCannotTakeIsKeptAtQuit)
+{
+    WritePreferences();
+    const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n";
+    Put("Default.tsv", absurd);
+    Start();
+    ASSERT_NE(WindowLayoutEditor::Peek(), nullptr);
+    Quit();
+    EXPECT_EQ(Bytes("Default.tsv.bak"), absurd);
+    EXPECT_FALSE(Bytes("Default.tsv").contains("1e308"));
+    EXPECT_FALSE(Bytes("Vire.csv").contains("1e308"));
+}
 
 // A journal in the way that is no file (a pipe held the start for ever in
 // its open, a link to a device filled the memory): the window opens at once,
