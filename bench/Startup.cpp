@@ -6,7 +6,7 @@
 // follow it. And the start with a text block's content file of tens of
 // thousands of short paragraphs of varied text, beside the fill alone of
 // the QTextEdit the text block is: the same RTF through the same
-// styled-text bridge, laid out. And the start with a register of 20,000
+// styled-text bridge. And the start with a register of 20,000
 // rows and a letter of some 200 pages, until the check face is on the
 // screen, beside a plain QTextEdit program reading the same letter through
 // the same RTF reader until it is on the screen.
@@ -62,10 +62,14 @@ void WriteAccounts()
                        QStringLiteral("111000025\t123456789012\n"), TextEncoding::MacRoman);
 }
 
-// The first text block's content: `paragraphs` short paragraphs.
+// The first text block's content: `paragraphs` short paragraphs, in the
+// form the program writes a text block's content file in.
 QByteArray TextBlockContent(int paragraphs)
 {
-    return VariedLetter::ShortParagraphs(paragraphs);
+    QTextDocument document;
+    StyledText styled(&document);
+    styled.SetRTFData(QString::fromLatin1(VariedLetter::ShortParagraphs(paragraphs)));
+    return styled.RTFData().toLatin1();
 }
 
 void StartProgram(benchmark::State& state)
@@ -94,7 +98,8 @@ void StartProgram(benchmark::State& state)
 }
 
 // The peer: the text block's QTextEdit filled as the text block fills it
-// (the styled-text bridge), laid out.
+// (the styled-text bridge). Never shown, it lays nothing out: the fill
+// alone.
 void QTextEditTakesTheParagraphs(benchmark::State& state)
 {
     const QString content = QString::fromLatin1(TextBlockContent(int(state.range(0))));

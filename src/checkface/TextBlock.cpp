@@ -154,14 +154,14 @@ void TextBlock::StoreText()
 {
     SetTitle(BlockTypeName());
     if (ModuleGlobals::Prefs)
-        ModuleGlobals::Prefs->Value(Title(), TextArea1->StyledText().RTFData());
+        ModuleGlobals::Prefs->Value(Title(), TextArea1->RTFData());
 }
 
 void TextBlock::prepareTextPrint(double factor)
 {
+    printCopy->SetRTFData(TextArea1->RTFData());
     StyledText copy = printCopy->StyledText();
-    copy.SetRTFData(TextArea1->StyledText().RTFData());
-    if (TextArea1->Text().isEmpty())
+    if (TextArea1->IsEmpty())
         return;
     // The runs are read before any is scaled: a scaled run could otherwise
     // merge with a neighbour of the same new size, which would then be

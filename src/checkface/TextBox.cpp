@@ -193,7 +193,7 @@ void TextBox::Event_Close()
 
 void TextBox::ShowMe_Paint(Graphics& g)
 {
-    if (!TextArea1->Text().isEmpty()) {
+    if (!TextArea1->IsEmpty()) {
         PaintRendering(g);
         return;
     }

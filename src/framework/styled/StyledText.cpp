@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,10 +90,23 @@ private:
         return format;
     }
 
+public:
+    // Whether every run and every empty paragraph read stated its font and
+    // size: the document then owes nothing to its default font.
+    bool statesEveryLook() const { return everyLookStated; }
+
+private:
     void insert(const QString& text)
     {
-        cursor.insertText(text, currentFormat());
+        cursor.insertText(text, stated(currentFormat()));
         blockHasText = true;
+    }
+
+    const QTextCharFormat& stated(const QTextCharFormat& format)
+    {
+        if (!format.hasProperty(QTextFormat::FontFamilies) || !format.hasProperty(QTextFormat::FontPointSize))
+            everyLookStated = false;
+        return format;
     }
 
     // The paragraph takes the alignment in force at its end; an empty one
@@ -109,14 +123,22 @@ private:
             block.setAlignment(Qt::AlignLeft);
         cursor.setBlockFormat(block);
         if (!blockHasText) {
-            cursor.setBlockCharFormat(currentFormat());
-            cursor.setCharFormat(currentFormat());
+            const QTextCharFormat format = stated(currentFormat());
+            cursor.setBlockCharFormat(format);
+            cursor.setCharFormat(format);
         }
     }
 
     QTextCursor cursor;
     bool blockHasText = false;
+    bool everyLookStated = true;
 };
+
+// One line of printable ASCII, as RTFData gives.
+bool IsOneLineOfPrintableAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
 
 void WriteCharacterFormat(RTFWriter& writer, const QTextCharFormat& format, const QTextDocument& document)
 {
@@ -188,7 +210,7 @@ QString StyledText::RTFData() const
     return QString::fromLatin1(writer.getRTF().replace('\t', "\\tab "));
 }
 
-void StyledText::SetRTFData(const QString& rtf)
+bool StyledText::SetRTFData(const QString& rtf)
 {
     document->clear();
     // One edit: the text area hears of the new text once, not once for each
@@ -198,6 +220,7 @@ void StyledText::SetRTFData(const QString& rtf)
     DocumentReader reader(*document);
     reader.parse(rtf.toLatin1());
     edit.endEditBlock();
+    return reader.statesEveryLook() && IsOneLineOfPrintableAscii(rtf);
 }
 
 QByteArray StyledText::RTFFromHTML(const QString& html)

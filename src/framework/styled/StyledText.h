@@ -35,7 +35,11 @@ public:
     explicit StyledText(QTextDocument* document);
 
     QString RTFData() const;
-    void SetRTFData(const QString& rtf);
+    // True when `rtf` could stand for the new content in RTFData's stead:
+    // one line of printable ASCII that states the font and size of every
+    // run and empty paragraph, so that it reads the same into any document,
+    // whatever the document's default font.
+    bool SetRTFData(const QString& rtf);
     // HTML from another program as RTF, through Qt's own HTML reader: its
     // paragraphs, their alignment, and the fonts, sizes, styles and colours
     // of their text.

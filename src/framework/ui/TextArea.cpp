@@ -24,6 +24,11 @@ TextArea::TextArea(::Window* host, const QString& name, int index) : TextEdit(ho
     edit()->document()->setDocumentMargin(2);
     AddEventSource(edit()->viewport(), MouseEvents);
     QObject::connect(edit(), &QTextEdit::textChanged, edit(), [this] { TextMaybeChanged(); });
+    // Any change of text or format, undo and redo included.
+    QObject::connect(edit()->document(), &QTextDocument::contentsChange, edit(), [this] {
+        rtf.reset();
+        rtfGiven = false;
+    });
     QObject::connect(edit(), &QTextEdit::selectionChanged, edit(), [this] { Dispatch([this] { Event_SelChange(); }); });
     QTextEdit* text = edit();
     AddStandardEditHandlers(*this, {[text] { text->undo(); }, [text] { text->cut(); }, [text] { text->copy(); },
@@ -55,12 +60,19 @@ QPoint TextArea::TextOrigin() const
 
 QString TextArea::RTFData() const
 {
-    return StyledText().RTFData();
+    if (!rtf) {
+        rtf = StyledText().RTFData();
+        rtfGiven = false;
+    }
+    return *rtf;
 }
 
-void TextArea::SetRTFData(const QString& rtf)
+void TextArea::SetRTFData(const QString& value)
 {
-    StyledText().SetRTFData(rtf);
+    if (StyledText().SetRTFData(value)) {
+        rtf = value;
+        rtfGiven = true;
+    }
 }
 
 std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, double width, double sizeFactor) const
@@ -97,6 +109,11 @@ void TextArea::TextMaybeChanged()
 QString TextArea::Text() const
 {
     return edit()->toPlainText();
+}
+
+bool TextArea::IsEmpty() const
+{
+    return edit()->document()->isEmpty();
 }
 
 void TextArea::SetText(const QString& value)
@@ -274,6 +291,9 @@ void TextArea::ApplyFont()
     // A plain text area shows one font; a styled one keeps its runs and
     // takes the control's font as the default of new text.
     edit()->document()->setDefaultFont(Font());
+    // The RTF made states the runs in the default font by their names.
+    if (!rtfGiven)
+        rtf.reset();
     RectControl::ApplyFont();
     if (!Styled()) {
         QTextCursor cursor(edit()->document());

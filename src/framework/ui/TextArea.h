@@ -8,6 +8,7 @@
 #include "framework/ui/TextEdit.h"
 
 #include <memory>
+#include <optional>
 
 class Graphics;
 class QTextCharFormat;
@@ -22,6 +23,8 @@ public:
     QString typeName() const override { return QStringLiteral("TextArea"); }
 
     QString Text() const;
+    // Whether the text is empty, asked without copying it.
+    bool IsEmpty() const;
     void SetText(const QString& value);
     void AppendText(const QString& value);
     int SelStart() const;
@@ -73,6 +76,10 @@ public:
     // The area's styled text (its RTFData, style runs and range styles).
     class StyledText StyledText() const;
     // The styled text as RTF (StyledText.RTFData): read, or replaced whole.
+    // The RTF is made once for each state of the content: a long text is
+    // not written out again each time it is asked for unchanged. RTF set in
+    // the form RTFData gives (see StyledText::SetRTFData) is given back as
+    // it came until the content changes, as the area holds just what it says.
     QString RTFData() const;
     void SetRTFData(const QString& rtf);
     // Prints the text as it stands now onto g, wrapped at `width` (in g's
@@ -95,4 +102,9 @@ private:
     void TextMaybeChanged();
 
     QString lastText;
+    // The content's RTF while the content stays as it is; `rtfGiven` when
+    // it is the RTF the content was set from (which owes nothing to the
+    // area's font).
+    mutable std::optional<QString> rtf;
+    mutable bool rtfGiven = false;
 };

@@ -9,6 +9,10 @@
 
 #include <QTextDocument>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using StyledTextAreaTest = ApplicationTest;
@@ -77,6 +81,56 @@ TEST_F(StyledTextAreaTest, MixedStylesSetFromRTFReadBackTheSame)
     StyledText(Native::Document(*copy)).SetRTFData(rtf);
     EXPECT_EQ(StyledText(Native::Document(*copy)).RTFData(), rtf);
     EXPECT_EQ(copy->Text(), area->Text());
+}
+
+// The RTF a content was set from in RTFData's own form goes back as it
+// came (a stored text block returns to its file unchanged); any change of
+// the content after that, of text, format or paragraph, undone or not, is
+// in the next RTFData.
+TEST_F(StyledTextAreaTest, RTFDataFollowsEveryChangeOfTheContent)
+{
+    auto* window = Window::Create<Window>();
+    auto* area = new TextArea(window, QStringLiteral("TAComments"));
+    area->SetStyled(true);
+    area->SetRTFData(Letter);
+    EXPECT_EQ(area->RTFData(), Letter);
+
+    QTextDocument& document = *Native::Document(*area);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"bold", [&] { Select(*area, 0, 4), area->SetSelBold(true); }},
+        {"typed", [&] { Select(*area, 4, 0), area->SetSelText(QStringLiteral("est")); }},
+        {"aligned", [&] { Select(*area, 0, 0), area->SetSelAlignment(3); }},
+        {"undone", [&] { document.undo(); }},
+        {"size", [&] { Select(*area, 9, 4), area->SetSelTextSize(40); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const QString before = area->RTFData();
+        change();
+        const QString after = area->RTFData();
+        EXPECT_NE(after, before) << what;
+        EXPECT_EQ(after, StyledText(&document).RTFData()) << what;
+    }
+}
+
+// RTF that leaves the size of its text to the area, or that is not one
+// line, is not RTFData's form: RTFData writes the content out, in the
+// area's size, and follows a change of that size.
+TEST_F(StyledTextAreaTest, RTFDataWritesOutAContentThatOwesItsLookToTheArea)
+{
+    auto* window = Window::Create<Window>();
+    auto* area = new TextArea(window, QStringLiteral("TAComments"));
+    area->SetStyled(true);
+    area->SetTextSize(12);
+    const QString sizeless = "{\\rtf1 \\ansi {\\fonttbl {\\f0\\fnil DejaVu Sans;}}{\\pard \\f0 plain\\par}}";
+    const QString twoLines = QString(Letter).replace("}{\\colortbl", "}\r\n{\\colortbl");
+    for (const QString& rtf : {sizeless, twoLines}) {
+        area->SetRTFData(rtf);
+        EXPECT_EQ(area->RTFData(), StyledText(Native::Document(*area)).RTFData());
+    }
+    area->SetRTFData(sizeless);
+    EXPECT_TRUE(area->RTFData().contains("\\fs24 plain")) << area->RTFData().toStdString();
+    area->SetTextSize(20);
+    EXPECT_TRUE(area->RTFData().contains("\\fs40 plain")) << area->RTFData().toStdString();
 }
 
 } // namespace
