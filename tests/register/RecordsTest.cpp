@@ -207,6 +207,38 @@ TEST_F(RecordsTest, TheWalkBringsEveryBalanceUpToDateAfterAnAmountIsCommitted)
     EXPECT_EQ(table->Cell(1, CellBalance), "+49.00");
 }
 
+// A deposit typed into a new last row, Tab into its balance and OK: the
+// balance the painting brought up to date stays, not the one the balance's
+// editor opened with before it (a check committed afterwards took its
+// balance from it, 500 short, and so did every check after it on the disk).
+TEST_F(RecordsTest, ACellLeftAsItOpenedKeepsWhatChangedUnderItsEditor)
+{
+    Fill(FiveRows);
+    ShowWindow();
+    records->InsertRow();
+    ASSERT_EQ(table->ListCount(), 6);
+    Flush();
+    table->EditCell(5, CellAmount);
+    QTest::keyClicks(Editor(), "+500");
+    keys->SetKey(48, true);
+    QTest::keyClick(Editor(), Qt::Key_Tab);
+    keys->SetKey(48, false);
+    ASSERT_EQ(table->EditColumn(), CellBalance);
+    Flush();
+    ASSERT_TRUE(WaitForWalk());
+    const QString balance = table->Cell(5, CellBalance);
+    EXPECT_TRUE(balance.endsWith("1344.00")) << qPrintable(balance) << ", with the deposit";
+    EXPECT_NE(Editor()->text(), balance) << "the editor opened before it";
+    records->PbOK_Action();
+    EXPECT_EQ(table->Cell(5, CellBalance), balance);
+
+    // What the user types into a balance is kept.
+    records->Show();
+    Flush();
+    Type(5, CellBalance, "12.00");
+    EXPECT_EQ(table->Cell(5, CellBalance), "12.00");
+}
+
 TEST_F(RecordsTest, PaintingShowsCurrentBalances)
 {
     Fill(FiveRows);

@@ -511,6 +511,7 @@ void ListboxWidget::EndEdit(bool store)
     const int column = editColumn;
     const bool hadFocus = ended->hasFocus();
     const QString text = active->Text();
+    const QString before = textBeforeEdit;
     editor = nullptr;
     active.reset();
     editRow = editColumn = -1;
@@ -526,7 +527,10 @@ void ListboxWidget::EndEdit(bool store)
         viewport()->update(CellRect(row, column));
     if (!exists)
         return;
-    if (store)
+    // An editor left as it opened writes nothing back: the cell may have
+    // changed under it meanwhile (a balance brought up to date), and the
+    // text it opened with is no longer the cell's.
+    if (store && text != before)
         owner.SetCell(row, column, text);
     owner.Dispatch([&] { owner.Event_CellLostFocus(row, column); });
     if (store)
