@@ -214,7 +214,7 @@ void TypeIntoTheAmount(benchmark::State& state)
         WindowLayoutEditor* main = ProgramData::Start(app);
         const ListboxModel& table = CheckRegister::Current().Rows();
         ModuleGlobals::CurrentCheckRow = 500;
-        main->DisplayCheck();
+        main->Workflow().DisplayCheck();
         QString amount = QStringLiteral("1234.5");
         int typed = 0;
         for (auto _ : state) {

@@ -27,6 +27,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/QuitTimer.h"
 #include "mainwindow/ToolbarCaptions.h"
+#include "register/CheckRegister.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ void WindowLayoutEditor::PersonalCheckClosed(CCPersCheck* container)
 {
     if (container)
         contents.FaceClosed(*container);
-    if (prepared.face == container)
-        prepared = {};
+    if (container)
+        workflow.FaceClosed(*container);
     if (CCPersonalCheck == container)
         CCPersonalCheck = nullptr;
 }
@@ -133,6 +134,27 @@ void WindowLayoutEditor::SetOwnFieldsVisible(bool visible)
     TfFor->SetVisible(visible);
     TfPayee->SetVisible(visible);
     MICRLineBox1->SetVisible(visible);
+}
+
+void WindowLayoutEditor::ReturnInMemo()
+{
+    workflow.ReturnInMemo();
+}
+
+void WindowLayoutEditor::updateLblCurrentCheck()
+{
+    LblCurrentCheck->SetText(QString::number(ModuleGlobals::CurrentCheckRow) + QStringLiteral("/")
+                             + QString::number(CheckRegister::Current().RowCount() - 1));
+}
+
+void WindowLayoutEditor::NewTitleBar(RectControl& control)
+{
+    PlaceInTitleBar(control);
+}
+
+void WindowLayoutEditor::updateBadge()
+{
+    ModuleGlobals::UpdatePrintQueueBadge(int(ModuleGlobals::PrintQueue.size()));
 }
 
 void WindowLayoutEditor::CheckLeadingZeros(const QString& s)
@@ -254,7 +276,7 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
 {
     (void)appQuitting;
     // Closing the window quits: a check typed on the face is settled first.
-    if (!TypedCheckSettled())
+    if (!workflow.TypedCheckSettled())
         return true;
     if (ModuleGlobals::Prefs) {
         if (CCPersonalCheck)

@@ -1,24 +1,24 @@
 #pragma once
 // The main window, which is the standard check the user fills in: its
 // elements stand where they print. Above the check the main toolbar drives
-// the check workflow (which register row the check shows, Print Later,
-// Print, accounts, the check position, the two faces); in personal mode
-// the personal check lies over the upper part of the window. The window
-// carries the program's menu bar, asks once for the consent to crash
-// reports, and starts the program's shutdown when it closes.
+// the check workflow (CheckWorkflow: which register row the check shows,
+// Print Later, Print), the accounts (AccountContents: each account's texts
+// and files), the check position and the two faces; in personal mode the
+// personal check lies over the upper part of the window, and below the
+// check lies the letter (MainWindowLetter). The window carries the
+// program's menu bar, asks once for the consent to crash reports, and
+// starts the program's shutdown when it closes.
 //
 // The print queue and the test print fill a hidden second instance, the
 // print copy: it builds its elements, applies the stored layout, takes the
 // current account's text blocks and numbers, and does nothing else.
 #include "checkface/CheckHost.h"
-#include "mainwindow/AccountContents.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/Window.h"
+#include "mainwindow/AccountContents.h"
+#include "mainwindow/CheckWorkflow.h"
 
 #include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
 
 class CCPersCheck;
 template <class Face>
@@ -68,37 +68,15 @@ public:
     void PersonalCheckClosed(CCPersCheck* container) override;
     void SetOwnFieldsVisible(bool visible) override;
 
-    // Which register row the check shows.
-    void DisplayCheck();
-    // The one road by which a check written on the face enters the
-    // register (Return in the memo, Print Later, a check printed at once):
-    // when the face in use shows a new check, it becomes the register's new
-    // last row, its number counts as used, and the face stands on the new
-    // check after it. False when the face shows an existing row: nothing is
-    // committed then.
-    bool CommitCheck();
+    // Return in the memo, as the workflow does it.
     void ReturnInMemo() override;
-    // Before the program drops what the face shows (a quit, an account
-    // switch, a register loaded in place of this one): a new check typed on
-    // the face in use, a payee or an amount it was not prepared with, is
-    // recorded as Return in the memo records it, discarded (the face is
-    // prepared anew) or kept, as the user answers. False when it is kept
-    // (Cancel, or Record it without an amount): the command stops.
-    bool TypedCheckSettled();
-    // On a new check, the faces offer the account's next number in place
-    // of a number the account has already used (or, with anyNumber, in
-    // place of whatever they show: another account's number).
-    void RenumberNewCheck(bool anyNumber);
+    // What the window does with the check on its face and the register.
+    CheckWorkflow& Workflow() { return workflow; }
+    // The row counter above the check: the row shown and the register's rows.
     void updateLblCurrentCheck();
     void NewTitleBar(RectControl& control);
-    // Print Later and the print queue's badge.
-    void ToolItemPrintLaterMethod();
-    // Queues the check shown; a check whose MICR line cannot fit is not
-    // queued, and the user is told (QueueIfItPrints). Whether it was queued.
-    bool AddCheckToPrintQueue();
+    // The print queue's badge on the Print Later item.
     void updateBadge();
-    // The print command.
-    void Printe();
     // Shows the face the preference "Personal" names.
     void displayPersonal();
     // Item 7's icon and caption for a "CheckPosition" value ("0" to "3";
@@ -162,19 +140,6 @@ private:
     void AskReportConsent();
     // Item 9 of the toolbar and the title for the face shown.
     void ShowFaceChoice(bool personal, const QString& title);
-    // Prepares a face for a new check: today's date, the given number
-    // (when there is one), and, unless "Keep content" is checked, no
-    // amount, memo, payee and comments.
-    void PrepareNewCheck(CheckFace& face, const std::optional<QString>& number);
-    // Whether the face in use shows a new check with a payee or an amount
-    // other than those it was prepared with.
-    bool HoldsTypedCheck();
-    // The face in use stands on a new check after the register's last row,
-    // numbered with the account's next number.
-    void MoveOnToNewCheck(CheckFace& face);
-    // A new check's number on the personal face: the remembered leading
-    // zeros, then the number this window's field shows.
-    QString PersonalCheckNumber() const;
     void SwitchAccount(const QString& account);
     // The check being written passes from one face to the other: its
     // fields and its bank numbers.
@@ -189,16 +154,10 @@ private:
     // from top to bottom.
     void FitToWorkArea();
 
+    CheckWorkflow workflow{*this, [this] { updateLblCurrentCheck(); }, [this] { updateBadge(); }};
     AccountContents contents{*this};
     std::unique_ptr<MainWindowLetter> letter;
     bool fittedWithFrame = false;
     // The check-position menu of toolbar item 7.
     std::unique_ptr<MenuItem> positionMenu;
-    // What PrepareNewCheck left last on the face it prepared: the payee
-    // and the amount a new check has before anything is typed.
-    struct PreparedCheck {
-        const CheckFace* face = nullptr;
-        QString payee;
-        QString amount;
-    } prepared;
 };

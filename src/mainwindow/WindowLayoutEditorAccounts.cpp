@@ -58,7 +58,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
         return;
     }
     // A check typed on the face belongs to the account it was typed in.
-    if (!TypedCheckSettled())
+    if (!workflow.TypedCheckSettled())
         return;
     // A run under way prints what it has drawn of the old account's checks;
     // the rest stay in its queue.
@@ -70,7 +70,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     if (!PrintQueue.isEmpty()) {
         PrintQueue.clear();
         UpdatePrintQueueBadge(0);
-        PrepareNewCheck(FaceInUse(), std::nullopt);
+        workflow.PrepareNewCheck(FaceInUse(), std::nullopt);
     }
 
     contents.Enter(account);
@@ -81,7 +81,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     ToolbarLayoutEditor1->ToolItemBank->SetCaption(account);
     updateLblCurrentCheck();
     // The new account's checkbook goes on from its own next number.
-    RenumberNewCheck(true);
+    workflow.RenumberNewCheck(true);
     LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")), this, false);
     ApplyLayout(*this);
     if (CCPersonalCheck)

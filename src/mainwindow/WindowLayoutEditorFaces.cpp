@@ -10,7 +10,6 @@
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovingTextField.h"
 #include "framework/core/TextFunctions.h"
-#include "framework/ui/Listbox.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Toolbar.h"
 #include "layout/DefaultPositions.h"
@@ -19,7 +18,6 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "print/WinBlankChecks.h"
-#include "register/CheckRegister.h"
 #include "windows/Manual.h"
 
 namespace {
@@ -42,23 +40,15 @@ void ShowBorders(CheckFace& face, bool on)
 void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
 {
     (void)tb;
-    const int rows = CheckRegister::Current().RowCount();
-    int& row = ModuleGlobals::CurrentCheckRow;
-    const auto show = [this](int target) {
-        ModuleGlobals::CurrentCheckRow = target;
-        updateLblCurrentCheck();
-        DisplayCheck();
-    };
+    using Move = CheckWorkflow::Move;
     if (Is(item, "ToolItemFirst")) {
-        show(1);
+        workflow.Go(Move::First);
     } else if (Is(item, "ToolItemBack")) {
-        if (row > 1)
-            show(row - 1);
+        workflow.Go(Move::Back);
     } else if (Is(item, "ToolItemForward")) {
-        if (row < rows)
-            show(row + 1);
+        workflow.Go(Move::Forward);
     } else if (Is(item, "ToolItemLast")) {
-        show(rows);
+        workflow.Go(Move::Last);
     } else if (Is(item, "ToolItemInfo")) {
         // Where it is; the Window menu's item puts it back at 100, 100.
         Manual::Instance()->Show();
@@ -79,11 +69,11 @@ void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
         ModuleGlobals::Prefs->Value(QStringLiteral("Personal"),
                                     ModuleGlobals::PersonalCheck ? QStringLiteral("True") : QStringLiteral("False"));
     } else if (Is(item, "ToolItemPrintLater")) {
-        ToolItemPrintLaterMethod();
+        workflow.PrintLater();
     } else if (Is(item, "ToolItemPrintBlankChecks")) {
         Window::Create<WinBlankChecks>()->ShowModal();
     } else if (Is(item, "ToolItemPrint")) {
-        Printe();
+        workflow.Print();
     }
 }
 

@@ -161,7 +161,7 @@ bool WindowLayoutEditor::_FilePrinte_Action()
     const bool printable = TheCheck().cents > 0
         || (personal && CCPersonalCheck && CCPersonalCheck->TheCheck().cents > 0);
     if (printable)
-        Printe();
+        workflow.Print();
     else
         Alerts::Show(Messages::PleaseFillUpTheCheck());
     return true;

@@ -205,7 +205,7 @@ bool App::_AboutVellumar_Action()
 bool App::_FileQuit_Action()
 {
     // A check typed on the face is settled before anything closes.
-    if (WindowLayoutEditor* main = WindowLayoutEditor::Peek(); main && !main->IsClosed() && !main->TypedCheckSettled())
+    if (WindowLayoutEditor* main = WindowLayoutEditor::Peek(); main && !main->IsClosed() && !main->Workflow().TypedCheckSettled())
         return true;
     if (ElementHelpers::FontPickerWindow)
         ElementHelpers::CloseFontPicker();

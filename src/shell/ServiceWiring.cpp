@@ -38,7 +38,7 @@ void ConnectRegister()
     };
     RegisterServices::RegisterMayBeReplaced = [] {
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
-        return !main || main->IsClosed() || main->TypedCheckSettled();
+        return !main || main->IsClosed() || main->Workflow().TypedCheckSettled();
     };
 }
 
@@ -91,7 +91,7 @@ void ConnectPrinting()
     };
     PrintServices::RenumberNewCheck = [] {
         if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
-            main->RenumberNewCheck(false);
+            main->Workflow().RenumberNewCheck(false);
     };
 }
 

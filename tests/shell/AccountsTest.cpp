@@ -147,7 +147,7 @@ TEST_F(AccountsTest, SwitchingAccountsWritesTheOldOnesFilesAndReadsTheNewOnes)
     const QString bankRTF = main->TextBox1->TextArea1->RTFData();
     main->TfPayee->SetText("Garden");
     main->TfAmount->SetText("125.00");
-    main->ToolItemPrintLaterMethod();
+    main->Workflow().PrintLater();
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
     const QString record = ModuleGlobals::PrintQueue[0].Line();
     EXPECT_TRUE(record.startsWith("111000025\t42\t")) << "the account's numbers";

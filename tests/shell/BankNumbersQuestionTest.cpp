@@ -87,7 +87,7 @@ TEST_F(BankNumbersQuestionTest, ARunWithoutBankNumbersAsksOnceAndPrintsOnlyWhenT
             for (int i = 0; i < 3; ++i) {
                 main->TfPayee->SetText(QStringLiteral("Oak Hall"));
                 main->TfAmount->SetText(QStringLiteral("12.00"));
-                main->ToolItemPrintLaterMethod();
+                main->Workflow().PrintLater();
             }
         }
         main->TfPayee->SetText(QStringLiteral("Oak Hall"));
@@ -179,7 +179,7 @@ TEST_F(BankNumbersQuestionTest, AMICRLineThatWouldOverprintItselfStopsEveryRoadB
                                                          main->TheCheck())};
             main->TfAmount->SetText(QString());
         } else if (c.run == Kind::Queue) {
-            main->ToolItemPrintLaterMethod();
+            main->Workflow().PrintLater();
         }
         const int rows = Register().ListCount();
         alerts.clear();
@@ -243,7 +243,7 @@ TEST_F(BankNumbersQuestionTest, ACheckWhoseMICRLineCannotFitIsRegisteredButNotQu
         if (byReturn)
             main->ReturnInMemo();
         else
-            main->ToolItemPrintLaterMethod();
+            main->Workflow().PrintLater();
         EXPECT_EQ(alerts, QStringList{Messages::MICRNotQueued().arg(misfit)});
         ASSERT_EQ(Register().ListCount(), rows + 1) << "the check is recorded as the user asked";
         EXPECT_EQ(Register().Cell(rows, 1), "1000000");
@@ -253,9 +253,9 @@ TEST_F(BankNumbersQuestionTest, ACheckWhoseMICRLineCannotFitIsRegisteredButNotQu
         // The account number mended, the check's row queues.
         ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("2222"));
         ModuleGlobals::CurrentCheckRow = rows;
-        main->DisplayCheck();
+        main->Workflow().DisplayCheck();
         alerts.clear();
-        main->ToolItemPrintLaterMethod();
+        main->Workflow().PrintLater();
         EXPECT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
         ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1);
         EXPECT_EQ(ModuleGlobals::PrintQueue[0].check.number, "1000000");

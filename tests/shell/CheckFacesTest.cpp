@@ -192,7 +192,7 @@ TEST_F(CheckFacesTest, EscapeResetsANewCheckAndAsksFirstOnARegisterRow)
     EXPECT_TRUE(dialogs->messages.isEmpty());
 
     ModuleGlobals::CurrentCheckRow = 1;
-    main->DisplayCheck();
+    main->Workflow().DisplayCheck();
     dialogs->buttons = {DialogService::CancelButton};
     Key(main->TfPayee, Qt::Key_Escape);
     ASSERT_EQ(dialogs->messages.size(), 1);

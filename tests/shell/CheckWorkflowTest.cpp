@@ -1,5 +1,7 @@
 // Which register row the check shows, moving between rows, Print Later and
-// the queue's records, and the borders and face items of the toolbar.
+// the queue's records, and the borders and face items of the toolbar, in
+// the started program. The workflow's own rules on a window in the place
+// of the main window: tests/mainwindow/CheckWorkflowTest.cpp.
 #include "app/PreferredText.h"
 #include "framework/Native.h"
 #include "FaceTestSupport.h"
@@ -10,7 +12,6 @@
 #include "checkface/MovableTextArea.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/BevelButton.h"
-#include "framework/ui/CheckBox.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Shapes.h"
@@ -86,35 +87,17 @@ TEST_F(CheckWorkflowTest, ShowingARowFillsTheFaceAndLeavesTheRowAsItWas)
     for (int row : {1, 2}) {
         const QStringList before = RowCells(row);
         ModuleGlobals::CurrentCheckRow = row;
-        main->DisplayCheck();
+        main->Workflow().DisplayCheck();
         EXPECT_EQ(RowCells(row), before) << "row " << row;
     }
     EXPECT_EQ(main->TfAmount->Text(), "+500.00") << "only the first minus is taken off";
     EXPECT_EQ(main->TfPayee->Text(), "Garden");
     EXPECT_EQ(main->TfCheckNo->Text(), "6");
     ModuleGlobals::CurrentCheckRow = 1;
-    main->DisplayCheck();
+    main->Workflow().DisplayCheck();
     EXPECT_EQ(main->TfAmount->Text(), "125.00");
     EXPECT_EQ(main->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(125));
     EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 5);
-}
-
-TEST_F(CheckWorkflowTest, ANewCheckKeepsItsContentWhenAsked)
-{
-    main = StartMain();
-    main->TfPayee->SetText("Garden");
-    main->TfAmount->SetText("12");
-    main->TfDate->SetText("01/01/2001");
-    main->CkbxDontClearNew->SetValue(true);
-    ModuleGlobals::Prefs->Value("CurrentCheckNumber", "13");
-    main->DisplayCheck();
-    EXPECT_EQ(main->TfPayee->Text(), "Garden");
-    EXPECT_EQ(main->TfAmount->Text(), "12");
-    EXPECT_EQ(main->TfDate->Text(), ModuleGlobals::FormatDate());
-    EXPECT_EQ(main->TfCheckNo->Text(), "13");
-    main->CkbxDontClearNew->SetValue(false);
-    main->DisplayCheck();
-    EXPECT_TRUE(main->TfPayee->Text().isEmpty());
 }
 
 TEST_F(CheckWorkflowTest, ThePersonalFaceShowsRowsWithTheirCommentsAndItsOwnZeros)
@@ -122,7 +105,7 @@ TEST_F(CheckWorkflowTest, ThePersonalFaceShowsRowsWithTheirCommentsAndItsOwnZero
     main = StartMain({{"Personal", "true"}, {"LeadingZeros", "00"}, {"CurrentCheckNumber", "13"}});
     CCPersCheck* personal = main->CCPersonalCheck;
     ASSERT_NE(personal, nullptr);
-    main->DisplayCheck();
+    main->Workflow().DisplayCheck();
     EXPECT_EQ(main->TfCheckNo->Text(), "13") << "the number is not shorter than the zeros";
     EXPECT_EQ(personal->TfCheckNo->Text(), "0013");
 
@@ -133,7 +116,7 @@ TEST_F(CheckWorkflowTest, ThePersonalFaceShowsRowsWithTheirCommentsAndItsOwnZero
     row[7] = "{\\rtf1\\ansi Thanks}";
     Register().AddRow(row);
     ModuleGlobals::CurrentCheckRow = Register().ListCount() - 1;
-    main->DisplayCheck();
+    main->Workflow().DisplayCheck();
     EXPECT_EQ(personal->TfPayee->Text(), "Garden");
     EXPECT_EQ(personal->TfAmount->Text(), "20.00");
     EXPECT_EQ(personal->TAComments->Text(), "Thanks");
@@ -221,7 +204,7 @@ TEST_F(CheckWorkflowTest, EveryRoadCommitsANewCheckAsOneRowAndMovesOnToTheNext)
     // On a register row Return commits nothing: the row is the check already.
     Click(Bar().ToolItemPersonal);
     ModuleGlobals::CurrentCheckRow = 1;
-    main->DisplayCheck();
+    main->Workflow().DisplayCheck();
     const QStringList first = RowCells(1);
     const qsizetype queued = ModuleGlobals::PrintQueue.size();
     Key(main->TfFor, Qt::Key_Return);
@@ -261,41 +244,6 @@ TEST_F(CheckWorkflowTest, ARowInsertedInTheRegisterLeavesTheFaceOnItsNewCheck)
     ASSERT_EQ(Register().ListCount(), 6);
     EXPECT_EQ(RowCells(5).mid(2, 4), (QStringList{"Baker", "Bread", "", "-25.00"}));
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 6);
-}
-
-TEST_F(CheckWorkflowTest, PrintLaterQueuesAnEarlierRowOnceInARow)
-{
-    main = StartMain();
-    ThreeChecks();
-    const auto printLaterOn = [&](int row) {
-        ModuleGlobals::CurrentCheckRow = row;
-        main->DisplayCheck();
-        Click(Bar().ToolItemPrintLater);
-    };
-    printLaterOn(1);
-    printLaterOn(1);
-    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1) << "twice on one row gives one record";
-    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 1) << "an earlier row stays shown";
-    printLaterOn(2);
-    printLaterOn(1);
-    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 3);
-    EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "1") << "existing rows never advance the number";
-
-    printLaterOn(3);
-    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 4) << "the last row is queued";
-    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 4) << "and the face moves to a new check";
-    EXPECT_EQ(Register().ListCount(), 4);
-}
-
-TEST_F(CheckWorkflowTest, ACheckJustCommittedIsAlwaysQueued)
-{
-    main = StartMain();
-    ThreeChecks();
-    ModuleGlobals::LastQueuedRow = Register().ListCount() + 1;
-    main->TfAmount->SetText("9");
-    Click(Bar().ToolItemPrintLater);
-    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, ModuleGlobals::LastQueuedRow);
-    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1) << "the new row was queued though its number matched";
 }
 
 TEST_F(CheckWorkflowTest, PrintLaterOnThePersonalFaceReadsThePersonalCheck)

@@ -457,7 +457,7 @@ TEST_F(FieldEntryTest, ReturnInTheMemoCommitsANewCheckWithAnAmount)
 
     // On a register row Return is taken and changes nothing.
     ModuleGlobals::CurrentCheckRow = rows;
-    main->DisplayCheck();
+    main->Workflow().DisplayCheck();
     main->TfFor->SetFocus();
     Key(main->TfFor, Qt::Key_Return);
     EXPECT_EQ(Register().ListCount(), rows + 1);

@@ -30,7 +30,7 @@ TEST_F(PrintCommandRegistersTest, APrintedNewCheckIsRegisteredAndTheNextOneFollo
 {
     main = StartMain();
     FillNewCheck("000123");
-    main->Printe();
+    main->Workflow().Print();
     ASSERT_EQ(printBackend->Files().size(), 1);
     ASSERT_EQ(Register().ListCount(), rows + 1);
     EXPECT_EQ(Register().Cell(rows, 1), "000123");
@@ -44,7 +44,7 @@ TEST_F(PrintCommandRegistersTest, APrintedNewCheckIsRegisteredAndTheNextOneFollo
         payee = payee || word.text == "Garden";
     EXPECT_TRUE(payee) << "the payee printed";
 
-    main->Printe();
+    main->Workflow().Print();
     EXPECT_EQ(printBackend->PageSetupDialogCount(), 1) << "the page setup is asked for once";
 }
 
@@ -53,20 +53,20 @@ TEST_F(PrintCommandRegistersTest, NothingChangesWhenTheCheckDoesNotPrint)
     main = StartMain();
     FillNewCheck("55");
     printBackend->SetPrintDialogAnswer(false);
-    main->Printe();
+    main->Workflow().Print();
     EXPECT_EQ(Register().ListCount(), rows) << "a cancelled print dialog registers nothing";
     EXPECT_EQ(main->TfPayee->Text(), "Garden") << "and wipes nothing";
     EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), "1") << "and skips no number";
 
     printBackend->SetPrintDialogAnswer(true);
     printBackend->SetJobsFailAtEnd(true);
-    main->Printe();
+    main->Workflow().Print();
     EXPECT_EQ(Register().ListCount(), rows) << "a check that did not reach the printer is not registered";
     EXPECT_EQ(main->TfCheckNo->Text(), "55");
     printBackend->SetJobsFailAtEnd(false);
 
     main->TfAmount->SetText(QString());
-    main->Printe();
+    main->Workflow().Print();
     EXPECT_EQ(Register().ListCount(), rows) << "an empty check prints nothing";
     EXPECT_EQ(main->TfCheckNo->Text(), "55");
 
@@ -79,16 +79,16 @@ TEST_F(PrintCommandRegistersTest, AnEarlierRowPrintsWithoutANewRowOrNumber)
     main = StartMain();
     AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}, {"01/03/2020", "6", "Bakery", "Bread", "-3.00"}});
     ModuleGlobals::CurrentCheckRow = 1;
-    main->DisplayCheck();
-    main->Printe();
+    main->Workflow().DisplayCheck();
+    main->Workflow().Print();
     EXPECT_EQ(printBackend->Files().size(), 1);
     EXPECT_EQ(Register().ListCount(), 3);
     EXPECT_EQ(main->TfPayee->Text(), "Oak Hall");
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 1);
 
     ModuleGlobals::CurrentCheckRow = 2;
-    main->DisplayCheck();
-    main->Printe();
+    main->Workflow().DisplayCheck();
+    main->Workflow().Print();
     EXPECT_EQ(Register().ListCount(), 3) << "the last row prints as itself";
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 3) << "and the face moves on to a new check";
     EXPECT_EQ(main->TfCheckNo->Text(), "7");

@@ -56,7 +56,7 @@ TEST_F(PrintCommandTest, ACheckPrintsAtItsPositionAndTheFaceMovesToTheNextCheck)
 
     // The second print asks for no page setup again.
     Fill(*main, QStringLiteral("Elm"), QStringLiteral("5"), QStringLiteral("42"));
-    main->Printe();
+    main->Workflow().Print();
     EXPECT_EQ(pdf->PageSetupDialogCount(), 1);
     EXPECT_EQ(pdf->Files().size(), 2);
 }
@@ -129,7 +129,7 @@ TEST_F(PrintCommandTest, TheMICRFieldsStandOnTheirPositionsOnBothFacesAtEveryPos
                     ModuleGlobals::Prefs->Value(QStringLiteral("CheckPosition"), QString::number(position));
                     Fill(face, QStringLiteral("Oak Hall"), QStringLiteral("12.00"), QString::fromLatin1(line.number));
                     face.MICRLineBox1->TfAccountNo->SetText(QString::fromLatin1(line.account));
-                    main->Printe();
+                    main->Workflow().Print();
                     // Positions count from the check's right edge as the face prints it.
                     const double LS = ModuleGlobals::LayoutScale;
                     const double right = 918 * LS * pt;
@@ -241,7 +241,7 @@ TEST_F(PrintCommandTest, TypedTextsPrintWhereTheFaceShowsThemOnBothFacesAtEveryR
             QList<QRectF> shown;
             for (const Element& e : elements)
                 shown << ShownInk(*e.element, e.setText, e.text);
-            main->Printe();
+            main->Workflow().Print();
             ASSERT_FALSE(pdf->Files().isEmpty());
             const QString png = dir.filePath(QStringLiteral("page"));
             const double LS = ModuleGlobals::LayoutScale;

@@ -102,7 +102,7 @@ TEST_F(PrintQueueRunTest, EachRunPrintsTheFaceAsItStands)
     ModuleGlobals::Prefs->Value(QStringLiteral("Account"), QStringLiteral("123456789012"));
     const auto queueAndPrint = [&](const QString& payee) {
         Fill(*main, payee, QStringLiteral("25.00"), QString::number(ModuleGlobals::NextCheckNumber()));
-        main->ToolItemPrintLaterMethod();
+        main->Workflow().PrintLater();
         PrintQueue(main);
         ASSERT_EQ(Find(Words(int(pdf->Files().size()) - 1), payee).size(), 1) << payee.toStdString();
     };

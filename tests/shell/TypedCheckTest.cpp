@@ -187,14 +187,14 @@ TEST_F(TypedCheckTest, OnlyACheckTypedOnANewCheckIsAskedAbout)
     TypeCheck("Oak Hall", "25.00");
     Key(main->TfFor, Qt::Key_Return);
     ModuleGlobals::CurrentCheckRow = 1;
-    main->DisplayCheck();
+    main->Workflow().DisplayCheck();
     switchBackAndForth();
     EXPECT_EQ(Asked(), 0) << "a register row";
 
     // What "Keep content" keeps for the next check was not typed there.
     main->CkbxDontClearNew->SetValue(true);
     ModuleGlobals::CurrentCheckRow = Register().ListCount();
-    main->DisplayCheck();
+    main->Workflow().DisplayCheck();
     TypeCheck("Kept", "7.00");
     Key(main->TfFor, Qt::Key_Return);
     ASSERT_EQ(main->TfPayee->Text(), "Kept");

@@ -1,0 +1,313 @@
+#include "mainwindow/CheckWorkflow.h"
+
+#include "app/Alerts.h"
+#include "app/CheckNumbers.h"
+#include "app/DropQuestion.h"
+#include "app/Messages.h"
+#include "app/ModuleGlobals.h"
+#include "app/PreferredText.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/CheckHost.h"
+#include "checkface/MICRLineBox.h"
+#include "checkface/MovableTextArea.h"
+#include "checkface/MovingTextField.h"
+#include "framework/app/Beep.h"
+#include "framework/app/Dialogs.h"
+#include "framework/core/TextFunctions.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/TextArea.h"
+#include "mainwindow/WriteThrough.h"
+#include "print/BackPicture.h"
+#include "print/BankNumbersQuestion.h"
+#include "print/CheckPrintJob.h"
+#include "print/PageSetup.h"
+#include "print/PrintCheck.h"
+#include "print/PrintQueueRun.h"
+#include "register/CheckRegister.h"
+#include "register/RegisterModule.h"
+#include "register/RegisterRow.h"
+
+#include <utility>
+
+CheckWorkflow::CheckWorkflow(CheckHost& host, std::function<void()> rowShown, std::function<void()> queueChanged)
+    : host(host)
+    , rowShown(std::move(rowShown))
+    , queueChanged(std::move(queueChanged))
+{
+}
+
+void CheckWorkflow::DisplayCheck()
+{
+    using namespace RegisterRow;
+    auto& prefs = *ModuleGlobals::Prefs;
+    if (prefs.HasKey(QStringLiteral("Personal")))
+        ModuleGlobals::PersonalCheck = TextEquals(prefs.Value(QStringLiteral("Personal")), QStringLiteral("True"));
+    ListboxModel& table = CheckRegister::Current().Rows();
+    const int row = ModuleGlobals::CurrentCheckRow;
+    if (row < table.ListCount()) {
+        CheckFace& face = host.FaceInUse();
+        // Filling the face from the row must leave the row as it is.
+        const CheckFace::HoldWriteThrough hold;
+        face.TfDate->SetText(table.Cell(row, CellDate));
+        face.TfCheckNo->SetText(table.Cell(row, CellNumber));
+        face.TfPayee->SetText(table.Cell(row, CellPayee));
+        face.TfFor->SetText(table.Cell(row, CellMemo));
+        face.TfAmount->SetText(Replace(table.Cell(row, CellAmount), QStringLiteral("-"), QString()));
+        if (face.TAComments)
+            face.TAComments->SetRTFData(table.Cell(row, CellComments));
+        return;
+    }
+    PrepareNewCheck(host, CheckFace::PaddedCheckNumber());
+    if (ModuleGlobals::PersonalCheck && host.PersonalFace())
+        PrepareNewCheck(*host.PersonalFace(), PersonalCheckNumber());
+}
+
+void CheckWorkflow::Go(Move move)
+{
+    const int rows = CheckRegister::Current().RowCount();
+    const int row = ModuleGlobals::CurrentCheckRow;
+    int target = row;
+    switch (move) {
+    case Move::First:
+        target = 1;
+        break;
+    case Move::Back:
+        if (row > 1)
+            target = row - 1;
+        break;
+    case Move::Forward:
+        if (row < rows)
+            target = row + 1;
+        break;
+    case Move::Last:
+        target = rows;
+        break;
+    }
+    // A move that goes nowhere leaves the face as it is.
+    if ((move == Move::Back || move == Move::Forward) && target == row)
+        return;
+    ModuleGlobals::CurrentCheckRow = target;
+    rowShown();
+    DisplayCheck();
+}
+
+bool CheckWorkflow::CommitCheck()
+{
+    const int rows = CheckRegister::Current().RowCount();
+    if (ModuleGlobals::CurrentCheckRow < rows)
+        return false;
+    CheckFace& face = host.FaceInUse();
+    ModuleGlobals::AddCheckToRegister(face.RegisterFields());
+    ModuleGlobals::CheckNumberUsed(face.TheCheck().NumberValue());
+    ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
+    WriteThrough::WriteCheckFilesSoon();
+    return true;
+}
+
+void CheckWorkflow::ReturnInMemo()
+{
+    if (!CommitCheck())
+        return;
+    AddCheckToPrintQueue();
+    // The standard face shows its new check as every new check is shown,
+    // its number with the remembered zeros.
+    if (!host.FaceInUse().IsPersonal())
+        DisplayCheck();
+}
+
+void CheckWorkflow::PrintLater()
+{
+    if (host.FaceInUse().TheCheck().cents > 0) {
+        const bool committed = CommitCheck();
+        // Queueing the same register row twice in a row gives one record;
+        // a check just committed is a new row, always queued. A row that
+        // could not be queued is tried again by the next Print Later.
+        if ((committed || ModuleGlobals::CurrentCheckRow != ModuleGlobals::LastQueuedRow) && AddCheckToPrintQueue())
+            ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
+    }
+    // The last row, or a new check, moves on to a new check.
+    if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount() - 1)
+        MoveOnToNewCheck(host.FaceInUse());
+}
+
+bool CheckWorkflow::AddCheckToPrintQueue()
+{
+    CheckFace& face = host.FaceInUse();
+    const Check check = face.TheCheck();
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const bool queued = ModuleGlobals::QueueIfItPrints(
+        *face.MICRLineBox1, QueueRecord::Of(prefs.Lookup(QStringLiteral("Routing"), QString()),
+                                            prefs.Lookup(QStringLiteral("Account"), QString()), check));
+    face.TfPayee->SetFocus();
+    queueChanged();
+    // A check just committed: the face takes the next one.
+    if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount())
+        PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
+    return queued;
+}
+
+void CheckWorkflow::Print()
+{
+    using namespace ModuleGlobals;
+    FinishEditing();
+    if (PrintQueueRunning()) {
+        Beep();
+        return;
+    }
+    CheckFace& shown = host.FaceInUse();
+    const MICRLineBox& micr = *shown.MICRLineBox1;
+    if (PrintQueue.isEmpty()) {
+        // An empty check would print an empty page.
+        if (shown.TheCheck().cents <= 0) {
+            Alerts::Show(Messages::PleaseFillUpTheCheck());
+            return;
+        }
+        if (!BankNumbersConfirmed(micr, {shown.ShownRecord()}))
+            return;
+    } else if (!BankNumbersConfirmed(micr, PrintQueue)) {
+        return;
+    }
+    // A cancelled dialog leaves the check as it was.
+    if (!ensurePageSetup() || !OpenCheckPrintJob())
+        return;
+    int position = Prefs->HasKey(QStringLiteral("CheckPosition"))
+                       ? ToInt32(Val(Prefs->Value(QStringLiteral("CheckPosition"))))
+                       : 0;
+    // A check printed at once prints alone, at the top.
+    if (position == 3)
+        position = 0;
+    if (Prefs->HasKey(QStringLiteral("Personal")))
+        PersonalCheck = TextEquals(Prefs->Value(QStringLiteral("Personal")), QStringLiteral("True"));
+
+    if (!PrintQueue.isEmpty()) {
+        const int rows = CheckRegister::Current().RowCount();
+        if (CurrentCheckRow >= rows) {
+            CurrentCheckRow = rows;
+            rowShown();
+        }
+        StartPrintQueueTimer();
+        return;
+    }
+
+    CheckFace& face = host.FaceInUse();
+    bool drawn = false;
+    const Check check = face.TheCheck();
+    if (check.cents > 0) {
+        const QString height = PersonalCheck ? QStringLiteral("PersonalCheckHeight")
+                                             : QStringLiteral("StandardCheckHeight");
+        const int y = ToInt32(position * Val(Prefs->Value(height)) * PrintScale);
+        try {
+            PrintBackPicture(PrinterGraphics.get(), face.Face(), y);
+            PrintCheck(PrinterGraphics.get(), face, y);
+        } catch (...) {
+            EndCheckPrintJob();
+            throw;
+        }
+        drawn = true;
+    }
+    // An empty check printed nothing: it is neither registered nor
+    // followed by the next number.
+    if (!EndCheckPrintJob() || !drawn)
+        return;
+    CommitCheck();
+    face.TfPayee->SetFocus();
+    // A check just committed, or the last row printed again: the face moves
+    // on to a new check.
+    if (CurrentCheckRow >= CheckRegister::Current().RowCount() - 1) {
+        CheckNumberUsed(check.NumberValue());
+        MoveOnToNewCheck(face);
+    }
+    // The check on paper is in the register, with its number used, at once.
+    WriteThrough::WriteCheckFilesNow();
+}
+
+void CheckWorkflow::MoveOnToNewCheck(CheckFace& face)
+{
+    // The row first, so that the fields' changes write into no row.
+    ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
+    rowShown();
+    PrepareNewCheck(face, QString::number(ModuleGlobals::NextCheckNumber()));
+}
+
+QString CheckWorkflow::PersonalCheckNumber() const
+{
+    const QString zeros = ModuleGlobals::Prefs->Lookup(QStringLiteral("leadingZeros"), QString());
+    return zeros + Format(Val(host.TfCheckNo->Text()), QStringLiteral("###########"));
+}
+
+void CheckWorkflow::RenumberNewCheck(bool anyNumber)
+{
+    if (ModuleGlobals::CurrentCheckRow < CheckRegister::Current().RowCount())
+        return;
+    const qint64 next = ModuleGlobals::NextCheckNumber();
+    if (anyNumber || host.TheCheck().NumberValue() < next)
+        host.TfCheckNo->SetText(CheckFace::PaddedCheckNumber());
+    CCPersCheck* personal = host.PersonalFace();
+    if (personal && (anyNumber || personal->TheCheck().NumberValue() < next))
+        personal->TfCheckNo->SetText(PersonalCheckNumber());
+}
+
+void CheckWorkflow::PrepareNewCheck(CheckFace& face, const std::optional<QString>& number)
+{
+    if (number)
+        face.TfCheckNo->SetText(*number);
+    face.TfDate->SetText(ModuleGlobals::FormatDate());
+    if (!host.CkbxDontClearNew->Value()) {
+        face.TfAmount->SetText(QString());
+        face.TfFor->SetText(QString());
+        face.TfPayee->SetText(QString());
+        if (face.TAComments)
+            face.TAComments->SetText(QString());
+    }
+    prepared = {&face, face.TfPayee->Text().trimmed(), face.TfAmount->Text().trimmed()};
+}
+
+void CheckWorkflow::FaceClosed(const CheckFace& face)
+{
+    if (prepared.face == &face)
+        prepared = {};
+}
+
+bool CheckWorkflow::HoldsTypedCheck()
+{
+    if (ModuleGlobals::CurrentCheckRow < CheckRegister::Current().RowCount())
+        return false;
+    const CheckFace& face = host.FaceInUse();
+    const QString payee = face.TfPayee->Text().trimmed();
+    const QString amount = face.TfAmount->Text().trimmed();
+    if (payee.isEmpty() && amount.isEmpty())
+        return false;
+    return prepared.face != &face || prepared.payee != payee || prepared.amount != amount;
+}
+
+void CheckWorkflow::FinishEditing()
+{
+    host.Face().ClearFocus();
+    if (CCPersCheck* personal = host.PersonalFace())
+        personal->ClearFocus();
+}
+
+bool CheckWorkflow::TypedCheckSettled()
+{
+    FinishEditing();
+    // No one is there to answer a quit by a signal or the session's end.
+    if (DialogService::Unattended() || !HoldsTypedCheck())
+        return true;
+    const DropQuestion::Answer answer =
+        DropQuestion::Ask(Messages::CheckNotInTheRegister(), Messages::CheckNotInTheRegisterExplanation(),
+                          Messages::RecordItButton(), Messages::DiscardCheckButton());
+    if (answer == DropQuestion::Answer::Drop) {
+        PrepareNewCheck(host.FaceInUse(), std::nullopt);
+        return true;
+    }
+    if (answer == DropQuestion::Answer::GoBack)
+        return false;
+    // Return commits no check without an amount: the user finishes it first.
+    if (host.FaceInUse().TheCheck().cents <= 0) {
+        Alerts::Show(Messages::PleaseFillUpTheCheck());
+        return false;
+    }
+    ReturnInMemo();
+    return true;
+}
