@@ -118,10 +118,10 @@ void WindowLayoutEditor::PersonalCheckOpened(CCPersCheck& container)
 
 void WindowLayoutEditor::PersonalCheckClosed(CCPersCheck* container)
 {
-    if (container)
+    if (container) {
         contents.FaceClosed(*container);
-    if (container)
         workflow.FaceClosed(*container);
+    }
     if (CCPersonalCheck == container)
         CCPersonalCheck = nullptr;
 }
@@ -199,7 +199,7 @@ void WindowLayoutEditor::Event_Open()
 
     const FolderItem layoutFile = AccountFiles::File(QStringLiteral(".tsv"));
     if (!layoutFile.IsNull() && layoutFile.Exists())
-        LoadLayoutw(layoutFile, this, false);
+        LoadLayoutw(layoutFile);
     contents.LoadFields();
 
     SetMenuBar(&MainMenuBarQuillmark::Instance());

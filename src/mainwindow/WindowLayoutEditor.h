@@ -94,7 +94,7 @@ public:
     void ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem);
     // Reads a layout file's entries into the preferences and shows the
     // face they choose.
-    void LoadLayoutw(const FolderItem& file, ::Window* window, bool unused);
+    void LoadLayoutw(const FolderItem& file);
     // The account's texts on the faces and in its files.
     AccountContents& Contents() { return contents; }
 

@@ -82,17 +82,16 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     updateLblCurrentCheck();
     // The new account's checkbook goes on from its own next number.
     workflow.RenumberNewCheck(true);
-    LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")), this, false);
+    LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")));
     ApplyLayout(*this);
     if (CCPersonalCheck)
         ApplyLayout(*CCPersonalCheck);
     contents.LoadFields();
 }
 
-void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ::Window* window, bool unused)
+void WindowLayoutEditor::LoadLayoutw(const FolderItem& file)
 {
-    (void)unused;
-    if (file.IsNull() || !window)
+    if (file.IsNull())
         return;
     contents.ReadLayout(file);
     displayPersonal();

@@ -172,7 +172,7 @@ bool WindowLayoutEditor::_FileLoadLayout_Action()
     const FolderItem file = GetOpenFolderItem({TabSeparatedFileType()});
     if (file.IsNull() || !file.Exists())
         return true;
-    LoadLayoutw(file, this, false);
+    LoadLayoutw(file);
     ModuleGlobals::ApplyLayout(*this);
     // A personal check already shown shows the loaded layout too.
     if (CCPersonalCheck)

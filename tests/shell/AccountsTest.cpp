@@ -250,7 +250,7 @@ TEST_F(AccountsTest, ALayoutFileAppliedPutsBackWhatTheCheckCannotTakeAndNamesThe
     TextFile::WriteBytes(file, absurd);
     const double exactlySize = main->MLExactly->TextSize();
     alerts.clear();
-    main->LoadLayoutw(file, main, false);
+    main->LoadLayoutw(file);
     ModuleGlobals::ApplyLayout(*main);
 
     const Dictionary defaults = DefaultPositions::FromTables();
@@ -283,12 +283,12 @@ TEST_F(AccountsTest, ALayoutFileChoosesTheFace)
     main = StartMain();
     Write("personal.tsv", "Personal\t;\tTrue\n");
     Write("standard.tsv", "CCPersCheck\tTfDate\ttop\t;\t50\n");
-    main->LoadLayoutw(DataFile("personal.tsv"), main, false);
+    main->LoadLayoutw(DataFile("personal.tsv"));
     EXPECT_TRUE(ModuleGlobals::PersonalCheck);
     EXPECT_NE(main->CCPersonalCheck, nullptr);
     EXPECT_EQ(main->Title(), "Personal \"Wallet Size\"");
 
-    main->LoadLayoutw(DataFile("standard.tsv"), main, false);
+    main->LoadLayoutw(DataFile("standard.tsv"));
     EXPECT_FALSE(ModuleGlobals::PersonalCheck);
     EXPECT_EQ(main->CCPersonalCheck, nullptr);
     EXPECT_FALSE(ModuleGlobals::Prefs->HasKey("Personal"));
@@ -298,7 +298,7 @@ TEST_F(AccountsTest, ALayoutFileChoosesTheFace)
     ModuleGlobals::Prefs->Value("Personal", "True");
     main->displayPersonal();
     ASSERT_TRUE(QDir().mkpath(DataFile("folder.tsv").ShellPath()));
-    main->LoadLayoutw(DataFile("folder.tsv"), main, false);
+    main->LoadLayoutw(DataFile("folder.tsv"));
     EXPECT_EQ(alerts.last(), "Error accessing the layout.");
     EXPECT_EQ(ModuleGlobals::Prefs->Value("Personal"), "True");
     EXPECT_TRUE(ModuleGlobals::PersonalCheck);
