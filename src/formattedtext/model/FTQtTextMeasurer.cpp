@@ -232,7 +232,9 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
     // The pieces are cut a batch at a time and their cells asked of memory
     // before any is looked up: a line's pieces lie far apart in a table of
     // megabytes, and their misses then overlap instead of following one
-    // another. They are summed in the same order as met.
+    // another. On a thread composing with others that table is the one
+    // this measurer looks up (its own holds few). They are summed in the
+    // same order as met.
     constexpr int Batch = 16;
     std::array<FTTextPieces::Cutter::Cut, Batch> cuts;
     std::array<uint32_t, Batch> hashes;
@@ -247,6 +249,8 @@ double FTQtTextMeasurer::width(const FTTextFont& textFont, const QString& text)
         for (int k = 0; k < cut; ++k) {
             hashes[size_t(k)] = FTPieceWidths::hashOf(cuts[size_t(k)].piece);
             pieceWidths.prefetch(hashes[size_t(k)], e.face->number);
+            if (e.face->known)
+                known->pieceWidths.prefetch(hashes[size_t(k)], e.face->known->number);
         }
         for (int k = 0; k < cut; ++k) {
             const FTTextPieces::Cutter::Cut& c = cuts[size_t(k)];

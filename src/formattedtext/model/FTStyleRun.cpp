@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 namespace {
 bool isLineEnding(char32_t c)
@@ -130,7 +131,16 @@ const QString* FTStyleRun::fontName()
 
 QString FTStyleRun::font()
 {
-    return *fontName();
+    // This thread's own copy of the kept name. The kept names are shared by
+    // every thread that composes, and each copy of a shared string counts
+    // itself on the string's one counter: threads measuring runs at once
+    // would pass that counter's memory from core to core for every run.
+    thread_local std::unordered_map<const QString*, QString> copies;
+    const QString* kept = fontName();
+    const auto [found, added] = copies.try_emplace(kept);
+    if (added)
+        found->second = QString(kept->constData(), kept->size());
+    return found->second;
 }
 
 void FTStyleRun::setFont(const QString& name)
