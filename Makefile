@@ -14,11 +14,11 @@ PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core fonts-liberation \
            python3 python3-fonttools python3-pil librsvg2-bin \
-           xvfb xauth xdotool poppler-utils cups openssl
+           xvfb xauth xdotool poppler-utils cups openssl clang-tidy
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-asan test-tsan bench fuzz clean
+.PHONY: deps build run test test-asan test-tsan tidy bench fuzz clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -65,6 +65,12 @@ test-tsan: deps $(TSAN_BUILD)/build.ninja
 	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$$tmp" \
 	    TSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/tsan.supp:halt_on_error=1:second_deadlock_stack=1 \
 	    ctest --output-on-failure -j $(JOBS) -R '^test_ftmodel\.'
+
+# The checks of .clang-tidy over the program's sources, with the build's own
+# compile commands (its generated files are not the program's): a finding
+# fails it.
+tidy: build
+	run-clang-tidy-14 -clang-tidy-binary clang-tidy-14 -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/src/'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do \

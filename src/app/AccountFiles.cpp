@@ -129,7 +129,7 @@ void ReplaceUnsafeNames()
             taken << account;
     QStringList said;
     const auto replace = [&](const QString& name) {
-        const QString safe = SafeName(name, taken);
+        QString safe = SafeName(name, taken);
         taken << safe;
         said << Messages::AccountNameReplaced().arg(Shown(name), safe);
         if (IsValidName(name)) {

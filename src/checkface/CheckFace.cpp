@@ -182,7 +182,7 @@ QString CheckFace::PaddedCheckNumber()
 {
     const auto& prefs = *ModuleGlobals::Prefs;
     const QString zeros = prefs.HasKey(LeadingZerosKey) ? prefs.Value(LeadingZerosKey) : QString();
-    const QString number = Format(double(ModuleGlobals::NextCheckNumber()), QStringLiteral("###############"));
+    QString number = Format(double(ModuleGlobals::NextCheckNumber()), QStringLiteral("###############"));
     if (number.size() < zeros.size())
         return zeros.left(zeros.size() - number.size()) + number;
     return number;

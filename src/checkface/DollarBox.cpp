@@ -56,7 +56,7 @@ void DollarBox::Event_DropObject(DragItem& item, int action)
 {
     if (PictureDrop::Carries(item))
         PictureDrop::SayAfterTheDrop(Messages::DollarBoxTakesNoPicture());
-    Canvas::Event_DropObject(item, action);
+    Canvas::Event_DropObject(item, action); // NOLINT(bugprone-parent-virtual-call): a dollar box takes no picture, so it passes by the picture element's drop
 }
 
 bool DollarBox::Event_ConstructContextualMenu(MenuItem& base, int x, int y)

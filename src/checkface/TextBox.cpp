@@ -208,7 +208,7 @@ void TextBox::ShowMe_Paint(Graphics& g)
     for (const QString& line : lines)
         width = std::max(width, g.StringWidth(line));
     ShowMe->SetHitArea(QRect(3, int(baseline - g.TextAscent()), int(std::ceil(width)) + 1,
-                             int(std::ceil(g.TextHeight() * lines.size()))));
+                             int(std::ceil(g.TextHeight() * double(lines.size())))));
 }
 
 bool TextBox::ShowMe_ConstructContextualMenu(MenuItem& base)

@@ -52,7 +52,8 @@ void CanvasButton::Event_Paint(Graphics& g)
         std::unique_ptr<Graphics> clip = g.Clip(0, 0, CaptionClipWidth, CaptionClipHeight);
         clip->SetTextSize(TextSize());
         clip->SetTextFont(TextFont());
-        clip->DrawString(ShownCaption(*clip), CaptionLeft, Height() * 3 / 4);
+        const int baseline = Height() * 3 / 4; // on a whole pixel
+        clip->DrawString(ShownCaption(*clip), CaptionLeft, baseline);
     }
     Canvas::Event_Paint(g);
 }

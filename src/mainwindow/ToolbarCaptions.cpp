@@ -78,7 +78,7 @@ void PadToolbarCaptions(Toolbar& tb)
 
 std::shared_ptr<Picture> PrintQueueBadgeIcon(int n)
 {
-    const std::shared_ptr<Picture> plain = BundlePictures::PrintLaterPic();
+    std::shared_ptr<Picture> plain = BundlePictures::PrintLaterPic();
     if (!plain)
         throw NilObjectException(QStringLiteral("The picture PrintLaterPic is missing from the resources"));
     if (n < 1)

@@ -2,7 +2,7 @@
 
 namespace {
 constexpr int64_t MinPageSide = 1440;      // 1 inch
-constexpr int64_t MaxPageSide = 22 * 1440; // 22 inches
+constexpr int64_t MaxPageSide = int64_t{22} * 1440; // 22 inches
 constexpr int64_t MinTextArea = 720;       // half an inch
 
 bool SideIsUsable(int64_t side, int64_t before, int64_t after)

@@ -8,7 +8,7 @@
 
 namespace RTFLimits {
 
-constexpr int64_t MaxLengthTwips = 22 * 1440; // 22 inches
+constexpr int64_t MaxLengthTwips = int64_t{22} * 1440; // 22 inches
 constexpr int32_t MinFontSize = 1;
 constexpr int32_t MaxFontSize = 1638;
 

@@ -85,7 +85,7 @@ QString AmountInWords(double amount, const QString& language)
     QString centWords = NumberInWords(e);
     if (centWords.isEmpty())
         centWords = "No";
-    const QString centsPart = "and " + centWords + (e > 1 ? " Cents" : " Cent");
+    QString centsPart = "and " + centWords + (e > 1 ? " Cents" : " Cent");
 
     if (dollars == 0.0)
         return " Zero Dollar " + centsPart;

@@ -13,7 +13,7 @@ class MenuHandlers
 public:
     using Handler = std::function<bool()>;
 
-    void Add(const QString& itemName, Handler handler) { handlers.Value(itemName, std::move(handler)); }
+    void Add(const QString& itemName, const Handler& handler) { handlers.Value(itemName, handler); }
     bool Has(const QString& itemName) const { return handlers.HasKey(itemName); }
     // A copy of the handler bound to the item (empty when unbound), so that
     // it outlives a handler that binds the item again while it runs.

@@ -80,7 +80,7 @@ void QuitRequests::ReadSignals()
     char numbers[16];
     for (ssize_t n; (n = ::read(signalPipe[0], numbers, sizeof numbers)) > 0;) {
         for (ssize_t i = 0; i < n; ++i) {
-            const int signal = numbers[i];
+            const int signal = static_cast<unsigned char>(numbers[i]);
             if (OnSignal)
                 ExceptionGuard::Run([this, signal] { OnSignal(signal); });
         }

@@ -2,7 +2,7 @@
 
 QByteArray EncodeBase64(const QByteArray& bytes, int lineLength)
 {
-    const QByteArray text = bytes.toBase64();
+    QByteArray text = bytes.toBase64();
     if (lineLength <= 0 || text.size() <= lineLength)
         return text;
     QByteArray wrapped;

@@ -137,7 +137,7 @@ int Date::DayOfYear() const
 double Date::TotalSeconds() const
 {
     const int64_t days = DaysFromCivil(year, month, day) - Epoch1904;
-    return double(days * SecondsPerDay + hour * 3600 + minute * 60 + second);
+    return double(days * SecondsPerDay + int64_t{hour} * 3600 + int64_t{minute} * 60 + second);
 }
 
 void Date::SetTotalSeconds(double seconds)

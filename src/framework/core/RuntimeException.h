@@ -24,6 +24,8 @@ private:
     mutable QByteArray whatText;
 };
 
+// A class name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QM_DECLARE_EXCEPTION(Name)                                            \
     class Name : public RuntimeException                                      \
     {                                                                         \
@@ -31,6 +33,7 @@ private:
         using RuntimeException::RuntimeException;                             \
         QString TypeName() const override { return QStringLiteral(#Name); }   \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 QM_DECLARE_EXCEPTION(NilObjectException)
 QM_DECLARE_EXCEPTION(OutOfBoundsException)

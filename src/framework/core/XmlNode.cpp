@@ -61,7 +61,7 @@ std::shared_ptr<XmlNode> XmlNode::NextSibling() const
     if (!parent)
         return nullptr;
     const int at = parent->IndexOf(this);
-    return at + 1 < parent->ChildCount() ? parent->children[size_t(at + 1)] : nullptr;
+    return at + 1 < parent->ChildCount() ? parent->children[size_t(at) + 1] : nullptr;
 }
 
 std::shared_ptr<XmlNode> XmlNode::PreviousSibling() const
@@ -97,7 +97,7 @@ void XmlNode::Detach()
 std::shared_ptr<XmlNode> XmlNode::AppendChild(const std::shared_ptr<XmlNode>& child)
 {
     CheckInsertable(child);
-    const std::shared_ptr<XmlNode> keep = child; // Detach may drop the last owner
+    std::shared_ptr<XmlNode> keep = child; // Detach may drop the last owner
     keep->Detach();
     children.push_back(keep);
     keep->parent = this;
@@ -114,7 +114,7 @@ std::shared_ptr<XmlNode> XmlNode::InsertBefore(const std::shared_ptr<XmlNode>& c
         throw KeyNotFoundException(QStringLiteral("The reference node is not a child"));
     if (child == reference)
         return child;
-    const std::shared_ptr<XmlNode> keep = child;
+    std::shared_ptr<XmlNode> keep = child;
     keep->Detach();
     children.insert(children.begin() + IndexOf(reference.get()), keep);
     keep->parent = this;

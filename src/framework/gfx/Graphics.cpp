@@ -271,7 +271,7 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
         lines = WrappedLines(text, wrapWidth);
     // Text wholly outside the clip is left out before it is shaped.
     const double reach = Reach(surfaceFont.Size());
-    const double lastBaseline = lines.size() > 1 ? y + (lines.size() - 1) * surfaceFont.Height() : y;
+    const double lastBaseline = lines.size() > 1 ? y + double(lines.size() - 1) * surfaceFont.Height() : y;
     if (ClipMisses(x - reach, y - reach, lastBaseline + reach))
         return;
     double lineHeight = 0;

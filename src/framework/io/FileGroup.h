@@ -62,7 +62,7 @@ QString Write(const FolderItem& folder, const QString& journalName, const Change
 
 // The most a journal may take: the largest register with the preferences
 // and the queue.
-inline constexpr qint64 JournalReadLimit = 320 * 1024 * 1024;
+inline constexpr qint64 JournalReadLimit = qint64{320} * 1024 * 1024;
 
 enum class Recovery { NoJournal, Completed, Failed, Unreadable };
 struct Recovered

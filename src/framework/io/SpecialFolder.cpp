@@ -50,7 +50,7 @@ FolderItem UserHome()
 
 FolderItem Resources()
 {
-    const FolderItem beside = FolderItem(ExecutableDir()).Child(QStringLiteral("resources"));
+    FolderItem beside = FolderItem(ExecutableDir()).Child(QStringLiteral("resources"));
     if (beside.Directory())
         return beside;
     return FolderItem(QStringLiteral(QM_SOURCE_RESOURCES));

@@ -50,7 +50,7 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit)
     const auto tooLarge = [&] {
         return IOException(QStringLiteral("Cannot read %1: it is larger than %2 MB, more than such a file holds")
                                .arg(path)
-                               .arg(limit / (1024 * 1024)));
+                               .arg(limit / (qint64{1024} * 1024)));
     };
     if (info.st_size > limit)
         throw tooLarge();

@@ -16,7 +16,7 @@
 namespace TextFile {
 
 // The most bytes a reader takes unless its kind needs more or less.
-inline constexpr qint64 DefaultReadLimit = 16 * 1024 * 1024;
+inline constexpr qint64 DefaultReadLimit = qint64{16} * 1024 * 1024;
 
 // Throw IOException when the file cannot be read or written. Only a
 // regular file is read (a pipe or a device could block for ever or never

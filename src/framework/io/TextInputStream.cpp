@@ -19,7 +19,7 @@ void TextInputStream::Decode()
 QString TextInputStream::ReadAll()
 {
     Decode();
-    const QString rest = text.mid(position);
+    QString rest = text.mid(position);
     position = text.size();
     return rest;
 }
@@ -28,7 +28,7 @@ QString TextInputStream::ReadLine()
 {
     Decode();
     const TextFile::LineSpan span = TextFile::LineAt(text, position);
-    const QString line = text.mid(position, span.end - position);
+    QString line = text.mid(position, span.end - position);
     position = span.next;
     return line;
 }

@@ -92,7 +92,7 @@ FolderItem SetAside(const FolderItem& file)
     // a backup kept earlier.
     const QByteArray from = QFile::encodeName(file.ShellPath());
     for (int n = 1;; ++n) {
-        const FolderItem backup = BackupName(file, n);
+        FolderItem backup = BackupName(file, n);
         if (Taken(backup))
             continue;
         const QByteArray to = QFile::encodeName(backup.ShellPath());

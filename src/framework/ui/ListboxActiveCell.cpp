@@ -25,9 +25,7 @@ ListboxActiveCell::ListboxActiveCell(QWidget* parent, bool multiLine, const QStr
     }
 }
 
-ListboxActiveCell::~ListboxActiveCell() = default;
-
-void ListboxActiveCell::OnTextChanged(std::function<void()> handler)
+void ListboxActiveCell::OnTextChanged(const std::function<void()>& handler)
 {
     if (line)
         QObject::connect(line, &QLineEdit::textChanged, line, [handler] { handler(); });

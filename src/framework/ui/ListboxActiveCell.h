@@ -14,7 +14,7 @@ class ListboxActiveCell
 public:
     // A new editor on `parent` holding `text`.
     ListboxActiveCell(QWidget* parent, bool multiLine, const QString& text);
-    ~ListboxActiveCell();
+    ~ListboxActiveCell() = default;
     ListboxActiveCell(const ListboxActiveCell&) = delete;
     ListboxActiveCell& operator=(const ListboxActiveCell&) = delete;
 
@@ -27,7 +27,7 @@ public:
     void SelectAll();
     bool MultiLine() const { return area != nullptr; }
     // Called on every change of the edited text.
-    void OnTextChanged(std::function<void()> handler);
+    void OnTextChanged(const std::function<void()>& handler);
 
 private:
     friend struct Native;

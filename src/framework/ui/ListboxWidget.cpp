@@ -292,7 +292,7 @@ void ListboxWidget::PaintCell(Graphics& g, int row, int column, int x, int y, in
         case ListboxModel::AlignRight:
             return int(width - TextInset - text->StringWidth(s)) + offset;
         case ListboxModel::AlignDecimal: {
-            const int point = s.indexOf(QLatin1Char('.'));
+            const qsizetype point = s.indexOf(QLatin1Char('.'));
             return int(width + offset - text->StringWidth(point < 0 ? s : s.left(point)));
         }
         default:
@@ -306,6 +306,7 @@ void ListboxWidget::PaintCell(Graphics& g, int row, int column, int x, int y, in
         const int box = CheckBoxSize(height);
         const int bx = alignment == ListboxModel::AlignCenter ? (width - box) / 2 : TextInset;
         const int by = (height - box) / 2;
+        const int half = box / 2; // the marks stand on whole pixels
         text->SetForeColor(Color::RGB(255, 255, 255));
         text->FillRect(bx, by, box, box);
         text->SetForeColor(Color::RGB(110, 110, 110));
@@ -315,10 +316,10 @@ void ListboxWidget::PaintCell(Graphics& g, int row, int column, int x, int y, in
         text->SetPenHeight(2);
         const ListboxModel::CheckedStates state = owner.CellState(row, column);
         if (state == ListboxModel::Checked) {
-            text->DrawLine(bx + 2, by + box / 2, bx + box / 2 - 1, by + box - 4);
-            text->DrawLine(bx + box / 2 - 1, by + box - 4, bx + box - 4, by + 2);
+            text->DrawLine(bx + 2, by + half, bx + half - 1, by + box - 4);
+            text->DrawLine(bx + half - 1, by + box - 4, bx + box - 4, by + 2);
         } else if (state == ListboxModel::Indeterminate) {
-            text->DrawLine(bx + 3, by + box / 2 - 1, bx + box - 5, by + box / 2 - 1);
+            text->DrawLine(bx + 3, by + half - 1, bx + box - 5, by + half - 1);
         }
         return;
     }
