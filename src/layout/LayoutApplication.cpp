@@ -207,6 +207,7 @@ void ApplyLayout(Window& w)
     // the stored count are gone already, so no signature box needs closing
     // during the walk.
     std::vector<Control*> elements;
+    elements.reserve(size_t(w.ControlCount()));
     for (int i = 0; i < w.ControlCount(); ++i)
         elements.push_back(w.Control(i));
     Dictionary outOfRange;

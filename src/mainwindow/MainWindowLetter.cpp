@@ -29,7 +29,7 @@ FolderItem InitialDirectory()
 {
     auto& prefs = *ModuleGlobals::Prefs;
     if (prefs.HasKey(InitialDirectoryKey)) {
-        const FolderItem used(prefs.Value(InitialDirectoryKey));
+        FolderItem used(prefs.Value(InitialDirectoryKey));
         if (used.Directory())
             return used;
     }

@@ -21,7 +21,7 @@ QString MICRLineMisfit(const MICRLineBox& line, const QList<QueueRecord>& record
         // A check without bank numbers prints no MICR line.
         if ((record.routing + record.account).isEmpty())
             continue;
-        const QString misfit = MICRLineBox::Misfit(record.routing, record.account, record.check.NumberValue());
+        QString misfit = MICRLineBox::Misfit(record.routing, record.account, record.check.NumberValue());
         if (!misfit.isEmpty())
             return misfit;
     }

@@ -48,7 +48,7 @@ void Write(const ListboxModel& table, const FolderItem& file)
 QString FileText(const FolderItem& file)
 {
     // As large as the largest register file.
-    return QString::fromUtf8(TextFile::ReadBytes(file, 256 * 1024 * 1024));
+    return QString::fromUtf8(TextFile::ReadBytes(file, qint64{256} * 1024 * 1024));
 }
 
 bool Read(ListboxModel& table, const FolderItem& file)

@@ -23,7 +23,7 @@ namespace RegisterFile {
 namespace {
 
 // A register of more than a million rows is no register.
-constexpr qint64 ReadLimit = 256 * 1024 * 1024;
+constexpr qint64 ReadLimit = qint64{256} * 1024 * 1024;
 
 // The file's bytes, written straight into UTF-8 as they are made: each
 // row's cells joined by TAB, cell 4 "1" or "0", a TAB or line end in a cell

@@ -161,18 +161,18 @@ public:
     // as one run of characters (each paragraph end one character), counted
     // from 0; the Qt input-method adapter converts.
     int Event_TextLength() override;
-    QString Event_TextForRange(std::shared_ptr<TextRange> range) override;
+    QString Event_TextForRange(const std::shared_ptr<TextRange>& range) override;
     int Event_BaselineAtIndex(int index) override;
     int Event_CharacterAtPoint(int x, int y) override;
     QString Event_FontNameAtLocation(int location) override;
     int Event_FontSizeAtLocation(int location) override;
     std::shared_ptr<TextRange> Event_IncompleteTextRange() override;
     std::shared_ptr<TextRange> Event_SelectedRange() override;
-    std::optional<QRect> Event_RectForRange(std::shared_ptr<TextRange> range) override;
+    std::optional<QRect> Event_RectForRange(const std::shared_ptr<TextRange>& range) override;
     bool Event_IsEditable() override { return true; }
     int callBaseLineAtIndex(int index) { return Event_BaselineAtIndex(index); }
     int CallCharacterAtPoint(int x, int y) { return Event_CharacterAtPoint(x, y); }
-    QString callTextForRange(std::shared_ptr<TextRange> range) { return Event_TextForRange(std::move(range)); }
+    QString callTextForRange(const std::shared_ptr<TextRange>& range) { return Event_TextForRange(range); }
     int callTextLength() { return Event_TextLength(); }
     QString CallFontNameAtLocation(int location) { return Event_FontNameAtLocation(location); }
     int callFontSizeAtLocation(int location) { return Event_FontSizeAtLocation(location); }
@@ -631,8 +631,8 @@ protected:
     bool handleOptionDeleteWord(bool forward);
     void saveUndoDelete(const QString& name);
     // Text input.
-    void TIC_InsertText(const QString& text, std::shared_ptr<TextRange> range);
-    void TIC_DeleteText(std::shared_ptr<TextRange> range);
+    void TIC_InsertText(const QString& text, const std::shared_ptr<TextRange>& range);
+    void TIC_DeleteText(const std::shared_ptr<TextRange>& range);
     bool TIC_DoCommand(const QString& command);
     void TIC_DeleteBackward();
     // The opening and closing every text-input request shares.

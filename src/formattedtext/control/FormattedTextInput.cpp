@@ -75,7 +75,7 @@ int FormattedText::Event_TextLength()
     return n < 2 ? length : length + n - 1;
 }
 
-QString FormattedText::Event_TextForRange(std::shared_ptr<TextRange> range)
+QString FormattedText::Event_TextForRange(const std::shared_ptr<TextRange>& range)
 {
     if (!range || !doc)
         return QString();
@@ -139,7 +139,7 @@ std::shared_ptr<TextRange> FormattedText::Event_SelectedRange()
     return std::make_shared<TextRange>(first, TIC_GetOffsetFromInsertionOffset(end) - first);
 }
 
-std::optional<QRect> FormattedText::Event_RectForRange(std::shared_ptr<TextRange> range)
+std::optional<QRect> FormattedText::Event_RectForRange(const std::shared_ptr<TextRange>& range)
 {
     if (!range || !doc)
         return std::nullopt;

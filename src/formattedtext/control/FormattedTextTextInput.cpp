@@ -154,7 +154,7 @@ bool FormattedText::callDoCommand(const QString& command)
     return TIC_DoCommand(command);
 }
 
-void FormattedText::TIC_InsertText(const QString& text, std::shared_ptr<TextRange> range)
+void FormattedText::TIC_InsertText(const QString& text, const std::shared_ptr<TextRange>& range)
 {
     bool inhibit = false;
     if (!doc || !openInput(inhibit))
@@ -177,7 +177,7 @@ void FormattedText::TIC_InsertText(const QString& text, std::shared_ptr<TextRang
     closeInput(inhibit, true);
 }
 
-void FormattedText::TIC_DeleteText(std::shared_ptr<TextRange> range)
+void FormattedText::TIC_DeleteText(const std::shared_ptr<TextRange>& range)
 {
     bool inhibit = false;
     if (!range || !doc || !openInput(inhibit))

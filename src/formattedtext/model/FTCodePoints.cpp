@@ -74,7 +74,7 @@ QString mid(const FTText& s, int first, int last)
         last = n;
     if (last < first)
         return QString();
-    return toQString(s.data() + first - 1, size_t(last - first + 1));
+    return toQString(s.data() + first - 1, size_t(last - first) + 1);
 }
 
 } // namespace FTCodePoints
@@ -205,7 +205,7 @@ QString FTCompactText::mid(int first, int last) const
     if (!wide)
         return QString::fromLatin1(bytes() + first - 1, last - first + 1);
     const char32_t* data = reinterpret_cast<const char32_t*>(bytes());
-    return FTCodePoints::toQString(data + first - 1, size_t(last - first + 1));
+    return FTCodePoints::toQString(data + first - 1, size_t(last - first) + 1);
 }
 
 FTCompactText FTCompactText::substr(size_t position, size_t characters) const

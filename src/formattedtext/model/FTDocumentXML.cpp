@@ -115,6 +115,7 @@ QString FTDocument::getXML(const FTInsertionOffset& start, const FTInsertionOffs
     auto root = createXmlDocument(document);
     FTSegment segment = getSegment(start, end);
     std::vector<FTParagraphPtr> pieces;
+    pieces.reserve(size_t(segment.getNumberOfParagraphs()));
     for (int i = 0; i < segment.getNumberOfParagraphs(); ++i)
         pieces.push_back(segment.getParagraph(i));
     writeXmlParagraphs(document, *root, pieces);

@@ -167,7 +167,7 @@ int FTPage::getFirstLineId() const
 double FTPage::computePositions(double d)
 {
     int u = int(paragraphs.size()) - 1;
-    positions.assign(size_t(std::max(u, 0) / 25 + 1), 0);
+    positions.assign(size_t(std::max(u, 0) / 25) + 1, 0);
     double top = FTUtilities::scaleInches(doc ? doc->getTopMargin() : 0, d, 72);
     double sum = 0, blockTotal = 0;
     size_t k = 0;

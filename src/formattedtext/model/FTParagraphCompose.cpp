@@ -135,7 +135,8 @@ public:
         if (line.stretchHead() < firstAligned)
             return false; // its items are not all the paragraph's still
         if (line.stretchHeadFirst()) {
-            cut = items[size_t(line.stretchHead() + itemShift)].get();
+            const int head = line.stretchHead() + itemShift;
+            cut = items[size_t(head)].get();
             cutShift = position - cut->getStartPosition() + 1 - line.stretchHeadFirst();
         }
         found = true;

@@ -281,7 +281,7 @@ void FTStyleRun::removeLineEndings()
     FTText t = runText.toText();
     t.erase(std::remove_if(t.begin(), t.end(), isLineEnding), t.end());
     if (t.size() != runText.size())
-        setText(std::move(t));
+        setText(t);
 }
 
 bool FTStyleRun::isEmpty(bool lengthOnly) const
@@ -656,7 +656,7 @@ void FTStyleRun::changeToLowerCase()
     FTText t = runText.toText();
     for (char32_t& c : t)
         c = mapCase(c, false);
-    setText(std::move(t));
+    setText(t);
 }
 
 void FTStyleRun::changeToUpperCase()
@@ -664,7 +664,7 @@ void FTStyleRun::changeToUpperCase()
     FTText t = runText.toText();
     for (char32_t& c : t)
         c = mapCase(c, true);
-    setText(std::move(t));
+    setText(t);
 }
 
 void FTStyleRun::changeToTitleCase(const QString& textBefore)
@@ -680,7 +680,7 @@ void FTStyleRun::changeToTitleCase(const QString& textBefore)
         c = mapCase(c, startOfWord);
         startOfWord = false;
     }
-    setText(std::move(t));
+    setText(t);
 }
 
 bool FTStyleRun::isSameStyle(FTStyleRun& o)

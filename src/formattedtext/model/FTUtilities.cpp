@@ -235,7 +235,7 @@ Color stringToColor(const QString& text, const Color& defaultColor)
 
 QString getExtension(const QString& fileName)
 {
-    int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         return QString();
     return fileName.mid(dot + 1);

@@ -72,12 +72,11 @@ void FtRtfReader::addString(const QString& text)
     for (qsizetype start = 0;;) {
         const qsizetype tab = clean.indexOf(QLatin1Char('\t'), start);
         const QStringView piece = clean.mid(start, tab < 0 ? -1 : tab - start);
-        if (!piece.isEmpty() || (tab < 0 && start == 0))
+        const bool kept = !piece.isEmpty() || (tab < 0 ? start == 0 : !openRun || getCurrentStyle() != openStyle);
+        if (kept)
             addPiece(piece);
         else if (tab < 0)
             oweEmptyRun();
-        else if (!openRun || getCurrentStyle() != openStyle)
-            addPiece(piece);
         if (tab < 0)
             break;
         addItem(std::make_shared<FTTab>(doc.parentControl, true));

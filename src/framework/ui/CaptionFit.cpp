@@ -117,7 +117,7 @@ QString CaptionFit::WrapOrGrow()
     if (WidestLine(caption, metrics) <= room)
         return caption;
     const QStringList lines = Broken(caption, metrics, room);
-    if (!lines.isEmpty() && double(lines.size() * metrics.lineSpacing()) <= control.Height())
+    if (!lines.isEmpty() && double(lines.size()) * metrics.lineSpacing() <= control.Height())
         return lines.join(QLatin1Char('\n'));
     const int needed = extra + int(std::ceil(WidestLine(caption, metrics))) + 1;
     const int left = growth == GrowAboutCentre ? control.Left() - (needed - control.Width()) / 2 : control.Left();

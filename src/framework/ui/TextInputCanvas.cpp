@@ -206,11 +206,11 @@ bool TextInputCanvas::Event_DoCommand(const QString& command)
 
 std::shared_ptr<TextRange> TextInputCanvas::Event_IncompleteTextRange() { return nullptr; }
 std::shared_ptr<TextRange> TextInputCanvas::Event_SelectedRange() { return std::make_shared<TextRange>(0, 0); }
-std::optional<QRect> TextInputCanvas::Event_RectForRange(std::shared_ptr<TextRange>) { return std::nullopt; }
+std::optional<QRect> TextInputCanvas::Event_RectForRange(const std::shared_ptr<TextRange>&) { return std::nullopt; }
 int TextInputCanvas::Event_BaselineAtIndex(int) { return 0; }
 int TextInputCanvas::Event_CharacterAtPoint(int, int) { return -1; }
 QString TextInputCanvas::Event_FontNameAtLocation(int) { return QString(); }
 int TextInputCanvas::Event_FontSizeAtLocation(int) { return 0; }
 bool TextInputCanvas::Event_IsEditable() { return true; }
-QString TextInputCanvas::Event_TextForRange(std::shared_ptr<TextRange>) { return QString(); }
+QString TextInputCanvas::Event_TextForRange(const std::shared_ptr<TextRange>&) { return QString(); }
 int TextInputCanvas::Event_TextLength() { return 0; }

@@ -40,13 +40,13 @@ public:
     virtual bool Event_DoCommand(const QString& command);
     virtual std::shared_ptr<TextRange> Event_IncompleteTextRange();
     virtual std::shared_ptr<TextRange> Event_SelectedRange();
-    virtual std::optional<QRect> Event_RectForRange(std::shared_ptr<TextRange> range);
+    virtual std::optional<QRect> Event_RectForRange(const std::shared_ptr<TextRange>& range);
     virtual int Event_BaselineAtIndex(int index);
     virtual int Event_CharacterAtPoint(int x, int y);
     virtual QString Event_FontNameAtLocation(int location);
     virtual int Event_FontSizeAtLocation(int location);
     virtual bool Event_IsEditable();
-    virtual QString Event_TextForRange(std::shared_ptr<TextRange> range);
+    virtual QString Event_TextForRange(const std::shared_ptr<TextRange>& range);
     virtual int Event_TextLength();
 
     std::function<void(const QString&, std::shared_ptr<TextRange>)> OnInsertText;
