@@ -240,9 +240,9 @@ void Application::QuitWhenEmpty()
 
 // Menus ---------------------------------------------------------------------
 
-void Application::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+void Application::AddMenuHandler(const QString& itemName, const std::function<bool()>& handler)
 {
-    menuHandlers.Add(itemName, std::move(handler));
+    menuHandlers.Add(itemName, handler);
 }
 
 bool Application::HasMenuHandler(const QString& itemName) const

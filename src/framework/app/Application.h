@@ -69,7 +69,7 @@ public:
     ::Window* FrontWindow() const;
 
     // Menu handlers bound to the application by item name (case-insensitive).
-    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    void AddMenuHandler(const QString& itemName, const std::function<bool()>& handler);
     bool HasMenuHandler(const QString& itemName) const;
     bool RunMenuHandler(const QString& itemName);
 

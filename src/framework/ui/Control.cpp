@@ -330,9 +330,9 @@ void RectControl::LoseFocusNow(QWidget* newFocus)
 
 // Menu handlers -------------------------------------------------------------
 
-void RectControl::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+void RectControl::AddMenuHandler(const QString& itemName, const std::function<bool()>& handler)
 {
-    menuHandlers.Add(itemName, std::move(handler));
+    menuHandlers.Add(itemName, handler);
 }
 
 bool RectControl::HasMenuHandler(const QString& itemName) const

@@ -174,7 +174,7 @@ public:
     bool AcceptsDrop(const DragItem& item) const;
 
     // Menu handlers bound to this control by item name (without regard to case).
-    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    void AddMenuHandler(const QString& itemName, const std::function<bool()>& handler);
     bool HasMenuHandler(const QString& itemName) const;
     // Runs the handler bound to the item; false when there is none or it
     // returned False (routing goes on).

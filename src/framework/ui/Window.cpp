@@ -642,9 +642,9 @@ void Window::UpdateMenuBar()
     return app ? app->MenuBar() : nullptr;
 }
 
-void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+void Window::AddMenuHandler(const QString& itemName, const std::function<bool()>& handler)
 {
-    menuHandlers.Add(itemName, std::move(handler));
+    menuHandlers.Add(itemName, handler);
 }
 
 bool Window::HasMenuHandler(const QString& itemName) const

@@ -157,7 +157,7 @@ public:
     void PlaceInTitleBar(RectControl& control);
 
     // Menu handlers bound to the window by item name (case-insensitive).
-    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    void AddMenuHandler(const QString& itemName, const std::function<bool()>& handler);
     bool HasMenuHandler(const QString& itemName) const;
     bool RunMenuHandler(const QString& itemName);
 
