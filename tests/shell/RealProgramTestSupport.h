@@ -53,6 +53,10 @@ protected:
         env.insert("HOME", home.path());
         env.insert("DISPLAY", display);
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // No print server of the machine's: a default printer there would
+        // take the jobs that the tests read from the dialog's file. A test
+        // of printing through a server names its own.
+        env.insert("CUPS_SERVER", home.filePath("no-print-server"));
         for (const auto& [name, value] : variables)
             env.insert(name, value);
         program.setProcessEnvironment(env);
