@@ -88,6 +88,13 @@ void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, boo
         return;
     FTParagraph* p = caretParagraph;
     int offset = std::clamp(insertionPoint->getOffset().offset, 0, p->getLength());
+    // The paragraph behind a text that ends with a paragraph end holds what
+    // stood behind the caret, so it keeps the caret paragraph's own
+    // attributes: split from the paragraph in front of it, it would take the
+    // RTF's that paragraph was given.
+    FTParagraphPtr own;
+    if (pieces.size() > 1 && pieces.back()->getLength() == 0)
+        own = std::make_shared<FTParagraph>(parentControl, -1, *caretParagraph, this, FTParagraph::WithoutItems{});
     std::vector<FTParagraphPtr> created;
     for (size_t i = 0; i < pieces.size(); ++i) {
         FTParagraph& piece = *pieces[i];
@@ -105,11 +112,9 @@ void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, boo
                 length += item->getLength();
             }
         }
-        // The paragraph behind a text that ends with a paragraph end holds
-        // what stood behind the caret: it keeps the attributes the split
-        // gave it, the RTF has none for it.
-        const bool endsTheText = i > 0 && i + 1 == pieces.size() && piece.getLength() == 0;
-        if (i == 0 ? firstTakesAttributes : !endsTheText)
+        if (own && i + 1 == pieces.size())
+            p->copyParagraphStyle(*own, false);
+        else if (i > 0 || firstTakesAttributes)
             p->copyParagraphStyle(piece, false);
         // A paragraph left empty keeps the look the piece's empty run had.
         if (moved.empty() && p->getLength() == 0 && piece.getItemCount() > 0)

@@ -148,6 +148,8 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         {"at the start", "XY", 0, "abc", {"abcXY"}, 0, 3},
         {"two paragraphs", "XY", 1, "a\\par b", {"Xa", "bY"}, 1, 1},
         {"ending with a paragraph end", "XY", 1, "a\\par ", {"Xa", "Y"}, 1, 0},
+        {"ending with a paragraph end, at the start", "XY", 0, "a\\par ", {"a", "XY"}, 1, 0},
+        {"paragraphs ending with a paragraph end", "XY", 1, "a\\par b\\par ", {"Xa", "b", "Y"}, 2, 0},
         {"no content", "XY", 1, "", {"XY"}, 0, 1},
         {"a line is a paragraph", "", 0, "a\\line b", {"a", "b"}, 1, 1},
         {"special symbols", "", 0, "a\\~b\\_c\\-d", {"a b-cd"}, 0, 6},
@@ -169,11 +171,13 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         if (QByteArray(c.body).isEmpty())
             takes = false;
         EXPECT_EQ(doc->getParagraph(0)->getAlignment(), takes ? 2 : 3) << c.name;
-        // The paragraph behind a text ending with a paragraph end keeps
-        // the attributes the split gave it.
+        // A later paragraph takes the RTF's, but for the one behind a text
+        // ending with a paragraph end: it holds what stood behind the caret
+        // and keeps its paragraph's own attributes, wherever the caret was.
         const bool endsWithParagraph = QByteArray(c.body).endsWith("\\par ") || QByteArray(c.body).endsWith("\\row");
-        if (c.paragraphs.size() > 1) {
-            EXPECT_EQ(doc->getParagraph(1)->getAlignment(), endsWithParagraph && !takes ? 3 : 2) << c.name;
+        for (int i = 1; i <= c.caretParagraph; ++i) {
+            const bool behind = endsWithParagraph && i == c.caretParagraph;
+            EXPECT_EQ(doc->getParagraph(i)->getAlignment(), behind ? 3 : 2) << c.name << ", paragraph " << i;
         }
         for (int i = 0; i < doc->getParagraphCount(); ++i)
             EXPECT_EQ(doc->getParagraph(i)->getAbsoluteIndex(), i) << c.name;
