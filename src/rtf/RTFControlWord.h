@@ -22,8 +22,9 @@ enum class RTFControlWord {
     Footnote, FtnAlt, ChFtn, Annotation, ChAtn,
     FtnNAr, FtnNAlc, FtnNAuc, FtnNRlc, FtnNRuc, AFtnNAr, AFtnNAlc, AFtnNAuc, AFtnNRlc, AFtnNRuc,
     // list labels: the label written (\listtext, \pntext), or made from the
-    // paragraph's numbering (\pn) or its list (\ls, \ilvl) of the list table
-    ListText, PnText, Pn, PnLvl, PnLvlBody, PnLvlBlt, PnRestart, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart,
+    // paragraph's numbering (\pn, its level's in the section's \pnseclvl) or
+    // its list (\ls, \ilvl) of the list table
+    ListText, PnText, Pn, PnSecLvl, PnLvl, PnLvlBody, PnLvlBlt, PnRestart, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart,
     PnTxtB, PnTxtA, Ls, Ilvl, Sect,
     ListTable, List, ListId, ListLevel, LevelNfc, LevelStartAt, LevelText, LevelNumbers, LevelFollow, LevelLegal,
     LevelNoRestart, ListName, ListOverrideTable, ListOverride, LfoLevel, ListOverrideStartAt,

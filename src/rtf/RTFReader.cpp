@@ -164,6 +164,9 @@ void RTFReader::finishDestination(GroupState& state, bool atEnd)
             finishPicture();
         picture = PictureRecord{};
         break;
+    case Destination::Numbering:
+        sectionLevelRead = 0;
+        break;
     default:
         break;
     }
@@ -239,6 +242,7 @@ void RTFReader::handleStar()
                             && current.destination == Destination::Field)
                            || ((word == RTFControlWord::ShpPict || word == RTFControlWord::Footnote
                                 || word == RTFControlWord::Annotation || word == RTFControlWord::Pn
+                                || word == RTFControlWord::PnSecLvl
                                 || word == RTFControlWord::ListTable || word == RTFControlWord::ListOverrideTable)
                                && current.destination == Destination::Text)
                            || (word == RTFControlWord::ShpInst && current.destination == Destination::Shape);
@@ -448,8 +452,8 @@ void RTFReader::deliverText(const QString& text, bool escaped)
         break;
     case Destination::NumberingBefore:
     case Destination::NumberingAfter:
-        if (numbering)
-            (current.destination == Destination::NumberingBefore ? numbering->before : numbering->after) += text;
+        if (ParagraphNumbering* read = numberingRead())
+            (current.destination == Destination::NumberingBefore ? read->before : read->after) += text;
         break;
     case Destination::LevelText:
     case Destination::LevelNumbers:

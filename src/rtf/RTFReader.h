@@ -333,6 +333,9 @@ private:
     void handleListTableWord(RTFControlWord word, const RTFLexer::Token& token, int32_t n);
     void handleListOverrideWord(RTFControlWord word, int32_t n);
     void handleNumberingWord(RTFControlWord word, int32_t n);
+    // The numbering whose words are being read: a section's level, or the
+    // paragraph's.
+    ParagraphNumbering* numberingRead();
     // The label of the list paragraph whose content begins, before it.
     void deliverListLabel();
     // The label the paragraph's numbering (\pn) or its list (\ls, \ilvl)
@@ -413,6 +416,11 @@ private:
 
     std::optional<ListLabel> listLabel;           // read, for the paragraph that follows
     std::optional<ParagraphNumbering> numbering; // the paragraph's, until \pard
+    // The section's numbering of each outline level (\pnseclvlN), which a
+    // paragraph's numbering of that level (\pnlvlN) takes before its own
+    // words; and the level whose definition is being read, if any.
+    std::array<std::optional<ParagraphNumbering>, ListLevels> sectionLevels;
+    int sectionLevelRead = 0;
     int32_t listNumber = 0;                      // \ls
     int32_t listLevel = 0;                       // \ilvl
     bool labelDelivered = false;                 // the paragraph's label went before its content

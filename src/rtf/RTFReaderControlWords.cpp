@@ -270,6 +270,13 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
         if (setDestination(Destination::Numbering))
             numbering = ParagraphNumbering{};
         break;
+    case RTFControlWord::PnSecLvl:
+        if (setDestination(Destination::Numbering)) {
+            sectionLevelRead = std::clamp(n, 1, ListLevels);
+            ParagraphNumbering& level = sectionLevels[size_t(sectionLevelRead - 1)].emplace();
+            level.level = sectionLevelRead;
+        }
+        break;
     case RTFControlWord::Ls: listNumber = n; break;
     case RTFControlWord::Ilvl: listLevel = n; break;
     case RTFControlWord::ListTable: setDestination(Destination::ListTable); break;

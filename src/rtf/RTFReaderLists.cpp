@@ -143,37 +143,52 @@ void RTFReader::handleListOverrideWord(RTFControlWord word, int32_t n)
     }
 }
 
+RTFReader::ParagraphNumbering* RTFReader::numberingRead()
+{
+    if (sectionLevelRead > 0)
+        return &*sectionLevels[size_t(sectionLevelRead - 1)];
+    return numbering ? &*numbering : nullptr;
+}
+
 void RTFReader::handleNumberingWord(RTFControlWord word, int32_t n)
 {
-    if (!numbering)
+    ParagraphNumbering* const read = numberingRead();
+    if (!read)
         return;
+    ParagraphNumbering& target = *read;
     switch (word) {
-    case RTFControlWord::PnLvl:
-        numbering->level = std::clamp(n, 1, ListLevels);
-        numbering->bullet = false;
+    case RTFControlWord::PnLvl: {
+        const int level = std::clamp(n, 1, ListLevels);
+        // A paragraph's level is numbered as the section says, but for
+        // what the paragraph's own words say after it.
+        if (sectionLevelRead == 0 && sectionLevels[size_t(level - 1)])
+            target = *sectionLevels[size_t(level - 1)];
+        target.level = level;
+        target.bullet = false;
         break;
+    }
     case RTFControlWord::PnLvlBlt:
-        numbering->bullet = true;
-        numbering->level = 0;
+        target.bullet = true;
+        target.level = 0;
         break;
     case RTFControlWord::PnLvlBody:
-        numbering->bullet = false;
-        numbering->level = 0;
+        target.bullet = false;
+        target.level = 0;
         break;
-    case RTFControlWord::PnRestart: numbering->restartAtSection = true; break;
-    case RTFControlWord::PnDec: numbering->format = NumberFormat::Arabic; break;
-    case RTFControlWord::PnUcrm: numbering->format = NumberFormat::UpperRoman; break;
-    case RTFControlWord::PnLcrm: numbering->format = NumberFormat::LowerRoman; break;
-    case RTFControlWord::PnUcltr: numbering->format = NumberFormat::UpperAlpha; break;
-    case RTFControlWord::PnLcltr: numbering->format = NumberFormat::LowerAlpha; break;
-    case RTFControlWord::PnStart: numbering->start = std::max(n, 0); break;
+    case RTFControlWord::PnRestart: target.restartAtSection = true; break;
+    case RTFControlWord::PnDec: target.format = NumberFormat::Arabic; break;
+    case RTFControlWord::PnUcrm: target.format = NumberFormat::UpperRoman; break;
+    case RTFControlWord::PnLcrm: target.format = NumberFormat::LowerRoman; break;
+    case RTFControlWord::PnUcltr: target.format = NumberFormat::UpperAlpha; break;
+    case RTFControlWord::PnLcltr: target.format = NumberFormat::LowerAlpha; break;
+    case RTFControlWord::PnStart: target.start = std::max(n, 0); break;
     case RTFControlWord::PnTxtB: setDestination(Destination::NumberingBefore); break;
     case RTFControlWord::PnTxtA: setDestination(Destination::NumberingAfter); break;
     case RTFControlWord::Bullet:
         if (current.destination == Destination::NumberingBefore)
-            numbering->before += QChar(0x2022);
+            target.before += QChar(0x2022);
         else if (current.destination == Destination::NumberingAfter)
-            numbering->after += QChar(0x2022);
+            target.after += QChar(0x2022);
         break;
     default: break;
     }

@@ -128,6 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\pard\\ls2{\\*\\pn\\pnlvlbody\\pnlcrm{\\pntxta .}}d\\par\\sect"
                  "\\pard\\ls2{\\*\\pn\\pnlvlbody\\pnlcrm{\\pntxta .}}e\\par}",
                  {"1.\ta", "2.\tb", "1.\tc", "i.\td", "ii.\te"}},
+        ListCase{"outline levels the section numbers, a paragraph's own words over its level's",
+                 "{\\rtf1\\sectd{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}"
+                 "{\\*\\pnseclvl2\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}"
+                 "\\pard{\\*\\pn\\pnlvl1}A\\par\\pard{\\*\\pn\\pnlvl2}B\\par\\pard{\\*\\pn\\pnlvl2}C\\par"
+                 "\\pard{\\*\\pn\\pnlvl1}D\\par\\pard{\\*\\pn\\pnlvl2\\pndec}E\\par"
+                 "\\pard{\\*\\pn\\pnlvl3\\pnlcrm}F\\par\\pard G\\par}",
+                 {"I.\tA", "(a)\tB", "(b)\tC", "II.\tD", "(1)\tE", "i\tF", "G"}},
         ListCase{"the paragraph's numbering before its list's",
                  WithListTable("\\pard\\ls1{\\*\\pn\\pnlvlbody\\pnucltr{\\pntxta :}}a\\par\\pard\\ls1 b\\par"),
                  {"A:\ta", "2.\tb"}}));
