@@ -1,8 +1,9 @@
 // Footnotes, endnotes and comments (\footnote, \annotation). The letter
 // editor has none of them, so that no word is lost each mark stays in the
-// text where it stood (the note's number, "1", "ii", or a comment's "[1]")
-// and the notes' text follows the letter's, after a separator paragraph,
-// in order, each in its own formatting and beginning with its mark.
+// text where it stood (the note's number, "1", "ii", a mark its writer
+// wrote by hand, "*", or a comment's "[1]") and the notes' text follows
+// the letter's, after a separator paragraph, in order, each in its own
+// formatting and beginning with its mark.
 #include "rtf/RTFReader.h"
 
 #include <algorithm>
@@ -66,8 +67,12 @@ void RTFReader::markNote(NoteKind kind)
     if (Note* note = currentNote()) {
         // The note's own mark, at the start of its text; writers that
         // write it twice (after \footnote and in the text) show it once.
-        if (!note->marked)
+        // A note no mark before it numbered takes its number here.
+        if (!note->marked) {
+            if (note->number == 0)
+                note->number = ++(note->kind == NoteKind::Endnote ? endnoteCount : footnoteCount);
             deliverText(noteMark(note->kind, note->number));
+        }
         note->marked = true;
         return;
     }
@@ -89,9 +94,12 @@ void RTFReader::beginNote(NoteKind kind)
         note.kind = markedNote->first;
         note.number = markedNote->second;
         note.numberFromMark = true;
-    } else {
-        note.number = comment ? ++commentCount : ++footnoteCount;
+    } else if (comment) {
+        note.number = ++commentCount;
     }
+    // A footnote or endnote no mark numbered stands by the mark its writer
+    // wrote for it ("*"), which takes no number; a mark in its own text
+    // numbers it after all.
     markedNote.reset();
     aroundNote = TextAroundNote{paragraph, paragraphDefinedSinceEnd, contentInParagraph};
     contentInParagraph = false;
@@ -107,7 +115,7 @@ void RTFReader::makeEndnote()
     if (!note || note->kind != NoteKind::Footnote)
         return;
     note->kind = NoteKind::Endnote;
-    if (!note->numberFromMark) {
+    if (!note->numberFromMark && note->number > 0) {
         --footnoteCount;
         note->number = ++endnoteCount;
     }
@@ -153,7 +161,7 @@ void RTFReader::readNotes()
     Event_TextSegment(NotesSeparator);
     Event_NewParagraph();
     for (Note& note : notes) {
-        if (!note.marked) {
+        if (!note.marked && note.number > 0) {
             // A note whose text holds no mark of its own begins with it.
             NoteEvent mark;
             mark.text = noteMark(note.kind, note.number) + QLatin1Char(' ');

@@ -586,6 +586,32 @@ TEST_F(FTRtfFormTest, FootnotesEndnotesAndCommentsFollowTheLetter)
     EXPECT_EQ(runAt(3, 3)->getFontSize(), 10);
 }
 
+// A note is numbered by the mark before it, else by a mark in its own
+// text; one its writer marked by hand ("*") keeps that mark and takes no
+// number from the notes after it.
+TEST_F(FTRtfFormTest, NotesAreNumberedByTheirMarks)
+{
+    struct Case { const char* name; QByteArray body; QStringList paragraphs; };
+    const Case cases[] = {
+        {"a mark of the writer's beside numbered ones",
+         "A{\\super *}{\\footnote\\pard{\\super *} Starred.} B{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Auto.}"
+         " C{\\super\\chftn}{\\footnote\\ftnalt\\pard{\\super\\chftn} End.}\\par",
+         {"A* B1 Ci", "__________", "* Starred.", "1 Auto.", "i End."}},
+        {"a mark in the note's own text alone",
+         "A{\\footnote\\pard{\\super\\chftn} Inside.} B{\\super\\chftn}{\\footnote\\pard Outside.}\\par",
+         {"A B2", "__________", "1 Inside.", "2 Outside."}},
+        {"no mark at all",
+         "A{\\footnote\\pard Unmarked.}\\par", {"A", "__________", "Unmarked."}},
+    };
+    for (const auto& c : cases) {
+        doc->setRTF(rtf("\\aftnnrlc " + c.body));
+        QStringList texts = paragraphTexts();
+        if (texts.last().isEmpty())
+            texts.removeLast();
+        EXPECT_EQ(texts, c.paragraphs) << c.name;
+    }
+}
+
 // A list's numbers and bullets read as text at each paragraph's start: as
 // written before the paragraph, or made from the paragraph's numbering
 // when the label written is blank (as AbiWord writes it).
