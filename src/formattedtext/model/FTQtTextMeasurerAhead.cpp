@@ -10,6 +10,7 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
 
 #include "formattedtext/model/FTCodePoints.h"
+#include "formattedtext/model/FTComposingThreads.h"
 #include "formattedtext/model/FTTextPieces.h"
 #include "framework/gfx/ShapedPieces.h"
 
@@ -19,8 +20,6 @@
 #include <map>
 #include <mutex>
 #include <numeric>
-#include <system_error>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -285,22 +284,9 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         s.mine |= 1u << slice.slice;
         least.load += slice.work;
     }
-    // Every face is shaped on a thread of its own making: this one keeps no
-    // font of the letter's mapped once they are done.
-    std::vector<std::thread> running;
-    size_t started = 0;
-    for (; started < shapers.size(); ++started) {
-        try {
-            running.emplace_back(
-                [this, &unmeasured, &texts, &shaper = shapers[started]] { shaper.run(*this, unmeasured, texts); });
-        } catch (const std::system_error&) {
-            break; // no thread to be had: this one shapes the rest
-        }
-    }
-    for (size_t i = started; i < shapers.size(); ++i)
-        shapers[i].run(*this, unmeasured, texts);
-    for (std::thread& thread : running)
-        thread.join();
+    // Every face is shaped on a kept thread, which finds its fonts as the
+    // last composition left them: this one maps no font of the letter's.
+    FTComposingThreads::run(shapers.size(), [&](size_t i) { shapers[i].run(*this, unmeasured, texts); });
     // Taken in as the composing threads will look them up.
     pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
     std::unordered_map<uint32_t, Face*> byNumber;
