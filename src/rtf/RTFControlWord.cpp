@@ -32,6 +32,7 @@ constexpr std::pair<std::string_view, RTFControlWord> Words[] = {
     {"sa", W::Sa}, {"sb", W::Sb}, {"sl", W::Sl}, {"slmult", W::SlMult}, {"cbpat", W::CbPat},
     {"li", W::Li}, {"ri", W::Ri}, {"fi", W::Fi}, {"pagebb", W::PageBB},
     {"page", W::Page}, {"trowd", W::TRowD}, {"intbl", W::InTbl}, {"cell", W::Cell}, {"row", W::Row},
+    {"nestcell", W::Cell}, {"nonesttables", W::NoNestTables},
     {"footnote", W::Footnote}, {"ftnalt", W::FtnAlt}, {"chftn", W::ChFtn},
     {"annotation", W::Annotation}, {"chatn", W::ChAtn},
     {"ftnnar", W::FtnNAr}, {"ftnnalc", W::FtnNAlc}, {"ftnnauc", W::FtnNAuc}, {"ftnnrlc", W::FtnNRlc},

@@ -1,7 +1,6 @@
 #pragma once
 // The control words the reader acts on, looked up once per token by name.
-// Names are the lower-case letters without the backslash; the lexer only
-// makes control words of lower-case letters.
+// Names are the letters without the backslash, in their case.
 #include <string_view>
 
 enum class RTFControlWord {
@@ -17,7 +16,8 @@ enum class RTFControlWord {
     // paragraph formatting
     Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB, Page,
     // tables, read as text: a row is a paragraph, its cells separated by tabs
-    TRowD, InTbl, Cell, Row,
+    // (a nested table's cells too, whose text for other readers is skipped)
+    TRowD, InTbl, Cell, Row, NoNestTables,
     // notes and comments, read at the end of the text, and their numbering
     Footnote, FtnAlt, ChFtn, Annotation, ChAtn,
     FtnNAr, FtnNAlc, FtnNAuc, FtnNRlc, FtnNRuc, AFtnNAr, AFtnNAlc, AFtnNAuc, AFtnNRlc, AFtnNRuc,

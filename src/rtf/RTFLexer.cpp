@@ -10,7 +10,9 @@ namespace {
 
 constexpr int32_t MaxControlWordLetters = 32;
 
-inline bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+// A control word's letters: Word writes a few with capitals (\trftsWidth,
+// \clwWidth in every table), and reads them as one word, as the lexer does.
+inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsHexDigit(char c)
 {
@@ -59,7 +61,7 @@ bool RTFLexer::NextToken(Token& token)
         const char next = data[offset + 1];
         if (next == '\'')
             ProcessCharsetValue(token);
-        else if (IsLower(next))
+        else if (IsLetter(next))
             ProcessControlWord(token);
         else {
             token.Type = TokenControlSymbol;
@@ -85,7 +87,7 @@ void RTFLexer::ProcessControlWord(Token& token)
     token.Name.Offset = start;
     offset = start + 1;
     const int32_t letterLimit = std::min(size, start + 1 + MaxControlWordLetters);
-    while (offset < letterLimit && IsLower(data[offset]))
+    while (offset < letterLimit && IsLetter(data[offset]))
         ++offset;
     token.Name.Length = offset - start;
     if (offset >= size)

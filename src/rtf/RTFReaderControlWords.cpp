@@ -191,6 +191,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
         break;
     case RTFControlWord::Math:
     case RTFControlWord::Info:
+    case RTFControlWord::NoNestTables:
         setDestination(Destination::Skip);
         break;
     case RTFControlWord::Deff: setDefaultFont(n); break;

@@ -3,7 +3,8 @@
 // Writers end a cell's text in different ways (LibreOffice with \cell
 // alone, pandoc with \par then \cell): a paragraph end inside a cell
 // joins the cell's paragraphs with a blank, and a row's last cell adds no
-// tab.
+// tab. A table nested in a cell reads in its row, each of its cells ending
+// as a cell does (\nestcell).
 #include "rtf/RTFReader.h"
 
 void RTFReader::endCell()

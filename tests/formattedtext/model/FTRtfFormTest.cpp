@@ -557,6 +557,10 @@ TEST_F(FTRtfFormTest, ATableReadsAsOneParagraphOfTabSeparatedCellsARow)
     const Case cases[] = {
         {"libreoffice-table.rtf", {"Before", "Consulting, December\t12", "Travel", "After", ""}, {1, 1, 2, 1, 1}},
         {"pandoc-table.rtf", {"Before", "Item\tCost", "Consulting, December\t12", "After", ""}, {1, 3, 1, 1, 1}},
+        // Word's row and cell widths (\trftsWidth) are no text; a nested
+        // table's cells are cells too.
+        {"word-table.rtf", {"Before", "Item\tCost", "Two lines\t30", "Outer\tIn one\tIn two\tend", "After", ""},
+         {1, 1, 2, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         doc->setRTF(Fixture(c.fixture));
