@@ -95,7 +95,7 @@ Dictionary LayoutFileEntries(Window* w)
     return layout;
 }
 
-void ReadLayoutFile(const FolderItem& f)
+QStringList ReadLayoutFile(const FolderItem& f)
 {
     Dictionary read;
     KeyValueFile::ReadInto(f, read);
@@ -108,13 +108,17 @@ void ReadLayoutFile(const FolderItem& f)
     // Applied, such a value is put back and the file named. The main
     // window's start reads the account's file without applying it, and
     // writes the file over at quit: it is kept as a .bak all the same.
+    QStringList outOfRange;
     for (const auto& [key, value] : entries)
         if (!LayoutAttributes::WithinRange(key, value))
-            UnreadFiles::Remember(f);
+            outOfRange << QString(key).replace(Tab(), QStringLiteral(" "));
+    if (!outOfRange.isEmpty())
+        UnreadFiles::Remember(f);
     if (Prefs->HasKey(QStringLiteral("Personal")))
         Prefs->Remove(QStringLiteral("Personal"));
     for (const auto& [key, value] : entries)
         Prefs->Value(key, value);
+    return outOfRange;
 }
 
 void SaveLayoutFile(const FolderItem& f, Window* w)

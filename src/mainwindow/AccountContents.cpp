@@ -205,14 +205,15 @@ void AccountContents::TakeContentFromFiles()
     }
 }
 
-void AccountContents::ReadLayout(const FolderItem& file)
+QStringList AccountContents::ReadLayout(const FolderItem& file)
 {
     if (file.IsNull() || !file.Exists())
-        return;
+        return {};
     try {
-        ModuleGlobals::ReadLayoutFile(file);
+        return ModuleGlobals::ReadLayoutFile(file);
     } catch (const IOException& error) {
         Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
+        return {};
     }
 }
 

@@ -37,9 +37,9 @@ public:
     std::vector<std::pair<FolderItem, QString>> FieldFiles();
 
     // Reads a layout file's layout entries into the preferences
-    // (ModuleGlobals::ReadLayoutFile); a file that cannot be read is said
-    // and changes nothing.
-    void ReadLayout(const FolderItem& file);
+    // (ModuleGlobals::ReadLayoutFile) and gives those the check cannot
+    // take; a file that cannot be read is said and changes nothing.
+    QStringList ReadLayout(const FolderItem& file);
 
     // Before a switch: the current account's content files, layout file,
     // register and queue are written. False when a write failed (it was

@@ -3,6 +3,7 @@
 #include "app/AccountFiles.h"
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
+#include "app/KeyValueFile.h"
 #include "app/MenuBars.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
@@ -198,8 +199,15 @@ void WindowLayoutEditor::Event_Open()
     }
 
     const FolderItem layoutFile = AccountFiles::File(QStringLiteral(".tsv"));
-    if (!layoutFile.IsNull() && layoutFile.Exists())
-        LoadLayoutw(layoutFile);
+    if (!layoutFile.IsNull() && layoutFile.Exists()) {
+        // The face keeps the layout the preferences gave it: nothing applies
+        // the account's file now to put back and name what the check cannot
+        // take, so it is named here, once.
+        const QStringList outOfRange = LoadLayoutw(layoutFile);
+        if (!outOfRange.isEmpty())
+            KeyValueFile::KeepAside(layoutFile, Messages::LayoutEntriesKeptAside().arg(
+                                                    layoutFile.ShellPath(), Alerts::FirstOf(outOfRange)));
+    }
     contents.LoadFields();
 
     SetMenuBar(&MainMenuBarQuillmark::Instance());

@@ -93,8 +93,9 @@ public:
     void ToolBar_Action(Toolbar& tb, ToolButton* item);
     void ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem);
     // Reads a layout file's entries into the preferences and shows the
-    // face they choose.
-    void LoadLayoutw(const FolderItem& file);
+    // face they choose; gives the entries the check cannot take
+    // (AccountContents::ReadLayout).
+    QStringList LoadLayoutw(const FolderItem& file);
     // The account's texts on the faces and in its files.
     AccountContents& Contents() { return contents; }
 

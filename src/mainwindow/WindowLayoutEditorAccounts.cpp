@@ -89,10 +89,11 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     contents.LoadFields();
 }
 
-void WindowLayoutEditor::LoadLayoutw(const FolderItem& file)
+QStringList WindowLayoutEditor::LoadLayoutw(const FolderItem& file)
 {
     if (file.IsNull())
-        return;
-    contents.ReadLayout(file);
+        return {};
+    const QStringList outOfRange = contents.ReadLayout(file);
     displayPersonal();
+    return outOfRange;
 }

@@ -181,15 +181,16 @@ TEST_F(AccountContentsTest, ALayoutFileWithNumbersTheCheckCannotTakeIsKeptBeside
 }
 
 // A place the check cannot take alone, with no number to bring within
-// range, is said where it is applied; the file is kept all the same, as the
-// start reads the account's file without applying it.
+// range, is said where it is applied, or by the reader that applies
+// nothing (the start), to which the reading gives it; the file is kept
+// all the same.
 TEST_F(AccountContentsTest, ALayoutFileWithAPlaceTheCheckCannotTakeIsKeptWithoutAWord)
 {
     const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n";
     const FolderItem file = AccountFiles::File(".tsv");
     TextFile::WriteBytes(file, absurd);
     alerts.clear();
-    contents->ReadLayout(file);
+    EXPECT_EQ(contents->ReadLayout(file), QStringList{"WindowLayoutEditor TfPayee left"});
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
     ModuleGlobals::SaveLayoutFile(file, host);
     EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);

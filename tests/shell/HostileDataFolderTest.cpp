@@ -256,15 +256,19 @@ TEST_F(HostileDataFolderTest, APlaceThePreferencesCannotTakePutsTheElementBackAn
 
 // The start reads the account's layout file without applying it, and the
 // quit writes it over with the layout the face shows: one holding a place
-// the check cannot take is kept as a .bak first.
-TEST_F(HostileDataFolderTest, AnAccountsLayoutFileWithAPlaceTheCheckCannotTakeIsKeptAtQuit)
+// the check cannot take is named once at the start and kept as a .bak
+// before the quit writes it.
+TEST_F(HostileDataFolderTest, AnAccountsLayoutFileWithAPlaceTheCheckCannotTakeIsNamedAndKeptAtQuit)
 {
     WritePreferences();
     const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n";
     Put("Default.tsv", absurd);
     Start();
     ASSERT_NE(WindowLayoutEditor::Peek(), nullptr);
+    EXPECT_EQ(alerts, QStringList{Messages::LayoutEntriesKeptAside().arg(DataFile("Default.tsv").ShellPath(),
+                                                                         "WindowLayoutEditor TfPayee left")});
     Quit();
+    EXPECT_EQ(alerts.size(), 1) << alerts.join('\n').toStdString();
     EXPECT_EQ(Bytes("Default.tsv.bak"), absurd);
     EXPECT_FALSE(Bytes("Default.tsv").contains("1e308"));
     EXPECT_FALSE(Bytes("Vire.csv").contains("1e308"));
