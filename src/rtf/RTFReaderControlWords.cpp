@@ -274,8 +274,9 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::PnSecLvl:
         if (setDestination(Destination::Numbering)) {
             sectionLevelRead = std::clamp(n, 1, ListLevels);
-            ParagraphNumbering& level = sectionLevels[size_t(sectionLevelRead - 1)].emplace();
-            level.level = sectionLevelRead;
+            std::optional<ParagraphNumbering>& level = sectionLevels[size_t(sectionLevelRead - 1)];
+            level = ParagraphNumbering{};
+            level->level = sectionLevelRead;
         }
         break;
     case RTFControlWord::Ls: listNumber = n; break;
