@@ -150,6 +150,9 @@ bool RTFReader::keepForNote(NoteEvent::Kind kind, const QString& text)
 
 void RTFReader::readNotes()
 {
+    // A note with nothing to show, no text kept (hidden, or none written)
+    // and no mark to begin with, adds nothing after the letter.
+    std::erase_if(notes, [](const Note& note) { return note.events.empty() && (note.marked || note.number == 0); });
     if (notes.empty())
         return;
     if (contentInParagraph)

@@ -606,6 +606,11 @@ TEST_F(FTRtfFormTest, NotesAreNumberedByTheirMarks)
          {"A B2", "__________", "1 Inside.", "2 Outside."}},
         {"no mark at all",
          "A{\\footnote\\pard Unmarked.}\\par", {"A", "__________", "Unmarked."}},
+        // A note with nothing to show adds nothing: one written empty, one
+        // whose only text, its mark, is hidden.
+        {"an empty note beside one that holds text",
+         "A{\\footnote} B{\\footnote\\pard Kept.}\\par", {"A B", "__________", "Kept."}},
+        {"empty notes alone", "A{\\footnote}{\\v\\footnote\\chftn} B\\par", {"A B"}},
     };
     for (const auto& c : cases) {
         doc->setRTF(rtf("\\aftnnrlc " + c.body));
