@@ -9,6 +9,7 @@
 #include "RatioReporter.h"
 
 #include "framework/app/Application.h"
+#include "framework/gfx/Fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -95,10 +96,36 @@ void ScrollThroughTheLetter(benchmark::State& state)
 }
 BENCHMARK(ScrollThroughTheLetter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Qt's twin draws the faces the control draws. The letter names families
+// that the control resolves to installed equivalents of its own choosing
+// (Helvetica is drawn in Liberation Sans) where Qt's font matching picks
+// others (Nimbus Sans), and the control draws its glyphs unhinted: the
+// same families stand in for the names in Qt's matching, and the twin
+// draws unhinted too, so that both sides rasterise and blend the same
+// glyphs.
+QFont controlsFaces(QTextDocument& text)
+{
+    for (const QTextFormat& format : text.allFormats())
+        for (const QString& name : format.toCharFormat().fontFamilies().toStringList())
+            if (const QString family = Fonts::Family(name); family != name && !QFont::substitutes(name).contains(family))
+                QFont::insertSubstitution(name, family);
+    QFont font = text.defaultFont();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The RTF in a QTextDocument laid out on the same text area, in the same
+// faces.
+void fillQt(QTextDocument& text, const QByteArray& rtf)
+{
+    FTLetter::fillQt(text, rtf);
+    text.setDefaultFont(controlsFaces(text));
+}
+
 // The same RTF in a QTextDocument laid out on the same text area.
 void fillQtDocument(QTextDocument& text)
 {
-    FTLetter::fillQt(text, letter().rtf());
+    fillQt(text, letter().rtf());
 }
 
 // One page's stretch of the Qt document drawn into an image of the
@@ -133,7 +160,7 @@ BENCHMARK(QtDrawsTheSamePage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Re
 void QtDrawsEachPageOnce(benchmark::State& state)
 {
     QTextDocument text;
-    FTLetter::fillQt(text, otherLetter().rtf());
+    fillQt(text, otherLetter().rtf());
     text.documentLayout()->documentSize();
     QImage image(DisplayWidth, DisplayHeight, QImage::Format_ARGB32_Premultiplied);
     static int page = 1;
@@ -168,6 +195,7 @@ void QtOpensTheSameLetter(benchmark::State& state)
         QTextDocument text;
         text.setDocumentMargin(0);
         text.setPageSize(QSizeF(FTLetter::TextWidth, FTLetter::TextHeight));
+        text.setDefaultFont(source.defaultFont());
         text.setHtml(html);
         pages = text.pageCount();
         drawQtPage(text, image, 0);
