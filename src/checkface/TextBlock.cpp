@@ -212,5 +212,9 @@ void TextBlock::PrintOn(CheckPrintContext& c)
     if (Invisible)
         return;
     prepareTextPrint(c.LS);
-    DrawTextBlock(c.g, *TextAreaPrint(0), c.X(Left()), c.Y(Top() + TextArea1->Top()), c.Length(Width()));
+    // Where the preview shows the text: the editor's first line inside its
+    // frame and margin, wrapped at the width the editor wraps it.
+    const QPoint origin = TextArea1->TextOrigin();
+    DrawTextBlock(c.g, *TextAreaPrint(0), c.X(Left() + TextArea1->Left() + origin.x()),
+                  c.Y(Top() + TextArea1->Top() + origin.y()), c.Length(TextArea1->Width() - 2 * origin.x()));
 }

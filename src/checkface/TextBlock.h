@@ -47,7 +47,7 @@ public:
     virtual void prepareTextPrint(double factor);
     void prepareTextPrint() { prepareTextPrint(ratio); }
     // The print copy made for the page (its fonts and sizes scaled to the
-    // printer) from the block's top-left corner.
+    // printer) where the preview shows the editor's text.
     void PrintOn(CheckPrintContext& c) override;
 
     virtual void ShowEditor() = 0;

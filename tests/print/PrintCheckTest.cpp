@@ -164,10 +164,13 @@ TEST_F(PrintCheckTest, TextBlocksAndTheBankNumberPrintTheirRunsAtTheLayoutScale)
     ASSERT_GT(small, 0);
     EXPECT_NEAR(large / small, 18.0 / 12, 0.01) << "the runs keep their proportions";
     EXPECT_NEAR(size("Bank") / small, 1, 0.01) << "the bank number as large as the block's text of its size";
-    // And the block's first line at its layout place.
+    // And the block's first line where its preview shows it, inside the
+    // editor's frame and margin.
     const Word first = Find(words, QStringLiteral("Small")).value(0);
-    EXPECT_NEAR(first.xMin, int(s.TextBox2->Left() * 2.78) * pt, 1.5);
-    EXPECT_GT(first.yMin, int((s.TextBox2->Top() + s.TextBox2->TextArea1->Top()) * 2.78) * pt - 0.5);
+    const QPoint origin = block.TextOrigin();
+    ASSERT_GT(origin.x(), 0);
+    EXPECT_NEAR(first.xMin, int((s.TextBox2->Left() + block.Left() + origin.x()) * 2.78) * pt, 1.5);
+    EXPECT_GT(first.yMin, int((s.TextBox2->Top() + block.Top() + origin.y()) * 2.78) * pt - 0.5);
     EXPECT_NEAR(small, 12 * 2.78 * pt * 1.16, 12 * 2.78 * pt * 0.1) << "12 layout pixels: 8 points on paper";
 }
 

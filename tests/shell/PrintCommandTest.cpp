@@ -5,6 +5,9 @@
 
 #include "checkface/MICRText.h"
 #include "checkface/MovableTextArea.h"
+#include "checkface/TextBox.h"
+#include "checkface/TextFieldBox.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/TextArea.h"
 #include "support/Ink.h"
 
@@ -176,6 +179,9 @@ QRectF ShownInk(RectControl& element, const std::function<void(const QString&)>&
         QImage image(widget->size() * fine, QImage::Format_RGB32);
         image.setDevicePixelRatio(fine);
         image.fill(Qt::white);
+        // A preview takes presses only where it last drew: drawn within that
+        // area, it would be drawn from the area's corner.
+        widget->clearMask();
         widget->render(&image);
         return image;
     };
@@ -194,18 +200,22 @@ QRectF ShownInk(RectControl& element, const std::function<void(const QString&)>&
 }
 
 // Where the same text stands on the page, in layout pixels from the
-// element's corner: the dark pixels of the page inside the element's box,
-// in the band of rows across the middle of the text shown (a caption below
-// may reach into the box).
-QRectF PrintedInk(const QImage& page, const RectControl& element, const QRectF& shown, double LS)
+// corner of `place` (where the drawing that shows it stands on the face):
+// the dark pixels of the page near the text shown (a block's place is wide
+// and tall), in the band of rows across its middle (a caption below may
+// reach into the place).
+QRectF PrintedInk(const QImage& page, const QRect& place, const QRectF& shown, double LS)
 {
-    const QRect box(int(element.Left() * LS), int(element.Top() * LS), int(element.Width() * LS),
-                    int(element.Height() * LS));
-    const int middle = int(shown.center().y() * LS);
+    const double near = 108 / 25.4 * 2; // 2 mm round the text shown
+    const QRectF around = shown.adjusted(-near, -near, near, near).translated(place.topLeft());
+    const QRectF searched = around.intersected(QRectF(place));
+    const QRect box(int(searched.left() * LS), int(searched.top() * LS), int(searched.width() * LS),
+                    int(searched.height() * LS));
+    const int middle = int((place.top() + shown.center().y()) * LS) - box.top();
     for (const auto& [first, last] : Ink::DarkBands(page.copy(box)))
         if (first <= middle && middle <= last) {
             const Ink::Box ink = Ink::Dark(page, QRect(box.left(), box.top() + first, box.width(), last - first + 1));
-            return QRectF(ink.x / LS - element.Left(), ink.y / LS - element.Top(), ink.w / LS, ink.h / LS);
+            return QRectF(ink.x / LS - place.left(), ink.y / LS - place.top(), ink.w / LS, ink.h / LS);
         }
     return {};
 }
@@ -223,24 +233,38 @@ TEST_F(PrintCommandTest, TypedTextsPrintWhereTheFaceShowsThemOnBothFacesAtEveryR
             face.TfDate->SetText(QStringLiteral("03/14/2026"));
             struct Element
             {
-                RectControl* element;
+                // The drawing that shows the text, and where it stands on the face.
+                RectControl* shows;
+                QRect place;
                 QString text;
                 std::function<void(const QString&)> setText;
             };
+            const auto placeOf = [](const RectControl& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); };
             QList<Element> elements;
             for (MovingTextField* field : {face.TfPayee, face.TfAmount, face.TfFor, face.TfDate, face.TfCheckNo})
-                elements << Element{field, field->Text(), [field](const QString& t) {
+                elements << Element{field, placeOf(*field), field->Text(), [field](const QString& t) {
                                         field->SetCueText(QString());
                                         field->SetText(t);
                                     }};
             if (face.TAComments) {
                 MovableTextArea* comments = face.TAComments;
-                elements << Element{comments, QStringLiteral("Paid in full"),
+                elements << Element{comments, placeOf(*comments), QStringLiteral("Paid in full"),
                                     [comments](const QString& t) { comments->SetText(t); }};
             }
+            // A text block shows its text in its preview, drawn from its editor
+            // at the screen's pixels, where the thin foot of a descender is too
+            // light to count: their texts have none.
+            const std::pair<TextBlock*, const char*> blocks[] = {{face.TextBox1, "First Bank of Oak"},
+                                                                 {face.TextBox2, "12 Main Street"},
+                                                                 {face.TextBox3, "Void if not cashed"},
+                                                                 {face.TfBxBankNo, "12-345"}};
+            for (const auto& [block, text] : blocks)
+                elements << Element{block->ShowMe, placeOf(*block->ShowMe).translated(block->Left(), block->Top()),
+                                    QString::fromLatin1(text),
+                                    [block](const QString& t) { block->TextArea1->SetText(t); }};
             QList<QRectF> shown;
             for (const Element& e : elements)
-                shown << ShownInk(*e.element, e.setText, e.text);
+                shown << ShownInk(*e.shows, e.setText, e.text);
             main->Workflow().Print();
             ASSERT_FALSE(pdf->Files().isEmpty());
             const QString png = dir.filePath(QStringLiteral("page"));
@@ -253,7 +277,7 @@ TEST_F(PrintCommandTest, TypedTextsPrintWhereTheFaceShowsThemOnBothFacesAtEveryR
             ASSERT_FALSE(page.isNull());
             for (int i = 0; i < elements.size(); ++i) {
                 SCOPED_TRACE(elements[i].text.toStdString());
-                const QRectF printed = PrintedInk(page, *elements[i].element, shown[i], LS);
+                const QRectF printed = PrintedInk(page, elements[i].place, shown[i], LS);
                 ASSERT_FALSE(shown[i].isEmpty());
                 ASSERT_FALSE(printed.isEmpty());
                 EXPECT_NEAR(printed.left(), shown[i].left(), 0.25 * mm) << "left";
