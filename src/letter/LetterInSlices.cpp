@@ -20,26 +20,23 @@ namespace ModuleGlobals {
 
 namespace {
 
-// What the writer job gets: the letter's RTF as made (nil: the letter
-// went, nothing to write), and the makings begun again, whose memory the
-// writer's thread lets go (a long letter's takes milliseconds).
+// What the writer job gets: the head of the letter's RTF and its
+// paragraphs as recorded (no writer: the letter went, nothing to write).
 struct Made
 {
     std::unique_ptr<RTFWriter> writer;
-    std::vector<std::unique_ptr<RTFWriter>> abandoned;
+    std::vector<std::shared_ptr<const RTFParagraph>> paragraphs;
 };
 
 struct Making
 {
     LetterSource source;
-    double began = 0; // when the first making began (microseconds)
+    double began = 0; // when the first taking began (microseconds)
     unsigned long long changes = 0;
-    std::unique_ptr<RTFWriter> writer;
-    std::vector<std::unique_ptr<RTFWriter>> abandoned;
-    // The paragraphs as they stood when this making began: a letter whose
+    Made letter;
+    // The paragraphs as they stood when this taking began: a letter whose
     // paragraphs are others at the end changed, told or not.
     std::vector<const FTParagraph*> paragraphs;
-    size_t next = 0;
     std::promise<Made> made;
     Timer timer;
 };
@@ -61,16 +58,15 @@ std::vector<const FTParagraph*> ParagraphsOf(FTDocument& document)
 void BeginAgain(Making& m, FTDocument& document)
 {
     m.changes = m.source.changes();
-    if (m.writer)
-        m.abandoned.push_back(std::move(m.writer));
-    m.writer = std::make_unique<RTFWriter>();
-    document.startRTF(*m.writer);
+    m.letter.writer = std::make_unique<RTFWriter>();
+    document.startRTF(*m.letter.writer);
     m.paragraphs = ParagraphsOf(document);
-    m.next = 0;
+    m.letter.paragraphs.clear();
+    m.letter.paragraphs.reserve(m.paragraphs.size());
 }
 
-// Ends the making, handing the writer job its RTF (nil: nothing to
-// write) or the failure to make it. The making goes at the next one's
+// Ends the taking, handing the writer job the letter (no writer: nothing
+// to write) or the failure to take it. The making goes at the next one's
 // start, when its timer is surely not firing.
 std::unique_ptr<Making>& Spent()
 {
@@ -88,11 +84,11 @@ void Settle(const std::function<void(std::promise<Made>&)>& settle)
 void Deliver(bool made)
 {
     Making& m = *Pending();
-    Made delivered{made ? std::move(m.writer) : nullptr, std::move(m.abandoned)};
+    Made delivered = made ? std::move(m.letter) : Made();
     Settle([&delivered](std::promise<Made>& promise) { promise.set_value(std::move(delivered)); });
 }
 
-// Makes the RTF until `deadline` (microseconds; none: to the end).
+// Takes the paragraphs until `deadline` (microseconds; none: to the end).
 void MakeUntil(double deadline)
 {
     Making& m = *Pending();
@@ -103,12 +99,25 @@ void MakeUntil(double deadline)
         return;
     }
     const auto changed = [&] { return m.source.changes() != m.changes || ParagraphsOf(*document) != m.paragraphs; };
-    if (!m.writer || m.source.changes() != m.changes || size_t(document->getParagraphCount()) != m.paragraphs.size())
+    if (!m.letter.writer || m.source.changes() != m.changes
+        || size_t(document->getParagraphCount()) != m.paragraphs.size())
         BeginAgain(m, *document);
+    std::vector<std::shared_ptr<const RTFParagraph>>& taken = m.letter.paragraphs;
     for (;;) {
-        while (m.next < m.paragraphs.size() && (deadline <= 0 || Microseconds() < deadline))
-            document->getParagraph(int(m.next++))->getRTF(*m.writer);
-        if (m.next < m.paragraphs.size())
+        // The clock is read after each paragraph recorded now, and now and
+        // then among those taken as they were recorded (a pointer each).
+        int sinceClock = 0;
+        while (taken.size() < m.paragraphs.size()) {
+            FTParagraph& paragraph = *document->getParagraph(int(taken.size()));
+            const bool recorded = paragraph.hasRTFParagraph();
+            taken.push_back(paragraph.getRTFParagraph());
+            if (deadline > 0 && (!recorded || ++sinceClock == 256)) {
+                sinceClock = 0;
+                if (Microseconds() >= deadline)
+                    break;
+            }
+        }
+        if (taken.size() < m.paragraphs.size())
             return; // the next slice goes on
         if (!changed()) {
             Deliver(true);
@@ -116,11 +125,11 @@ void MakeUntil(double deadline)
         }
         BeginAgain(m, *document);
         if (deadline > 0)
-            return; // the next slice makes it again
+            return; // the next slice takes it again
     }
 }
 
-// A failure to make it is the write's: the writer job says it.
+// A failure to take it is the write's: the writer job says it.
 void MakeGuarded(double deadline)
 {
     try {
@@ -156,11 +165,20 @@ void WriteDefaultLetterInSlices(const LetterSource& source)
     m->timer.SetMode(Timer::ModeMultiple);
     Pending() = std::move(m);
     DefaultLetterWriter().Submit([file = DefaultLetterFile(), made] {
-        const Made letter = made->get();
+        Made letter = made->get();
         if (!letter.writer)
             return QString();
+        RTFWriter& rtf = *letter.writer;
+        // Room for the whole at once, as much again as the texts for the
+        // control words.
+        qsizetype texts = 0;
+        for (const auto& paragraph : letter.paragraphs)
+            texts += paragraph->texts.size();
+        rtf.reserve(texts * 3 / 2 + qsizetype(letter.paragraphs.size()) * 64);
+        for (auto& paragraph : letter.paragraphs)
+            rtf.addParagraph(std::move(paragraph));
         try {
-            TextFile::WriteBytes(file, letter.writer->getRTF());
+            TextFile::WriteBytes(file, rtf.getRTF());
             return QString();
         } catch (const IOException& error) {
             return error.Message;

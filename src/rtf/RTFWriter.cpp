@@ -29,7 +29,6 @@ constexpr qsizetype MarkSize = 6;
 } // namespace
 
 RTFWriter::RTFWriter()
-    : currentContext(&defaultContext)
 {
     colorList.add(Color{}); // black is always there
 }
@@ -47,15 +46,17 @@ void RTFWriter::addParagraphStyle(std::shared_ptr<RTFParagraphStyle> style)
 void RTFWriter::newParagraph()
 {
     finishParagraph(false);
-    currentContext = &contexts.emplace_back();
-    subcontext = nullptr;
+    open.contexts.emplace_back();
+    current = int(open.contexts.size()) - 1;
+    group = -1;
     paragraphOpen = true;
 }
 
-// The open paragraph's fonts and colours are numbered, in the order its
-// contexts were made (the default context's before all), and the paragraph
-// is written, each of its groups in its braces. The groups made before the
-// first paragraph belong to the default context: counted, not written.
+// The open (or added) paragraph's fonts and colours are numbered, in the
+// order its contexts were made (the default context's before all), and
+// the paragraph is written, each of its groups in its braces. The groups
+// made before the first paragraph belong to the default context: counted,
+// not written.
 void RTFWriter::finishParagraph(bool last)
 {
     if (!defaultCounted) {
@@ -63,39 +64,67 @@ void RTFWriter::finishParagraph(bool last)
         defaultContext.findFontsAndColors(fontList, colorList);
         defaultCounted = true;
     }
-    for (const RTFContext& context : contexts)
+    const RTFParagraph& paragraph = added ? *added : open;
+    for (const RTFContext& context : paragraph.contexts)
         context.findFontsAndColors(fontList, colorList);
-    if (paragraphOpen) {
-        content += "{\\pard ";
-        bool first = true;
-        for (const RTFContext& context : contexts) {
-            if (!first)
-                content += '{';
-            context.appendRTF(content, *this, QByteArrayView(texts).sliced(context.textStart, context.textSize));
-            if (!first)
-                content += '}';
-            first = false;
-        }
-        content += last ? "}" : "\\par}";
-    }
-    contexts.clear();
-    texts.clear();
+    if (added || paragraphOpen)
+        writeParagraph(paragraph, last);
+    added.reset();
+    open.contexts.clear();
+    open.texts.clear();
+    current = group = -1;
     paragraphOpen = false;
+}
+
+void RTFWriter::writeParagraph(const RTFParagraph& paragraph, bool last)
+{
+    content += "{\\pard ";
+    bool first = true;
+    for (const RTFContext& context : paragraph.contexts) {
+        if (!first)
+            content += '{';
+        context.appendRTF(content, *this, QByteArrayView(paragraph.texts).sliced(context.textStart, context.textSize));
+        if (!first)
+            content += '}';
+        first = false;
+    }
+    content += last ? "}" : "\\par}";
+}
+
+std::shared_ptr<const RTFParagraph> RTFWriter::takeParagraph()
+{
+    // Kept as long as the paragraph stands: no room beyond what it holds.
+    open.contexts.shrink_to_fit();
+    open.texts.squeeze();
+    auto paragraph = std::make_shared<const RTFParagraph>(std::move(open));
+    open = RTFParagraph();
+    current = group = -1;
+    paragraphOpen = false;
+    return paragraph;
+}
+
+void RTFWriter::addParagraph(std::shared_ptr<const RTFParagraph> paragraph)
+{
+    finishParagraph(false);
+    added = std::move(paragraph);
 }
 
 void RTFWriter::startGroup()
 {
-    subcontext = &contexts.emplace_back();
+    open.contexts.emplace_back();
+    group = int(open.contexts.size()) - 1;
 }
 
 void RTFWriter::endGroup()
 {
-    subcontext = nullptr;
+    group = -1;
 }
 
 RTFContext& RTFWriter::getContext()
 {
-    return subcontext ? *subcontext : *currentContext;
+    if (group >= 0)
+        return open.contexts[size_t(group)];
+    return current >= 0 ? open.contexts[size_t(current)] : defaultContext;
 }
 
 void RTFWriter::setParagraphBackgroundColor(const Color& color)
@@ -122,9 +151,9 @@ void RTFWriter::setBackgroundColor(const Color& color)
 void RTFWriter::setText(const QString& text)
 {
     RTFContext& context = getContext();
-    context.textStart = texts.size();
-    RTFUtilities::appendEscapedText(texts, text);
-    context.textSize = texts.size() - context.textStart;
+    context.textStart = open.texts.size();
+    RTFUtilities::appendEscapedText(open.texts, text);
+    context.textSize = open.texts.size() - context.textStart;
 }
 
 void RTFWriter::setPicture(const QByteArray& group)

@@ -8,11 +8,16 @@
 // letter is held once, as the RTF it becomes, not also as a record of
 // every run. Attribute calls act on the open group, or on the paragraph
 // when no group is open. The output is one line of ASCII.
+//
+// A paragraph recorded can also be taken out whole (a writer of its own
+// records it) and put into a writer later, in the place of recording it
+// there: it is written as it would have been recorded.
 #include "rtf/RTFCharacterStyle.h"
 #include "rtf/RTFColorList.h"
 #include "rtf/RTFContext.h"
 #include "rtf/RTFDocumentAttributes.h"
 #include "rtf/RTFFontList.h"
+#include "rtf/RTFParagraph.h"
 #include "rtf/RTFParagraphStyle.h"
 #include "rtf/RTFUtilities.h"
 #include "framework/core/Color.h"
@@ -20,7 +25,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -40,6 +44,11 @@ public:
     void startGroup(); // a new child of the paragraph; groups do not nest
     void endGroup();
     RTFContext& getContext();
+    // The paragraph being recorded, taken out: this writer writes nothing
+    // of it.
+    std::shared_ptr<const RTFParagraph> takeParagraph();
+    // A paragraph taken out of a writer, as the next paragraph of this one.
+    void addParagraph(std::shared_ptr<const RTFParagraph> paragraph);
 
     // Paragraph attributes (inches, a multiple of single spacing)
     void setAlignment(RTFUtilities::RTFAlignment alignment) { getContext().alignment = alignment; }
@@ -94,6 +103,7 @@ public:
 
 private:
     void finishParagraph(bool last);
+    void writeParagraph(const RTFParagraph& paragraph, bool last);
     void writeFontTable(QByteArray& out) const;
     void writeColorTable(QByteArray& out);
     void writeStylesheet(QByteArray& out);
@@ -111,13 +121,14 @@ private:
 
     RTFContext defaultContext;
     // The open paragraph's context and its groups (before the first
-    // paragraph, the default context's groups), in a deque so that they
-    // never move while the paragraph is recorded.
-    std::deque<RTFContext> contexts;
-    QByteArray texts; // their texts, escaped, one after another
-    RTFContext* currentContext;
-    RTFContext* subcontext = nullptr;
+    // paragraph, the default context's groups) with their texts; which of
+    // them the calls act on (-1: the default context, no group).
+    RTFParagraph open;
+    int current = -1;
+    int group = -1;
     bool paragraphOpen = false;
+    // A paragraph put in whole, written when the next one begins.
+    std::shared_ptr<const RTFParagraph> added;
     bool defaultCounted = false;
     // The paragraphs written so far; then, once asked for, the document.
     QByteArray content;

@@ -1,5 +1,5 @@
-// The write-through's RTF of the letter is made between events, a slice at
-// a time, and is the letter as it stood when the making ended.
+// The write-through takes the letter between events, a slice at a time,
+// and writes it as it stood when the taking ended.
 #include "LetterTestSupport.h"
 
 #include "app/DataFolder.h"
@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <future>
 
 namespace {
 
@@ -75,6 +77,37 @@ TEST_F(LetterInSlicesTest, ALongLetterIsMadeBetweenEventsAsItStandsAtTheEnd)
     EXPECT_TRUE(rtf.contains(QStringLiteral("Last Paragraph %1 of").arg(Paragraphs - 1).toLatin1()));
     EXPECT_EQ(rtf.count("Paragraph 3000 of"), 1) << "every paragraph once";
     EXPECT_EQ(rtf.count("\\par}"), Paragraphs - 1);
+}
+
+// The paragraphs are taken as they were recorded at the last write, the
+// one typed in recorded anew; the writer thread puts them together while
+// typing goes on, and the file is the letter as it stood when taken.
+TEST_F(LetterInSlicesTest, TheFileIsTheLetterAsTakenWhateverIsTypedWhileItIsWritten)
+{
+    ft->getDoc()->getRTF(); // every paragraph recorded, as by a write before
+    ft->setInsertionPoint(10, 0, true);
+    ft->insertText(QStringLiteral("Typed "));
+    ++changes;
+    const QByteArray asTaken = ft->getDoc()->getRTF();
+
+    std::promise<void> release;
+    ModuleGlobals::DefaultLetterWriter().Submit([held = release.get_future().share()] {
+        held.wait();
+        return QString();
+    });
+    ModuleGlobals::WriteDefaultLetterInSlices(Source());
+    ASSERT_TRUE(MadeWithin(10000));
+    release.set_value();
+    // Typed while the writer thread puts the letter together.
+    for (const int paragraph : {10, 11, Paragraphs - 1}) {
+        ft->setInsertionPoint(paragraph, 3, true);
+        ft->insertText(QStringLiteral("Later "));
+        ++changes;
+    }
+    ModuleGlobals::WaitForDefaultLetter();
+    EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, 2);
+    EXPECT_EQ(Written(), asTaken);
+    EXPECT_TRUE(Written().contains("Typed Paragraph 10 of"));
 }
 
 // A wait for the writer makes what is left at once: it never waits for
