@@ -42,6 +42,19 @@ QHash<LineKey, Shaped>& cache()
     return lines;
 }
 
+// The lines drawn once and not kept, by their keys' hashes, each with what
+// its image knows of that drawing: a line is kept the second time it is
+// drawn. Pages read through meet most of their lines once; kept at once,
+// each line drawn would take fresh memory (the cache filling page by page)
+// for glyphs that are not drawn from it again.
+constexpr qsizetype SeenSize = 4 * CacheSize;
+
+QHash<size_t, LineImage>& seenOnce()
+{
+    thread_local QHash<size_t, LineImage> seen;
+    return seen;
+}
+
 // A line never drawn before is put together from its words where they
 // shape alike apart, else shaped whole.
 ShapedLine shape(const SurfaceFont& font, const QString& line)
@@ -68,34 +81,41 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
     }
     const LineKey key{surfaceFont.FaceId(), line};
     auto& lines = cache();
-    if (lines.size() >= CacheSize && !lines.contains(key))
-        lines.clear();
-    // Room for all the lines it keeps at once: grown step by step it would
-    // move every line kept so far at each step.
-    if (lines.capacity() < CacheSize)
-        lines.reserve(CacheSize);
-    // Found, or made empty and shaped in place: the line is hashed and
-    // looked for once.
-    const qsizetype kept = lines.size();
-    Shaped* found = &lines[key];
-    if (lines.size() != kept) {
-        try {
-            found->line = shape(surfaceFont, line);
-        } catch (...) {
-            // Not left kept as a line of no glyphs.
-            lines.remove(key);
-            throw;
+    auto kept = lines.find(key);
+    ShapedLine once;
+    LineImage* image = nullptr;
+    if (kept != lines.end()) {
+        image = &kept->image;
+    } else {
+        once = shape(surfaceFont, line);
+        auto& seen = seenOnce();
+        const size_t hash = qHash(key);
+        if (auto first = seen.find(hash); first != seen.end()) {
+            if (lines.size() >= CacheSize)
+                lines.clear();
+            // Room for all the lines it keeps at once: grown step by step
+            // it would move every line kept so far at each step.
+            if (lines.capacity() < CacheSize)
+                lines.reserve(CacheSize);
+            kept = lines.insert(key, Shaped{std::move(once), std::move(*first)});
+            seen.erase(first);
+            image = &kept->image;
+        } else {
+            if (seen.size() >= SeenSize)
+                seen.clear();
+            image = &seen[hash];
         }
     }
+    const ShapedLine& shaped = kept != lines.end() ? kept->line : once;
     // The runs are placed from the line's top-left corner.
-    const QPointF origin(x, y - found->line.ascent);
-    if (found->image.Draw(painter, found->line.runs, origin)) {
+    const QPointF origin(x, y - shaped.ascent);
+    if (image->Draw(painter, shaped.runs, origin)) {
         if (LineImage::KeptBytes() > LineImage::Budget)
-            for (Shaped& shaped : lines)
-                shaped.image.Drop();
+            for (Shaped& other : lines)
+                other.image.Drop();
         return;
     }
-    for (const QGlyphRun& run : found->line.runs)
+    for (const QGlyphRun& run : shaped.runs)
         painter.drawGlyphRun(origin, run);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Lines of text shaped once and drawn many times: the glyphs and their
-// places of a line in a font, kept in a bounded cache, so that a document
-// drawn again (a scroll, a blink, a keystroke elsewhere) is not shaped
-// again. Drawing a shaped line puts the same glyphs at the same places as
+// places of a line in a font, kept in a bounded cache from the second time
+// the line is drawn, so that a document drawn again (a scroll, a blink, a
+// keystroke elsewhere) is not shaped again, while a letter read through
+// once keeps nothing of lines it does not meet again. Drawing a shaped line puts the same glyphs at the same places as
 // QPainter::drawText with that font.
 class QPainter;
 class QString;
