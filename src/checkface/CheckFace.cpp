@@ -288,6 +288,7 @@ void CheckFace::BindFieldHandlers()
 {
     TfAmount->OnTextChange = [this] { TfAmount_TextChange(); };
     TfAmount->OnKeyDown = [this](const QString& key) { return TfAmount_KeyDown(key); };
+    TfAmount->OnUserEdit = [this](const QString& before) { TfAmount_UserEdit(before); };
     TfAmount->OnGotFocus = [this] { TfAmount_GotFocus(); };
     TfAmount->OnLostFocus = [this] { TfAmount_LostFocus(); };
     TfCheckNo->OnTextChange = [this] { TfCheckNo_TextChange(); };
@@ -370,9 +371,9 @@ void CheckFace::TfAmount_TextChange()
     WriteThrough(RegisterRow::CellAmount, QStringLiteral("-") + TfAmount->Text());
 }
 
-bool CheckFace::TfAmount_KeyDown(const QString& key)
+bool CheckFace::AmountRefuses(QChar c, bool secondPoint)
 {
-    if (key == QStringLiteral(",")) {
+    if (c == QLatin1Char(',')) {
         bool& warned = CommaWarned();
         if (!warned) {
             warned = true;
@@ -380,22 +381,53 @@ bool CheckFace::TfAmount_KeyDown(const QString& key)
         }
         return true;
     }
+    if (c == QLatin1Char('.') && secondPoint) {
+        // 12.3.4 would silently become 12.30 when the field is left.
+        Beep();
+        return true;
+    }
+    static const QString digits = QStringLiteral("1234567890.");
+    return !digits.contains(c);
+}
+
+bool CheckFace::TfAmount_KeyDown(const QString& key)
+{
     if (key == TabKey) {
         TfFor->SetFocus();
         return true;
     }
     if (Keyboard::EditingShortcut(key))
         return false;
-    if (key == QStringLiteral(".") && SecondPoint()) {
-        // 12.3.4 would silently become 12.30 when the field is left.
-        Beep();
-        return true;
-    }
-    static const QString digits = QStringLiteral("1234567890.");
-    if (key.size() == 1 && digits.contains(key[0]))
-        return false;
     const int code = key.size() == 1 ? key[0].unicode() : -1;
-    return !(code == 8 || code == 127 || code == 28 || code == 29);
+    if (code == 8 || code == 127 || code == 28 || code == 29)
+        return false;
+    return key.size() != 1 || AmountRefuses(key[0], SecondPoint());
+}
+
+void CheckFace::TfAmount_UserEdit(const QString& before)
+{
+    // What the edit put in: the text between what it left of the old text
+    // at either end.
+    const QString after = TfAmount->Text();
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head
+           && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const QString put = after.mid(head, after.size() - head - tail);
+    // Pasted or dropped text goes in as if it were typed there: each
+    // character meets the rule a typed key meets (a typed key has met it).
+    const QString around = after.left(head) + after.right(tail);
+    QString taken;
+    for (const QChar c : put)
+        if (!AmountRefuses(c, around.contains(QLatin1Char('.')) || taken.contains(QLatin1Char('.'))))
+            taken.append(c);
+    if (taken == put)
+        return;
+    TfAmount->SetText(after.left(head) + taken + after.right(tail));
+    TfAmount->SetSelStart(int(head + taken.size()));
 }
 
 bool CheckFace::SecondPoint() const

@@ -157,6 +157,12 @@ public:
     // where the stub or the leading zeros are concerned).
     void TfAmount_TextChange();
     bool TfAmount_KeyDown(const QString& key);
+    // Pasted or dropped text keeps only what typing it there would let in.
+    void TfAmount_UserEdit(const QString& before);
+    // The rule every character meets on its way into the amount, typed or
+    // pasted: digits and one point go in; a comma is refused with a word
+    // the first time, a second point with a beep, anything else silently.
+    bool AmountRefuses(QChar c, bool secondPoint);
     // Whether the amount keeps a decimal point once the selection is typed over.
     bool SecondPoint() const;
     void TfAmount_GotFocus();

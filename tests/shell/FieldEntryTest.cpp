@@ -20,6 +20,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <functional>
 #include "app/CheckNumbers.h"
 
@@ -101,6 +104,71 @@ TEST_F(FieldEntryTest, TheAmountLetsOnlyDigitsAndThePointIn)
     main->TfAmount->SetFocus();
     Key(main->TfAmount, Qt::Key_Return);
     EXPECT_TRUE(main->TfAmount->HasFocus()) << "Return does nothing in the amount";
+}
+
+TEST_F(FieldEntryTest, TextPastedOrDroppedInTheAmountKeepsWhatTypingItThereLetsIn)
+{
+    WindowLayoutEditor* main = ShowingARegisterRow();
+    TextField& amount = *main->TfAmount;
+    QWidget* field = Native::Widget(amount);
+    int beeps = 0;
+    SetBeepHandler([&] { ++beeps; });
+    const struct {
+        const char* before;
+        bool overAll; // pasted over the whole text, or at its end
+        const char* pasted;
+        const char* after;
+        int beeps;
+    } cases[] = {
+        {"12.00", false, "/tmp/qm/pic.png", "12.00", 1}, // the path's point is a second one
+        {"12", false, "abc", "12", 0},
+        {"7", true, "$1,250.00", "1250.00", 0}, // the comma warns as a typed one does
+        {"12.5", false, "7.25", "12.5725", 1},
+        {"", false, "45.10", "45.10", 0},
+        {"3", false, "x", "3", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        amount.SetFocus();
+        amount.SetText(QString::fromLatin1(c.before));
+        if (c.overAll)
+            amount.SelectAll();
+        else
+            amount.SetSelStart(int(amount.Text().size()));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        beeps = 0;
+        input->command = true;
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        input->command = false;
+        Flush();
+        EXPECT_EQ(amount.Text(), c.after);
+        EXPECT_EQ(beeps, c.beeps);
+        EXPECT_EQ(Register().Cell(1, 5), "-" + amount.Text()) << "the register row takes what the face shows";
+    }
+    EXPECT_EQ(alerts, QStringList{Messages::NoComma()});
+
+    // A file dropped at the end of the amount the face shows once it was left.
+    amount.SetFocus();
+    amount.SetText(QStringLiteral("12"));
+    Key(main->TfAmount, Qt::Key_Tab);
+    ASSERT_EQ(amount.Text(), "12.00");
+    QMimeData file;
+    file.setText(QStringLiteral("/tmp/pictures/logo.png"));
+    file.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/pictures/logo.png"))});
+    const QPoint end(field->width() - 3, field->height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+    QDragMoveEvent move(end, Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &move);
+    QDropEvent drop(QPointF(end), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    beeps = 0;
+    QCoreApplication::sendEvent(field, &drop);
+    Flush();
+    EXPECT_EQ(amount.Text(), "12.00") << "the path's point is a second one";
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(main->TheCheck().cents, 1200);
+    EXPECT_EQ(Register().Cell(1, 5), "-12.00");
+    SetBeepHandler({});
 }
 
 TEST_F(FieldEntryTest, EveryFieldOfBothFacesAnswersTheEditingShortcuts)

@@ -13,7 +13,16 @@
 TextField::TextField(::Window* host, const QString& name, int index) : TextEdit(host, name, index, new QLineEdit)
 {
     edit()->setTextMargins(0, 0, 0, 0);
-    QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] { Dispatch([this] { Event_TextChange(); }); });
+    // The line edit tells a change the user made before it tells the change.
+    QObject::connect(edit(), &QLineEdit::textEdited, edit(), [this] {
+        const QString before = shown;
+        if (OnUserEdit)
+            Dispatch([&] { OnUserEdit(before); });
+    });
+    QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] {
+        shown = edit()->text();
+        Dispatch([this] { Event_TextChange(); });
+    });
     QObject::connect(edit(), &QLineEdit::selectionChanged, edit(), [this] { Dispatch([this] { Event_SelChange(); }); });
     QLineEdit* line = edit();
     AddStandardEditHandlers(*this, {[line] { line->undo(); }, [line] { line->cut(); }, [line] { line->copy(); },
@@ -165,6 +174,7 @@ void TextField::CopyFrom(const RectControl& design)
         SetAlignment(other->alignment);
         SetHasBorder(other->HasBorder());
         Mask = other->Mask;
+        OnUserEdit = other->OnUserEdit;
         CopySharedFrom(*other);
         SetText(other->Text());
     }

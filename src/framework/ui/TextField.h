@@ -37,9 +37,16 @@ public:
     QPoint TextOrigin() const;
     // The entry mask as designed; stored for the program, not enforced.
     QString Mask;
+    // A change the user made to the text (typed, pasted, dropped, cut),
+    // told with the text it replaced before TextChange reports it; the
+    // handler may set the text anew.
+    std::function<void(const QString& before)> OnUserEdit;
 
     void CopyFrom(const RectControl& design) override;
 
 private:
     QLineEdit* edit() const;
+
+    // The text as the last change left it.
+    QString shown;
 };
