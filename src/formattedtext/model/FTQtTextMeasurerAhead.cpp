@@ -130,7 +130,7 @@ struct FTQtTextMeasurer::Shaper
         batch.hashes.clear();
     }
     void run(const FTQtTextMeasurer& measurer, const std::vector<std::vector<FontEntry*>>& unmeasured,
-             const Texts& texts)
+             const std::vector<std::vector<FontText>>& texts)
     {
         try {
             measurer.shapeAhead(*this, unmeasured, texts);
@@ -142,7 +142,7 @@ struct FTQtTextMeasurer::Shaper
 };
 
 void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<FontEntry*>>& unmeasured,
-                                  const Texts& texts) const
+                                  const std::vector<std::vector<FontText>>& texts) const
 {
     for (const auto& [face, share] : shaper.shares) {
         if (!(share.mine & 1) || face >= unmeasured.size())
@@ -153,20 +153,13 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
             shaper.metrics.push_back(Shaper::Metrics{e, font.Ascent(), font.Height()});
         }
     }
-    texts([&](const FTTextFont& textFont, const FTCompactText& text) {
-        const auto found = fonts.find(FontKey{FaceKey{textFont.family, textFont.bold, textFont.italic}, textFont.size});
-        if (found == fonts.end())
-            return;
-        const FontEntry& e = found->second;
+    auto shapeText = [&](const FontEntry& e, const FTCompactText& text, const Shaper::Share& share) {
         const Face& face = *e.face;
-        const auto share = shaper.shares.find(face.number);
-        if (share == shaper.shares.end())
-            return;
         Shaper::Batch& batch = shaper.batches[face.number];
         batch.entry = &e;
         auto piece = [&](QStringView piece) {
             const uint32_t hash = FTPieceWidths::hashOf(piece);
-            if (!share->second.owns(hash) || !shaper.met.add(face.number, hash)
+            if (!share.owns(hash) || !shaper.met.add(face.number, hash)
                 || lookUpIn(pieceWidths, beginningWidths, face.number, piece, hash, Kind::Piece))
                 return;
             batch.texts.emplace_back(piece.toString());
@@ -182,7 +175,7 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
                 shaper.joints.emplace(std::pair(face.number, key),
                                       measuredJoint(shaper.fontFor(e), before, at, shaper.characters[face.number]));
         };
-        const bool joints = share->second.mine & 1;
+        const bool joints = share.mine & 1;
         const QString string = text.toQString();
         FTTextPieces::Cutter cutter(string);
         FTTextPieces::Cutter::Cut cut;
@@ -202,7 +195,10 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
             if (joints)
                 joint(FTCodePoints::lastCharacter(cut.piece.first(letters)), U' ');
         }
-    });
+    };
+    for (const auto& [face, share] : shaper.shares)
+        for (const FontText& t : texts[face])
+            shapeText(*t.entry, *t.text, share);
     for (auto& [face, batch] : shaper.batches)
         shaper.measure(batch);
 }
@@ -218,6 +214,7 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     // known (laid out again, or one that repeats itself) is not worth the
     // threads' walk.
     std::vector<size_t> sizes;
+    std::vector<std::vector<FontText>> byFace;
     std::vector<std::vector<FontEntry*>> unmeasured;
     std::unordered_set<const FontEntry*> listed;
     size_t counted = 0, sampled = 0, unknown = 0;
@@ -226,9 +223,11 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         const uint32_t number = e.face->number;
         if (sizes.size() <= number) {
             sizes.resize(number + 1);
+            byFace.resize(number + 1);
             unmeasured.resize(number + 1);
         }
         sizes[number] += text.size() + 1;
+        byFace[number].push_back(FontText{&e, &text});
         if ((std::isnan(e.ascent) || std::isnan(e.height)) && listed.insert(&e).second)
             unmeasured[number].push_back(&e);
         if (counted++ % 8 != 0)
@@ -286,7 +285,7 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     }
     // Every face is shaped on a kept thread, which finds its fonts as the
     // last composition left them: this one maps no font of the letter's.
-    FTComposingThreads::run(shapers.size(), [&](size_t i) { shapers[i].run(*this, unmeasured, texts); });
+    FTComposingThreads::run(shapers.size(), [&](size_t i) { shapers[i].run(*this, unmeasured, byFace); });
     // Taken in as the composing threads will look them up.
     pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
     std::unordered_map<uint32_t, Face*> byNumber;
