@@ -241,11 +241,16 @@ void CheckWorkflow::RenumberNewCheck(bool anyNumber)
     if (ModuleGlobals::CurrentCheckRow < CheckRegister::Current().RowCount())
         return;
     const qint64 next = ModuleGlobals::NextCheckNumber();
+    const auto renumber = [&](CheckFace& face, const QString& number) {
+        face.TfCheckNo->SetText(number);
+        if (prepared.face == &face)
+            prepared.texts.number = TypedOn(face).number;
+    };
     if (anyNumber || host.TheCheck().NumberValue() < next)
-        host.TfCheckNo->SetText(CheckFace::PaddedCheckNumber());
+        renumber(host, CheckFace::PaddedCheckNumber());
     CCPersCheck* personal = host.PersonalFace();
     if (personal && (anyNumber || personal->TheCheck().NumberValue() < next))
-        personal->TfCheckNo->SetText(PersonalCheckNumber());
+        renumber(*personal, PersonalCheckNumber());
 }
 
 void CheckWorkflow::PrepareNewCheck(CheckFace& face, const std::optional<QString>& number)
@@ -260,7 +265,7 @@ void CheckWorkflow::PrepareNewCheck(CheckFace& face, const std::optional<QString
         if (face.TAComments)
             face.TAComments->SetText(QString());
     }
-    prepared = {&face, face.TfPayee->Text().trimmed(), face.TfAmount->Text().trimmed()};
+    prepared = {&face, TypedOn(face)};
 }
 
 void CheckWorkflow::FaceClosed(const CheckFace& face)
@@ -269,16 +274,29 @@ void CheckWorkflow::FaceClosed(const CheckFace& face)
         prepared = {};
 }
 
+CheckWorkflow::TypedTexts CheckWorkflow::TypedOn(const CheckFace& face)
+{
+    return {face.TfPayee->Text().trimmed(),
+            face.TfAmount->Text().trimmed(),
+            face.TfFor->Text().trimmed(),
+            face.TfDate->Text().trimmed(),
+            face.TfCheckNo->Text().trimmed(),
+            face.TAComments ? face.TAComments->Text().trimmed() : QString()};
+}
+
 bool CheckWorkflow::HoldsTypedCheck()
 {
     if (ModuleGlobals::CurrentCheckRow < CheckRegister::Current().RowCount())
         return false;
     const CheckFace& face = host.FaceInUse();
-    const QString payee = face.TfPayee->Text().trimmed();
-    const QString amount = face.TfAmount->Text().trimmed();
-    if (payee.isEmpty() && amount.isEmpty())
-        return false;
-    return prepared.face != &face || prepared.payee != payee || prepared.amount != amount;
+    const TypedTexts now = TypedOn(face);
+    TypedTexts untouched = prepared.texts;
+    if (prepared.face != &face) {
+        untouched = {};
+        untouched.date = now.date;
+        untouched.number = now.number;
+    }
+    return now != untouched;
 }
 
 void CheckWorkflow::FinishEditing()

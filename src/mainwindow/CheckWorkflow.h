@@ -69,8 +69,10 @@ private:
     // cannot fit is not queued, and the user is told (QueueIfItPrints).
     // Whether it was queued.
     bool AddCheckToPrintQueue();
-    // Whether the face in use shows a new check with a payee or an amount
-    // other than those it was prepared with.
+    // Whether the face in use shows a new check with a field the user types
+    // in (payee, amount, memo, date, number, comments) other than the face
+    // was prepared with; a face not prepared here counts as prepared empty,
+    // its date and number as they stand.
     bool HoldsTypedCheck();
     // The face in use stands on a new check after the register's last row,
     // numbered with the account's next number.
@@ -85,11 +87,17 @@ private:
     CheckHost& host;
     std::function<void()> rowShown;
     std::function<void()> queueChanged;
-    // What PrepareNewCheck left last on the face it prepared: the payee
-    // and the amount a new check has before anything is typed.
+    // The texts of the fields the user types a new check in.
+    struct TypedTexts {
+        QString payee, amount, memo, date, number, comments;
+        bool operator==(const TypedTexts&) const = default;
+    };
+    static TypedTexts TypedOn(const CheckFace& face);
+    // What PrepareNewCheck left last on the face it prepared: the texts a
+    // new check has before anything is typed (a number renumbered since
+    // counts as prepared).
     struct PreparedCheck {
         const CheckFace* face = nullptr;
-        QString payee;
-        QString amount;
+        TypedTexts texts;
     } prepared;
 };

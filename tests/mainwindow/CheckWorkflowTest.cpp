@@ -249,6 +249,40 @@ TEST_F(CheckWorkflowTest, NothingTypedOrNoOneToAnswerAsksNothing)
     EXPECT_EQ(Rows().ListCount(), 4);
 }
 
+TEST_F(CheckWorkflowTest, AnyFieldTypedOnANewCheckMakesItATypedCheck)
+{
+    const struct {
+        const char* field;
+        TextField* (*of)(TestCheckHost&);
+        const char* typed;
+    } fields[] = {
+        {"payee", [](TestCheckHost& h) -> TextField* { return h.TfPayee; }, "Baker"},
+        {"amount", [](TestCheckHost& h) -> TextField* { return h.TfAmount; }, "25.00"},
+        {"memo", [](TestCheckHost& h) -> TextField* { return h.TfFor; }, "Bread"},
+        {"date", [](TestCheckHost& h) -> TextField* { return h.TfDate; }, "01/01/2001"},
+        {"number", [](TestCheckHost& h) -> TextField* { return h.TfCheckNo; }, "205"},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field);
+        workflow->DisplayCheck();
+        f.of(*host)->SetText(QString::fromLatin1(f.typed));
+        const qsizetype asked = dialogs->messages.size();
+        dialogs->buttons = {DialogService::AlternateButton};
+        EXPECT_TRUE(workflow->TypedCheckSettled());
+        EXPECT_EQ(dialogs->messages.size(), asked + 1) << "asked about";
+        EXPECT_TRUE(workflow->TypedCheckSettled());
+        EXPECT_EQ(dialogs->messages.size(), asked + 1) << "discarded, the check prepared anew is no typed check";
+    }
+    // The number the program gives the new check in place of a used one
+    // was not typed.
+    ModuleGlobals::Prefs->Value("CurrentCheckNumber", "30");
+    workflow->RenumberNewCheck(true);
+    ASSERT_EQ(host->TfCheckNo->Text(), "30");
+    const qsizetype asked = dialogs->messages.size();
+    EXPECT_TRUE(workflow->TypedCheckSettled());
+    EXPECT_EQ(dialogs->messages.size(), asked);
+}
+
 TEST_F(CheckWorkflowTest, ANewCheckIsRenumberedOnlyPastANumberAlreadyUsed)
 {
     ModuleGlobals::Prefs->Value("CurrentCheckNumber", "20");

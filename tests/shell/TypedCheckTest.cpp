@@ -5,6 +5,8 @@
 #include "FaceTestSupport.h"
 
 #include "app/Messages.h"
+#include "checkface/CCPersCheck.h"
+#include "checkface/MovableTextArea.h"
 #include "framework/app/MenuItem.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/PushButton.h"
@@ -159,6 +161,32 @@ TEST_F(TypedCheckTest, QuitAsksAndRecordsTheCheckWhenToldTo)
     EXPECT_EQ(Asked(), 2) << "asked once for this quit";
     EXPECT_TRUE(Read(DataFile("Default.csv")).contains("\tOak Hall\tTyped\t0\t-25.00\t"));
     EXPECT_TRUE(Read(DataFile("Default.pq")).contains("\tOak Hall\t25.00\tTyped"));
+}
+
+TEST_F(TypedCheckTest, QuitAsksAboutACheckHoldingOnlyAMemoOrComments)
+{
+    main = StartMain({{"Personal", "True"}});
+    CCPersCheck* personal = main->CCPersonalCheck;
+    ASSERT_NE(personal, nullptr);
+    personal->Host()->SetVisible(true);
+    const struct {
+        const char* what;
+        std::function<void()> type;
+    } checks[] = {
+        {"a memo", [&] { Type(personal->TfFor, "Rent"); }},
+        {"comments", [&] { personal->TAComments->SetText(QStringLiteral("Paid in full")); }},
+    };
+    for (const auto& check : checks) {
+        SCOPED_TRACE(check.what);
+        check.type();
+        const int asked = Asked();
+        dialogs->buttons = {DialogService::CancelButton};
+        ASSERT_TRUE(app->ChooseMenuItem(Item("FileQuit")));
+        EXPECT_EQ(Asked(), asked + 1);
+        EXPECT_FALSE(WaitForQuit(300)) << "Cancel goes back to the check";
+        personal->TfFor->SetText(QString());
+        personal->TAComments->SetText(QString());
+    }
 }
 
 TEST_F(TypedCheckTest, ClosingTheMainWindowAsksAndDiscardsTheCheckWhenToldTo)
