@@ -169,12 +169,11 @@ void WriteDefaultLetterInSlices(const LetterSource& source)
         if (!letter.writer)
             return QString();
         RTFWriter& rtf = *letter.writer;
-        // Room for the whole at once, as much again as the texts for the
-        // control words.
-        qsizetype texts = 0;
+        // Room for the whole at once.
+        qsizetype size = 0;
         for (const auto& paragraph : letter.paragraphs)
-            texts += paragraph->texts.size();
-        rtf.reserve(texts * 3 / 2 + qsizetype(letter.paragraphs.size()) * 64);
+            size += paragraph->rtf.size() + 8;
+        rtf.reserve(size + 4096);
         for (auto& paragraph : letter.paragraphs)
             rtf.addParagraph(std::move(paragraph));
         try {

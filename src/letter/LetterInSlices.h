@@ -1,10 +1,10 @@
 #pragma once
 // The RTF of the default letter for the write-through. On the event loop,
-// the letter's paragraphs are taken as their writer records them, a slice
-// of SliceMicroseconds between events: a paragraph unchanged since the
-// last write was recorded then and is taken as it is, so that a write in
-// the midst of typing takes the whole letter in one slice, and a key typed
-// meanwhile waits for one slice at most. A change of the letter meanwhile
+// the letter's paragraphs are taken as each keeps its RTF, a slice of
+// SliceMicroseconds between events: a paragraph unchanged since the last
+// write kept it then and is taken as it is (a pointer), so that a write in
+// the midst of typing takes the whole letter in a slice or a few, and a
+// key typed meanwhile waits for one slice at most. A change of the letter meanwhile
 // starts the taking anew (what is written is the letter as it stood at one
 // moment); once the taking has gone on for PatienceMilliseconds, the rest
 // is taken at once. The RTF is then put together (fonts, colours and

@@ -10,8 +10,9 @@
 // when no group is open. The output is one line of ASCII.
 //
 // A paragraph recorded can also be taken out whole (a writer of its own
-// records it) and put into a writer later, in the place of recording it
-// there: it is written as it would have been recorded.
+// records it), written but for what only its document knows, and put
+// into a writer later, in the place of recording it there: it is written
+// as it would have been recorded.
 #include "rtf/RTFCharacterStyle.h"
 #include "rtf/RTFColorList.h"
 #include "rtf/RTFContext.h"
@@ -44,8 +45,8 @@ public:
     void startGroup(); // a new child of the paragraph; groups do not nest
     void endGroup();
     RTFContext& getContext();
-    // The paragraph being recorded, taken out: this writer writes nothing
-    // of it.
+    // The paragraph being recorded, written and taken out: it is not this
+    // writer's any more.
     std::shared_ptr<const RTFParagraph> takeParagraph();
     // A paragraph taken out of a writer, as the next paragraph of this one.
     void addParagraph(std::shared_ptr<const RTFParagraph> paragraph);
@@ -103,14 +104,19 @@ public:
 
 private:
     void finishParagraph(bool last);
-    void writeParagraph(const RTFParagraph& paragraph, bool last);
+    // The open paragraph from "{\pard " to the end of its last group.
+    void writeOpenParagraph(QByteArray& out) const;
+    void writeTakenParagraph(const RTFParagraph& paragraph);
     void writeFontTable(QByteArray& out) const;
     void writeColorTable(QByteArray& out);
     void writeStylesheet(QByteArray& out);
     void writePreliminaries(QByteArray& out) const;
     // What only the end knows (a style's reference, the link colour's
-    // number) goes into the content as a mark, put right in getRTF.
+    // number) goes into the content as a mark, put right in getRTF; in a
+    // paragraph taken out, the numbers of its fonts and colours too, put
+    // right where it is put in.
     QByteArray mark(char kind, const QString& name) const;
+    QByteArray markAt(char kind, int place) const;
     QByteArray resolveMarks(const QByteArray& header);
 
     std::vector<std::shared_ptr<RTFCharacterStyle>> characterStyles;
@@ -123,10 +129,17 @@ private:
     // The open paragraph's context and its groups (before the first
     // paragraph, the default context's groups) with their texts; which of
     // them the calls act on (-1: the default context, no group).
-    RTFParagraph open;
+    struct OpenParagraph
+    {
+        std::vector<RTFContext> contexts;
+        QByteArray texts;
+    };
+    OpenParagraph open;
     int current = -1;
     int group = -1;
     bool paragraphOpen = false;
+    // While a paragraph is taken out: its fonts' and colours' numbers are marks.
+    bool takingOut = false;
     // A paragraph put in whole, written when the next one begins.
     std::shared_ptr<const RTFParagraph> added;
     bool defaultCounted = false;
