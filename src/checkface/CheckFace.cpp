@@ -16,6 +16,7 @@
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
 #include "checkface/PicBox.h"
+#include "checkface/PictureDrop.h"
 #include "checkface/TextBlock.h"
 #include "checkface/TextBox.h"
 #include "framework/app/Beep.h"
@@ -289,6 +290,12 @@ void CheckFace::BindFieldHandlers()
     TfAmount->OnTextChange = [this] { TfAmount_TextChange(); };
     TfAmount->OnKeyDown = [this](const QString& key) { return TfAmount_KeyDown(key); };
     TfAmount->OnUserEdit = [this](const QString& before) { TfAmount_UserEdit(before); };
+    // A file or picture dropped on the amount was aimed at the dollar box
+    // around it: it is refused as the box refuses it, never taken as text
+    // (the digits of its path would change the amount).
+    TfAmount->AcceptFileDrop(QString());
+    TfAmount->AcceptPictureDrop();
+    TfAmount->OnDropObject = [](DragItem&, int) { PictureDrop::SayAfterTheDrop(Messages::DollarBoxTakesNoPicture()); };
     TfAmount->OnGotFocus = [this] { TfAmount_GotFocus(); };
     TfAmount->OnLostFocus = [this] { TfAmount_LostFocus(); };
     TfCheckNo->OnTextChange = [this] { TfCheckNo_TextChange(); };

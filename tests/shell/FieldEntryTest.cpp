@@ -147,14 +147,15 @@ TEST_F(FieldEntryTest, TextPastedOrDroppedInTheAmountKeepsWhatTypingItThereLetsI
     }
     EXPECT_EQ(alerts, QStringList{Messages::NoComma()});
 
-    // A file dropped at the end of the amount the face shows once it was left.
+    // A file dropped on the amount was aimed at the dollar box around it:
+    // refused as the box refuses it, its path never read as digits.
     amount.SetFocus();
     amount.SetText(QStringLiteral("12"));
     Key(main->TfAmount, Qt::Key_Tab);
     ASSERT_EQ(amount.Text(), "12.00");
     QMimeData file;
-    file.setText(QStringLiteral("/tmp/pictures/logo.png"));
-    file.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/pictures/logo.png"))});
+    file.setText(QStringLiteral("/tmp/2024/logo.png"));
+    file.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/2024/logo.png"))});
     const QPoint end(field->width() - 3, field->height() / 2);
     QDragEnterEvent enter(end, Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(field, &enter);
@@ -164,8 +165,9 @@ TEST_F(FieldEntryTest, TextPastedOrDroppedInTheAmountKeepsWhatTypingItThereLetsI
     beeps = 0;
     QCoreApplication::sendEvent(field, &drop);
     Flush();
-    EXPECT_EQ(amount.Text(), "12.00") << "the path's point is a second one";
-    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(amount.Text(), "12.00");
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(alerts.back(), Messages::DollarBoxTakesNoPicture());
     EXPECT_EQ(main->TheCheck().cents, 1200);
     EXPECT_EQ(Register().Cell(1, 5), "-12.00");
     SetBeepHandler({});
