@@ -238,6 +238,9 @@ protected:
     void AddEventSource(QWidget* source, int kinds = MouseEvents);
     // Called after Left, Top, Width or Height changed.
     virtual void GeometryChanged() {}
+    // The widget DrawInto draws: the control's own, or one that draws as it
+    // would at less cost.
+    virtual QWidget& DrawnWidget() { return *widget; }
     // Applies the font properties to the widget; controls that draw
     // themselves read Font() instead.
     virtual void ApplyFont();

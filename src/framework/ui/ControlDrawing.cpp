@@ -26,7 +26,7 @@ void RectControl::DrawInto(Graphics& g, int x, int y)
     QImage image(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    DrawnWidget().render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     image.setDevicePixelRatio(1.0);
     g.DrawPicture(Picture(image), x, y, width, height);
 }

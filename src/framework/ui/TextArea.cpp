@@ -6,6 +6,7 @@
 #include "framework/styled/StyledText.h"
 #include "framework/styled/StyledTextPrinter.h"
 #include "framework/ui/StandardEditItems.h"
+#include "framework/ui/TextAreaShownLines.h"
 #include "framework/ui/TextControls.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,7 +18,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-TextArea::TextArea(::Window* host, const QString& name, int index) : TextEdit(host, name, index, new QTextEdit)
+TextArea::TextArea(::Window* host, const QString& name, int index)
+    : TextEdit(host, name, index, new QTextEdit), shownLines(std::make_unique<TextAreaShownLines>(*edit()))
 {
     edit()->setAcceptRichText(false);
     edit()->setTabChangesFocus(true);
@@ -25,16 +27,26 @@ TextArea::TextArea(::Window* host, const QString& name, int index) : TextEdit(ho
     AddEventSource(edit()->viewport(), MouseEvents);
     QObject::connect(edit(), &QTextEdit::textChanged, edit(), [this] { TextMaybeChanged(); });
     // Any change of text or format, undo and redo included.
-    QObject::connect(edit()->document(), &QTextDocument::contentsChange, edit(), [this] {
-        rtf.reset();
-        rtfGiven = false;
-    });
+    QObject::connect(edit()->document(), &QTextDocument::contentsChange, edit(),
+                     [this](int position, int removed, int added) {
+                         rtf.reset();
+                         rtfGiven = false;
+                         shownLines->Forget();
+                         TakeChange(position, removed, added);
+                     });
     QObject::connect(edit(), &QTextEdit::selectionChanged, edit(), [this] { Dispatch([this] { Event_SelChange(); }); });
     QTextEdit* text = edit();
     AddStandardEditHandlers(*this, {[text] { text->undo(); }, [text] { text->cut(); }, [text] { text->copy(); },
                                     [text] { text->paste(); }, [text] { text->textCursor().removeSelectedText(); },
                                     [text] { text->selectAll(); }});
     ApplyFont();
+}
+
+TextArea::~TextArea() = default;
+
+QWidget& TextArea::DrawnWidget()
+{
+    return shownLines->Widget();
 }
 
 QTextEdit* TextArea::edit() const
@@ -80,35 +92,88 @@ std::unique_ptr<StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& g, doub
     return std::make_unique<class StyledTextPrinter>(g, width, *edit()->document(), sizeFactor);
 }
 
+namespace {
+
+// A stretch of the document's characters as its plain text has them.
+QString AsPlainText(QString characters)
+{
+    for (QChar& c : characters) {
+        switch (c.unicode()) {
+        case 0xFDD0: // the start and end of a frame
+        case 0xFDD1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = QLatin1Char('\n');
+            break;
+        case QChar::Nbsp:
+            c = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+    }
+    return characters;
+}
+
+} // namespace
+
+void TextArea::TakeChange(int position, int removed, int added)
+{
+    // The document's positions are the plain text's, its last paragraph
+    // end (which the plain text leaves out) aside.
+    QTextDocument* document = edit()->document();
+    const int end = document->characterCount() - 1;
+    QTextCursor range(document);
+    range.setPosition(std::clamp(position, 0, end));
+    range.setPosition(std::clamp(position + added, 0, end), QTextCursor::KeepAnchor);
+    const QString now = AsPlainText(range.selectedText());
+    const qsizetype at = std::clamp<qsizetype>(position, 0, plain.size());
+    const qsizetype gone = std::clamp<qsizetype>(removed, 0, plain.size() - at);
+    if (QStringView(plain).mid(at, gone) == now)
+        return; // a change of formatting only
+    plain.replace(at, gone, now);
+    plainChanged = true;
+}
+
+void TextArea::SetLimitText(int value)
+{
+    limitText = value;
+    accepted = value > 0 ? plain : QString();
+}
+
 void TextArea::TextMaybeChanged()
 {
-    const QString now = edit()->toPlainText();
-    if (now == lastText)
+    if (!plainChanged)
         return; // a change of formatting only
-    // A change may not take the text past LimitText (text already longer is
-    // kept): the end of what it inserted goes again.
-    const qsizetype allowed = std::max<qsizetype>(limitText, lastText.size());
-    if (limitText > 0 && now.size() > allowed) {
-        qsizetype same = 0; // the text before the change's start is unchanged
-        while (same < lastText.size() && lastText.at(same) == now.at(same))
-            ++same;
-        qsizetype sameEnd = 0; // and so is the text after its end
-        while (sameEnd < lastText.size() - same && lastText.at(lastText.size() - 1 - sameEnd) == now.at(now.size() - 1 - sameEnd))
-            ++sameEnd;
-        const int insertedEnd = int(now.size() - sameEnd);
-        QTextCursor cut(edit()->document());
-        cut.setPosition(insertedEnd - int(now.size() - allowed));
-        cut.setPosition(insertedEnd, QTextCursor::KeepAnchor);
-        cut.removeSelectedText(); // comes back here with the text cut
-        return;
+    plainChanged = false;
+    if (limitText > 0) {
+        // A change may not take the text past LimitText (text already
+        // longer is kept): the end of what it inserted goes again.
+        const QString now = plain;
+        const qsizetype allowed = std::max<qsizetype>(limitText, accepted.size());
+        if (now.size() > allowed) {
+            qsizetype same = 0; // the text before the change's start is unchanged
+            while (same < accepted.size() && accepted.at(same) == now.at(same))
+                ++same;
+            qsizetype sameEnd = 0; // and so is the text after its end
+            while (sameEnd < accepted.size() - same
+                   && accepted.at(accepted.size() - 1 - sameEnd) == now.at(now.size() - 1 - sameEnd))
+                ++sameEnd;
+            const int insertedEnd = int(now.size() - sameEnd);
+            QTextCursor cut(edit()->document());
+            cut.setPosition(insertedEnd - int(now.size() - allowed));
+            cut.setPosition(insertedEnd, QTextCursor::KeepAnchor);
+            cut.removeSelectedText(); // comes back here with the text cut
+            return;
+        }
+        accepted = plain;
     }
-    lastText = now;
     Dispatch([this] { Event_TextChange(); });
 }
 
 QString TextArea::Text() const
 {
-    return edit()->toPlainText();
+    return plain;
 }
 
 bool TextArea::IsEmpty() const
@@ -119,7 +184,7 @@ bool TextArea::IsEmpty() const
 void TextArea::SetText(const QString& value)
 {
     const QString text = ReplaceLineEndings(value, QStringLiteral("\n"));
-    if (text == edit()->toPlainText())
+    if (text == plain)
         return;
     if (Styled()) {
         // Text set by code takes the control's font and size, as text typed
@@ -291,6 +356,7 @@ void TextArea::ApplyFont()
     // A plain text area shows one font; a styled one keeps its runs and
     // takes the control's font as the default of new text.
     edit()->document()->setDefaultFont(Font());
+    shownLines->Forget();
     // The RTF made states the runs in the default font by their names.
     if (!rtfGiven)
         rtf.reset();
@@ -412,7 +478,7 @@ void TextArea::CopyFrom(const RectControl& design)
         SetScrollbarVertical(other->ScrollbarVertical());
         SetScrollbarHorizontal(other->ScrollbarHorizontal());
         SetAcceptTabs(other->AcceptTabs());
-        limitText = other->limitText;
+        SetLimitText(other->limitText);
         SetHasBorder(other->HasBorder());
         CopySharedFrom(*other);
         SetText(other->Text());

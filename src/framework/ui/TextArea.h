@@ -15,11 +15,13 @@ class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
 class StyledTextPrinter;
+class TextAreaShownLines;
 
 class TextArea : public TextEdit
 {
 public:
     TextArea(::Window* host, const QString& name, int index = NoIndex);
+    ~TextArea() override;
     QString typeName() const override { return QStringLiteral("TextArea"); }
 
     QString Text() const;
@@ -47,7 +49,7 @@ public:
     bool AcceptTabs() const;
     void SetAcceptTabs(bool value);
     // Text that is longer than the limit already is kept.
-    void SetLimitText(int value) { limitText = value; }
+    void SetLimitText(int value);
     void SetAlignment(int value);
     bool HasBorder() const;
     void SetHasBorder(bool value);
@@ -94,17 +96,28 @@ public:
 
 protected:
     void ApplyFont() override;
+    // Hidden or shown, the area draws into a picture through a copy of the
+    // lines it shows (see TextAreaShownLines).
+    QWidget& DrawnWidget() override;
 
 private:
     friend struct Native;
     QTextEdit* edit() const;
     void MergeSelFormat(const QTextCharFormat& format);
+    void TakeChange(int position, int removed, int added);
     void TextMaybeChanged();
 
-    QString lastText;
+    // The plain text, brought up to date from each change the document
+    // reports, so that a key typed into a long text neither copies nor
+    // compares the whole text to learn whether the text changed.
+    QString plain;
+    bool plainChanged = false;
+    // The text as the last TextChange left it, kept while a limit holds.
+    QString accepted;
     // The content's RTF while the content stays as it is; `rtfGiven` when
     // it is the RTF the content was set from (which owes nothing to the
     // area's font).
     mutable std::optional<QString> rtf;
     mutable bool rtfGiven = false;
+    std::unique_ptr<TextAreaShownLines> shownLines;
 };

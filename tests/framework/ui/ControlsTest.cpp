@@ -32,7 +32,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -380,6 +382,72 @@ TextArea* StyledAreaWithFirstWordSelected()
     area->SetSelStart(0);
     area->SetSelLength(4);
     return area;
+}
+
+// The area keeps its plain text from the changes the document reports: after
+// every kind of change it reads as the document does, and TextChange comes
+// once for each change of the text and never for formatting alone.
+TEST_F(ControlsTest, TextAreaTextAndTextChangeFollowEveryKindOfChange)
+{
+    auto* window = Window::Create<Window>();
+    auto* area = new TextArea(window, QStringLiteral("TAComments"));
+    area->SetBounds(10, 10, 200, 100);
+    area->SetStyled(true);
+    int changes = 0;
+    area->OnTextChange = [&] { ++changes; };
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
+    area->SetFocus();
+    QTextDocument* document = Native::Document(*area);
+    QWidget* keys = Native::Widget(*area);
+    auto select = [&](int start, int length) {
+        area->SetSelStart(start);
+        area->SetSelLength(length);
+    };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps{
+        {"set by code", [&] { area->SetText(QStringLiteral("first\nsecond")); }},
+        {"typed at the end", [&] { select(12, 0); QTest::keyClicks(keys, QStringLiteral(" line")); }},
+        {"a paragraph typed", [&] { QTest::keyClick(keys, Qt::Key_Return); QTest::keyClicks(keys, "third"); }},
+        {"a line break typed", [&] { QTest::keyClick(keys, Qt::Key_Return, Qt::ShiftModifier); }},
+        {"backspace", [&] { QTest::keyClick(keys, Qt::Key_Backspace); QTest::keyClick(keys, Qt::Key_Backspace); }},
+        {"delete at the start", [&] { select(0, 0); QTest::keyClick(keys, Qt::Key_Delete); }},
+        {"bold, formatting only", [&] { select(0, 4); area->SetSelBold(true); }},
+        {"a size, formatting only", [&] { select(2, 8); area->SetSelTextSize(20); }},
+        {"alignment, formatting only", [&] { area->SetSelAlignment(TextArea::AlignCenter); }},
+        {"same length typed over", [&] { select(0, 3); QTest::keyClicks(keys, "XYZ"); }},
+        {"same text typed over", [&] { select(0, 1); QTest::keyClicks(keys, "X"); }},
+        {"paragraphs pasted", [&] { select(3, 0); area->SetSelText(QStringLiteral("one\ntwo\n")); }},
+        {"a fragment inserted", [&] {
+             QTextCursor at(document);
+             at.setPosition(5);
+             at.insertFragment(QTextDocumentFragment::fromHtml("<p>html <b>para</b></p><p>graphs</p>"));
+         }},
+        {"removed across paragraphs", [&] { select(2, 9); area->SetSelText(QString()); }},
+        {"undone", [&] { document->undo(); }},
+        {"redone", [&] { document->redo(); }},
+        {"appended", [&] { area->AppendText(QStringLiteral("\nend")); }},
+        {"a no-break space read", [&] {
+             area->SetRTFData("{\\rtf1 \\ansi {\\pard {\\fs24 no\\~break}\\par}{\\pard {\\fs24 two}\\par}}");
+         }},
+        {"plain text set", [&] { document->setPlainText(QStringLiteral("plain\ntext")); }},
+        {"the same text set", [&] { area->SetText(QStringLiteral("plain\ntext")); }},
+        {"emptied", [&] { area->SetText(QString()); }},
+        {"typed into the empty area", [&] { QTest::keyClicks(keys, "again"); }},
+    };
+    QString before = document->toPlainText();
+    for (const Step& step : steps) {
+        const int changesBefore = changes;
+        step.change();
+        const QString now = document->toPlainText();
+        EXPECT_EQ(area->Text(), now) << step.name;
+        EXPECT_EQ(changes > changesBefore, now != before) << step.name << ": " << changes - changesBefore;
+        before = now;
+    }
 }
 
 TEST_F(ControlsTest, TextAreaLimitTextCutsWhatAChangeAddsBeyondTheLimit)
