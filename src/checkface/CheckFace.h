@@ -198,8 +198,9 @@ public:
 protected:
     friend class ElementBuilder;
     // A free text block embedded in the face. When it opens it belongs to
-    // the face, scales its print copy by 1.5, takes the editor size and
-    // its content from the preferences, then the face's TextBoxOpened.
+    // the face, takes 1.5 as its ratio of editor sizes to listed sizes,
+    // takes the editor size and its content from the preferences, then the
+    // face's TextBoxOpened.
     TextBox* NewTextBox(const QString& name, const Place& at, double editorSize);
     virtual void TextBoxOpened(TextBox&) {}
     // What the face's bank number and MICR line do when they open (a block

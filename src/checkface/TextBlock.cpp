@@ -12,12 +12,9 @@
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
-#include "framework/styled/StyledText.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/ControlGeometry.h"
 #include "framework/ui/TextArea.h"
-
-#include <vector>
 
 namespace {
 
@@ -36,13 +33,6 @@ TextBlock::TextBlock(int width, int height) : designWidth(width)
     TimerShowMeMouseUp = std::make_unique<Timer>();
     TimerShowMeMouseUp->SetPeriod(20);
     TimerShowMeMouseUp->AddActionHandler([this](Timer&) { TimerShowMeMouseUp_Action(); });
-}
-
-TextArea* TextBlock::TextAreaPrint(int index) const
-{
-    if (index != 0)
-        throw OutOfBoundsException(QStringLiteral("TextAreaPrint has only the element 0"));
-    return printCopy;
 }
 
 QString TextBlock::BlockTypeName() const
@@ -157,24 +147,6 @@ void TextBlock::StoreText()
         ModuleGlobals::Prefs->Value(Title(), TextArea1->RTFData());
 }
 
-void TextBlock::prepareTextPrint(double factor)
-{
-    printCopy->SetRTFData(TextArea1->RTFData());
-    StyledText copy = printCopy->StyledText();
-    if (TextArea1->IsEmpty())
-        return;
-    // The runs are read before any is scaled: a scaled run could otherwise
-    // merge with a neighbour of the same new size, which would then be
-    // skipped (18 × 1.5 beside 12 × 1.5 = 18).
-    std::vector<std::pair<StyledText::Range, double>> runs;
-    for (int i = 0; i < copy.StyleRunCount(); ++i) {
-        const StyledText::Range run = copy.StyleRunRange(i);
-        runs.emplace_back(run, copy.Size(run.StartPos, run.Length));
-    }
-    for (const auto& [run, size] : runs)
-        copy.SetSize(run.StartPos, run.Length, float(size * factor));
-}
-
 void TextBlock::PaintRendering(Graphics& g)
 {
     // At the window's pixel ratio, so that the text is as sharp as the
@@ -211,10 +183,9 @@ void TextBlock::PrintOn(CheckPrintContext& c)
 {
     if (Invisible)
         return;
-    prepareTextPrint(c.LS);
     // Where the preview shows the text: the editor's first line inside its
     // frame and margin, wrapped at the width the editor wraps it.
     const QPoint origin = TextArea1->TextOrigin();
-    DrawTextBlock(c.g, *TextAreaPrint(0), c.X(Left() + TextArea1->Left() + origin.x()),
-                  c.Y(Top() + TextArea1->Top() + origin.y()), c.Length(TextArea1->Width() - 2 * origin.x()));
+    DrawTextBlock(c.g, *TextArea1, c.X(Left() + TextArea1->Left() + origin.x()),
+                  c.Y(Top() + TextArea1->Top() + origin.y()), c.Length(TextArea1->Width() - 2 * origin.x()), c.LS);
 }

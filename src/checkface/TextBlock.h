@@ -1,8 +1,8 @@
 #pragma once
 // What the text blocks of a check face share (the free text blocks and the
 // bank-number block): a container with a styled editor `TextArea1`, a
-// preview canvas `ShowMe` that shows the editor's rendering, a print copy
-// `TextAreaPrint(0)` scaled for the printer, the Option-drag, and the
+// preview canvas `ShowMe` that shows the editor's rendering, the printing
+// of the editor's text at the printer's scale, the Option-drag, and the
 // in-place editing cycle: a double click arms a release watch, the release
 // over the preview opens the editor, a press outside or Tab or Escape
 // (watched press by press, however short) asks it to close, and the close stores the editor's RTF in the preferences
@@ -24,14 +24,12 @@ class TextBlock : public ContainerControl, public MovableElementBase, public Pri
 {
 public:
     QString CueText;
-    // Factor from the editor's text sizes to the print copy's.
+    // Factor from the size list's sizes to the editor's.
     double ratio = 1.0;
     bool Invisible = false;
 
     TextArea* TextArea1 = nullptr;
     Canvas* ShowMe = nullptr;
-    // The print copy; only index 0 exists.
-    TextArea* TextAreaPrint(int index) const;
     std::unique_ptr<Timer> TimerShowMeMouseUp;
     // Watches the presses while the editor is open.
     PressWatch MonitorClickOutside;
@@ -41,13 +39,9 @@ public:
     // key of the block's text in the preferences.
     QString BlockTypeName() const;
 
-    // Rebuilds the print copy from the editor with every run's size
-    // multiplied by `factor`. The print engine passes its own factor, so
-    // printing never changes the block's on-screen ratio.
-    virtual void prepareTextPrint(double factor);
-    void prepareTextPrint() { prepareTextPrint(ratio); }
-    // The print copy made for the page (its fonts and sizes scaled to the
-    // printer) where the preview shows the editor's text.
+    // The editor's text as it stands, where the preview shows it, every
+    // run at its size times the page's layout scale: printing leaves the
+    // editor as it was.
     void PrintOn(CheckPrintContext& c) override;
 
     virtual void ShowEditor() = 0;
@@ -90,8 +84,6 @@ protected:
 
     void OpenBlock();
     void CloseBlock();
-
-    TextArea* printCopy = nullptr;
 
 private:
     int designWidth;

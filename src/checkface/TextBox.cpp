@@ -9,7 +9,6 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
-#include "framework/styled/StyledText.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Label.h"
@@ -38,19 +37,6 @@ BevelButton* StyleButton(Window* block, const QString& name, const QString& capt
 
 TextBox::TextBox() : TextBlock(224, 408)
 {
-    printCopy = new TextArea(this, QStringLiteral("TextAreaPrint"), 0);
-    printCopy->SetBounds(0, 200, 226, 134);
-    printCopy->LockRight = true;
-    printCopy->SetVisible(false);
-    printCopy->SetStyled(true);
-    printCopy->SetScrollbarVertical(false);
-    printCopy->SetScrollbarHorizontal(false);
-    printCopy->OnTextChange = [this] {
-        // The copy is sized for the printer whenever its text is replaced.
-        printCopy->SetWidth(int(Width() * ModuleGlobals::LayoutScale));
-        printCopy->SetHeight(int(TextArea1->Height() * ModuleGlobals::LayoutScale));
-    };
-
     TextArea1 = new TextArea(this, QStringLiteral("TextArea1"));
     TextArea1->SetBounds(0, 28, 224, 100);
     TextArea1->LockRight = true;
@@ -255,7 +241,6 @@ bool TextBox::TextArea1_ContextualMenuAction(MenuItem* hitItem)
 
 void TextBox::TextArea1_LostFocus()
 {
-    prepareTextPrint();
     // Typed straight into the kept editor, the text would otherwise reach
     // the preferences only through an editing cycle.
     if (keepTextAreaVisible)

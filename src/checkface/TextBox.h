@@ -51,8 +51,7 @@ public:
     bool ShowMe_ContextualMenuAction(MenuItem* hitItem) override;
     bool TextArea1_ConstructContextualMenu(MenuItem& base);
     bool TextArea1_ContextualMenuAction(MenuItem* hitItem);
-    // The editor loses the focus: the print copy follows, and in keep mode
-    // the text is stored at once.
+    // The editor loses the focus: in keep mode the text is stored at once.
     void TextArea1_LostFocus();
     void TimerHideEditor_Action() override;
 

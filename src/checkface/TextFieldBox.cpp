@@ -2,11 +2,9 @@
 
 #include "app/Messages.h"
 #include "checkface/ElementMenu.h"
-#include "checkface/TextMetrics.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
-#include "framework/styled/StyledText.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/TextArea.h"
 
@@ -28,19 +26,10 @@ TextFieldBox::TextFieldBox() : TextBlock(84, 35)
         return true;
     };
     TextArea1->OnTextChange = [this] { TextArea1_TextChange(); };
-    TextArea1->OnLostFocus = [this] {
-        TextArea1->SetScrollPosition(0);
-        prepareTextPrint();
-    };
+    TextArea1->OnLostFocus = [this] { TextArea1->SetScrollPosition(0); };
 
     MakeCycleTimers(500);
     MakeShowMe(0, 0, 84, 35);
-
-    printCopy = new TextArea(this, QStringLiteral("TextAreaPrint"), 0);
-    printCopy->SetBounds(0, 54, 100, 100);
-    printCopy->SetStyled(true);
-    printCopy->SetScrollbarVertical(true);
-    printCopy->SetScrollbarHorizontal(false);
 }
 
 void TextFieldBox::Event_Open()
@@ -116,14 +105,6 @@ void TextFieldBox::TextArea1_TextChange()
     TextArea1->SetSelLength(selLength);
     if (ShowMe && ShowMe->Visible())
         ShowMe->Invalidate(true);
-}
-
-void TextFieldBox::prepareTextPrint(double factor)
-{
-    TextBlock::prepareTextPrint(factor);
-    printCopy->SetSelStart(0);
-    const StyledText copy = printCopy->StyledText();
-    decalage = TextMetrics::Ascent(copy.Font(0, 1), copy.Size(0, 1));
 }
 
 void TextFieldBox::TimerHideEditor_Action()

@@ -11,14 +11,9 @@ public:
     QString typeName() const override { return QStringLiteral("TextFieldBox"); }
 
     bool triggeredbymenu = false;
-    // The ascent of the print copy's first character, measured by
-    // prepareTextPrint.
-    int decalage = 0;
 
     void ShowEditor() override;
     void HideEditor() override;
-    void prepareTextPrint(double factor) override;
-    using TextBlock::prepareTextPrint;
 
     void Event_Open() override;
     void Event_Close() override;

@@ -23,6 +23,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTextDocument>
 
 namespace {
 
@@ -176,41 +177,6 @@ protected:
     }
 };
 
-TEST_F(TextBlockTest, PrintCopyScalesEveryRunByThePrintFactorAndLeavesTheScreenRatio)
-{
-    TextBox* block = MakeTextBox(30, 181);
-    SetRuns(block->TextArea1, {{QStringLiteral("Bank "), 12}, {QStringLiteral("Name"), 18}});
-    block->prepareTextPrint(2.78);
-    const std::vector<double> sizes = RunSizes(block->TextAreaPrint(0));
-    ASSERT_EQ(sizes.size(), 2u);
-    EXPECT_NEAR(sizes[0], 33.36, 0.01);
-    EXPECT_NEAR(sizes[1], 50.04, 0.01);
-    EXPECT_DOUBLE_EQ(block->ratio, 1.5) << "printing keeps the screen's ratio";
-    EXPECT_EQ(block->TextAreaPrint(0)->Width(), int(224 * ModuleGlobals::LayoutScale)) << "sized for the printer";
-    EXPECT_EQ(block->TextAreaPrint(0)->Height(), int(100 * ModuleGlobals::LayoutScale));
-    block->prepareTextPrint();
-    const std::vector<double> screen = RunSizes(block->TextAreaPrint(0));
-    EXPECT_NEAR(screen[0], 18, 0.01);
-    EXPECT_NEAR(screen[1], 27, 0.01) << "a scaled run that meets its neighbour's size still scales the neighbour";
-    EXPECT_EQ(block->TextArea1->Text(), QStringLiteral("Bank Name")) << "the editor is untouched";
-    EXPECT_EQ(RunSizes(block->TextArea1), (std::vector<double>{12, 18}));
-}
-
-TEST_F(TextBlockTest, BankNumberCopyStartsAgainFromTheEditorAtEveryPrint)
-{
-    TextFieldBox* block = MakeBankNumber();
-    SetRuns(block->TextArea1, {{QStringLiteral("12"), 12}, {QStringLiteral("-3"), 14}, {QStringLiteral("4"), 18}});
-    for (int pass = 0; pass < 2; ++pass) {
-        block->prepareTextPrint(4);
-        EXPECT_EQ(RunSizes(block->TextAreaPrint(0)), (std::vector<double>{48, 56, 72})) << "pass " << pass;
-    }
-    EXPECT_GT(block->decalage, 0);
-    block->TextArea1->SetText(QString());
-    block->prepareTextPrint(4);
-    EXPECT_TRUE(block->TextAreaPrint(0)->Text().isEmpty());
-    EXPECT_THROW(block->TextAreaPrint(1), OutOfBoundsException);
-}
-
 TEST_F(TextBlockTest, MyTopIsTheEditorsTopOnTheFace)
 {
     TextBox* block = MakeTextBox(30, 100, 259, 381);
@@ -250,7 +216,8 @@ TEST_F(TextBlockTest, DoubleClickOpensTheEditorAndAClickOutsideClosesItAndStores
     const QString key = QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3");
     EXPECT_EQ(block->Title(), key);
     ASSERT_TRUE(ModuleGlobals::Prefs->HasKey(key));
-    StyledText stored(Native::Document(*block->TextAreaPrint(0)));
+    QTextDocument read;
+    StyledText stored(&read);
     stored.SetRTFData(ModuleGlobals::Prefs->Value(key));
     EXPECT_EQ(stored.Text(), QStringLiteral("First Bank of Testing"));
 }
@@ -335,7 +302,8 @@ TEST_F(TextBlockTest, KeptEditorStoresItsTextWhenItLosesTheFocus)
     EXPECT_FALSE(block->ShowMe->Visible());
     block->TextArea1->SetText(QStringLiteral("Typed while kept"));
     block->TextArea1_LostFocus();
-    StyledText stored(Native::Document(*block->TextAreaPrint(0)));
+    QTextDocument read;
+    StyledText stored(&read);
     stored.SetRTFData(ModuleGlobals::Prefs->Value(QStringLiteral("_WindowLayoutEditor._wrapper_TextBox3")));
     EXPECT_EQ(stored.Text(), QStringLiteral("Typed while kept"));
 

@@ -174,4 +174,39 @@ TEST_F(PrintCheckTest, TextBlocksAndTheBankNumberPrintTheirRunsAtTheLayoutScale)
     EXPECT_NEAR(small, 12 * 2.78 * pt * 1.16, 12 * 2.78 * pt * 0.1) << "12 layout pixels: 8 points on paper";
 }
 
+// Each print takes the block's text as it stands then, and leaves the
+// block's editor as it was.
+TEST_F(PrintCheckTest, ABlockPrintsItsTextAsItStandsAndKeepsItsOwnSizes)
+{
+    const PdfPrintBackend& pdf = UsePdf(300);
+    SetUpPage();
+    MakeStandardFace();
+    s.TfAmount->SetText(QString());
+    TextArea& block = *s.TextBox2->TextArea1;
+    block.SetText(QStringLiteral("Small\nLarge"));
+    StyledText styled(Native::Document(block));
+    styled.SetSize(0, 5, 12);
+    styled.SetSize(6, 5, 18);
+    auto height = [&](const char* text) {
+        {
+            std::shared_ptr<Graphics> g = OpenJob();
+            ModuleGlobals::PrintCheck(g.get(), *checkFace, 0);
+            EXPECT_TRUE(g->EndJob());
+        }
+        const QList<Word> found = Find(PdfText::Words(pdf.Files().constLast()), QString::fromLatin1(text));
+        return found.size() == 1 ? found[0].yMax - found[0].yMin : -1.0;
+    };
+    const double small = height("Small");
+    ASSERT_GT(small, 0);
+    EXPECT_EQ(block.Text(), "Small\nLarge") << "the editor is untouched";
+    EXPECT_DOUBLE_EQ(styled.Size(0, 5), 12);
+    EXPECT_DOUBLE_EQ(styled.Size(6, 5), 18);
+    EXPECT_NEAR(height("Small") / small, 1, 0.01) << "printed again at the same size";
+
+    styled.SetSize(0, 5, 18);
+    EXPECT_NEAR(height("Small") / small, 18.0 / 12, 0.01) << "a size changed since prints as it stands";
+    block.SetText(QStringLiteral("Replaced"));
+    EXPECT_GT(height("Replaced"), 0) << "and so does a text changed since";
+}
+
 } // namespace

@@ -3,7 +3,7 @@
 // where the last one stopped, the whole lines that fit in the height given,
 // wrapped at the width given. Run sizes are in the surface's units, as
 // Graphics.TextSize is: points on screen and in pictures, dots on a printer
-// (a text block's print copy carries its sizes already scaled to dots), and
+// (a text area's sizes times the factor from its pixels to dots), and
 // fractional sizes print exactly.
 #include <QTextDocument>
 
