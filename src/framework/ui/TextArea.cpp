@@ -123,10 +123,15 @@ void TextArea::TakeChange(int position, int removed, int added)
     // end (which the plain text leaves out) aside.
     QTextDocument* document = edit()->document();
     const int end = document->characterCount() - 1;
-    QTextCursor range(document);
-    range.setPosition(std::clamp(position, 0, end));
-    range.setPosition(std::clamp(position + added, 0, end), QTextCursor::KeepAnchor);
-    const QString now = AsPlainText(range.selectedText());
+    QString now;
+    if (position <= 0 && position + added >= end) {
+        now = document->toPlainText(); // a new content: read whole, at less cost
+    } else {
+        QTextCursor range(document);
+        range.setPosition(std::clamp(position, 0, end));
+        range.setPosition(std::clamp(position + added, 0, end), QTextCursor::KeepAnchor);
+        now = AsPlainText(range.selectedText());
+    }
     const qsizetype at = std::clamp<qsizetype>(position, 0, plain.size());
     const qsizetype gone = std::clamp<qsizetype>(removed, 0, plain.size() - at);
     if (QStringView(plain).mid(at, gone) == now)
