@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <functional>
 #include <future>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,6 +111,52 @@ TEST_F(LetterInSlicesTest, TheFileIsTheLetterAsTakenWhateverIsTypedWhileItIsWrit
     EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, 2);
     EXPECT_EQ(Written(), asTaken);
     EXPECT_TRUE(Written().contains("Typed Paragraph 10 of"));
+}
+
+// Write after write, each takes over what the last one took and is the
+// letter as it stands: after typing in a paragraph, in two, after a new
+// paragraph and after one deleted.
+TEST_F(LetterInSlicesTest, EachWriteIsTheLetterAsItStandsThen)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"nothing", [] {}},
+        {"typed in one paragraph",
+         [this] {
+             ft->setInsertionPoint(20, 4, true);
+             ft->insertText(QStringLiteral("One "));
+         }},
+        {"typed in two",
+         [this] {
+             ft->setInsertionPoint(0, 0, true);
+             ft->insertText(QStringLiteral("First "));
+             ft->setInsertionPoint(Paragraphs - 1, 2, true);
+             ft->insertText(QStringLiteral("Last "));
+         }},
+        {"a paragraph added",
+         [this] {
+             ft->setInsertionPoint(30, 5, true);
+             ft->insertText(QStringLiteral("\r"));
+         }},
+        {"a paragraph deleted", [this] { ft->getDoc()->deleteParagraph(ft->getDoc()->getParagraph(40)->getId()); }},
+        {"typed again", [this] {
+             ft->setInsertionPoint(20, 4, true);
+             ft->insertText(QStringLiteral("Again "));
+         }},
+    };
+    int paragraphs = Paragraphs;
+    for (const auto& [name, edit] : edits) {
+        edit();
+        EXPECT_NE(ft->getDoc()->getParagraphCount() == paragraphs, std::string(name).starts_with("a paragraph")) << name;
+        paragraphs = ft->getDoc()->getParagraphCount();
+        ++changes;
+        ft->updateFull();
+        const QByteArray expected = ft->getDoc()->getRTF();
+        ModuleGlobals::WriteDefaultLetterInSlices(Source());
+        ASSERT_TRUE(MadeWithin(10000)) << name;
+        ModuleGlobals::DefaultLetterWriter().Wait();
+        EXPECT_EQ(Written(), expected) << name;
+    }
+    EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, int(edits.size()));
 }
 
 // A wait for the writer makes what is left at once: it never waits for

@@ -334,6 +334,8 @@ public:
     // object of the host's, is recorded afresh each time.
     std::shared_ptr<const RTFParagraph> getRTFParagraph();
     bool hasRTFParagraph() const { return rtf != nullptr; }
+    // The one kept now, nil when none is: to tell it from another.
+    const RTFParagraph* keptRTFParagraph() const { return rtf.get(); }
 
     QString dump() const;
     QString dumpLines() const;
