@@ -23,7 +23,11 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 
@@ -220,6 +224,47 @@ TEST_F(TextBlockTest, DoubleClickOpensTheEditorAndAClickOutsideClosesItAndStores
     StyledText stored(&read);
     stored.SetRTFData(ModuleGlobals::Prefs->Value(key));
     EXPECT_EQ(stored.Text(), QStringLiteral("First Bank of Testing"));
+}
+
+// A block long enough that Qt lays it out in the background for a while
+// after the editor shows: the editor still opens on its caret.
+TEST_F(TextBlockTest, LongBlockOpensWithItsCaretInView)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    QStringList lines;
+    for (int i = 0; i < 40000; ++i)
+        lines.append(QStringLiteral("Paragraph %1 of the long block").arg(i));
+    block->TextArea1->SetText(lines.join(QLatin1Char('\n')));
+    ShowFaceActive();
+    DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
+    ASSERT_TRUE(block->TextArea1->Visible());
+    auto* edit = static_cast<QTextEdit*>(Native::Widget(*block->TextArea1));
+    const QTextBlock last = edit->document()->lastBlock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }, 20000)) << "laid out to its end";
+    QTest::qWait(50);
+    const QRect caret = edit->cursorRect();
+    EXPECT_TRUE(edit->viewport()->rect().contains(caret))
+        << "caret at " << caret.y() << " in a viewport " << edit->viewport()->height() << " high, caret position "
+        << edit->textCursor().position();
+}
+
+TEST_F(TextBlockTest, ShortBlockGivenNewTextWhileClosedOpensWhereQtLeavesItsView)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    ShowFaceActive();
+    DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
+    PressAt(block, PreviewPoint(block, -21, 10));
+    ASSERT_FALSE(block->TextArea1->Visible());
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines.append(QStringLiteral("Line %1").arg(i));
+    block->TextArea1->SetText(lines.join(QLatin1Char('\n')));
+    DoubleClickReleasedAt(block, PreviewPoint(block, 10, 10));
+    ASSERT_TRUE(block->TextArea1->Visible());
+    QTest::qWait(100);
+    auto* edit = static_cast<QTextEdit*>(Native::Widget(*block->TextArea1));
+    ASSERT_GT(edit->verticalScrollBar()->maximum(), 0) << "more lines than the editor shows";
+    EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << "a later opening does not scroll to the caret";
 }
 
 TEST_F(TextBlockTest, DoubleClickReleasedOutsideThePreviewOpensNothing)

@@ -6,6 +6,7 @@
 #include "framework/styled/StyledText.h"
 #include "framework/styled/StyledTextPrinter.h"
 #include "framework/ui/StandardEditItems.h"
+#include "framework/ui/TextAreaCaretFollow.h"
 #include "framework/ui/TextAreaShownLines.h"
 #include "framework/ui/TextControls.h"
 
@@ -39,6 +40,8 @@ TextArea::TextArea(::Window* host, const QString& name, int index)
     AddStandardEditHandlers(*this, {[text] { text->undo(); }, [text] { text->cut(); }, [text] { text->copy(); },
                                     [text] { text->paste(); }, [text] { text->textCursor().removeSelectedText(); },
                                     [text] { text->selectAll(); }});
+    // Owned by the editor widget, as Qt's own helpers are.
+    new TextAreaCaretFollow(*edit());
     ApplyFont();
 }
 

@@ -15,6 +15,7 @@ class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
 class StyledTextPrinter;
+class TextAreaCaretFollow;
 class TextAreaShownLines;
 
 class TextArea : public TextEdit
