@@ -1,13 +1,13 @@
 // Keys typed into a letter of 5 MB while the write-through writes it: at
 // every look (WriteThrough::Period apart) that finds the last write ended,
-// the letter is written as the program writes it (its paragraphs taken
-// between events as their RTF was recorded, those typed in recorded anew,
-// the RTF put together and the file written on the letter's writer
-// thread), as under unbroken typing. Each key is typed by a typist thread
-// at its time, whatever the event loop is doing, and timed to the screen
+// the letter is written as the program writes it (its RTF made a slice at
+// a time between events, the file written on the letter's writer thread),
+// as under unbroken typing. Each key is typed by a typist thread at its
+// time, whatever the event loop is doing, and timed to the screen
 // (KeysAtAPace.h), the median and the slowest tenth: beside the same keys
-// with no write, beside the whole RTF put together on the event loop, and
-// beside QTextEdit typing the same keys into the same letter, in one run.
+// with no write, beside the RTF made whole on the event loop (as the write
+// was made before), and beside QTextEdit typing the same keys into the
+// same letter, in one run.
 #include "BenchMain.h"
 #include "KeysAtAPace.h"
 #include "RatioReporter.h"

@@ -9,10 +9,8 @@
 //   layout, a text block or the MICR line;
 // - "DefaultLetter.rtf", once typing in the letter has paused, and at least
 //   every LetterLongest milliseconds while it goes on, so that a kill
-//   loses at most the last second of typing; its paragraphs are taken on
-//   the event loop as their RTF was recorded (only those changed since the
-//   last write are recorded anew), the RTF put together and the file
-//   written on a thread of its own.
+//   loses at most the last second of typing; its RTF is taken on the event
+//   loop, the file written on a thread of its own.
 // Changes that come close together make one write. The saves are those the
 // quit makes, so that every rule of a save holds for both. A write that
 // fails (a full disk) leaves the old file whole; it is said once and tried

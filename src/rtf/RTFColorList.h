@@ -20,8 +20,6 @@ public:
     const Color& color(int position) const { return colors[size_t(position)]; }
     // The colour's number as decimal text; empty for a colour not registered.
     QByteArray number(const Color& color) const;
-    // Its place in the list (from 0); -1 for a colour not registered.
-    int find(const Color& color) const { return positions.value(Key(color), -1); }
 
 private:
     static uint32_t Key(const Color& c) { return (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue; }

@@ -25,8 +25,6 @@ public:
     RTFContext() = default;
     RTFContext(const RTFContext&) = delete;
     RTFContext& operator=(const RTFContext&) = delete;
-    RTFContext(RTFContext&&) noexcept = default;
-    RTFContext& operator=(RTFContext&&) noexcept = default;
 
     void addTabStop(double position) { extra().tabstops.push_back(position); }
     void setSubscript(int32_t size);

@@ -20,10 +20,10 @@ public:
     const QString& name(int position) const { return names[size_t(position)]; }
     // "\fN" for a registered name in any letter case; empty for others.
     QByteArray reference(const QString& name) const;
-    // Its place in the list (from 0), in any letter case; -1 for others.
-    int find(const QString& name) const;
 
 private:
+    int find(const QString& name) const;
+
     std::vector<QString> names;
     std::vector<QByteArray> references;
     DictionaryOf<int> positions;    // by name without regard to case

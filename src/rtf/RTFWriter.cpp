@@ -21,36 +21,15 @@ QByteArray StyleReference(const std::vector<std::shared_ptr<Style>>& styles, con
 }
 
 // A mark in the content: this byte, its kind, and the place of the name
-// (or, in a paragraph taken out, of the font or colour) it stands for in
-// four bytes. Escaped text, pictures and control words
+// it stands for in four bytes. Escaped text, pictures and control words
 // never hold the byte.
 constexpr char Mark = '\x01';
 constexpr qsizetype MarkSize = 6;
 
-// Appends `in` to `out`, each mark in it replaced by what resolve(kind,
-// place) answers.
-template <typename Resolve>
-void AppendResolvingMarks(QByteArray& out, QByteArrayView in, Resolve resolve)
-{
-    const char* from = in.data();
-    const char* const end = from + in.size();
-    while (from < end) {
-        const char* next = static_cast<const char*>(std::memchr(from, Mark, size_t(end - from)));
-        if (!next)
-            next = end;
-        out.append(from, next - from);
-        if (next == end)
-            break;
-        uint32_t place = 0;
-        std::memcpy(&place, next + 2, sizeof place);
-        out += resolve(next[1], place);
-        from = next + MarkSize;
-    }
-}
-
 } // namespace
 
 RTFWriter::RTFWriter()
+    : currentContext(&defaultContext)
 {
     colorList.add(Color{}); // black is always there
 }
@@ -68,18 +47,15 @@ void RTFWriter::addParagraphStyle(std::shared_ptr<RTFParagraphStyle> style)
 void RTFWriter::newParagraph()
 {
     finishParagraph(false);
-    open.contexts.emplace_back();
-    current = int(open.contexts.size()) - 1;
-    group = -1;
+    currentContext = &contexts.emplace_back();
+    subcontext = nullptr;
     paragraphOpen = true;
 }
 
 // The open paragraph's fonts and colours are numbered, in the order its
 // contexts were made (the default context's before all), and the paragraph
-// is written, each of its groups in its braces; a paragraph put in whole
-// brings its own, numbered in the order it met them. The groups made
-// before the first paragraph belong to the default context: counted, not
-// written.
+// is written, each of its groups in its braces. The groups made before the
+// first paragraph belong to the default context: counted, not written.
 void RTFWriter::finishParagraph(bool last)
 {
     if (!defaultCounted) {
@@ -87,100 +63,39 @@ void RTFWriter::finishParagraph(bool last)
         defaultContext.findFontsAndColors(fontList, colorList);
         defaultCounted = true;
     }
-    if (added) {
-        writeTakenParagraph(*added);
-    } else {
-        for (const RTFContext& context : open.contexts)
-            context.findFontsAndColors(fontList, colorList);
-        if (paragraphOpen)
-            writeOpenParagraph(content);
-    }
-    if (added || paragraphOpen)
-        content += last ? "}" : "\\par}";
-    added.reset();
-    open.contexts.clear();
-    open.texts.clear();
-    current = group = -1;
-    paragraphOpen = false;
-}
-
-void RTFWriter::writeOpenParagraph(QByteArray& out) const
-{
-    out += "{\\pard ";
-    bool first = true;
-    for (const RTFContext& context : open.contexts) {
-        if (!first)
-            out += '{';
-        context.appendRTF(out, *this, QByteArrayView(open.texts).sliced(context.textStart, context.textSize));
-        if (!first)
-            out += '}';
-        first = false;
-    }
-}
-
-std::shared_ptr<const RTFParagraph> RTFWriter::takeParagraph()
-{
-    auto taken = std::make_shared<RTFParagraph>();
-    for (const RTFContext& context : open.contexts)
+    for (const RTFContext& context : contexts)
         context.findFontsAndColors(fontList, colorList);
-    takingOut = true;
-    writeOpenParagraph(taken->rtf);
-    takingOut = false;
-    // Kept as long as the paragraph stands: no room beyond what it holds.
-    taken->rtf.squeeze();
-    for (int i = 0; i < fontList.count(); ++i)
-        taken->fonts.push_back(fontList.name(i));
-    for (int i = 0; i < colorList.count(); ++i)
-        taken->colors.push_back(colorList.color(i));
-    taken->names = std::move(markedNames);
-    markedNames.clear();
-    marked = false;
-    open = OpenParagraph();
-    current = group = -1;
-    paragraphOpen = false;
-    return taken;
-}
-
-void RTFWriter::addParagraph(std::shared_ptr<const RTFParagraph> paragraph)
-{
-    finishParagraph(false);
-    added = std::move(paragraph);
-}
-
-// Its fonts and colours take their places among this document's, and its
-// marks their numbers here (a style's or the link colour's mark is made
-// again, for the end to resolve).
-void RTFWriter::writeTakenParagraph(const RTFParagraph& paragraph)
-{
-    for (const QString& font : paragraph.fonts)
-        fontList.add(font);
-    for (const Color& color : paragraph.colors)
-        colorList.add(color);
-    AppendResolvingMarks(content, paragraph.rtf, [&](char kind, uint32_t place) {
-        switch (kind) {
-        case 'f': return fontList.reference(paragraph.fonts[place]);
-        case 'k': return colorList.number(paragraph.colors[place]);
-        default: return mark(kind, paragraph.names[place]);
+    if (paragraphOpen) {
+        content += "{\\pard ";
+        bool first = true;
+        for (const RTFContext& context : contexts) {
+            if (!first)
+                content += '{';
+            context.appendRTF(content, *this, QByteArrayView(texts).sliced(context.textStart, context.textSize));
+            if (!first)
+                content += '}';
+            first = false;
         }
-    });
+        content += last ? "}" : "\\par}";
+    }
+    contexts.clear();
+    texts.clear();
+    paragraphOpen = false;
 }
 
 void RTFWriter::startGroup()
 {
-    open.contexts.emplace_back();
-    group = int(open.contexts.size()) - 1;
+    subcontext = &contexts.emplace_back();
 }
 
 void RTFWriter::endGroup()
 {
-    group = -1;
+    subcontext = nullptr;
 }
 
 RTFContext& RTFWriter::getContext()
 {
-    if (group >= 0)
-        return open.contexts[size_t(group)];
-    return current >= 0 ? open.contexts[size_t(current)] : defaultContext;
+    return subcontext ? *subcontext : *currentContext;
 }
 
 void RTFWriter::setParagraphBackgroundColor(const Color& color)
@@ -207,9 +122,9 @@ void RTFWriter::setBackgroundColor(const Color& color)
 void RTFWriter::setText(const QString& text)
 {
     RTFContext& context = getContext();
-    context.textStart = open.texts.size();
-    RTFUtilities::appendEscapedText(open.texts, text);
-    context.textSize = open.texts.size() - context.textStart;
+    context.textStart = texts.size();
+    RTFUtilities::appendEscapedText(texts, text);
+    context.textSize = texts.size() - context.textStart;
 }
 
 void RTFWriter::setPicture(const QByteArray& group)
@@ -271,14 +186,9 @@ QByteArray RTFWriter::getRTF()
 
 QByteArray RTFWriter::mark(char kind, const QString& name) const
 {
+    const auto place = uint32_t(markedNames.size());
     markedNames.push_back(name);
     marked = true;
-    return markAt(kind, int(markedNames.size()) - 1);
-}
-
-QByteArray RTFWriter::markAt(char kind, int at) const
-{
-    const auto place = uint32_t(at);
     QByteArray bytes(MarkSize, Qt::Uninitialized);
     bytes[0] = Mark;
     bytes[1] = kind;
@@ -291,14 +201,25 @@ QByteArray RTFWriter::resolveMarks(const QByteArray& header)
     QByteArray out;
     out.reserve(header.size() + content.size() + 1024);
     out += header;
-    AppendResolvingMarks(out, content, [this](char kind, uint32_t place) {
+    const char* from = content.constData();
+    const char* const end = from + content.size();
+    while (from < end) {
+        const char* next = static_cast<const char*>(std::memchr(from, Mark, size_t(end - from)));
+        if (!next)
+            next = end;
+        out.append(from, next - from);
+        if (next == end)
+            break;
+        uint32_t place = 0;
+        std::memcpy(&place, next + 2, sizeof place);
         const QString& name = markedNames[place];
-        switch (kind) {
-        case 'p': return getParagraphStyle(name);
-        case 'c': return getCharacterStyle(name);
-        default: return GetHyperLinkColorNumber();
+        switch (next[1]) {
+        case 'p': out += getParagraphStyle(name); break;
+        case 'c': out += getCharacterStyle(name); break;
+        default: out += GetHyperLinkColorNumber(); break;
         }
-    });
+        from = next + MarkSize;
+    }
     out += '}';
     markedNames.clear();
     return out;
@@ -364,17 +285,11 @@ void RTFWriter::writePreliminaries(QByteArray& out) const
 
 QByteArray RTFWriter::getFontNumber(const QString& name) const
 {
-    if (takingOut)
-        if (const int place = fontList.find(name); place >= 0)
-            return markAt('f', place);
     return fontList.reference(name);
 }
 
 QByteArray RTFWriter::getColorNumber(const Color& color) const
 {
-    if (takingOut)
-        if (const int place = colorList.find(color); place >= 0)
-            return markAt('k', place);
     return colorList.number(color);
 }
 

@@ -8,17 +8,11 @@
 // letter is held once, as the RTF it becomes, not also as a record of
 // every run. Attribute calls act on the open group, or on the paragraph
 // when no group is open. The output is one line of ASCII.
-//
-// A paragraph recorded can also be taken out whole (a writer of its own
-// records it), written but for what only its document knows, and put
-// into a writer later, in the place of recording it there: it is written
-// as it would have been recorded.
 #include "rtf/RTFCharacterStyle.h"
 #include "rtf/RTFColorList.h"
 #include "rtf/RTFContext.h"
 #include "rtf/RTFDocumentAttributes.h"
 #include "rtf/RTFFontList.h"
-#include "rtf/RTFParagraph.h"
 #include "rtf/RTFParagraphStyle.h"
 #include "rtf/RTFUtilities.h"
 #include "framework/core/Color.h"
@@ -26,6 +20,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -45,11 +40,6 @@ public:
     void startGroup(); // a new child of the paragraph; groups do not nest
     void endGroup();
     RTFContext& getContext();
-    // The paragraph being recorded, written and taken out: it is not this
-    // writer's any more.
-    std::shared_ptr<const RTFParagraph> takeParagraph();
-    // A paragraph taken out of a writer, as the next paragraph of this one.
-    void addParagraph(std::shared_ptr<const RTFParagraph> paragraph);
 
     // Paragraph attributes (inches, a multiple of single spacing)
     void setAlignment(RTFUtilities::RTFAlignment alignment) { getContext().alignment = alignment; }
@@ -104,19 +94,13 @@ public:
 
 private:
     void finishParagraph(bool last);
-    // The open paragraph from "{\pard " to the end of its last group.
-    void writeOpenParagraph(QByteArray& out) const;
-    void writeTakenParagraph(const RTFParagraph& paragraph);
     void writeFontTable(QByteArray& out) const;
     void writeColorTable(QByteArray& out);
     void writeStylesheet(QByteArray& out);
     void writePreliminaries(QByteArray& out) const;
     // What only the end knows (a style's reference, the link colour's
-    // number) goes into the content as a mark, put right in getRTF; in a
-    // paragraph taken out, the numbers of its fonts and colours too, put
-    // right where it is put in.
+    // number) goes into the content as a mark, put right in getRTF.
     QByteArray mark(char kind, const QString& name) const;
-    QByteArray markAt(char kind, int place) const;
     QByteArray resolveMarks(const QByteArray& header);
 
     std::vector<std::shared_ptr<RTFCharacterStyle>> characterStyles;
@@ -127,21 +111,13 @@ private:
 
     RTFContext defaultContext;
     // The open paragraph's context and its groups (before the first
-    // paragraph, the default context's groups) with their texts; which of
-    // them the calls act on (-1: the default context, no group).
-    struct OpenParagraph
-    {
-        std::vector<RTFContext> contexts;
-        QByteArray texts;
-    };
-    OpenParagraph open;
-    int current = -1;
-    int group = -1;
+    // paragraph, the default context's groups), in a deque so that they
+    // never move while the paragraph is recorded.
+    std::deque<RTFContext> contexts;
+    QByteArray texts; // their texts, escaped, one after another
+    RTFContext* currentContext;
+    RTFContext* subcontext = nullptr;
     bool paragraphOpen = false;
-    // While a paragraph is taken out: its fonts' and colours' numbers are marks.
-    bool takingOut = false;
-    // A paragraph put in whole, written when the next one begins.
-    std::shared_ptr<const RTFParagraph> added;
     bool defaultCounted = false;
     // The paragraphs written so far; then, once asked for, the document.
     QByteArray content;

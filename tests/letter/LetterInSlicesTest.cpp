@@ -1,5 +1,5 @@
-// The write-through takes the letter between events, a slice at a time,
-// and writes it as it stood when the taking ended.
+// The write-through's RTF of the letter is made between events, a slice at
+// a time, and is the letter as it stood when the making ended.
 #include "LetterTestSupport.h"
 
 #include "app/DataFolder.h"
@@ -10,11 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
-#include <functional>
-#include <future>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -80,83 +75,6 @@ TEST_F(LetterInSlicesTest, ALongLetterIsMadeBetweenEventsAsItStandsAtTheEnd)
     EXPECT_TRUE(rtf.contains(QStringLiteral("Last Paragraph %1 of").arg(Paragraphs - 1).toLatin1()));
     EXPECT_EQ(rtf.count("Paragraph 3000 of"), 1) << "every paragraph once";
     EXPECT_EQ(rtf.count("\\par}"), Paragraphs - 1);
-}
-
-// The paragraphs are taken as they were recorded at the last write, the
-// one typed in recorded anew; the writer thread puts them together while
-// typing goes on, and the file is the letter as it stood when taken.
-TEST_F(LetterInSlicesTest, TheFileIsTheLetterAsTakenWhateverIsTypedWhileItIsWritten)
-{
-    ft->getDoc()->getRTF(); // every paragraph recorded, as by a write before
-    ft->setInsertionPoint(10, 0, true);
-    ft->insertText(QStringLiteral("Typed "));
-    ++changes;
-    const QByteArray asTaken = ft->getDoc()->getRTF();
-
-    std::promise<void> release;
-    ModuleGlobals::DefaultLetterWriter().Submit([held = release.get_future().share()] {
-        held.wait();
-        return QString();
-    });
-    ModuleGlobals::WriteDefaultLetterInSlices(Source());
-    ASSERT_TRUE(MadeWithin(10000));
-    release.set_value();
-    // Typed while the writer thread puts the letter together.
-    for (const int paragraph : {10, 11, Paragraphs - 1}) {
-        ft->setInsertionPoint(paragraph, 3, true);
-        ft->insertText(QStringLiteral("Later "));
-        ++changes;
-    }
-    ModuleGlobals::WaitForDefaultLetter();
-    EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, 2);
-    EXPECT_EQ(Written(), asTaken);
-    EXPECT_TRUE(Written().contains("Typed Paragraph 10 of"));
-}
-
-// Write after write, each takes over what the last one took and is the
-// letter as it stands: after typing in a paragraph, in two, after a new
-// paragraph and after one deleted.
-TEST_F(LetterInSlicesTest, EachWriteIsTheLetterAsItStandsThen)
-{
-    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
-        {"nothing", [] {}},
-        {"typed in one paragraph",
-         [this] {
-             ft->setInsertionPoint(20, 4, true);
-             ft->insertText(QStringLiteral("One "));
-         }},
-        {"typed in two",
-         [this] {
-             ft->setInsertionPoint(0, 0, true);
-             ft->insertText(QStringLiteral("First "));
-             ft->setInsertionPoint(Paragraphs - 1, 2, true);
-             ft->insertText(QStringLiteral("Last "));
-         }},
-        {"a paragraph added",
-         [this] {
-             ft->setInsertionPoint(30, 5, true);
-             ft->insertText(QStringLiteral("\r"));
-         }},
-        {"a paragraph deleted", [this] { ft->getDoc()->deleteParagraph(ft->getDoc()->getParagraph(40)->getId()); }},
-        {"typed again", [this] {
-             ft->setInsertionPoint(20, 4, true);
-             ft->insertText(QStringLiteral("Again "));
-         }},
-    };
-    int paragraphs = Paragraphs;
-    for (const auto& [name, edit] : edits) {
-        edit();
-        EXPECT_NE(ft->getDoc()->getParagraphCount() == paragraphs, std::string(name).starts_with("a paragraph")) << name;
-        paragraphs = ft->getDoc()->getParagraphCount();
-        ++changes;
-        ft->updateFull();
-        const QByteArray expected = ft->getDoc()->getRTF();
-        ModuleGlobals::WriteDefaultLetterInSlices(Source());
-        ASSERT_TRUE(MadeWithin(10000)) << name;
-        ModuleGlobals::DefaultLetterWriter().Wait();
-        EXPECT_EQ(Written(), expected) << name;
-    }
-    EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, int(edits.size()));
 }
 
 // A wait for the writer makes what is left at once: it never waits for

@@ -325,54 +325,6 @@ TEST(RTFWriter, EveryParagraphAndGroupOfALongDocumentInItsPlace)
     EXPECT_TRUE(rtf.endsWith(LetterSetup + expected.toLatin1() + "}")) << rtf.right(200).toStdString();
 }
 
-// A paragraph recorded by a writer of its own and put into another writes
-// as if recorded there: its fonts and colours numbered where it stands
-// among the others, its styles and the link colour resolved by the
-// document it went into, the last without \par; one recording goes into
-// any number of documents.
-TEST(RTFWriter, AParagraphTakenOutWritesAsIfRecordedWhereItIsPut)
-{
-    const auto record = [](RTFWriter& w, int n) {
-        w.newParagraph();
-        w.setAlignment(n % 2 ? RTFAlignment::Center : RTFAlignment::Right);
-        w.setText(QString("p%1 ").arg(n));
-        w.startGroup();
-        w.setFont(n % 2 ? "Times" : "Courier");
-        w.setForegroundColor(Color::RGB(n * 40, 0, 0));
-        w.setCharacterStyle("Strong");
-        w.setHyperLink("https://example.com/" + QString::number(n));
-        w.setText(QString("{g%1}").arg(n));
-        w.endGroup();
-        w.startGroup();
-        w.setPicture("{\\pict " + QByteArray::number(n) + "}");
-        w.endGroup();
-    };
-    const auto document = [](RTFWriter& w) {
-        w.addCharacterStyle(std::make_shared<RTFCharacterStyle>("Strong"));
-        w.setPageSize(8.5, 14);
-    };
-    const std::vector<int> order = {3, 0, 2, 3, 1};
-    RTFWriter recordedHere;
-    document(recordedHere);
-    for (int n : order)
-        record(recordedHere, n);
-
-    std::vector<std::shared_ptr<const RTFParagraph>> taken;
-    for (int n = 0; n < 4; ++n) {
-        RTFWriter own;
-        record(own, n);
-        taken.push_back(own.takeParagraph());
-        EXPECT_FALSE(own.getRTF().contains("{\\pard")) << "taken out, it is not the recorder's";
-    }
-    for (int twice = 0; twice < 2; ++twice) {
-        RTFWriter put;
-        document(put);
-        for (int n : order)
-            put.addParagraph(taken[size_t(n)]);
-        EXPECT_EQ(put.getRTF(), recordedHere.getRTF());
-    }
-}
-
 TEST(RTFWriter, OutputIsOneLineOfAscii)
 {
     RTFWriter w;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-void FTDocument::startRTF(RTFWriter& writer)
+void FTDocument::writeRTFHead(RTFWriter& writer)
 {
     for (const auto& [id, style] : characterStyles)
         style->getRTF(writer);
@@ -17,13 +17,18 @@ void FTDocument::startRTF(RTFWriter& writer)
     writer.setDocumentMargins(getLeftMargin(), getRightMargin(), getTopMargin(), getBottomMargin());
 }
 
-QByteArray FTDocument::getRTF()
+void FTDocument::startRTF(RTFWriter& writer)
 {
-    RTFWriter writer;
     // Room for the RTF at once, as much again as the text for its control
     // words: grown step by step, a long letter's RTF left the steps it
     // outgrew behind as room the program kept.
     writer.reserve(qsizetype(getLength()) * 3 / 2 + qsizetype(paragraphs.size()) * 64);
+    writeRTFHead(writer);
+}
+
+QByteArray FTDocument::getRTF()
+{
+    RTFWriter writer;
     startRTF(writer);
     for (const auto& p : paragraphs)
         p->getRTF(writer);
@@ -33,7 +38,7 @@ QByteArray FTDocument::getRTF()
 QByteArray FTDocument::getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end)
 {
     RTFWriter writer;
-    startRTF(writer);
+    writeRTFHead(writer);
     FTSegment segment = getSegment(start, end);
     for (int i = 0; i < segment.getNumberOfParagraphs(); ++i)
         segment.getParagraph(i)->getRTF(writer);

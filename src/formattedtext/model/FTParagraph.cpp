@@ -126,7 +126,6 @@ void FTParagraph::clearLines(int lastKept)
 
 void FTParagraph::clearTabStops()
 {
-    rtf.reset();
     if (tabStops.empty())
         return;
     tabStops.clear();
@@ -173,7 +172,6 @@ void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes&
     // No limits and no dirty mark: undo restores attributes and marks
     // itself.
     pa = FTUtilities::keptAttributes(value);
-    rtf.reset();
 }
 
 void FTParagraph::updateSettings(const FTParagraphStyle& style)
@@ -291,7 +289,6 @@ void FTParagraph::copyParagraphStyle(FTParagraph& source, bool applyStyle)
     if (applyStyle)
         setParagraphStyle(source.getParagraphStyle(), false);
     pa = source.pa;
-    rtf.reset();
     tabStops.clear();
     for (const auto& stop : source.tabStops)
         tabStops.push_back(stop->clone());
@@ -334,7 +331,6 @@ void FTParagraph::reset()
     wordCountCache = -1;
     length = -1;
     textCaches.reset();
-    rtf.reset();
 }
 
 void FTParagraph::makeSpellingDirty()
@@ -675,7 +671,6 @@ std::vector<std::shared_ptr<FTTabStop>>::iterator FTParagraph::endOfOwnTabStops(
 
 void FTParagraph::addTabStop(int type, double position)
 {
-    rtf.reset();
     tabStops.erase(endOfOwnTabStops(), tabStops.end());
     addDefaultTabStops = true;
     auto stop = std::make_shared<FTTabStop>(parentControl, type, position, false);
@@ -1379,8 +1374,6 @@ void FTParagraph::eraseItems(int first, int last)
 
 void FTParagraph::keepItemsForLines()
 {
-    // Every change of the list of items comes through here.
-    rtf.reset();
     if (!lines.empty() && !(composedFrom && composedFrom->items))
         composedFromPart().items = items;
 }

@@ -26,7 +26,6 @@ class FTPicture;
 class FTStyleRun;
 class QImage;
 class RTFWriter;
-struct RTFParagraph;
 class XmlDocument;
 class XmlElement;
 
@@ -326,16 +325,6 @@ public:
     void addXMLTabstops(const XmlElement& element);
     // The RTF form: one paragraph of the writer.
     void getRTF(RTFWriter& writer);
-    // The same paragraph as a writer records it, which any writer on any
-    // thread can take as its next paragraph. It is recorded when first asked
-    // for and kept until the paragraph changes, so that a write of a long
-    // letter records again only the paragraphs changed since the last one;
-    // a paragraph whose RTF names the document's styles, or holds an
-    // object of the host's, is recorded afresh each time.
-    std::shared_ptr<const RTFParagraph> getRTFParagraph();
-    bool hasRTFParagraph() const { return rtf != nullptr; }
-    // The one kept now, nil when none is: to tell it from another.
-    const RTFParagraph* keptRTFParagraph() const { return rtf.get(); }
 
     QString dump() const;
     QString dumpLines() const;
@@ -420,15 +409,9 @@ private:
     {
         FTUtilities::ParagraphAttributes changed = *pa;
         change(changed);
-        if (!(changed == *pa)) {
+        if (!(changed == *pa))
             pa = FTUtilities::keptAttributes(changed);
-            rtf.reset();
-        }
     }
-    // The RTF as recorded, without the tidying of runs that comes first.
-    void recordRTF(RTFWriter& writer);
-    // The RTF names the document's styles or leaves itself to the host.
-    bool rtfLeansOnOthers() const;
 
     // The members in the order that packs them tightest: padding in each
     // of thousands of paragraphs would add up. The flags fill what the
@@ -461,8 +444,6 @@ private:
     std::vector<std::shared_ptr<FTTabStop>> tabStops;
     const FTUtilities::ParagraphAttributes* pa = nullptr;
     std::unique_ptr<Texts> textCaches;
-    // The RTF as recorded (getRTFParagraph); let go at every change.
-    std::shared_ptr<const RTFParagraph> rtf;
     double height = -1;
     int absoluteIndex = 0;
     int characterInsertionPoint = -1;

@@ -131,7 +131,6 @@ void FTParagraph::addXMLParagraphAttributes(const XmlElement& e)
 
 void FTParagraph::addXMLTabstops(const XmlElement& e)
 {
-    rtf.reset();
     tabStops.clear();
     addDefaultTabStops = true;
     const QString text = e.GetAttribute(QStringLiteral("ts")).trimmed();
@@ -173,34 +172,8 @@ int FTParagraph::insertXmlNode(const XmlElement& element, int offset, bool withA
 
 void FTParagraph::getRTF(RTFWriter& writer)
 {
-    writer.addParagraph(getRTFParagraph());
-}
-
-std::shared_ptr<const RTFParagraph> FTParagraph::getRTFParagraph()
-{
-    if (rtf)
-        return rtf;
     // Neighbouring runs of one look go as one group.
     optimizeParagraph();
-    RTFWriter recorder;
-    recordRTF(recorder);
-    std::shared_ptr<const RTFParagraph> recorded = recorder.takeParagraph();
-    if (!rtfLeansOnOthers())
-        rtf = recorded;
-    return recorded;
-}
-
-bool FTParagraph::rtfLeansOnOthers() const
-{
-    if (pa->paragraphStyle > 0)
-        return true;
-    return std::any_of(items.begin(), items.end(), [](const FTObjectPtr& item) {
-        return item->look().characterStyle != 0 || item->kind() == FTObject::Kind::Custom;
-    });
-}
-
-void FTParagraph::recordRTF(RTFWriter& writer)
-{
     writer.newParagraph();
     if (pa->pageBreak)
         writer.setPageBreak();

@@ -8,10 +8,6 @@
 #include <QFile>
 #include <QImage>
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 class FTRtfFormTest : public FTModelTest
 {
 protected:
@@ -643,55 +639,4 @@ TEST_F(FTRtfFormTest, ListTableLabelsReadAsText)
     EXPECT_EQ(paragraphTexts(), (QStringList{"Dear Sir,", "1.\tThe cheque book", "1.1\tIts cover", "a)\tleather",
                                              "b)\tcloth", "1.2\tIts pages", "2.\tThe deposit slips",
                                              QStringLiteral("•\twith a bullet"), "Yours faithfully", ""}));
-}
-
-// A paragraph's RTF is recorded once and kept while the paragraph stands:
-// after each change the document's RTF, made from what was kept, is the
-// RTF made afresh from every paragraph.
-TEST_F(FTRtfFormTest, TheRTFKeptOfAParagraphFollowsEveryChange)
-{
-    const std::vector<std::pair<const char*, std::function<void(FTDocument&)>>> changes = {
-        {"typing in a run",
-         [](FTDocument& d) {
-             d.setInsertionPoint(1, 3, false);
-             d.insertString(QStringLiteral("typed"), nullptr);
-         }},
-        {"a character deleted",
-         [](FTDocument& d) {
-             d.setInsertionPoint(4, 2, false);
-             FTParagraphPtr joined;
-             d.deleteCharacter(true, joined);
-         }},
-        {"bold over a range", [](FTDocument& d) { d.changeBoldStyle(FTInsertionOffset(&d, 1, 0, false), FTInsertionOffset(&d, 1, 4, false), true); }},
-        {"a colour", [](FTDocument& d) { d.changeTextColor(FTInsertionOffset(&d, 4, 0, false), FTInsertionOffset(&d, 4, 2, false), Color::RGB(0, 90, 0)); }},
-        {"a font", [](FTDocument& d) { d.changeFont(QStringLiteral("Courier"), FTInsertionOffset(&d, 2, 0, false), FTInsertionOffset(&d, 2, 3, false)); }},
-        {"a size", [](FTDocument& d) { d.changeSize(30, FTInsertionOffset(&d, 4, 1, false), FTInsertionOffset(&d, 4, 3, false)); }},
-        {"a paragraph's background", [](FTDocument& d) { d.getParagraph(4)->setBackgroundColor(Color::RGB(1, 2, 3)); }},
-        {"a paragraph's margin", [](FTDocument& d) { d.getParagraph(2)->setLeftMargin(1.5); }},
-        {"a paragraph's alignment", [](FTDocument& d) { d.getParagraph(4)->setAlignment(2); }},
-        {"a page break", [](FTDocument& d) { d.getParagraph(4)->setPageBreak(true); }},
-        {"a tab stop added", [](FTDocument& d) { d.getParagraph(4)->addTabStop(1, 2.5); }},
-        {"the tab stops cleared", [](FTDocument& d) { d.getParagraph(2)->clearTabStops(); }},
-        {"the tab stops set", [](FTDocument& d) { d.getParagraph(4)->setTabStops(1, {0.75, 4}); }},
-        {"another paragraph's look taken", [](FTDocument& d) { d.getParagraph(4)->copyParagraphStyle(*d.getParagraph(2), false); }},
-        {"a picture inserted",
-         [](FTDocument& d) {
-             d.setInsertionPoint(4, 1, false);
-             d.insertPicture(FTRichDocument::picture(6, 4));
-         }},
-        {"a paragraph broken", [](FTDocument& d) { d.breakParagraph(*d.getParagraph(1), 5); }},
-        {"two paragraphs joined", [](FTDocument& d) { d.combineParagraphs(1); }},
-        {"every occurrence replaced", [](FTDocument& d) { d.replaceEvery(QStringLiteral("line"), QStringLiteral("row")); }},
-        {"all deleted", [](FTDocument& d) { d.deleteAll(); }},
-    };
-    FTRichDocument::fill(*doc, host);
-    for (const auto& [name, change] : changes) {
-        doc->getRTF(); // each paragraph's RTF kept
-        change(*doc);
-        doc->compose();
-        const QByteArray kept = doc->getRTF();
-        for (int i = 0; i < doc->getParagraphCount(); ++i)
-            doc->getParagraph(i)->makeDirty();
-        EXPECT_EQ(kept, doc->getRTF()) << name;
-    }
 }
