@@ -719,10 +719,16 @@ void FTParagraph::clearProxies(int page)
 {
     if (proxies.empty())
         return;
-    auto copy = proxies;
-    for (const auto& slice : copy)
-        if (page < 0 || slice->getAbsolutePage() >= page)
-            slice->clear();
+    // One pass over the list: each slice cleared on its own would search it
+    // again, quadratic in a long paragraph that short pages cut into
+    // thousands of slices.
+    const auto gone = std::stable_partition(proxies.begin(), proxies.end(), [page](const FTParagraphProxyPtr& s) {
+        return page >= 0 && s->getAbsolutePage() < page;
+    });
+    const std::vector<FTParagraphProxyPtr> slices(gone, proxies.end());
+    proxies.erase(gone, proxies.end());
+    for (const auto& slice : slices)
+        slice->leavePage();
 }
 
 FTParagraphProxyPtr FTParagraph::getProxyItem(int index) const

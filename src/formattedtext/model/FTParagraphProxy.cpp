@@ -23,6 +23,11 @@ void FTParagraphProxy::clear()
     auto self = parent ? parent->getProxyById(id) : nullptr;
     if (parent)
         parent->removeProxy(id);
+    leavePage();
+}
+
+void FTParagraphProxy::leavePage()
+{
     if (doc)
         if (FTPage* p = doc->getPage(page))
             p->removeProxy(id);

@@ -21,6 +21,10 @@ public:
 
     // Takes the slice out of its paragraph and its page.
     void clear();
+    // Takes the slice out of its page and lets go of its paragraph, whose
+    // list the caller takes it out of (the paragraph lets go of many
+    // slices at once).
+    void leavePage();
     // Whole points at scale 1 (cached, with and without the space before
     // apart); exact at other scales.
     double getHeight(bool withBeforeSpace, double scale);
