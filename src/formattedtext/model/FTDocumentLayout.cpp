@@ -1,7 +1,6 @@
 // Composition, pagination and page geometry of FTDocument.
 #include "formattedtext/model/FTDocument.h"
 
-#include "formattedtext/model/FTComposingThreads.h"
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTPicture.h"
@@ -13,6 +12,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -34,7 +34,8 @@ constexpr size_t paragraphsPerThread = 64;
 // A letter met for the first time is shaped word by word, and every shaping
 // takes Qt's one font-database lock: past four threads shaping a letter
 // gains nothing, while each thread maps the font files of the faces it
-// shapes once more and keeps fonts of its own (FTComposingThreads).
+// shapes again and makes its fonts anew, which a letter of a few hundred
+// pages pays more for than it gains.
 constexpr unsigned maximumThreads = 4;
 // Paragraphs a thread takes at a time.
 constexpr size_t paragraphsPerTake = 8;
@@ -134,12 +135,23 @@ FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& par
         // The thread's fonts are made, used and let go on that thread.
         own.threadDone();
     };
-    // Every measurer composes on one of the kept threads, as many as
-    // measured ahead, while this one waits: each composing thread takes
-    // over the memory and the fonts its measuring ahead left. Composing on
-    // this thread too left one of them unused (a megabyte for a 5 MB
-    // letter).
-    FTComposingThreads::run(measurers.size(), [&](size_t i) { composeWith(*measurers[i]); });
+    // Every measurer composes on a thread made for it, as many as measured
+    // ahead, while this one waits: a finished thread leaves its memory
+    // with the process for the next thread made, and each composing thread
+    // takes over what one that measured ahead left. Composing on this
+    // thread too left one of them unused (a megabyte for a 5 MB letter).
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < measurers.size(); ++i) {
+        try {
+            threads.emplace_back([&composeWith, own = measurers[i].get()] { composeWith(*own); });
+        } catch (const std::system_error&) {
+            break; // no thread to be had: the others (and this one) do the rest
+        }
+    }
+    if (threads.size() < measurers.size())
+        composeWith(*measurers[threads.size()]);
+    for (auto& thread : threads)
+        thread.join();
     for (const auto& own : measurers)
         shared.rememberWidthsOf(*own);
 #ifdef __GLIBC__

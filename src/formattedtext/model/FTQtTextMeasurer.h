@@ -120,14 +120,6 @@ private:
         double ascent = std::numeric_limits<double>::quiet_NaN();
         double height = std::numeric_limits<double>::quiet_NaN();
     };
-    // A text of the letter in one of its fonts: measuring ahead lists them
-    // by face as it samples them, so that a thread walks the texts of its
-    // own faces alone.
-    struct FontText
-    {
-        const FontEntry* entry;
-        const FTCompactText* text;
-    };
     static bool matches(const FontKey& key, const FTTextFont& font);
     FontEntry& entry(const FTTextFont& font);
     Face& face(const FaceKey& key);
@@ -149,9 +141,9 @@ private:
     static double measuredJoint(const SurfaceFont& font, char32_t before, char32_t at, CharacterAdvances& alone);
     // What one thread measures ahead: the pieces and joints of its faces
     // (Shaper) that this measurer lacks, and the ascent and height of the
-    // fonts of its faces, both listed by face number. Reads this measurer only.
+    // fonts of its faces listed by face number. Reads this measurer only.
     void shapeAhead(Shaper& shaper, const std::vector<std::vector<FontEntry*>>& unmeasured,
-                    const std::vector<std::vector<FontText>>& texts) const;
+                    const Texts& texts) const;
     // A joint's width among what the threads measure together.
     double sharedJoint(FontEntry& entry, char32_t before, char32_t at);
 

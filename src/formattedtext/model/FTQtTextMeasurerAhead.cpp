@@ -10,7 +10,6 @@
 #include "formattedtext/model/FTQtTextMeasurer.h"
 
 #include "formattedtext/model/FTCodePoints.h"
-#include "formattedtext/model/FTComposingThreads.h"
 #include "formattedtext/model/FTTextPieces.h"
 #include "framework/gfx/ShapedPieces.h"
 
@@ -20,6 +19,8 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -130,7 +131,7 @@ struct FTQtTextMeasurer::Shaper
         batch.hashes.clear();
     }
     void run(const FTQtTextMeasurer& measurer, const std::vector<std::vector<FontEntry*>>& unmeasured,
-             const std::vector<std::vector<FontText>>& texts)
+             const Texts& texts)
     {
         try {
             measurer.shapeAhead(*this, unmeasured, texts);
@@ -142,7 +143,7 @@ struct FTQtTextMeasurer::Shaper
 };
 
 void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<FontEntry*>>& unmeasured,
-                                  const std::vector<std::vector<FontText>>& texts) const
+                                  const Texts& texts) const
 {
     for (const auto& [face, share] : shaper.shares) {
         if (!(share.mine & 1) || face >= unmeasured.size())
@@ -153,13 +154,20 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
             shaper.metrics.push_back(Shaper::Metrics{e, font.Ascent(), font.Height()});
         }
     }
-    auto shapeText = [&](const FontEntry& e, const FTCompactText& text, const Shaper::Share& share) {
+    texts([&](const FTTextFont& textFont, const FTCompactText& text) {
+        const auto found = fonts.find(FontKey{FaceKey{textFont.family, textFont.bold, textFont.italic}, textFont.size});
+        if (found == fonts.end())
+            return;
+        const FontEntry& e = found->second;
         const Face& face = *e.face;
+        const auto share = shaper.shares.find(face.number);
+        if (share == shaper.shares.end())
+            return;
         Shaper::Batch& batch = shaper.batches[face.number];
         batch.entry = &e;
         auto piece = [&](QStringView piece) {
             const uint32_t hash = FTPieceWidths::hashOf(piece);
-            if (!share.owns(hash) || !shaper.met.add(face.number, hash)
+            if (!share->second.owns(hash) || !shaper.met.add(face.number, hash)
                 || lookUpIn(pieceWidths, beginningWidths, face.number, piece, hash, Kind::Piece))
                 return;
             batch.texts.emplace_back(piece.toString());
@@ -175,7 +183,7 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
                 shaper.joints.emplace(std::pair(face.number, key),
                                       measuredJoint(shaper.fontFor(e), before, at, shaper.characters[face.number]));
         };
-        const bool joints = share.mine & 1;
+        const bool joints = share->second.mine & 1;
         const QString string = text.toQString();
         FTTextPieces::Cutter cutter(string);
         FTTextPieces::Cutter::Cut cut;
@@ -195,10 +203,7 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
             if (joints)
                 joint(FTCodePoints::lastCharacter(cut.piece.first(letters)), U' ');
         }
-    };
-    for (const auto& [face, share] : shaper.shares)
-        for (const FontText& t : texts[face])
-            shapeText(*t.entry, *t.text, share);
+    });
     for (auto& [face, batch] : shaper.batches)
         shaper.measure(batch);
 }
@@ -214,7 +219,6 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     // known (laid out again, or one that repeats itself) is not worth the
     // threads' walk.
     std::vector<size_t> sizes;
-    std::vector<std::vector<FontText>> byFace;
     std::vector<std::vector<FontEntry*>> unmeasured;
     std::unordered_set<const FontEntry*> listed;
     size_t counted = 0, sampled = 0, unknown = 0;
@@ -223,11 +227,9 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         const uint32_t number = e.face->number;
         if (sizes.size() <= number) {
             sizes.resize(number + 1);
-            byFace.resize(number + 1);
             unmeasured.resize(number + 1);
         }
         sizes[number] += text.size() + 1;
-        byFace[number].push_back(FontText{&e, &text});
         if ((std::isnan(e.ascent) || std::isnan(e.height)) && listed.insert(&e).second)
             unmeasured[number].push_back(&e);
         if (counted++ % 8 != 0)
@@ -283,9 +285,22 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         s.mine |= 1u << slice.slice;
         least.load += slice.work;
     }
-    // Every face is shaped on a kept thread, which finds its fonts as the
-    // last composition left them: this one maps no font of the letter's.
-    FTComposingThreads::run(shapers.size(), [&](size_t i) { shapers[i].run(*this, unmeasured, byFace); });
+    // Every face is shaped on a thread of its own making: this one keeps no
+    // font of the letter's mapped once they are done.
+    std::vector<std::thread> running;
+    size_t started = 0;
+    for (; started < shapers.size(); ++started) {
+        try {
+            running.emplace_back(
+                [this, &unmeasured, &texts, &shaper = shapers[started]] { shaper.run(*this, unmeasured, texts); });
+        } catch (const std::system_error&) {
+            break; // no thread to be had: this one shapes the rest
+        }
+    }
+    for (size_t i = started; i < shapers.size(); ++i)
+        shapers[i].run(*this, unmeasured, texts);
+    for (std::thread& thread : running)
+        thread.join();
     // Taken in as the composing threads will look them up.
     pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
     std::unordered_map<uint32_t, Face*> byNumber;
