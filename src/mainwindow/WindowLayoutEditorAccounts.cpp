@@ -93,7 +93,7 @@ QStringList WindowLayoutEditor::LoadLayoutw(const FolderItem& file)
 {
     if (file.IsNull())
         return {};
-    const QStringList outOfRange = contents.ReadLayout(file);
+    QStringList outOfRange = contents.ReadLayout(file);
     displayPersonal();
     return outOfRange;
 }

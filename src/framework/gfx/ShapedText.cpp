@@ -47,7 +47,7 @@ QHash<LineKey, Shaped>& cache()
 // drawn. Pages read through meet most of their lines once; kept at once,
 // each line drawn would take fresh memory (the cache filling page by page)
 // for glyphs that are not drawn from it again.
-constexpr qsizetype SeenSize = 4 * CacheSize;
+constexpr qsizetype SeenSize = 4 * qsizetype(CacheSize);
 
 QHash<size_t, LineImage>& seenOnce()
 {
@@ -83,8 +83,10 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
     auto& lines = cache();
     auto kept = lines.find(key);
     ShapedLine once;
+    const ShapedLine* shaped = &once;
     LineImage* image = nullptr;
     if (kept != lines.end()) {
+        shaped = &kept->line;
         image = &kept->image;
     } else {
         once = shape(surfaceFont, line);
@@ -99,6 +101,7 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
                 lines.reserve(CacheSize);
             kept = lines.insert(key, Shaped{std::move(once), std::move(*first)});
             seen.erase(first);
+            shaped = &kept->line;
             image = &kept->image;
         } else {
             if (seen.size() >= SeenSize)
@@ -106,16 +109,15 @@ void DrawLine(QPainter& painter, const SurfaceFont& surfaceFont, const QString& 
             image = &seen[hash];
         }
     }
-    const ShapedLine& shaped = kept != lines.end() ? kept->line : once;
     // The runs are placed from the line's top-left corner.
-    const QPointF origin(x, y - shaped.ascent);
-    if (image->Draw(painter, shaped.runs, origin)) {
+    const QPointF origin(x, y - shaped->ascent);
+    if (image->Draw(painter, shaped->runs, origin)) {
         if (LineImage::KeptBytes() > LineImage::Budget)
             for (Shaped& other : lines)
                 other.image.Drop();
         return;
     }
-    for (const QGlyphRun& run : shaped.runs)
+    for (const QGlyphRun& run : shaped->runs)
         painter.drawGlyphRun(origin, run);
 }
 
