@@ -416,13 +416,7 @@ void CheckFace::TfAmount_UserEdit(const QString& before)
     // What the edit put in: the text between what it left of the old text
     // at either end.
     const QString after = TfAmount->Text();
-    qsizetype head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head
-           && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = EditEnds(before, after);
     const QString put = after.mid(head, after.size() - head - tail);
     // Pasted or dropped text goes in as if it were typed there: each
     // character meets the rule a typed key meets (a typed key has met it).

@@ -487,3 +487,15 @@ QString Bin(int64_t value)
 {
     return QString::number(uint64_t(value), 2);
 }
+
+UnchangedEnds EditEnds(const QString& before, const QString& after)
+{
+    UnchangedEnds ends;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (ends.head < shorter && before[ends.head] == after[ends.head])
+        ++ends.head;
+    while (ends.tail < shorter - ends.head
+           && before[before.size() - 1 - ends.tail] == after[after.size() - 1 - ends.tail])
+        ++ends.tail;
+    return ends;
+}

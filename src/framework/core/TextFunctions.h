@@ -58,6 +58,17 @@ inline const EndOfLineSequences EndOfLine;
 // Every line ending (CR LF, CR or LF) replaced by the given one.
 QString ReplaceLineEndings(const QString& s, const QString& lineEnding);
 
+// What an edit that turned `before` into `after` left of the old text at
+// either end: the lengths of their common head and tail, which never
+// overlap in either text. The edit itself put in the `after` characters
+// between them (0-based, from head to after.size() - tail).
+struct UnchangedEnds
+{
+    qsizetype head = 0;
+    qsizetype tail = 0;
+};
+UnchangedEnds EditEnds(const QString& before, const QString& after);
+
 // The number at the start of the text (blanks skipped, an optional sign,
 // digits, a point and decimals, an exponent; "&h", "&o" and "&b" prefixes
 // read hexadecimal, octal and binary). "12ab" gives 12, "1,250" gives 1,

@@ -160,14 +160,7 @@ void TextArea::TextMaybeChanged()
         const QString now = plain;
         const qsizetype allowed = std::max<qsizetype>(limitText, accepted.size());
         if (now.size() > allowed) {
-            qsizetype same = 0; // the text before the change's start is unchanged
-            while (same < accepted.size() && accepted.at(same) == now.at(same))
-                ++same;
-            qsizetype sameEnd = 0; // and so is the text after its end
-            while (sameEnd < accepted.size() - same
-                   && accepted.at(accepted.size() - 1 - sameEnd) == now.at(now.size() - 1 - sameEnd))
-                ++sameEnd;
-            const int insertedEnd = int(now.size() - sameEnd);
+            const int insertedEnd = int(now.size() - EditEnds(accepted, now).tail);
             QTextCursor cut(edit()->document());
             cut.setPosition(insertedEnd - int(now.size() - allowed));
             cut.setPosition(insertedEnd, QTextCursor::KeepAnchor);

@@ -218,3 +218,28 @@ TEST(TextFunctions, AmountsFormattedWithGroupingReadBackAsTheRoundedValue)
         EXPECT_EQ(Format(amount, "+###.00").mid(1), ReplaceAll(text, ",", "").remove('-'));
     }
 }
+
+TEST(TextFunctions, EditEndsNeverOverlapInEitherText)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+        qsizetype head, tail;
+    };
+    const Case cases[] = {
+        {"12.00", "12.0050", 5, 0},  // typed at the end
+        {"1200", "12.00", 2, 2},     // put in the middle
+        {"12.00", "1200", 2, 2},     // taken out
+        {"abc", "xbz", 0, 0},       // both ends replaced
+        {"aa", "aaa", 2, 0},         // a repeat: the head takes all it can, the tail what is left
+        {"aaa", "aa", 2, 0},
+        {"", "abc", 0, 0},
+        {"same", "same", 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        const UnchangedEnds ends = EditEnds(QString::fromLatin1(c.before), QString::fromLatin1(c.after));
+        EXPECT_EQ(ends.head, c.head);
+        EXPECT_EQ(ends.tail, c.tail);
+    }
+}
