@@ -46,6 +46,9 @@ CrashReportSettings CrashReportSettings::Load()
     try {
         KeyValueFile::Parse(TextFile::ReadAll(file, TextEncoding::UTF8), values);
     } catch (const IOException&) {
+        // A folder, a pipe or a device in its place: reports stay off, and
+        // the user learns why rather than waiting for reports that never go.
+        Alerts::Show(Messages::CrashReportSettingsUnreadable().arg(file.ShellPath()));
         return settings;
     }
     settings.Host = values.Lookup(QStringLiteral("Host"), settings.Host);

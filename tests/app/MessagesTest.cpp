@@ -187,6 +187,8 @@ const MessageCase AllMessages[] = {
         {&Messages::CrashReportSettingsLink, "CrashReportSettingsLink",
          "Quillmark does not read or change \u201c%1\u201d: it is a link to another file. No crash report is sent until "
          "it is replaced by a file of its own."},
+        {&Messages::CrashReportSettingsUnreadable, "CrashReportSettingsUnreadable",
+         "Quillmark cannot read \u201c%1\u201d, so no crash report is sent until it is replaced by a file of its own."},
         {&Messages::LockNotUsable, "LockNotUsable",
          "Quillmark cannot tell whether it is already running for this data folder: \u201c%1\u201d is in the way. If Quillmark is not running, remove \u201c%1\u201d and start Quillmark again."},
         {&Messages::AlreadyRunning, "AlreadyRunning",

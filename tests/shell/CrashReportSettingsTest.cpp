@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 using CrashReportSettingsTest = DataFolderTest;
@@ -106,6 +110,42 @@ TEST_F(CrashReportSettingsTest, ALinkAsTheFileLeavesItsTargetAlone)
         }
     }
     QFile::remove(notes);
+}
+
+// A folder or a pipe in the settings file's place cannot be read: the
+// start goes on without reports, says so once naming the entry, and leaves
+// the entry as it was (a pipe with no writer must not hold the start).
+TEST_F(CrashReportSettingsTest, AFolderOrAPipeAsTheFileIsNamedAndLeftAsItIs)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    const FolderItem file = CrashReportSettings::File();
+    const QByteArray path = QFile::encodeName(file.ShellPath());
+    struct Entry {
+        const char* kind;
+        std::function<bool()> make;
+        std::function<bool()> stillThere;
+    };
+    const Entry entries[] = {
+        {"folder", [&] { return ::mkdir(path.constData(), 0755) == 0; },
+         [&] { return QFileInfo(file.ShellPath()).isDir() && QFile::permissions(file.ShellPath()).testFlag(QFileDevice::ExeOther); }},
+        {"pipe", [&] { return ::mkfifo(path.constData(), 0644) == 0; },
+         [&] {
+             struct stat info = {};
+             return ::lstat(path.constData(), &info) == 0 && S_ISFIFO(info.st_mode) && (info.st_mode & 0777) == 0644;
+         }},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.kind);
+        alerts.clear();
+        ASSERT_TRUE(entry.make());
+
+        const CrashReportSettings settings = CrashReportSettings::Load();
+        EXPECT_TRUE(settings.Host.isEmpty());
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts[0].contains(file.ShellPath())) << alerts[0].toStdString();
+        EXPECT_TRUE(entry.stillThere()) << "the entry keeps its kind and its mode";
+        ASSERT_EQ(::remove(path.constData()), 0);
+    }
 }
 
 } // namespace
