@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 class PreferencesTest : public DataFolderTest
@@ -121,6 +123,71 @@ TEST_F(PreferencesTest, UnreadableFileIsReportedAndKeptBeforeTheNextSave)
     ModuleGlobals::SavePreferences();
     EXPECT_TRUE(backup.Child("user layout").Exists());
     EXPECT_TRUE(FileBytes().contains("DateFormat\t;\tDMY\n"));
+}
+
+// A preferences file the program cannot open was said only as "Cannot
+// open", and the file written in its place took its mode: one of mode 0200
+// made a new one of mode 0200, and the next start ran on the defaults
+// again. It is said once that the file stays as it is and is kept as a
+// .bak, and the file written in its place is one the next start reads.
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsSaidKeptAndReplacedByOneTheNextStartReads)
+{
+    const FolderItem file = ModuleGlobals::PreferencesFile();
+    const FolderItem backup = ModuleGlobals::DataFolder().Child("Vire.csv.bak");
+    const struct Case
+    {
+        const char* name;
+        mode_t type;
+    } cases[] = {{"write-only and larger than any settings file", S_IFREG}, {"a pipe", S_IFIFO}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        alertDetails.clear();
+        UnreadFiles::Clear(); // each case a start of its own
+        QFile::remove(file.ShellPath());
+        QFile::remove(backup.ShellPath());
+        ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        if (c.type == S_IFIFO) {
+            ASSERT_EQ(::mkfifo(qPrintable(file.ShellPath()), 0600), 0);
+        } else {
+            // Write-only keeps the file from an ordinary user; the size from
+            // the superuser, who may read it all the same.
+            QFile out(file.ShellPath());
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(out.resize(TextFile::DefaultReadLimit + 1)); // sparse
+            out.close();
+            ASSERT_EQ(::chmod(qPrintable(file.ShellPath()), 0200), 0);
+        }
+
+        StartPreferences();
+        ModuleGlobals::LoadPreferences();
+        EXPECT_EQ(alerts, QStringList({"Error accessing the registered fonts data."}));
+        ASSERT_EQ(alertDetails.size(), 1);
+        EXPECT_TRUE(alertDetails[0].contains(file.ShellPath())) << alertDetails[0].toStdString();
+        EXPECT_TRUE(alertDetails[0].endsWith("; it stays as it is, and is set aside as a .bak file before a new one "
+                                             "is written"))
+            << alertDetails[0].toStdString();
+
+        ModuleGlobals::Prefs->Value("DateFormat", "DMY");
+        ModuleGlobals::SavePreferences();
+        struct stat kept = {};
+        ASSERT_EQ(::lstat(qPrintable(backup.ShellPath()), &kept), 0);
+        EXPECT_EQ(kept.st_mode & S_IFMT, c.type);
+        struct stat written = {};
+        ASSERT_EQ(::stat(qPrintable(file.ShellPath()), &written), 0);
+        EXPECT_EQ(written.st_mode & (S_IRUSR | S_IWUSR), mode_t(S_IRUSR | S_IWUSR));
+        if (c.type == S_IFREG) {
+            EXPECT_EQ(kept.st_size, TextFile::DefaultReadLimit + 1);
+            EXPECT_EQ(written.st_mode & 07777, mode_t(0600)) << "the old file's other bits";
+        }
+
+        UnreadFiles::Clear(); // the next start
+        alerts.clear();
+        StartPreferences();
+        ModuleGlobals::LoadPreferences();
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
+        EXPECT_EQ(ModuleGlobals::Prefs->Value("DateFormat"), "DMY");
+    }
 }
 
 TEST_F(PreferencesTest, ReadableFileMakesNoBackup)

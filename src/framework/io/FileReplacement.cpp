@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 FileReplacement::FileReplacement(const FolderItem& file) : out(file.ShellPath()) {}
@@ -49,6 +50,18 @@ QString ClearPlace(const QString& path)
     return QString();
 }
 
+// Without permissions given, the new file has those of the file it
+// replaces; one its owner may not read (a Vire.csv of mode 0200) would be
+// as unreadable at the next start as the old one was. The other bits stay.
+bool LetOwnerReadAndWrite(int fd)
+{
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0)
+        return false;
+    const mode_t mode = info.st_mode & 07777;
+    return (mode & (S_IRUSR | S_IWUSR)) == (S_IRUSR | S_IWUSR) || ::fchmod(fd, mode | S_IRUSR | S_IWUSR) == 0;
+}
+
 } // namespace
 
 bool FileReplacement::Open(std::optional<QFileDevice::Permissions> permissions)
@@ -62,6 +75,8 @@ bool FileReplacement::Open(std::optional<QFileDevice::Permissions> permissions)
         return Fail(out.errorString());
     if (permissions && !out.setPermissions(*permissions))
         return Fail(out.errorString());
+    if (!permissions && !LetOwnerReadAndWrite(out.handle()))
+        return Fail(QString::fromLocal8Bit(std::strerror(errno)));
     return true;
 }
 

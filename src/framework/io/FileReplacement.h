@@ -25,7 +25,9 @@ public:
     // Each returns false when it failed (ErrorString then says why); after a
     // failure nothing more is written and Commit fails.
     // Creates the temporary file, with the permissions before any byte is
-    // written when they are given. A folder or a device in the file's place
+    // written when they are given; else with those of the file it replaces
+    // (none: the process's default), its owner always free to read and
+    // write it. A folder or a device in the file's place
     // is refused: renaming over it would replace it, not write to it. A
     // device, pipe or link that this run could not read is set aside instead.
     bool Open(std::optional<QFileDevice::Permissions> permissions = std::nullopt);

@@ -96,9 +96,9 @@ QByteArray ReadBytes(const FolderItem& file, qint64 limit)
         QByteArray bytes = ReadRegularFile(file.ShellPath(), limit);
         UnreadFiles::Forget(file);
         return bytes;
-    } catch (const IOException&) {
+    } catch (const IOException& error) {
         if (file.Exists() || QFileInfo(file.ShellPath()).isSymLink())
-            UnreadFiles::Remember(file);
+            throw UnreadFiles::Refused(file, error.Message);
         throw;
     }
 }

@@ -22,7 +22,8 @@ inline constexpr qint64 DefaultReadLimit = qint64{16} * 1024 * 1024;
 // regular file is read (a pipe or a device could block for ever or never
 // end), and only up to `limit` bytes: a larger file is refused whole.
 // A file that exists and is refused is remembered (UnreadFiles), so that
-// this run neither writes over it nor removes it.
+// this run neither writes over it nor removes it, and the exception says
+// it is kept.
 QByteArray ReadBytes(const FolderItem& file, qint64 limit = DefaultReadLimit);
 QString ReadAll(const FolderItem& file, TextEncoding encoding, qint64 limit = DefaultReadLimit);
 // The file as UTF-8 when its bytes are valid UTF-8, else in the encoding

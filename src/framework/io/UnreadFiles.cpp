@@ -52,12 +52,16 @@ void Remember(const FolderItem& file)
         Files().insert(file.ShellPath());
 }
 
-IOException Damaged(const FolderItem& file, const QString& kind)
+IOException Refused(const FolderItem& file, const QString& why)
 {
     Remember(file);
-    return IOException(QStringLiteral("%1 does not read as %2: it stays as it is, and is set aside as a .bak file "
-                                      "before a new one is written")
-                           .arg(file.ShellPath(), kind));
+    return IOException(why + QStringLiteral("; it stays as it is, and is set aside as a .bak file before a new one "
+                                            "is written"));
+}
+
+IOException Damaged(const FolderItem& file, const QString& kind)
+{
+    return Refused(file, QStringLiteral("%1 does not read as %2").arg(file.ShellPath(), kind));
 }
 
 bool HoldsBinary(const QString& text)

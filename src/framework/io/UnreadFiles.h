@@ -15,9 +15,12 @@
 namespace UnreadFiles {
 
 void Remember(const FolderItem& file);
+// For a file that exists and was refused (`why`: "Cannot open <file>:
+// Permission denied"): remembers it and gives the exception that says so
+// and that the file is kept, for the reader to throw.
+IOException Refused(const FolderItem& file, const QString& why);
 // For a file whose bytes were read but do not make what it should hold
-// (`kind`, "a register" ...): remembers it and gives the exception that
-// says so, for the reader to throw.
+// (`kind`, "a register" ...): the same, saying so.
 IOException Damaged(const FolderItem& file, const QString& kind);
 // Whether a text read from a file holds what no text file of the program
 // holds (a NUL character): the bytes are something else.

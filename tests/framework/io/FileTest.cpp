@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +24,23 @@ struct FileTest : ::testing::Test
     QTemporaryDir temp;
     FolderItem root{temp.path()};
 };
+
+// Runs the work as an ordinary user: as the user running the tests, or, for
+// the superuser (who may read any file, so that Qt finds every mode
+// readable), as "nobody" in a child process, in a folder open to it.
+// Whether the work succeeded.
+bool AsAnOrdinaryUser(const FolderItem& folder, const std::function<bool()>& work)
+{
+    if (::geteuid() != 0)
+        return work();
+    if (::chmod(qPrintable(folder.ShellPath()), 0777) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 && work() ? 0 : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 } // namespace
 
@@ -136,6 +156,54 @@ TEST_F(FileTest, AWriteCanGiveTheFileItsPermissions)
     TextFile::WriteBytes(file, "password", ownerOnly);
     EXPECT_EQ(QFile::permissions(file.ShellPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
     EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("password"));
+}
+
+// A new file took the mode of the file it replaces, one of mode 0200
+// too, which left it as unreadable at the next start as the old one was.
+// It keeps the other bits, but its owner may always read and write it. A
+// mode given for the write is kept as given.
+TEST_F(FileTest, AWrittenFileKeepsTheModeItReplacesWithItsOwnerFreeToReadAndWrite)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const struct Case
+    {
+        mode_t before; // 0: no file yet
+        bool ownerOnly; // written with ReadOwner | WriteOwner
+        mode_t after;
+    } cases[] = {
+        {0, false, 0666 & ~mask}, {0200, false, 0600}, {0220, false, 0620}, {0206, false, 0606},
+        {0240, false, 0640},      {0644, false, 0644}, {0755, false, 0755}, {0200, true, 0600},
+        {0644, true, 0600},
+    };
+    const auto fileOf = [&](const Case& c) { return root.Child(QString::number(&c - cases) + ".csv"); };
+    ASSERT_TRUE(AsAnOrdinaryUser(root, [&] {
+        try {
+            for (const Case& c : cases) {
+                const FolderItem file = fileOf(c);
+                if (c.before != 0) {
+                    TextFile::WriteBytes(file, "old");
+                    if (::chmod(qPrintable(file.ShellPath()), c.before) != 0)
+                        return false;
+                }
+                if (c.ownerOnly)
+                    TextFile::WriteBytes(file, "new", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                else
+                    TextFile::WriteBytes(file, "new");
+            }
+        } catch (const IOException&) {
+            return false;
+        }
+        return true;
+    }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.before << (c.ownerOnly ? " owner only" : ""));
+        const FolderItem file = fileOf(c);
+        struct stat info = {};
+        ASSERT_EQ(::stat(qPrintable(file.ShellPath()), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.after) << std::oct << (info.st_mode & 07777);
+        EXPECT_EQ(TextFile::ReadBytes(file), "new");
+    }
 }
 
 TEST_F(FileTest, AWriteReplacesTheFileThroughARename)
