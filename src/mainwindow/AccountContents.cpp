@@ -3,6 +3,8 @@
 #include "app/AccountFiles.h"
 #include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferenceSources.h"
+#include "app/Preferences.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/CheckHost.h"
 #include "checkface/MICRLineBox.h"
@@ -84,6 +86,24 @@ std::optional<QString> ReadContent(const FolderItem& file, Content content)
     }
 }
 
+// The routing and account numbers the preferences file gave, when it gave
+// them as the current account's: that file keeps a copy of the current
+// account's MICR line (the checks queued carry it), the same data as the
+// account's own file. Nothing when another account is current or the
+// numbers were set since.
+std::optional<std::pair<QString, QString>> BankNumbersKeptInPreferences()
+{
+    const auto& prefs = *ModuleGlobals::Prefs;
+    const FolderItem file = ModuleGlobals::PreferencesFile();
+    QStringList values;
+    for (const QString& key : {QStringLiteral("CurrentAccount"), QStringLiteral("Routing"), QStringLiteral("Account")}) {
+        values << prefs.Lookup(key, QString());
+        if (file.IsNull() || PreferenceSources::Of(key, values.last()) != file)
+            return std::nullopt;
+    }
+    return std::pair(values[1], values[2]);
+}
+
 } // namespace
 
 AccountContents::AccountContents(CheckHost& host)
@@ -147,13 +167,20 @@ void AccountContents::LoadBankNumbers()
     MICRLineBox& micr = *host.MICRLineBox1;
     micr.TfRoutingNo->SetText(QString());
     micr.TfAccountNo->SetText(QString());
-    if (const std::optional<QString> line = ReadContent(AccountFiles::File(MICRSuffix), Content::MICRLine)) {
+    const FolderItem file = AccountFiles::File(MICRSuffix);
+    if (const std::optional<QString> line = ReadContent(file, Content::MICRLine)) {
         const QStringList pieces = line->split(QLatin1Char('\t'));
         if (pieces.size() == 2) {
             micr.TfRoutingNo->SetText(pieces[0]);
             // The account field drops the line ending itself.
             micr.TfAccountNo->SetText(pieces[1]);
         }
+        micr.ShowMe->Invalidate(true);
+    } else if (const auto kept = BankNumbersKeptInPreferences(); kept && UnreadFiles::Contains(file)) {
+        // The account's file could not be taken (it goes aside as a .bak):
+        // the copy stands in, so that the next writes keep the numbers.
+        micr.TfRoutingNo->SetText(kept->first);
+        micr.TfAccountNo->SetText(kept->second);
         micr.ShowMe->Invalidate(true);
     }
     // A check queued from now on carries this account's numbers.

@@ -57,7 +57,8 @@ public:
 private:
     void LoadTextBlocks(CheckFace& face);
     // The account's MICR file into the window's MICR line and the
-    // preferences; no file gives no numbers.
+    // preferences; no file gives no numbers. A file that cannot be taken
+    // gives those the preferences file read as this account's, if any.
     void LoadBankNumbers();
     // The current account's content files replace the text blocks' entries
     // of both faces in the preferences; a block without a file loses them.

@@ -6,14 +6,19 @@
 #include "TestCheckHost.h"
 
 #include "app/AccountFiles.h"
+#include "app/Preferences.h"
 #include "framework/io/TextFile.h"
+#include "framework/io/UnreadFiles.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 #include "layout/LayoutFile.h"
 #include "mainwindow/AccountContents.h"
 #include "register/CheckRegister.h"
 
+#include <QDir>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -96,6 +101,53 @@ TEST_F(AccountContentsTest, ContentFilesThatHoldNoBlockOrMICRLineAreKeptBesideBe
     for (const auto& [name, bytes] : files)
         EXPECT_EQ(TextFile::ReadBytes(FolderItem(DataFile(name).ShellPath() + ".bak")), bytes) << name;
     EXPECT_EQ(Read("Default.MICRLIneBox.dat"), "\t\n");
+}
+
+// The preferences file keeps a copy of the current account's routing and
+// account numbers. A MICR file that cannot be taken left the numbers empty,
+// and the next writes emptied that copy too: the numbers were gone from
+// every file. The copy, read for this account, now stands in; another
+// account's numbers never do.
+TEST_F(AccountContentsTest, AMICRFileThatCannotBeTakenLeavesTheNumbersThePreferencesFileKept)
+{
+    const QByteArray junk = QByteArray(1024 * 1024, '\x9c');
+    const std::pair<const char*, std::function<void(const FolderItem&)>> hostile[] = {
+        {"junk", [&](const FolderItem& f) { TextFile::WriteBytes(f, junk); }},
+        {"a folder", [](const FolderItem& f) { ASSERT_TRUE(f.CreateAsFolder()); }},
+    };
+    for (const auto& [name, make] : hostile) {
+        SCOPED_TRACE(name);
+        UnreadFiles::Clear(); // each case a start of its own
+        QDir(ModuleGlobals::DataFolder().ShellPath()).removeRecursively();
+        ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);
+        ModuleGlobals::Prefs->Value("Routing", "021000021");
+        ModuleGlobals::Prefs->Value("Account", "555666777");
+        ModuleGlobals::SavePreferences();
+        ModuleGlobals::LoadPreferences();
+        const FolderItem micr = DataFile("Default.MICRLIneBox.dat");
+        make(micr);
+        make(DataFile("Savings.MICRLIneBox.dat"));
+
+        contents->LoadFields();
+        EXPECT_EQ(host->MICRLineBox1->TfRoutingNo->Text(), "021000021");
+        EXPECT_EQ(host->MICRLineBox1->TfAccountNo->Text(), "555666777");
+        contents->SaveFields();
+        ModuleGlobals::SavePreferences();
+        EXPECT_EQ(Read("Default.MICRLIneBox.dat"), "021000021\t555666777\n");
+        EXPECT_TRUE(FolderItem(micr.ShellPath() + ".bak").Exists());
+        const QString prefs = Read("Vire.csv");
+        EXPECT_TRUE(prefs.contains("Routing\t;\t021000021\n") && prefs.contains("Account\t;\t555666777\n"))
+            << prefs.toStdString();
+
+        // The account entered has its own numbers or none, never those of
+        // the account left.
+        contents->Enter("Savings");
+        EXPECT_TRUE(host->MICRLineBox1->TfRoutingNo->Text().isEmpty());
+        EXPECT_TRUE(host->MICRLineBox1->TfAccountNo->Text().isEmpty());
+        contents->Enter("Default");
+        EXPECT_EQ(host->MICRLineBox1->TfRoutingNo->Text(), "021000021");
+    }
 }
 
 TEST_F(AccountContentsTest, SavedTextsReadBackIntoTheBlocks)
