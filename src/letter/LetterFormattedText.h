@@ -1,6 +1,7 @@
 #pragma once
 // The letter editor's formatted-text control: no contextual menu over the
-// letter, and no word of it counts as misspelled.
+// letter, no word of it counts as misspelled, and a file pasted or dropped
+// that cannot be read gets the message of every file error.
 #include "formattedtext/control/FormattedText.h"
 
 class LetterFormattedText : public FormattedText

@@ -7,11 +7,16 @@
 #include "app/ResourcesFolder.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTParagraph.h"
+#include "framework/app/ClipboardService.h"
 #include "framework/app/Dialogs.h"
+#include "framework/app/DragItem.h"
 #include "framework/io/TextFile.h"
 #include "letter/LetterFormattedText.h"
 #include "mainwindow/MainWindowLetter.h"
 #include "support/LetterFolder.h"
+
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -89,6 +94,48 @@ TEST_F(MainWindowLetterTest, AnUnreadableLetterNeverReplacesTheOpenOne)
     EXPECT_EQ(face->Title(), title);
     EXPECT_TRUE(alerts.contains("Error accessing file."));
     EXPECT_EQ(Pref("Currentletter"), "<none>") << "nothing to show at the next start";
+}
+
+// A file pasted (Ctrl+V of a file's address) or dropped into the letter
+// that cannot be read gets the message Open Letter gives for it, and the
+// letter stays as it was: nothing reaches the crash report.
+TEST_F(MainWindowLetterTest, AFilePastedOrDroppedThatCannotBeReadIsToldOfAsOpenLetterTellsOfIt)
+{
+    // A folder where a text was: no one, the superuser included, reads it.
+    const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("notes.txt")));
+    const std::function<void()> roads[] = {
+        [&] {
+            dialogs->buttons = {DialogService::AlternateButton}; // don't save the letter typed
+            dialogs->files = {FolderItem(notes)};
+            letter->Open();
+        },
+        [&] {
+            auto data = std::make_unique<QMimeData>();
+            data->setUrls({QUrl::fromLocalFile(notes)});
+            ClipboardService::Current().SetData(std::move(data));
+            Letter().editPasteAction();
+        },
+        [&] {
+            DragItem item; // from another program
+            item.FolderItem = FolderItem(notes);
+            item.DropLeft = item.DropTop = 20;
+            Letter().Event_DropObject(item, 2);
+        },
+    };
+    QStringList told;
+    for (const auto& road : roads) {
+        Letter().setText("Keep me");
+        alerts.clear();
+        alertDetails.clear();
+        road();
+        EXPECT_EQ(LetterText(), "Keep me");
+        EXPECT_FALSE(Letter().isUndoActionAvailable()) << "no step of a paste or drop that did nothing";
+        ASSERT_EQ(alerts, QStringList({"Error accessing file."}));
+        told << alertDetails.first();
+    }
+    EXPECT_TRUE(told.first().contains(notes)) << told.first().toStdString();
+    EXPECT_EQ(told, QStringList(3, told.first())) << told.join(QLatin1Char('\n')).toStdString();
 }
 
 // Only RTF and the editor's own XML form are letters; a picture or an

@@ -21,6 +21,7 @@
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTInsertionOffset.h"
 #include "formattedtext/model/FTUtilities.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/TextInputCanvas.h"
 
@@ -103,6 +104,10 @@ public:
     // The host's drop handler answers here whether it took the drop (True:
     // the control does nothing more); the base class's void form is unused.
     std::function<bool(DragItem&, int)> OnDropObject;
+    // A file pasted or dropped that the control would read and cannot (the
+    // exception names it and says why): the host tells the user. The
+    // paste or drop leaves the letter and its undo steps as they were.
+    std::function<void(const IOException&)> OnFileNotRead;
     std::function<FTScrollbar*()> OnGetHorizontalScrollbar;
     std::function<FTScrollbar*()> OnGetVerticalScrollbar;
     std::function<void(const QString&)> OnHyperlinkClick;
@@ -656,17 +661,23 @@ protected:
     void handlePictureDrag(int x, int y);
     // The size of a picture at scale 1.
     static void pictureSize(FTPicture& picture, int& width, int& height);
-    // Clipboard and files.
-    void pasteFromClipboard();
-    // A pasted file: a picture, a text or RTF file, else its name.
-    void insertFile(const FolderItem& file);
+    // Clipboard and files. False when nothing was pasted.
+    bool pasteFromClipboard();
+    // A pasted file: a picture, a text or RTF file, else its name. False
+    // when it is of a kind the control reads and could not be read.
+    bool insertFile(const FolderItem& file);
     // A file's bytes as RTF (handed to the reader as they stand), or as
     // its text.
     void insertFileContent(const QByteArray& bytes, bool rtf);
-    // An existing file small enough to be read whole.
-    static bool isReadableFile(const FolderItem& file);
-    // Drag and drop.
-    bool handleFolderDrop(const FolderItem& file, const FTInsertionOffset& position);
+    // The bytes of a file pasted or dropped, read whole as the program
+    // reads every file (a regular file only, up to a bound: a pipe would
+    // hang the window); nothing, once the host was told, when it cannot
+    // be read.
+    std::optional<QByteArray> readFileOrTell(const FolderItem& file);
+    // Drag and drop. A dropped file is read here (a picture, a text or RTF
+    // file), refused with a word to the host, or passed on to it.
+    enum class FileDrop { Inserted, NotRead, PassedOn };
+    FileDrop handleFolderDrop(const FolderItem& file, const FTInsertionOffset& position);
     void handleMoveContent(const FTInsertionOffset& start, const FTInsertionOffset& end,
                            const FTInsertionOffset& position);
     void handleMoveContentDown(const QString& xml, const FTInsertionOffset& start, const FTInsertionOffset& end,

@@ -12,6 +12,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Picture.h"
 #include "framework/io/FolderItem.h"
+#include "framework/io/TextFile.h"
 #include "framework/styled/StyledText.h"
 
 #include <QUrl>
@@ -19,13 +20,19 @@
 namespace {
 
 // Files pasted or dropped are read whole; larger ones are refused.
-constexpr int64_t MaximumReadSize = 64LL * 1024 * 1024;
+constexpr qint64 MaximumReadSize = 64LL * 1024 * 1024;
 
 } // namespace
 
-bool FormattedText::isReadableFile(const FolderItem& file)
+std::optional<QByteArray> FormattedText::readFileOrTell(const FolderItem& file)
 {
-    return !file.IsNull() && file.Exists() && !file.Directory() && file.Length() <= MaximumReadSize;
+    try {
+        return TextFile::ReadBytes(file, MaximumReadSize);
+    } catch (const IOException& error) {
+        if (OnFileNotRead)
+            OnFileNotRead(error);
+        return std::nullopt;
+    }
 }
 
 void FormattedText::registerEditMenuHandlers()
@@ -132,12 +139,18 @@ void FormattedText::editPasteAction()
     FTInsertionOffset start, end;
     const QString before = doc->getSelectedXML(start, end);
     const FTUtilities::ParagraphAttributes attributes = doc->getParagraph(start.paragraph)->getParagraphAttributes();
+    bool pasted = true;
     try {
         if (!(OnPasteAction && OnPasteAction()))
-            pasteFromClipboard();
+            pasted = pasteFromClipboard();
     } catch (...) {
         setMouseCursor(Cursors::NoCursor);
         throw;
+    }
+    if (!pasted) {
+        // Nothing changed, so there is nothing to undo.
+        setMouseCursor(Cursors::NoCursor);
+        return;
     }
     FTInsertionOffset after = doc->getInsertionOffset();
     if (FTParagraph* p = after.getParagraph(); p && after.offset > p->getLength()) {
@@ -153,9 +166,10 @@ void FormattedText::editPasteAction()
     setMouseCursor(Cursors::NoCursor);
 }
 
-void FormattedText::pasteFromClipboard()
+bool FormattedText::pasteFromClipboard()
 {
     Clipboard clipboard;
+    bool pasted = true;
     if (clipboard.RawDataAvailable(QStringLiteral("FTDx"))) {
         insertXML(QString::fromUtf8(clipboard.RawData(QStringLiteral("FTDx"))));
     } else if (clipboard.RawDataAvailable(QStringLiteral("RTF "))) {
@@ -164,8 +178,7 @@ void FormattedText::pasteFromClipboard()
         const QString url =
             QString::fromUtf8(clipboard.RawData(QStringLiteral("public.file-url"))).section(QLatin1Char('\n'), 0, 0);
         const FolderItem file = GetFolderItem(QUrl(url.trimmed()).toLocalFile());
-        if (!file.IsNull() && file.Exists())
-            insertFile(file);
+        pasted = !file.IsNull() && file.Exists() && insertFile(file);
     } else if (clipboard.HTMLAvailable()) {
         // Rich text of another program: its text, in its paragraphs and looks.
         insertRTF(StyledText::RTFFromHTML(clipboard.HTML()));
@@ -174,26 +187,31 @@ void FormattedText::pasteFromClipboard()
     } else if (clipboard.PictureAvailable()) {
         std::shared_ptr<Picture> picture = clipboard.Picture();
         insertPicture(picture.get(), nullptr);
+    } else {
+        pasted = false;
     }
     clipboard.Close();
+    return pasted;
 }
 
-void FormattedText::insertFile(const FolderItem& file)
+bool FormattedText::insertFile(const FolderItem& file)
 {
     const QString path = file.ShellPath();
-    if (!isReadableFile(file)) {
-        insertText(file.Name()); // too large to read: its name
-        return;
-    }
-    if (FTUtilities::isImageFile(path)) {
-        if (std::shared_ptr<Picture> picture = Picture::Open(file))
-            insertPicture(picture.get(), nullptr);
-    } else if (FTUtilities::isTextFile(path)) {
-        const QByteArray bytes = FTUtilities::readFile(path);
-        insertFileContent(bytes, FTUtilities::isRTF(bytes));
-    } else {
+    const bool picture = FTUtilities::isImageFile(path);
+    if (!picture && !FTUtilities::isTextFile(path)) {
         insertText(file.Name());
+        return true;
     }
+    const std::optional<QByteArray> bytes = readFileOrTell(file);
+    if (!bytes)
+        return false;
+    if (!picture) {
+        insertFileContent(*bytes, FTUtilities::isRTF(*bytes));
+        return true;
+    }
+    const std::shared_ptr<Picture> decoded = Picture::FromData(*bytes);
+    insertPicture(decoded.get(), nullptr); // none when the bytes are no picture
+    return decoded != nullptr;
 }
 
 void FormattedText::insertFileContent(const QByteArray& bytes, bool rtf)

@@ -59,8 +59,10 @@ void FormattedText::callDropObject(DragItem& item, int action)
     const FTInsertionOffset drop = doc->getInsertionOffset();
     if (fromHere && doc->isPositionSelected(drop))
         return; // the selection dropped onto itself
+    bool changed = false;
     do {
         if (fromHere && item.RawDataAvailable(QStringLiteral("FTDx"))) {
+            changed = true;
             if (source.size() <= 1)
                 handleMoveContent(sourceStart, sourceEnd, drop);
             else
@@ -87,36 +89,42 @@ void FormattedText::callDropObject(DragItem& item, int action)
             placeCaret();
             insertText(item.Text);
         } else if (item.FolderItemAvailable()) {
-            if (!handleFolderDrop(item.FolderItem, drop) && OnDropFolderItem)
+            const FileDrop taken = handleFolderDrop(item.FolderItem, drop);
+            if (taken == FileDrop::NotRead)
+                continue; // the letter as it was: nothing to undo
+            if (taken == FileDrop::PassedOn && OnDropFolderItem)
                 OnDropFolderItem(item.FolderItem, drop);
         }
         const FTInsertionOffset dropEnd = doc->getInsertionOffset();
         undo->saveDrop(drop, dropEnd, doc->getXML(drop, dropEnd), sourceStart, sourceEnd, attributes);
+        changed = true;
     } while (item.NextItem());
-    callTextChanged();
+    if (changed)
+        callTextChanged();
 }
 
-bool FormattedText::handleFolderDrop(const FolderItem& file, const FTInsertionOffset& position)
+FormattedText::FileDrop FormattedText::handleFolderDrop(const FolderItem& file, const FTInsertionOffset& position)
 {
-    if (!isReadableFile(file))
-        return false;
+    // Read before anything moves: a file that cannot be read changes nothing.
+    const std::optional<QByteArray> bytes = readFileOrTell(file);
+    if (!bytes)
+        return FileDrop::NotRead;
     const auto placeCaret = [&] {
         doc->deselectAll();
         setInsertionPoint(position, true);
     };
-    if (std::shared_ptr<Picture> picture = Picture::Open(file)) {
+    if (std::shared_ptr<Picture> picture = Picture::FromData(*bytes)) {
         placeCaret();
         insertPicture(picture.get(), &file);
-        return true;
+        return FileDrop::Inserted;
     }
     const QString extension = FTUtilities::getExtension(file.Name()).toLower();
     if (extension != QLatin1String("txt") && extension != QLatin1String("rtf"))
-        return false;
-    const QByteArray bytes = FTUtilities::readFile(file.ShellPath());
+        return FileDrop::PassedOn;
     placeCaret();
     // By its name alone: an ".rtf" file is read as RTF whatever it holds.
-    insertFileContent(bytes, extension == QLatin1String("rtf"));
-    return true;
+    insertFileContent(*bytes, extension == QLatin1String("rtf"));
+    return FileDrop::Inserted;
 }
 
 void FormattedText::handleMoveContent(const FTInsertionOffset& start, const FTInsertionOffset& end,

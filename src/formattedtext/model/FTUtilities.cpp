@@ -5,10 +5,8 @@
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTQtTextMeasurer.h"
 #include "formattedtext/model/FTStyleRun.h"
-#include "framework/core/RuntimeException.h"
 #include "framework/gfx/PictureShadow.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QOperatingSystemVersion>
 #include <QStyleHints>
@@ -264,14 +262,6 @@ bool isImageFile(const QString& path)
 bool isTextFile(const QString& path)
 {
     return hasExtension(path, {"txt", "text", "rtf", "html", "htm"});
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Cannot read %1").arg(path));
-    return file.readAll();
 }
 
 QString textOfFile(const QByteArray& bytes)

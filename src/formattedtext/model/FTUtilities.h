@@ -119,9 +119,6 @@ QString getExtension(const QString& fileName);
 // Whole-extension checks without regard to case; an empty extension matches nothing.
 bool isImageFile(const QString& path);
 bool isTextFile(const QString& path);
-// The bytes of a file, as they stand (RTF names the character set of its
-// 8-bit text itself); an unreadable file throws.
-QByteArray readFile(const QString& path);
 // The text of a file's bytes: UTF-8 when they are valid UTF-8, else
 // Windows-1252.
 QString textOfFile(const QByteArray& bytes);

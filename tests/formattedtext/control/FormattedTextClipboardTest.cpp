@@ -1,6 +1,7 @@
 // The Edit menu and the clipboard: copy, cut, clear, paste of each flavour,
 // undo and redo, and the Undo item's text.
 #include "FTInputSupport.h"
+#include "FTUnreadableFiles.h"
 
 #include "formattedtext/model/FTPicture.h"
 #include "framework/app/ClipboardService.h"
@@ -186,6 +187,28 @@ TEST_F(FormattedTextClipboardTest, APastedFileIsReadByItsKind)
         ft->editPasteAction();
         EXPECT_EQ(text(), QString::fromUtf8(c.expected)) << c.path.toStdString();
     }
+}
+
+TEST_F(FormattedTextClipboardTest, AFileThatCannotBeReadIsToldOfAndPastesNothing)
+{
+    TryEachUnreadableFile(*ft, [&](const UnreadableFile& file) {
+        ft->setText(QStringLiteral("Hello world\rsecond line"));
+        ft->setInsertionPoint(0, 5, true);
+        type(QStringLiteral("!"));
+        ft->selectSegment(0, 7, 0, 12); // "world", replaced by a paste
+        const QString before = doc->getXML();
+        auto* d = new QMimeData;
+        d->setUrls({QUrl::fromLocalFile(file.path)});
+        putOnClipboard(d);
+        window->textChanges = 0;
+        ft->editPasteAction();
+        EXPECT_EQ(doc->getXML(), before);
+        EXPECT_EQ(selection(), std::vector<int>({0, 7, 0, 12}));
+        EXPECT_EQ(window->textChanges, 0);
+        EXPECT_EQ(undoName(), "Typing") << "no step of a paste that did nothing";
+        ft->editUndoAction();
+        EXPECT_EQ(text(), "Hello world\rsecond line");
+    });
 }
 
 TEST_F(FormattedTextClipboardTest, EightBitRTFPastedAsDataOrAsAFileReadsAsItsCharacterSetSays)

@@ -1,6 +1,7 @@
 // Drags of the selection and drops into the control: moves inside it,
 // content from elsewhere, pictures and files, each undoable.
 #include "FTInputSupport.h"
+#include "FTUnreadableFiles.h"
 
 #include "formattedtext/control/FTTestDragItem.h"
 #include "formattedtext/model/FTPicture.h"
@@ -143,6 +144,30 @@ TEST_F(FormattedTextDragDropTest, DroppedFilesAreReadByName)
         EXPECT_EQ(texts().at(1), QString::fromUtf8(c.expected)) << c.file.Name().toStdString();
     }
     EXPECT_EQ(passedOn.Name(), "c.pdf") << "a file the control cannot read goes to the host";
+}
+
+TEST_F(FormattedTextDragDropTest, AFileThatCannotBeReadIsToldOfAndDropsNothing)
+{
+    bool passedOn = false;
+    ft->OnDropFolderItem = [&](const FolderItem&, const FTInsertionOffset&) { passedOn = true; };
+    TryEachUnreadableFile(*ft, [&](const UnreadableFile& file) {
+        ft->setText(QStringLiteral("one two three\rfour five"));
+        ft->setInsertionPoint(0, 3, true);
+        type(QStringLiteral("!"));
+        ft->selectSegment(0, 0, 0, 3); // "one", which a drop from elsewhere deselects
+        const QString before = doc->getXML();
+        auto item = dropAt(1, 5);
+        item->FolderItem = FolderItem(file.path);
+        window->textChanges = 0;
+        drop(*item);
+        EXPECT_EQ(doc->getXML(), before);
+        EXPECT_EQ(selection(), std::vector<int>({0, 0, 0, 3}));
+        EXPECT_EQ(window->textChanges, 0);
+        EXPECT_EQ(undoName(), "Typing") << "no step of a drop that did nothing";
+        ft->editUndoAction();
+        EXPECT_EQ(text(), "one two three\rfour five");
+    });
+    EXPECT_FALSE(passedOn) << "the control told of it: the host has nothing more to do";
 }
 
 TEST_F(FormattedTextDragDropTest, EightBitRTFDroppedAsDataOrAsAFileReadsAsItsCharacterSetSays)

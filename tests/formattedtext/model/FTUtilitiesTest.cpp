@@ -1,5 +1,4 @@
 #include "formattedtext/model/FTUtilities.h"
-#include "framework/core/RuntimeException.h"
 
 #include <gtest/gtest.h>
 
@@ -80,17 +79,8 @@ TEST(FTUtilities, FileTypesCompareWholeExtensionsWithoutCase)
     EXPECT_EQ(getExtension(QStringLiteral("dot.")), QString());
 }
 
-TEST(FTUtilities, AFileIsReadAsItsBytesAndItsTextIsUtf8ElseWindows1252)
+TEST(FTUtilities, AFilesTextIsUtf8ElseWindows1252)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("w.txt"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("caf\xE9 \x80");
-    f.close();
-    EXPECT_EQ(readFile(path), QByteArray("caf\xE9 \x80"));
-    EXPECT_THROW(readFile(dir.filePath(QStringLiteral("missing"))), IOException);
-    EXPECT_THROW(readFile(QString()), IOException);
     EXPECT_EQ(textOfFile("caf\xC3\xA9"), QStringLiteral("café"));
     EXPECT_EQ(textOfFile("caf\xE9 \x80"), QStringLiteral("café €"));
     EXPECT_TRUE(isRTF("{\\RTF1 x}"));

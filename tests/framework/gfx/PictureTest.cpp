@@ -5,7 +5,9 @@
 #include "framework/gfx/RGBSurface.h"
 #include "framework/io/FolderItem.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,6 +98,30 @@ TEST(Picture, SaveAndOpenFiles)
     EXPECT_FALSE(Picture::Open(FolderItem(text.fileName())));
     // A device is no picture file: reading it would never end.
     EXPECT_FALSE(Picture::Open(FolderItem(QStringLiteral("/dev/zero"))));
+}
+
+TEST(Picture, APhotoStandsAsItsOrientationSaysFromItsFileOrItsBytes)
+{
+    // A camera's JPEG, 20 wide and 10 high as stored, to be shown turned a
+    // quarter: 10 wide and 20 high.
+    QByteArray jpeg;
+    QBuffer out(&jpeg);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    QImage stored(20, 10, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    QImageWriter writer(&out, "jpeg");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(stored));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("photo.jpg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpeg);
+    file.close();
+    for (const auto& picture : {Picture::FromData(jpeg), Picture::Open(FolderItem(file.fileName()))}) {
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Width(), 10);
+        EXPECT_EQ(picture->Height(), 20);
+    }
 }
 
 TEST(Picture, SaveIntoAMissingFolderRaises)
