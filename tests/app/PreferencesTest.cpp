@@ -164,8 +164,8 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsSaidKeptAndReplacedByOneTheNext
         EXPECT_EQ(alerts, QStringList({"Error accessing the registered fonts data."}));
         ASSERT_EQ(alertDetails.size(), 1);
         EXPECT_TRUE(alertDetails[0].contains(file.ShellPath())) << alertDetails[0].toStdString();
-        EXPECT_TRUE(alertDetails[0].endsWith("; it stays as it is, and is set aside as a .bak file before a new one "
-                                             "is written"))
+        EXPECT_TRUE(alertDetails[0].endsWith("; it stays as it is, and is kept as a .bak file before any new one "
+                                             "is written in its place"))
             << alertDetails[0].toStdString();
 
         ModuleGlobals::Prefs->Value("DateFormat", "DMY");

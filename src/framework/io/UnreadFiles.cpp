@@ -55,8 +55,10 @@ void Remember(const FolderItem& file)
 IOException Refused(const FolderItem& file, const QString& why)
 {
     Remember(file);
-    return IOException(why + QStringLiteral("; it stays as it is, and is set aside as a .bak file before a new one "
-                                            "is written"));
+    // Said of a file of the user's that was only to be read as well, so it
+    // promises the .bak only for a write that takes the file's place.
+    return IOException(why + QStringLiteral("; it stays as it is, and is kept as a .bak file before any new one is "
+                                            "written in its place"));
 }
 
 IOException Damaged(const FolderItem& file, const QString& kind)
