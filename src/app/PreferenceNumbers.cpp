@@ -4,6 +4,7 @@
 #include "app/CheckNumbers.h"
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
+#include "app/Preferences.h"
 #include "framework/core/TextFunctions.h"
 
 #include <cmath>
@@ -14,6 +15,8 @@ namespace {
 
 // The largest page a check or a letter prints on: legal, 8.5 by 14 inches.
 constexpr double PagePoints = 14 * 72;
+// No check is less than an inch tall.
+constexpr double CheckPoints = 72;
 constexpr double PageInches = 14;
 // A window's place on the screens, and its size, in pixels: a place on a
 // row of large screens, a size of one (a larger window would only cost the
@@ -25,17 +28,24 @@ constexpr double ScreenSize = 8192;
 // with the text (keys compare without regard to case).
 enum class Match { Key, Ending, Beginning };
 
+// What a number beyond the range becomes: the nearer end, or the
+// preference's default where an end would undo the layout (every element
+// of a check 0 points tall goes to its top edge, and the account's layout
+// file would be written so).
+enum class Beyond { NearerEnd, Default };
+
 struct Range
 {
     Match match;
     const char* text;
     double lowest;
     double highest;
+    Beyond beyond = Beyond::NearerEnd;
 };
 
 const Range Ranges[] = {
-    {Match::Key, "StandardCheckHeight", 0, PagePoints},
-    {Match::Key, "PersonalCheckHeight", 0, PagePoints},
+    {Match::Key, "StandardCheckHeight", CheckPoints, PagePoints, Beyond::Default},
+    {Match::Key, "PersonalCheckHeight", CheckPoints, PagePoints, Beyond::Default},
     {Match::Key, "TopPage", -PagePoints, PagePoints},
     {Match::Key, "LeftPage", -PagePoints, PagePoints},
     {Match::Key, "FTMarginLeft", 0, PageInches},
@@ -81,6 +91,8 @@ bool WithinRange(const QString& key, const QString& stored)
 
 QStringList Clamp(Dictionary& prefs)
 {
+    Dictionary defaults;
+    ModuleGlobals::FillPreferenceDefaults(defaults);
     QStringList changed;
     for (const QString& key : prefs.Keys()) {
         if (WithinRange(key, prefs.Value(key)))
@@ -88,7 +100,7 @@ QStringList Clamp(Dictionary& prefs)
         const Range* range = RangeOf(key);
         const double value = Val(prefs.Value(key));
         const double within = std::isnan(value) || value < range->lowest ? range->lowest : range->highest;
-        prefs.Value(key, QString::number(within, 'f', 0));
+        prefs.Value(key, range->beyond == Beyond::Default ? defaults.Value(key) : QString::number(within, 'f', 0));
         changed << key;
     }
     return changed;

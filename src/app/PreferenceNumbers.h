@@ -17,7 +17,9 @@ bool WithinRange(const QString& key, const QString& stored);
 
 // Brings every number of the dictionary beyond its range to the nearer end
 // of it, written as a number (a text that is no number counts as 0, as its
-// readers take it). Returns the keys it changed.
+// readers take it); a check's height beyond its range (less than an inch,
+// more than a legal page) takes its default instead. Returns the keys it
+// changed.
 QStringList Clamp(Dictionary& prefs);
 
 // Clamps the entries just read from the file; when a number was beyond its

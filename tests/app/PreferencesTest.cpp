@@ -208,16 +208,19 @@ TEST_F(PreferencesTest, NumbersBeyondTheirRangeAreBroughtWithinItAndSaidOnce)
 {
     const struct {
         const char* stored;
-        const char* height;  // StandardCheckHeight: 0 to a legal page's 1008 points
+        // StandardCheckHeight: an inch to a legal page's 1008 points, else
+        // the default height (an end would move the check's elements)
+        const char* height;
         const char* offset;  // TopPage: within a page either way
         const char* margin;  // FTMarginTop: 0 to 14 inches
         const char* number;  // CurrentCheckNumber.Default: 1 to fifteen digits
     } cases[] = {
-        {"2147483648", "1008", "1008", "14", "2147483648"},
-        {"-2147483649", "0", "-1008", "0", "1"},
-        {"2147483647", "1008", "1008", "14", "2147483647"},
-        {"1e308", "1008", "1008", "14", "999999999999999"},
-        {"-99999999999", "0", "-1008", "0", "1"},
+        {"2147483648", "252", "1008", "14", "2147483648"},
+        {"-2147483649", "252", "-1008", "0", "1"},
+        {"2147483647", "252", "1008", "14", "2147483647"},
+        {"1e308", "252", "1008", "14", "999999999999999"},
+        {"0", "252", "0", "0", "1"},
+        {"-99999999999", "252", "-1008", "0", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -245,7 +248,7 @@ TEST_F(PreferencesTest, NumbersBeyondTheirRangeAreBroughtWithinItAndSaidOnce)
     const QByteArray absurd = stored.readAll();
     ModuleGlobals::SavePreferences();
     EXPECT_EQ(TextFile::ReadBytes(ModuleGlobals::DataFolder().Child("Vire.csv.bak")), absurd);
-    EXPECT_TRUE(FileBytes().contains("StandardCheckHeight\t;\t0\n"));
+    EXPECT_TRUE(FileBytes().contains("StandardCheckHeight\t;\t252\n"));
 }
 
 } // namespace

@@ -319,12 +319,14 @@ TEST_F(CheckFacesTest, ThePersonalElementsStandWhereTheyPrint)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !main->TfPayee->Visible(); }, 3000));
 }
 
+// A height that is no number, or less than an inch, is no check's: the
+// default height stands for it.
 TEST_F(CheckFacesTest, ThePersonalCuttingLineFollowsThePersonalCheckHeight)
 {
     const struct {
         const char* height;
         int top;
-    } cases[] = {{"204", 306}, {"210", 315}, {"abc", 0}, {"", 0}};
+    } cases[] = {{"204", 306}, {"210", 315}, {"72", 108}, {"abc", 306}, {"", 306}, {"10", 306}};
     for (const auto& c : cases) {
         WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"PersonalCheckHeight", c.height}});
         EXPECT_EQ(main->CCPersonalCheck->dlCuttingLine->Top(), c.top) << c.height;

@@ -7,6 +7,7 @@
 #include "framework/io/TextFile.h"
 #include "layout/DefaultPositions.h"
 #include "framework/ui/Listbox.h"
+#include "checkface/MovableLabel.h"
 #include "checkface/MovingTextField.h"
 #include "framework/ui/TextField.h"
 #include "mainwindow/WindowLayoutEditor.h"
@@ -217,8 +218,17 @@ TEST_P(AbsurdNumbersTest, TheProgramStartsWithEveryNumberWithinItsRange)
         entries.append({QString::fromLatin1(key), value});
     WritePreferences(entries);
     Start();
-    ASSERT_NE(WindowLayoutEditor::Peek(), nullptr);
-    EXPECT_TRUE(WindowLayoutEditor::Peek()->Visible());
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->Visible());
+    // The check keeps a height its elements fit in: none is moved.
+    const Dictionary defaults = DefaultPositions::FromTables();
+    const QString tab = QStringLiteral("\t");
+    const std::pair<const char*, const RectControl*> elements[] = {{"TfPayee", main->TfPayee}, {"LblFor", main->LblFor}};
+    for (const auto& [name, element] : elements) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(element->Top(), defaults.Value("WindowLayoutEditor" + tab + name + tab + "top").toInt());
+    }
     const int said = int(std::count_if(alerts.begin(), alerts.end(), [](const QString& alert) {
         return alert.startsWith("Settings of " + ModuleGlobals::PreferencesFile().ShellPath() + " held numbers");
     }));
