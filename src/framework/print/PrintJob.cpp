@@ -4,15 +4,14 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 PrintJob::PrintJob(std::unique_ptr<QPagedPaintDevice> device, int resolution, int firstPage, int lastPage,
-                   std::unique_ptr<QSaveFile> file)
+                   std::unique_ptr<ReplacementDevice> file)
     : file(std::move(file)), device(std::move(device)), resolution(resolution), firstPage(firstPage),
       lastPage(lastPage)
 {
     if (!painter.begin(this->device.get()) && this->file)
-        this->file->cancelWriting(); // a job that never began leaves no file
+        this->file->Discard(); // a job that never began leaves no file
 }
 
 PrintJob::~PrintJob()
@@ -23,8 +22,8 @@ PrintJob::~PrintJob()
 std::shared_ptr<PrintJob> PrintJob::ToPdfFile(const QString& path, const QPageLayout& layout, int resolution,
                                               int firstPage, int lastPage)
 {
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<ReplacementDevice>(FolderItem(path));
+    if (!file->Begin())
         return nullptr;
     auto writer = std::make_unique<QPdfWriter>(file.get());
     writer->setResolution(resolution);
@@ -67,8 +66,11 @@ bool PrintJob::EndJob()
     bool ok = !painter.isActive() || painter.end();
     if (auto* printer = dynamic_cast<QPrinter*>(device.get()))
         ok = ok && printer->printerState() != QPrinter::Error;
-    if (file)
-        ok = file->commit() && ok;
+    // A document that failed leaves the old file as it was.
+    if (file && ok)
+        ok = file->Commit();
+    else if (file)
+        file->Discard();
     ended = ok;
     return ok;
 }

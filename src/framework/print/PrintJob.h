@@ -5,9 +5,9 @@
 // to the printer. A PDF file is written through a temporary file that
 // replaces the named file only once the whole document was written.
 #include "framework/gfx/GraphicsTarget.h"
+#include "framework/io/ReplacementDevice.h"
 
 #include <QPainter>
-#include <QSaveFile>
 
 #include <memory>
 #include <optional>
@@ -21,7 +21,7 @@ public:
     // Begins painting on the device; check IsOpen. `file` is the device's
     // output when the job writes a file itself.
     PrintJob(std::unique_ptr<QPagedPaintDevice> device, int resolution, int firstPage, int lastPage,
-             std::unique_ptr<QSaveFile> file = nullptr);
+             std::unique_ptr<ReplacementDevice> file = nullptr);
     ~PrintJob() override;
 
     // A job writing a PDF file of the layout's paper at the resolution;
@@ -43,7 +43,7 @@ public:
     bool EndJob() override;
 
 private:
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<ReplacementDevice> file;
     std::unique_ptr<QPagedPaintDevice> device;
     QPainter painter;
     int resolution;

@@ -4,6 +4,7 @@
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/io/TextFile.h"
+#include "framework/io/FullDisk.h"
 #include "framework/print/OpenPrinter.h"
 #include "framework/print/PdfPrintBackend.h"
 #include "framework/print/PicturePrintBackend.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QPageLayout>
 #include <QLocale>
 #include <QTimer>
@@ -438,3 +440,28 @@ TEST(PicturePrintBackend, PagesArePicturesOfThePrintableArea)
 }
 
 } // namespace
+
+// A PDF that cannot reach the disk whole (the disk fills while it is
+// written) is a failed job: the file the user had stays as it was, and no
+// half document takes its place. It used to replace it and say it printed.
+TEST_F(Printing, APdfThatCannotBeWrittenWholeFailsAndLeavesTheOldFile)
+{
+    const QString path = dir.filePath(QStringLiteral("job.pdf"));
+    TextFile::WriteBytes(FolderItem(path), "old");
+    std::shared_ptr<Graphics> g = OpenPrinter(FullResolution());
+    ASSERT_TRUE(g);
+    g->SetTextFont(QStringLiteral("DejaVu Sans"));
+    g->SetTextSize(10);
+    for (int line = 0; line < 200; ++line)
+        g->DrawString(QStringLiteral("Line %1 of a letter long enough to outgrow the room left").arg(line), 100,
+                      20 + line * 10);
+    bool ended = true;
+    {
+        FullDisk full(3000);
+        ASSERT_TRUE(full.Limited());
+        ended = g->EndJob();
+    }
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(TextFile::ReadBytes(FolderItem(path)), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("job.pdf")}) << "no temporary file left";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A FileReplacement seen as a write-only QIODevice, for Qt writers that
+// stream into a device (QPdfWriter): every byte meets the replacement's
+// checks, so a full disk or a file-size limit fails the commit and the old
+// file stays as it was, as it does for every other file the program writes.
+#include "framework/io/FileReplacement.h"
+
+#include <QIODevice>
+
+class ReplacementDevice : public QIODevice
+{
+public:
+    explicit ReplacementDevice(const FolderItem& file);
+    ~ReplacementDevice() override;
+
+    // Opens the replacement and the device for writing; false (ErrorString
+    // says why) when the temporary file cannot be made.
+    bool Begin();
+    // Puts the new file in the old one's place once every byte reached the
+    // disk; false when any write, the sync or the rename failed.
+    bool Commit();
+    // Leaves the old file as it was and removes the new one.
+    void Discard();
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    FileReplacement replacement;
+};
