@@ -91,8 +91,7 @@ bool WithinRange(const QString& key, const QString& stored)
 
 QStringList Clamp(Dictionary& prefs)
 {
-    Dictionary defaults;
-    ModuleGlobals::FillPreferenceDefaults(defaults);
+    Dictionary defaults; // filled the first time a default stands in
     QStringList changed;
     for (const QString& key : prefs.Keys()) {
         if (WithinRange(key, prefs.Value(key)))
@@ -100,6 +99,8 @@ QStringList Clamp(Dictionary& prefs)
         const Range* range = RangeOf(key);
         const double value = Val(prefs.Value(key));
         const double within = std::isnan(value) || value < range->lowest ? range->lowest : range->highest;
+        if (range->beyond == Beyond::Default && defaults.Count() == 0)
+            ModuleGlobals::FillPreferenceDefaults(defaults);
         prefs.Value(key, range->beyond == Beyond::Default ? defaults.Value(key) : QString::number(within, 'f', 0));
         changed << key;
     }

@@ -4,6 +4,7 @@
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTPicture.h"
+#include "formattedtext/model/FTThreads.h"
 #include "formattedtext/model/FTStyleRun.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <exception>
 #include <limits>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -140,18 +140,9 @@ FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& par
     // with the process for the next thread made, and each composing thread
     // takes over what one that measured ahead left. Composing on this
     // thread too left one of them unused (a megabyte for a 5 MB letter).
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < measurers.size(); ++i) {
-        try {
-            threads.emplace_back([&composeWith, own = measurers[i].get()] { composeWith(*own); });
-        } catch (const std::system_error&) {
-            break; // no thread to be had: the others (and this one) do the rest
-        }
-    }
-    if (threads.size() < measurers.size())
-        composeWith(*measurers[threads.size()]);
-    for (auto& thread : threads)
-        thread.join();
+    // A measurer no thread can be had for composes here: the paragraphs
+    // go to whichever asks first.
+    FTThreads::runEach(measurers.size(), [&](size_t i) { composeWith(*measurers[i]); });
     for (const auto& own : measurers)
         shared.rememberWidthsOf(*own);
 #ifdef __GLIBC__

@@ -11,6 +11,7 @@
 
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTTextPieces.h"
+#include "formattedtext/model/FTThreads.h"
 #include "framework/gfx/ShapedPieces.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@
 #include <map>
 #include <mutex>
 #include <numeric>
-#include <system_error>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -287,20 +286,7 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     }
     // Every face is shaped on a thread of its own making: this one keeps no
     // font of the letter's mapped once they are done.
-    std::vector<std::thread> running;
-    size_t started = 0;
-    for (; started < shapers.size(); ++started) {
-        try {
-            running.emplace_back(
-                [this, &unmeasured, &texts, &shaper = shapers[started]] { shaper.run(*this, unmeasured, texts); });
-        } catch (const std::system_error&) {
-            break; // no thread to be had: this one shapes the rest
-        }
-    }
-    for (size_t i = started; i < shapers.size(); ++i)
-        shapers[i].run(*this, unmeasured, texts);
-    for (std::thread& thread : running)
-        thread.join();
+    FTThreads::runEach(shapers.size(), [&](size_t i) { shapers[i].run(*this, unmeasured, texts); });
     // Taken in as the composing threads will look them up.
     pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
     std::unordered_map<uint32_t, Face*> byNumber;

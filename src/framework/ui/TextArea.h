@@ -15,7 +15,6 @@ class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
 class StyledTextPrinter;
-class TextAreaCaretFollow;
 class TextAreaShownLines;
 
 class TextArea : public TextEdit
