@@ -1,0 +1,92 @@
+// The register and the print queue say the same of every queued check in
+// the started program: a row removed by its key takes its queued check
+// along, and what is printed is what the register holds.
+#include "framework/Native.h"
+#include "PrintWorkflowTestSupport.h"
+
+#include "framework/io/TextFile.h"
+#include "mainwindow/WriteThrough.h"
+#include "support/QueueLines.h"
+
+#include <QMainWindow>
+
+namespace {
+
+const QString Payees[] = {"Ames", "Bell", "Cole", "Dunn", "Eyre"};
+
+class QueuedChecksFollowTheRegisterTest : public PrintWorkflowTest
+{
+protected:
+    // A register of checks 1 to 5, each of 10.00 times its number, and
+    // checks 3 to 5 queued; the program started over them.
+    WindowLayoutEditor* StartOverFiveChecks()
+    {
+        EXPECT_TRUE(ModuleGlobals::EnsureDataFolder());
+        QString registerText = QStringLiteral("03/01/26\t\t\tBeginning balance\t0\t0.00\t+1000.00\t\n");
+        QString queueText;
+        for (int n = 1; n <= 5; ++n) {
+            const QString date = QStringLiteral("03/%1/26").arg(n, 2, 10, QLatin1Char('0'));
+            const QString amount = QStringLiteral("%1.00").arg(10 * n);
+            registerText += QStringList{date, QString::number(n), Payees[n - 1], "Memo", "0", "-" + amount, "", ""}
+                                .join('\t')
+                          + '\n';
+            if (n >= 3)
+                queueText += QStringList{"123456789", "123456789012", QString::number(n), date, Payees[n - 1],
+                                         amount, "Memo"}
+                                 .join('\t')
+                           + '\n';
+        }
+        TextFile::WriteAll(DataFile("Default.csv"), registerText, TextEncoding::UTF8);
+        TextFile::WriteAll(DataFile("Default.pq"), queueText, TextEncoding::UTF8);
+        return StartMain({{"CurrentCheckNumber", "6"}, {"Routing", "123456789"}, {"Account", "123456789012"}});
+    }
+    // The payees of the queued checks, in queue order.
+    static std::string QueuedPayees()
+    {
+        QStringList payees;
+        for (const QueueRecord& record : ModuleGlobals::PrintQueue)
+            payees << record.check.payee;
+        return payees.join(' ').toStdString();
+    }
+    // The payees printed on the last job's pages.
+    std::string PrintedPayees() const
+    {
+        const int file = int(pdf->Files().size()) - 1;
+        QStringList printed;
+        for (int page = 1; page <= Pages(file); ++page)
+            for (const QString& payee : Payees)
+                if (!Find(Words(file, page), payee).isEmpty())
+                    printed << payee;
+        return printed.join(' ').toStdString();
+    }
+    // The queue file as the next write leaves it.
+    QStringList QueueFileLines() const
+    {
+        WriteThrough::WriteCheckFilesNow();
+        const FolderItem file = DataFile("Default.pq");
+        return file.Exists() ? TextFile::ReadAll(file, TextEncoding::UTF8).split('\n', Qt::SkipEmptyParts)
+                             : QStringList();
+    }
+};
+
+TEST_F(QueuedChecksFollowTheRegisterTest, CtrlRTakesTheRemovedRowsQueuedCheckOffThePaper)
+{
+    WindowLayoutEditor* main = StartOverFiveChecks();
+    ASSERT_EQ(QueuedPayees(), "Cole Dunn Eyre");
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
+    Records* records = Records::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
+    records->Record->SetListIndex(4);
+    QTest::keyClick(Native::FrameWidget(*records), Qt::Key_R, Qt::ControlModifier);
+    Flush();
+    EXPECT_EQ(records->Record->ListCount(), 5);
+    EXPECT_EQ(QueuedPayees(), "Cole Eyre");
+    EXPECT_EQ(QueueFileLines().size(), 2);
+
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowCheck")));
+    ClickPrint(main);
+    ASSERT_TRUE(RunEnds());
+    EXPECT_EQ(PrintedPayees(), "Cole Eyre");
+}
+
+} // namespace
