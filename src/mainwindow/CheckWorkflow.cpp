@@ -25,6 +25,7 @@
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "register/CheckRegister.h"
+#include "register/QueueRecordMatch.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
@@ -118,17 +119,29 @@ void CheckWorkflow::ReturnInMemo()
 
 void CheckWorkflow::PrintLater()
 {
-    if (host.FaceInUse().TheCheck().cents > 0) {
-        const bool committed = CommitCheck();
-        // Queueing the same register row twice in a row gives one record;
-        // a check just committed is a new row, always queued. A row that
-        // could not be queued is tried again by the next Print Later.
-        if ((committed || ModuleGlobals::CurrentCheckRow != ModuleGlobals::LastQueuedRow) && AddCheckToPrintQueue())
-            ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
+    // A check without an amount is not queued, and the face keeps it, as
+    // Print keeps it.
+    if (host.FaceInUse().TheCheck().cents <= 0) {
+        Alerts::Show(Messages::PleaseFillUpTheCheck());
+        return;
     }
+    const bool committed = CommitCheck();
+    // Queueing the same register row twice in a row gives one record, as
+    // long as that record waits in the queue; a check just committed is a
+    // new row, always queued. A row that could not be queued, or whose
+    // check has left the queue (printed, deleted), is queued again.
+    const int row = ModuleGlobals::CurrentCheckRow;
+    if ((committed || row != ModuleGlobals::LastQueuedRow || !RowIsQueued(row)) && AddCheckToPrintQueue())
+        ModuleGlobals::LastQueuedRow = row;
     // The last row, or a new check, moves on to a new check.
     if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount() - 1)
         MoveOnToNewCheck(host.FaceInUse());
+}
+
+bool CheckWorkflow::RowIsQueued(int row)
+{
+    // A check drawn in a job still open has not left the queue yet.
+    return QueueRecordMatch::RecordOfRow(ModuleGlobals::QueueToKeep(), CheckRegister::Current().Rows(), row) >= 0;
 }
 
 bool CheckWorkflow::AddCheckToPrintQueue()

@@ -38,7 +38,8 @@ public:
     // Return in the memo: a new check is committed and queued.
     void ReturnInMemo();
     // Print Later: the check shown is committed when it is new and queued;
-    // the last row, or a new check, moves on to a new check.
+    // the last row, or a new check, moves on to a new check. A check
+    // without an amount is refused, and stays on the face.
     void PrintLater();
     // The print command: the check shown prints at once at the chosen
     // position, or, when checks wait in the print queue, the queue prints.
@@ -69,6 +70,9 @@ private:
     // cannot fit is not queued, and the user is told (QueueIfItPrints).
     // Whether it was queued.
     bool AddCheckToPrintQueue();
+    // Whether the register row's check waits in the print queue (or in the
+    // print job under way).
+    static bool RowIsQueued(int row);
     // Whether the face in use shows a new check with a field the user types
     // in (payee, amount, memo, date, number, comments) other than the face
     // was prepared with; a face not prepared here counts as prepared empty,

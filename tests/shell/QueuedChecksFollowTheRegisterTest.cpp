@@ -5,10 +5,13 @@
 #include "PrintWorkflowTestSupport.h"
 
 #include "framework/io/TextFile.h"
+#include "framework/ui/PushButton.h"
+#include "print/WindowPrintQueue.h"
 #include "mainwindow/WriteThrough.h"
 #include "support/QueueLines.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 namespace {
 
@@ -18,8 +21,8 @@ class QueuedChecksFollowTheRegisterTest : public PrintWorkflowTest
 {
 protected:
     // A register of checks 1 to 5, each of 10.00 times its number, and
-    // checks 3 to 5 queued; the program started over them.
-    WindowLayoutEditor* StartOverFiveChecks()
+    // checks 3 to 5 queued (or none); the program started over them.
+    WindowLayoutEditor* StartOverFiveChecks(bool queued = true)
     {
         EXPECT_TRUE(ModuleGlobals::EnsureDataFolder());
         QString registerText = QStringLiteral("03/01/26\t\t\tBeginning balance\t0\t0.00\t+1000.00\t\n");
@@ -30,14 +33,15 @@ protected:
             registerText += QStringList{date, QString::number(n), Payees[n - 1], "Memo", "0", "-" + amount, "", ""}
                                 .join('\t')
                           + '\n';
-            if (n >= 3)
+            if (queued && n >= 3)
                 queueText += QStringList{"123456789", "123456789012", QString::number(n), date, Payees[n - 1],
                                          amount, "Memo"}
                                  .join('\t')
                            + '\n';
         }
         TextFile::WriteAll(DataFile("Default.csv"), registerText, TextEncoding::UTF8);
-        TextFile::WriteAll(DataFile("Default.pq"), queueText, TextEncoding::UTF8);
+        if (queued)
+            TextFile::WriteAll(DataFile("Default.pq"), queueText, TextEncoding::UTF8);
         return StartMain({{"CurrentCheckNumber", "6"}, {"Routing", "123456789"}, {"Account", "123456789012"}});
     }
     // The payees of the queued checks, in queue order.
@@ -87,6 +91,40 @@ TEST_F(QueuedChecksFollowTheRegisterTest, CtrlRTakesTheRemovedRowsQueuedCheckOff
     ClickPrint(main);
     ASSERT_TRUE(RunEnds());
     EXPECT_EQ(PrintedPayees(), "Cole Eyre");
+}
+
+TEST_F(QueuedChecksFollowTheRegisterTest, PrintLaterQueuesARowAgainOnceItsCheckLeftTheQueue)
+{
+    WindowLayoutEditor* main = StartOverFiveChecks(false);
+    const auto printLaterOnCheck3 = [&] {
+        ModuleGlobals::CurrentCheckRow = 3;
+        main->Workflow().DisplayCheck();
+        main->Workflow().PrintLater();
+    };
+    printLaterOnCheck3();
+    printLaterOnCheck3();
+    EXPECT_EQ(QueuedPayees(), "Cole") << "once while it waits";
+
+    // Delete All in Manage Print Queue.
+    QTimer::singleShot(0, [] {
+        WindowPrintQueue* window = WindowPrintQueue::Instance();
+        window->PbDeleteAll->Push();
+        window->PbOK->Push();
+    });
+    ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("WindowManagePrintQueue")));
+    ASSERT_EQ(QueuedPayees(), "");
+    printLaterOnCheck3();
+    EXPECT_EQ(QueuedPayees(), "Cole") << "queued again once deleted";
+    EXPECT_EQ(QueueFileLines().size(), 1);
+
+    ClickPrint(main);
+    ASSERT_TRUE(RunEnds());
+    EXPECT_EQ(PrintedPayees(), "Cole");
+    ASSERT_EQ(QueuedPayees(), "");
+    printLaterOnCheck3();
+    EXPECT_EQ(QueuedPayees(), "Cole") << "queued again once printed";
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(Register().ListCount(), 6) << "no row was committed";
 }
 
 } // namespace
