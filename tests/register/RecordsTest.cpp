@@ -195,6 +195,60 @@ TEST_F(RecordsTest, RemovingARowTakesOnlyItsOwnQueuedCheck)
     EXPECT_FALSE(records->_EditRemoveRow_Action()) << "the menu item says it had nothing to remove";
 }
 
+// A queued check prints from what its row says: each edit of a queued
+// row's date, number, payee, amount or memo reaches its record, and only its.
+TEST_F(RecordsTest, AnEditOfAQueuedRowReachesItsQueuedCheck)
+{
+    const auto record = [](const char* number, const char* date, const char* payee, const char* amount,
+                           const char* memo) {
+        return QStringList{"123456789", "123456789012", number, date, payee, amount, memo}.join('\t');
+    };
+    const QString row1 = record("101", "03/02/17", "ACME", "250.00", "Rent");
+    const QString row3 = record("103", "03/04/17", "Bank", "5.00", "Fees");
+    const struct { int column; const char* typed; QString queued; } cases[] = {
+        {CellDate, "03/12/17", record("101", "03/12/17", "ACME", "250.00", "Rent")},
+        {CellNumber, "111", record("111", "03/02/17", "ACME", "250.00", "Rent")},
+        {CellPayee, "Acme Inc", record("101", "03/02/17", "Acme Inc", "250.00", "Rent")},
+        {CellMemo, "April rent", record("101", "03/02/17", "ACME", "250.00", "April rent")},
+        {CellAmount, "-1234.5", record("101", "03/02/17", "ACME", "1,234.50", "Rent")},
+    };
+    Fill(FiveRows);
+    ShowWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Fill(FiveRows);
+        ModuleGlobals::PrintQueue = QueueLines::Records({row1, row3});
+        queueChanges = 0;
+        Type(1, c.column, QString::fromLatin1(c.typed));
+        EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), (QStringList{c.queued, row3}));
+        EXPECT_GE(queueChanges, 1);
+    }
+
+    // One correction after another, as the check face writes its fields
+    // into its row; a row not queued changes no record.
+    Fill(FiveRows);
+    ModuleGlobals::PrintQueue = QueueLines::Records({row1, row3});
+    Type(3, CellPayee, "Bank Corp");
+    Type(3, CellAmount, "-55");
+    table->SetCell(3, CellDate, "03/14/17");
+    Type(4, CellPayee, "Zed Ltd");
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue),
+              (QStringList{row1, record("103", "03/14/17", "Bank Corp", "55.00", "Fees")}));
+    // An amount emptied to be typed anew: the check keeps its amount until
+    // the row has one again.
+    table->SetCell(3, CellAmount, "-");
+    EXPECT_EQ(ModuleGlobals::PrintQueue.value(1).check.cents, 5500);
+    table->SetCell(3, CellAmount, "-6");
+    EXPECT_EQ(ModuleGlobals::PrintQueue.value(1).check.cents, 600);
+
+    // A row made a deposit is no check any more: its record leaves the queue.
+    queueChanges = 0;
+    Type(3, CellAmount, "55");
+    EXPECT_EQ(table->Cell(3, CellAmount), "+55.00");
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), QStringList{row1});
+    EXPECT_GE(queueChanges, 1);
+}
+
 TEST_F(RecordsTest, RemovingTheOnlyRowLeavesAnOpeningRow)
 {
     for (const RemovalRoad& road : RemovalRoads) {

@@ -4,12 +4,15 @@
 #include "framework/Native.h"
 #include "PrintWorkflowTestSupport.h"
 
+#include "app/PreferredText.h"
 #include "framework/io/TextFile.h"
 #include "framework/ui/PushButton.h"
 #include "print/WindowPrintQueue.h"
 #include "mainwindow/WriteThrough.h"
 #include "support/QueueLines.h"
 
+#include <QAbstractScrollArea>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -63,6 +66,14 @@ protected:
                     printed << payee;
         return printed.join(' ').toStdString();
     }
+    // The checks of the queue's lines, without their bank numbers.
+    static std::string Checks(const QStringList& lines)
+    {
+        QStringList checks;
+        for (const QString& line : lines)
+            checks << line.section(u'\t', 2);
+        return checks.join(u'\n').toStdString();
+    }
     // The queue file as the next write leaves it.
     QStringList QueueFileLines() const
     {
@@ -91,6 +102,58 @@ TEST_F(QueuedChecksFollowTheRegisterTest, CtrlRTakesTheRemovedRowsQueuedCheckOff
     ClickPrint(main);
     ASSERT_TRUE(RunEnds());
     EXPECT_EQ(PrintedPayees(), "Cole Eyre");
+}
+
+// Print Later a check to "Jhon Smith" for 50.00, correct it in the
+// register: the paper reads what the register says.
+TEST_F(QueuedChecksFollowTheRegisterTest, ACorrectionInTheRegisterReachesThePaper)
+{
+    WindowLayoutEditor* main = StartOverFiveChecks(false);
+    Fill(*main, QStringLiteral("Jhon Smith"), QStringLiteral("50.00"), QStringLiteral("6"));
+    main->Workflow().PrintLater();
+    ASSERT_EQ(QueuedPayees(), "Jhon Smith");
+    const int row = Register().ListCount() - 1;
+
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
+    Records* records = Records::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
+    const auto correct = [&](int column, const QString& text) {
+        records->Record->EditCell(row, column);
+        QLineEdit* editor =
+            static_cast<QAbstractScrollArea*>(Native::Widget(*records->Record))->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    correct(RegisterRow::CellPayee, QStringLiteral("John Smith"));
+    correct(RegisterRow::CellAmount, QStringLiteral("-55.00"));
+    ASSERT_EQ(Register().Cell(row, RegisterRow::CellAmount), "-55.00");
+    const std::string corrected = "6\t" + ModuleGlobals::FormatDate().toStdString() + "\tJohn Smith\t55.00\tMemo";
+    EXPECT_EQ(Checks(QueueLines::Of(ModuleGlobals::PrintQueue)), corrected);
+    EXPECT_EQ(Checks(QueueFileLines()), corrected);
+
+    // The face shows the row and writes what is typed on it into the row,
+    // and so into its queued check.
+    ASSERT_TRUE(app->ChooseMenuItem(Item("WindowCheck")));
+    ModuleGlobals::CurrentCheckRow = row;
+    main->Workflow().DisplayCheck();
+    ASSERT_EQ(main->TfPayee->Text(), "John Smith");
+    main->TfFor->SetText(QStringLiteral("Deposit"));
+    EXPECT_EQ(ModuleGlobals::PrintQueue.value(0).check.memo, "Deposit");
+    // The amount emptied and typed anew, key by key.
+    for (const char* typed : {"", "6", "60"})
+        main->TfAmount->SetText(QString::fromLatin1(typed));
+    EXPECT_EQ(ModuleGlobals::PrintQueue.value(0).check.cents, 6000);
+
+    ClickPrint(main);
+    ASSERT_TRUE(RunEnds());
+    const QList<PdfText::Word> words = Words(int(pdf->Files().size()) - 1);
+    EXPECT_EQ(Find(words, QStringLiteral("John")).size(), 1);
+    EXPECT_TRUE(Find(words, QStringLiteral("Jhon")).isEmpty());
+    EXPECT_EQ(Find(words, QStringLiteral("60.00")).size(), 1);
+    EXPECT_TRUE(Find(words, QStringLiteral("50.00")).isEmpty());
+    EXPECT_EQ(Find(words, QStringLiteral("Deposit")).size(), 1);
 }
 
 TEST_F(QueuedChecksFollowTheRegisterTest, PrintLaterQueuesARowAgainOnceItsCheckLeftTheQueue)
