@@ -99,22 +99,39 @@ bool CheckWorkflow::CommitCheck()
     if (ModuleGlobals::CurrentCheckRow < rows)
         return false;
     CheckFace& face = host.FaceInUse();
+    const qint64 number = face.TheCheck().NumberValue();
     ModuleGlobals::AddCheckToRegister(face.RegisterFields());
-    ModuleGlobals::CheckNumberUsed(face.TheCheck().NumberValue());
+    ModuleGlobals::CheckNumberUsed(number);
     ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
     WriteThrough::WriteCheckFilesSoon();
+    // The next number cannot move past the last one: the user numbers the
+    // next check.
+    if (number >= ModuleGlobals::LargestCheckNumber)
+        Alerts::Show(Messages::CheckNumberCannotAdvance().arg(ModuleGlobals::LargestCheckNumber));
     return true;
 }
 
-void CheckWorkflow::ReturnInMemo()
+bool CheckWorkflow::NumberCannotAdvance()
 {
-    if (!CommitCheck())
-        return;
+    using namespace ModuleGlobals;
+    if (CurrentCheckRow < CheckRegister::Current().RowCount()
+        || host.FaceInUse().TheCheck().NumberValue() < LargestCheckNumber
+        || RegisterRow::HighestCheckNumber(CheckRegister::Current().Rows()) < LargestCheckNumber)
+        return false;
+    Alerts::Show(Messages::CheckNumberAtTheTopUsed().arg(LargestCheckNumber));
+    return true;
+}
+
+bool CheckWorkflow::ReturnInMemo()
+{
+    if (NumberCannotAdvance() || !CommitCheck())
+        return false;
     AddCheckToPrintQueue();
     // The standard face shows its new check as every new check is shown,
     // its number with the remembered zeros.
     if (!host.FaceInUse().IsPersonal())
         DisplayCheck();
+    return true;
 }
 
 void CheckWorkflow::PrintLater()
@@ -125,6 +142,8 @@ void CheckWorkflow::PrintLater()
         Alerts::Show(Messages::PleaseFillUpTheCheck());
         return;
     }
+    if (NumberCannotAdvance())
+        return;
     const bool committed = CommitCheck();
     // Queueing the same register row twice in a row gives one record, as
     // long as that record waits in the queue; a check just committed is a
@@ -176,6 +195,8 @@ void CheckWorkflow::Print()
             Alerts::Show(Messages::PleaseFillUpTheCheck());
             return;
         }
+        if (NumberCannotAdvance())
+            return;
         if (!BankNumbersConfirmed(micr, {shown.ShownRecord()}))
             return;
     } else if (!BankNumbersConfirmed(micr, PrintQueue)) {
@@ -339,6 +360,5 @@ bool CheckWorkflow::TypedCheckSettled()
         Alerts::Show(Messages::PleaseFillUpTheCheck());
         return false;
     }
-    ReturnInMemo();
-    return true;
+    return ReturnInMemo();
 }

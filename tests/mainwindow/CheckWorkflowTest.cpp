@@ -6,6 +6,7 @@
 #include "TestCheckHost.h"
 
 #include "app/CheckNumbers.h"
+#include "app/Messages.h"
 #include "app/PreferredText.h"
 #include "framework/app/Dialogs.h"
 #include "mainwindow/CheckWorkflow.h"
@@ -246,6 +247,57 @@ TEST_F(CheckWorkflowTest, PrintLaterQueuesARowAgainOnceItsCheckLeftTheQueue)
         }
     }
     EXPECT_EQ(Rows().ListCount(), 4) << "no row was committed again";
+}
+
+// At the top of the number range the next number cannot advance: that is
+// said once, as the check with the last number is committed, and every
+// road then refuses another new check with that number (the face keeps
+// it), while a number the user types is taken.
+TEST_F(CheckWorkflowTest, TheLastNumberIsCommittedOnceAndSaidOnce)
+{
+    const QString last = QString::number(ModuleGlobals::LargestCheckNumber);
+    ModuleGlobals::Prefs->Value("CurrentCheckNumber", last);
+    workflow->DisplayCheck();
+    ASSERT_EQ(host->TfCheckNo->Text(), last);
+    Fill("First", "10.00");
+    workflow->ReturnInMemo();
+    ASSERT_EQ(Rows().ListCount(), 2);
+    EXPECT_EQ(Rows().Cell(1, RegisterRow::CellNumber), last);
+    EXPECT_EQ(alerts.count(Messages::CheckNumberCannotAdvance().arg(last)), 1);
+    EXPECT_EQ(host->TfCheckNo->Text(), last) << "the face offers the number that cannot advance";
+    // (A number so long fits no MICR line beside an account: the check is
+    // in the register, not queued, and the user was told so too.)
+
+    const struct {
+        const char* road;
+        std::function<void()> commit;
+    } roads[] = {
+        {"Return in the memo", [&] { workflow->ReturnInMemo(); }},
+        {"Print Later", [&] { workflow->PrintLater(); }},
+        {"Print", [&] { workflow->Print(); }},
+        {"the record question", [&] {
+             dialogs->buttons = {DialogService::ActionButton};
+             EXPECT_FALSE(workflow->TypedCheckSettled()) << "the quit or switch stops";
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        alerts.clear();
+        Fill("Second", "20.00");
+        road.commit();
+        EXPECT_EQ(Rows().ListCount(), 2) << "no second check with the number";
+        EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+        EXPECT_EQ(alerts, QStringList{Messages::CheckNumberAtTheTopUsed().arg(last)}) << "the refusal, alone";
+        EXPECT_EQ(host->TfPayee->Text(), "Second") << "the face keeps the check";
+        EXPECT_EQ(host->TfCheckNo->Text(), last);
+    }
+
+    alerts.clear();
+    host->TfCheckNo->SetText("500");
+    workflow->ReturnInMemo();
+    EXPECT_EQ(Rows().ListCount(), 3) << "a number of the user's own is taken";
+    EXPECT_EQ(Rows().Cell(2, RegisterRow::CellNumber), "500");
+    EXPECT_EQ(alerts.count(Messages::CheckNumberCannotAdvance().arg(last)), 0) << "said once";
 }
 
 // Before the face's check is dropped, the user says what becomes of a
