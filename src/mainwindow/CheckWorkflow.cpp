@@ -25,6 +25,7 @@
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "register/CheckRegister.h"
+#include "register/QueueRecordMatch.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
@@ -98,37 +99,68 @@ bool CheckWorkflow::CommitCheck()
     if (ModuleGlobals::CurrentCheckRow < rows)
         return false;
     CheckFace& face = host.FaceInUse();
+    const qint64 number = face.TheCheck().NumberValue();
     ModuleGlobals::AddCheckToRegister(face.RegisterFields());
-    ModuleGlobals::CheckNumberUsed(face.TheCheck().NumberValue());
+    ModuleGlobals::CheckNumberUsed(number);
     ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
     WriteThrough::WriteCheckFilesSoon();
+    // The next number cannot move past the last one: the user numbers the
+    // next check.
+    if (number >= ModuleGlobals::LargestCheckNumber)
+        Alerts::Show(Messages::CheckNumberCannotAdvance().arg(ModuleGlobals::LargestCheckNumber));
     return true;
 }
 
-void CheckWorkflow::ReturnInMemo()
+bool CheckWorkflow::NumberCannotAdvance()
 {
-    if (!CommitCheck())
-        return;
+    using namespace ModuleGlobals;
+    if (CurrentCheckRow < CheckRegister::Current().RowCount()
+        || host.FaceInUse().TheCheck().NumberValue() < LargestCheckNumber
+        || RegisterRow::HighestCheckNumber(CheckRegister::Current().Rows()) < LargestCheckNumber)
+        return false;
+    Alerts::Show(Messages::CheckNumberAtTheTopUsed().arg(LargestCheckNumber));
+    return true;
+}
+
+bool CheckWorkflow::ReturnInMemo()
+{
+    if (NumberCannotAdvance() || !CommitCheck())
+        return false;
     AddCheckToPrintQueue();
     // The standard face shows its new check as every new check is shown,
     // its number with the remembered zeros.
     if (!host.FaceInUse().IsPersonal())
         DisplayCheck();
+    return true;
 }
 
 void CheckWorkflow::PrintLater()
 {
-    if (host.FaceInUse().TheCheck().cents > 0) {
-        const bool committed = CommitCheck();
-        // Queueing the same register row twice in a row gives one record;
-        // a check just committed is a new row, always queued. A row that
-        // could not be queued is tried again by the next Print Later.
-        if ((committed || ModuleGlobals::CurrentCheckRow != ModuleGlobals::LastQueuedRow) && AddCheckToPrintQueue())
-            ModuleGlobals::LastQueuedRow = ModuleGlobals::CurrentCheckRow;
+    // A check without an amount is not queued, and the face keeps it, as
+    // Print keeps it.
+    if (host.FaceInUse().TheCheck().cents <= 0) {
+        Alerts::Show(Messages::PleaseFillUpTheCheck());
+        return;
     }
+    if (NumberCannotAdvance())
+        return;
+    const bool committed = CommitCheck();
+    // Queueing the same register row twice in a row gives one record, as
+    // long as that record waits in the queue; a check just committed is a
+    // new row, always queued. A row that could not be queued, or whose
+    // check has left the queue (printed, deleted), is queued again.
+    const int row = ModuleGlobals::CurrentCheckRow;
+    if ((committed || row != ModuleGlobals::LastQueuedRow || !RowIsQueued(row)) && AddCheckToPrintQueue())
+        ModuleGlobals::LastQueuedRow = row;
     // The last row, or a new check, moves on to a new check.
     if (ModuleGlobals::CurrentCheckRow >= CheckRegister::Current().RowCount() - 1)
         MoveOnToNewCheck(host.FaceInUse());
+}
+
+bool CheckWorkflow::RowIsQueued(int row)
+{
+    // A check drawn in a job still open has not left the queue yet.
+    return QueueRecordMatch::RecordOfRow(ModuleGlobals::QueueToKeep(), CheckRegister::Current().Rows(), row) >= 0;
 }
 
 bool CheckWorkflow::AddCheckToPrintQueue()
@@ -163,6 +195,8 @@ void CheckWorkflow::Print()
             Alerts::Show(Messages::PleaseFillUpTheCheck());
             return;
         }
+        if (NumberCannotAdvance())
+            return;
         if (!BankNumbersConfirmed(micr, {shown.ShownRecord()}))
             return;
     } else if (!BankNumbersConfirmed(micr, PrintQueue)) {
@@ -326,6 +360,5 @@ bool CheckWorkflow::TypedCheckSettled()
         Alerts::Show(Messages::PleaseFillUpTheCheck());
         return false;
     }
-    ReturnInMemo();
-    return true;
+    return ReturnInMemo();
 }

@@ -31,14 +31,17 @@ public:
     // The one road by which a check written on the face enters the
     // register (Return in the memo, Print Later, a check printed at once):
     // when the face in use shows a new check, it becomes the register's new
-    // last row, its number counts as used, and the face stands on the new
-    // check after it. False when the face shows an existing row: nothing is
-    // committed then.
+    // last row, its number counts as used (the last number of the range,
+    // which no number can follow, is said so), and the face stands on the
+    // new check after it. False when the face shows an existing row:
+    // nothing is committed then.
     bool CommitCheck();
-    // Return in the memo: a new check is committed and queued.
-    void ReturnInMemo();
+    // Return in the memo: a new check is committed and queued. False when
+    // nothing was committed.
+    bool ReturnInMemo();
     // Print Later: the check shown is committed when it is new and queued;
-    // the last row, or a new check, moves on to a new check.
+    // the last row, or a new check, moves on to a new check. A check
+    // without an amount is refused, and stays on the face.
     void PrintLater();
     // The print command: the check shown prints at once at the chosen
     // position, or, when checks wait in the print queue, the queue prints.
@@ -69,6 +72,12 @@ private:
     // cannot fit is not queued, and the user is told (QueueIfItPrints).
     // Whether it was queued.
     bool AddCheckToPrintQueue();
+    // A new check numbered with the last number, which the register holds
+    // already: it is not committed, and the user is told (true then).
+    bool NumberCannotAdvance();
+    // Whether the register row's check waits in the print queue (or in the
+    // print job under way).
+    static bool RowIsQueued(int row);
     // Whether the face in use shows a new check with a field the user types
     // in (payee, amount, memo, date, number, comments) other than the face
     // was prepared with; a face not prepared here counts as prepared empty,

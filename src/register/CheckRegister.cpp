@@ -3,8 +3,10 @@
 #include "app/ModuleGlobals.h"
 
 #include "register/ColumnSuggestions.h"
+#include "register/QueueRecordMatch.h"
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
+#include "register/RegisterServices.h"
 
 CheckRegister& CheckRegister::Current()
 {
@@ -37,7 +39,18 @@ CheckRegister::CheckRegister() : rows(RegisterRow::CellCount)
     rows.Watch([this](ListboxModel::Change change, int row, int column) {
         Follow(change, row);
         KeepSuggestions(change, row, column);
+        if (change == ListboxModel::Change::Cell)
+            FollowInQueue(row, column);
     });
+}
+
+void CheckRegister::FollowInQueue(int row, int column)
+{
+    const std::optional<QString>& before = rows.ReplacedText();
+    if (!before || ModuleGlobals::PrintQueue.isEmpty())
+        return;
+    if (QueueRecordMatch::FollowCellChange(ModuleGlobals::PrintQueue, rows, row, column, *before))
+        RegisterServices::PrintQueueChanged();
 }
 
 void CheckRegister::Follow(ListboxModel::Change change, int row)

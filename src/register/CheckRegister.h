@@ -12,6 +12,11 @@
 // they move with their entries, and a face on a new check stays on a new
 // check after the last row: the face never writes into a row it does not
 // show.
+//
+// A queued check prints from what its row says: a new date, number, payee,
+// amount or memo in a row, by whatever road (a cell edited, the date
+// picker, the face writing through), reaches the row's queued check
+// (QueueRecordMatch::FollowCellChange).
 #include "framework/ui/ListboxModel.h"
 
 #include <QStringList>
@@ -50,6 +55,8 @@ private:
     CheckRegister();
     // The rows named from outside follow a row inserted or removed.
     void Follow(ListboxModel::Change change, int row);
+    // The row's queued check follows a new text in one of its cells.
+    void FollowInQueue(int row, int column);
     // The kept suggestions follow a change of the rows.
     void KeepSuggestions(ListboxModel::Change change, int row, int column);
 

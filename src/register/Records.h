@@ -121,6 +121,11 @@ private:
     void AddMenuHandlers();
     void StoreGeometry();
     void ApplyGeometry();
+    // The button, the Remove Row item and its key: the selected row goes,
+    // with its own queued check, and the balances are walked again from
+    // there; an emptied register gets its opening row. False when no row
+    // is selected.
+    bool RemoveSelectedRow();
     void RemoveRowAndSelectNext(int row);
     // The edit open in a cell is stored as Return stores it.
     void StoreOpenEdit();

@@ -233,11 +233,16 @@ void Records::RemoveRowAndSelectNext(int row)
 
 void Records::BvlRemoveRow_Action()
 {
+    RemoveSelectedRow();
+}
+
+bool Records::RemoveSelectedRow()
+{
     CommitEdit();
     const int r = findselect();
     const int n = Record->ListCount();
     if (r < 0 || r > n - 1)
-        return;
+        return false;
     // Only the removed row's own queued check leaves the print queue.
     const int record = QueueRecordMatch::RecordOfRow(ModuleGlobals::PrintQueue, Record->Model(), r);
     if (record >= 0)
@@ -247,6 +252,7 @@ void Records::BvlRemoveRow_Action()
     if (Record->ListCount() == 0)
         AppendOpeningRow(Record->Model(), Opening::RemoveButton);
     WalkBalancesFrom(r);
+    return true;
 }
 
 void Records::MoveOnAfterTab(int row, int column)
@@ -294,16 +300,7 @@ bool Records::_EditInsertRow_Action()
 
 bool Records::_EditRemoveRow_Action()
 {
-    CommitEdit();
-    const int r = findselect();
-    const int n = Record->ListCount();
-    if (r == -1 || r > n - 1)
-        return false;
-    RemoveRowAndSelectNext(r);
-    if (Record->ListCount() == 0)
-        AppendOpeningRow(Record->Model(), Opening::Bare);
-    WalkBalancesFrom(r);
-    return true;
+    return RemoveSelectedRow();
 }
 
 bool Records::_FileBackupRecords_Action()

@@ -33,6 +33,14 @@ Timer& TheBalanceTimer()
     return *BalanceTimer;
 }
 
+// The checkbook goes on after the last check the register now holds, also
+// when the preferences that keep the next number could not be read.
+void NumberAfterTheRegister(const ListboxModel& table)
+{
+    if (const qint64 highest = RegisterRow::HighestCheckNumber(table); highest > 0)
+        CheckNumberUsed(highest);
+}
+
 } // namespace
 
 void SaveRecords(const FolderItem& file)
@@ -44,10 +52,7 @@ void LoadRecords(const FolderItem& file)
 {
     ListboxModel& table = Table();
     RegisterFile::Load(table, file);
-    // The checkbook goes on after the last check its register holds, also
-    // when the preferences that keep the next number could not be read.
-    if (const qint64 highest = RegisterRow::HighestCheckNumber(table); highest > 0)
-        CheckNumberUsed(highest);
+    NumberAfterTheRegister(table);
 }
 
 void BackupRecordsCSV(const FolderItem& file)
@@ -57,7 +62,9 @@ void BackupRecordsCSV(const FolderItem& file)
 
 void LoadRecordsCSV(const FolderItem& file)
 {
-    RegisterBackup::Read(Table(), file);
+    ListboxModel& table = Table();
+    RegisterBackup::Read(table, file);
+    NumberAfterTheRegister(table);
 }
 
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
@@ -95,6 +102,8 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
         RegisterFile::LoadText(table, reading.text);
     else
         RegisterBackup::ReadText(table, reading.text);
+    NumberAfterTheRegister(table);
+    RegisterServices::RegisterReplaced();
     if (!reading.leftOut.isEmpty())
         Alerts::Show(RegisterFile::UnreadLinesMessage(file, reading.leftOut, FolderItem()));
     return true;

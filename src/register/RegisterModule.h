@@ -9,8 +9,9 @@ class Timer;
 
 namespace ModuleGlobals {
 
-// The account's register file (RegisterFile). Loading it moves the
-// account's next check number past the highest number the register holds.
+// The account's register file (RegisterFile). Every load of a register
+// (these, the backup's, Load Records) moves the account's next check
+// number past the highest number the register then holds.
 void SaveRecords(const FolderItem& file);
 void LoadRecords(const FolderItem& file);
 // The comma-separated backup (RegisterBackup).
@@ -32,8 +33,9 @@ enum class RecordsForm { RegisterFile, Backup };
 // data folder (replacing an older one), so that the user can always load the
 // last register back; when that copy cannot be written the load is refused
 // too. A check typed on the face and not yet committed is settled first
-// (RegisterServices::RegisterMayBeReplaced). True when the register was
-// replaced.
+// (RegisterServices::RegisterMayBeReplaced); once the register is replaced
+// the face is told (RegisterServices::RegisterReplaced). True when the
+// register was replaced.
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form);
 
 // Appends the check a check face commits as the new last row, its balance

@@ -52,8 +52,8 @@ QList<qint64> HeldCheckNumbers(const ListboxModel& table, qint64 first, qint64 l
 enum class Opening {
     Loader,          // register-file loader: today in full, "0.00" amount and balance
     StartUp,         // no register file could be named: "Beginning Balance", all else empty
-    RemoveButton,    // remove button, account switch: short date, "0.00" amount and balance
-    Bare,            // Remove Row menu, comma-separated import: short date, empty amounts
+    RemoveButton,    // Remove Row (button, menu, key), account switch: short date, "0.00" amount and balance
+    Bare,            // comma-separated import: short date, empty amounts
 };
 QStringList OpeningRow(Opening kind);
 void AppendOpeningRow(ListboxModel& table, Opening kind);

@@ -3,7 +3,7 @@
 // so that the program wires it once and tests replace it: whether the
 // application is quitting for good, the main window's print-queue badge,
 // the save of the register with the files that must agree with it, and
-// the check on the face before the register is replaced.
+// the check on the face before and after the register is replaced.
 #include <functional>
 
 namespace RegisterServices {
@@ -21,5 +21,8 @@ extern std::function<void()> SaveRegister;
 // and not yet in the register is recorded, discarded or kept, as the user
 // answers; false keeps it, and the load does not happen.
 extern std::function<bool()> RegisterMayBeReplaced;
+// Load Records replaced the register: the face, on a new check after its
+// last row, offers the account's next number.
+extern std::function<void()> RegisterReplaced;
 
 } // namespace RegisterServices

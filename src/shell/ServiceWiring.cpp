@@ -40,6 +40,13 @@ void ConnectRegister()
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         return !main || main->IsClosed() || main->Workflow().TypedCheckSettled();
     };
+    RegisterServices::RegisterReplaced = [] {
+        WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+        if (!main || main->IsClosed())
+            return;
+        main->updateLblCurrentCheck();
+        main->Workflow().RenumberNewCheck(false);
+    };
 }
 
 void ConnectLetter()

@@ -89,6 +89,11 @@ const MessageCase AllMessages[] = {
         {&Messages::AccountNumber, "AccountNumber", "Account Number"},
         {&Messages::NoComma, "NoComma", "Do not type commas, they will be added automatically when you go to another field."},
         {&Messages::PleaseFillUpTheCheck, "PleaseFillUpTheCheck", "Please fill up the check."},
+        {&Messages::CheckNumberCannotAdvance, "CheckNumberCannotAdvance",
+         "Check number %1 is the largest a check can carry: no number can follow it. Type the number of the next check "
+         "yourself."},
+        {&Messages::CheckNumberAtTheTopUsed, "CheckNumberAtTheTopUsed",
+         "Check number %1 is already in the register, and no number can follow it: type another number for this check."},
         {&Messages::NoBankNumbers, "NoBankNumbers",
          "The checks to print have no routing and account numbers: they will print without a MICR line, and a bank "
          "may refuse them. Print them all the same?"},

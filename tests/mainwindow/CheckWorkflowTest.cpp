@@ -6,6 +6,7 @@
 #include "TestCheckHost.h"
 
 #include "app/CheckNumbers.h"
+#include "app/Messages.h"
 #include "app/PreferredText.h"
 #include "framework/app/Dialogs.h"
 #include "mainwindow/CheckWorkflow.h"
@@ -175,7 +176,7 @@ TEST_F(CheckWorkflowTest, PrintLaterQueuesAnEarlierRowOnceInARow)
     EXPECT_EQ(queueChanges, 4);
 }
 
-TEST_F(CheckWorkflowTest, ACheckJustCommittedIsAlwaysQueuedAndACheckWithoutAnAmountNever)
+TEST_F(CheckWorkflowTest, ACheckJustCommittedIsAlwaysQueued)
 {
     ThreeChecks();
     ModuleGlobals::LastQueuedRow = Rows().ListCount() + 1;
@@ -183,13 +184,120 @@ TEST_F(CheckWorkflowTest, ACheckJustCommittedIsAlwaysQueuedAndACheckWithoutAnAmo
     workflow->PrintLater();
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, ModuleGlobals::LastQueuedRow);
     EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1) << "the new row was queued though its number matched";
+}
 
-    // Nothing to commit: the face is prepared for a new check again.
-    host->TfPayee->SetText("Nobody");
+// Print Later, as Print, asks for a check with an amount, and the face
+// keeps what was typed on it.
+TEST_F(CheckWorkflowTest, PrintLaterRefusesACheckWithoutAnAmountAndKeepsTheFace)
+{
+    ThreeChecks();
+    for (const char* amount : {"", "0.00", "0", "-", "abc"}) {
+        SCOPED_TRACE(amount);
+        alerts.clear();
+        Fill("Nobody", QString::fromLatin1(amount), "Nothing");
+        workflow->PrintLater();
+        EXPECT_EQ(alerts, QStringList{"Please fill up the check."});
+        EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+        EXPECT_EQ(Rows().ListCount(), 4);
+        EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 4);
+        EXPECT_EQ(host->TfPayee->Text(), "Nobody");
+        EXPECT_EQ(host->TfAmount->Text(), amount);
+        EXPECT_EQ(host->TfFor->Text(), "Nothing");
+    }
+    // The last row, its amount emptied on the face, stays shown.
+    ModuleGlobals::CurrentCheckRow = 3;
+    workflow->DisplayCheck();
+    host->TfAmount->SetText(QString());
+    alerts.clear();
     workflow->PrintLater();
-    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1);
-    EXPECT_EQ(Rows().ListCount(), 5);
-    EXPECT_TRUE(host->TfPayee->Text().isEmpty());
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 3);
+    EXPECT_EQ(host->TfPayee->Text(), "Bakery");
+}
+
+// A row is queued once while its check waits in the queue: once the check
+// has left it, printed or deleted, Print Later on the row queues it again.
+TEST_F(CheckWorkflowTest, PrintLaterQueuesARowAgainOnceItsCheckLeftTheQueue)
+{
+    ThreeChecks();
+    const struct {
+        const char* how;
+        void (*leave)();
+    } roads[] = {
+        {"printed", [] { ModuleGlobals::PrintQueue.removeFirst(); }},
+        {"deleted", [] { ModuleGlobals::PrintQueue.clear(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.how);
+        for (int row : {1, 3}) {
+            ModuleGlobals::CurrentCheckRow = row;
+            workflow->DisplayCheck();
+            workflow->PrintLater();
+            ModuleGlobals::CurrentCheckRow = row;
+            workflow->DisplayCheck();
+            workflow->PrintLater();
+            ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1) << row << ": once while it waits";
+            road.leave();
+            ModuleGlobals::CurrentCheckRow = row;
+            workflow->DisplayCheck();
+            workflow->PrintLater();
+            ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 1) << row << ": queued again";
+            EXPECT_EQ(ModuleGlobals::PrintQueue[0].check.payee, Rows().Cell(row, RegisterRow::CellPayee));
+            ModuleGlobals::PrintQueue.clear();
+        }
+    }
+    EXPECT_EQ(Rows().ListCount(), 4) << "no row was committed again";
+}
+
+// At the top of the number range the next number cannot advance: that is
+// said once, as the check with the last number is committed, and every
+// road then refuses another new check with that number (the face keeps
+// it), while a number the user types is taken.
+TEST_F(CheckWorkflowTest, TheLastNumberIsCommittedOnceAndSaidOnce)
+{
+    const QString last = QString::number(ModuleGlobals::LargestCheckNumber);
+    ModuleGlobals::Prefs->Value("CurrentCheckNumber", last);
+    workflow->DisplayCheck();
+    ASSERT_EQ(host->TfCheckNo->Text(), last);
+    Fill("First", "10.00");
+    workflow->ReturnInMemo();
+    ASSERT_EQ(Rows().ListCount(), 2);
+    EXPECT_EQ(Rows().Cell(1, RegisterRow::CellNumber), last);
+    EXPECT_EQ(alerts.count(Messages::CheckNumberCannotAdvance().arg(last)), 1);
+    EXPECT_EQ(host->TfCheckNo->Text(), last) << "the face offers the number that cannot advance";
+    // (A number so long fits no MICR line beside an account: the check is
+    // in the register, not queued, and the user was told so too.)
+
+    const struct {
+        const char* road;
+        std::function<void()> commit;
+    } roads[] = {
+        {"Return in the memo", [&] { workflow->ReturnInMemo(); }},
+        {"Print Later", [&] { workflow->PrintLater(); }},
+        {"Print", [&] { workflow->Print(); }},
+        {"the record question", [&] {
+             dialogs->buttons = {DialogService::ActionButton};
+             EXPECT_FALSE(workflow->TypedCheckSettled()) << "the quit or switch stops";
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        alerts.clear();
+        Fill("Second", "20.00");
+        road.commit();
+        EXPECT_EQ(Rows().ListCount(), 2) << "no second check with the number";
+        EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
+        EXPECT_EQ(alerts, QStringList{Messages::CheckNumberAtTheTopUsed().arg(last)}) << "the refusal, alone";
+        EXPECT_EQ(host->TfPayee->Text(), "Second") << "the face keeps the check";
+        EXPECT_EQ(host->TfCheckNo->Text(), last);
+    }
+
+    alerts.clear();
+    host->TfCheckNo->SetText("500");
+    workflow->ReturnInMemo();
+    EXPECT_EQ(Rows().ListCount(), 3) << "a number of the user's own is taken";
+    EXPECT_EQ(Rows().Cell(2, RegisterRow::CellNumber), "500");
+    EXPECT_EQ(alerts.count(Messages::CheckNumberCannotAdvance().arg(last)), 0) << "said once";
 }
 
 // Before the face's check is dropped, the user says what becomes of a

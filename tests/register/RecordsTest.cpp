@@ -138,6 +138,16 @@ TEST_F(RecordsTest, InsertRowAppendsOrInsertsDatedRows)
     EXPECT_EQ(table->Cell(0, -1), QString(7, QLatin1Char('\t')));
 }
 
+// The button and the Remove Row item (whose key is Ctrl+R) are one road:
+// the row goes with its own queued check, whichever road is taken.
+const struct RemovalRoad {
+    const char* name;
+    bool (*remove)(Records&);
+} RemovalRoads[] = {
+    {"button", [](Records& r) { r.BvlRemoveRow_Action(); return true; }},
+    {"menu item", [](Records& r) { return r.RunMenuHandler(QStringLiteral("EditRemoveRow")); }},
+};
+
 TEST_F(RecordsTest, RemovingARowTakesOnlyItsOwnQueuedCheck)
 {
     QStringList rows{"03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t"};
@@ -149,41 +159,104 @@ TEST_F(RecordsTest, RemovingARowTakesOnlyItsOwnQueuedCheck)
                                                  QStringLiteral("03/%1/17").arg(r, 2, 10, QLatin1Char('0')),
                                                  QStringLiteral("Payee %1").arg(100 + r), "20.00", ""}.join('\t'));
     };
-    const struct { int removed; QList<QueueRecord> left; } cases[] = {
-        {9, {queued(7), queued(8)}},
-        {7, {queued(8), queued(9)}},
-        {6, {queued(7), queued(8), queued(9)}}, // a deposit owns no queued check
+    const struct { const char* what; int removed; QList<QueueRecord> left; } cases[] = {
+        {"the last row, queued", 9, {queued(7), queued(8)}},
+        {"a queued row", 7, {queued(8), queued(9)}},
+        {"a check not queued", 3, {queued(7), queued(8), queued(9)}},
+        {"a deposit, which owns no queued check", 6, {queued(7), queued(8), queued(9)}},
     };
-    for (const auto& c : cases) {
+    for (const RemovalRoad& road : RemovalRoads) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(road.name) + ", " + c.what);
+            Fill(rows);
+            RunningBalance::ComputeFrom(table->Model(), 1);
+            ModuleGlobals::PrintQueue = {queued(7), queued(8), queued(9)};
+            queueChanges = 0;
+            table->SetListIndex(c.removed);
+            EXPECT_TRUE(road.remove(*records));
+            EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), QueueLines::Of(c.left));
+            EXPECT_EQ(queueChanges, 1) << "the badge is drawn again";
+            EXPECT_EQ(table->ListCount(), 9);
+            EXPECT_EQ(table->ListIndex(), std::min(c.removed, 8));
+            EXPECT_EQ(table->Cell(std::min(c.removed, 8), CellPayee),
+                      c.removed < 9 ? QStringLiteral("Payee %1").arg(101 + c.removed) : QStringLiteral("Payee 108"));
+            ASSERT_TRUE(WaitForWalk());
+            EXPECT_EQ(table->Cell(8, CellBalance), c.removed == 6 ? "+840.00" : "+880.00") << "the balances walked again";
+        }
+        // No row selected: nothing goes.
         Fill(rows);
-        ModuleGlobals::PrintQueue = {queued(7), queued(8), queued(9)};
-        table->SetListIndex(c.removed);
-        records->BvlRemoveRow_Action();
-        EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), QueueLines::Of(c.left)) << c.removed;
-        EXPECT_EQ(table->ListCount(), 9);
-        EXPECT_EQ(table->ListIndex(), std::min(c.removed, 8)) << c.removed;
+        ModuleGlobals::PrintQueue = {queued(9)};
+        table->SetListIndex(-1);
+        road.remove(*records);
+        EXPECT_EQ(table->ListCount(), 10) << road.name;
+        EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1) << road.name;
     }
-    EXPECT_EQ(queueChanges, 3);
-
-    // The menu command leaves the queue alone.
-    Fill(rows);
-    ModuleGlobals::PrintQueue = {queued(9)};
-    table->SetListIndex(9);
-    EXPECT_TRUE(records->_EditRemoveRow_Action());
-    EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1);
     table->SetListIndex(-1);
-    EXPECT_FALSE(records->_EditRemoveRow_Action());
+    EXPECT_FALSE(records->_EditRemoveRow_Action()) << "the menu item says it had nothing to remove";
+}
+
+// A queued check prints from what its row says: each edit of a queued
+// row's date, number, payee, amount or memo reaches its record, and only its.
+TEST_F(RecordsTest, AnEditOfAQueuedRowReachesItsQueuedCheck)
+{
+    const auto record = [](const char* number, const char* date, const char* payee, const char* amount,
+                           const char* memo) {
+        return QStringList{"123456789", "123456789012", number, date, payee, amount, memo}.join('\t');
+    };
+    const QString row1 = record("101", "03/02/17", "ACME", "250.00", "Rent");
+    const QString row3 = record("103", "03/04/17", "Bank", "5.00", "Fees");
+    const struct { int column; const char* typed; QString queued; } cases[] = {
+        {CellDate, "03/12/17", record("101", "03/12/17", "ACME", "250.00", "Rent")},
+        {CellNumber, "111", record("111", "03/02/17", "ACME", "250.00", "Rent")},
+        {CellPayee, "Acme Inc", record("101", "03/02/17", "Acme Inc", "250.00", "Rent")},
+        {CellMemo, "April rent", record("101", "03/02/17", "ACME", "250.00", "April rent")},
+        {CellAmount, "-1234.5", record("101", "03/02/17", "ACME", "1,234.50", "Rent")},
+    };
+    Fill(FiveRows);
+    ShowWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Fill(FiveRows);
+        ModuleGlobals::PrintQueue = QueueLines::Records({row1, row3});
+        queueChanges = 0;
+        Type(1, c.column, QString::fromLatin1(c.typed));
+        EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), (QStringList{c.queued, row3}));
+        EXPECT_GE(queueChanges, 1);
+    }
+
+    // One correction after another, as the check face writes its fields
+    // into its row; a row not queued changes no record.
+    Fill(FiveRows);
+    ModuleGlobals::PrintQueue = QueueLines::Records({row1, row3});
+    Type(3, CellPayee, "Bank Corp");
+    Type(3, CellAmount, "-55");
+    table->SetCell(3, CellDate, "03/14/17");
+    Type(4, CellPayee, "Zed Ltd");
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue),
+              (QStringList{row1, record("103", "03/14/17", "Bank Corp", "55.00", "Fees")}));
+    // An amount emptied to be typed anew: the check keeps its amount until
+    // the row has one again.
+    table->SetCell(3, CellAmount, "-");
+    EXPECT_EQ(ModuleGlobals::PrintQueue.value(1).check.cents, 5500);
+    table->SetCell(3, CellAmount, "-6");
+    EXPECT_EQ(ModuleGlobals::PrintQueue.value(1).check.cents, 600);
+
+    // A row made a deposit is no check any more: its record leaves the queue.
+    queueChanges = 0;
+    Type(3, CellAmount, "55");
+    EXPECT_EQ(table->Cell(3, CellAmount), "+55.00");
+    EXPECT_EQ(QueueLines::Of(ModuleGlobals::PrintQueue), QStringList{row1});
+    EXPECT_GE(queueChanges, 1);
 }
 
 TEST_F(RecordsTest, RemovingTheOnlyRowLeavesAnOpeningRow)
 {
-    Fill({"x\t\t\tonly\t\t5\t5\t"});
-    table->SetListIndex(0);
-    records->BvlRemoveRow_Action();
-    EXPECT_EQ(table->Cell(0, -1), QStringLiteral("03/05/17\t\t\tBeginning balance\t\t0.00\t0.00\t"));
-    table->SetListIndex(0);
-    records->_EditRemoveRow_Action();
-    EXPECT_EQ(table->Cell(0, -1), QStringLiteral("03/05/17\t\t\tBeginning balance\t\t\t\t"));
+    for (const RemovalRoad& road : RemovalRoads) {
+        Fill({"x\t\t\tonly\t\t5\t5\t"});
+        table->SetListIndex(0);
+        road.remove(*records);
+        EXPECT_EQ(table->Cell(0, -1), QStringLiteral("03/05/17\t\t\tBeginning balance\t\t0.00\t0.00\t")) << road.name;
+    }
 }
 
 TEST_F(RecordsTest, TheWalkBringsEveryBalanceUpToDateAfterAnAmountIsCommitted)

@@ -148,12 +148,13 @@ TEST_F(CheckWorkflowTest, PrintLaterCommitsANewCheckAndQueuesItsRecord)
     EXPECT_EQ(Counter(), QString::number(rows + 1) + "/" + QString::number(rows));
     EXPECT_TRUE(main->TfPayee->HasFocus());
 
-    // Nothing to commit: the face is prepared for a new check again.
+    // No amount: the user is asked for one, and the face keeps the check.
     main->TfPayee->SetText("Nobody");
     Click(Bar().ToolItemPrintLater);
+    EXPECT_EQ(alerts, QStringList{"Please fill up the check."});
     EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 1);
     EXPECT_EQ(Register().ListCount(), rows + 1);
-    EXPECT_TRUE(main->TfPayee->Text().isEmpty());
+    EXPECT_EQ(main->TfPayee->Text(), "Nobody");
 }
 
 TEST_F(CheckWorkflowTest, EveryRoadCommitsANewCheckAsOneRowAndMovesOnToTheNext)

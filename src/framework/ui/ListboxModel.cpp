@@ -3,6 +3,8 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <atomic>
 #include <numeric>
@@ -193,7 +195,10 @@ void ListboxModel::SetCell(int row, int column, const QString& text)
     CheckCell(row, column);
     if (RowAt(row).cells[column] == text)
         return;
-    OwnRow(row).cells[column] = text;
+    // An observer may write a cell as it is told: the text it replaced is
+    // its own while it is told of that change.
+    std::optional<QString> outer = std::exchange(replacedText, std::exchange(OwnRow(row).cells[column], text));
+    const auto restore = qScopeGuard([&] { replacedText = std::move(outer); });
     Notify(Change::Cell, row, column);
 }
 

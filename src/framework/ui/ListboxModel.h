@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     // Watch gives the token that Unwatch takes back.
     int Watch(Observer observer);
     void Unwatch(int token);
+    // While the observers are told of a new text in one cell (Change::Cell
+    // with its column), the text the cell held before: an observer that
+    // keeps track of what a row was can tell it without a copy of the rows.
+    // None at any other time (a check box's state, a cell's type).
+    const std::optional<QString>& ReplacedText() const { return replacedText; }
 
     explicit ListboxModel(int columnCount = 1);
 
@@ -158,6 +164,7 @@ private:
     int sortedColumn = -1;
     int selectedCount = 0;
     quint64 revision = 0;
+    std::optional<QString> replacedText;
     // Inside ChangeAllAtOnce: how deep, and whether the rows or the column
     // settings changed.
     int together = 0;

@@ -89,6 +89,38 @@ TEST(ListboxModel, WritingACellsOwnTextIsNoChange)
     EXPECT_EQ(changes, 1);
 }
 
+// Each observer of a new text in a cell can read the text it replaced, a
+// cell written by an observer as it is told included; after the telling
+// there is none.
+TEST(ListboxModel, ObserversOfACellsNewTextCanReadTheTextItReplaced)
+{
+    ListboxModel list(2);
+    list.AddRow(QStringList{"a", "b"});
+    QStringList told;
+    list.Watch([&](ListboxModel::Change change, int row, int column) {
+        if (change == ListboxModel::Change::Cell)
+            told << QStringLiteral("%1,%2: %3 -> %4")
+                        .arg(row)
+                        .arg(column)
+                        .arg(list.ReplacedText().value_or("none"), list.Cell(row, column));
+        if (column == 1 && list.Cell(row, 1) == QLatin1String("c"))
+            list.SetCell(row, 0, QStringLiteral("z"));
+    });
+    list.Watch([&](ListboxModel::Change, int row, int column) {
+        if (column >= 0)
+            told << QStringLiteral("second %1,%2: %3").arg(row).arg(column).arg(list.ReplacedText().value_or("none"));
+    });
+    list.SetCell(0, 1, QStringLiteral("c"));
+    EXPECT_EQ(told, (QStringList{"0,1: b -> c", "0,0: a -> z", "second 0,0: a", "second 0,1: b"}));
+    EXPECT_FALSE(list.ReplacedText());
+    told.clear();
+    list.SetCellCheck(0, 0, true);
+    list.SetCellType(0, 1, ListboxModel::TypeCheckbox);
+    list.AddRow(QStringLiteral("new"));
+    EXPECT_EQ(told, (QStringList{"0,0: none -> z", "second 0,0: none", "0,1: none -> c", "second 0,1: none"}))
+        << "a check box's state and a cell's type replace no text";
+}
+
 TEST(ListboxModel, EveryObserverIsToldWhichRowCameOrWent)
 {
     ListboxModel list(2);
