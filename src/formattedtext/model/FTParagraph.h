@@ -346,6 +346,9 @@ private:
     int openInsertionSlot(int slot, int offset);
     // Puts an item into the list at index (clamped) and binds it to this paragraph.
     void putItem(int index, const FTObjectPtr& item);
+    // Puts items into the list at index (clamped), in their order, in one
+    // move of the items behind them, and binds them to this paragraph.
+    void putItems(int index, const std::vector<FTObjectPtr>& newItems);
     void replaceItem(int index, const FTObjectPtr& item);
     // Takes the items first up to last out of the list.
     void eraseItems(int first, int last);
