@@ -876,7 +876,9 @@ void FTParagraph::insertObjects(int offset, const std::vector<FTObjectPtr>& newI
 {
     length = -1;
     int i = findItem(offset, true);
-    int k = i >= 0 ? openInsertionSlot(slotAfterItem(i), offset) : 0;
+    // At the start, the items go before the first item even when that is
+    // a tab or a picture (a paragraph split off before one begins so).
+    int k = i >= 0 ? openInsertionSlot(offset < 1 ? 0 : slotAfterItem(i), offset) : 0;
     // All at once: put in one at a time, each would move the items
     // inserted before it, in time the square of their number.
     if (parentControl && !parentControl->AllowPictures) {

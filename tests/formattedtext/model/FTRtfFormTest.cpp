@@ -147,6 +147,8 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         {"into the middle", "XY", 1, "abc", {"XabcY"}, 0, 4},
         {"at the start", "XY", 0, "abc", {"abcXY"}, 0, 3},
         {"two paragraphs", "XY", 1, "a\\par b", {"Xa", "bY"}, 1, 1},
+        {"two paragraphs before a tab", "X\tY", 1, "a\\par b", {"Xa", "b\tY"}, 1, 1},
+        {"three paragraphs before a tab", "X\tY", 1, "a\\par bc\\par d", {"Xa", "bc", "d\tY"}, 2, 1},
         {"ending with a paragraph end", "XY", 1, "a\\par ", {"Xa", "Y"}, 1, 0},
         {"ending with a paragraph end, at the start", "XY", 0, "a\\par ", {"a", "XY"}, 1, 0},
         {"paragraphs ending with a paragraph end", "XY", 1, "a\\par b\\par ", {"Xa", "b", "Y"}, 2, 0},
