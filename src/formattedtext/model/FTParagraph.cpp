@@ -175,6 +175,28 @@ void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes&
     pa = FTUtilities::keptAttributes(value);
 }
 
+FTUtilities::ParagraphFormat FTParagraph::getFormat() const
+{
+    FTUtilities::ParagraphFormat format{.attributes = *pa, .tabStops = {}};
+    for (const auto& stop : tabStops)
+        if (!stop->isDefault())
+            format.tabStops.push_back({stop->getTabType(), stop->getTabStop()});
+    return format;
+}
+
+void FTParagraph::setFormat(const FTUtilities::ParagraphFormat& format)
+{
+    if (getFormat() == format)
+        return;
+    pa = FTUtilities::keptAttributes(format.attributes);
+    tabStops.clear();
+    tabStops.reserve(format.tabStops.size());
+    for (const auto& stop : format.tabStops)
+        tabStops.push_back(std::make_shared<FTTabStop>(parentControl, stop.type, stop.position, false));
+    addDefaultTabStops = true;
+    makeDirty();
+}
+
 void FTParagraph::updateSettings(const FTParagraphStyle& style)
 {
     setAfterSpace(style.afterSpace.get());
