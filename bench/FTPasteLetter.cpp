@@ -11,6 +11,7 @@
 #include "BenchMain.h"
 #include "FTLetterWindow.h"
 #include "HostileLetters.h"
+#include "QtLetterEdit.h"
 #include "RatioReporter.h"
 #include "VariedLetter.h"
 
@@ -18,18 +19,15 @@
 #include "framework/Native.h"
 #include "framework/app/Application.h"
 #include "framework/app/Clipboard.h"
-#include "framework/styled/StyledText.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const QByteArray& letterOf(int kind)
+const char* const kindNames[] = {"varied", "tab stops", "nested tables"};
+
+const QByteArray& letterOf(int64_t kind)
 {
     static const QByteArray letters[] = {
         VariedLetter::Generate(400 * 1024),
@@ -39,12 +37,33 @@ const QByteArray& letterOf(int kind)
     return letters[kind];
 }
 
-const char* const kindNames[] = {"varied", "tab stops", "nested tables"};
+void putOnClipboard(const QByteArray& rtf)
+{
+    Clipboard clipboard;
+    clipboard.SetRawData(QStringLiteral("RTF "), rtf);
+}
 
-FTLetterWindow& window()
+// Times `act` on the letter of the state's kind, each time into an empty
+// document that `empty` makes (with the clipboard holding the letter).
+template <class Empty, class Act, class Paragraphs>
+void timed(benchmark::State& state, Empty empty, Act act, Paragraphs paragraphs)
+{
+    const QByteArray& rtf = letterOf(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        empty();
+        putOnClipboard(rtf);
+        state.ResumeTiming();
+        act(rtf);
+    }
+    state.SetLabel(kindNames[state.range(0)]);
+    state.counters["paragraphs"] = paragraphs();
+}
+
+FormattedText& control()
 {
     static FTLetterWindow w(1, true);
-    return w;
+    return *w.ft;
 }
 
 void drawn(FormattedText& ft)
@@ -55,89 +74,52 @@ void drawn(FormattedText& ft)
 
 void OpenIntoTheControl(benchmark::State& state)
 {
-    FormattedText& ft = *window().ft;
-    const QByteArray& rtf = letterOf(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ft.setRTF(QByteArray());
-        state.ResumeTiming();
-        ft.setRTF(rtf);
-        drawn(ft);
-    }
-    state.SetLabel(kindNames[state.range(0)]);
-    state.counters["paragraphs"] = ft.getDoc()->getParagraphCount();
+    FormattedText& ft = control();
+    timed(
+        state, [&] { ft.setRTF(QByteArray()); },
+        [&](const QByteArray& rtf) {
+            ft.setRTF(rtf);
+            drawn(ft);
+        },
+        [&] { return ft.getDoc()->getParagraphCount(); });
 }
 
 void PasteIntoTheControl(benchmark::State& state)
 {
-    FormattedText& ft = *window().ft;
-    const QByteArray& rtf = letterOf(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ft.setRTF(QByteArray());
-        {
-            Clipboard clipboard;
-            clipboard.SetRawData(QStringLiteral("RTF "), rtf);
-        }
-        state.ResumeTiming();
-        ft.editPasteAction();
-        drawn(ft);
-    }
-    state.SetLabel(kindNames[state.range(0)]);
-    state.counters["paragraphs"] = ft.getDoc()->getParagraphCount();
+    FormattedText& ft = control();
+    timed(
+        state, [&] { ft.setRTF(QByteArray()); },
+        [&](const QByteArray&) {
+            ft.editPasteAction();
+            drawn(ft);
+        },
+        [&] { return ft.getDoc()->getParagraphCount(); });
 }
 
-QTextEdit& edit()
+QtLetterEdit& qt()
 {
-    static QTextEdit e;
-    static bool shown = false;
-    if (!shown) {
-        e.resize(FTLetterWindow::DisplayWidth, FTLetterWindow::DisplayHeight);
-        e.setLineWrapMode(QTextEdit::FixedPixelWidth);
-        e.setLineWrapColumnOrWidth(int(FTLetter::TextWidth));
-        e.document()->setDocumentMargin(0);
-        e.show();
-        shown = true;
-    }
-    return e;
+    static QtLetterEdit edit;
+    return edit;
 }
 
 void OpenIntoQTextEdit(benchmark::State& state)
 {
-    QTextEdit& e = edit();
-    const QByteArray& rtf = letterOf(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        e.clear();
-        state.ResumeTiming();
-        StyledText(e.document()).SetRTFData(QString::fromLatin1(rtf));
-        benchmark::DoNotOptimize(e.document()->documentLayout()->documentSize());
-        e.viewport()->repaint();
-    }
-    state.SetLabel(kindNames[state.range(0)]);
-    state.counters["paragraphs"] = e.document()->blockCount();
+    QtLetterEdit& q = qt();
+    timed(
+        state, [&] { q.edit.clear(); },
+        [&](const QByteArray& rtf) {
+            q.setRtf(rtf);
+            q.layOutAndDraw();
+        },
+        [&] { return q.edit.document()->blockCount(); });
 }
 
 void PasteIntoQTextEdit(benchmark::State& state)
 {
-    QTextEdit& e = edit();
-    const QByteArray& rtf = letterOf(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        e.clear();
-        {
-            Clipboard clipboard;
-            clipboard.SetRawData(QStringLiteral("RTF "), rtf);
-        }
-        state.ResumeTiming();
-        QTextDocument pasted;
-        StyledText(&pasted).SetRTFData(QString::fromLatin1(Clipboard().RawData(QStringLiteral("RTF "))));
-        e.textCursor().insertFragment(QTextDocumentFragment(&pasted));
-        benchmark::DoNotOptimize(e.document()->documentLayout()->documentSize());
-        e.viewport()->repaint();
-    }
-    state.SetLabel(kindNames[state.range(0)]);
-    state.counters["paragraphs"] = e.document()->blockCount();
+    QtLetterEdit& q = qt();
+    timed(
+        state, [&] { q.edit.clear(); }, [&](const QByteArray&) { q.pasteClipboardRtf(); },
+        [&] { return q.edit.document()->blockCount(); });
 }
 
 constexpr int Iterations = 3;
