@@ -7,6 +7,7 @@
 // inserted at the caret, laid out and drawn.
 #include "BenchMain.h"
 #include "FTLetterWindow.h"
+#include "QtLetterEdit.h"
 #include "RatioReporter.h"
 #include "VariedLetter.h"
 
@@ -14,14 +15,9 @@
 #include "framework/Native.h"
 #include "framework/app/Application.h"
 #include "framework/app/Clipboard.h"
-#include "framework/styled/StyledText.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -69,15 +65,11 @@ BENCHMARK(PasteIntoTheControl)->Unit(benchmark::kMillisecond)->Iterations(3)->Us
 void PasteIntoQTextEdit(benchmark::State& state)
 {
     FTLetterWindow& w = letter();
-    QTextEdit edit;
-    edit.resize(FTLetterWindow::DisplayWidth, FTLetterWindow::DisplayHeight);
-    edit.setLineWrapMode(QTextEdit::FixedPixelWidth);
-    edit.setLineWrapColumnOrWidth(int(FTLetter::TextWidth));
-    edit.document()->setDocumentMargin(0);
-    edit.show();
+    QtLetterEdit qt;
+    QTextEdit& edit = qt.edit;
     for (auto _ : state) {
         state.PauseTiming();
-        StyledText(edit.document()).SetRTFData(QString::fromLatin1(w.rtf()));
+        qt.setRtf(w.rtf());
         edit.document()->documentLayout()->documentSize();
         QTextCursor caret(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
         caret.setPosition(caret.block().position() + caret.block().length() / 2);
@@ -87,11 +79,7 @@ void PasteIntoQTextEdit(benchmark::State& state)
             clipboard.SetRawData(QStringLiteral("RTF "), pastedRtf());
         }
         state.ResumeTiming();
-        QTextDocument pasted;
-        StyledText(&pasted).SetRTFData(QString::fromLatin1(Clipboard().RawData(QStringLiteral("RTF "))));
-        edit.textCursor().insertFragment(QTextDocumentFragment(&pasted));
-        benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
-        edit.viewport()->repaint();
+        qt.pasteClipboardRtf();
     }
     state.counters["paragraphs"] = edit.document()->blockCount();
 }

@@ -1,7 +1,7 @@
 // The document's XML form, as it comes from the clipboard or a drop: any
 // text either replaces the content or is refused with the document left as
 // it was; the document read composes and paginates, and its form reads back
-// to the same form. Inserting the text at the caret holds the same way.
+// to the same form. Pasting the text at the caret holds the same way.
 #include "DocumentFuzzSupport.h"
 
 #include "framework/core/XmlDocument.h"
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     copy.setInsertionPoint(0, 1, false);
     const QString beforeInsert = copy.getXML();
     try {
-        copy.insertXml(text, false, false);
+        copy.pasteXml(text);
     } catch (const XmlException&) {
         FUZZ_CHECK(copy.getXML() == beforeInsert);
     }

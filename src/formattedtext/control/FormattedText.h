@@ -299,6 +299,9 @@ public:
     void setRTF(const QByteArray& rtf);
     void setRTF(const char* rtf) { setRTF(QByteArray(rtf)); }
     void setXML(const QString& xml);
+    // Pastes, drops or moves RTF or the XML form in at the caret: text that
+    // goes into a paragraph keeps the paragraph's format (FTDocument's
+    // pasteParagraphs).
     void insertRTF(const QByteArray& rtf);
     void insertXML(const QString& xml);
     void insertText(const QString& text);
@@ -681,12 +684,12 @@ protected:
     void handleMoveContent(const FTInsertionOffset& start, const FTInsertionOffset& end,
                            const FTInsertionOffset& position);
     void handleMoveContentDown(const QString& xml, const FTInsertionOffset& start, const FTInsertionOffset& end,
-                               const FTInsertionOffset& position, FTUtilities::ParagraphAttributes& destination);
+                               const FTInsertionOffset& position, FTUtilities::ParagraphFormat& destination);
     void handleMoveContentUp(const QString& xml, const FTInsertionOffset& position,
-                             FTUtilities::ParagraphAttributes& destination);
+                             FTUtilities::ParagraphFormat& destination);
     // The moved content inserted and selected at its new place, once it left the old.
     void placeMovedContent(const QString& xml, const FTInsertionOffset& position,
-                           FTUtilities::ParagraphAttributes& destination);
+                           FTUtilities::ParagraphFormat& destination);
     // Formatting: how a command chooses its range and what it does.
     enum class RangeChoice { SelectionOrWord, SelectionOrLink, Link };
     void formatRange(const QString& undoName, RangeChoice choice, bool raiseTextChanged,

@@ -138,7 +138,7 @@ void FormattedText::editPasteAction()
     setMouseCursor(Cursors::Wait);
     FTInsertionOffset start, end;
     const QString before = doc->getSelectedXML(start, end);
-    const FTUtilities::ParagraphAttributes attributes = doc->getParagraph(start.paragraph)->getParagraphAttributes();
+    const FTUtilities::BeforeInsertion previous = doc->beforeInsertion(start);
     bool pasted = true;
     try {
         if (!(OnPasteAction && OnPasteAction()))
@@ -161,7 +161,7 @@ void FormattedText::editPasteAction()
         if (start.paragraph == after.paragraph)
             start.offset = std::max(start.offset - k, 0);
     }
-    undo->savePaste(start, end, after, before, attributes);
+    undo->savePaste(start, end, after, before, previous);
     callTextChanged();
     setMouseCursor(Cursors::NoCursor);
 }

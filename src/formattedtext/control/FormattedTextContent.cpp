@@ -58,7 +58,7 @@ void FormattedText::insertXML(const QString& xml)
 {
     QString text = xml;
     text.remove(QChar(0));
-    doc->insertXml(text, false, false);
+    doc->pasteXml(text);
     callTextChanged();
     update(true, true);
 }
@@ -138,7 +138,7 @@ void FormattedText::insertWithUndo(const std::function<void()>& insert)
     setMouseCursor(Cursors::Wait);
     FTInsertionOffset start, end;
     const QString selected = doc->getSelectedXML(start, end);
-    const FTUtilities::ParagraphAttributes first = doc->getParagraph(start.paragraph)->getParagraphAttributes();
+    const FTUtilities::BeforeInsertion before = doc->beforeInsertion(start);
     try {
         insert();
     } catch (...) {
@@ -152,7 +152,7 @@ void FormattedText::insertWithUndo(const std::function<void()>& insert)
         newOffset.offset -= excess;
         start.offset -= excess;
     }
-    undo->savePaste(start, end, newOffset, selected, first);
+    undo->savePaste(start, end, newOffset, selected, before);
     callTextChanged();
     setMouseCursor(previousCursor);
 }
@@ -178,10 +178,10 @@ void FormattedText::insertCustomObject(const std::shared_ptr<FTCustom>& item, co
 {
     FTInsertionOffset start, end;
     const QString selected = doc->getSelectedXML(start, end);
-    const FTUtilities::ParagraphAttributes first = doc->getParagraph(start.paragraph)->getParagraphAttributes();
+    const FTUtilities::BeforeInsertion before = doc->beforeInsertion(start);
     insertObject(item);
     FTInsertionOffset newOffset = doc->getInsertionOffset();
-    undo->saveCustomInsertion(undoName, start, end, newOffset, selected, first);
+    undo->saveCustomInsertion(undoName, start, end, newOffset, selected, before);
 }
 
 void FormattedText::setParagraphStyle(int styleId)

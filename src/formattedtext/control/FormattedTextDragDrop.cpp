@@ -69,7 +69,7 @@ void FormattedText::callDropObject(DragItem& item, int action)
                 handleMovePicture(doc->newInsertionOffset(source.value(1).toInt(), source.value(2).toInt()), drop);
             continue;
         }
-        const FTUtilities::ParagraphAttributes attributes = doc->getParagraph(drop.paragraph)->getParagraphAttributes();
+        const FTUtilities::BeforeInsertion before = doc->beforeInsertion(drop);
         const auto placeCaret = [&] {
             doc->deselectAll();
             setInsertionPoint(drop, true);
@@ -96,7 +96,7 @@ void FormattedText::callDropObject(DragItem& item, int action)
                 OnDropFolderItem(item.FolderItem, drop);
         }
         const FTInsertionOffset dropEnd = doc->getInsertionOffset();
-        undo->saveDrop(drop, dropEnd, doc->getXML(drop, dropEnd), sourceStart, sourceEnd, attributes);
+        undo->saveDrop(drop, dropEnd, doc->getXML(drop, dropEnd), sourceStart, sourceEnd, before);
         changed = true;
     } while (item.NextItem());
     if (changed)
@@ -131,10 +131,10 @@ void FormattedText::handleMoveContent(const FTInsertionOffset& start, const FTIn
                                       const FTInsertionOffset& position)
 {
     doc->markDirtySelectedParagraphs();
-    const FTUtilities::ParagraphAttributes first = doc->getParagraph(start.paragraph)->getParagraphAttributes();
-    const FTUtilities::ParagraphAttributes last = doc->getParagraph(end.paragraph)->getParagraphAttributes();
+    const FTUtilities::ParagraphFormat first = doc->getParagraph(start.paragraph)->getFormat();
+    const FTUtilities::ParagraphFormat last = doc->getParagraph(end.paragraph)->getFormat();
     const QString xml = doc->getXML(start, end);
-    FTUtilities::ParagraphAttributes destination;
+    FTUtilities::ParagraphFormat destination;
     if (position.compare(end) > 0)
         handleMoveContentDown(xml, start, end, position, destination);
     else
@@ -146,7 +146,7 @@ void FormattedText::handleMoveContent(const FTInsertionOffset& start, const FTIn
 }
 
 void FormattedText::handleMoveContentUp(const QString& xml, const FTInsertionOffset& position,
-                                        FTUtilities::ParagraphAttributes& destination)
+                                        FTUtilities::ParagraphFormat& destination)
 {
     // The drop lies before the content: taking the content away leaves it in place.
     doc->deleteSelected();
@@ -154,9 +154,9 @@ void FormattedText::handleMoveContentUp(const QString& xml, const FTInsertionOff
 }
 
 void FormattedText::placeMovedContent(const QString& xml, const FTInsertionOffset& position,
-                                      FTUtilities::ParagraphAttributes& destination)
+                                      FTUtilities::ParagraphFormat& destination)
 {
-    destination = doc->getParagraph(position.paragraph)->getParagraphAttributes();
+    destination = doc->getParagraph(position.paragraph)->getFormat();
     setInsertionPoint(position, false);
     insertXML(xml);
     doc->selectSegment(position, doc->getInsertionOffset());
@@ -164,7 +164,7 @@ void FormattedText::placeMovedContent(const QString& xml, const FTInsertionOffse
 
 void FormattedText::handleMoveContentDown(const QString& xml, const FTInsertionOffset& start,
                                           const FTInsertionOffset& end, const FTInsertionOffset& position,
-                                          FTUtilities::ParagraphAttributes& destination)
+                                          FTUtilities::ParagraphFormat& destination)
 {
     // The drop lies after the content, so taking the content away shifts
     // it: it is found again by its distance from the document's end,

@@ -45,7 +45,7 @@ void FormattedText::replaceAll(const QString& find, const QString& replacement, 
         return;
     const int l = FTCodePoints::length(find), r = FTCodePoints::length(replacement);
     const QString before = doc->getXML(s, e);
-    const FTUtilities::ParagraphAttributes attributes = doc->getParagraph(s.paragraph)->getParagraphAttributes();
+    const FTUtilities::BeforeInsertion unchanged = doc->beforeInsertion(s);
     int endOffset = e.offset;
     int replaced = 0;
     for (int p = s.paragraph; p <= e.paragraph && p < doc->getParagraphCount(); ++p) {
@@ -65,7 +65,7 @@ void FormattedText::replaceAll(const QString& find, const QString& replacement, 
     if (replaced > 0) {
         // One undo step gives the range back as it was.
         const FTInsertionOffset newEnd = doc->newInsertionOffset(e.paragraph, endOffset);
-        undo->saveCustomInsertion(QStringLiteral("Replace All"), s, e, newEnd, before, attributes);
+        undo->saveCustomInsertion(QStringLiteral("Replace All"), s, e, newEnd, before, unchanged);
     }
     update(true, true);
 }

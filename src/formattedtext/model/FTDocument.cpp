@@ -396,6 +396,18 @@ void FTDocument::addParagraphStyle(const std::shared_ptr<FTParagraphStyle>& styl
     paragraphStyles.push_back(style);
 }
 
+void FTDocument::setStyleRegistries(const FTUtilities::StyleRegistries& registries)
+{
+    paragraphStyles = registries.paragraphStyles;
+    characterStyles = registries.characterStyles;
+}
+
+FTUtilities::BeforeInsertion FTDocument::beforeInsertion(const FTInsertionOffset& start) const
+{
+    const FTParagraph* p = getParagraph(start.paragraph);
+    return {.first = p ? p->getFormat() : FTUtilities::ParagraphFormat(), .styles = getStyleRegistries()};
+}
+
 std::shared_ptr<FTCharacterStyle> FTDocument::getCharacterStyle(int id) const
 {
     auto it = characterStyles.find(id);

@@ -110,6 +110,11 @@ public:
     std::shared_ptr<FTParagraphStyle> getDefaultParagraphStyle() const { return defaultParagraphStyle; }
     void setDefaultParagraphStyle(const std::shared_ptr<FTParagraphStyle>& style) { defaultParagraphStyle = style; }
     std::shared_ptr<FTParagraphStyle> createDefaultParagraphStyle();
+    FTUtilities::StyleRegistries getStyleRegistries() const { return {paragraphStyles, characterStyles}; }
+    void setStyleRegistries(const FTUtilities::StyleRegistries& registries);
+    // What an insertion beginning at `start` may change beside its content,
+    // as it stands now, for the insertion's undo.
+    FTUtilities::BeforeInsertion beforeInsertion(const FTInsertionOffset& start) const;
     void setParagraphStyle(int styleId);
     void updateWithStyle(const FTInsertionOffset& start, const FTInsertionOffset& end, const FTCharacterStyle* style);
     void insertStyleAtInsertion(FTParagraph* paragraph, int offset, const FTCharacterStyle* style);
@@ -176,14 +181,19 @@ public:
     // declares a document type) throws XmlException and changes nothing.
     // The caret goes to the start; the caller composes.
     void setXML(const QString& xml);
-    // Inserts the paragraphs of a form at the caret (after deleting the
-    // selection): the first joins the caret's paragraph, with its attributes
-    // when forceAttributes, or for a single paragraph when applyAttributes,
-    // or for several when the caret stood at its paragraph's start; each
-    // further one opens a paragraph with its own attributes. The caret ends
-    // behind the inserted content. A form that does not parse throws before
-    // anything changes.
+    // Puts the paragraphs of a form back at the caret (after deleting the
+    // selection), as an undo or redo does with the content it keeps: the
+    // first joins the caret's paragraph, with its format (attributes and
+    // tab stops) when forceAttributes, or for a single paragraph when
+    // applyAttributes, or for several when the caret stood at its
+    // paragraph's start; each further one opens a paragraph with its own
+    // format. The caret ends behind the inserted content. A form that does
+    // not parse throws before anything changes.
     void insertXml(const QString& xml, bool applyAttributes, bool forceAttributes);
+    // Pastes (or drops) the paragraphs of a form at the caret, after
+    // deleting the selection, as pasteParagraphs does; a form that does not
+    // parse throws before anything changes.
+    void pasteXml(const QString& xml);
     // The RTF form: the whole document or a range (with the whole
     // document's stylesheet and page set-up). RTF is bytes, read and
     // written as such: its 8-bit text names its own character set.
@@ -198,10 +208,8 @@ public:
     // a failure throws and leaves the document as it was. The caret goes to
     // the start; the control is asked to compose and redraw.
     void setRTF(const QByteArray& rtf);
-    // Inserts RTF at the caret (after deleting the selection), read into a
-    // scratch document first: the first RTF paragraph joins the caret's
-    // paragraph (with its attributes only when that was empty or the caret
-    // stood at its start), each further one opens a paragraph. The page
+    // Pastes RTF at the caret (after deleting the selection), read into a
+    // scratch document first and inserted as pasteParagraphs does. The page
     // set-up stays; the RTF's styles are added. False for an empty text.
     bool insertRtfString(const QByteArray& rtf);
     // The plain text: paragraphs joined by CR, a tab as a tab, a picture or
@@ -595,7 +603,6 @@ private:
     void xmlHandleParagraphStyle(const XmlElement& element);
     void xmlHandleCharacterStyle(const XmlElement& element);
     void xmlHandleAddParagraphs(const XmlElement& element);
-    void xmlHandleInsertParagraphs(const XmlElement& element, bool applyAttributes, bool forceAttributes);
     // Another document's page set-up, page colour and XML tags, and its
     // styles when asked.
     void takeSetUpOf(const FTDocument& other, bool withStyles);
@@ -607,10 +614,22 @@ private:
     // Takes a scratch document's paragraphs, styles, page set-up and form
     // fields as this document's own; selection and caret start afresh.
     void adoptContent(FTDocument& scratch);
-    // Inserts the items of paragraph copies at the caret: the first into the
-    // caret's paragraph (taking its attributes when asked), each further one
-    // into a new paragraph split off at the caret, with its own attributes.
-    void insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesAttributes);
+    // Inserts the items of paragraphs read from outside (a form, RTF) at
+    // the caret: the first into the caret's paragraph, each further one
+    // into a new paragraph split off at the caret, the last followed by
+    // what stood behind the caret. The first takes its piece's format when
+    // firstTakesFormat, those between always, the last when lastTakesFormat
+    // (else it keeps the caret paragraph's, as it was).
+    void insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesFormat, bool lastTakesFormat);
+    // The paste's form of insertParagraphs: text pasted into a paragraph
+    // keeps the paragraph's format, and a piece brings its own only as a
+    // whole paragraph (one its paragraph end closes) that stands on its own:
+    // the first one when the caret stood at its paragraph's start, and
+    // those between.
+    void pasteParagraphs(const std::vector<FTParagraphPtr>& pieces);
+    // Reads a form's paragraphs into a scratch document, then deletes the
+    // selection and lets `insert` put them in at the caret.
+    void insertForm(const QString& xml, const std::function<void(const std::vector<FTParagraphPtr>&)>& insert);
     // A new paragraph with the attributes of `paragraph`, holding what
     // follows `offset` in it; not yet in the paragraph list.
     FTParagraphPtr splitParagraph(FTParagraph& paragraph, int offset);

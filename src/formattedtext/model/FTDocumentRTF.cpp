@@ -6,6 +6,7 @@
 #include "rtf/RTFWriter.h"
 
 #include <algorithm>
+#include <optional>
 
 void FTDocument::writeRTFHead(RTFWriter& writer)
 {
@@ -60,8 +61,7 @@ bool FTDocument::insertRtfString(const QByteArray& rtf)
 {
     if (rtf.isEmpty())
         return false;
-    FTParagraph* p = insertionPoint->getCurrentParagraph();
-    if (p) {
+    if (insertionPoint->getCurrentParagraph()) {
         auto scratch = makeScratch(true);
         scratch->addNewParagraph(nullptr);
         FtRtfReader reader(*scratch, false, false);
@@ -69,9 +69,7 @@ bool FTDocument::insertRtfString(const QByteArray& rtf)
         // Read whole: now the document changes.
         if (isSelected())
             deleteSelected();
-        p = insertionPoint->getCurrentParagraph();
-        int offset = insertionPoint->getOffset().offset;
-        insertParagraphs(scratch->paragraphs, p->getLength() == 0 || offset == 0);
+        pasteParagraphs(scratch->paragraphs);
         paragraphStyles = scratch->paragraphStyles;
         characterStyles = scratch->characterStyles;
         if (parentControl)
@@ -81,23 +79,30 @@ bool FTDocument::insertRtfString(const QByteArray& rtf)
     return true;
 }
 
-void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesAttributes)
+void FTDocument::pasteParagraphs(const std::vector<FTParagraphPtr>& pieces)
+{
+    const bool atStart = insertionPoint->getOffset().offset <= 0;
+    insertParagraphs(pieces, pieces.size() > 1 && atStart, false);
+}
+
+void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, bool firstTakesFormat,
+                                  bool lastTakesFormat)
 {
     FTParagraph* const caretParagraph = insertionPoint->getCurrentParagraph();
-    if (!caretParagraph)
+    if (!caretParagraph || pieces.empty())
         return;
     FTParagraph* p = caretParagraph;
     int offset = std::clamp(insertionPoint->getOffset().offset, 0, p->getLength());
-    // The paragraph behind a text that ends with a paragraph end holds what
-    // stood behind the caret, so it keeps the caret paragraph's own
-    // attributes: split from the paragraph in front of it, it would take the
-    // RTF's that paragraph was given.
-    FTParagraphPtr own;
-    if (pieces.size() > 1 && pieces.back()->getLength() == 0)
-        own = std::make_shared<FTParagraph>(parentControl, -1, *caretParagraph, this, FTParagraph::WithoutItems{});
+    // The paragraph the last piece opens holds what stood behind the caret.
+    // Split off the paragraph before it, it would carry that one's format:
+    // it is given the caret paragraph's as it was.
+    std::optional<FTUtilities::ParagraphFormat> own;
+    if (pieces.size() > 1 && !lastTakesFormat)
+        own = caretParagraph->getFormat();
     std::vector<FTParagraphPtr> created;
     for (size_t i = 0; i < pieces.size(); ++i) {
         FTParagraph& piece = *pieces[i];
+        const bool last = i + 1 == pieces.size();
         if (i > 0) {
             created.push_back(splitParagraph(*p, offset));
             p = created.back().get();
@@ -112,10 +117,12 @@ void FTDocument::insertParagraphs(const std::vector<FTParagraphPtr>& pieces, boo
                 length += item->getLength();
             }
         }
-        if (own && i + 1 == pieces.size())
-            p->copyParagraphStyle(*own, false);
-        else if (i > 0 || firstTakesAttributes)
+        if (i == 0 ? firstTakesFormat : !last || lastTakesFormat) {
             p->copyParagraphStyle(piece, false);
+            piece.FTBase::copy(*p); // and the host's tag of it
+        } else if (last && own) {
+            p->setFormat(*own);
+        }
         // A paragraph left empty keeps the look the piece's empty run had.
         if (moved.empty() && p->getLength() == 0 && piece.getItemCount() > 0)
             moved.push_back(piece.getItem(0));

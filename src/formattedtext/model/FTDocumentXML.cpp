@@ -288,41 +288,37 @@ void FTDocument::xmlHandleAddParagraphs(const XmlElement& e)
 
 void FTDocument::insertXml(const QString& xml, bool applyAttributes, bool forceAttributes)
 {
+    insertForm(xml, [&](const std::vector<FTParagraphPtr>& pieces) {
+        const bool atStart = insertionPoint->getOffset().offset <= 0;
+        insertParagraphs(pieces, forceAttributes || (pieces.size() < 2 ? applyAttributes : atStart), true);
+    });
+}
+
+void FTDocument::pasteXml(const QString& xml)
+{
+    insertForm(xml, [&](const std::vector<FTParagraphPtr>& pieces) { pasteParagraphs(pieces); });
+}
+
+void FTDocument::insertForm(const QString& xml,
+                            const std::function<void(const std::vector<FTParagraphPtr>&)>& insert)
+{
     if (xml.isEmpty())
         return;
     if (!insertionPoint->getCurrentParagraph()) {
         markDirtyParagraphsForSpellCheck();
         return;
     }
-    // The whole form is read before the document changes.
+    // The whole form is read before the document changes, its paragraphs
+    // finding their styles by name among this document's.
     auto tree = parseForm(xml);
     auto root = tree->DocumentElement();
+    auto scratch = makeScratch(true);
+    for (const auto& child : elementChildren(*root))
+        if (named(*child, "Paragraphs"))
+            scratch->xmlHandleAddParagraphs(*child);
     if (isSelected())
         deleteSelected();
     FTXmlValues::readTag(*this, *root);
-    for (const auto& child : elementChildren(*root))
-        if (named(*child, "Paragraphs"))
-            xmlHandleInsertParagraphs(*child, applyAttributes, forceAttributes);
+    insert(scratch->paragraphs);
     markDirtyParagraphsForSpellCheck();
-}
-
-void FTDocument::xmlHandleInsertParagraphs(const XmlElement& e, bool applyAttributes, bool forceAttributes)
-{
-    auto children = elementChildren(e);
-    FTParagraph* p = insertionPoint->getCurrentParagraph();
-    if (children.empty() || !p)
-        return;
-    int k = insertionPoint->getOffset().offset;
-    bool first = forceAttributes || (children.size() < 2 ? applyAttributes : k == 0);
-    k += p->insertXmlNode(*children.front(), k, first);
-    p->setComposeLinesHint(0);
-    FTParagraph* const caretParagraph = p;
-    std::vector<FTParagraphPtr> created;
-    for (size_t i = 1; i < children.size(); ++i) {
-        created.push_back(splitParagraph(*p, std::clamp(k, 0, p->getLength())));
-        p = created.back().get();
-        k = p->insertXmlNode(*children[i], 0, true);
-    }
-    placeParagraphs(*caretParagraph, created);
-    insertionPoint->setInsertionPoint(p, k, false, false);
 }

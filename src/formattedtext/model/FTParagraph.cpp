@@ -11,6 +11,7 @@
 #include "framework/core/RuntimeException.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 const Color white = Color::RGB(0xFF, 0xFF, 0xFF);
@@ -172,6 +173,28 @@ void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes&
     // No limits and no dirty mark: undo restores attributes and marks
     // itself.
     pa = FTUtilities::keptAttributes(value);
+}
+
+FTUtilities::ParagraphFormat FTParagraph::getFormat() const
+{
+    FTUtilities::ParagraphFormat format{.attributes = *pa, .tabStops = {}};
+    for (const auto& stop : tabStops)
+        if (!stop->isDefault())
+            format.tabStops.push_back({stop->getTabType(), stop->getTabStop()});
+    return format;
+}
+
+void FTParagraph::setFormat(const FTUtilities::ParagraphFormat& format)
+{
+    if (getFormat() == format)
+        return;
+    pa = FTUtilities::keptAttributes(format.attributes);
+    tabStops.clear();
+    tabStops.reserve(format.tabStops.size());
+    for (const auto& stop : format.tabStops)
+        tabStops.push_back(std::make_shared<FTTabStop>(parentControl, stop.type, stop.position, false));
+    addDefaultTabStops = true;
+    makeDirty();
 }
 
 void FTParagraph::updateSettings(const FTParagraphStyle& style)
@@ -875,15 +898,19 @@ void FTParagraph::insertObjects(int offset, const std::vector<FTObjectPtr>& newI
 {
     length = -1;
     int i = findItem(offset, true);
-    int k = i >= 0 ? openInsertionSlot(slotAfterItem(i), offset) : 0;
-    bool allowPictures = !parentControl || parentControl->AllowPictures;
-    // The room the new items take: the slot is open already, and a long
-    // letter's reader puts every paragraph's items in at once.
-    items.reserve(std::max(items.size() + newItems.size(), size_t(1)));
-    for (auto it = newItems.rbegin(); it != newItems.rend(); ++it) {
-        if (isPicture(*it) && !allowPictures)
-            continue;
-        putItem(k, *it);
+    // At the start, the items go before the first item even when that is
+    // a tab or a picture (a paragraph split off before one begins so).
+    int k = i >= 0 ? openInsertionSlot(offset < 1 ? 0 : slotAfterItem(i), offset) : 0;
+    // All at once: put in one at a time, each would move the items
+    // inserted before it, in time the square of their number.
+    if (parentControl && !parentControl->AllowPictures) {
+        std::vector<FTObjectPtr> allowed;
+        allowed.reserve(newItems.size());
+        std::copy_if(newItems.begin(), newItems.end(), std::back_inserter(allowed),
+                     [](const FTObjectPtr& item) { return !isPicture(item); });
+        putItems(k, allowed);
+    } else {
+        putItems(k, newItems);
     }
     if (items.empty())
         putItem(int(items.size()), std::make_shared<FTStyleRun>(parentControl, true));
@@ -1357,6 +1384,14 @@ void FTParagraph::putItem(int index, const FTObjectPtr& item)
     item->setParagraph(this);
     keepItemsForLines();
     items.insert(items.begin() + std::clamp(index, 0, int(items.size())), item);
+}
+
+void FTParagraph::putItems(int index, const std::vector<FTObjectPtr>& newItems)
+{
+    for (const auto& item : newItems)
+        item->setParagraph(this);
+    keepItemsForLines();
+    items.insert(items.begin() + std::clamp(index, 0, int(items.size())), newItems.begin(), newItems.end());
 }
 
 void FTParagraph::replaceItem(int index, const FTObjectPtr& item)

@@ -76,6 +76,10 @@ public:
     int getParagraphStyle() const { return pa->paragraphStyle; }
     FTUtilities::ParagraphAttributes getParagraphAttributes() const { return *pa; }
     void setParagraphAttributes(const FTUtilities::ParagraphAttributes& value);
+    // The attributes and the paragraph's own tab stops, taken and put back
+    // together; a format that differs marks the paragraph to be composed.
+    FTUtilities::ParagraphFormat getFormat() const;
+    void setFormat(const FTUtilities::ParagraphFormat& format);
     void setAfterSpace(double inches);
     void setBeforeSpace(double inches);
     void setAlignment(int alignment);
@@ -318,9 +322,6 @@ public:
     void getXML(XmlDocument& document, XmlElement& element);
     // Fills a new paragraph from its element.
     void addXmlNode(const XmlElement& element);
-    // Merges an element's items in at a caret offset, with its attributes
-    // when asked (its tab stops always); answers the characters inserted.
-    int insertXmlNode(const XmlElement& element, int offset, bool withAttributes);
     void addXMLParagraphAttributes(const XmlElement& element);
     void addXMLTabstops(const XmlElement& element);
     // The RTF form: one paragraph of the writer.
@@ -346,6 +347,9 @@ private:
     int openInsertionSlot(int slot, int offset);
     // Puts an item into the list at index (clamped) and binds it to this paragraph.
     void putItem(int index, const FTObjectPtr& item);
+    // Puts items into the list at index (clamped), in their order, in one
+    // move of the items behind them, and binds them to this paragraph.
+    void putItems(int index, const std::vector<FTObjectPtr>& newItems);
     void replaceItem(int index, const FTObjectPtr& item);
     // Takes the items first up to last out of the list.
     void eraseItems(int first, int last);

@@ -103,7 +103,17 @@ void FTParagraph::getXML(XmlDocument& document, XmlElement& e)
 void FTParagraph::addXmlNode(const XmlElement& element)
 {
     addXMLParagraphAttributes(element);
-    insertXmlNode(element, 0, false);
+    FTXmlValues::readTag(*this, element);
+    addXMLTabstops(element);
+    std::vector<FTObjectPtr> newItems = itemsOf(element, parentControl);
+    // A picture the control refuses is left out.
+    if (parentControl && !parentControl->AllowPictures)
+        std::erase_if(newItems, [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Picture; });
+    // What the element brings takes the place of the new paragraph's empty run.
+    clearItems(-1);
+    updatePositions(true);
+    insertObjects(0, newItems);
+    updatePositions(true);
 }
 
 void FTParagraph::addXMLParagraphAttributes(const XmlElement& e)
@@ -145,29 +155,6 @@ void FTParagraph::addXMLTabstops(const XmlElement& e)
         }
     }
     makeDirty();
-}
-
-int FTParagraph::insertXmlNode(const XmlElement& element, int offset, bool withAttributes)
-{
-    if (withAttributes)
-        addXMLParagraphAttributes(element);
-    if (getLength() == 0) {
-        clearItems(-1);
-        offset = 0;
-    }
-    FTXmlValues::readTag(*this, element);
-    addXMLTabstops(element);
-    std::vector<FTObjectPtr> newItems = itemsOf(element, parentControl);
-    // A picture the control refuses is left out, and so not counted.
-    if (parentControl && !parentControl->AllowPictures)
-        std::erase_if(newItems, [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Picture; });
-    int inserted = 0;
-    for (const auto& item : newItems)
-        inserted += item->getLength();
-    updatePositions(true);
-    insertObjects(offset, newItems);
-    updatePositions(true);
-    return inserted;
 }
 
 void FTParagraph::getRTF(RTFWriter& writer)

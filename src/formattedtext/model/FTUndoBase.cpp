@@ -29,14 +29,14 @@ FTDocument& FTUndoBase::controlDocument() const
     return current ? *current : *doc;
 }
 
-void FTUndoBase::setAttributesAt(const FTInsertionOffset& position, const FTUtilities::ParagraphAttributes& pa) const
+void FTUndoBase::setFormatAt(const FTInsertionOffset& position, const FTUtilities::ParagraphFormat& format) const
 {
     if (FTParagraph* p = doc->getParagraph(position.paragraph))
-        p->setParagraphAttributes(pa);
+        p->setFormat(format);
 }
 
-FTUtilities::ParagraphAttributes FTUndoBase::attributesAt(const FTInsertionOffset& position) const
+FTUtilities::ParagraphFormat FTUndoBase::formatAt(const FTInsertionOffset& position) const
 {
     const FTParagraph* p = doc->getParagraph(position.paragraph);
-    return p ? p->getParagraphAttributes() : FTUtilities::ParagraphAttributes();
+    return p ? p->getFormat() : FTUtilities::ParagraphFormat();
 }

@@ -46,7 +46,8 @@ protected:
     // The manager's control's current document (the item's own unless the
     // control changed documents).
     FTDocument& controlDocument() const;
-    // The attributes of the paragraph at the position, when it exists.
-    void setAttributesAt(const FTInsertionOffset& position, const FTUtilities::ParagraphAttributes& pa) const;
-    FTUtilities::ParagraphAttributes attributesAt(const FTInsertionOffset& position) const;
+    // The format (attributes and tab stops) of the paragraph at the
+    // position, when it exists.
+    void setFormatAt(const FTInsertionOffset& position, const FTUtilities::ParagraphFormat& format) const;
+    FTUtilities::ParagraphFormat formatAt(const FTInsertionOffset& position) const;
 };

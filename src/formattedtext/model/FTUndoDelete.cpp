@@ -9,8 +9,8 @@ FTUndoDelete::FTUndoDelete(FTUndoManager* manager, const QString& name, const FT
     startPosition = start.clone();
     endPosition = end.clone();
     content = xml;
-    firstPa = attributesAt(startPosition);
-    lastPa = attributesAt(endPosition);
+    firstPa = formatAt(startPosition);
+    lastPa = formatAt(endPosition);
 }
 
 void FTUndoDelete::undo()
@@ -19,8 +19,8 @@ void FTUndoDelete::undo()
     doc->setInsertionPoint(startPosition, false);
     doc->insertXml(content, false, false);
     doc->selectSegment(startPosition, endPosition);
-    setAttributesAt(startPosition, firstPa);
-    setAttributesAt(endPosition, lastPa);
+    setFormatAt(startPosition, firstPa);
+    setFormatAt(endPosition, lastPa);
     doc->markAllParagraphsDirty();
 }
 

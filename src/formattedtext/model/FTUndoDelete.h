@@ -1,6 +1,6 @@
 #pragma once
 // A deleted selection ("Delete", "Cut", "Clear", ...): its XML form and the
-// attributes of its first and last paragraph as they were.
+// format of its first and last paragraph as they were.
 #include "formattedtext/model/FTUndoBase.h"
 
 class FTUndoDelete : public FTUndoBase
@@ -9,12 +9,12 @@ public:
     FTUndoDelete(FTUndoManager* manager, const QString& name, const FTInsertionOffset& start,
                  const FTInsertionOffset& end, const QString& xml);
 
-    // Puts the range back, selected, with its paragraphs' attributes.
+    // Puts the range back, selected, with its paragraphs' format.
     void undo() override;
     // Removes the range again.
     void redo() override;
     bool fits(bool undoing) const override;
 
-    FTUtilities::ParagraphAttributes firstPa;
-    FTUtilities::ParagraphAttributes lastPa;
+    FTUtilities::ParagraphFormat firstPa;
+    FTUtilities::ParagraphFormat lastPa;
 };

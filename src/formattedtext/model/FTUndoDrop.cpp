@@ -4,9 +4,9 @@
 
 FTUndoDrop::FTUndoDrop(FTUndoManager* manager, const FTInsertionOffset& start, const FTInsertionOffset& end,
                        const QString& xml, const FTInsertionOffset& selectStart, const FTInsertionOffset& selectEnd,
-                       const std::optional<FTUtilities::ParagraphAttributes>& startPa)
+                       const std::optional<FTUtilities::BeforeInsertion>& before)
     : FTUndoBase(manager, QStringLiteral("Drop")), selectEnd(selectEnd.clone()), selectStart(selectStart.clone()),
-      startPa(startPa)
+      before(before), stylesAfter(doc->getStyleRegistries())
 {
     startPosition = start.clone();
     endPosition = end.clone();
@@ -16,15 +16,19 @@ FTUndoDrop::FTUndoDrop(FTUndoManager* manager, const FTInsertionOffset& start, c
 void FTUndoDrop::undo()
 {
     doc->deleteRange(startPosition, endPosition);
-    if (startPa)
-        setAttributesAt(startPosition, *startPa);
+    if (before) {
+        setFormatAt(startPosition, before->first);
+        doc->setStyleRegistries(before->styles);
+    }
 }
 
 void FTUndoDrop::redo()
 {
     doc->deselectAll();
     doc->setInsertionPoint(startPosition, false);
-    doc->insertXml(content, false, false);
+    if (before)
+        doc->setStyleRegistries(stylesAfter);
+    doc->pasteXml(content);
 }
 
 bool FTUndoDrop::fits(bool undoing) const

@@ -85,28 +85,28 @@ public:
                      const QString& before, const QString& after);
     // An insertion that replaced the range start..end (equal without a
     // selection) and ended at newOffset: the replaced selection's XML and
-    // the attributes of the paragraph at start before the insertion.
+    // what the document's beforeInsertion(start) gave before the insertion.
     // "Paste", or the caller's name.
     void savePaste(const FTInsertionOffset& start, const FTInsertionOffset& end, const FTInsertionOffset& newOffset,
-                   const QString& selectedContent, const FTUtilities::ParagraphAttributes& firstPa);
+                   const QString& selectedContent, const FTUtilities::BeforeInsertion& before);
     void saveCustomInsertion(const QString& name, const FTInsertionOffset& start, const FTInsertionOffset& end,
                              const FTInsertionOffset& newOffset, const QString& selectedContent,
-                             const FTUtilities::ParagraphAttributes& firstPa);
+                             const FTUtilities::BeforeInsertion& before);
     // Content dropped at start and ending at end, with the selection that
-    // existed before the drop and, so that undo gives them back, the
-    // attributes of the paragraph at start before the drop.
+    // existed before the drop and, so that undo gives them back, what the
+    // document's beforeInsertion(start) gave before the drop.
     void saveDrop(const FTInsertionOffset& start, const FTInsertionOffset& end, const QString& content,
                   const FTInsertionOffset& selectStart, const FTInsertionOffset& selectEnd,
-                  const std::optional<FTUtilities::ParagraphAttributes>& startPa = std::nullopt);
+                  const std::optional<FTUtilities::BeforeInsertion>& before = std::nullopt);
     // The selection moved inside the document: where it began, where it
-    // now stands, its XML form before the move and the attributes of the
+    // now stands, its XML form before the move and the format of the
     // paragraphs at its two ends before the move; and, so that undo gives
-    // them back, the attributes of the paragraph at the new place once the
+    // it back, the format of the paragraph at the new place once the
     // content had left its old place and before it arrived.
     void saveMove(const FTInsertionOffset& start, const FTInsertionOffset& selectStart,
                   const FTInsertionOffset& selectEnd, const QString& content,
-                  const FTUtilities::ParagraphAttributes& firstPa, const FTUtilities::ParagraphAttributes& lastPa,
-                  const std::optional<FTUtilities::ParagraphAttributes>& destinationPa = std::nullopt);
+                  const FTUtilities::ParagraphFormat& firstPa, const FTUtilities::ParagraphFormat& lastPa,
+                  const std::optional<FTUtilities::ParagraphFormat>& destinationPa = std::nullopt);
     // A page break inserted at start, replacing start..end (end unset and
     // the XML empty when nothing was selected).
     void savePageBreak(const FTInsertionOffset& start, const FTInsertionOffset& end, const QString& replaced);

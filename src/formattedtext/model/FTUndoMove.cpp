@@ -4,25 +4,25 @@
 
 FTUndoMove::FTUndoMove(FTUndoManager* manager, const FTInsertionOffset& start, const FTInsertionOffset& selectStart,
                        const FTInsertionOffset& selectEnd, const QString& xml,
-                       const FTUtilities::ParagraphAttributes& firstPa, const FTUtilities::ParagraphAttributes& lastPa,
-                       const std::optional<FTUtilities::ParagraphAttributes>& destinationPa)
+                       const FTUtilities::ParagraphFormat& firstPa, const FTUtilities::ParagraphFormat& lastPa,
+                       const std::optional<FTUtilities::ParagraphFormat>& destinationPa)
     : FTUndoBase(manager, QStringLiteral("Move")), destinationPa(destinationPa), firstPa(firstPa), lastPa(lastPa), selectEnd(selectEnd.clone()),
       selectStart(selectStart.clone())
 {
     startPosition = start.clone();
     content = xml;
-    selectStartPa = attributesAt(this->selectStart);
-    selectEndPa = attributesAt(this->selectEnd);
+    selectStartPa = formatAt(this->selectStart);
+    selectEndPa = formatAt(this->selectEnd);
 }
 
 void FTUndoMove::undo()
 {
     doc->deselectAll();
-    setAttributesAt(selectStart, selectStartPa);
-    setAttributesAt(selectEnd, selectEndPa);
+    setFormatAt(selectStart, selectStartPa);
+    setFormatAt(selectEnd, selectEndPa);
     doc->deleteRange(selectStart, selectEnd);
     if (destinationPa)
-        setAttributesAt(selectStart, *destinationPa);
+        setFormatAt(selectStart, *destinationPa);
     FTDocument& current = controlDocument();
     current.markDirtyParagraphsForSpellCheck();
     current.compose();
@@ -30,8 +30,8 @@ void FTUndoMove::undo()
     doc->insertXml(content, true, false);
     endPosition = doc->getInsertionOffset();
     doc->selectSegment(startPosition, endPosition);
-    setAttributesAt(startPosition, firstPa);
-    setAttributesAt(endPosition, lastPa);
+    setFormatAt(startPosition, firstPa);
+    setFormatAt(endPosition, lastPa);
 }
 
 void FTUndoMove::redo()
@@ -42,10 +42,10 @@ void FTUndoMove::redo()
     current.markDirtyParagraphsForSpellCheck();
     current.compose();
     doc->setInsertionPoint(selectStart, false);
-    doc->insertXml(content, false, false);
+    doc->pasteXml(content);
     doc->selectSegment(selectStart, doc->getInsertionOffset());
-    setAttributesAt(selectStart, selectStartPa);
-    setAttributesAt(selectEnd, selectEndPa);
+    setFormatAt(selectStart, selectStartPa);
+    setFormatAt(selectEnd, selectEndPa);
 }
 
 bool FTUndoMove::fits(bool undoing) const

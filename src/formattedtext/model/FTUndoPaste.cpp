@@ -4,8 +4,9 @@
 
 FTUndoPaste::FTUndoPaste(const QString& name, FTUndoManager* manager, const FTInsertionOffset& start,
                          const FTInsertionOffset& end, const FTInsertionOffset& newOffset,
-                         const QString& selectedContent, const FTUtilities::ParagraphAttributes& firstPa)
-    : FTUndoBase(manager, name), firstPa(firstPa), newOffset(newOffset.clone()), selectedContent(selectedContent)
+                         const QString& selectedContent, const FTUtilities::BeforeInsertion& before)
+    : FTUndoBase(manager, name), before(before), newOffset(newOffset.clone()), selectedContent(selectedContent),
+      stylesAfter(doc->getStyleRegistries())
 {
     startPosition = start.clone();
     endPosition = end.clone();
@@ -20,9 +21,10 @@ void FTUndoPaste::undo()
     newContent = doc->getXML(startPosition, newOffset);
     doc->deleteRange(startPosition, newOffset);
     if (FTParagraph* p = doc->getInsertionPoint().getCurrentParagraph()) {
-        p->setParagraphAttributes(firstPa);
+        p->setFormat(before.first);
         p->removeEmptyStyleRuns();
     }
+    doc->setStyleRegistries(before.styles);
     doc->deselectAll();
     if (!selectedContent.isEmpty()) {
         doc->insertXml(selectedContent, true, true);
@@ -38,6 +40,7 @@ void FTUndoPaste::redo()
     if (!selectedContent.isEmpty())
         doc->deleteRange(startPosition, endPosition);
     doc->setInsertionPoint(startPosition, false);
+    doc->setStyleRegistries(stylesAfter);
     doc->insertXml(newContent, true, false);
     doc->selectSegment(startPosition, newOffset);
 }

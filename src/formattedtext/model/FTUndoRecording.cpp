@@ -119,30 +119,31 @@ void FTUndoManager::saveContent(const QString& name, const FTInsertionOffset& st
 
 void FTUndoManager::savePaste(const FTInsertionOffset& start, const FTInsertionOffset& end,
                               const FTInsertionOffset& newOffset, const QString& selectedContent,
-                              const FTUtilities::ParagraphAttributes& firstPa)
+                              const FTUtilities::BeforeInsertion& before)
 {
-    saveCustomInsertion(QStringLiteral("Paste"), start, end, newOffset, selectedContent, firstPa);
+    saveCustomInsertion(QStringLiteral("Paste"), start, end, newOffset, selectedContent, before);
 }
 
 void FTUndoManager::saveCustomInsertion(const QString& name, const FTInsertionOffset& start,
                                         const FTInsertionOffset& end, const FTInsertionOffset& newOffset,
-                                        const QString& selectedContent, const FTUtilities::ParagraphAttributes& firstPa)
+                                        const QString& selectedContent,
+                                        const FTUtilities::BeforeInsertion& before)
 {
-    appendItem(std::make_unique<FTUndoPaste>(name, this, start, end, newOffset, selectedContent, firstPa));
+    appendItem(std::make_unique<FTUndoPaste>(name, this, start, end, newOffset, selectedContent, before));
 }
 
 void FTUndoManager::saveDrop(const FTInsertionOffset& start, const FTInsertionOffset& end, const QString& content,
                              const FTInsertionOffset& selectStart, const FTInsertionOffset& selectEnd,
-                             const std::optional<FTUtilities::ParagraphAttributes>& startPa)
+                             const std::optional<FTUtilities::BeforeInsertion>& before)
 {
-    appendItem(std::make_unique<FTUndoDrop>(this, start, end, content, selectStart, selectEnd, startPa));
+    appendItem(std::make_unique<FTUndoDrop>(this, start, end, content, selectStart, selectEnd, before));
 }
 
 void FTUndoManager::saveMove(const FTInsertionOffset& start, const FTInsertionOffset& selectStart,
                              const FTInsertionOffset& selectEnd, const QString& content,
-                             const FTUtilities::ParagraphAttributes& firstPa,
-                             const FTUtilities::ParagraphAttributes& lastPa,
-                             const std::optional<FTUtilities::ParagraphAttributes>& destinationPa)
+                             const FTUtilities::ParagraphFormat& firstPa,
+                             const FTUtilities::ParagraphFormat& lastPa,
+                             const std::optional<FTUtilities::ParagraphFormat>& destinationPa)
 {
     appendItem(
         std::make_unique<FTUndoMove>(this, start, selectStart, selectEnd, content, firstPa, lastPa, destinationPa));

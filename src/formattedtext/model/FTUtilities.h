@@ -4,8 +4,12 @@
 #include "framework/core/Color.h"
 
 #include <QString>
+#include <map>
 #include <memory>
+#include <vector>
 
+class FTCharacterStyle;
+class FTParagraphStyle;
 class FTStyleRun;
 class Picture;
 
@@ -31,6 +35,41 @@ struct ParagraphAttributes
 // The kept record of these attributes (FTKeptRecord.h): a paragraph points
 // at one, as thousands of a letter's paragraphs share a few.
 const ParagraphAttributes* keptAttributes(const ParagraphAttributes& attributes);
+
+// A paragraph's format as a value: its attributes and its own tab stops
+// (type and position in inches, in position order), which an undo puts
+// back together.
+struct ParagraphFormat
+{
+    struct TabStop
+    {
+        int32_t type = 0;
+        double position = 0;
+
+        friend bool operator==(const TabStop&, const TabStop&) = default;
+    };
+    ParagraphAttributes attributes;
+    std::vector<TabStop> tabStops;
+
+    friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
+};
+
+// The document's registries of paragraph and character styles, as a paste
+// of RTF adds its style sheet to them and the paste's undo puts them back.
+struct StyleRegistries
+{
+    std::vector<std::shared_ptr<FTParagraphStyle>> paragraphStyles;
+    std::map<int, std::shared_ptr<FTCharacterStyle>> characterStyles;
+};
+
+// What an insertion at the caret may change beside the content it puts in,
+// as it stood before: the format of the paragraph it begins in and the
+// style registries.
+struct BeforeInsertion
+{
+    ParagraphFormat first;
+    StyleRegistries styles;
+};
 
 struct DisplayMargins
 {

@@ -92,6 +92,19 @@ protected:
         return out;
     }
     QString text() const { return texts().join(QLatin1Char('\r')); }
+    // A paragraph's own tab stops, in inches (the document's defaults left out).
+    std::vector<double> ownTabStops(int paragraph) const
+    {
+        std::vector<double> out;
+        for (const auto& stop : doc->getParagraph(paragraph)->getTabStops())
+            if (!stop->isDefault())
+                out.push_back(stop->getTabStop());
+        return out;
+    }
+    // A letter whose first line sets a tab stop at 3 inches for "Value";
+    // the second line's words are plain text to paste.
+    static constexpr const char* NameValueLetter =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\tx4320 Name\\tab Value\\par\\pard plain word\\par}";
     std::tuple<int, int> caret() const
     {
         return {doc->getInsertionOffset().paragraph, doc->getInsertionOffset().offset};

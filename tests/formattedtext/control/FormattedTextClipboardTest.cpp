@@ -235,6 +235,54 @@ TEST_F(FormattedTextClipboardTest, EightBitRTFPastedAsDataOrAsAFileReadsAsItsCha
     }
 }
 
+TEST_F(FormattedTextClipboardTest, TextPastedIntoAParagraphKeepsItsTabStopsOnEveryRoad)
+{
+    // "plain" copied from the letter's second line, as each road offers it.
+    ft->setRTF(NameValueLetter);
+    ft->selectSegment(1, 0, 1, 5);
+    ft->editCopyAction();
+    const QByteArray xml = clipboard()->data(QStringLiteral("application/x-ftdx"));
+    const QByteArray rtf = clipboard()->data(QStringLiteral("text/rtf"));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("plain.rtf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rtf);
+    file.close();
+    struct Road
+    {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+    };
+    const Road roads[] = {
+        {"the control's own form", [&](QMimeData& d) { d.setData(QStringLiteral("application/x-ftdx"), xml); }},
+        {"RTF", [&](QMimeData& d) { d.setData(QStringLiteral("text/rtf"), rtf); }},
+        {"HTML", [](QMimeData& d) { d.setHtml(QStringLiteral("<p style=\"margin-left:40px\">plain</p>")); }},
+        {"plain text", [](QMimeData& d) { d.setText(QStringLiteral("plain")); }},
+        {"an RTF file", [&](QMimeData& d) { d.setUrls({QUrl::fromLocalFile(file.fileName())}); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ft->setRTF(NameValueLetter);
+        const FTUtilities::ParagraphAttributes own = doc->getParagraph(0)->getParagraphAttributes();
+        ft->setInsertionPoint(0, 4, true);
+        auto* data = new QMimeData;
+        road.fill(*data);
+        putOnClipboard(data);
+        ft->editPasteAction();
+        const auto keptAsItWas = [&](const QString& first) {
+            EXPECT_EQ(texts().first(), first);
+            EXPECT_EQ(ownTabStops(0), std::vector<double>{3.0});
+            EXPECT_EQ(doc->getParagraph(0)->getParagraphAttributes(), own);
+            EXPECT_TRUE(doc->getRTF().contains("\\tx4320 ")) << doc->getRTF().toStdString();
+        };
+        keptAsItWas(QStringLiteral("Nameplain\tValue"));
+        ft->editUndoAction();
+        keptAsItWas(QStringLiteral("Name\tValue"));
+        ft->editRedoAction();
+        keptAsItWas(QStringLiteral("Nameplain\tValue"));
+    }
+}
+
 TEST_F(FormattedTextClipboardTest, APictureIsPastedAsAPicture)
 {
     QImage image(20, 10, QImage::Format_ARGB32);

@@ -115,6 +115,50 @@ TEST_F(FormattedTextDragDropTest, ContentFromElsewhereIsInsertedByItsRichestForm
     }
 }
 
+TEST_F(FormattedTextDragDropTest, TextDroppedOrMovedIntoAParagraphKeepsItsTabStops)
+{
+    // "plain" dragged from the letter's second line, as each drop offers it.
+    ft->setRTF(NameValueLetter);
+    ft->selectSegment(1, 0, 1, 5);
+    const std::unique_ptr<DragItem> dragged = ft->handleContentDrag(0, 0, true);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("plain.rtf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(dragged->RawData(QStringLiteral("RTF ")));
+    file.close();
+    struct Road
+    {
+        const char* name;
+        bool own;
+        std::function<void(DragItem&)> fill;
+    };
+    const Road roads[] = {
+        {"a move inside the letter", true,
+         [&](DragItem& i) { i.SetRawData(QStringLiteral("FTDx"), dragged->RawData(QStringLiteral("FTDx"))); }},
+        {"the control's form", false,
+         [&](DragItem& i) { i.SetRawData(QStringLiteral("FTDx"), dragged->RawData(QStringLiteral("FTDx"))); }},
+        {"RTF", false, [&](DragItem& i) { i.SetRawData(QStringLiteral("RTF "), dragged->RawData(QStringLiteral("RTF "))); }},
+        {"plain text", false, [](DragItem& i) { i.Text = QStringLiteral("plain"); }},
+        {"an RTF file", false, [&](DragItem& i) { i.FolderItem = FolderItem(file.fileName()); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ft->setRTF(NameValueLetter);
+        ft->selectSegment(1, 0, 1, 5);
+        auto item = dropAt(0, 4, road.own);
+        road.fill(*item);
+        drop(*item);
+        EXPECT_EQ(texts().first(), "Nameplain\tValue");
+        EXPECT_EQ(ownTabStops(0), std::vector<double>{3.0});
+        ft->editUndoAction();
+        EXPECT_EQ(texts().first(), "Name\tValue");
+        EXPECT_EQ(ownTabStops(0), std::vector<double>{3.0});
+        ft->editRedoAction();
+        EXPECT_EQ(texts().first(), "Nameplain\tValue");
+        EXPECT_EQ(ownTabStops(0), std::vector<double>{3.0});
+    }
+}
+
 TEST_F(FormattedTextDragDropTest, DroppedFilesAreReadByName)
 {
     QTemporaryDir dir;

@@ -147,6 +147,8 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         {"into the middle", "XY", 1, "abc", {"XabcY"}, 0, 4},
         {"at the start", "XY", 0, "abc", {"abcXY"}, 0, 3},
         {"two paragraphs", "XY", 1, "a\\par b", {"Xa", "bY"}, 1, 1},
+        {"two paragraphs before a tab", "X\tY", 1, "a\\par b", {"Xa", "b\tY"}, 1, 1},
+        {"three paragraphs before a tab", "X\tY", 1, "a\\par bc\\par d", {"Xa", "bc", "d\tY"}, 2, 1},
         {"ending with a paragraph end", "XY", 1, "a\\par ", {"Xa", "Y"}, 1, 0},
         {"ending with a paragraph end, at the start", "XY", 0, "a\\par ", {"a", "XY"}, 1, 0},
         {"paragraphs ending with a paragraph end", "XY", 1, "a\\par b\\par ", {"Xa", "b", "Y"}, 2, 0},
@@ -160,24 +162,24 @@ TEST_F(FTRtfFormTest, InsertingRTFAtTheCaret)
         setText(c.text);
         FTParagraph& p = *doc->getParagraph(0);
         p.setAlignment(3);
+        p.setTabStops(0, {3.0});
         doc->setInsertionPoint(0, c.caret, false);
-        EXPECT_TRUE(doc->insertRtfString(rtf("\\qc " + c.body))) << c.name;
+        EXPECT_TRUE(doc->insertRtfString(rtf("\\qc\\tx720 " + c.body))) << c.name;
         EXPECT_EQ(paragraphTexts(), c.paragraphs) << c.name;
         EXPECT_EQ(doc->getInsertionOffset().paragraph, c.caretParagraph) << c.name;
         EXPECT_EQ(doc->getInsertionOffset().offset, c.caretOffset) << c.name;
-        // The joined paragraph keeps its own alignment unless the text went
-        // in at its start (or it was empty); a later one takes the RTF's.
-        bool takes = c.caret == 0 || c.text.isEmpty();
-        if (QByteArray(c.body).isEmpty())
-            takes = false;
-        EXPECT_EQ(doc->getParagraph(0)->getAlignment(), takes ? 2 : 3) << c.name;
-        // A later paragraph takes the RTF's, but for the one behind a text
-        // ending with a paragraph end: it holds what stood behind the caret
-        // and keeps its paragraph's own attributes, wherever the caret was.
-        const bool endsWithParagraph = QByteArray(c.body).endsWith("\\par ") || QByteArray(c.body).endsWith("\\row");
-        for (int i = 1; i <= c.caretParagraph; ++i) {
-            const bool behind = endsWithParagraph && i == c.caretParagraph;
-            EXPECT_EQ(doc->getParagraph(i)->getAlignment(), behind ? 3 : 2) << c.name << ", paragraph " << i;
+        // Text pasted into a paragraph keeps the paragraph's alignment and
+        // tab stops, at its start, in its middle, into it empty, and in the
+        // paragraph that holds what stood behind the caret. The RTF's come
+        // only with a whole RTF paragraph (one its \par closes) that stands
+        // on its own: the first when the caret stood at its paragraph's
+        // start, and those between.
+        for (int i = 0; i <= c.caretParagraph; ++i) {
+            const bool whole = i < c.caretParagraph && (i > 0 || c.caret == 0);
+            const FTParagraph& q = *doc->getParagraph(i);
+            EXPECT_EQ(q.getAlignment(), whole ? 2 : 3) << c.name << ", paragraph " << i;
+            ASSERT_EQ(q.getFormat().tabStops.size(), 1u) << c.name << ", paragraph " << i;
+            EXPECT_EQ(q.getFormat().tabStops.front().position, whole ? 0.5 : 3.0) << c.name << ", paragraph " << i;
         }
         for (int i = 0; i < doc->getParagraphCount(); ++i)
             EXPECT_EQ(doc->getParagraph(i)->getAbsoluteIndex(), i) << c.name;

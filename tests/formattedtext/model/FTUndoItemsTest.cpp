@@ -8,15 +8,23 @@
 
 namespace {
 
-// The XML form of two paragraphs, the second right-aligned.
+// The XML form of two paragraphs, the second right-aligned, each with tab
+// stops of its own.
 QString twoParagraphForm()
 {
     FTStandardHost other;
     FTDocument& source = other.open();
     source.insertString(QStringLiteral("pasted one\rpasted two"), nullptr);
+    source.getParagraph(0)->setTabStops(0, {1.25, 4});
     source.getParagraph(1)->setAlignment(3);
+    source.getParagraph(1)->setTabStops(0, {2.5});
     return source.getXML();
 }
+
+// RTF of two whole paragraphs with tab stops, centred, that brings a style
+// sheet whose paragraph style takes the name of one of the document's.
+const QByteArray styledRtf = "{\\rtf1\\ansi{\\stylesheet{\\s7\\qc Body;}{\\*\\cs9\\b Strong;}}"
+                             "\\pard\\s7\\qc\\tx1080 one\\par two\\par}";
 
 } // namespace
 
@@ -75,13 +83,29 @@ TEST_F(FTUndoTest, EveryKindOfEditIsUndoneAndRedoneExactly)
              paste(twoParagraphForm());
          },
          "Paste"},
+        {"paste of two paragraphs at a paragraph's start", three,
+         [&] { doc->getParagraph(1)->setTabStops(0, {3}); }, [&] { caretTo(1, 0); paste(twoParagraphForm()); },
+         "Paste"},
+        {"RTF with a style sheet pasted at a paragraph's start", three,
+         [&] {
+             // A letter read from RTF, as the pasted text is: runs of one look.
+             doc->setRTF("{\\rtf1\\ansi first line\\par second line\\par third line}");
+             doc->addParagraphStyle(std::make_shared<FTParagraphStyle>(&host, QStringLiteral("Body")));
+             doc->getParagraph(1)->setTabStops(0, {3});
+         },
+         [&] { caretTo(1, 0); pasteRtf(styledRtf); }, "Paste"},
         {"a drop", three, [&] { select(0, 0, 0, 5); }, [&] { drop(twoParagraphForm(), 2, 6); }, "Drop"},
+        {"a drop at a paragraph's start", three, [&] { doc->getParagraph(2)->setTabStops(0, {3}); },
+         [&] { drop(twoParagraphForm(), 2, 0); }, "Drop"},
         {"a word moved later in its paragraph", three, nullptr,
          [&] { move(at(1, 0), at(1, 7), at(1, 4)); }, "Move"},
         {"two paragraphs moved above the first", three,
          [&] {
+             doc->getParagraph(0)->setTabStops(0, {3});
              doc->getParagraph(1)->setAlignment(2);
+             doc->getParagraph(1)->setTabStops(0, {1});
              doc->getParagraph(2)->setAlignment(3);
+             doc->getParagraph(2)->setTabStops(0, {2});
          },
          [&] { move(at(1, 0), at(2, 10), at(0, 0)); }, "Move"},
         {"two paragraphs moved into the first", three,

@@ -9,6 +9,7 @@
 #include "formattedtext/model/FTUndoManager.h"
 
 #include <QImage>
+#include <functional>
 #include <memory>
 
 class FTUndoHost : public FTStandardHost
@@ -167,14 +168,17 @@ protected:
     }
 
     // The control's paste of an XML form over the selection.
-    void paste(const QString& xml)
+    void paste(const QString& xml) { pasteBy([&] { doc->pasteXml(xml); }); }
+    // The same of RTF.
+    void pasteRtf(const QByteArray& rtf) { pasteBy([&] { doc->insertRtfString(rtf); }); }
+    void pasteBy(const std::function<void()>& insert)
     {
         FTInsertionOffset s, e;
         const QString selected = doc->getSelectedXML(s, e);
-        const auto pa = doc->getParagraph(s.paragraph)->getParagraphAttributes();
-        doc->insertXml(xml, false, false);
+        const auto before = doc->beforeInsertion(s);
+        insert();
         FTInsertionOffset end = doc->getInsertionOffset();
-        undo->savePaste(s, e, end, selected, pa);
+        undo->savePaste(s, e, end, selected, before);
         doc->compose();
     }
 
@@ -185,11 +189,11 @@ protected:
         doc->getSelectedXML(s, e);
         doc->deselectAll();
         FTInsertionOffset target = at(paragraph, offset);
-        const auto pa = doc->getParagraph(paragraph)->getParagraphAttributes();
+        const auto before = doc->beforeInsertion(target);
         doc->setInsertionPoint(target, false);
-        doc->insertXml(xml, false, false);
+        doc->pasteXml(xml);
         FTInsertionOffset end = doc->getInsertionOffset();
-        undo->saveDrop(target, end, doc->getXML(target, end), s, e, pa);
+        undo->saveDrop(target, end, doc->getXML(target, end), s, e, before);
         doc->compose();
     }
 
@@ -198,12 +202,12 @@ protected:
     void move(FTInsertionOffset s, FTInsertionOffset e, FTInsertionOffset target)
     {
         const QString content = doc->getXML(s, e);
-        const auto firstPa = doc->getParagraph(s.paragraph)->getParagraphAttributes();
-        const auto lastPa = doc->getParagraph(e.paragraph)->getParagraphAttributes();
+        const auto firstPa = doc->getParagraph(s.paragraph)->getFormat();
+        const auto lastPa = doc->getParagraph(e.paragraph)->getFormat();
         doc->deleteRange(s, e);
-        const auto targetPa = doc->getParagraph(target.paragraph)->getParagraphAttributes();
+        const auto targetPa = doc->getParagraph(target.paragraph)->getFormat();
         doc->setInsertionPoint(target, false);
-        doc->insertXml(content, false, false);
+        doc->pasteXml(content);
         FTInsertionOffset end = doc->getInsertionOffset();
         doc->selectSegment(target, end);
         undo->saveMove(s, target, end, content, firstPa, lastPa, targetPa);

@@ -273,14 +273,18 @@ TEST_F(FTXmlFormTest, InsertingFragmentsAtTheCaret)
                 + QStringLiteral("</FTParagraph>");
         return form(xml);
     };
-    // One paragraph into the middle: the paragraph's own alignment, the fragment's stops.
-    setText(QStringLiteral("abcd"));
-    doc->setInsertionPoint(0, 2, false);
-    doc->insertXml(fragment({{3, "XY"}}), false, false);
-    EXPECT_EQ(paragraphTexts(), QStringList{"abXYcd"});
-    EXPECT_EQ(doc->getParagraph(0)->getAlignment(), 1);
-    EXPECT_DOUBLE_EQ(doc->getParagraph(0)->getTabStops().front()->getTabStop(), 4);
-    EXPECT_EQ(doc->getInsertionOffset().offset, 4);
+    // One paragraph into the middle: the paragraph's own alignment and tab
+    // stops, or the fragment's when its attributes are to apply.
+    for (bool apply : {false, true}) {
+        setText(QStringLiteral("abcd"));
+        doc->getParagraph(0)->setTabStops(0, {2.0});
+        doc->setInsertionPoint(0, 2, false);
+        doc->insertXml(fragment({{3, "XY"}}), apply, false);
+        EXPECT_EQ(paragraphTexts(), QStringList{"abXYcd"});
+        EXPECT_EQ(doc->getParagraph(0)->getAlignment(), apply ? 3 : 1);
+        EXPECT_DOUBLE_EQ(doc->getParagraph(0)->getTabStops().front()->getTabStop(), apply ? 4 : 2);
+        EXPECT_EQ(doc->getInsertionOffset().offset, 4);
+    }
     // Two paragraphs at offset 2 and at 0.
     for (int offset : {2, 0}) {
         setText(QStringLiteral("abcd"));
