@@ -58,7 +58,7 @@ void RTFContext::setSuperscript(int32_t size)
 void RTFContext::findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) const
 {
     if (!font.isEmpty())
-        fonts.add(font);
+        fonts.add(font, symbol);
     if (useBackgroundColor)
         colors.add(backgroundColor);
     if (useForegroundColor)
@@ -70,7 +70,7 @@ void RTFContext::findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) co
 void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) const
 {
     if (!font.isEmpty())
-        AppendWord(out, "", writer.getFontNumber(font));
+        AppendWord(out, "", writer.getFontNumber(font, symbol));
     if (fontSize > 0)
         AppendWord(out, "\\fs", int64_t(fontSize) * 2);
     if (bold)

@@ -72,6 +72,7 @@ public:
     bool plain = false;
     bool strikeThrough = false;
     bool underline = false;
+    bool symbol = false; // the text is a symbol font's codes, written as its bytes
     RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
     int32_t fontSize = 0;
     // Where the text, already escaped for RTF, lies in the writer's store of

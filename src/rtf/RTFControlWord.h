@@ -25,7 +25,7 @@ enum class RTFControlWord {
     // paragraph's numbering (\pn, its level's in the section's \pnseclvl) or
     // its list (\ls, \ilvl) of the list table
     ListText, PnText, Pn, PnSecLvl, PnLvl, PnLvlBody, PnLvlBlt, PnRestart, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart,
-    PnTxtB, PnTxtA, Ls, Ilvl, Sect,
+    PnF, PnTxtB, PnTxtA, Ls, Ilvl, Sect,
     ListTable, List, ListId, ListLevel, LevelNfc, LevelStartAt, LevelText, LevelNumbers, LevelFollow, LevelLegal,
     LevelNoRestart, ListName, ListOverrideTable, ListOverride, LfoLevel, ListOverrideStartAt,
     // destinations in the text

@@ -499,8 +499,11 @@ void RTFReader::pageBreak()
 
 int32_t RTFReader::decodingCharacterSet() const
 {
-    if (current.destination == Destination::FontTable)
-        return fontEntry.open ? fonts.value(fontEntryNumber).characterSet : -1;
+    if (current.destination == Destination::FontTable) {
+        // A symbol font's name is text, not symbols.
+        const int32_t set = fontEntry.open ? fonts.value(fontEntryNumber).characterSet : -1;
+        return set == RTFTextDecoder::SymbolCharacterSet ? -1 : set;
+    }
     if (current.destination == Destination::StyleSheet)
         return -1;
     return current.style.font.characterSet;

@@ -150,6 +150,14 @@ void appendEscapedText(QByteArray& out, const QString& text)
     }
 }
 
+void appendSymbolBytes(QByteArray& out, const QString& symbols)
+{
+    for (const QChar c : symbols) {
+        out += "\\'";
+        AppendHexByte(out, static_cast<unsigned char>(c.unicode() & 0xFF));
+    }
+}
+
 QByteArray escapeLinkTarget(const QString& target)
 {
     QString field;

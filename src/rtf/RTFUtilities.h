@@ -43,6 +43,8 @@ char hexPairValue(char high, char low);
 QByteArray escapeText(const QString& text);
 // The same appended to what is there.
 void appendEscapedText(QByteArray& out, const QString& text);
+// A symbol font's codes (U+F000 + byte) appended as the font's bytes, \'hh.
+void appendSymbolBytes(QByteArray& out, const QString& symbols);
 // A link target fit to stand between the quotation marks of a HYPERLINK
 // field, as word processors write one: a backslash or a quotation mark of
 // the target is preceded by a backslash (the field's own escape), then the

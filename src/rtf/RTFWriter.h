@@ -86,7 +86,8 @@ public:
     QByteArray getRTF();
 
     // Lookups for the contexts and styles while the content is written.
-    QByteArray getFontNumber(const QString& name) const;
+    // The symbol font of the name when `symbol` (RTFFontList).
+    QByteArray getFontNumber(const QString& name, bool symbol = false) const;
     QByteArray getColorNumber(const Color& color) const;
     QByteArray GetHyperLinkColorNumber() const;
     QByteArray getCharacterStyle(const QString& name) const;

@@ -139,4 +139,29 @@ INSTANTIATE_TEST_SUITE_P(
                  WithListTable("\\pard\\ls1{\\*\\pn\\pnlvlbody\\pnucltr{\\pntxta :}}a\\par\\pard\\ls1 b\\par"),
                  {"A:\ta", "2.\tb"}}));
 
+// Word writes every bulleted item's label in a symbol font (\fcharset2):
+// Symbol's dot B7, Wingdings' square A7 and arrow D8. Those bytes are the
+// font's symbols whatever the letter's code page, on each road a label
+// comes by: written before the item (\listtext, \pntext) or made from its
+// numbering in the font \pnf names.
+std::vector<ListCase> SymbolBulletCases()
+{
+    static const char* const codePages[] = {"1252", "932", "936"};
+    std::vector<ListCase> cases;
+    for (const char* codePage : codePages)
+        cases.push_back(ListCase{
+            codePage,
+            QByteArray("{\\rtf1\\ansi\\ansicpg") + codePage
+                + "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f2\\fbidi\\froman\\fcharset2\\fprq2 Symbol;}"
+                  "{\\f3\\fbidi\\fnil\\fcharset2\\fprq2 Wingdings;}}"
+                  "{\\listtext\\pard\\plain\\f2\\fs20 \\'b7\\tab}\\pard\\ls1 dot\\par"
+                  "{\\listtext\\pard\\plain\\f3\\fs20 \\'a7\\tab}\\pard\\ls1\\ilvl1 square\\par"
+                  "{\\pntext\\f3\\'d8\\tab}\\pard{\\*\\pn\\pnlvlblt\\pnf3\\pnindent360{\\pntxtb\\'d8}}arrow\\par"
+                  "\\pard{\\*\\pn\\pnlvlblt\\pnf2\\pnindent360{\\pntxtb\\'b7}}made\\par}",
+            {QStringLiteral("•\tdot"), QStringLiteral("•\tsquare"), QStringLiteral("•\tarrow"), QStringLiteral("•\tmade")}});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SymbolFontBullets, ListLabels, testing::ValuesIn(SymbolBulletCases()));
+
 } // namespace

@@ -88,7 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T:a {f=Liberation Serif}", "T:b {f=Arial}", "T:c {f=Liberation Serif}", "T:d {f=Liberation Serif}"}},
         ReadCase{"default font named after the table", "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Serif;}}\\deff1 a}",
                  {"T:a {f=Serif}"}},
-        ReadCase{"a default font the table lacks is none", "{\\rtf1\\deff5{\\fonttbl{\\f0 Arial;}}a}", {"T:a"}}));
+        ReadCase{"a default font the table lacks is none", "{\\rtf1\\deff5{\\fonttbl{\\f0 Arial;}}a}", {"T:a"}},
+        // A symbol font's bytes are its symbols (U+F000 + the byte), never
+        // characters of the code page; its name is text all the same.
+        ReadCase{"a symbol font's bytes are its symbols",
+                 "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f2\\froman\\fcharset2 Symbol;}}{\\f2 \\'b7\\'d8a}}",
+                 {QStringLiteral("T:\uF0B7\uF0D8 {f=Symbol}"), QStringLiteral("T:\uF061 {f=Symbol}")}},
+        ReadCase{"a bullet written in a symbol font is a bullet in its item's font",
+                 "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0 Arial;}{\\f2\\fcharset2 Symbol;}}"
+                 "{\\listtext\\pard\\plain\\f2\\fs20 \\'b7\\tab}\\pard\\plain\\f0 item\\par}",
+                 {QStringLiteral("T:•\t {f=Arial fs=10}"), "T:item {f=Arial}", "P {q?}"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Unicode, ReaderCases,
