@@ -195,8 +195,16 @@ void RTFReader::handleNumberingWord(RTFControlWord word, int32_t n)
     case RTFControlWord::PnStart: target.start = std::max(n, 0); break;
     // The font of the texts before and after the number, read next in groups of their own.
     case RTFControlWord::PnF: current.style.font = LookUpFont(n); break;
-    case RTFControlWord::PnTxtB: setDestination(Destination::NumberingBefore); break;
-    case RTFControlWord::PnTxtA: setDestination(Destination::NumberingAfter); break;
+    // A paragraph's own text before or after its number takes the place
+    // of its section level's ("I." stays "I." with the paragraph's "." too).
+    case RTFControlWord::PnTxtB:
+        target.before.clear();
+        setDestination(Destination::NumberingBefore);
+        break;
+    case RTFControlWord::PnTxtA:
+        target.after.clear();
+        setDestination(Destination::NumberingAfter);
+        break;
     case RTFControlWord::Bullet:
         if (current.destination == Destination::NumberingBefore)
             target.before += Bullet;

@@ -135,6 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\pard{\\*\\pn\\pnlvl1}D\\par\\pard{\\*\\pn\\pnlvl2\\pndec}E\\par"
                  "\\pard{\\*\\pn\\pnlvl3\\pnlcrm}F\\par\\pard G\\par}",
                  {"I.\tA", "(a)\tB", "(b)\tC", "II.\tD", "(1)\tE", "i\tF", "G"}},
+        ListCase{"a paragraph's own texts before and after its number take the place of its section level's",
+                 "{\\rtf1\\sectd{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}"
+                 "{\\*\\pnseclvl2\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}"
+                 "\\pard{\\*\\pn\\pnlvl1\\pnucrm\\pnstart1{\\pntxta .}}Word 95 heading\\par"
+                 "\\pard{\\*\\pn\\pnlvl1\\pnucrm\\pnstart1{\\pntxta )}}own after\\par"
+                 "\\pard{\\*\\pn\\pnlvl1\\pnucrm\\pnstart1{\\pntxtb (}}own before\\par"
+                 "\\pard{\\*\\pn\\pnlvl2{\\pntxtb [}}own before, the level's after\\par}",
+                 {"I.\tWord 95 heading", "II)\town after", "(III.\town before", "[a)\town before, the level's after"}},
         ListCase{"the paragraph's numbering before its list's",
                  WithListTable("\\pard\\ls1{\\*\\pn\\pnlvlbody\\pnucltr{\\pntxta :}}a\\par\\pard\\ls1 b\\par"),
                  {"A:\ta", "2.\tb"}}));
