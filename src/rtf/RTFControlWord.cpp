@@ -42,7 +42,7 @@ constexpr std::pair<std::string_view, RTFControlWord> Words[] = {
     {"pnlvlbody", W::PnLvlBody},
     {"pnlvlblt", W::PnLvlBlt}, {"pndec", W::PnDec}, {"pnucrm", W::PnUcrm}, {"pnlcrm", W::PnLcrm},
     {"pnucltr", W::PnUcltr}, {"pnlcltr", W::PnLcltr}, {"pnstart", W::PnStart}, {"pnf", W::PnF}, {"pntxtb", W::PnTxtB},
-    {"pntxta", W::PnTxtA}, {"ls", W::Ls}, {"pnlvl", W::PnLvl}, {"pnrestart", W::PnRestart},
+    {"pntxta", W::PnTxtA}, {"ls", W::Ls}, {"pnlvl", W::PnLvl}, {"pnrestart", W::PnRestart}, {"pnprev", W::PnPrev},
     {"ilvl", W::Ilvl}, {"sect", W::Sect}, {"listtable", W::ListTable}, {"list", W::List}, {"listid", W::ListId},
     {"listlevel", W::ListLevel}, {"levelnfc", W::LevelNfc}, {"levelnfcn", W::LevelNfc},
     {"levelstartat", W::LevelStartAt}, {"leveltext", W::LevelText}, {"levelnumbers", W::LevelNumbers},

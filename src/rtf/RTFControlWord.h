@@ -24,7 +24,7 @@ enum class RTFControlWord {
     // list labels: the label written (\listtext, \pntext), or made from the
     // paragraph's numbering (\pn, its level's in the section's \pnseclvl) or
     // its list (\ls, \ilvl) of the list table
-    ListText, PnText, Pn, PnSecLvl, PnLvl, PnLvlBody, PnLvlBlt, PnRestart, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart,
+    ListText, PnText, Pn, PnSecLvl, PnLvl, PnLvlBody, PnLvlBlt, PnRestart, PnPrev, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart,
     PnF, PnTxtB, PnTxtA, Ls, Ilvl, Sect,
     ListTable, List, ListId, ListLevel, LevelNfc, LevelStartAt, LevelText, LevelNumbers, LevelFollow, LevelLegal,
     LevelNoRestart, ListName, ListOverrideTable, ListOverride, LfoLevel, ListOverrideStartAt,

@@ -187,6 +187,7 @@ void RTFReader::handleNumberingWord(RTFControlWord word, int32_t n)
         target.level = 0;
         break;
     case RTFControlWord::PnRestart: target.restartAtSection = true; break;
+    case RTFControlWord::PnPrev: target.previous = true; break;
     case RTFControlWord::PnDec: target.format = NumberFormat::Arabic; break;
     case RTFControlWord::PnUcrm: target.format = NumberFormat::UpperRoman; break;
     case RTFControlWord::PnLcrm: target.format = NumberFormat::LowerRoman; break;
@@ -235,10 +236,27 @@ QString RTFReader::numberedLabel()
     const QString before = BulletsForSymbols(numbering->before), after = BulletsForSymbols(numbering->after);
     if (numbering->bullet)
         return before + after + QLatin1Char('\t');
-    ListCounts& counts = numbering->level > 0 ? outlineCounts : listCounts[listNumber];
+    const int level = std::clamp(numbering->level, 0, ListLevels);
+    ListCounts& counts = level > 0 ? outlineCounts : listCounts[listNumber];
     counts.restartAtSection = counts.restartAtSection || numbering->restartAtSection;
-    const int number = Advance(counts, std::max(numbering->level - 1, 0), numbering->start, 0);
-    return before + FormatNumber(number, numbering->format) + after + QLatin1Char('\t');
+    const size_t index = size_t(std::max(level - 1, 0));
+    QString label;
+    if (numbering->previous) {
+        // The nearest level above that was numbered: AbiWord writes its
+        // sub-items at level 9 below a simple list's items.
+        for (int above = level - 1; above >= 0 && label.isEmpty(); --above)
+            label = levelLabels[size_t(above)];
+        if (countedUnder[size_t(level)] != label) {
+            counts.numbers[index] = 0;
+            countedUnder[size_t(level)] = label;
+        }
+    }
+    const int number = Advance(counts, int(index), numbering->start, 0);
+    label += before + FormatNumber(number, numbering->format) + after;
+    levelLabels[size_t(level)] = label;
+    for (size_t below = size_t(level) + 1; below < levelLabels.size(); ++below)
+        levelLabels[below].clear();
+    return label + QLatin1Char('\t');
 }
 
 QString RTFReader::listTableLabel()

@@ -143,6 +143,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\pard{\\*\\pn\\pnlvl1\\pnucrm\\pnstart1{\\pntxtb (}}own before\\par"
                  "\\pard{\\*\\pn\\pnlvl2{\\pntxtb [}}own before, the level's after\\par}",
                  {"I.\tWord 95 heading", "II)\town after", "(III.\town before", "[a)\town before, the level's after"}},
+        // AbiWord writes its sub-items at level 9 below a simple list's
+        // items, with \pnprev, and blank labels before them.
+        ListCase{"the level above's label goes first (\\pnprev), the count restarting under each of its numbers",
+                 "{\\rtf1\\pard{\\listtext\\pard\\fi-431\\li720  \t}{\\*\\pn\\pnql\\pnstart1\\pnlvlbody\\pndec{\\pntxtb }{\\pntxta .}}"
+                 "\\ls1\\ilvl0 One\\par"
+                 "\\pard{\\listtext\\pard  \t}{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pndec{\\pntxtb }{\\pntxta .}}\\ls1\\ilvl1 Sub one\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pndec{\\pntxtb }{\\pntxta .}}\\ls1\\ilvl1 Sub two\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnlvlbody\\pndec{\\pntxtb }{\\pntxta .}}\\ls1\\ilvl0 Two\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pndec{\\pntxtb }{\\pntxta .}}\\ls1\\ilvl1 Under two\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnlvlbody\\pndec{\\pntxtb }{\\pntxta .}}\\ls2\\ilvl0 Other list\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pnlcltr{\\pntxtb }{\\pntxta .}}\\ls2\\ilvl1 Letter a\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pnlcltr{\\pntxtb }{\\pntxta .}}\\ls2\\ilvl1 Letter b\\par}",
+                 {"1.\tOne", "1.1.\tSub one", "1.2.\tSub two", "2.\tTwo", "2.1.\tUnder two", "1.\tOther list",
+                  "1.a.\tLetter a", "1.b.\tLetter b"}},
+        ListCase{"outline levels each showing the one above",
+                 "{\\rtf1\\pard{\\*\\pn\\pnlvl1\\pndec{\\pntxta .}}A\\par\\pard{\\*\\pn\\pnlvl2\\pnprev\\pndec{\\pntxta .}}B\\par"
+                 "\\pard{\\*\\pn\\pnlvl3\\pnprev\\pnlcltr{\\pntxta )}}C\\par\\pard{\\*\\pn\\pnlvl3\\pnlcltr{\\pntxta )}}D\\par"
+                 "\\pard{\\*\\pn\\pnlvl2\\pnprev\\pndec{\\pntxta .}}E\\par}",
+                 {"1.\tA", "1.1.\tB", "1.1.a)\tC", "b)\tD", "1.2.\tE"}},
         ListCase{"the paragraph's numbering before its list's",
                  WithListTable("\\pard\\ls1{\\*\\pn\\pnlvlbody\\pnucltr{\\pntxta :}}a\\par\\pard\\ls1 b\\par"),
                  {"A:\ta", "2.\tb"}}));
