@@ -33,6 +33,8 @@ constexpr std::pair<std::string_view, RTFControlWord> Words[] = {
     {"li", W::Li}, {"ri", W::Ri}, {"fi", W::Fi}, {"pagebb", W::PageBB},
     {"page", W::Page}, {"trowd", W::TRowD}, {"intbl", W::InTbl}, {"cell", W::Cell}, {"row", W::Row},
     {"nestcell", W::Cell}, {"nonesttables", W::NoNestTables},
+    {"header", W::Header}, {"headerl", W::Header}, {"headerr", W::Header}, {"headerf", W::Header},
+    {"footer", W::Header}, {"footerl", W::Header}, {"footerr", W::Header}, {"footerf", W::Header},
     {"footnote", W::Footnote}, {"ftnalt", W::FtnAlt}, {"chftn", W::ChFtn},
     {"annotation", W::Annotation}, {"chatn", W::ChAtn},
     {"ftnnar", W::FtnNAr}, {"ftnnalc", W::FtnNAlc}, {"ftnnauc", W::FtnNAuc}, {"ftnnrlc", W::FtnNRlc},

@@ -20,6 +20,7 @@ enum class RTFControlWord {
     TRowD, InTbl, Cell, Row, NoNestTables,
     // notes and comments, read at the end of the text, and their numbering
     Footnote, FtnAlt, ChFtn, Annotation, ChAtn,
+    Header, // a header or footer of any page
     FtnNAr, FtnNAlc, FtnNAuc, FtnNRlc, FtnNRuc, AFtnNAr, AFtnNAlc, AFtnNAuc, AFtnNRlc, AFtnNRuc,
     // list labels: the label written (\listtext, \pntext), or made from the
     // paragraph's numbering (\pn, its level's in the section's \pnseclvl) or

@@ -180,6 +180,7 @@ private:
         int32_t field = -1;           // index into fields
         bool noteRoot = false;        // a note began in this group
         int32_t note = -1;            // index into notes: the content goes there
+        bool endsParagraph = false;   // a header or footer: its end ends its last paragraph
     };
 
     // Notes (footnotes, endnotes) and comments are kept apart as they are

@@ -212,6 +212,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::InTbl: inCell = true; break;
     case RTFControlWord::Cell: endCell(); break;
     case RTFControlWord::Row: endRow(); break;
+    case RTFControlWord::Header: current.endsParagraph = true; break; // its text is read as the letter's
     case RTFControlWord::Footnote: beginNote(NoteKind::Footnote); break;
     case RTFControlWord::Annotation: beginNote(NoteKind::Comment); break;
     case RTFControlWord::FtnAlt: makeEndnote(); break;

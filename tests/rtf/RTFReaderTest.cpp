@@ -48,8 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"text after the last group", "{a}b", {"T:a", "T:b"}},
         ReadCase{"math group consumed", "{\\mmath a{b}c}d", {"T:d"}},
         ReadCase{"info group skipped", "{\\info{\\title T}{\\author A}}x", {"T:x"}},
-        ReadCase{"unknown destination is read as text", "{\\header H}x", {"T:H", "T:x"}},
         ReadCase{"error tokens passed over", "a\\'zz\\'9", {"T:a", "T:z"}}));
+
+// The letter has no headers, footers or notes: their text is read as the
+// letter's (a note's after it), each ending its last paragraph, also when
+// its writer ends it without \par (as AbiWord does).
+INSTANTIATE_TEST_SUITE_P(
+    HeadersFootersAndNotes, ReaderCases,
+    testing::Values(
+        ReadCase{"a header and a footer without par",
+                 "{\\rtf1{\\header\\pard\\plain Head text}{\\footer\\pard\\plain Foot text}\\sectd\\pard\\plain Body text\\par}",
+                 {"T:Head text", "P {q?}", "T:Foot text", "P {q?}", "T:Body text", "P {q?}"}},
+        ReadCase{"the headers and footers of first, left and right pages", "{\\headerl L}{\\headerf F}{\\footerr R}x",
+                 {"T:L", "P", "T:F", "P", "T:R", "P", "T:x"}},
+        ReadCase{"a header that ends with par adds no paragraph", "{\\header\\pard\\qc Head\\par}\\pard Body\\par",
+                 {"T:Head", "P {qc}", "T:Body", "P {q?}"}},
+        ReadCase{"a note without par keeps its paragraph's attributes", "A{\\footnote\\pard\\qc Note text}\\par",
+                 {"T:A", "P", "T:__________", "P {q?}", "T:Note text", "P {qc}"}},
+        ReadCase{"a comment without par", "A{\\*\\annotation\\pard\\qr Remark}\\par",
+                 {"T:A", "P", "T:__________", "P {q?}", "T:[1] ", "T:Remark", "P {qr}"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     CharacterWords, ReaderCases,
