@@ -212,6 +212,7 @@ private:
         RTFParagraphAttributes paragraph;
         bool paragraphDefinedSinceEnd = false;
         bool contentInParagraph = false;
+        bool inCell = false;
     };
 
 

@@ -203,7 +203,8 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::MargB: documentAttributes.bottomMargin = n; break;
     case RTFControlWord::Line:
     case RTFControlWord::Par:
-        if (!rowOpen && !inCell)
+        // A note in a cell keeps its paragraphs: it is read after the letter.
+        if (current.note >= 0 || (!rowOpen && !inCell))
             raiseNewParagraph();
         else if (contentInParagraph)
             cellBreakOwed = true;

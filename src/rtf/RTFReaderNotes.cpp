@@ -101,7 +101,7 @@ void RTFReader::beginNote(NoteKind kind)
     // wrote for it ("*"), which takes no number; a mark in its own text
     // numbers it after all.
     markedNote.reset();
-    aroundNote = TextAroundNote{paragraph, paragraphDefinedSinceEnd, contentInParagraph};
+    aroundNote = TextAroundNote{paragraph, paragraphDefinedSinceEnd, contentInParagraph, inCell};
     contentInParagraph = false;
     current.note = int32_t(notes.size());
     current.noteRoot = true;
@@ -137,6 +137,7 @@ void RTFReader::finishNote(const GroupState& noteGroup)
         paragraph = aroundNote->paragraph;
         paragraphDefinedSinceEnd = aroundNote->paragraphDefinedSinceEnd;
         contentInParagraph = aroundNote->contentInParagraph;
+        inCell = aroundNote->inCell;
         aroundNote.reset();
     }
 }

@@ -172,6 +172,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"P {bg=1,2,3}", "P", "P"}},
         ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}}));
 
+// A note in a table cell reads as the same note outside a table does,
+// each of its paragraphs its own; the cell's text goes on after it.
+TEST(RTFReader, ANoteInATableCellKeepsItsParagraphs)
+{
+    const QByteArray note = "{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First\\par\\pard\\qc Second\\par}";
+    const QStringList notes{"T:__________", "P {q?}", "T:1 {super}", "T: First", "P {q?}", "T:Second", "P {qc}"};
+    const auto read = [](const QByteArray& rtf) {
+        QStringList log = RecordingReader::Read(rtf);
+        log.removeFirst();
+        log.removeLast();
+        return log;
+    };
+    EXPECT_EQ(read("\\pard A" + note + " B\\par"), QStringList({"T:A", "T:1 {super}", "T: B", "P {q?}"}) + notes);
+    EXPECT_EQ(read("\\trowd\\pard\\intbl A" + note + " B\\par C\\cell D\\cell\\row"),
+              QStringList({"T:A", "T:1 {super}", "T: B", "T: ", "T:C", "T:\t", "T:D", "P {q?}"}) + notes);
+}
+
 TEST(RTFReader, GroupLevelCountsEveryBrace)
 {
     RecordingReader reader;
