@@ -77,6 +77,17 @@ void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) 
         out += "\\b ";
     if (italic)
         out += "\\i ";
+    // Right-to-left text takes the associated bold, italic and size in
+    // other word processors.
+    if (rightToLeftText) {
+        out += "\\rtlch ";
+        if (fontSize > 0)
+            AppendWord(out, "\\afs", int64_t(fontSize) * 2);
+        if (bold)
+            out += "\\ab ";
+        if (italic)
+            out += "\\ai ";
+    }
 }
 
 void RTFContext::appendBackgroundAndScript(QByteArray& out, const RTFWriter& writer) const
@@ -102,7 +113,9 @@ void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayV
         out += writer.getParagraphStyle(x.paragraphStyleName);
     if (!x.characterStyleName.isEmpty())
         out += writer.getCharacterStyle(x.characterStyleName);
-    switch (alignment) {
+    if (x.rightToLeft)
+        out += "\\rtlpar ";
+    switch (x.rightToLeft ? RTFUtilities::mirrored(alignment) : alignment) {
     case RTFUtilities::RTFAlignment::Left: out += "\\ql "; break;
     case RTFUtilities::RTFAlignment::Center: out += "\\qc "; break;
     case RTFUtilities::RTFAlignment::Right: out += "\\qr "; break;

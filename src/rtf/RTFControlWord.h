@@ -10,11 +10,11 @@ enum class RTFControlWord {
     // page settings
     PaperW, PaperH, MargL, MargR, MargT, MargB,
     // character formatting
-    F, Fs, B, I, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Up, Dn, V, Cs, Cf, Cb, ChCbPat, Highlight, Plain,
+    F, Fs, B, I, AFs, AB, AI, RtlCh, LtrCh, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Up, Dn, V, Cs, Cf, Cb, ChCbPat, Highlight, Plain,
     // special characters
     Tab, LQuote, RQuote, LDblQuote, RDblQuote, Bullet, EnDash, EmDash, EmSpace, EnSpace, QmSpace,
     // paragraph formatting
-    Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB, Page,
+    Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB, Page, RtlPar, LtrPar,
     // tables, read as text: a row is a paragraph, its cells separated by tabs
     // (a nested table's cells too, whose text for other readers is skipped)
     TRowD, InTbl, Cell, Row, NoNestTables,

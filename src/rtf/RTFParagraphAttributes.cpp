@@ -1,5 +1,13 @@
 #include "rtf/RTFParagraphAttributes.h"
 
+RTFUtilities::RTFAlignment RTFParagraphAttributes::shownAlignment() const
+{
+    using A = RTFUtilities::RTFAlignment;
+    if (!rightToLeft)
+        return alignment;
+    return RTFUtilities::mirrored(alignment == A::Undefined ? A::Left : alignment);
+}
+
 void RTFParagraphAttributes::reset()
 {
     beforeSpace = 0;
@@ -11,5 +19,6 @@ void RTFParagraphAttributes::reset()
     rightMargin = 0;
     firstIndent = 0;
     pageBreak = false;
+    rightToLeft = false;
     tabStops.clear();
 }

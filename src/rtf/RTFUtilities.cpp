@@ -35,6 +35,31 @@ void AppendHexByte(QByteArray& out, unsigned char byte)
 
 } // namespace
 
+RTFAlignment mirrored(RTFAlignment alignment)
+{
+    switch (alignment) {
+    case RTFAlignment::Left: return RTFAlignment::Right;
+    case RTFAlignment::Right: return RTFAlignment::Left;
+    default: return alignment;
+    }
+}
+
+bool holdsRightToLeft(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x0590) // the first right-to-left script, Hebrew
+            continue;
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i].unicode());
+        const QChar::Direction direction = QChar::direction(code);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
 int32_t inchesToTwips(double inches)
 {
     // Rounded, not truncated: a length read from RTF (twips / 1440) must give

@@ -134,6 +134,7 @@ void RTFWriter::setText(const QString& text)
         RTFUtilities::appendSymbolBytes(texts, text);
     else
         RTFUtilities::appendEscapedText(texts, text);
+    context.rightToLeftText = RTFUtilities::holdsRightToLeft(text);
     context.textSize = texts.size() - context.textStart;
 }
 

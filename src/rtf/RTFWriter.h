@@ -51,6 +51,8 @@ public:
     void setFirstIndent(double inches) { getContext().extra().firstIndent = inches; }
     void setParagraphBackgroundColor(const Color& color);
     void setPageBreak() { getContext().pageBreak = true; }
+    // The paragraph is right-to-left (its alignment is the edge it is shown against).
+    void setRightToLeft() { getContext().extra().rightToLeft = true; }
     void setParagraphStyle(const QString& name) { getContext().extra().paragraphStyleName = name; }
     void addTabStop(double inches) { getContext().addTabStop(inches); }
 

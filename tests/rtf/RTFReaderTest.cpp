@@ -106,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"default font named after the table", "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Serif;}}\\deff1 a}",
                  {"T:a {f=Serif}"}},
         ReadCase{"a default font the table lacks is none", "{\\rtf1\\deff5{\\fonttbl{\\f0 Arial;}}a}", {"T:a"}},
+        // A right-to-left run (\rtlch) shows the associated bold, italic and
+        // size (\ab, \ai, \afs) where they are given, its own elsewhere; a
+        // left-to-right one its own.
+        ReadCase{"right-to-left runs", "{\\rtlch\\ab\\ai\\afs32 a}{\\b\\fs20\\rtlch\\afs32 b}{\\rtlch\\ab\\afs32\\ltrch\\fs20 c}"
+                 "{\\ab\\afs40 d}{\\rtlch\\ab\\afs32\\plain e}",
+                 {"T:a {b i fs=16}", "T:b {b fs=16}", "T:c {fs=10}", "T:d", "T:e"}},
         // A symbol font's bytes are its symbols (U+F000 + the byte), never
         // characters of the code page; its name is text all the same.
         ReadCase{"a symbol font's bytes are its symbols",
@@ -170,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T:x", "T: ", "T:y", "T:\t", "T:z", "P {q?}"}},
         ReadCase{"cbpat", "{\\colortbl;\\red1\\green2\\blue3;}\\cbpat1\\par\\cbpat0\\par\\cbpat7\\par",
                  {"P {bg=1,2,3}", "P", "P"}},
-        ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}}));
+        ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}},
+        ReadCase{"right-to-left until ltrpar or pard", "\\rtlpar a\\par b\\par\\ltrpar c\\par\\rtlpar\\pard d\\par",
+                 {"T:a", "P {rtl}", "T:b", "P {rtl}", "T:c", "P", "T:d", "P {q?}"}}));
 
 // A note in a table cell reads as the same note outside a table does,
 // each of its paragraphs its own; the cell's text goes on after it.

@@ -24,6 +24,7 @@ struct ParagraphAttributes
     double rightMargin = 0;
     Color backgroundColor;
     bool pageBreak = false;
+    bool rightToLeft = false; // read so (\rtlpar), and written so: it is shown as aligned
 
     friend bool operator==(const ParagraphAttributes&, const ParagraphAttributes&) = default;
 };

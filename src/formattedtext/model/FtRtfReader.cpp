@@ -197,12 +197,13 @@ void FtRtfReader::updateParagraphAttributes()
     p.setLeftMargin(twipsToInches(FTNumeric::toInt32(a.leftMargin)));
     p.setRightMargin(twipsToInches(FTNumeric::toInt32(a.rightMargin)));
     p.setBackgroundColor(a.backgroundColor);
-    switch (a.alignment) {
+    switch (a.shownAlignment()) {
     case RTFUtilities::RTFAlignment::Center: p.setAlignment(2); break;
     case RTFUtilities::RTFAlignment::Right: p.setAlignment(3); break;
     default: p.setAlignment(1); break;
     }
     p.setPageBreak(a.pageBreak);
+    p.setRightToLeft(a.rightToLeft);
     std::vector<double> stops;
     for (size_t i = 0; i < a.tabStops.size() && i < MaxTabStops; ++i)
         stops.push_back(twipsToInches(a.tabStops[i]));
