@@ -115,7 +115,7 @@ void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayV
         out += writer.getCharacterStyle(x.characterStyleName);
     if (x.rightToLeft)
         out += "\\rtlpar ";
-    switch (x.rightToLeft ? RTFUtilities::mirrored(alignment) : alignment) {
+    switch (alignment) {
     case RTFUtilities::RTFAlignment::Left: out += "\\ql "; break;
     case RTFUtilities::RTFAlignment::Center: out += "\\qc "; break;
     case RTFUtilities::RTFAlignment::Right: out += "\\qr "; break;

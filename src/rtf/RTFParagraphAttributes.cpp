@@ -1,13 +1,5 @@
 #include "rtf/RTFParagraphAttributes.h"
 
-RTFUtilities::RTFAlignment RTFParagraphAttributes::shownAlignment() const
-{
-    using A = RTFUtilities::RTFAlignment;
-    if (!rightToLeft)
-        return alignment;
-    return RTFUtilities::mirrored(alignment == A::Undefined ? A::Left : alignment);
-}
-
 void RTFParagraphAttributes::reset()
 {
     beforeSpace = 0;

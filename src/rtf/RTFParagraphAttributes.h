@@ -18,13 +18,9 @@ struct RTFParagraphAttributes
     double lineSpacing = 0; // 0 when none was given
     bool pageBreak = false;
     double rightMargin = 0;
-    bool rightToLeft = false; // \rtlpar: its \ql and \qr are its start and end
+    bool rightToLeft = false; // \rtlpar
     std::vector<int32_t> tabStops; // twips, in the order read
 
     // \pard: everything back to its default, the alignment to Undefined.
     void reset();
-    // The edge the paragraph is shown against: a right-to-left paragraph's
-    // \ql (or none) is its start, the right edge, and its \qr its end, as
-    // Word and LibreOffice read them.
-    RTFUtilities::RTFAlignment shownAlignment() const;
 };

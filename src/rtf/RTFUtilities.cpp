@@ -35,15 +35,6 @@ void AppendHexByte(QByteArray& out, unsigned char byte)
 
 } // namespace
 
-RTFAlignment mirrored(RTFAlignment alignment)
-{
-    switch (alignment) {
-    case RTFAlignment::Left: return RTFAlignment::Right;
-    case RTFAlignment::Right: return RTFAlignment::Left;
-    default: return alignment;
-    }
-}
-
 bool holdsRightToLeft(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -17,9 +17,6 @@ namespace RTFUtilities {
 // counts 1 left, 2 centre, 3 right.
 enum class RTFAlignment : int32_t { Left = 0, Center = 1, Right = 2, Full = 3, Undefined = 4 };
 
-// Left for right and right for left: the alignment words of a
-// right-to-left paragraph name its start and end.
-RTFAlignment mirrored(RTFAlignment alignment);
 // Whether the text holds a right-to-left character (Hebrew, Arabic ...).
 bool holdsRightToLeft(const QString& text);
 

@@ -51,7 +51,7 @@ public:
     void setFirstIndent(double inches) { getContext().extra().firstIndent = inches; }
     void setParagraphBackgroundColor(const Color& color);
     void setPageBreak() { getContext().pageBreak = true; }
-    // The paragraph is right-to-left (its alignment is the edge it is shown against).
+    // The paragraph is right-to-left (\rtlpar).
     void setRightToLeft() { getContext().extra().rightToLeft = true; }
     void setParagraphStyle(const QString& name) { getContext().extra().paragraphStyleName = name; }
     void addTabStop(double inches) { getContext().addTabStop(inches); }

@@ -94,9 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                         w.endGroup();
                     },
                     "\\ql \\sl240 \\slmult1 {\\f0 \\fs24 \\b Hi}"},
-        // A right-to-left paragraph's alignment words name its start and
-        // end; right-to-left text writes its looks in the associated form
-        // too, which other word processors give such text.
+        // Right-to-left text writes its looks in the associated form too,
+        // which other word processors give such text.
         ContextCase{"right-to-left paragraph",
                     [](RTFWriter& w) {
                         w.setRightToLeft();
@@ -113,9 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.setBold();
                         w.setText("ltr");
                     },
-                    "\\rtlpar \\ql {\\f0 \\fs32 \\b \\i \\rtlch \\afs32 \\ab \\ai \\uc0\\u1513 \\uc0\\u1500 }{\\fs32 \\b ltr}"},
-        ContextCase{"right-to-left paragraph at its end", [](RTFWriter& w) { w.setRightToLeft(); w.setAlignment(RTFAlignment::Left); },
-                    "\\rtlpar \\qr "},
+                    "\\rtlpar \\qr {\\f0 \\fs32 \\b \\i \\rtlch \\afs32 \\ab \\ai \\uc0\\u1513 \\uc0\\u1500 }{\\fs32 \\b ltr}"},
         ContextCase{"page break", [](RTFWriter& w) { w.setPageBreak(); w.setAlignment(RTFAlignment::Center); }, "\\pagebb\\qc "},
         ContextCase{"page break before text", [](RTFWriter& w) { w.setPageBreak(); w.setText("x"); }, "\\pagebb x"},
         ContextCase{"indents and spacing",

@@ -24,7 +24,7 @@ struct ParagraphAttributes
     double rightMargin = 0;
     Color backgroundColor;
     bool pageBreak = false;
-    bool rightToLeft = false; // read so (\rtlpar), and written so: it is shown as aligned
+    bool rightToLeft = false; // read so (\rtlpar), and written so
 
     friend bool operator==(const ParagraphAttributes&, const ParagraphAttributes&) = default;
 };

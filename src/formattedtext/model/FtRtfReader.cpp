@@ -197,7 +197,7 @@ void FtRtfReader::updateParagraphAttributes()
     p.setLeftMargin(twipsToInches(FTNumeric::toInt32(a.leftMargin)));
     p.setRightMargin(twipsToInches(FTNumeric::toInt32(a.rightMargin)));
     p.setBackgroundColor(a.backgroundColor);
-    switch (a.shownAlignment()) {
+    switch (a.alignment) {
     case RTFUtilities::RTFAlignment::Center: p.setAlignment(2); break;
     case RTFUtilities::RTFAlignment::Right: p.setAlignment(3); break;
     default: p.setAlignment(1); break;

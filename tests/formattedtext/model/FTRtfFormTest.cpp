@@ -491,10 +491,9 @@ TEST_F(FTRtfFormTest, ADocumentKeepsItsTextAndLookThroughRTF)
 }
 
 // A Hebrew letter as LibreOffice writes it: its paragraphs are read
-// right-to-left, \ql (or none) at their start, the right edge, as other
-// word processors show them; its title takes the associated bold and size
-// (\ab, \afs) of right-to-left text. Written, the letter says all of it
-// again, and reads back the same.
+// right-to-left, each aligned as it says; its title takes the associated
+// bold and size (\ab, \afs) of right-to-left text. Written, the letter
+// says all of it again, and reads back the same.
 TEST_F(FTRtfFormTest, ARightToLeftLetterIsReadAndWrittenRightToLeft)
 {
     const QByteArray hebrew = "\\'f9\\'ec\\'e5\\'ed";
@@ -516,7 +515,7 @@ TEST_F(FTRtfFormTest, ARightToLeftLetterIsReadAndWrittenRightToLeft)
         for (int i = 0; i < 4; ++i)
             texts << d.getParagraph(i)->getText(false);
         EXPECT_EQ(texts, QStringList({shalom, shalom + ", " + shalom + ".", shalom, "Left"})) << when;
-        const int alignments[] = {2, 3, 1, 1};
+        const int alignments[] = {2, 1, 3, 1};
         const bool rightToLeft[] = {true, true, true, false};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(d.getParagraph(i)->getAlignment(), alignments[i]) << when << " paragraph " << i;
@@ -531,8 +530,8 @@ TEST_F(FTRtfFormTest, ARightToLeftLetterIsReadAndWrittenRightToLeft)
     const QByteArray written = doc->getRTF();
     EXPECT_TRUE(written.contains("{\\pard \\rtlpar \\qc ")) << written.constData();
     EXPECT_TRUE(written.contains("\\fs32 \\b \\rtlch \\afs32 \\ab \\uc0\\u1513 ")) << written.constData();
-    EXPECT_TRUE(written.contains("{\\pard \\rtlpar \\ql ")) << "a right-to-left paragraph's start";
-    EXPECT_TRUE(written.contains("{\\pard \\rtlpar \\qr ")) << "and its end";
+    EXPECT_TRUE(written.contains("{\\pard \\rtlpar \\ql "));
+    EXPECT_TRUE(written.contains("{\\pard \\rtlpar \\qr "));
     EXPECT_TRUE(written.contains("{\\f0 \\fs24 Left}")) << "no associated words for left-to-right text";
     FTStandardHost other;
     FTDocument& copy = other.open();
