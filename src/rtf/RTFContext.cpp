@@ -71,22 +71,19 @@ void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) 
 {
     if (!font.isEmpty())
         AppendWord(out, "", writer.getFontNumber(font, symbol));
-    if (fontSize > 0)
-        AppendWord(out, "\\fs", int64_t(fontSize) * 2);
-    if (bold)
-        out += "\\b ";
-    if (italic)
-        out += "\\i ";
-    // Right-to-left text takes the associated bold, italic and size in
-    // other word processors.
+    const auto looks = [&](const char* size, const char* boldWord, const char* italicWord) {
+        if (fontSize > 0)
+            AppendWord(out, size, int64_t(fontSize) * 2);
+        if (bold)
+            out += boldWord;
+        if (italic)
+            out += italicWord;
+    };
+    looks("\\fs", "\\b ", "\\i ");
+    // Right-to-left text takes the associated ones in other word processors.
     if (rightToLeftText) {
         out += "\\rtlch ";
-        if (fontSize > 0)
-            AppendWord(out, "\\afs", int64_t(fontSize) * 2);
-        if (bold)
-            out += "\\ab ";
-        if (italic)
-            out += "\\ai ";
+        looks("\\afs", "\\ab ", "\\ai ");
     }
 }
 
