@@ -98,7 +98,7 @@ MainMenuBarQuillmark& MainMenuBarQuillmark::Instance()
 void MainMenuBarQuillmark::Untitled0()
 {
     MenuItem* file = FileMenu(this);
-    Add(file, QStringLiteral("FileNewLetter"), QStringLiteral("New Letter"));
+    Add(file, QStringLiteral("FileNewLetter"), Messages::NewLetter());
     Add(file, QStringLiteral("FileOpenLetter"), Messages::OpenLetter());
     Add(file, QStringLiteral("FileSaveLetter"), Messages::SaveLetter());
     Add(file, QStringLiteral("FileLoadTemplate"), Messages::LoadTemplate());

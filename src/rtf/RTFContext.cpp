@@ -58,7 +58,7 @@ void RTFContext::setSuperscript(int32_t size)
 void RTFContext::findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) const
 {
     if (!font.isEmpty())
-        fonts.add(font);
+        fonts.add(font, symbol);
     if (useBackgroundColor)
         colors.add(backgroundColor);
     if (useForegroundColor)
@@ -70,13 +70,21 @@ void RTFContext::findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) co
 void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) const
 {
     if (!font.isEmpty())
-        AppendWord(out, "", writer.getFontNumber(font));
-    if (fontSize > 0)
-        AppendWord(out, "\\fs", int64_t(fontSize) * 2);
-    if (bold)
-        out += "\\b ";
-    if (italic)
-        out += "\\i ";
+        AppendWord(out, "", writer.getFontNumber(font, symbol));
+    const auto looks = [&](const char* size, const char* boldWord, const char* italicWord) {
+        if (fontSize > 0)
+            AppendWord(out, size, int64_t(fontSize) * 2);
+        if (bold)
+            out += boldWord;
+        if (italic)
+            out += italicWord;
+    };
+    looks("\\fs", "\\b ", "\\i ");
+    // Right-to-left text takes the associated ones in other word processors.
+    if (rightToLeftText) {
+        out += "\\rtlch ";
+        looks("\\afs", "\\ab ", "\\ai ");
+    }
 }
 
 void RTFContext::appendBackgroundAndScript(QByteArray& out, const RTFWriter& writer) const
@@ -102,6 +110,8 @@ void RTFContext::appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayV
         out += writer.getParagraphStyle(x.paragraphStyleName);
     if (!x.characterStyleName.isEmpty())
         out += writer.getCharacterStyle(x.characterStyleName);
+    if (x.rightToLeft)
+        out += "\\rtlpar ";
     switch (alignment) {
     case RTFUtilities::RTFAlignment::Left: out += "\\ql "; break;
     case RTFUtilities::RTFAlignment::Center: out += "\\qc "; break;

@@ -47,6 +47,7 @@ public:
         double leftMargin = 0;
         double lineSpacing = 0;
         double rightMargin = 0;
+        bool rightToLeft = false; // \rtlpar
         QString characterStyleName;
         QString HyperLink;
         QString paragraphStyleName;
@@ -72,6 +73,8 @@ public:
     bool plain = false;
     bool strikeThrough = false;
     bool underline = false;
+    bool symbol = false; // the text is a symbol font's codes, written as its bytes
+    bool rightToLeftText = false; // its bold, italic and size are written in the associated form too
     RTFUtilities::RTFAlignment alignment = RTFUtilities::RTFAlignment::Undefined;
     int32_t fontSize = 0;
     // Where the text, already escaped for RTF, lies in the writer's store of

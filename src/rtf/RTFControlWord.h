@@ -10,22 +10,23 @@ enum class RTFControlWord {
     // page settings
     PaperW, PaperH, MargL, MargR, MargT, MargB,
     // character formatting
-    F, Fs, B, I, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Up, Dn, V, Cs, Cf, Cb, ChCbPat, Highlight, Plain,
+    F, Fs, B, I, AFs, AB, AI, RtlCh, LtrCh, Ul, UlNone, Strike, Super, Sub, NoSuperSub, Up, Dn, V, Cs, Cf, Cb, ChCbPat, Highlight, Plain,
     // special characters
     Tab, LQuote, RQuote, LDblQuote, RDblQuote, Bullet, EnDash, EmDash, EmSpace, EnSpace, QmSpace,
     // paragraph formatting
-    Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB, Page,
+    Line, Tx, Tqr, Tqc, Par, Pard, S, Ql, Qc, Qr, Sa, Sb, Sl, SlMult, CbPat, Li, Ri, Fi, PageBB, Page, RtlPar, LtrPar,
     // tables, read as text: a row is a paragraph, its cells separated by tabs
     // (a nested table's cells too, whose text for other readers is skipped)
     TRowD, InTbl, Cell, Row, NoNestTables,
     // notes and comments, read at the end of the text, and their numbering
     Footnote, FtnAlt, ChFtn, Annotation, ChAtn,
+    Header, // a header or footer of any page
     FtnNAr, FtnNAlc, FtnNAuc, FtnNRlc, FtnNRuc, AFtnNAr, AFtnNAlc, AFtnNAuc, AFtnNRlc, AFtnNRuc,
     // list labels: the label written (\listtext, \pntext), or made from the
     // paragraph's numbering (\pn, its level's in the section's \pnseclvl) or
     // its list (\ls, \ilvl) of the list table
-    ListText, PnText, Pn, PnSecLvl, PnLvl, PnLvlBody, PnLvlBlt, PnRestart, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart,
-    PnTxtB, PnTxtA, Ls, Ilvl, Sect,
+    ListText, PnText, Pn, PnSecLvl, PnLvl, PnLvlBody, PnLvlBlt, PnRestart, PnPrev, PnDec, PnUcrm, PnLcrm, PnUcltr, PnLcltr, PnStart,
+    PnF, PnTxtB, PnTxtA, Ls, Ilvl, Sect,
     ListTable, List, ListId, ListLevel, LevelNfc, LevelStartAt, LevelText, LevelNumbers, LevelFollow, LevelLegal,
     LevelNoRestart, ListName, ListOverrideTable, ListOverride, LfoLevel, ListOverrideStartAt,
     // destinations in the text

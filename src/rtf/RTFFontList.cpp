@@ -13,7 +13,7 @@ int RTFFontList::find(const QString& name) const
     // that is the very text a registered name holds is that font, found
     // without hashing it.
     for (size_t i = 0; i < std::min<size_t>(names.size(), QuickNames); ++i)
-        if (names[i].constData() == name.constData() && names[i].size() == name.size())
+        if (names[i].constData() == name.constData() && names[i].size() == name.size() && !symbolFonts[i])
             return int(i);
     const auto known = seen.constFind(name);
     if (known != seen.cend())
@@ -24,17 +24,30 @@ int RTFFontList::find(const QString& name) const
     return position;
 }
 
-void RTFFontList::add(const QString& name)
+void RTFFontList::add(const QString& name, bool symbol)
 {
+    if (symbol) {
+        if (!symbolPositions.HasKey(name)) {
+            symbolPositions.Value(name, count());
+            append(name, true);
+        }
+        return;
+    }
     if (find(name) >= 0)
         return;
     positions.Value(name, count());
-    names.push_back(name);
-    references.push_back("\\f" + QByteArray::number(count() - 1));
+    append(name, false);
 }
 
-QByteArray RTFFontList::reference(const QString& name) const
+void RTFFontList::append(const QString& name, bool symbol)
 {
-    const int position = find(name);
+    references.push_back("\\f" + QByteArray::number(count()));
+    names.push_back(name);
+    symbolFonts.push_back(symbol);
+}
+
+QByteArray RTFFontList::reference(const QString& name, bool symbol) const
+{
+    const int position = symbol ? symbolPositions.Lookup(name, -1) : find(name);
     return position < 0 ? QByteArray() : references[size_t(position)];
 }

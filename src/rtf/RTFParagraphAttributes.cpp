@@ -11,5 +11,6 @@ void RTFParagraphAttributes::reset()
     rightMargin = 0;
     firstIndent = 0;
     pageBreak = false;
+    rightToLeft = false;
     tabStops.clear();
 }

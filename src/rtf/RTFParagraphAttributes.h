@@ -18,6 +18,7 @@ struct RTFParagraphAttributes
     double lineSpacing = 0; // 0 when none was given
     bool pageBreak = false;
     double rightMargin = 0;
+    bool rightToLeft = false; // \rtlpar
     std::vector<int32_t> tabStops; // twips, in the order read
 
     // \pard: everything back to its default, the alignment to Undefined.

@@ -89,6 +89,7 @@ void RTFReader::openGroup()
     current.destinationRoot = false;
     current.fieldRoot = false;
     current.noteRoot = false;
+    current.endsParagraph = false;
     if (current.destination == Destination::StyleSheet && int(saved.size()) == styleSheetDepth + 1)
         beginStyleEntry();
 }
@@ -114,6 +115,7 @@ void RTFReader::closeGroup(bool atEnd)
         current.field = -1;
         current.noteRoot = false;
         current.note = -1;
+        current.endsParagraph = false;
     }
     const int depth = int(saved.size());
     if (closed.destination == Destination::FontTable && fontEntry.open && depth < fontEntry.depth)
@@ -126,6 +128,10 @@ void RTFReader::closeGroup(bool atEnd)
         finishField(closed);
     if (closed.noteRoot)
         finishNote(closed);
+    // A header or footer stands apart from the text after it, also when
+    // its writer ends it without \par (as AbiWord does).
+    if (closed.endsParagraph && contentInParagraph)
+        raiseNewParagraph();
 }
 
 bool RTFReader::setDestination(Destination destination)
@@ -499,8 +505,11 @@ void RTFReader::pageBreak()
 
 int32_t RTFReader::decodingCharacterSet() const
 {
-    if (current.destination == Destination::FontTable)
-        return fontEntry.open ? fonts.value(fontEntryNumber).characterSet : -1;
+    if (current.destination == Destination::FontTable) {
+        // A symbol font's name is text, not symbols.
+        const int32_t set = fontEntry.open ? fonts.value(fontEntryNumber).characterSet : -1;
+        return set == RTFTextDecoder::SymbolCharacterSet ? -1 : set;
+    }
     if (current.destination == Destination::StyleSheet)
         return -1;
     return current.style.font.characterSet;

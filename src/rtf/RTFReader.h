@@ -133,6 +133,7 @@ private:
         bool bullet = false;
         int level = 0; // \pnlvlN: an outline level (1 to 9); 0 for a simple list
         bool restartAtSection = false;
+        bool previous = false; // \pnprev: the label of the level above goes first ("1.1.")
         NumberFormat format = NumberFormat::Arabic;
         int start = 1;
         QString before, after;
@@ -179,6 +180,7 @@ private:
         int32_t field = -1;           // index into fields
         bool noteRoot = false;        // a note began in this group
         int32_t note = -1;            // index into notes: the content goes there
+        bool endsParagraph = false;   // a header or footer: its end ends its last paragraph
     };
 
     // Notes (footnotes, endnotes) and comments are kept apart as they are
@@ -210,6 +212,7 @@ private:
         RTFParagraphAttributes paragraph;
         bool paragraphDefinedSinceEnd = false;
         bool contentInParagraph = false;
+        bool inCell = false;
     };
 
 
@@ -426,6 +429,13 @@ private:
     bool labelDelivered = false;                 // the paragraph's label went before its content
     QHash<int32_t, ListCounts> listCounts;       // the numbers of each list (\ls) so far
     ListCounts outlineCounts;                    // of the outline levels (\pnlvlN)
+    // The label each level of paragraph numbering gave last (0: a simple
+    // list's, 1 to 9 the outline levels'), without what follows it, until
+    // a level above it is numbered; and the label above under which each
+    // level last counted, so that a level that shows it starts anew under
+    // the next.
+    std::array<QString, ListLevels + 1> levelLabels;
+    std::array<QString, ListLevels + 1> countedUnder;
     std::vector<ListDefinition> listDefinitions; // the list table's, in order
     QHash<int32_t, size_t> listsById;            // \listid: index into listDefinitions
     std::vector<ListOverride> listOverrides;

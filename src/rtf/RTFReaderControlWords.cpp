@@ -123,9 +123,26 @@ bool RTFReader::applyCharacterWord(RTFControlWord word, const RTFLexer::Token& t
         style.font = LookUpFont(n);
         applyDefaultFont(style); // a font the table lacks
         break;
-    case RTFControlWord::Fs: style.fontSize = RTFLimits::FontSizeFromHalfPoints(n); break; // \fs0: none
-    case RTFControlWord::B: style.bold = on; break;
-    case RTFControlWord::I: style.italic = on; break;
+    case RTFControlWord::Fs: // \fs0: none
+    case RTFControlWord::AFs:
+        (word == RTFControlWord::Fs ? style.own : style.associated).fontSize = RTFLimits::FontSizeFromHalfPoints(n);
+        style.showLooks();
+        break;
+    case RTFControlWord::B:
+    case RTFControlWord::AB:
+        (word == RTFControlWord::B ? style.own : style.associated).bold = on;
+        style.showLooks();
+        break;
+    case RTFControlWord::I:
+    case RTFControlWord::AI:
+        (word == RTFControlWord::I ? style.own : style.associated).italic = on;
+        style.showLooks();
+        break;
+    case RTFControlWord::RtlCh:
+    case RTFControlWord::LtrCh:
+        style.rightToLeft = word == RTFControlWord::RtlCh;
+        style.showLooks();
+        break;
     case RTFControlWord::Ul: style.underline = on; break;
     case RTFControlWord::UlNone: style.underline = false; break;
     case RTFControlWord::Strike: style.strikeThrough = on; break;
@@ -203,7 +220,8 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::MargB: documentAttributes.bottomMargin = n; break;
     case RTFControlWord::Line:
     case RTFControlWord::Par:
-        if (!rowOpen && !inCell)
+        // A note in a cell keeps its paragraphs: it is read after the letter.
+        if (current.note >= 0 || (!rowOpen && !inCell))
             raiseNewParagraph();
         else if (contentInParagraph)
             cellBreakOwed = true;
@@ -212,6 +230,7 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::InTbl: inCell = true; break;
     case RTFControlWord::Cell: endCell(); break;
     case RTFControlWord::Row: endRow(); break;
+    case RTFControlWord::Header: current.endsParagraph = true; break; // its text is read as the letter's
     case RTFControlWord::Footnote: beginNote(NoteKind::Footnote); break;
     case RTFControlWord::Annotation: beginNote(NoteKind::Comment); break;
     case RTFControlWord::FtnAlt: makeEndnote(); break;
@@ -255,6 +274,8 @@ void RTFReader::handleTextWord(RTFControlWord word, const RTFLexer::Token& token
     case RTFControlWord::Ri: paragraph.rightMargin = Length(n); break;
     case RTFControlWord::Fi: paragraph.firstIndent = Length(n); break;
     case RTFControlWord::PageBB: paragraph.pageBreak = true; break;
+    case RTFControlWord::RtlPar: paragraph.rightToLeft = true; break;
+    case RTFControlWord::LtrPar: paragraph.rightToLeft = false; break;
     case RTFControlWord::Pict:
         setDestination(Destination::Picture);
         picture = PictureRecord{};

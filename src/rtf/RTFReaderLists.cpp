@@ -14,11 +14,22 @@
 
 namespace {
 
-// A bullet in a symbol font is a character of the private use area, which
-// another font shows as a box: it reads as a bullet.
-bool SymbolFontCharacter(QChar c)
+// A bullet in a symbol font (Symbol's dot, Wingdings' square or arrow) is
+// one of the font's symbol codes, which any other font shows as a box or
+// not at all: it reads as a bullet.
+constexpr QChar Bullet(char16_t(0x2022));
+
+bool HoldsSymbols(const QString& text)
 {
-    return c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF;
+    return std::any_of(text.cbegin(), text.cend(), RTFTextDecoder::IsSymbolCode);
+}
+
+QString BulletsForSymbols(QString text)
+{
+    for (QChar& c : text)
+        if (RTFTextDecoder::IsSymbolCode(c))
+            c = Bullet;
+    return text;
 }
 
 } // namespace
@@ -62,7 +73,7 @@ void RTFReader::handleListWord(RTFControlWord word, const RTFLexer::Token& token
         if (word == RTFControlWord::Tab)
             deliverText(QStringLiteral("\t"));
         else if (word == RTFControlWord::Bullet)
-            deliverText(QString(QChar(0x2022)));
+            deliverText(QString(Bullet));
         return; // the label's own paragraph words are the paragraph's, which follow
     case Destination::ListTable:
     case Destination::LevelText:
@@ -176,19 +187,30 @@ void RTFReader::handleNumberingWord(RTFControlWord word, int32_t n)
         target.level = 0;
         break;
     case RTFControlWord::PnRestart: target.restartAtSection = true; break;
+    case RTFControlWord::PnPrev: target.previous = true; break;
     case RTFControlWord::PnDec: target.format = NumberFormat::Arabic; break;
     case RTFControlWord::PnUcrm: target.format = NumberFormat::UpperRoman; break;
     case RTFControlWord::PnLcrm: target.format = NumberFormat::LowerRoman; break;
     case RTFControlWord::PnUcltr: target.format = NumberFormat::UpperAlpha; break;
     case RTFControlWord::PnLcltr: target.format = NumberFormat::LowerAlpha; break;
     case RTFControlWord::PnStart: target.start = std::max(n, 0); break;
-    case RTFControlWord::PnTxtB: setDestination(Destination::NumberingBefore); break;
-    case RTFControlWord::PnTxtA: setDestination(Destination::NumberingAfter); break;
+    // The font of the texts before and after the number, read next in groups of their own.
+    case RTFControlWord::PnF: current.style.font = LookUpFont(n); break;
+    // A paragraph's own text before or after its number takes the place
+    // of its section level's ("I." stays "I." with the paragraph's "." too).
+    case RTFControlWord::PnTxtB:
+        target.before.clear();
+        setDestination(Destination::NumberingBefore);
+        break;
+    case RTFControlWord::PnTxtA:
+        target.after.clear();
+        setDestination(Destination::NumberingAfter);
+        break;
     case RTFControlWord::Bullet:
         if (current.destination == Destination::NumberingBefore)
-            target.before += QChar(0x2022);
+            target.before += Bullet;
         else if (current.destination == Destination::NumberingAfter)
-            target.after += QChar(0x2022);
+            target.after += Bullet;
         break;
     default: break;
     }
@@ -211,12 +233,30 @@ QString RTFReader::numberedLabel()
 {
     if (!numbering)
         return listTableLabel();
+    const QString before = BulletsForSymbols(numbering->before), after = BulletsForSymbols(numbering->after);
     if (numbering->bullet)
-        return numbering->before + numbering->after + QLatin1Char('\t');
-    ListCounts& counts = numbering->level > 0 ? outlineCounts : listCounts[listNumber];
+        return before + after + QLatin1Char('\t');
+    const int level = std::clamp(numbering->level, 0, ListLevels);
+    ListCounts& counts = level > 0 ? outlineCounts : listCounts[listNumber];
     counts.restartAtSection = counts.restartAtSection || numbering->restartAtSection;
-    const int number = Advance(counts, std::max(numbering->level - 1, 0), numbering->start, 0);
-    return numbering->before + FormatNumber(number, numbering->format) + numbering->after + QLatin1Char('\t');
+    const size_t index = size_t(std::max(level - 1, 0));
+    QString label;
+    if (numbering->previous) {
+        // The nearest level above that was numbered: AbiWord writes its
+        // sub-items at level 9 below a simple list's items.
+        for (int above = level - 1; above >= 0 && label.isEmpty(); --above)
+            label = levelLabels[size_t(above)];
+        if (countedUnder[size_t(level)] != label) {
+            counts.numbers[index] = 0;
+            countedUnder[size_t(level)] = label;
+        }
+    }
+    const int number = Advance(counts, int(index), numbering->start, 0);
+    label += before + FormatNumber(number, numbering->format) + after;
+    levelLabels[size_t(level)] = label;
+    for (size_t below = size_t(level) + 1; below < levelLabels.size(); ++below)
+        levelLabels[below].clear();
+    return label + QLatin1Char('\t');
 }
 
 QString RTFReader::listTableLabel()
@@ -258,8 +298,8 @@ QString RTFReader::listTableLabel()
             const int of = c.unicode();
             const int number = counts.numbers[size_t(of)] ? counts.numbers[size_t(of)] : start(of);
             label += FormatNumber(number, definition.legal ? NumberFormat::Arabic : levels[size_t(of)].format);
-        } else if (definition.bullet && SymbolFontCharacter(c))
-            label += QChar(0x2022);
+        } else if (definition.bullet && RTFTextDecoder::IsSymbolCode(c))
+            label += Bullet;
         else if (c.unicode() >= 0x20)
             label += c;
     }
@@ -285,10 +325,18 @@ void RTFReader::deliverListLabel()
     listLabel.reset();
     const QString made = numberedLabel();
     const bool written = label && !label->text.trimmed().isEmpty();
-    const QString text = written || made.isEmpty() ? (label ? label->text : QString()) : made;
+    QString text = written || made.isEmpty() ? (label ? label->text : QString()) : made;
     if (text.isEmpty())
         return;
     RTFStyleAttributes style = label && label->style ? *label->style : current.style;
+    if (written && HoldsSymbols(text)) {
+        // A bullet written in a symbol font is a bullet in the font of the
+        // text it labels, as a list's own bullets are.
+        text = BulletsForSymbols(text);
+        style.font = current.style.font;
+        if (style.font.characterSet == RTFTextDecoder::SymbolCharacterSet)
+            style.font = RTFFont{};
+    }
     std::swap(current.style, style);
     if (!keepForNote(NoteEvent::Kind::Text, text))
         Event_TextSegment(text);

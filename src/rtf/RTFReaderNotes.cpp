@@ -101,7 +101,7 @@ void RTFReader::beginNote(NoteKind kind)
     // wrote for it ("*"), which takes no number; a mark in its own text
     // numbers it after all.
     markedNote.reset();
-    aroundNote = TextAroundNote{paragraph, paragraphDefinedSinceEnd, contentInParagraph};
+    aroundNote = TextAroundNote{paragraph, paragraphDefinedSinceEnd, contentInParagraph, inCell};
     contentInParagraph = false;
     current.note = int32_t(notes.size());
     current.noteRoot = true;
@@ -123,12 +123,21 @@ void RTFReader::makeEndnote()
 
 void RTFReader::finishNote(const GroupState& noteGroup)
 {
-    (void)noteGroup;
+    // The note's last paragraph ends with it, in its own attributes, also
+    // when its writer ends it without \par.
+    if (contentInParagraph && noteGroup.note >= 0 && size_t(noteGroup.note) < notes.size()) {
+        NoteEvent end;
+        end.kind = NoteEvent::Kind::Paragraph;
+        end.style = noteGroup.style;
+        end.paragraph = paragraph;
+        notes[size_t(noteGroup.note)].events.push_back(std::move(end));
+    }
     if (aroundNote) {
         // The text around the note goes on as it was before it.
         paragraph = aroundNote->paragraph;
         paragraphDefinedSinceEnd = aroundNote->paragraphDefinedSinceEnd;
         contentInParagraph = aroundNote->contentInParagraph;
+        inCell = aroundNote->inCell;
         aroundNote.reset();
     }
 }

@@ -2,12 +2,18 @@
 // The reader's current character state: the formatting that applies to the
 // next text it delivers. The reader saves it at every "{" and restores it at
 // the matching "}", so a value copy is all a state ever needs.
+//
+// RTF gives a run two sets of bold, italic and size: its own (\b, \i, \fs)
+// and the associated ones (\ab, \ai, \afs) that right-to-left text takes.
+// bold, italic and fontSize hold what the run shows: in a right-to-left run
+// (\rtlch) the associated ones where given, else its own.
 #include "rtf/RTFFont.h"
 #include "framework/core/Color.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 struct RTFStyleAttributes
 {
@@ -26,6 +32,18 @@ struct RTFStyleAttributes
     int32_t unicodeSkipCount = 1; // fallback units after each \u (\uc)
     bool useBackgroundColor = false;
     bool useForegroundColor = false;
+    bool rightToLeft = false;   // \rtlch, until \ltrch
+    // As the words gave them since the last \plain.
+    struct Looks
+    {
+        std::optional<bool> bold, italic;
+        std::optional<int32_t> fontSize;
+        friend bool operator==(const Looks&, const Looks&) = default;
+    };
+    Looks own, associated;
+
+    // bold, italic and fontSize as the run shows them.
+    void showLooks();
 
     // Back to plain text (\plain): every attribute off, the background white;
     // the \uc count is kept.

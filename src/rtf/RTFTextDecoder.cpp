@@ -106,6 +106,13 @@ TextEncoding RTFTextDecoder::encodingFor(int32_t characterSet) const
 
 void RTFTextDecoder::decode(const char* bytes, int32_t length, int32_t characterSet, QString& out)
 {
+    if (characterSet == SymbolCharacterSet) {
+        out.resize(length);
+        char16_t* chars = reinterpret_cast<char16_t*>(out.data());
+        for (int32_t i = 0; i < length; ++i)
+            chars[i] = char16_t(SymbolCodes + static_cast<unsigned char>(bytes[i]));
+        return;
+    }
     const bool ascii = IsAscii(bytes, length);
     const TextEncoding encoding = encodingFor(characterSet);
     // Every encoding an RTF text can name keeps ASCII as it is, except UTF-16.

@@ -4,6 +4,11 @@
 // without one falls back to the document's \ansicpg code page when known,
 // then to the document's character set (\ansi, \mac, \pc, \pca), then to
 // Windows-1252. Bytes that are invalid in the encoding become U+FFFD.
+//
+// A byte of a symbol font (\fcharset2: Symbol, Wingdings) is a symbol of
+// that font, never a character of any code page: it becomes the font's
+// symbol code U+F000 + byte, the character Word itself writes (\u-3913
+// for Symbol's bullet, byte B7).
 #include "framework/core/TextCodec.h"
 
 #include <QString>
@@ -18,6 +23,10 @@ public:
     // The encoding of an RTF character set number; none for a number that
     // names no encoding of its own (0 ANSI, 1 default, 2 symbol ...).
     static std::optional<TextEncoding> GetCharacterSetEncoding(int32_t characterSet);
+    static constexpr int32_t SymbolCharacterSet = 2;
+    static constexpr char16_t SymbolCodes = 0xF000; // a symbol font's byte b is U+F000 + b
+    // Whether the character is a symbol font's code (U+F000 to U+F0FF).
+    static bool IsSymbolCode(QChar c) { return (c.unicode() & 0xFF00) == SymbolCodes; }
 
     void setDocumentEncoding(TextEncoding encoding) { documentEncoding = encoding; }
     void setCodePage(int32_t codePage);

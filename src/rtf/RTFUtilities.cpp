@@ -35,6 +35,22 @@ void AppendHexByte(QByteArray& out, unsigned char byte)
 
 } // namespace
 
+bool holdsRightToLeft(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x0590) // the first right-to-left script, Hebrew
+            continue;
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i].unicode());
+        const QChar::Direction direction = QChar::direction(code);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
 int32_t inchesToTwips(double inches)
 {
     // Rounded, not truncated: a length read from RTF (twips / 1440) must give
@@ -147,6 +163,14 @@ void appendEscapedText(QByteArray& out, const QString& text)
             out += "\\uc0\\u";
             appendUnit(c);
         }
+    }
+}
+
+void appendSymbolBytes(QByteArray& out, const QString& symbols)
+{
+    for (const QChar c : symbols) {
+        out += "\\'";
+        AppendHexByte(out, static_cast<unsigned char>(c.unicode() & 0xFF));
     }
 }
 

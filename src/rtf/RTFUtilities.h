@@ -17,6 +17,9 @@ namespace RTFUtilities {
 // counts 1 left, 2 centre, 3 right.
 enum class RTFAlignment : int32_t { Left = 0, Center = 1, Right = 2, Full = 3, Undefined = 4 };
 
+// Whether the text holds a right-to-left character (Hebrew, Arabic ...).
+bool holdsRightToLeft(const QString& text);
+
 constexpr int32_t TwipsPerInch = 1440;
 
 // inches × 1440 rounded to the nearest twip, saturating.
@@ -43,6 +46,8 @@ char hexPairValue(char high, char low);
 QByteArray escapeText(const QString& text);
 // The same appended to what is there.
 void appendEscapedText(QByteArray& out, const QString& text);
+// A symbol font's codes (U+F000 + byte) appended as the font's bytes, \'hh.
+void appendSymbolBytes(QByteArray& out, const QString& symbols);
 // A link target fit to stand between the quotation marks of a HYPERLINK
 // field, as word processors write one: a backslash or a quotation mark of
 // the target is preceded by a backslash (the field's own escape), then the

@@ -1,5 +1,8 @@
 #include "rtf/RTFWriter.h"
 
+#include "rtf/RTFTextDecoder.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -123,7 +126,15 @@ void RTFWriter::setText(const QString& text)
 {
     RTFContext& context = getContext();
     context.textStart = texts.size();
-    RTFUtilities::appendEscapedText(texts, text);
+    // A run of a symbol font's codes goes out as the font's bytes, in the
+    // font named as a symbol font: other programs read the same symbols.
+    context.symbol = !context.font.isEmpty() && !text.isEmpty()
+                     && std::all_of(text.cbegin(), text.cend(), RTFTextDecoder::IsSymbolCode);
+    if (context.symbol)
+        RTFUtilities::appendSymbolBytes(texts, text);
+    else
+        RTFUtilities::appendEscapedText(texts, text);
+    context.rightToLeftText = RTFUtilities::holdsRightToLeft(text);
     context.textSize = texts.size() - context.textStart;
 }
 
@@ -228,8 +239,11 @@ QByteArray RTFWriter::resolveMarks(const QByteArray& header)
 void RTFWriter::writeFontTable(QByteArray& out) const
 {
     out += "{\\fonttbl ";
-    for (int i = 0; i < fontList.count(); ++i)
-        out += "{" + fontList.reference(fontList.name(i)) + "\\fnil " + EscapeTableName(fontList.name(i)) + ";}";
+    for (int i = 0; i < fontList.count(); ++i) {
+        const bool symbol = fontList.isSymbolFont(i);
+        out += "{" + fontList.reference(fontList.name(i), symbol) + (symbol ? "\\fnil\\fcharset2 " : "\\fnil ")
+               + EscapeTableName(fontList.name(i)) + ";}";
+    }
     out += '}';
 }
 
@@ -283,9 +297,9 @@ void RTFWriter::writePreliminaries(QByteArray& out) const
     word("\\paperh", docAttributes.pageHeight);
 }
 
-QByteArray RTFWriter::getFontNumber(const QString& name) const
+QByteArray RTFWriter::getFontNumber(const QString& name, bool symbol) const
 {
-    return fontList.reference(name);
+    return fontList.reference(name, symbol);
 }
 
 QByteArray RTFWriter::getColorNumber(const Color& color) const

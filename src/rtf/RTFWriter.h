@@ -51,6 +51,8 @@ public:
     void setFirstIndent(double inches) { getContext().extra().firstIndent = inches; }
     void setParagraphBackgroundColor(const Color& color);
     void setPageBreak() { getContext().pageBreak = true; }
+    // The paragraph is right-to-left (\rtlpar).
+    void setRightToLeft() { getContext().extra().rightToLeft = true; }
     void setParagraphStyle(const QString& name) { getContext().extra().paragraphStyleName = name; }
     void addTabStop(double inches) { getContext().addTabStop(inches); }
 
@@ -86,7 +88,8 @@ public:
     QByteArray getRTF();
 
     // Lookups for the contexts and styles while the content is written.
-    QByteArray getFontNumber(const QString& name) const;
+    // The symbol font of the name when `symbol` (RTFFontList).
+    QByteArray getFontNumber(const QString& name, bool symbol = false) const;
     QByteArray getColorNumber(const Color& color) const;
     QByteArray GetHyperLinkColorNumber() const;
     QByteArray getCharacterStyle(const QString& name) const;

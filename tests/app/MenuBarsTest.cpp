@@ -102,6 +102,24 @@ TEST(MenuBars, QuillmarkBarHasEveryItemInItsOrder)
     });
 }
 
+// The letter's items are the program's message texts, so that the French
+// table names every one of them.
+TEST(MenuBars, TheLetterItemsAreTranslatable)
+{
+    QStringList texts;
+    for (const Messages::Text& text : Messages::AllTexts())
+        texts << text.englishDefault;
+    const MenuItem* file = MainMenuBarQuillmark::Instance().Item(0);
+    for (const char* name : {"FileNewLetter", "FileOpenLetter", "FileSaveLetter", "FileLoadTemplate"}) {
+        const MenuItem* item = nullptr;
+        for (int i = 0; i < file->Count() && !item; ++i)
+            if (file->Item(i)->Name() == QLatin1String(name))
+                item = file->Item(i);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(texts.contains(item->Text())) << name;
+    }
+}
+
 TEST(MenuBars, SecondEditionBarHasNoLetterItemsAndItsOwnNames)
 {
     ExpectMenus(MainMenuBar::Instance(), {

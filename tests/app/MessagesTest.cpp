@@ -53,6 +53,7 @@ const MessageCase AllMessages[] = {
         {&Messages::AboutVellumarMnu, "AboutVellumarMnu", "About Vellumar"},
         {&Messages::PreferencesTitleQuillmark, "PreferencesTitleQuillmark", "Quillmark Preferences"},
         {&Messages::PreferencesTitle, "PreferencesTitle", "Vellumar Preferences"},
+        {&Messages::NewLetter, "NewLetter", "New Letter"},
         {&Messages::OpenLetter, "OpenLetter", "Open Letter"},
         {&Messages::SaveLetter, "SaveLetter", "Save Letter"},
         {&Messages::LoadTemplate, "LoadTemplate", "Load template letter"},

@@ -135,8 +135,60 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\pard{\\*\\pn\\pnlvl1}D\\par\\pard{\\*\\pn\\pnlvl2\\pndec}E\\par"
                  "\\pard{\\*\\pn\\pnlvl3\\pnlcrm}F\\par\\pard G\\par}",
                  {"I.\tA", "(a)\tB", "(b)\tC", "II.\tD", "(1)\tE", "i\tF", "G"}},
+        ListCase{"a paragraph's own texts before and after its number take the place of its section level's",
+                 "{\\rtf1\\sectd{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}"
+                 "{\\*\\pnseclvl2\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}"
+                 "\\pard{\\*\\pn\\pnlvl1\\pnucrm\\pnstart1{\\pntxta .}}Word 95 heading\\par"
+                 "\\pard{\\*\\pn\\pnlvl1\\pnucrm\\pnstart1{\\pntxta )}}own after\\par"
+                 "\\pard{\\*\\pn\\pnlvl1\\pnucrm\\pnstart1{\\pntxtb (}}own before\\par"
+                 "\\pard{\\*\\pn\\pnlvl2{\\pntxtb [}}own before, the level's after\\par}",
+                 {"I.\tWord 95 heading", "II)\town after", "(III.\town before", "[a)\town before, the level's after"}},
+        // AbiWord writes its sub-items at level 9 below a simple list's
+        // items, with \pnprev, and blank labels before them.
+        ListCase{"the level above's label goes first (\\pnprev), the count restarting under each of its numbers",
+                 "{\\rtf1\\pard{\\listtext\\pard\\fi-431\\li720  \t}{\\*\\pn\\pnql\\pnstart1\\pnlvlbody\\pndec{\\pntxtb }{\\pntxta .}}"
+                 "\\ls1\\ilvl0 One\\par"
+                 "\\pard{\\listtext\\pard  \t}{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pndec{\\pntxtb }{\\pntxta .}}\\ls1\\ilvl1 Sub one\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pndec{\\pntxtb }{\\pntxta .}}\\ls1\\ilvl1 Sub two\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnlvlbody\\pndec{\\pntxtb }{\\pntxta .}}\\ls1\\ilvl0 Two\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pndec{\\pntxtb }{\\pntxta .}}\\ls1\\ilvl1 Under two\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnlvlbody\\pndec{\\pntxtb }{\\pntxta .}}\\ls2\\ilvl0 Other list\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pnlcltr{\\pntxtb }{\\pntxta .}}\\ls2\\ilvl1 Letter a\\par"
+                 "\\pard{\\*\\pn\\pnql\\pnstart1\\pnprev\\pnlvl9\\pnlcltr{\\pntxtb }{\\pntxta .}}\\ls2\\ilvl1 Letter b\\par}",
+                 {"1.\tOne", "1.1.\tSub one", "1.2.\tSub two", "2.\tTwo", "2.1.\tUnder two", "1.\tOther list",
+                  "1.a.\tLetter a", "1.b.\tLetter b"}},
+        ListCase{"outline levels each showing the one above",
+                 "{\\rtf1\\pard{\\*\\pn\\pnlvl1\\pndec{\\pntxta .}}A\\par\\pard{\\*\\pn\\pnlvl2\\pnprev\\pndec{\\pntxta .}}B\\par"
+                 "\\pard{\\*\\pn\\pnlvl3\\pnprev\\pnlcltr{\\pntxta )}}C\\par\\pard{\\*\\pn\\pnlvl3\\pnlcltr{\\pntxta )}}D\\par"
+                 "\\pard{\\*\\pn\\pnlvl2\\pnprev\\pndec{\\pntxta .}}E\\par}",
+                 {"1.\tA", "1.1.\tB", "1.1.a)\tC", "b)\tD", "1.2.\tE"}},
         ListCase{"the paragraph's numbering before its list's",
                  WithListTable("\\pard\\ls1{\\*\\pn\\pnlvlbody\\pnucltr{\\pntxta :}}a\\par\\pard\\ls1 b\\par"),
                  {"A:\ta", "2.\tb"}}));
+
+// Word writes every bulleted item's label in a symbol font (\fcharset2):
+// Symbol's dot B7, Wingdings' square A7 and arrow D8. Those bytes are the
+// font's symbols whatever the letter's code page, on each road a label
+// comes by: written before the item (\listtext, \pntext) or made from its
+// numbering in the font \pnf names.
+std::vector<ListCase> SymbolBulletCases()
+{
+    static const char* const codePages[] = {"1252", "932", "936"};
+    std::vector<ListCase> cases;
+    for (const char* codePage : codePages)
+        cases.push_back(ListCase{
+            codePage,
+            QByteArray("{\\rtf1\\ansi\\ansicpg") + codePage
+                + "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f2\\fbidi\\froman\\fcharset2\\fprq2 Symbol;}"
+                  "{\\f3\\fbidi\\fnil\\fcharset2\\fprq2 Wingdings;}}"
+                  "{\\listtext\\pard\\plain\\f2\\fs20 \\'b7\\tab}\\pard\\ls1 dot\\par"
+                  "{\\listtext\\pard\\plain\\f3\\fs20 \\'a7\\tab}\\pard\\ls1\\ilvl1 square\\par"
+                  "{\\pntext\\f3\\'d8\\tab}\\pard{\\*\\pn\\pnlvlblt\\pnf3\\pnindent360{\\pntxtb\\'d8}}arrow\\par"
+                  "\\pard{\\*\\pn\\pnlvlblt\\pnf2\\pnindent360{\\pntxtb\\'b7}}made\\par}",
+            {QStringLiteral("•\tdot"), QStringLiteral("•\tsquare"), QStringLiteral("•\tarrow"), QStringLiteral("•\tmade")}});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SymbolFontBullets, ListLabels, testing::ValuesIn(SymbolBulletCases()));
 
 } // namespace

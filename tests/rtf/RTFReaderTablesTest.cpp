@@ -115,7 +115,7 @@ TEST(RTFReaderFontTable, CharacterSetsChooseTheDecoding)
         {"\\pc \\'82", QString(QChar(0xE9))},
         {"\\pca \\'d0", QString(QChar(0x00F0))},
         {"\\'80", QString(QChar(0x20AC))},                                              // Windows-1252 by default
-        {"{\\fonttbl{\\f0\\fcharset2 S;}}\\f0 \\'e9", QString(QChar(0xE9))},           // symbol: fallback
+        {"{\\fonttbl{\\f0\\fcharset2 S;}}\\f0 \\'e9", QString(QChar(0xF0E9))},         // symbol: the font's own code
         {"{\\fonttbl{\\f0\\fcharset128 J;}}\\f0 \\'82", QString(QChar(0xFFFD))},       // cut multi-byte character
     };
     for (const Case& c : cases)

@@ -48,8 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"text after the last group", "{a}b", {"T:a", "T:b"}},
         ReadCase{"math group consumed", "{\\mmath a{b}c}d", {"T:d"}},
         ReadCase{"info group skipped", "{\\info{\\title T}{\\author A}}x", {"T:x"}},
-        ReadCase{"unknown destination is read as text", "{\\header H}x", {"T:H", "T:x"}},
         ReadCase{"error tokens passed over", "a\\'zz\\'9", {"T:a", "T:z"}}));
+
+// The letter has no headers, footers or notes: their text is read as the
+// letter's (a note's after it), each ending its last paragraph, also when
+// its writer ends it without \par (as AbiWord does).
+INSTANTIATE_TEST_SUITE_P(
+    HeadersFootersAndNotes, ReaderCases,
+    testing::Values(
+        ReadCase{"a header and a footer without par",
+                 "{\\rtf1{\\header\\pard\\plain Head text}{\\footer\\pard\\plain Foot text}\\sectd\\pard\\plain Body text\\par}",
+                 {"T:Head text", "P {q?}", "T:Foot text", "P {q?}", "T:Body text", "P {q?}"}},
+        ReadCase{"the headers and footers of first, left and right pages", "{\\headerl L}{\\headerf F}{\\footerr R}x",
+                 {"T:L", "P", "T:F", "P", "T:R", "P", "T:x"}},
+        ReadCase{"a header that ends with par adds no paragraph", "{\\header\\pard\\qc Head\\par}\\pard Body\\par",
+                 {"T:Head", "P {qc}", "T:Body", "P {q?}"}},
+        ReadCase{"a note without par keeps its paragraph's attributes", "A{\\footnote\\pard\\qc Note text}\\par",
+                 {"T:A", "P", "T:__________", "P {q?}", "T:Note text", "P {qc}"}},
+        ReadCase{"a comment without par", "A{\\*\\annotation\\pard\\qr Remark}\\par",
+                 {"T:A", "P", "T:__________", "P {q?}", "T:[1] ", "T:Remark", "P {qr}"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     CharacterWords, ReaderCases,
@@ -88,7 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T:a {f=Liberation Serif}", "T:b {f=Arial}", "T:c {f=Liberation Serif}", "T:d {f=Liberation Serif}"}},
         ReadCase{"default font named after the table", "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Serif;}}\\deff1 a}",
                  {"T:a {f=Serif}"}},
-        ReadCase{"a default font the table lacks is none", "{\\rtf1\\deff5{\\fonttbl{\\f0 Arial;}}a}", {"T:a"}}));
+        ReadCase{"a default font the table lacks is none", "{\\rtf1\\deff5{\\fonttbl{\\f0 Arial;}}a}", {"T:a"}},
+        // A right-to-left run (\rtlch) shows the associated bold, italic and
+        // size (\ab, \ai, \afs) where they are given, its own elsewhere; a
+        // left-to-right one its own.
+        ReadCase{"right-to-left runs", "{\\rtlch\\ab\\ai\\afs32 a}{\\b\\fs20\\rtlch\\afs32 b}{\\rtlch\\ab\\afs32\\ltrch\\fs20 c}"
+                 "{\\ab\\afs40 d}{\\rtlch\\ab\\afs32\\plain e}",
+                 {"T:a {b i fs=16}", "T:b {b fs=16}", "T:c {fs=10}", "T:d", "T:e"}},
+        // A symbol font's bytes are its symbols (U+F000 + the byte), never
+        // characters of the code page; its name is text all the same.
+        ReadCase{"a symbol font's bytes are its symbols",
+                 "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f2\\froman\\fcharset2 Symbol;}}{\\f2 \\'b7\\'d8a}}",
+                 {QStringLiteral("T:\uF0B7\uF0D8 {f=Symbol}"), QStringLiteral("T:\uF061 {f=Symbol}")}},
+        ReadCase{"a bullet written in a symbol font is a bullet in its item's font",
+                 "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0 Arial;}{\\f2\\fcharset2 Symbol;}}"
+                 "{\\listtext\\pard\\plain\\f2\\fs20 \\'b7\\tab}\\pard\\plain\\f0 item\\par}",
+                 {QStringLiteral("T:•\t {f=Arial fs=10}"), "T:item {f=Arial}", "P {q?}"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Unicode, ReaderCases,
@@ -144,7 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T:x", "T: ", "T:y", "T:\t", "T:z", "P {q?}"}},
         ReadCase{"cbpat", "{\\colortbl;\\red1\\green2\\blue3;}\\cbpat1\\par\\cbpat0\\par\\cbpat7\\par",
                  {"P {bg=1,2,3}", "P", "P"}},
-        ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}}));
+        ReadCase{"paragraph state is not scoped", "{\\qc a}\\par", {"T:a", "P {qc}"}},
+        ReadCase{"right-to-left until ltrpar or pard", "\\rtlpar a\\par b\\par\\ltrpar c\\par\\rtlpar\\pard d\\par",
+                 {"T:a", "P {rtl}", "T:b", "P {rtl}", "T:c", "P", "T:d", "P {q?}"}}));
+
+// A note in a table cell reads as the same note outside a table does,
+// each of its paragraphs its own; the cell's text goes on after it.
+TEST(RTFReader, ANoteInATableCellKeepsItsParagraphs)
+{
+    const QByteArray note = "{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First\\par\\pard\\qc Second\\par}";
+    const QStringList notes{"T:__________", "P {q?}", "T:1 {super}", "T: First", "P {q?}", "T:Second", "P {qc}"};
+    const auto read = [](const QByteArray& rtf) {
+        QStringList log = RecordingReader::Read(rtf);
+        log.removeFirst();
+        log.removeLast();
+        return log;
+    };
+    EXPECT_EQ(read("\\pard A" + note + " B\\par"), QStringList({"T:A", "T:1 {super}", "T: B", "P {q?}"}) + notes);
+    EXPECT_EQ(read("\\trowd\\pard\\intbl A" + note + " B\\par C\\cell D\\cell\\row"),
+              QStringList({"T:A", "T:1 {super}", "T: B", "T: ", "T:C", "T:\t", "T:D", "P {q?}"}) + notes);
+}
 
 TEST(RTFReader, GroupLevelCountsEveryBrace)
 {

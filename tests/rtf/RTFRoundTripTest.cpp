@@ -99,6 +99,18 @@ TEST(RTFRoundTrip, CharacterAttributes)
     ExpectRoundTrip(OneParagraph({bold, italic, under, colour, sup, sub, plain}));
 }
 
+TEST(RTFRoundTrip, SymbolFontCharactersStayTheirFontsSymbols)
+{
+    Item bullet = Text(QStringLiteral("\uF0B7"));
+    bullet.font = "Symbol";
+    Item arrows = Text(QStringLiteral("\uF0D8\uF0A7\uF020\uF07B"));
+    arrows.font = "Wingdings";
+    arrows.bold = true;
+    Item letters = Text("alpha");
+    letters.font = "Symbol";
+    ExpectRoundTrip(OneParagraph({bullet, Text(" item "), arrows, letters}));
+}
+
 TEST(RTFRoundTrip, LinksKeepTheirFontAndTarget)
 {
     Item link = Text(QString::fromUtf8("the site, caf\u00e9"));

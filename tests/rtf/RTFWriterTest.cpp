@@ -94,6 +94,25 @@ INSTANTIATE_TEST_SUITE_P(
                         w.endGroup();
                     },
                     "\\ql \\sl240 \\slmult1 {\\f0 \\fs24 \\b Hi}"},
+        // Right-to-left text writes its looks in the associated form too,
+        // which other word processors give such text.
+        ContextCase{"right-to-left paragraph",
+                    [](RTFWriter& w) {
+                        w.setRightToLeft();
+                        w.setAlignment(RTFAlignment::Right);
+                        w.startGroup();
+                        w.setFont("Arial");
+                        w.setFontSize(16);
+                        w.setBold();
+                        w.setItalic();
+                        w.setText(QString::fromUtf8("\u05e9\u05dc"));
+                        w.endGroup();
+                        w.startGroup();
+                        w.setFontSize(16);
+                        w.setBold();
+                        w.setText("ltr");
+                    },
+                    "\\rtlpar \\qr {\\f0 \\fs32 \\b \\i \\rtlch \\afs32 \\ab \\ai \\uc0\\u1513 \\uc0\\u1500 }{\\fs32 \\b ltr}"},
         ContextCase{"page break", [](RTFWriter& w) { w.setPageBreak(); w.setAlignment(RTFAlignment::Center); }, "\\pagebb\\qc "},
         ContextCase{"page break before text", [](RTFWriter& w) { w.setPageBreak(); w.setText("x"); }, "\\pagebb x"},
         ContextCase{"indents and spacing",
@@ -165,6 +184,38 @@ TEST(RTFWriterTables, FontsAreNumberedOnceWhateverTheirCase)
     const QByteArray rtf = w.getRTF();
     EXPECT_TRUE(rtf.contains("{\\fonttbl {\\f0\\fnil Arial;}{\\f1\\fnil Times;}}")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("{\\f0 x}{\\f0 x}{\\f1 x}"));
+}
+
+// A run of a symbol font's codes (as a letter read from Word holds its
+// Symbol and Wingdings characters) is written as that font's bytes in an
+// entry that says it is a symbol font, apart from the same name's text
+// runs; a run that mixes them with other text, or names no font, keeps
+// every character as it is.
+TEST(RTFWriterTables, SymbolRunsAreWrittenInASymbolFont)
+{
+    RTFWriter w;
+    w.newParagraph();
+    const std::pair<const char*, QString> runs[] = {
+        {"Symbol", QStringLiteral("\uF0B7")},
+        {"Wingdings", QStringLiteral("\uF0A7\uF0D8")},
+        {"Symbol", QStringLiteral("abc")},
+        {"symbol", QStringLiteral("\uF0B7\uF05C")},
+        {"Arial", QStringLiteral("\uF0B7 x")},
+        {"", QStringLiteral("\uF0B7")},
+    };
+    for (const auto& [font, text] : runs) {
+        w.startGroup();
+        w.setFont(font);
+        w.setText(text);
+        w.endGroup();
+    }
+    const QByteArray rtf = w.getRTF();
+    EXPECT_TRUE(rtf.contains("{\\fonttbl {\\f0\\fnil\\fcharset2 Symbol;}{\\f1\\fnil\\fcharset2 Wingdings;}"
+                             "{\\f2\\fnil Symbol;}{\\f3\\fnil Arial;}}"))
+        << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\f0 \\'B7}{\\f1 \\'A7\\'D8}{\\f2 abc}{\\f0 \\'B7\\'5C}"
+                             "{\\f3 \\uc0\\u-3913  x}{\\uc0\\u-3913 }"))
+        << rtf.toStdString();
 }
 
 TEST(RTFWriterTables, DefaultContextFontIsFontZero)

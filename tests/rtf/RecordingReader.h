@@ -55,6 +55,7 @@ public:
         if (p.afterspace) parts << "sa=" + QString::number(p.afterspace);
         if (p.lineSpacing) parts << "sl=" + QString::number(p.lineSpacing);
         if (p.pageBreak) parts << "pb";
+        if (p.rightToLeft) parts << "rtl";
         if (!(p.backgroundColor == Color::RGB(255, 255, 255))) parts << "bg=" + ColorText(p.backgroundColor);
         for (const int32_t stop : p.tabStops) parts << "tx=" + QString::number(stop);
         return parts.isEmpty() ? QString() : " {" + parts.join(' ') + "}";

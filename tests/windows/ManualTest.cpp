@@ -114,6 +114,29 @@ TEST_F(ManualTest, EachLanguageHasAStartPageAndEveryPageItLinksToExists)
     EXPECT_TRUE(Manual::ManualPageAddress().endsWith(QStringLiteral("/indexQM-fr.html")));
 }
 
+// The letter's page says, in each language, which keys move the caret:
+// the Linux editors' keys the letter keeps.
+TEST_F(ManualTest, TheLetterPageSaysWhichKeysMoveTheCaret)
+{
+    struct Case
+    {
+        const char* language;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {"en", {"Ctrl+← and Ctrl+→", "Ctrl+↑ and Ctrl+↓", "Home and End", "Ctrl+Home and Ctrl+End",
+                "Page Up and Page Down", "With Shift"}},
+        {"fr", {"Ctrl+← et Ctrl+→", "Ctrl+↑ et Ctrl+↓", "Origine et Fin", "Ctrl+Origine et Ctrl+Fin",
+                "Pg préc. et Pg suiv.", "Avec Maj"}},
+    };
+    for (const Case& c : cases) {
+        const QString html = QString::fromUtf8(
+            ReadAll(ResourcesFolder().Child("manual").Child(c.language).Child("letter.html").ShellPath()));
+        for (const QString& key : c.keys)
+            EXPECT_TRUE(html.contains(key)) << c.language << ": " << key.toStdString();
+    }
+}
+
 TEST_F(ManualTest, ResizingScalesEveryControlAndKeepsOkInsideTheWindow)
 {
     manual = Manual::Instance();

@@ -227,6 +227,7 @@ void FormattedText::setUpAcceptDrops()
     if (ReadOnly || !DragAndDrop)
         return;
     AcceptTextDrop();
+    AcceptHTMLDrop();
     AcceptPictureDrop();
     AcceptRawDataDrop(QStringLiteral("RTF "));
     AcceptRawDataDrop(QStringLiteral("FTDx"));

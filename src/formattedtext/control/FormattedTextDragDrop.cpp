@@ -2,13 +2,15 @@
 // it. A drag that comes back to this control (as the toolkit reports its
 // source, never as the drag's data claims) moves its content; anything else
 // is inserted at the point under the mouse with a "Drop" undo step: the
-// control's XML form, a picture, RTF, text, or a file.
+// control's XML form, a picture, RTF, another program's rich text (HTML,
+// read as a paste reads it), text, or a file.
 #include "formattedtext/control/FormattedText.h"
 
 #include "formattedtext/control/FTTestDragItem.h"
 #include "formattedtext/model/FTUndoManager.h"
 #include "framework/app/DragItem.h"
 #include "framework/gfx/Picture.h"
+#include "framework/styled/StyledText.h"
 
 std::unique_ptr<DragItem> FormattedText::handleContentDrag(int x, int y, bool test)
 {
@@ -85,6 +87,9 @@ void FormattedText::callDropObject(DragItem& item, int action)
         } else if (item.RawDataAvailable(QStringLiteral("RTF "))) {
             placeCaret();
             insertRTF(item.RawData(QStringLiteral("RTF ")));
+        } else if (item.HTMLAvailable()) {
+            placeCaret();
+            insertRTF(StyledText::RTFFromHTML(item.HTML()));
         } else if (item.TextAvailable()) {
             placeCaret();
             insertText(item.Text);

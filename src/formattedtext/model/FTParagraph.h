@@ -73,6 +73,7 @@ public:
     double getRightMargin() const { return pa->rightMargin; }
     double getLineSpacing() const { return pa->lineSpacing; }
     bool getPageBreak() const { return pa->pageBreak; }
+    bool getRightToLeft() const { return pa->rightToLeft; }
     int getParagraphStyle() const { return pa->paragraphStyle; }
     FTUtilities::ParagraphAttributes getParagraphAttributes() const { return *pa; }
     void setParagraphAttributes(const FTUtilities::ParagraphAttributes& value);
@@ -92,6 +93,10 @@ public:
     void setPageBreak(bool value)
     {
         changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.pageBreak = value; });
+    }
+    void setRightToLeft(bool value)
+    {
+        changeAttributes([&](FTUtilities::ParagraphAttributes& a) { a.rightToLeft = value; });
     }
     void setParagraphStyle(int styleId, bool applyToItems);
     void copyParagraphStyle(FTParagraph& source, bool applyStyle);

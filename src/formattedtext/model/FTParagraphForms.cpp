@@ -84,6 +84,8 @@ void FTParagraph::getXML(XmlDocument& document, XmlElement& e)
         e.SetAttribute(QStringLiteral("fi"), real(pa->firstIndent));
     if (pa->pageBreak)
         e.SetAttribute(QStringLiteral("pb"), QStringLiteral("True"));
+    if (pa->rightToLeft)
+        e.SetAttribute(QStringLiteral("rtl"), QStringLiteral("True"));
     if (doc)
         if (auto style = doc->getParagraphStyle(pa->paragraphStyle))
             e.SetAttribute(QStringLiteral("ps"), style->getStyleName());
@@ -135,6 +137,7 @@ void FTParagraph::addXMLParagraphAttributes(const XmlElement& e)
                 a.paragraphStyle = style->getId();
         a.backgroundColor = readColor(e, QStringLiteral("bc"), white);
         a.pageBreak = readBool(e, QStringLiteral("pb"));
+        a.rightToLeft = readBool(e, QStringLiteral("rtl"));
     });
     makeDirty();
 }
@@ -173,6 +176,8 @@ void FTParagraph::getRTF(RTFWriter& writer)
     case 3: writer.setAlignment(RTFUtilities::RTFAlignment::Right); break;
     default: break;
     }
+    if (pa->rightToLeft)
+        writer.setRightToLeft();
     writer.setBeforeSpace(pa->beforeSpace);
     writer.setAfterSpace(pa->afterSpace);
     writer.setLineSpacing(pa->lineSpacing);

@@ -119,6 +119,7 @@ struct AttributesHash
         mix(size_t(uint32_t(a.alignment)));
         mix(size_t(uint32_t(a.paragraphStyle)));
         mix(size_t(a.pageBreak));
+        mix(size_t(a.rightToLeft));
         return h;
     }
 };

@@ -28,6 +28,7 @@ struct ParagraphAttributes
     double rightMargin = 0;
     Color backgroundColor;
     bool pageBreak = false;
+    bool rightToLeft = false; // read so (\rtlpar), and written so
 
     friend bool operator==(const ParagraphAttributes&, const ParagraphAttributes&) = default;
 };

@@ -203,6 +203,7 @@ void FtRtfReader::updateParagraphAttributes()
     default: p.setAlignment(1); break;
     }
     p.setPageBreak(a.pageBreak);
+    p.setRightToLeft(a.rightToLeft);
     std::vector<double> stops;
     for (size_t i = 0; i < a.tabStops.size() && i < MaxTabStops; ++i)
         stops.push_back(twipsToInches(a.tabStops[i]));

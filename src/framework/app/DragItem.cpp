@@ -72,6 +72,16 @@ bool DragItem::TextAvailable()
     return !Text.isEmpty();
 }
 
+bool DragItem::HTMLAvailable()
+{
+    return data.hasHTML;
+}
+
+QString DragItem::HTML()
+{
+    return data.html;
+}
+
 bool DragItem::RawDataAvailable(const QString& type)
 {
     return data.HasRaw(type);
@@ -140,6 +150,8 @@ bool DragItem::Offers(const QString& acceptedType) const
     const QString type = acceptedType.toLower();
     if (type == QLatin1String("text"))
         return !Text.isEmpty();
+    if (type == QLatin1String("html"))
+        return data.hasHTML;
     if (type == QLatin1String("picture"))
         return Picture != nullptr;
     if (type.startsWith(QLatin1String("file:")))

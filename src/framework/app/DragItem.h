@@ -52,6 +52,9 @@ public:
     virtual bool FolderItemAvailable();
     virtual bool PictureAvailable();
     virtual bool TextAvailable();
+    // Rich text of another program (a browser's, an office suite's).
+    virtual bool HTMLAvailable();
+    virtual QString HTML();
     virtual bool RawDataAvailable(const QString& type);
     virtual QByteArray RawData(const QString& type);
     virtual void SetRawData(const QString& type, const QByteArray& data);
@@ -68,8 +71,8 @@ public:
     RectControl* Source() const;
     // The data a drag of this item carries.
     std::unique_ptr<QMimeData> ToMimeData() const;
-    // Whether the item offers a type a control accepts ("text", "picture",
-    // a file type or a raw type).
+    // Whether the item offers a type a control accepts ("text", "html",
+    // "picture", a file type or a raw type).
     bool Offers(const QString& acceptedType) const;
 
 private:

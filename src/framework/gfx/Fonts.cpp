@@ -43,8 +43,13 @@ struct Symbol
 };
 
 // The symbols the program draws: the calendar mark, the check boxes of the
-// printed register and the date picker's arrows.
+// printed register and the date picker's arrows; and the bullets letters
+// written by Word give in these fonts, Symbol's dot, Wingdings' square and
+// arrow.
 const Symbol Symbols[] = {
+    {"Symbol", 0xB7, 0x2022},     // bullet
+    {"Wingdings", 0xA7, 0x25AA},  // small square
+    {"Wingdings", 0xD8, 0x27A2},  // arrowhead
     {"Webdings", 0xA6, 0x25A6},   // calendar: a square with a grid
     {"Wingdings", 0xA8, 0x2610},  // empty box
     {"Wingdings", 0xFE, 0x2611},  // box with a check

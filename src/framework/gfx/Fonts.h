@@ -1,8 +1,8 @@
 #pragma once
 // Fonts as the program names them: "System" for the application font,
 // families of the original platform mapped to installed metric-compatible
-// ones, the symbol fonts "Webdings", "Wingdings" and "Wingdings 3" drawn
-// with Unicode symbols, and the program's own font files (the MICR font).
+// ones, the symbol fonts "Symbol", "Webdings", "Wingdings" and "Wingdings 3"
+// drawn with Unicode symbols, and the program's own font files (the MICR font).
 #include <QFont>
 #include <QString>
 #include <QStringList>

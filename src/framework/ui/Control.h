@@ -168,6 +168,7 @@ public:
 
     // Drag and drop acceptance by framework type ("FTDx", "RTF ", file types).
     void AcceptTextDrop();
+    void AcceptHTMLDrop();
     void AcceptPictureDrop();
     void AcceptFileDrop(const QString& fileType);
     void AcceptRawDataDrop(const QString& type);

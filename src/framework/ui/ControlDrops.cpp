@@ -21,6 +21,11 @@ void RectControl::AcceptTextDrop()
     Accept(acceptedTypes, widget, QStringLiteral("text"));
 }
 
+void RectControl::AcceptHTMLDrop()
+{
+    Accept(acceptedTypes, widget, QStringLiteral("html"));
+}
+
 void RectControl::AcceptPictureDrop()
 {
     Accept(acceptedTypes, widget, QStringLiteral("picture"));

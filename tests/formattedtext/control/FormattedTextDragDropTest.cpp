@@ -7,6 +7,7 @@
 #include "formattedtext/model/FTPicture.h"
 
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 
 namespace {
@@ -156,6 +157,34 @@ TEST_F(FormattedTextDragDropTest, TextDroppedOrMovedIntoAParagraphKeepsItsTabSto
         ft->editRedoAction();
         EXPECT_EQ(texts().first(), "Nameplain\tValue");
         EXPECT_EQ(ownTabStops(0), std::vector<double>{3.0});
+    }
+}
+
+// Another program's rich text, offered as HTML alone (a browser's drag)
+// or beside its plain text, is taken as a paste of it is: its text with
+// its looks.
+TEST_F(FormattedTextDragDropTest, AnotherProgramsRichTextDropsAsItPastes)
+{
+    for (const bool withPlainText : {false, true}) {
+        ft->setText(QStringLiteral("one two three\rfour five"));
+        QMimeData mime;
+        mime.setHtml(QStringLiteral("<html><body><p>from <b>the</b> web</p></body></html>"));
+        if (withPlainText)
+            mime.setText(QStringLiteral("from the web"));
+        const std::unique_ptr<DragItem> item = DragItem::FromMimeData(mime);
+        EXPECT_TRUE(ft->AcceptsDrop(*item)) << withPlainText;
+        const QPoint at = pointOf(1, 5);
+        item->DropLeft = at.x();
+        item->DropTop = at.y();
+        drop(*item);
+        EXPECT_EQ(texts(), QStringList({"one two three", "four from the webfive"})) << withPlainText;
+        ft->selectSegment(1, 10, 1, 13);
+        EXPECT_TRUE(ft->selectionBold(false)) << withPlainText;
+        ft->selectSegment(1, 5, 1, 9);
+        EXPECT_FALSE(ft->selectionBold(false)) << withPlainText;
+        EXPECT_EQ(undoName(), "Drop");
+        ft->editUndoAction();
+        EXPECT_EQ(texts(), QStringList({"one two three", "four five"}));
     }
 }
 

@@ -190,6 +190,8 @@ TEST_F(FormattedTextKeysTest, CtrlShortcutsAreLeftToTheMenusButMoveWithNavigatio
     EXPECT_EQ(caret(), std::make_tuple(0, 7));
     key(Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(caret(), std::make_tuple(0, 4)) << "the start of the word";
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(caret(), std::make_tuple(0, 7)) << "Alt moves by words as Ctrl does";
     key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(caret(), std::make_tuple(0, 13));
     key(Qt::Key_Home, Qt::ControlModifier);

@@ -492,6 +492,62 @@ TEST_F(FTRtfFormTest, ADocumentKeepsItsTextAndLookThroughRTF)
     EXPECT_EQ(again.getRTF(), copy.getRTF());
 }
 
+// A Hebrew letter as LibreOffice writes it: its paragraphs are read
+// right-to-left, each aligned as it says; its title takes the associated
+// bold and size (\ab, \afs) of right-to-left text. Written, the letter
+// says all of it again, and reads back the same.
+TEST_F(FTRtfFormTest, ARightToLeftLetterIsReadAndWrittenRightToLeft)
+{
+    const QByteArray hebrew = "\\'f9\\'ec\\'e5\\'ed";
+    doc->setRTF("{\\rtf1\\ansi\\ansicpg1255{\\fonttbl{\\f0\\fswiss\\fcharset177 Arial;}}"
+                "\\pard\\plain\\rtlpar\\qc{\\ltrch \\rtlch\\f0\\afs32\\ab " + hebrew + "}\\par"
+                "\\pard\\plain\\rtlpar{\\rtlch\\f0 " + hebrew + ", " + hebrew + ".}\\par"
+                "\\pard\\plain\\rtlpar\\qr{\\rtlch\\f0 " + hebrew + "}\\par"
+                "\\pard\\plain\\ltrpar\\ql{\\f0 Left}\\par}");
+    const QString shalom = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd");
+    const auto firstRun = [](FTParagraph& p) -> FTStyleRun& {
+        for (int k = 0; k < p.getItemCount(); ++k)
+            if (p.getItem(k)->kind() == FTObject::Kind::StyleRun && p.getItem(k)->getLength() > 0)
+                return static_cast<FTStyleRun&>(*p.getItem(k));
+        throw RuntimeException(QStringLiteral("no text"));
+    };
+    const auto check = [&](FTDocument& d, const char* when) {
+        ASSERT_GE(d.getParagraphCount(), 4) << when;
+        QStringList texts;
+        for (int i = 0; i < 4; ++i)
+            texts << d.getParagraph(i)->getText(false);
+        EXPECT_EQ(texts, QStringList({shalom, shalom + ", " + shalom + ".", shalom, "Left"})) << when;
+        const int alignments[] = {2, 1, 3, 1};
+        const bool rightToLeft[] = {true, true, true, false};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(d.getParagraph(i)->getAlignment(), alignments[i]) << when << " paragraph " << i;
+            EXPECT_EQ(d.getParagraph(i)->getRightToLeft(), rightToLeft[i]) << when << " paragraph " << i;
+        }
+        FTStyleRun& title = firstRun(*d.getParagraph(0));
+        EXPECT_TRUE(title.look().bold) << when;
+        EXPECT_EQ(title.getFontSize(), 16) << when;
+        EXPECT_FALSE(firstRun(*d.getParagraph(1)).look().bold) << when;
+    };
+    check(*doc, "read");
+    const QByteArray written = doc->getRTF();
+    EXPECT_TRUE(written.contains("{\\pard \\rtlpar \\qc ")) << written.constData();
+    EXPECT_TRUE(written.contains("\\fs32 \\b \\rtlch \\afs32 \\ab \\uc0\\u1513 ")) << written.constData();
+    EXPECT_TRUE(written.contains("{\\pard \\rtlpar \\ql "));
+    EXPECT_TRUE(written.contains("{\\pard \\rtlpar \\qr "));
+    EXPECT_TRUE(written.contains("{\\f0 \\fs24 Left}")) << "no associated words for left-to-right text";
+    FTStandardHost other;
+    FTDocument& copy = other.open();
+    copy.setRTF(written);
+    copy.compose();
+    check(copy, "written and read back");
+    EXPECT_EQ(copy.getRTF(), written);
+    // The direction goes with the paragraph through the control's own form.
+    FTStandardHost third;
+    FTDocument& fromXml = third.open();
+    fromXml.setXML(doc->getXML());
+    check(fromXml, "through the XML form");
+}
+
 namespace {
 // A control whose default paragraph style cannot be made: reading fails.
 class FailingHost : public FTStandardHost

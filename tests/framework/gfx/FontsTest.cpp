@@ -67,7 +67,10 @@ TEST(Fonts, SymbolFontsBecomeUnicodeSymbols)
     };
     for (const Case& c : {Case{"Webdings", 0xF0A6, 0x25A6}, Case{"Wingdings", 0xF0FE, 0x2611},
                           Case{"Wingdings", 0xF0A8, 0x2610}, Case{"wingdings", 0xFE, 0x2611},
-                          Case{"Wingdings 3", 0xF074, 0x25C0}, Case{"Wingdings 3", 0xF075, 0x25B6}}) {
+                          Case{"Wingdings 3", 0xF074, 0x25C0}, Case{"Wingdings 3", 0xF075, 0x25B6},
+                          // the bullets of Word's letters
+                          Case{"Symbol", 0xF0B7, 0x2022}, Case{"Wingdings", 0xF0A7, 0x25AA},
+                          Case{"Wingdings", 0xF0D8, 0x27A2}}) {
         const Fonts::DrawnText drawn = Fonts::ForDrawing(QLatin1String(c.font), QString(QChar(c.in)));
         EXPECT_EQ(drawn.text, QString(QChar(c.out))) << c.font;
         EXPECT_TRUE(QFontMetricsF(QFont(drawn.family)).inFont(QChar(c.out))) << c.font;
