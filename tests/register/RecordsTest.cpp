@@ -45,6 +45,8 @@ TEST_F(RecordsTest, AmountCellsAreFormattedWhenTheirEditingEnds)
         {"abc", "+.00", 0},
         {"-1,234.56", "-1234.56", 0},
         {"123456.7890", "+123456.79", 1},
+        {"1e5", "+1.00", 0}, // a letter ends the amount: never 100,000
+        {"-2.5e2", "-2.50", 0},
     };
     for (const auto& c : cases) {
         beeps = 0;
