@@ -329,18 +329,20 @@ void Records::Record_CellTextChange(int row, int column)
 
 void Records::Record_CellAction(int row, int column)
 {
-    if (column == CellAmount) {
-        QString text = Record->Cell(row, column);
-        if (text.size() > 10) {
-            Beep();
-            text = text.left(10);
-        }
-        Record->SetCell(row, column, AmountText::Signed(Check::AmountValue(text)));
-        if (row >= 1)
-            WalkBalancesFrom(row);
-    } else if (column == CellBalance && row == 0) {
-        WalkBalancesFrom(1);
+    if (!IsAmountColumn(column))
+        return;
+    QString text = Record->Cell(row, column);
+    if (column == CellAmount && text.size() > 10) {
+        Beep();
+        text = text.left(10);
     }
+    // Amounts and balances alike keep their sign, as the walk writes them.
+    Record->SetCell(row, column, AmountText::Signed(Check::AmountValue(text)));
+    // An amount, or the opening balance, changes every balance below it.
+    if (column == CellAmount && row >= 1)
+        WalkBalancesFrom(row);
+    else if (column == CellBalance && row == 0)
+        WalkBalancesFrom(1);
 }
 
 bool Records::MiniMenu1_CellClick(int row, int, int, int)

@@ -52,7 +52,7 @@ TEST_P(AmountCommaTest, ACommaTypedInAnAmountIsRefusedWithOneWarning)
     Editor()->selectAll();
     QTest::keyClicks(Editor(), "1,000.50");
     QTest::keyClick(Editor(), Qt::Key_Return);
-    EXPECT_EQ(table->Cell(0, CellBalance), "1000.50");
+    EXPECT_EQ(table->Cell(0, CellBalance), "+1000.50");
     EXPECT_EQ(alerts.size(), 1);
 
     // Commas are still welcome in a payee.

@@ -234,11 +234,11 @@ TEST_F(RecordsTest, ACellLeftAsItOpenedKeepsWhatChangedUnderItsEditor)
     records->PbOK_Action();
     EXPECT_EQ(table->Cell(5, CellBalance), balance);
 
-    // What the user types into a balance is kept.
+    // What the user types into a balance is kept, in a balance's form.
     records->Show();
     Flush();
-    Type(5, CellBalance, "12.00");
-    EXPECT_EQ(table->Cell(5, CellBalance), "12.00");
+    Type(5, CellBalance, "12");
+    EXPECT_EQ(table->Cell(5, CellBalance), "+12.00");
 }
 
 TEST_F(RecordsTest, PaintingShowsCurrentBalances)
@@ -247,7 +247,7 @@ TEST_F(RecordsTest, PaintingShowsCurrentBalances)
     Viewport()->grab();
     EXPECT_EQ(table->Cell(0, CellBalance), "+1000.00");
     EXPECT_EQ(table->Cell(1, CellBalance), "+750.00");
-    EXPECT_EQ(table->Cell(2, CellBalance), "850.00"); // a deposit painted: no sign
+    EXPECT_EQ(table->Cell(2, CellBalance), "+850.00"); // a deposit's too
     EXPECT_EQ(table->Cell(4, CellBalance), "+844.00");
 }
 

@@ -138,3 +138,27 @@ TEST_F(TypingTest, KeysTypedAsTheDatePickerClosesGoToTheCellThatGetsTheEditing)
     EXPECT_EQ(table->Cell(2, CellNumber), "77");
     EXPECT_FALSE(table->IsEditing());
 }
+
+// A deposit's balance keeps the sign every balance has, painted, left by
+// Tab or after an edit, on screen and in the register file.
+TEST_F(TypingTest, ABalanceLeftByTabOrAfterAnEditKeepsItsSign)
+{
+    const auto balanceOfTheDeposit = [this] {
+        Viewport()->grab(); // painted as the window shows it
+        return table->Cell(2, CellBalance);
+    };
+    const QString stored = "03/03/17\t102\tAcme Corp\tFood\t0\t+100.00\t+850.00\t";
+    EXPECT_EQ(balanceOfTheDeposit(), "+850.00") << "painted";
+
+    table->EditCell(2, CellBalance);
+    TypeRolledOver("\t");
+    ASSERT_EQ(table->EditRow(), 3) << "Tab moved on";
+    EXPECT_EQ(balanceOfTheDeposit(), "+850.00") << "left by Tab";
+    EXPECT_EQ(StoredLine(2), stored);
+    table->EndEditing();
+
+    table->EditCell(2, CellBalance);
+    TypeRolledOver("850\r");
+    EXPECT_EQ(balanceOfTheDeposit(), "+850.00") << "typed without its sign";
+    EXPECT_EQ(StoredLine(2), stored);
+}
