@@ -382,9 +382,11 @@ bool CheckFace::AmountRefuses(QChar c, bool secondPoint)
 {
     if (c == QLatin1Char(',')) {
         bool& warned = CommaWarned();
+        // Shown aside: the keys typed after the comma still reach the
+        // amount ("1,234.56" typed fast is 1234.56, not 1).
         if (!warned) {
             warned = true;
-            Alerts::Show(Messages::NoComma());
+            Alerts::ShowAside(Messages::NoComma());
         }
         return true;
     }

@@ -277,9 +277,11 @@ bool Records::Record_CellKeyDown(int row, int column, const QString& key)
         if (!IsAmountColumn(column))
             return false;
         // A comma is no decimal point here: "125,40" would be read 12540.
+        // The warning takes none of the keys typed after the comma: they
+        // reach the cell, so "1,234.56" enters 1234.56.
         if (!commaWarned) {
             commaWarned = true;
-            Alerts::Show(Messages::NoComma());
+            Alerts::ShowAside(Messages::NoComma());
         }
         return true;
     case 31:
