@@ -68,6 +68,32 @@ TEST_F(FieldEntryTest, AnAmountTypedAndLeftIsWrittenOutInWordsAndFormatted)
     EXPECT_EQ(Register().Cell(1, 5), "-1234.50");
 }
 
+// The amount selects its whole text when it gets the focus, by a click as
+// by Tab, so that typing replaces it wherever the click lands; a later
+// click inside the selected field places the caret as usual.
+TEST_F(FieldEntryTest, AClickIntoTheAmountSelectsItSoThatTypingReplacesIt)
+{
+    WindowLayoutEditor* main = ShowingARegisterRow();
+    QWidget* amount = Native::Widget(*main->TfAmount);
+    const int middle = amount->height() / 2;
+    for (const int x : {3, amount->width() / 2, amount->width() - 3}) {
+        SCOPED_TRACE(x);
+        main->TfAmount->SetText(QString());
+        Type(main->TfAmount, "1234.5");
+        Key(main->TfAmount, Qt::Key_Tab);
+        ASSERT_TRUE(main->TfFor->HasFocus());
+        QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, QPoint(x, middle));
+        ASSERT_TRUE(main->TfAmount->HasFocus());
+        EXPECT_EQ(main->TfAmount->SelLength(), 7) << "1234.50, all of it";
+        QTest::keyClicks(amount, "9");
+        EXPECT_EQ(main->TfAmount->Text(), "9");
+        EXPECT_EQ(Register().Cell(1, 5), "-9");
+    }
+    QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, QPoint(3, middle));
+    QTest::keyClicks(amount, "1");
+    EXPECT_EQ(main->TfAmount->Text(), "19") << "the caret where the later click put it";
+}
+
 TEST_F(FieldEntryTest, TheAmountLetsOnlyDigitsAndThePointIn)
 {
     WindowLayoutEditor* main = StartMain();
