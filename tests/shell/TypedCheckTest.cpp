@@ -122,6 +122,7 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
             case DialogService::CancelButton:
                 EXPECT_EQ(main->TfPayee->Text(), payee) << "the check stays on the face";
                 EXPECT_FALSE(RegisterHolds(payee));
+                dialogs->buttons = {DialogService::AlternateButton};
                 main->PbClear->Push();
                 break;
             case DialogService::AlternateButton:
@@ -137,6 +138,75 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
             }
         }
     }
+}
+
+// Reset, by its button or by Escape, asks about a check typed on the face
+// and not in the register as a quit asks: Cancel keeps it, Discard clears
+// it, Record it enters it in the register and the queue, as Return in the
+// memo does, and the face is then cleared. The focus stays where the keys
+// were typed (recorded, it goes on to the next check's payee, as Return
+// sends it). A face with nothing typed on it resets unasked.
+TEST_F(TypedCheckTest, ResetAndEscapeAskAboutACheckTypedOnTheFaceAsQuitDoes)
+{
+    main = StartMain();
+    const struct {
+        const char* name;
+        std::function<void()> reset;
+        RectControl* focus; // where the focus stays
+    } roads[] = {
+        {"the Reset button", [&] { QTest::mouseClick(Native::Widget(*main->PbClear), Qt::LeftButton); }, nullptr},
+        {"Escape in the memo", [&] { Key(main->TfFor, Qt::Key_Escape); }, main->TfFor},
+    };
+    int n = 0;
+    for (const auto& road : roads) {
+        for (const int answer : {DialogService::CancelButton, DialogService::AlternateButton, DialogService::ActionButton}) {
+            SCOPED_TRACE(std::string(road.name) + ", answer " + std::to_string(answer));
+            const QString payee = QStringLiteral("Payee %1").arg(++n);
+            TypeCheck(payee, "12.50");
+            const int asked = Asked();
+            dialogs->buttons = {answer};
+            road.reset();
+            EXPECT_EQ(Asked(), asked + 1);
+            if (road.focus) {
+                // Recorded, the face stands on the next check, as after Return.
+                RectControl* focus = answer == DialogService::ActionButton ? main->TfPayee : road.focus;
+                EXPECT_TRUE(focus->HasFocus());
+            }
+            if (answer == DialogService::CancelButton) {
+                EXPECT_EQ(main->TfPayee->Text(), payee) << "the check stays on the face";
+                EXPECT_EQ(main->TfAmount->Text(), "12.50");
+                EXPECT_FALSE(RegisterHolds(payee));
+                dialogs->buttons = {DialogService::AlternateButton};
+                main->PbClear->Push();
+                continue;
+            }
+            EXPECT_TRUE(main->TfPayee->Text().isEmpty()) << "the face is cleared";
+            EXPECT_TRUE(main->TfAmount->Text().isEmpty());
+            EXPECT_EQ(RegisterHolds(payee), answer == DialogService::ActionButton);
+            EXPECT_EQ(Queued(payee), answer == DialogService::ActionButton);
+        }
+    }
+    const int asked = Asked();
+    main->PbClear->Push();
+    Key(main->TfFor, Qt::Key_Escape);
+    EXPECT_EQ(Asked(), asked) << "nothing typed, nothing asked";
+}
+
+TEST_F(TypedCheckTest, EscapeOnThePersonalCheckAsksAboutItsTypedCheck)
+{
+    main = StartMain({{"Personal", "True"}});
+    CCPersCheck* personal = main->CCPersonalCheck;
+    ASSERT_NE(personal, nullptr);
+    personal->Host()->SetVisible(true);
+    Type(personal->TfPayee, "Oak Hall");
+    dialogs->buttons = {DialogService::CancelButton};
+    Key(personal->TfPayee, Qt::Key_Escape);
+    EXPECT_EQ(Asked(), 1);
+    EXPECT_EQ(personal->TfPayee->Text(), "Oak Hall");
+    dialogs->buttons = {DialogService::AlternateButton};
+    Key(personal->TfPayee, Qt::Key_Escape);
+    EXPECT_EQ(Asked(), 2);
+    EXPECT_TRUE(personal->TfPayee->Text().isEmpty());
 }
 
 TEST_F(TypedCheckTest, QuitAsksAndRecordsTheCheckWhenToldTo)
