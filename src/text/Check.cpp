@@ -19,16 +19,12 @@ double Check::AmountValue(const QString& text)
         if (ch == QLatin1Char(',') || ch == QChar(0x201A) || ch == QLatin1Char(' '))
             continue;
         const char16_t c = ch.unicode();
-        if (number.empty() && (c == u'-' || c == u'+'))
-            number += char(c);
-        else if (c >= u'0' && c <= u'9')
-            number += char(c);
-        else if (c == u'.' && !point) {
-            point = true;
-            number += '.';
-        } else {
+        const bool sign = number.empty() && (c == u'-' || c == u'+');
+        const bool firstPoint = c == u'.' && !point;
+        if (!sign && !firstPoint && (c < u'0' || c > u'9'))
             break;
-        }
+        point = point || firstPoint;
+        number += char(c);
     }
     const char* first = number.data();
     const char* last = first + number.size();

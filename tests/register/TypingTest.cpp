@@ -6,6 +6,7 @@
 // focus when they arrive, and the real key-state tracker follows them.
 #include "framework/Native.h"
 #include "RecordsTestSupport.h"
+#include "support/ShownMessageBox.h"
 #include "support/WindowKeys.h"
 
 #include "app/Messages.h"
@@ -14,7 +15,6 @@
 #include "register/RegisterModule.h"
 #include "text/Check.h"
 
-#include <QMessageBox>
 #include <QTemporaryDir>
 
 using namespace RegisterRow;
@@ -136,10 +136,7 @@ TEST_F(TypingTest, KeysTypedAfterAnAmountsFirstCommaReachTheCell)
     EXPECT_FALSE(table->IsEditing()) << "Return reached the cell";
     EXPECT_EQ(table->Cell(2, CellAmount), "+1234.56");
 
-    QMessageBox* warning = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-            warning = box;
+    QMessageBox* warning = ShownMessageBox();
     ASSERT_NE(warning, nullptr) << "the warning still stands";
     EXPECT_EQ(warning->text(), Messages::NoComma());
     EXPECT_FALSE(warning->isModal());

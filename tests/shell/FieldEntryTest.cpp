@@ -4,6 +4,7 @@
 #include "app/PreferredText.h"
 #include "framework/Native.h"
 #include "FaceTestSupport.h"
+#include "support/ShownMessageBox.h"
 #include "support/WindowKeys.h"
 
 #include "app/Messages.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <functional>
@@ -150,10 +150,7 @@ TEST_F(FieldEntryTest, KeysTypedAfterTheAmountsFirstCommaReachTheAmount)
     EXPECT_EQ(main->TfAmount->Text(), "1,234.56");
     EXPECT_EQ(main->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(1234.56));
 
-    QMessageBox* warning = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-            warning = box;
+    QMessageBox* warning = ShownMessageBox();
     ASSERT_NE(warning, nullptr) << "the warning still stands";
     EXPECT_EQ(warning->text(), Messages::NoComma());
     EXPECT_FALSE(warning->isModal());

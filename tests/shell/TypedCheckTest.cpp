@@ -1,7 +1,7 @@
 // A check typed on the face and not yet in the register is never dropped
-// without a word: Quit, an account switch and Load Records (of either
-// window) ask first whether to record it (as Return in the memo does),
-// discard it, or go back to it.
+// without a word: Quit, an account switch, Load Records (of either
+// window) and Reset (its button, Escape) ask first whether to record it
+// (as Return in the memo does), discard it, or go back to it.
 #include "FaceTestSupport.h"
 
 #include "app/Messages.h"
@@ -65,7 +65,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace)
+TEST_F(TypedCheckTest, AnAccountSwitchLoadRecordsAndResetAskAboutACheckTypedOnTheFace)
 {
     main = StartMain({{"Accounts", "Savings"}});
     struct Road {
@@ -90,6 +90,12 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
             main->_FileLoadRecords_Action();
         return Register().Cell(Register().ListCount() - 1, RegisterRow::CellPayee) == payee;
     };
+    // The register as its file would hold it now.
+    const auto registerNow = [&] {
+        const FolderItem file(dir.filePath(QStringLiteral("now.csv")));
+        ModuleGlobals::SaveRecords(file);
+        return Read(file);
+    };
     const Road roads[] = {
         {"account switch",
          [&] {
@@ -106,6 +112,18 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
         {"Load Records of the register window",
          [&] { return load(true); },
          [&] { return Read(DataFile("Default.csv.bak")); }},
+        {"the Reset button",
+         [&] {
+             QTest::mouseClick(Native::Widget(*main->PbClear), Qt::LeftButton);
+             return main->TfAmount->Text().isEmpty();
+         },
+         registerNow},
+        {"Escape in the memo",
+         [&] {
+             Key(main->TfFor, Qt::Key_Escape);
+             return main->TfAmount->Text().isEmpty();
+         },
+         registerNow},
     };
     int n = 0;
     for (const Road& road : roads) {
@@ -138,54 +156,16 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
             }
         }
     }
-}
 
-// Reset, by its button or by Escape, asks about a check typed on the face
-// and not in the register as a quit asks: Cancel keeps it, Discard clears
-// it, Record it enters it in the register and the queue, as Return in the
-// memo does, and the face is then cleared. The focus stays where the keys
-// were typed (recorded, it goes on to the next check's payee, as Return
-// sends it). A face with nothing typed on it resets unasked.
-TEST_F(TypedCheckTest, ResetAndEscapeAskAboutACheckTypedOnTheFaceAsQuitDoes)
-{
-    main = StartMain();
-    const struct {
-        const char* name;
-        std::function<void()> reset;
-        RectControl* focus; // where the focus stays
-    } roads[] = {
-        {"the Reset button", [&] { QTest::mouseClick(Native::Widget(*main->PbClear), Qt::LeftButton); }, nullptr},
-        {"Escape in the memo", [&] { Key(main->TfFor, Qt::Key_Escape); }, main->TfFor},
-    };
-    int n = 0;
-    for (const auto& road : roads) {
-        for (const int answer : {DialogService::CancelButton, DialogService::AlternateButton, DialogService::ActionButton}) {
-            SCOPED_TRACE(std::string(road.name) + ", answer " + std::to_string(answer));
-            const QString payee = QStringLiteral("Payee %1").arg(++n);
-            TypeCheck(payee, "12.50");
-            const int asked = Asked();
-            dialogs->buttons = {answer};
-            road.reset();
-            EXPECT_EQ(Asked(), asked + 1);
-            if (road.focus) {
-                // Recorded, the face stands on the next check, as after Return.
-                RectControl* focus = answer == DialogService::ActionButton ? main->TfPayee : road.focus;
-                EXPECT_TRUE(focus->HasFocus());
-            }
-            if (answer == DialogService::CancelButton) {
-                EXPECT_EQ(main->TfPayee->Text(), payee) << "the check stays on the face";
-                EXPECT_EQ(main->TfAmount->Text(), "12.50");
-                EXPECT_FALSE(RegisterHolds(payee));
-                dialogs->buttons = {DialogService::AlternateButton};
-                main->PbClear->Push();
-                continue;
-            }
-            EXPECT_TRUE(main->TfPayee->Text().isEmpty()) << "the face is cleared";
-            EXPECT_TRUE(main->TfAmount->Text().isEmpty());
-            EXPECT_EQ(RegisterHolds(payee), answer == DialogService::ActionButton);
-            EXPECT_EQ(Queued(payee), answer == DialogService::ActionButton);
-        }
-    }
+    // Escape leaves the focus where the keys were typed, whatever the answer
+    // that keeps the face; a face with nothing typed on it resets unasked.
+    TypeCheck("Oak Hall", "12.50");
+    dialogs->buttons = {DialogService::CancelButton};
+    Key(main->TfFor, Qt::Key_Escape);
+    EXPECT_TRUE(main->TfFor->HasFocus());
+    dialogs->buttons = {DialogService::AlternateButton};
+    Key(main->TfFor, Qt::Key_Escape);
+    EXPECT_TRUE(main->TfFor->HasFocus());
     const int asked = Asked();
     main->PbClear->Push();
     Key(main->TfFor, Qt::Key_Escape);

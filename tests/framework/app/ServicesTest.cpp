@@ -15,6 +15,7 @@
 #include "framework/app/TestApplication.h"
 #include "framework/core/Ticks.h"
 #include "framework/ui/TextField.h"
+#include "support/ShownMessageBox.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -153,20 +154,13 @@ TEST_F(ServicesTest, AMessageShownAsideLeavesTheKeysWhereTheyAreTyped)
     window->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
     field->SetFocus();
-    const auto shownAside = [] {
-        QMessageBox* shown = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
-                shown = box;
-        return shown;
-    };
     for (const bool unattended : {false, true}) {
         SCOPED_TRACE(unattended ? "no one there" : "clicked");
         MessageRequest request;
         request.message = QStringLiteral("Do not type commas");
         DialogService::Current().ShowAside(request);
         QTest::qWait(20);
-        const QPointer<QMessageBox> box = shownAside();
+        const QPointer<QMessageBox> box = ShownMessageBox();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->text(), request.message);
         EXPECT_FALSE(box->isModal());
