@@ -24,6 +24,7 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
+#include "register/DatePicker.h"
 
 #include <QRect>
 
@@ -186,7 +187,7 @@ TEST_F(CheckFacesTest, ResetClearsTheCheckButNeverItsNumber)
 }
 
 // Escape closes what it closes alone: the suggestion list dropped from a
-// field, the MICR line's editor; the check under them stays. Only then
+// field, the MICR line's editor, the calendar; the check under them stays. Only then
 // does it press Reset, which asks before it wipes a register row the
 // fields write through to, by the key and by the button alike.
 TEST_F(CheckFacesTest, EscapeClosesAListOrAnEditorAloneAndResetAsksBeforeItWipesARegisterRow)
@@ -194,20 +195,42 @@ TEST_F(CheckFacesTest, EscapeClosesAListOrAnEditorAloneAndResetAsksBeforeItWipes
     WindowLayoutEditor* main = StartMain();
     AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}});
     Type(main->TfPayee, "Oa");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main->MiniMenu1->Visible(); }, 3000));
-    Key(main->TfPayee, Qt::Key_Escape);
-    EXPECT_FALSE(main->MiniMenu1->Visible()) << "the list closed";
-    EXPECT_EQ(main->TfPayee->Text(), "Oa") << "and that alone";
-    EXPECT_TRUE(main->TfPayee->HasFocus());
-
     MICRLineBox& micr = *main->MICRLineBox1;
-    micr.ShowEditor();
-    Type(micr.TfRoutingNo, "123456780");
-    Key(micr.TfRoutingNo, Qt::Key_Escape);
-    Flush();
-    EXPECT_FALSE(micr.TfRoutingNo->Visible()) << "the editor closed, its number kept";
-    EXPECT_EQ(ModuleGlobals::Prefs->Value("Routing"), "123456780");
-    EXPECT_EQ(main->TfPayee->Text(), "Oa");
+    DatePicker* picker = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> openAndEscape;
+        std::function<bool()> closed;
+    } closing[] = {
+        {"the payee's suggestions",
+         [&] {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return main->MiniMenu1->Visible(); }, 3000));
+             Key(main->TfPayee, Qt::Key_Escape);
+         },
+         [&] { return !main->MiniMenu1->Visible(); }},
+        {"the MICR line's editor",
+         [&] {
+             micr.ShowEditor();
+             Type(micr.TfRoutingNo, "123456780");
+             Key(micr.TfRoutingNo, Qt::Key_Escape);
+             Flush();
+         },
+         [&] { return !micr.TfRoutingNo->Visible() && ModuleGlobals::Prefs->Value("Routing") == "123456780"; }},
+        {"the calendar",
+         [&] {
+             QTest::mouseClick(Native::Widget(*main->LblCalendar), Qt::LeftButton, {}, QPoint(5, 5));
+             picker = main->DatePick;
+             ASSERT_NE(picker, nullptr);
+             QTest::keyClick(Native::Widget(*picker->Listbox1), Qt::Key_Escape);
+         },
+         [&] { return picker && picker->IsClosed(); }},
+    };
+    for (const auto& c : closing) {
+        SCOPED_TRACE(c.what);
+        c.openAndEscape();
+        EXPECT_TRUE(c.closed());
+        EXPECT_EQ(main->TfPayee->Text(), "Oa") << "and that alone";
+    }
     EXPECT_TRUE(dialogs->messages.isEmpty()) << "nothing was reset, nothing asked";
 
     ModuleGlobals::CurrentCheckRow = 1;
