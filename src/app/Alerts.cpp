@@ -27,16 +27,35 @@ Collected::~Collected()
     collecting = outer;
 }
 
-void Show(const QString& message)
+// A message kept or sent to the standard error output instead of shown.
+bool Diverted(const QString& message)
 {
     if (collecting)
         collecting->messages << message;
     else if (DialogService::Unattended())
         qWarning("Quillmark: %s", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
-    else if (Presenter())
+    else
+        return false;
+    return true;
+}
+
+void Show(const QString& message)
+{
+    if (Diverted(message))
+        return;
+    if (Presenter())
         Presenter()(message);
     else
         MsgBox(message);
+}
+
+void ShowAside(const QString& message)
+{
+    if (Diverted(message))
+        return;
+    MessageRequest request;
+    request.message = message;
+    DialogService::Current().ShowAside(request);
 }
 
 void ShowFileError(const QString& message, const IOException& error)

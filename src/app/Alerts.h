@@ -19,6 +19,9 @@ inline const QString ErrorAccessingFile = QStringLiteral("Error accessing file."
 // ends because of a signal or the end of the desktop session), the message
 // goes to the standard error output instead.
 void Show(const QString& message);
+// The same shown beside the work (DialogService::ShowAside): a warning a
+// typed key raises, which takes none of the keys typed after it.
+void ShowAside(const QString& message);
 
 // A file that could not be read or written: the message, then on a line of
 // its own what went wrong and with which file (the exception's text names
@@ -46,7 +49,10 @@ public:
     const QStringList& Messages() const { return messages; }
 
 private:
-    friend void Show(const QString& message);
+    friend bool Diverted(const QString& message);
+// The same shown beside the work (DialogService::ShowAside): a warning a
+// typed key raises, which takes none of the keys typed after it.
+void ShowAside(const QString& message);
     QStringList messages;
     Collected* outer = nullptr;
 };

@@ -277,7 +277,7 @@ void CCPersCheck::Event_Close()
 
 bool CCPersCheck::Event_KeyDown(const QString& key)
 {
-    return key == QString(QChar(27)) && EscapeResets();
+    return key == QString(QChar(27)) && EscapePressed();
 }
 
 bool CCPersCheck::Event_MouseDown(int, int)

@@ -382,9 +382,11 @@ bool CheckFace::AmountRefuses(QChar c, bool secondPoint)
 {
     if (c == QLatin1Char(',')) {
         bool& warned = CommaWarned();
+        // Shown aside: the keys typed after the comma still reach the
+        // amount ("1,234.56" typed fast is 1234.56, not 1).
         if (!warned) {
             warned = true;
-            Alerts::Show(Messages::NoComma());
+            Alerts::ShowAside(Messages::NoComma());
         }
         return true;
     }
@@ -660,6 +662,14 @@ void CheckFace::PbClear_Action()
         Alerts::Show(QStringLiteral("are you sure ?"));
         return;
     }
+    RectControl* focus = Face().Focus();
+    const bool agreed = ResetAgreed();
+    // The question may have taken the focus (settling finishes the edit):
+    // it comes back, so that the keys typed next land where they did.
+    if (focus && !Face().Focus() && focus->Visible())
+        focus->SetFocus();
+    if (!agreed)
+        return;
     TfDate->SetText(ModuleGlobals::FormatDate());
     TfAmount->SetText(QString());
     TfFor->SetText(QString());
@@ -673,11 +683,9 @@ void CheckFace::BareFacePressed()
     Face().ClearFocus();
 }
 
-bool CheckFace::EscapeResets()
+bool CheckFace::ResetAgreed()
 {
     const int row = ModuleGlobals::CurrentCheckRow;
-    if (!PbClear->Visible() || !PbClear->Enabled())
-        return false;
     if (row >= 1 && row < CheckRegister::Current().RowCount()) {
         // The fields write through to the register row: wiping them
         // would wipe the row, so the user confirms first.
@@ -685,9 +693,23 @@ bool CheckFace::EscapeResets()
         ask.icon = 1;
         ask.message = QStringLiteral("are you sure ?");
         ask.cancelVisible = true;
-        if (DialogService::Current().ShowMessage(ask) != DialogService::ActionButton)
-            return true;
+        return DialogService::Current().ShowMessage(ask) == DialogService::ActionButton;
     }
+    // A new check typed and not in the register is never thrown away
+    // unasked: the question of a quit, whose Discard lets the reset go on.
+    CheckHost* main = HoldingWindow();
+    return !main || main->TypedCheckSettled();
+}
+
+bool CheckFace::EscapePressed()
+{
+    // Escape closes what it closes alone: the list, not the check under it.
+    if (MiniMenu1->Visible()) {
+        MiniMenu1->SetVisible(false);
+        return true;
+    }
+    if (!PbClear->Visible() || !PbClear->Enabled())
+        return false;
     PbClear->Push();
     return true;
 }

@@ -184,10 +184,15 @@ public:
     void TfFor_LostFocus();
     bool MiniMenu1_MouseDown(int x, int y);
     bool MiniMenu1_CellBackgroundPaint(Graphics& g);
+    // Reset: today's date and no amount, memo, payee or comments, once the
+    // user agreed: a register row the fields write through to is wiped only
+    // when confirmed, a new check not in the register is settled first as
+    // a quit settles it. The focus stays where it was.
     void PbClear_Action();
-    // Escape pressed on the face: the Reset button, which asks first when
-    // the face shows a register row. True when the key was used.
-    bool EscapeResets();
+    // Escape pressed on the face: it closes the suggestion list when one
+    // drops from a field, and that alone; else it presses Reset. True when
+    // the key was used.
+    bool EscapePressed();
     // A press on the face beside its elements (where the MICR preview
     // stands while the memo hides it, say): the field being edited is
     // left, as a click on another element leaves it. The face's window
@@ -230,6 +235,8 @@ protected:
     bool& CommaWarned() const;
 
 private:
+    // Whether the user lets Reset clear what the face shows (see PbClear_Action).
+    bool ResetAgreed();
     // Whether a suggestion request's elements may be hidden and shown.
     static bool SuggestionsOn();
     // The elements a field's suggestion list drops over.

@@ -1,9 +1,10 @@
 #pragma once
 // The window that holds the check faces: the main window. It is the
 // standard face itself, and may hold a personal check laid over it. A face reaches the window around it only
-// through this: Return in the memo commits the check there, and the
-// personal check takes the window's texts when it opens and hides the
-// window's own fields while it lies over them.
+// through this: Return in the memo commits the check there, a typed check
+// is settled there before Reset clears it, and the personal check takes
+// the window's texts when it opens and hides the window's own fields
+// while it lies over them.
 #include "checkface/CheckFace.h"
 
 class CCPersCheck;
@@ -21,6 +22,10 @@ public:
     // the register and queued, and the face moves on to the next check; a
     // face that shows an existing row stays as it is.
     virtual void ReturnInMemo() = 0;
+    // Before the face in use is cleared (Reset): a new check typed on it
+    // and not in the register is recorded, discarded or kept, as the user
+    // answers the question a quit asks. False when it is kept.
+    virtual bool TypedCheckSettled() = 0;
 
     // A personal check opens over the window: it takes the account's
     // texts and the layout.

@@ -161,14 +161,16 @@ MICRLineBox::MICRLineBox()
         if (ModuleGlobals::Prefs)
             ModuleGlobals::Prefs->Value(QStringLiteral("Account"), TfAccountNo->Text());
     };
+    // Escape closes the editor as Return does, and that alone: it never
+    // reaches the face, where it would reset the check.
     TfRoutingNo->OnKeyDown = [this](const QString& key) {
-        if (key != QString(QChar(13)))
+        if (key != QString(QChar(13)) && key != QString(QChar(27)))
             return RefuseKey(key);
         HideEditor();
         return true;
     };
     TfAccountNo->OnKeyDown = [this](const QString& key) {
-        if (key != QString(QChar(13)) && key != QString(QChar(9)))
+        if (key != QString(QChar(13)) && key != QString(QChar(9)) && key != QString(QChar(27)))
             return RefuseKey(key) || RefuseAccountKey(key);
         HideEditor();
         return true;

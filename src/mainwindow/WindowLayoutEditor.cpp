@@ -142,6 +142,11 @@ void WindowLayoutEditor::ReturnInMemo()
     workflow.ReturnInMemo();
 }
 
+bool WindowLayoutEditor::TypedCheckSettled()
+{
+    return workflow.TypedCheckSettled();
+}
+
 void WindowLayoutEditor::updateLblCurrentCheck()
 {
     LblCurrentCheck->SetText(QString::number(ModuleGlobals::CurrentCheckRow) + QStringLiteral("/")
@@ -304,6 +309,6 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
 bool WindowLayoutEditor::Event_KeyDown(const QString& key)
 {
     if (key == QString(QChar(27)) && !ModuleGlobals::PersonalCheck)
-        return EscapeResets();
+        return EscapePressed();
     return false;
 }

@@ -68,8 +68,9 @@ public:
     void PersonalCheckClosed(CCPersCheck* container) override;
     void SetOwnFieldsVisible(bool visible) override;
 
-    // Return in the memo, as the workflow does it.
+    // Return in the memo, and a typed check settled, as the workflow does them.
     void ReturnInMemo() override;
+    bool TypedCheckSettled() override;
     // What the window does with the check on its face and the register.
     CheckWorkflow& Workflow() { return workflow; }
     // The row counter above the check: the row shown and the register's rows.

@@ -9,9 +9,4 @@ QString Signed(double value)
     return Format(value, QStringLiteral("+###.00"));
 }
 
-QString Plain(double value)
-{
-    return Format(value, QStringLiteral("###.00"));
-}
-
 } // namespace AmountText

@@ -6,9 +6,7 @@
 namespace AmountText {
 
 // "+###.00": sign always, integer digits without leading zeros, two
-// decimals (0 is "+.00").
+// decimals (0 is "+.00"): every amount and balance of the register.
 QString Signed(double value);
-// "###.00": a minus sign only for negative values (0 is ".00").
-QString Plain(double value);
 
 } // namespace AmountText

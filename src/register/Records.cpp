@@ -277,9 +277,11 @@ bool Records::Record_CellKeyDown(int row, int column, const QString& key)
         if (!IsAmountColumn(column))
             return false;
         // A comma is no decimal point here: "125,40" would be read 12540.
+        // The warning takes none of the keys typed after the comma: they
+        // reach the cell, so "1,234.56" enters 1234.56.
         if (!commaWarned) {
             commaWarned = true;
-            Alerts::Show(Messages::NoComma());
+            Alerts::ShowAside(Messages::NoComma());
         }
         return true;
     case 31:
@@ -329,18 +331,20 @@ void Records::Record_CellTextChange(int row, int column)
 
 void Records::Record_CellAction(int row, int column)
 {
-    if (column == CellAmount) {
-        QString text = Record->Cell(row, column);
-        if (text.size() > 10) {
-            Beep();
-            text = text.left(10);
-        }
-        Record->SetCell(row, column, AmountText::Signed(Check::AmountValue(text)));
-        if (row >= 1)
-            WalkBalancesFrom(row);
-    } else if (column == CellBalance && row == 0) {
-        WalkBalancesFrom(1);
+    if (!IsAmountColumn(column))
+        return;
+    QString text = Record->Cell(row, column);
+    if (column == CellAmount && text.size() > 10) {
+        Beep();
+        text = text.left(10);
     }
+    // Amounts and balances alike keep their sign, as the walk writes them.
+    Record->SetCell(row, column, AmountText::Signed(Check::AmountValue(text)));
+    // An amount, or the opening balance, changes every balance below it.
+    if (column == CellAmount && row >= 1)
+        WalkBalancesFrom(row);
+    else if (column == CellBalance && row == 0)
+        WalkBalancesFrom(1);
 }
 
 bool Records::MiniMenu1_CellClick(int row, int, int, int)

@@ -30,9 +30,7 @@ void ComputeFrom(ListboxModel& table, int from)
 void RecomputeForPaint(ListboxModel& table, int row, int column)
 {
     if (column == CellAmount && row >= 1) {
-        const double amount = Check::AmountValue(table.Cell(row, CellAmount));
-        const double balance = Check::AmountValue(table.Cell(row - 1, CellBalance)) + amount;
-        table.SetCell(row, CellBalance, amount < 0 ? AmountText::Signed(balance) : AmountText::Plain(balance));
+        ComputeRow(table, row);
     } else if (column == CellBalance && row == 0) {
         table.SetCell(0, CellBalance, AmountText::Signed(Check::AmountValue(table.Cell(0, CellBalance))));
     }

@@ -15,8 +15,9 @@ bool ComputeRow(ListboxModel& table, int row);
 void ComputeFrom(ListboxModel& table, int from);
 
 // What painting a cell recomputes first: the amount cell of a row from 1
-// on writes that row's balance (signed only for a negative amount); the
-// balance cell of row 0 rewrites the opening balance signed.
+// on writes that row's balance as the walk writes it; the balance cell of
+// row 0 rewrites the opening balance signed. Every balance carries its
+// sign, whoever wrote it last.
 void RecomputeForPaint(ListboxModel& table, int row, int column);
 
 } // namespace RunningBalance

@@ -16,8 +16,10 @@ struct Check
 
     // An amount's text as the face or the register shows it: the thousands
     // separators dropped (",", U+201A, the comma of the register file, and
-    // blanks, the comma of its backup), then the number at its start; 0
-    // when it begins with none.
+    // blanks, the comma of its backup), then the number at its start: a
+    // sign, digits and one point, read up to the first character that
+    // cannot continue them (no exponent, no other base); 0 when it begins
+    // with none.
     static double AmountValue(const QString& text);
     // The same rounded to the nearest cent; 0 also for an amount no check
     // can carry (not finite, or beyond ten trillion).

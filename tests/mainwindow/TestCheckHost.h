@@ -42,6 +42,7 @@ public:
     CheckFace& FaceInUse() override { return *this; }
     CCPersCheck* PersonalFace() override { return nullptr; }
     void ReturnInMemo() override {}
+    bool TypedCheckSettled() override { return true; }
     void PersonalCheckOpened(CCPersCheck&) override {}
     void PersonalCheckClosed(CCPersCheck*) override {}
     void SetOwnFieldsVisible(bool) override {}

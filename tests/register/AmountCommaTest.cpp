@@ -1,6 +1,7 @@
 // The register's amount cells refuse the comma, as the check face's amount
 // field does: a French-speaking user's "-125,40" must never be read as
-// -12540. The first comma of a run warns in the user's language; a comma
+// -12540. The first comma of a run warns in the user's language, aside,
+// without a modal box that would take the keys typed after it; a comma
 // that arrives another way (pasted) is dropped before it is stored.
 #include "RecordsTestSupport.h"
 
@@ -42,7 +43,9 @@ TEST_P(AmountCommaTest, ACommaTypedInAnAmountIsRefusedWithOneWarning)
     table->EditCell(1, CellAmount);
     QTest::keyClicks(Editor(), "-125,");
     EXPECT_EQ(Editor()->text(), "-125");
-    EXPECT_EQ(alerts, QStringList{warning});
+    ASSERT_EQ(dialogs->asides.size(), 1);
+    EXPECT_EQ(dialogs->asides[0].message, warning);
+    EXPECT_TRUE(alerts.isEmpty()) << "no modal box";
     QTest::keyClicks(Editor(), ".40");
     QTest::keyClick(Editor(), Qt::Key_Return);
     EXPECT_EQ(table->Cell(1, CellAmount), "-125.40");
@@ -52,8 +55,8 @@ TEST_P(AmountCommaTest, ACommaTypedInAnAmountIsRefusedWithOneWarning)
     Editor()->selectAll();
     QTest::keyClicks(Editor(), "1,000.50");
     QTest::keyClick(Editor(), Qt::Key_Return);
-    EXPECT_EQ(table->Cell(0, CellBalance), "1000.50");
-    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_EQ(table->Cell(0, CellBalance), "+1000.50");
+    EXPECT_EQ(dialogs->asides.size(), 1);
 
     // Commas are still welcome in a payee.
     table->EditCell(1, CellPayee);

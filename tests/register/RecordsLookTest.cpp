@@ -62,7 +62,7 @@ TEST_F(RecordsTest, TheWindowShowsHeadingsShadedRowsMarksAndBalances)
 
     EXPECT_EQ(table->Cell(0, CellBalance), "+1000.00");
     EXPECT_EQ(table->Cell(1, CellBalance), "+150.00");
-    EXPECT_EQ(table->Cell(2, CellBalance), "2550.00");
+    EXPECT_EQ(table->Cell(2, CellBalance), "+2550.00");
     EXPECT_EQ(table->Cell(5, CellBalance), "+2308.85");
 }
 

@@ -45,6 +45,8 @@ TEST_F(RecordsTest, AmountCellsAreFormattedWhenTheirEditingEnds)
         {"abc", "+.00", 0},
         {"-1,234.56", "-1234.56", 0},
         {"123456.7890", "+123456.79", 1},
+        {"1e5", "+1.00", 0}, // a letter ends the amount: never 100,000
+        {"-2.5e2", "-2.50", 0},
     };
     for (const auto& c : cases) {
         beeps = 0;
@@ -305,11 +307,11 @@ TEST_F(RecordsTest, ACellLeftAsItOpenedKeepsWhatChangedUnderItsEditor)
     records->PbOK_Action();
     EXPECT_EQ(table->Cell(5, CellBalance), balance);
 
-    // What the user types into a balance is kept.
+    // What the user types into a balance is kept, in a balance's form.
     records->Show();
     Flush();
-    Type(5, CellBalance, "12.00");
-    EXPECT_EQ(table->Cell(5, CellBalance), "12.00");
+    Type(5, CellBalance, "12");
+    EXPECT_EQ(table->Cell(5, CellBalance), "+12.00");
 }
 
 TEST_F(RecordsTest, PaintingShowsCurrentBalances)
@@ -318,7 +320,7 @@ TEST_F(RecordsTest, PaintingShowsCurrentBalances)
     Viewport()->grab();
     EXPECT_EQ(table->Cell(0, CellBalance), "+1000.00");
     EXPECT_EQ(table->Cell(1, CellBalance), "+750.00");
-    EXPECT_EQ(table->Cell(2, CellBalance), "850.00"); // a deposit painted: no sign
+    EXPECT_EQ(table->Cell(2, CellBalance), "+850.00"); // a deposit's too
     EXPECT_EQ(table->Cell(4, CellBalance), "+844.00");
 }
 

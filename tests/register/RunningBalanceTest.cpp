@@ -21,21 +21,26 @@ TEST_F(RegisterTest, WalkWritesSignedBalancesFromTheRowAbove)
     EXPECT_FALSE(RunningBalance::ComputeRow(table, 5));
 }
 
-TEST_F(RegisterTest, PaintingSignsOnlyNegativeAmountsAndTheOpeningBalance)
+// Painting writes a balance as the walk does: a deposit's balance keeps
+// its sign, so that one column never shows +471.71 beside 872.71.
+TEST_F(RegisterTest, PaintingWritesEveryBalanceWithItsSign)
 {
     Row(table, "\t\t\t\t\t\t1000\t");
     Row(table, "\t\t\t\t\t-250.00\t\t");
     Row(table, "\t\t\t\t\t+100.00\t\t");
+    Row(table, "\t\t\t\t\t-900.00\t\t");
     RunningBalance::RecomputeForPaint(table, 0, CellBalance);
     EXPECT_EQ(table.Cell(0, CellBalance), "+1000.00");
-    RunningBalance::RecomputeForPaint(table, 1, CellAmount);
-    RunningBalance::RecomputeForPaint(table, 2, CellAmount);
+    for (int row = 1; row <= 3; ++row)
+        RunningBalance::RecomputeForPaint(table, row, CellAmount);
     EXPECT_EQ(table.Cell(1, CellBalance), "+750.00");
-    EXPECT_EQ(table.Cell(2, CellBalance), "850.00");
+    EXPECT_EQ(table.Cell(2, CellBalance), "+850.00") << "after a deposit";
+    EXPECT_EQ(table.Cell(3, CellBalance), "-50.00");
     // Other cells recompute nothing.
+    table.SetCell(2, CellBalance, "x");
     RunningBalance::RecomputeForPaint(table, 2, CellPayee);
-    RunningBalance::RecomputeForPaint(table, 1, CellBalance);
-    EXPECT_EQ(table.Cell(2, CellBalance), "850.00");
+    RunningBalance::RecomputeForPaint(table, 2, CellBalance);
+    EXPECT_EQ(table.Cell(2, CellBalance), "x");
 }
 
 TEST_F(CheckRegisterTest, TheWalkRunsARowATickFromTheRowItIsAskedFor)

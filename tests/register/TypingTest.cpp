@@ -6,37 +6,23 @@
 // focus when they arrive, and the real key-state tracker follows them.
 #include "framework/Native.h"
 #include "RecordsTestSupport.h"
+#include "support/ShownMessageBox.h"
+#include "support/WindowKeys.h"
 
+#include "app/Messages.h"
 #include "framework/io/TextFile.h"
 #include "register/DatePicker.h"
 #include "register/RegisterModule.h"
 #include "text/Check.h"
 
 #include <QTemporaryDir>
-#include <QWindow>
-#include <QtTest/qtestkeyboard.h>
 
 using namespace RegisterRow;
 
 namespace {
 
-struct Key
-{
-    Qt::Key code;
-    QString text;
-    Qt::KeyboardModifiers modifiers;
-};
-
-Key KeyOf(QChar c, const Key& tab)
-{
-    if (c == '\t')
-        return tab;
-    if (c == '\r')
-        return {Qt::Key_Return, "\r", Qt::NoModifier};
-    if (c.isLetter())
-        return {Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A')), c, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier};
-    return {Qt::Key(c.unicode()), c, Qt::NoModifier}; // digits, blank, point, comma: the key is the character
-}
+using WindowKeys::Key;
+using WindowKeys::KeyOf;
 
 class TypingTest : public RecordsTest
 {
@@ -51,11 +37,8 @@ protected:
     }
 
     QWindow* Window() const { return Native::FrameWidget(*records)->windowHandle(); }
-    void Press(const Key& key, bool repeat = false)
-    {
-        qt_handleKeyEvent(Window(), QEvent::KeyPress, key.code, key.modifiers, key.text, repeat);
-    }
-    void Release(const Key& key) { qt_handleKeyEvent(Window(), QEvent::KeyRelease, key.code, key.modifiers, key.text); }
+    void Press(const Key& key, bool repeat = false) { WindowKeys::Press(Window(), key, repeat); }
+    void Release(const Key& key) { WindowKeys::Release(Window(), key); }
 
     // Types as a fast typist does, with no pause at all: each key is
     // pressed before the one before it is released.
@@ -137,4 +120,50 @@ TEST_F(TypingTest, KeysTypedAsTheDatePickerClosesGoToTheCellThatGetsTheEditing)
     EXPECT_EQ(table->Cell(2, CellDate), "03/15/17");
     EXPECT_EQ(table->Cell(2, CellNumber), "77");
     EXPECT_FALSE(table->IsEditing());
+}
+
+// The first comma typed in an amount warns aside: the keys typed after it
+// at a typist's pace still reach the cell, so that "1,234.56" and Return
+// enter 1,234.56 (the comma read as a thousands separator), and the
+// warning stays until its OK is clicked.
+TEST_F(TypingTest, KeysTypedAfterAnAmountsFirstCommaReachTheCell)
+{
+    // The warning's real road: the system's message box.
+    Alerts::SetPresenter({});
+    DialogService::Install(nullptr);
+    table->EditCell(2, CellAmount);
+    WindowKeys::TypeAhead(Window(), "1,234.56\r");
+    EXPECT_FALSE(table->IsEditing()) << "Return reached the cell";
+    EXPECT_EQ(table->Cell(2, CellAmount), "+1234.56");
+
+    QMessageBox* warning = ShownMessageBox();
+    ASSERT_NE(warning, nullptr) << "the warning still stands";
+    EXPECT_EQ(warning->text(), Messages::NoComma());
+    EXPECT_FALSE(warning->isModal());
+    EXPECT_TRUE(warning->windowFlags() & Qt::WindowDoesNotAcceptFocus) << "it never takes the keys";
+    warning->close();
+}
+
+// A deposit's balance keeps the sign every balance has, painted, left by
+// Tab or after an edit, on screen and in the register file.
+TEST_F(TypingTest, ABalanceLeftByTabOrAfterAnEditKeepsItsSign)
+{
+    const auto balanceOfTheDeposit = [this] {
+        Viewport()->grab(); // painted as the window shows it
+        return table->Cell(2, CellBalance);
+    };
+    const QString stored = "03/03/17\t102\tAcme Corp\tFood\t0\t+100.00\t+850.00\t";
+    EXPECT_EQ(balanceOfTheDeposit(), "+850.00") << "painted";
+
+    table->EditCell(2, CellBalance);
+    TypeRolledOver("\t");
+    ASSERT_EQ(table->EditRow(), 3) << "Tab moved on";
+    EXPECT_EQ(balanceOfTheDeposit(), "+850.00") << "left by Tab";
+    EXPECT_EQ(StoredLine(2), stored);
+    table->EndEditing();
+
+    table->EditCell(2, CellBalance);
+    TypeRolledOver("850\r");
+    EXPECT_EQ(balanceOfTheDeposit(), "+850.00") << "typed without its sign";
+    EXPECT_EQ(StoredLine(2), stored);
 }

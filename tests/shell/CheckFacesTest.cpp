@@ -24,8 +24,11 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
+#include "register/DatePicker.h"
 
 #include <QRect>
+
+#include <functional>
 
 namespace {
 
@@ -173,6 +176,7 @@ TEST_F(CheckFacesTest, ResetClearsTheCheckButNeverItsNumber)
     EXPECT_EQ(main->TfPayee->Text(), "Garden") << "Option asks and changes nothing";
 
     input->option = false;
+    dialogs->buttons = {DialogService::AlternateButton}; // Discard the check not in the register
     main->PbClear->Push();
     EXPECT_EQ(main->TfDate->Text(), ModuleGlobals::FormatDate());
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
@@ -182,23 +186,67 @@ TEST_F(CheckFacesTest, ResetClearsTheCheckButNeverItsNumber)
     EXPECT_EQ(main->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(0));
 }
 
-TEST_F(CheckFacesTest, EscapeResetsANewCheckAndAsksFirstOnARegisterRow)
+// Escape closes what it closes alone: the suggestion list dropped from a
+// field, the MICR line's editor, the calendar; the check under them stays. Only then
+// does it press Reset, which asks before it wipes a register row the
+// fields write through to, by the key and by the button alike.
+TEST_F(CheckFacesTest, EscapeClosesAListOrAnEditorAloneAndResetAsksBeforeItWipesARegisterRow)
 {
     WindowLayoutEditor* main = StartMain();
     AddRows({{"01/02/2020", "5", "Oak Hall", "Rent", "-125.00"}});
-    main->TfPayee->SetText("Garden");
-    Key(main->TfPayee, Qt::Key_Escape);
-    EXPECT_TRUE(main->TfPayee->Text().isEmpty()) << "a new check resets at once";
-    EXPECT_TRUE(dialogs->messages.isEmpty());
+    Type(main->TfPayee, "Oa");
+    MICRLineBox& micr = *main->MICRLineBox1;
+    DatePicker* picker = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> openAndEscape;
+        std::function<bool()> closed;
+    } closing[] = {
+        {"the payee's suggestions",
+         [&] {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return main->MiniMenu1->Visible(); }, 3000));
+             Key(main->TfPayee, Qt::Key_Escape);
+         },
+         [&] { return !main->MiniMenu1->Visible(); }},
+        {"the MICR line's editor",
+         [&] {
+             micr.ShowEditor();
+             Type(micr.TfRoutingNo, "123456780");
+             Key(micr.TfRoutingNo, Qt::Key_Escape);
+             Flush();
+         },
+         [&] { return !micr.TfRoutingNo->Visible() && ModuleGlobals::Prefs->Value("Routing") == "123456780"; }},
+        {"the calendar",
+         [&] {
+             QTest::mouseClick(Native::Widget(*main->LblCalendar), Qt::LeftButton, {}, QPoint(5, 5));
+             picker = main->DatePick;
+             ASSERT_NE(picker, nullptr);
+             QTest::keyClick(Native::Widget(*picker->Listbox1), Qt::Key_Escape);
+         },
+         [&] { return picker && picker->IsClosed(); }},
+    };
+    for (const auto& c : closing) {
+        SCOPED_TRACE(c.what);
+        c.openAndEscape();
+        EXPECT_TRUE(c.closed());
+        EXPECT_EQ(main->TfPayee->Text(), "Oa") << "and that alone";
+    }
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << "nothing was reset, nothing asked";
 
     ModuleGlobals::CurrentCheckRow = 1;
     main->Workflow().DisplayCheck();
-    dialogs->buttons = {DialogService::CancelButton};
-    Key(main->TfPayee, Qt::Key_Escape);
-    ASSERT_EQ(dialogs->messages.size(), 1);
-    EXPECT_TRUE(dialogs->messages[0].cancelVisible);
-    EXPECT_EQ(Register().Cell(1, 2), "Oak Hall") << "cancelled: the row stays";
-
+    const std::function<void()> roads[] = {[&] { Key(main->TfPayee, Qt::Key_Escape); },
+                                           [&] { QTest::mouseClick(Native::Widget(*main->PbClear), Qt::LeftButton); }};
+    for (const auto& reset : roads) {
+        dialogs->messages.clear();
+        dialogs->buttons = {DialogService::CancelButton};
+        reset();
+        ASSERT_EQ(dialogs->messages.size(), 1);
+        EXPECT_EQ(dialogs->messages[0].message, "are you sure ?");
+        EXPECT_TRUE(dialogs->messages[0].cancelVisible);
+        EXPECT_EQ(Register().Cell(1, 2), "Oak Hall") << "cancelled: the row stays";
+        EXPECT_EQ(main->TfPayee->Text(), "Oak Hall");
+    }
     dialogs->buttons = {DialogService::ActionButton};
     Key(main->TfPayee, Qt::Key_Escape);
     EXPECT_TRUE(Register().Cell(1, 2).isEmpty()) << "confirmed: the reset writes through";

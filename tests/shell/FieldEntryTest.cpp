@@ -4,6 +4,8 @@
 #include "app/PreferredText.h"
 #include "framework/Native.h"
 #include "FaceTestSupport.h"
+#include "support/ShownMessageBox.h"
+#include "support/WindowKeys.h"
 
 #include "app/Messages.h"
 #include "checkface/ElementDrag.h"
@@ -66,14 +68,42 @@ TEST_F(FieldEntryTest, AnAmountTypedAndLeftIsWrittenOutInWordsAndFormatted)
     EXPECT_EQ(Register().Cell(1, 5), "-1234.50");
 }
 
+// The amount selects its whole text when it gets the focus, by a click as
+// by Tab, so that typing replaces it wherever the click lands; a later
+// click inside the selected field places the caret as usual.
+TEST_F(FieldEntryTest, AClickIntoTheAmountSelectsItSoThatTypingReplacesIt)
+{
+    WindowLayoutEditor* main = ShowingARegisterRow();
+    QWidget* amount = Native::Widget(*main->TfAmount);
+    const int middle = amount->height() / 2;
+    for (const int x : {3, amount->width() / 2, amount->width() - 3}) {
+        SCOPED_TRACE(x);
+        main->TfAmount->SetText(QString());
+        Type(main->TfAmount, "1234.5");
+        Key(main->TfAmount, Qt::Key_Tab);
+        ASSERT_TRUE(main->TfFor->HasFocus());
+        QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, QPoint(x, middle));
+        ASSERT_TRUE(main->TfAmount->HasFocus());
+        EXPECT_EQ(main->TfAmount->SelLength(), 7) << "1234.50, all of it";
+        QTest::keyClicks(amount, "9");
+        EXPECT_EQ(main->TfAmount->Text(), "9");
+        EXPECT_EQ(Register().Cell(1, 5), "-9");
+    }
+    QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, QPoint(3, middle));
+    QTest::keyClicks(amount, "1");
+    EXPECT_EQ(main->TfAmount->Text(), "19") << "the caret where the later click put it";
+}
+
 TEST_F(FieldEntryTest, TheAmountLetsOnlyDigitsAndThePointIn)
 {
     WindowLayoutEditor* main = StartMain();
     Type(main->TfAmount, "1a2 -3,.4");
     EXPECT_EQ(main->TfAmount->Text(), "123.4");
-    EXPECT_EQ(alerts, QStringList{Messages::NoComma()}) << "the first comma warns";
+    ASSERT_EQ(dialogs->asides.size(), 1) << "the first comma warns, aside";
+    EXPECT_EQ(dialogs->asides[0].message, Messages::NoComma());
+    EXPECT_TRUE(alerts.isEmpty()) << "no modal box takes the keys after it";
     Type(main->TfAmount, ",");
-    EXPECT_EQ(alerts.size(), 1) << "once per run";
+    EXPECT_EQ(dialogs->asides.size(), 1) << "once per run";
 
     int beeps = 0;
     SetBeepHandler([&] { ++beeps; });
@@ -104,6 +134,27 @@ TEST_F(FieldEntryTest, TheAmountLetsOnlyDigitsAndThePointIn)
     main->TfAmount->SetFocus();
     Key(main->TfAmount, Qt::Key_Return);
     EXPECT_TRUE(main->TfAmount->HasFocus()) << "Return does nothing in the amount";
+}
+
+// The first comma typed in the amount warns aside: the keys typed after it
+// at a typist's pace still reach the amount, Tab included.
+TEST_F(FieldEntryTest, KeysTypedAfterTheAmountsFirstCommaReachTheAmount)
+{
+    WindowLayoutEditor* main = StartMain();
+    // The warning's real road: the system's message box.
+    Alerts::SetPresenter({});
+    DialogService::Install(nullptr);
+    QTest::mouseClick(Native::Widget(*main->TfAmount), Qt::LeftButton, {}, QPoint(5, 5));
+    WindowKeys::TypeAhead(Native::FrameWidget(*main)->windowHandle(), "1,234.56\t");
+    EXPECT_TRUE(main->TfFor->HasFocus()) << "Tab reached the amount";
+    EXPECT_EQ(main->TfAmount->Text(), "1,234.56");
+    EXPECT_EQ(main->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(1234.56));
+
+    QMessageBox* warning = ShownMessageBox();
+    ASSERT_NE(warning, nullptr) << "the warning still stands";
+    EXPECT_EQ(warning->text(), Messages::NoComma());
+    EXPECT_FALSE(warning->isModal());
+    warning->close();
 }
 
 TEST_F(FieldEntryTest, TextPastedOrDroppedInTheAmountKeepsWhatTypingItThereLetsIn)
@@ -145,7 +196,8 @@ TEST_F(FieldEntryTest, TextPastedOrDroppedInTheAmountKeepsWhatTypingItThereLetsI
         EXPECT_EQ(beeps, c.beeps);
         EXPECT_EQ(Register().Cell(1, 5), "-" + amount.Text()) << "the register row takes what the face shows";
     }
-    EXPECT_EQ(alerts, QStringList{Messages::NoComma()});
+    ASSERT_EQ(dialogs->asides.size(), 1);
+    EXPECT_EQ(dialogs->asides[0].message, Messages::NoComma());
 
     // A file dropped on the amount was aimed at the dollar box around it:
     // refused as the box refuses it, its path never read as digits.
@@ -230,7 +282,7 @@ TEST_F(FieldEntryTest, ThePersonalFaceWarnsOfCommasOnItsOwnAndWritesItsStub)
     CCPersCheck* personal = main->CCPersonalCheck;
     personal->Host()->SetVisible(true);
     Type(personal->TfAmount, ",0.5");
-    EXPECT_EQ(alerts.size(), 2) << "each face warns once";
+    EXPECT_EQ(dialogs->asides.size(), 2) << "each face warns once";
     EXPECT_EQ(personal->mlPay->Text(), "Pay $ .50");
     Key(personal->TfAmount, Qt::Key_Tab);
     EXPECT_TRUE(personal->TfFor->HasFocus());

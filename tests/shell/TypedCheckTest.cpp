@@ -1,7 +1,7 @@
 // A check typed on the face and not yet in the register is never dropped
-// without a word: Quit, an account switch and Load Records (of either
-// window) ask first whether to record it (as Return in the memo does),
-// discard it, or go back to it.
+// without a word: Quit, an account switch, Load Records (of either
+// window) and Reset (its button, Escape) ask first whether to record it
+// (as Return in the memo does), discard it, or go back to it.
 #include "FaceTestSupport.h"
 
 #include "app/Messages.h"
@@ -65,7 +65,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace)
+TEST_F(TypedCheckTest, AnAccountSwitchLoadRecordsAndResetAskAboutACheckTypedOnTheFace)
 {
     main = StartMain({{"Accounts", "Savings"}});
     struct Road {
@@ -90,6 +90,12 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
             main->_FileLoadRecords_Action();
         return Register().Cell(Register().ListCount() - 1, RegisterRow::CellPayee) == payee;
     };
+    // The register as its file would hold it now.
+    const auto registerNow = [&] {
+        const FolderItem file(dir.filePath(QStringLiteral("now.csv")));
+        ModuleGlobals::SaveRecords(file);
+        return Read(file);
+    };
     const Road roads[] = {
         {"account switch",
          [&] {
@@ -106,6 +112,18 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
         {"Load Records of the register window",
          [&] { return load(true); },
          [&] { return Read(DataFile("Default.csv.bak")); }},
+        {"the Reset button",
+         [&] {
+             QTest::mouseClick(Native::Widget(*main->PbClear), Qt::LeftButton);
+             return main->TfAmount->Text().isEmpty();
+         },
+         registerNow},
+        {"Escape in the memo",
+         [&] {
+             Key(main->TfFor, Qt::Key_Escape);
+             return main->TfAmount->Text().isEmpty();
+         },
+         registerNow},
     };
     int n = 0;
     for (const Road& road : roads) {
@@ -122,6 +140,7 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
             case DialogService::CancelButton:
                 EXPECT_EQ(main->TfPayee->Text(), payee) << "the check stays on the face";
                 EXPECT_FALSE(RegisterHolds(payee));
+                dialogs->buttons = {DialogService::AlternateButton};
                 main->PbClear->Push();
                 break;
             case DialogService::AlternateButton:
@@ -137,6 +156,37 @@ TEST_F(TypedCheckTest, AnAccountSwitchAndLoadRecordsAskAboutACheckTypedOnTheFace
             }
         }
     }
+
+    // Escape leaves the focus where the keys were typed, whatever the answer
+    // that keeps the face; a face with nothing typed on it resets unasked.
+    TypeCheck("Oak Hall", "12.50");
+    dialogs->buttons = {DialogService::CancelButton};
+    Key(main->TfFor, Qt::Key_Escape);
+    EXPECT_TRUE(main->TfFor->HasFocus());
+    dialogs->buttons = {DialogService::AlternateButton};
+    Key(main->TfFor, Qt::Key_Escape);
+    EXPECT_TRUE(main->TfFor->HasFocus());
+    const int asked = Asked();
+    main->PbClear->Push();
+    Key(main->TfFor, Qt::Key_Escape);
+    EXPECT_EQ(Asked(), asked) << "nothing typed, nothing asked";
+}
+
+TEST_F(TypedCheckTest, EscapeOnThePersonalCheckAsksAboutItsTypedCheck)
+{
+    main = StartMain({{"Personal", "True"}});
+    CCPersCheck* personal = main->CCPersonalCheck;
+    ASSERT_NE(personal, nullptr);
+    personal->Host()->SetVisible(true);
+    Type(personal->TfPayee, "Oak Hall");
+    dialogs->buttons = {DialogService::CancelButton};
+    Key(personal->TfPayee, Qt::Key_Escape);
+    EXPECT_EQ(Asked(), 1);
+    EXPECT_EQ(personal->TfPayee->Text(), "Oak Hall");
+    dialogs->buttons = {DialogService::AlternateButton};
+    Key(personal->TfPayee, Qt::Key_Escape);
+    EXPECT_EQ(Asked(), 2);
+    EXPECT_TRUE(personal->TfPayee->Text().isEmpty());
 }
 
 TEST_F(TypedCheckTest, QuitAsksAndRecordsTheCheckWhenToldTo)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(Check, AmountValueDropsSeparatorsAndReadsTheLeadingNumber)
@@ -19,6 +21,18 @@ TEST(Check, AmountValueDropsSeparatorsAndReadsTheLeadingNumber)
         {u"+1000.00", 1000},
         {u"12.50 dollars", 12.5},
         {u".75", 0.75},
+        // Reading stops at the first character that cannot continue a
+        // sign, digits and one point: a letter slipped in never scales
+        // the amount, nor reads it in another base.
+        {u"1e5", 1},
+        {u"1E5", 1},
+        {u"2.5e-3", 2.5},
+        {u"12.3.4", 12.3},
+        {u"&h10", 0},
+        {u"+.5", 0.5},
+        {u"+-5", 0},
+        {u"-", 0},
+        {u".", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Check::AmountValue(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
@@ -30,6 +44,7 @@ TEST(Check, AmountValueDropsSeparatorsAndReadsTheLeadingNumber)
 // first comma ("1,234.50" had an amount of 1) read here as the words read them.
 TEST(Check, AmountCentsIsTheAmountEveryUseReads)
 {
+    const std::string huge(400, '9');
     const struct { const char* text; qint64 cents; } cases[] = {
         {"1,234.50", 123450},
         {"1 234.50", 123450},
@@ -41,7 +56,8 @@ TEST(Check, AmountCentsIsTheAmountEveryUseReads)
         {"abc", 0},
         {"9999999999999.99", 999999999999999},
         {"10000000000000", 0},  // beyond what a check carries
-        {"1e400", 0},           // not finite
+        {"1e5", 100},           // the letter ends the number
+        {huge.c_str(), 0},      // not finite
     };
     for (const auto& c : cases)
         EXPECT_EQ(Check::AmountCents(QString::fromLatin1(c.text)), c.cents) << c.text;

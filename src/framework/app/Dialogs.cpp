@@ -47,6 +47,41 @@ void MakeRoomForTitle(QMessageBox& box)
                       grid->columnCount());
 }
 
+// A message box over the window in front, on the heap: that window may
+// close (and take its children with it) while the box stands.
+QMessageBox* NewMessageBox(const MessageRequest& request)
+{
+    auto* box = new QMessageBox(QApplication::activeWindow());
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
+                                               QMessageBox::Question};
+    box->setIcon(icons[std::clamp(request.icon, 0, 3)]);
+    box->setWindowTitle(request.title);
+    box->setText(request.message);
+    box->setInformativeText(request.explanation);
+    return box;
+}
+
+// Gives the activation back to the window the keys were typed in should
+// the window system make a box shown aside active all the same (the
+// offscreen platform makes every window it shows active, and a window
+// manager may overlook the hints).
+class ActivationKeeper final : public QObject
+{
+public:
+    ActivationKeeper(QWidget* box, QWidget* keeper) : QObject(box), keeper(keeper) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && keeper)
+            keeper->activateWindow();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> keeper;
+};
+
 // The system's own dialogs. The file and colour dialogs stand alone
 // (application-modal): a window closing under them cannot take them along.
 class SystemDialogs final : public DialogService
@@ -54,15 +89,8 @@ class SystemDialogs final : public DialogService
 public:
     int ShowMessage(const MessageRequest& request) override
     {
-        // On the heap and guarded: the window it stands over may close
-        // (and take its children with it) while the box waits.
-        QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
-        static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
-                                                   QMessageBox::Critical, QMessageBox::Question};
-        box->setIcon(icons[std::clamp(request.icon, 0, 3)]);
-        box->setWindowTitle(request.title);
-        box->setText(request.message);
-        box->setInformativeText(request.explanation);
+        // Guarded: the window it stands over may close while the box waits.
+        QPointer<QMessageBox> box = NewMessageBox(request);
         QPushButton* action = box->addButton(request.actionCaption, QMessageBox::AcceptRole);
         QPushButton* cancel = request.cancelVisible ? box->addButton(request.cancelCaption, QMessageBox::RejectRole) : nullptr;
         QPushButton* alternate =
@@ -83,6 +111,21 @@ public:
         if (alternate && clicked == alternate)
             return AlternateButton;
         return cancel ? CancelButton : NoButton;
+    }
+
+    void ShowAside(const MessageRequest& request) override
+    {
+        QMessageBox* box = NewMessageBox(request);
+        box->addButton(request.actionCaption, QMessageBox::AcceptRole);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // Neither modal nor made the active window, nor ever given the
+        // focus: the window the user types in keeps the keys.
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        new ActivationKeeper(box, QApplication::activeWindow());
+        MakeRoomForTitle(*box);
+        box->show();
     }
 
     FolderItem OpenFile(const QString& title, const QList<FileType>& filter, const FolderItem& initialFolder) override
@@ -144,6 +187,7 @@ class UnattendedDialogs final : public DialogService
 {
 public:
     int ShowMessage(const MessageRequest& request) override { return request.cancelVisible ? CancelButton : NoButton; }
+    void ShowAside(const MessageRequest&) override {}
     FolderItem OpenFile(const QString&, const QList<FileType>&, const FolderItem&) override { return {}; }
     FolderItem SaveFile(const QString&, const QList<FileType>&, const QString&, const FolderItem&) override { return {}; }
     FolderItem SelectFolder(const QString&, const FolderItem&) override { return {}; }

@@ -38,6 +38,11 @@ public:
     virtual ~DialogService() = default;
     // Shows the message modally; the button pressed.
     virtual int ShowMessage(const MessageRequest& request) = 0;
+    // Shows the message without waiting for it and without taking the
+    // keys: the box stands over the window in front, which keeps the
+    // focus, so that keys typed meanwhile land where they were typed; the
+    // box stays until its button is clicked.
+    virtual void ShowAside(const MessageRequest& request) = 0;
     // Nil when the user cancels.
     virtual FolderItem OpenFile(const QString& title, const QList<FileType>& filter, const FolderItem& initialFolder) = 0;
     virtual FolderItem SaveFile(const QString& title, const QList<FileType>& filter, const QString& suggestedName,
@@ -69,6 +74,7 @@ class ScriptedDialogs : public DialogService
 {
 public:
     int ShowMessage(const MessageRequest& request) override;
+    void ShowAside(const MessageRequest& request) override { asides << request; }
     FolderItem OpenFile(const QString& title, const QList<FileType>& filter, const FolderItem& initialFolder) override;
     FolderItem SaveFile(const QString& title, const QList<FileType>& filter, const QString& suggestedName,
                         const FolderItem& initialFolder) override;
@@ -81,8 +87,9 @@ public:
     QList<int> buttons;
     QList<FolderItem> files;
     QList<std::optional<Color>> colors;
-    // What was asked.
+    // What was asked, and what was shown aside.
     QList<MessageRequest> messages;
+    QList<MessageRequest> asides;
     QStringList suggestedNames;
     QList<QList<FileType>> filters;
     QList<FolderItem> initialFolders;

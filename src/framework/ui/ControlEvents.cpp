@@ -14,15 +14,38 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
 bool PopupOrWindowSwitch(const QFocusEvent& event)
 {
     return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
+}
+
+// What a text field shows selected, to tell whether GotFocus changed it;
+// nothing for a widget that is no text field.
+struct Selection
+{
+    QString text;
+    int start = 0;
+    int length = 0;
+    int caret = 0;
+    bool operator==(const Selection&) const = default;
+};
+
+std::optional<Selection> SelectionOf(const QWidget* widget)
+{
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    if (!line)
+        return std::nullopt;
+    return Selection{line->text(), line->selectionStart(), line->selectionLength(), line->cursorPosition()};
 }
 
 } // namespace
@@ -65,7 +88,11 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         if (!claimed && event->type() == QEvent::MouseButtonDblClick)
             owner.Dispatch([&] { owner.Event_DoubleClick(at.x(), at.y()); });
         tracking.Claim(claimed);
-        return claimed;
+        // The press that gave the focus is spent on it, up to its release:
+        // it would place the caret over what GotFocus selected.
+        const bool keepsSelection = std::exchange(pressKeepsSelection, false);
+        pressSpent = !claimed && keepsSelection && event->type() == QEvent::MouseButtonPress;
+        return claimed || pressSpent;
     }
     case QEvent::MouseMove: {
         if (!Handles(source, Mouse))
@@ -77,10 +104,16 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         owner.Dispatch([&] { owner.Event_MouseMove(at.x(), at.y()); });
-        return false;
+        if (pressSpent && move->buttons() == Qt::NoButton)
+            pressSpent = false; // its release went elsewhere
+        return pressSpent;
     }
     case QEvent::MouseButtonRelease: {
-        if (!Handles(source, Mouse) || !tracking.Releases())
+        if (!Handles(source, Mouse))
+            return false;
+        if (std::exchange(pressSpent, false))
+            return true;
+        if (!tracking.Releases())
             return false;
         const QPoint at = local(static_cast<QMouseEvent*>(event)->position());
         owner.Dispatch([&] { owner.Event_MouseUp(at.x(), at.y()); });
@@ -113,20 +146,28 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
             return owner.DispatchBool([&] { return owner.Event_KeyDown(key); });
         return owner.DispatchBool([&] { return owner.Event_KeyUp(key); });
     }
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         // Coming back with its window is no focus move; the first focus a
         // window gives when it opens is.
         if (suppressFocus || focused || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
             return false;
         focused = true;
         owner.Window()->FocusMoved(&owner, true);
+        const std::optional<Selection> before = SelectionOf(source);
         owner.Dispatch([this] { owner.Event_GotFocus(); });
+        // A click gave the focus: what GotFocus selected (the whole amount,
+        // say) outlasts that click, as it does a Tab.
+        pressKeepsSelection = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason && before
+                              && SelectionOf(source) != before;
         return false;
+    }
     case QEvent::WindowDeactivate:
         tracking.End();
+        pressKeepsSelection = pressSpent = false;
         return false;
     case QEvent::FocusOut:
         tracking.End();
+        pressKeepsSelection = pressSpent = false;
         if (suppressFocus || PopupOrWindowSwitch(*static_cast<QFocusEvent*>(event)) || !focused)
             return false;
         // Focus moving between the control's own widgets is no move.

@@ -44,6 +44,11 @@ private:
     PressTracking tracking;
     // The item of a drag that entered the control and was not turned away.
     std::unique_ptr<DragItem> hovering;
+    // A click gave a text field the focus and GotFocus selected in it: the
+    // press still to come leaves that selection, and so do its moves and
+    // release (pressSpent) while the button is held.
+    bool pressKeepsSelection = false;
+    bool pressSpent = false;
     int mainKinds = Mouse | Keys;
     std::map<QWidget*, int> sources;
 };

@@ -15,6 +15,7 @@
 #include "framework/app/TestApplication.h"
 #include "framework/core/Ticks.h"
 #include "framework/ui/TextField.h"
+#include "support/ShownMessageBox.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -129,7 +131,7 @@ TEST_F(ServicesTest, ASystemMessageBoxIsWideEnoughForItsTitle)
             const QString title = *c.title ? QString::fromUtf8(c.title) : QGuiApplication::applicationDisplayName();
             titleWidth = QFontMetrics(bold).horizontalAdvance(title);
             boxWidth = box->width();
-            box->defaultButton()->click();
+            box->buttons().value(0)->click();
         });
         MessageRequest request;
         request.title = QString::fromUtf8(c.title);
@@ -138,6 +140,44 @@ TEST_F(ServicesTest, ASystemMessageBoxIsWideEnoughForItsTitle)
         EXPECT_GE(boxWidth, titleWidth + TitleBarButtons) << c.title;
     }
     QGuiApplication::setApplicationDisplayName(applicationName);
+}
+
+// A message shown aside waits for no one and takes no key: the window in
+// front stays active with its focus, a key typed goes on into the field,
+// and the box stays until its button is clicked, or until no one is there
+// to see it.
+TEST_F(ServicesTest, AMessageShownAsideLeavesTheKeysWhereTheyAreTyped)
+{
+    DialogService::Install(nullptr);
+    auto* window = Window::Create<Window>();
+    auto* field = new TextField(window, QStringLiteral("TfAmount"));
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*window)));
+    field->SetFocus();
+    for (const bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended ? "no one there" : "clicked");
+        MessageRequest request;
+        request.message = QStringLiteral("Do not type commas");
+        DialogService::Current().ShowAside(request);
+        QTest::qWait(20);
+        const QPointer<QMessageBox> box = ShownMessageBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), request.message);
+        EXPECT_FALSE(box->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(box->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        EXPECT_EQ(QApplication::activeWindow(), Native::FrameWidget(*window)) << "the window keeps the keys";
+        EXPECT_TRUE(field->HasFocus());
+        field->SetText(QString());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        EXPECT_EQ(field->Text(), "12");
+        if (unattended)
+            DialogService::SetUnattended(true);
+        else
+            box->buttons().value(0)->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box; }, 1000)) << "closed and gone";
+        DialogService::SetUnattended(false);
+    }
 }
 
 TEST_F(ServicesTest, SaveDialogGetsTheFilterAndSuggestedName)

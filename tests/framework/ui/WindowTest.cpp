@@ -380,6 +380,53 @@ TEST_F(WindowTest, ClearFocusRaisesLostFocusAtOnce)
     EXPECT_EQ(window->Focus(), nullptr);
 }
 
+// A click that gives a field the focus leaves what its GotFocus selected,
+// as the focus by Tab does: the press, its moves and its release place no
+// caret. A field that selects nothing as it gets the focus takes the caret
+// where it is clicked, and so does a later click in the focused field.
+TEST_F(WindowTest, AClickThatGivesTheFocusKeepsWhatGotFocusSelected)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    bool selectOnFocus = true;
+    window->Field->OnGotFocus = [&] {
+        if (selectOnFocus)
+            window->Field->SelectAll();
+    };
+    ShowActive(window);
+    QWidget* field = Native::Widget(*window->Field);
+    const struct {
+        const char* name;
+        bool selects;
+        bool drags; // the button held and moved a little before its release
+        int selLength;
+    } cases[] = {
+        {"selected on focus", true, false, 7},
+        {"selected, the pointer moving while pressed", true, true, 7},
+        {"nothing selected on focus", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Field->SetText(QStringLiteral("1234.50"));
+        window->ClearFocus();
+        selectOnFocus = c.selects;
+        const QPoint at(5, field->height() / 2);
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, at);
+        if (c.drags) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(40, 0)), field->mapToGlobal(QPointF(at + QPoint(40, 0))),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &move);
+        }
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, at + QPoint(c.drags ? 40 : 0, 0));
+        ASSERT_TRUE(window->Field->HasFocus());
+        EXPECT_EQ(window->Field->SelLength(), c.selLength);
+        EXPECT_EQ(window->Field->SelStart(), 0) << "the click's place";
+    }
+    // A later click inside the focused field places the caret.
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 3, field->height() / 2));
+    EXPECT_EQ(window->Field->SelLength(), 0);
+    EXPECT_EQ(window->Field->SelStart(), 7);
+}
+
 TEST_F(WindowTest, AWindowSwitchMovesNoFocusAndMenuStateStaysWithItsWindow)
 {
     // One shared bar, as the program's windows have; the field of window A
