@@ -1,11 +1,11 @@
 // The print roads of checks through a CUPS printer, chosen in the real
 // print dialog, against a print server the test starts itself: the queue
-// run and a check printed at once count a check printed only once the
-// server took its job. A printer that refuses jobs, or that is deleted
-// while the print dialog is open, prints nothing: the checks stay queued
-// (in the queue's file too), the check on the face stays there and out of
-// the register, and one message names the printer and what the server
-// said. A stopped queue that holds
+// run, a check printed at once and a blank run count a check printed only
+// once the server took its job. A printer that refuses jobs, or that is
+// deleted while the print dialog is open, prints nothing: the checks stay
+// queued (in the queue's file too), the check on the face stays there and
+// out of the register, a blank run keeps its numbers, and one message
+// names the printer and what the server said. A stopped queue that holds
 // the job has taken it. Skipped, with the reason, where cupsd cannot run.
 #include "PrintWorkflowTestSupport.h"
 
@@ -17,6 +17,7 @@
 #include "letter/winMain.h"
 #include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/WriteThrough.h"
+#include "print/WinBlankChecks.h"
 #include "support/CupsServer.h"
 #include "windows/WindowPreferences.h"
 
@@ -190,6 +191,36 @@ TEST_F(PrintServerTest, ACheckPrintedAtOnceIsRegisteredOnlyOnceTheServerTookIt)
             EXPECT_EQ(main->TfPayee->Text(), payee);
             EXPECT_EQ(main->TfAmount->Text(), "12.50");
         }
+    }
+}
+
+TEST_F(PrintServerTest, ABlankRunUsesItsNumbersOnlyOnceTheServerTookIt)
+{
+    WindowLayoutEditor* main = StartMain({{"CurrentCheckNumber", "40"}});
+    for (const PrinterState& s : States) {
+        SCOPED_TRACE(s.name);
+        Enter(s);
+        const qint64 next = ModuleGlobals::NextCheckNumber();
+        bool openAfterTheRun = false;
+        // The toolbar shows the window modally; the user acts inside that loop.
+        QTimer::singleShot(20, [&] {
+            WinBlankChecks* window = WinBlankChecks::Open();
+            ASSERT_TRUE(window);
+            window->TfNumberOfChecks->SetText(QStringLiteral("2"));
+            window->PbPrint->Push();
+            ASSERT_TRUE(RunEnds());
+            Flush();
+            openAfterTheRun = WinBlankChecks::Open() == window;
+            if (openAfterTheRun)
+                window->Close();
+        });
+        main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPrintBlankChecks);
+        Flush();
+        ExpectTheMessage(s.printed());
+        EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty()) << "nothing left to print with the next check";
+        EXPECT_EQ(ModuleGlobals::NextCheckNumber(), s.printed() ? next + 2 : next);
+        EXPECT_EQ(main->TfCheckNo->Text(), QString::number(ModuleGlobals::NextCheckNumber()));
+        EXPECT_EQ(openAfterTheRun, !s.printed()) << "the window stays for another try";
     }
 }
 
