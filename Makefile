@@ -10,7 +10,7 @@ JOBS       ?= $(shell nproc)
 # tools, the fonts the tests pin, and what the screenshot and PDF checks use.
 PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
            qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev \
-           libcurl4-openssl-dev libzip-dev \
+           libcurl4-openssl-dev libzip-dev libcups2-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core fonts-liberation \
            python3 python3-fonttools python3-pil librsvg2-bin \

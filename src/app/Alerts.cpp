@@ -2,6 +2,7 @@
 
 #include "framework/app/Dialogs.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/gfx/Graphics.h"
 
 namespace Alerts {
 
@@ -61,6 +62,14 @@ void ShowAside(const QString& message)
 void ShowFileError(const QString& message, const IOException& error)
 {
     Show(error.Message.isEmpty() ? message : message + QLatin1Char('\n') + error.Message);
+}
+
+bool EndPrintJob(Graphics& job)
+{
+    if (job.EndJob())
+        return true;
+    Show(QStringLiteral("Printing failed.\n") + job.JobFailure());
+    return false;
 }
 
 QString FirstOf(const QStringList& items)

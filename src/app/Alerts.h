@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class Graphics;
+
 namespace Alerts {
 
 // The message shown for every file that cannot be read or written.
@@ -27,6 +29,11 @@ void ShowAside(const QString& message);
 // its own what went wrong and with which file (the exception's text names
 // the file).
 void ShowFileError(const QString& message, const IOException& error);
+
+// Ends a print job (Graphics::EndJob); when its document did not reach the
+// printer or file, says so once, with what the job failed on (the printer
+// and what it said, or the file). True when the job printed.
+bool EndPrintJob(Graphics& job);
 
 // Items as a message names them: "a, b, c", the first ten of many and
 // then an ellipsis; line numbers alike ("3, 7, 12").

@@ -71,7 +71,7 @@ void winMain::Handle_Print()
     if (!g)
         return;
     mFt1->print(*g, getPrinter(), -1, -1);
-    g->EndJob();
+    Alerts::EndPrintJob(*g);
 }
 
 void winMain::AddMenuHandlers()

@@ -19,10 +19,7 @@ bool EndCheckPrintJob()
 {
     const std::shared_ptr<Graphics> job = std::move(PrinterGraphics);
     PrinterGraphics = nullptr;
-    if (!job || job->EndJob())
-        return true;
-    Alerts::Show(QStringLiteral("Printing failed: the printer or the file could not be written."));
-    return false;
+    return !job || Alerts::EndPrintJob(*job);
 }
 
 } // namespace ModuleGlobals

@@ -11,8 +11,9 @@ namespace ModuleGlobals {
 bool OpenCheckPrintJob();
 
 // Ends the job in PrinterGraphics, which becomes nil. True when its
-// document reached the printer or file (or there was no job); otherwise
-// the user is told, and nothing of the job counts as printed.
+// document reached the printer or file (or there was no job): a printer's
+// print server took it. Otherwise the user is told, naming the printer and
+// what it said, and nothing of the job counts as printed.
 bool EndCheckPrintJob();
 
 } // namespace ModuleGlobals

@@ -1,6 +1,7 @@
 #include "print/PrintQueueRun.h"
 
 #include "app/Alerts.h"
+#include "app/CheckNumbers.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/CheckHost.h"
 #include "framework/core/TextFunctions.h"
@@ -13,6 +14,10 @@
 #include "print/PrintCheck.h"
 #include "print/PrintServices.h"
 #include "print/WinBlankChecks.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace ModuleGlobals {
 
@@ -41,20 +46,41 @@ int PreferenceValue(const QString& key)
     return Prefs->HasKey(key) ? ToInt32(Val(Prefs->Value(key))) : 0;
 }
 
-// Ends the job; when its document did not reach the printer, the checks
-// drawn in it wait in the queue again, first. The checks it handed to the
-// printer leave the queue's file at once, and not before: until then a
-// kill leaves them queued, and once on paper they are queued no more.
+// Whether a record is a blank check, as a blank run queues it.
+bool IsBlank(const QueueRecord& record)
+{
+    return record.IsCheck() && record == QueueRecord::Blank(record.routing, record.account, record.check.number);
+}
+
+// Ends the job. The checks it handed to the printer leave the queue's file
+// at once, and not before: until then a kill leaves them queued, and once
+// on paper they are queued no more; the account's next number moves past
+// the blank checks among them. When the printer did not take the job, the
+// checks drawn in it wait in the queue again, first, and its blank checks
+// are dropped with their numbers unused: the blank run that queued them
+// prints them again.
 bool EndJob()
 {
     const bool printed = EndCheckPrintJob();
-    const bool handed = printed && !DrawnInJob().isEmpty();
-    if (!printed)
-        PrintQueue = DrawnInJob() + PrintQueue;
-    DrawnInJob().clear();
-    if (handed)
+    const QList<QueueRecord> drawn = std::exchange(DrawnInJob(), {});
+    if (!printed) {
+        QList<QueueRecord> again;
+        std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(again),
+                     [](const QueueRecord& record) { return !IsBlank(record); });
+        PrintQueue = again + PrintQueue;
+        return false;
+    }
+    qint64 lastBlank = -1;
+    for (const QueueRecord& record : drawn)
+        if (IsBlank(record))
+            lastBlank = std::max(lastBlank, record.check.NumberValue());
+    if (lastBlank >= 0) {
+        CheckNumberUsed(lastBlank);
+        PrintServices::RenumberNewCheck();
+    }
+    if (!drawn.isEmpty())
         PrintServices::WriteCheckFilesNow();
-    return printed;
+    return true;
 }
 
 // The face the queue prints on: the main window's face in use, as it

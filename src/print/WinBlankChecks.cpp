@@ -184,12 +184,9 @@ void WinBlankChecks::PbPrint_Action()
     // leaves no blank checks waiting to print with the next check.
     if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
         return;
+    // The account's next number moves past each blank check once its job
+    // has reached the printer.
     ModuleGlobals::PrintQueue << run;
-    // The run used its numbers: the account's next check comes after them.
-    if (count > 0) {
-        ModuleGlobals::CheckNumberUsed(first + count - 1);
-        PrintServices::RenumberNewCheck();
-    }
     ModuleGlobals::StartPrintQueueTimer();
 }
 

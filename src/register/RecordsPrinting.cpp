@@ -3,6 +3,7 @@
 // at fixed fractions of the page width.
 #include "register/Records.h"
 
+#include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
 #include "framework/app/Beep.h"
 #include "framework/gfx/Graphics.h"
@@ -132,6 +133,7 @@ void Records::Printe()
             g.NextPage();
     }
     ModuleGlobals::PrinterGraphics.reset();
+    Alerts::EndPrintJob(g);
 }
 
 void Records::Print()
@@ -199,4 +201,5 @@ void Records::Print()
         if (k < count && page + 1 <= g.LastPage() && drawn)
             g.NextPage();
     }
+    Alerts::EndPrintJob(g);
 }

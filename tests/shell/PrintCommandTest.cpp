@@ -93,7 +93,8 @@ TEST_F(PrintCommandTest, ACancelledDialogOrAFailedJobLeavesTheCheckAsItWas)
     ClickPrint(main);
     unchanged();
     ASSERT_EQ(alerts.size(), 2);
-    EXPECT_EQ(alerts[1], "Printing failed: the printer or the file could not be written.");
+    EXPECT_EQ(alerts[1], "Printing failed.");
+    EXPECT_EQ(alertDetails[1], TestPrintBackend::RefusedJob) << "what the printer said";
 
     // The page setup cannot be made: nothing either.
     ModuleGlobals::PageSetup.reset();

@@ -201,7 +201,8 @@ TEST_F(PrintQueueRunTest, ChecksOfAJobThatFailedWaitInTheQueueAgain)
     pdf->SetJobsFailAtEnd(true);
     PrintQueue(main);
     EXPECT_EQ(ModuleGlobals::PrintQueue, queue);
-    EXPECT_EQ(alerts, QStringList{"Printing failed: the printer or the file could not be written."});
+    EXPECT_EQ(alerts, QStringList{"Printing failed."});
+    EXPECT_EQ(alertDetails, QStringList{TestPrintBackend::RefusedJob}) << "said once";
 
     // A cancelled dialog: the run stops at once, the queue stays.
     pdf->SetJobsFailAtEnd(false);

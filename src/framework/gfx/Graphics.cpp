@@ -555,3 +555,8 @@ bool Graphics::EndJob()
 {
     return target->EndJob();
 }
+
+QString Graphics::JobFailure() const
+{
+    return target->JobFailure();
+}

@@ -146,10 +146,13 @@ public:
     int FirstPage() const;
     int LastPage() const;
     // Print jobs: ends the job now and answers whether its document reached
-    // the printer or its file (false after a write error); what is drawn
-    // afterwards goes nowhere. Releasing the last reference ends a job too,
-    // without an answer. Other surfaces answer true.
+    // the printer or its file (false after a write error, or when the print
+    // system did not take the job); what is drawn afterwards goes nowhere.
+    // Releasing the last reference ends a job too, without an answer. Other
+    // surfaces answer true.
     bool EndJob();
+    // After an EndJob that answered false: why, naming the printer or file.
+    QString JobFailure() const;
 
     // The current font as this surface draws and measures it.
     const SurfaceFont& CurrentFont() const;

@@ -3,6 +3,7 @@
 // print job's page. One target is shared by a Graphics and the clipped
 // surfaces made from it; a print job ends when its target is released.
 #include <QPainter>
+#include <QString>
 
 class QPaintDevice;
 
@@ -36,4 +37,7 @@ public:
     // Ends a print job now; true when its document reached the printer or
     // file. Other targets have nothing to end.
     virtual bool EndJob() { return true; }
+    // Once a job ended without its document reaching the printer or file:
+    // why, in words for the user that name the printer or file; else empty.
+    virtual QString JobFailure() const { return QString(); }
 };

@@ -31,11 +31,6 @@ void ReplacementDevice::Discard()
     replacement.Discard();
 }
 
-qint64 ReplacementDevice::readData(char*, qint64)
-{
-    return -1;
-}
-
 qint64 ReplacementDevice::writeData(const char* data, qint64 size)
 {
     if (replacement.Write(data, size))

@@ -3,11 +3,10 @@
 // stream into a device (QPdfWriter): every byte meets the replacement's
 // checks, so a full disk or a file-size limit fails the commit and the old
 // file stays as it was, as it does for every other file the program writes.
+#include "framework/io/CommittedDevice.h"
 #include "framework/io/FileReplacement.h"
 
-#include <QIODevice>
-
-class ReplacementDevice : public QIODevice
+class ReplacementDevice : public CommittedDevice
 {
 public:
     explicit ReplacementDevice(const FolderItem& file);
@@ -18,14 +17,11 @@ public:
     bool Begin();
     // Puts the new file in the old one's place once every byte reached the
     // disk; false when any write, the sync or the rename failed.
-    bool Commit();
+    bool Commit() override;
     // Leaves the old file as it was and removes the new one.
-    void Discard();
-
-    bool isSequential() const override { return true; }
+    void Discard() override;
 
 protected:
-    qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 size) override;
 
 private:

@@ -1,22 +1,32 @@
 #include "framework/print/PrintJob.h"
 
-#include <QPageLayout>
-#include <QPagedPaintDevice>
-#include <QPdfWriter>
-#include <QPrinter>
+#include "framework/io/ReplacementDevice.h"
 
-PrintJob::PrintJob(std::unique_ptr<QPagedPaintDevice> device, int resolution, int firstPage, int lastPage,
-                   std::unique_ptr<ReplacementDevice> file)
-    : file(std::move(file)), device(std::move(device)), resolution(resolution), firstPage(firstPage),
-      lastPage(lastPage)
+#include <QPageLayout>
+#include <QPdfWriter>
+
+PrintJob::PrintJob(std::unique_ptr<CommittedDevice> output, const QPageLayout& layout, int resolution,
+                   int firstPage, int lastPage)
+    : output(std::move(output)), device(std::make_unique<QPdfWriter>(this->output.get())), resolution(resolution),
+      firstPage(firstPage), lastPage(lastPage)
 {
-    if (!painter.begin(this->device.get()) && this->file)
-        this->file->Discard(); // a job that never began leaves no file
+    device->setResolution(resolution);
+    device->setPageLayout(layout);
+    device->setCreator(QStringLiteral("Quillmark"));
+    if (!painter.begin(device.get()))
+        this->output->Discard(); // a job that never began leaves nothing behind
 }
 
 PrintJob::~PrintJob()
 {
     EndJob();
+}
+
+std::shared_ptr<PrintJob> PrintJob::Opened(std::unique_ptr<CommittedDevice> output, const QPageLayout& layout,
+                                           int resolution, int firstPage, int lastPage)
+{
+    auto job = std::make_shared<PrintJob>(std::move(output), layout, resolution, firstPage, lastPage);
+    return job->IsOpen() ? job : nullptr;
 }
 
 std::shared_ptr<PrintJob> PrintJob::ToPdfFile(const QString& path, const QPageLayout& layout, int resolution,
@@ -25,12 +35,17 @@ std::shared_ptr<PrintJob> PrintJob::ToPdfFile(const QString& path, const QPageLa
     auto file = std::make_unique<ReplacementDevice>(FolderItem(path));
     if (!file->Begin())
         return nullptr;
-    auto writer = std::make_unique<QPdfWriter>(file.get());
-    writer->setResolution(resolution);
-    writer->setPageLayout(layout);
-    writer->setCreator(QStringLiteral("Quillmark"));
-    auto job = std::make_shared<PrintJob>(std::move(writer), resolution, firstPage, lastPage, std::move(file));
-    return job->IsOpen() ? job : nullptr;
+    return Opened(std::move(file), layout, resolution, firstPage, lastPage);
+}
+
+std::shared_ptr<PrintJob> PrintJob::ToCupsPrinter(const QString& printer, const CupsDocument::Options& options,
+                                                  const QPageLayout& layout, int resolution, int firstPage,
+                                                  int lastPage)
+{
+    auto document = std::make_unique<CupsDocument>(printer, options);
+    if (!document->Begin())
+        return nullptr;
+    return Opened(std::move(document), layout, resolution, firstPage, lastPage);
 }
 
 QPainter* PrintJob::Painter()
@@ -63,14 +78,14 @@ bool PrintJob::EndJob()
 {
     if (ended)
         return *ended;
-    bool ok = !painter.isActive() || painter.end();
-    if (auto* printer = dynamic_cast<QPrinter*>(device.get()))
-        ok = ok && printer->printerState() != QPrinter::Error;
-    // A document that failed leaves the old file as it was.
-    if (file && ok)
-        ok = file->Commit();
-    else if (file)
-        file->Discard();
-    ended = ok;
-    return ok;
+    // A document that failed leaves the old file as it was and prints
+    // nothing.
+    const bool made = !painter.isActive() || painter.end();
+    if (!made)
+        output->Discard();
+    ended = made && output->Commit();
+    if (!*ended)
+        failure = made && !output->errorString().isEmpty() ? output->errorString()
+                                                           : QStringLiteral("The document could not be made.");
+    return *ended;
 }

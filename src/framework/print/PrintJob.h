@@ -1,33 +1,39 @@
 #pragma once
-// An open print job: the page device and the painter on it. The job stays
+// An open print job: a PDF document and the painter on it. The job stays
 // open while its Graphics (and any clip of it) lives, across timer ticks;
 // EndJob, or releasing the last reference, ends it and hands the document
-// to the printer. A PDF file is written through a temporary file that
-// replaces the named file only once the whole document was written.
+// on: to a file, which it replaces only once the whole document was
+// written, or to a CUPS printer, which has printed it only once the print
+// server took it (CupsDocument).
 #include "framework/gfx/GraphicsTarget.h"
-#include "framework/io/ReplacementDevice.h"
+#include "framework/io/CommittedDevice.h"
+#include "framework/print/CupsDocument.h"
 
 #include <QPainter>
 
 #include <memory>
 #include <optional>
 
-class QPagedPaintDevice;
 class QPageLayout;
+class QPdfWriter;
 
 class PrintJob : public GraphicsTarget
 {
 public:
-    // Begins painting on the device; check IsOpen. `file` is the device's
-    // output when the job writes a file itself.
-    PrintJob(std::unique_ptr<QPagedPaintDevice> device, int resolution, int firstPage, int lastPage,
-             std::unique_ptr<ReplacementDevice> file = nullptr);
+    // Begins a document of the layout's paper at the resolution, written
+    // into `output`, which the job commits at its end; check IsOpen.
+    PrintJob(std::unique_ptr<CommittedDevice> output, const QPageLayout& layout, int resolution, int firstPage,
+             int lastPage);
     ~PrintJob() override;
 
-    // A job writing a PDF file of the layout's paper at the resolution;
-    // nullptr when the file cannot be created.
+    // A job writing a PDF file; nullptr when the file cannot be created.
     static std::shared_ptr<PrintJob> ToPdfFile(const QString& path, const QPageLayout& layout, int resolution,
                                                int firstPage, int lastPage);
+    // A job for a CUPS printer with the job's options; nullptr when its
+    // document cannot be made.
+    static std::shared_ptr<PrintJob> ToCupsPrinter(const QString& printer, const CupsDocument::Options& options,
+                                                   const QPageLayout& layout, int resolution, int firstPage,
+                                                   int lastPage);
 
     bool IsOpen() const { return painter.isActive(); }
 
@@ -41,13 +47,18 @@ public:
     int FirstPage() const override { return firstPage; }
     int LastPage() const override { return lastPage; }
     bool EndJob() override;
+    QString JobFailure() const override { return failure; }
 
 private:
-    std::unique_ptr<ReplacementDevice> file;
-    std::unique_ptr<QPagedPaintDevice> device;
+    static std::shared_ptr<PrintJob> Opened(std::unique_ptr<CommittedDevice> output, const QPageLayout& layout,
+                                            int resolution, int firstPage, int lastPage);
+
+    std::unique_ptr<CommittedDevice> output;
+    std::unique_ptr<QPdfWriter> device;
     QPainter painter;
     int resolution;
     int firstPage;
     int lastPage;
     std::optional<bool> ended;
+    QString failure;
 };

@@ -105,29 +105,24 @@ std::shared_ptr<GraphicsTarget> SystemPrintBackend::StartJob(const PrinterSetup&
             first = printer->fromPage();
             last = std::max(first, printer->toPage());
         }
-        // The dialog gives the printer it shows that printer's own paper:
-        // the page setup's paper and orientation hold for every job, to a
-        // printer or to a file.
-        printer->setPageLayout(setup.PageLayout());
     }
     // The program computed its scales from the setup's resolution: keep it
-    // whatever printer the dialog chose.
+    // whatever printer the dialog chose. Every job is a PDF of our own
+    // writer, at the page setup's paper and orientation, to a printer or to
+    // a file: a full disk is noticed, an old file is replaced only by a
+    // whole one, and a printer's job has printed only once its print server
+    // took it (Qt's own engine hands the job over and never says whether the
+    // server refused it).
     const int resolution = setup.HorizontalResolution();
+    QPageLayout layout = setup.PageLayout();
+    if (origin == PrintOrigin::Paper)
+        layout.setMargins(QMarginsF());
     std::shared_ptr<PrintJob> job;
-    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
-        // "Print to File (PDF)": written by our own writer, so that a full
-        // disk is noticed and an old file is replaced only by a whole one.
-        QPageLayout layout = setup.PageLayout();
-        if (origin == PrintOrigin::Paper)
-            layout.setMargins(QMarginsF());
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
         job = PrintJob::ToPdfFile(printer->outputFileName(), layout, resolution, first, last);
-    } else {
-        printer->setResolution(resolution);
-        printer->setFullPage(origin == PrintOrigin::Paper);
-        job = std::make_shared<PrintJob>(std::move(printer), resolution, first, last);
-        if (!job->IsOpen())
-            job = nullptr;
-    }
+    else if (printer->outputFormat() == QPrinter::NativeFormat && !printer->printerName().isEmpty())
+        job = PrintJob::ToCupsPrinter(printer->printerName(), CupsDocument::ChosenOptions(*printer, setup.PageLayout()),
+                                      layout, resolution, first, last);
     failed = !job;
     return job;
 }

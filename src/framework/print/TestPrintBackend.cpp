@@ -4,7 +4,8 @@
 
 namespace {
 
-// A job whose end reports a write error once the document is done.
+// A job whose end fails once the document is done, as a printer that did
+// not take it.
 class FailingEnd : public GraphicsTarget
 {
 public:
@@ -25,6 +26,7 @@ public:
         job->EndJob();
         return false;
     }
+    QString JobFailure() const override { return TestPrintBackend::RefusedJob; }
 
 private:
     std::shared_ptr<GraphicsTarget> job;

@@ -4,8 +4,8 @@
 // test says: the page-setup action may change the setup and answers whether
 // the user confirmed (by default it confirms unchanged); the print dialog
 // confirms unless told otherwise and answers the page range set. A test can
-// also make jobs fail to start (no printer) or fail at their end (a write
-// error of the document).
+// also make jobs fail to start (no printer) or fail at their end (a
+// printer that did not take the document).
 #include "framework/print/PrintBackend.h"
 
 #include <QPageLayout>
@@ -29,6 +29,8 @@ public:
     void SetPageRange(int firstPage, int lastPage);
     void SetJobsFailToStart(bool fail) { jobsFailToStart = fail; }
     void SetJobsFailAtEnd(bool fail) { jobsFailAtEnd = fail; }
+    // What a job that fails at its end says.
+    static inline const QString RefusedJob = QStringLiteral("The printer \"Test printer\" did not take the job.");
 
     int PageSetupDialogCount() const { return pageSetupDialogs; }
     int PrintDialogCount() const { return printDialogs; }

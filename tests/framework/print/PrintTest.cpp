@@ -4,7 +4,6 @@
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/io/TextFile.h"
-#include "framework/io/FullDisk.h"
 #include "framework/print/OpenPrinter.h"
 #include "framework/print/PdfPrintBackend.h"
 #include "framework/print/PicturePrintBackend.h"
@@ -13,6 +12,7 @@
 #include "framework/print/PrinterSetup.h"
 #include "framework/print/SystemPrintBackend.h"
 #include "support/PdfText.h"
+#include "JobOnAFullDisk.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -450,18 +450,8 @@ TEST_F(Printing, APdfThatCannotBeWrittenWholeFailsAndLeavesTheOldFile)
     TextFile::WriteBytes(FolderItem(path), "old");
     std::shared_ptr<Graphics> g = OpenPrinter(FullResolution());
     ASSERT_TRUE(g);
-    g->SetTextFont(QStringLiteral("DejaVu Sans"));
-    g->SetTextSize(10);
-    for (int line = 0; line < 200; ++line)
-        g->DrawString(QStringLiteral("Line %1 of a letter long enough to outgrow the room left").arg(line), 100,
-                      20 + line * 10);
-    bool ended = true;
-    {
-        FullDisk full(3000);
-        ASSERT_TRUE(full.Limited());
-        ended = g->EndJob();
-    }
-    EXPECT_FALSE(ended);
+    EXPECT_FALSE(EndJobOnAFullDisk(*g));
+    EXPECT_EQ(g->JobFailure(), QStringLiteral("Cannot write %1: the disk is full").arg(path)) << "why, naming the file";
     EXPECT_EQ(TextFile::ReadBytes(FolderItem(path)), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("job.pdf")}) << "no temporary file left";
 }
