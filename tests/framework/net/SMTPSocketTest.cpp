@@ -57,7 +57,7 @@ void Aim(SMTPSocket& socket, const SmtpTestServer& server, bool trusted = true)
     socket.Address = QStringLiteral("127.0.0.1");
     socket.Port = server.Port();
     if (trusted)
-        socket.CertificateFile = TestCertificate::Get().CertificateFile();
+        socket.Certificates = TestCertificate::Get().Pem();
 }
 
 TEST(SMTPSocket, DeliversAMessageWithSubjectHeaderAndBody)
@@ -241,7 +241,7 @@ TEST(SMTPSocket, DestroyingTheSocketStopsAStalledTransfer)
         ASSERT_TRUE(QTest::qWaitFor([&] { return silent.connections > 0; }, 5000));
         clock.start();
     }
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 2000);
 }
 
 TEST(EmailMessage, SourceKeepsHeadersOnTheirLines)
