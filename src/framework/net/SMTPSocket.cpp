@@ -23,6 +23,9 @@ namespace {
 constexpr int ImplicitTlsPort = 465;
 // How long the socket's end waits for its worker, which it has told to stop.
 constexpr auto StopWait = std::chrono::milliseconds(1000);
+// What the greeting says this end is called: a name that tells no one
+// anything, where libcurl would say the machine's own before TLS.
+const QString GreetingName = QStringLiteral("localhost");
 
 // Everything the worker needs, copied on the event loop's thread: the
 // worker never touches the socket or the message objects.
@@ -213,6 +216,8 @@ void SMTPSocket::SendMail()
     url.setScheme(Port == ImplicitTlsPort ? QStringLiteral("smtps") : QStringLiteral("smtp"));
     url.setHost(Address.trimmed(), QUrl::StrictMode);
     url.setPort(Port);
+    // libcurl greets the server with the path as this end's name.
+    url.setPath(QLatin1Char('/') + GreetingName);
     const bool urlOk = url.isValid() && !url.host().isEmpty() && Port > 0 && Port < 65536;
 
     std::deque<Job> batch;

@@ -6,8 +6,9 @@
 // Security: every connection switches to TLS (STARTTLS, or TLS from the
 // start on port 465) before anything else is said, with or without a
 // password: a server that does not offer it, or whose certificate does not
-// check out for its name, gets no credentials and no message. The password
-// is never logged, shown or written anywhere.
+// check out for its name, gets no credentials and no message. What is said
+// before TLS names no one: the greeting gives "localhost", not the
+// machine's name. The password is never logged, shown or written anywhere.
 //
 // The worker never holds up its owner: the socket's end stops what is
 // under way at once and waits for the worker a moment at most.

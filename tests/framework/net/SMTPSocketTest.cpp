@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,16 @@ void Observe(SMTPSocket& socket, Outcome& outcome)
         outcome.errorTexts << text;
     };
     socket.MailSent = [&outcome, onMain] { onMain(); ++outcome.mailSent; };
+}
+
+// The EHLO and HELO lines the clients said.
+QList<QByteArray> GreetingsIn(const QByteArray& transcript)
+{
+    QList<QByteArray> greetings;
+    for (const QByteArray& line : transcript.split('\n'))
+        if (line.toUpper().startsWith("EHLO") || line.toUpper().startsWith("HELO"))
+            greetings << line.trimmed();
+    return greetings;
 }
 
 bool WaitUntilDone(SMTPSocket& socket)
@@ -175,6 +186,15 @@ TEST(SMTPSocket, TheLoginAndTheMessageGoInsideTls)
     EXPECT_TRUE(server.clearText.toUpper().contains("STARTTLS"));
     EXPECT_FALSE(server.clearText.contains("AUTH"));
     EXPECT_FALSE(server.clearText.contains("MAIL"));
+    // The greeting, before TLS and inside it, names no machine.
+    const QList<QByteArray> greetings = GreetingsIn(server.transcript);
+    EXPECT_EQ(greetings.size(), 2) << server.transcript.constData();
+    for (const QByteArray& greeting : greetings)
+        EXPECT_EQ(greeting, "EHLO localhost");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    if (!host.isEmpty() && host != "localhost") {
+        EXPECT_FALSE(server.clearText.contains(host)) << host.constData();
+    }
 }
 
 TEST(SMTPSocket, FailuresAreReportedNotThrown)
