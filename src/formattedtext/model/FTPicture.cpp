@@ -10,6 +10,7 @@
 #include "rtf/RTFWriter.h"
 #include "framework/core/Base64.h"
 #include "framework/core/XmlDocument.h"
+#include "framework/gfx/Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,8 @@ FTPicture::FTPicture(FTHost* parent, const XmlElement& element, bool assignId) :
 {
     int width = FTXmlValues::readInt(element, QStringLiteral("w"));
     int height = FTXmlValues::readInt(element, QStringLiteral("h"));
-    bool usable = width > 0 && height > 0 && width <= MaxSide && height <= MaxSide
-        && int64_t(width) * height <= MaxPixels;
+    // Bounded as every picture read is.
+    bool usable = width > 0 && height > 0 && !Picture::IsTooLarge(QSize(width, height));
     if (usable) {
         setPicture(pixelsFromHexData(width, height, element.GetAttribute(QStringLiteral("d"))));
     } else {
