@@ -14,6 +14,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -81,18 +82,19 @@ struct SMTPSocket::Worker
     bool stopping = false;
     bool finished = false; // the thread has left its loop
     std::atomic<bool> abort{false};
-    // The connection's socket while it is open (under the mutex): the
-    // socket's end shuts it down, so that a transfer waiting on the network
-    // fails at once, as a broken connection does, rather than at its next
-    // look at `abort`.
-    curl_socket_t connection = CURL_SOCKET_BAD;
+    // The connection's sockets while they are open (under the mutex; a
+    // name with two addresses may be tried on both at once): the socket's
+    // end shuts them down, so that a transfer waiting on the network fails
+    // at once, as a broken connection does, rather than at its next look at
+    // `abort`.
+    std::vector<curl_socket_t> connections;
     std::thread thread;
 
     void Interrupt()
     {
         abort = true;
         std::lock_guard lock(mutex);
-        if (connection != CURL_SOCKET_BAD)
+        for (const curl_socket_t connection : connections)
             ::shutdown(connection, SHUT_RDWR);
     }
 
@@ -102,16 +104,17 @@ struct SMTPSocket::Worker
         std::lock_guard lock(w->mutex);
         if (w->abort)
             return CURL_SOCKET_BAD;
-        w->connection = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-        return w->connection;
+        const curl_socket_t connection = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (connection != CURL_SOCKET_BAD)
+            w->connections.push_back(connection);
+        return connection;
     }
 
     static int CloseSocket(void* userData, curl_socket_t socket)
     {
         auto* w = static_cast<Worker*>(userData);
         std::lock_guard lock(w->mutex);
-        if (socket == w->connection)
-            w->connection = CURL_SOCKET_BAD;
+        std::erase(w->connections, socket);
         return ::close(socket);
     }
 
