@@ -182,7 +182,9 @@ TEST_F(LetterTest, PicturesPastTheBoundOnTheirPixelsLoseNothingElseOfTheLetter)
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts[0].contains(QStringLiteral("photos.rtf"))) << alerts[0].toStdString();
     EXPECT_TRUE(alerts[0].contains(QStringLiteral("12000 \u00d7 9000"))) << alerts[0].toStdString();
-    EXPECT_TRUE(d.getRTF().contains(RTFUtilities::stringToHex(png))) << "the photo saves as it came";
+    const QByteArray saved = d.getRTF();
+    EXPECT_TRUE(saved.contains(RTFUtilities::stringToHex(png))) << "the photo saves as it came";
+    EXPECT_TRUE(saved.contains("\\picw3000 \\pich2000 ")) << "with the size its bytes hold";
 }
 
 } // namespace

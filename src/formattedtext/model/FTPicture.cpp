@@ -386,7 +386,9 @@ QByteArray FTPicture::getPictureRTFData()
     const int32_t goalWidth = RTFUtilities::inchesToTwips(shownWidth() / 72.0);
     const int32_t goalHeight = RTFUtilities::inchesToTwips(shownHeight() / 72.0);
     if (!encoded.isEmpty())
-        if (QByteArray group = RTFUtilities::encodedPictureToRTF(encoded, encodedSize, goalWidth, goalHeight);
+        // The size the bytes hold, which a picture scaled down as it was
+        // read does not show.
+        if (QByteArray group = RTFUtilities::encodedPictureToRTF(encoded, Picture::StoredSize(encoded), goalWidth, goalHeight);
             !group.isEmpty())
             return group;
     if (rtfPictData.isEmpty() && !pixels().isNull()) {

@@ -166,6 +166,14 @@ bool Picture::IsTooLarge(QSize stored)
                || qint64(stored.width()) * stored.height() > MaxReadPixels);
 }
 
+QSize Picture::StoredSize(const QByteArray& data)
+{
+    QByteArray bytes = data; // shared, not copied: the buffer only reads
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
 namespace {
 
 std::mutex refusedMutex;
@@ -197,12 +205,7 @@ QImage Picture::Decode(const QByteArray& data, QSize* stored)
         *stored = QSize();
     if (data.isEmpty())
         return {};
-    QByteArray bytes = data; // shared, not copied: the buffer only reads
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
+    const QSize size = StoredSize(data);
     if (stored)
         *stored = size;
     if (!size.isValid() || size.isEmpty())
@@ -212,6 +215,11 @@ QImage Picture::Decode(const QByteArray& data, QSize* stored)
         refused << size;
         return {};
     }
+    QByteArray bytes = data; // shared, not copied: the buffer only reads
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
     // Scaled as it is read: a JPEG decodes at the smaller size from the start.
     if (const QSize shown = Bounded(size); shown != size)
         reader.setScaledSize(shown);

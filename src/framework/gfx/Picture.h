@@ -74,6 +74,8 @@ public:
     // gets the picture's size in the data, when the data tells one.
     static QImage Decode(const QByteArray& data, QSize* stored = nullptr);
     static bool IsTooLarge(QSize stored);
+    // The picture's size in image data, from its header alone.
+    static QSize StoredSize(const QByteArray& data);
     // The pictures refused for their size since the last call, by the
     // size each has in its data: for a reader of a whole document (a
     // letter) to say once it has read it.
