@@ -2,6 +2,7 @@
 // else, delivers only well-formed text, and keeps every value it hands on
 // within the limits that protect the document from outside input.
 #include "FuzzCheck.h"
+#include "framework/gfx/Picture.h"
 #include "rtf/RTFLimits.h"
 #include "rtf/RTFReader.h"
 
@@ -76,7 +77,7 @@ private:
     {
         inside();
         FUZZ_CHECK(!picture.isNull());
-        FUZZ_CHECK(RTFUtilities::isAcceptablePictureSize(picture.width(), picture.height()));
+        FUZZ_CHECK(qint64(picture.width()) * picture.height() <= Picture::MaxPixels);
         FUZZ_CHECK(shown.width() >= 1 && shown.height() >= 1 && shown.width() <= 22 * 72 && shown.height() <= 22 * 72);
     }
     void Event_EndOfParsing(const RTFDocumentAttributes&) override

@@ -194,6 +194,12 @@ for n in FILES:
         CASES[f"{kind}-{n}"] = replace_with(kind)(n)
 for n in ["Vire.csv", "Default.csv", "Default.tsv", "DefaultLetter.rtf", "Default.MICRLIneBox.dat", "Default.TextBox1.dat"]:
     CASES[f"junk-{n}"] = (lambda n: lambda f: write(f, n, junk))(n)
+def fifo_certificates(f):
+    """The crash report's CertificateFile names a pipe, which once held the quit for good."""
+    pipe = os.path.join(f, "authorities.pem")
+    os.mkfifo(pipe)
+    write(f, "CrashReport.settings", f"Host\t;\t127.0.0.1\nCertificateFile\t;\t{pipe}\n".encode(), 0o600)
+CASES["fifo-CertificateFile"] = fifo_certificates
 CASES["text-letter"] = lambda f: write(f, "DefaultLetter.rtf", ("Dear bank,\n" * 30000).encode())
 CASES["utf16-letter"] = lambda f: write(f, "DefaultLetter.rtf", "Dear bank, \u00e9t\u00e9\n".encode("utf-16"))
 def torn_by_nuls(f):

@@ -83,7 +83,14 @@ std::optional<Kept> Keep(DragItem& item)
     if (!item.FolderItemAvailable())
         return std::nullopt;
     const FolderItem source = item.FolderItem;
-    std::shared_ptr<Picture> image = Picture::Open(source);
+    std::shared_ptr<Picture> image;
+    try {
+        image = Picture::Read(source);
+    } catch (const IOException& error) {
+        // Named, with why: a picture too large to read, a pipe, a folder.
+        SayAfterTheDrop(Alerts::ErrorAccessingFile + QLatin1Char('\n') + error.Message);
+        return std::nullopt;
+    }
     if (!image)
         return Failed();
     if (InFolder(source, folder))

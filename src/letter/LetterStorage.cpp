@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "formattedtext/control/FormattedText.h"
 #include "framework/core/TextCodec.h"
+#include "framework/gfx/Picture.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 #include "letter/LetterFiles.h"
@@ -29,6 +30,7 @@ Read ReadInto(FormattedText& letter, const FolderItem& f)
     const LetterForm form = FormOfLetter(*bytes);
     if (form == LetterForm::None)
         return Read::NoLetter;
+    Picture::TakeRefused(); // those of an earlier read were said by it, or are none of this letter's
     try {
         // RTF goes to its reader as the bytes it is: it names the character
         // set of its 8-bit text itself. XML is text, UTF-8 unless older.
@@ -41,6 +43,12 @@ Read ReadInto(FormattedText& letter, const FolderItem& f)
             letter.setRTF(body);
     } catch (const RuntimeException&) {
         return Read::NoLetter;
+    }
+    if (const QList<QSize> refused = Picture::TakeRefused(); !refused.isEmpty()) {
+        QStringList sizes;
+        for (const QSize& size : refused)
+            sizes << QStringLiteral("%1 \u00d7 %2").arg(size.width()).arg(size.height());
+        Alerts::Show(Messages::LetterPicturesTooLarge().arg(f.Name()).arg(Picture::MaxReadPixels / 1'000'000).arg(Alerts::FirstOf(sizes)));
     }
     return Read::Replaced;
 }

@@ -1,9 +1,8 @@
 #include "rtf/RTFUtilities.h"
 #include "framework/core/TextFunctions.h"
-
+#include "framework/gfx/Picture.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 #include <algorithm>
 #include <charconv>
@@ -236,30 +235,9 @@ QByteArray encodedPictureToRTF(const QByteArray& encoded, QSize size, int32_t go
     return out;
 }
 
-bool isAcceptablePictureSize(int width, int height)
-{
-    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide
-           && int64_t(width) * height <= MaxPicturePixels;
-}
-
 QImage pictureFromData(const QByteArray& data)
 {
-    QByteArray copy = data;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || !isAcceptablePictureSize(size.width(), size.height()))
-        return {};
-    // Qt refuses to decode more than 128 MB by default, less than a picture
-    // within our own bound takes (50 megapixels at up to 8 bytes a pixel):
-    // such a picture would vanish from the letter.
-    static const bool allowed = [] {
-        QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(MaxPicturePixels * 8 / (1 << 20)) + 1));
-        return true;
-    }();
-    (void)allowed;
-    return reader.read();
+    return Picture::Decode(data);
 }
 
 QImage pictureFromPNG(const QByteArray& data)

@@ -68,13 +68,10 @@ QByteArray pictureToRTF(const QImage& pic, int32_t goalWidth, int32_t goalHeight
 // \jpegblip), of `size` pixels; empty for bytes of another form.
 QByteArray encodedPictureToRTF(const QByteArray& encoded, QSize size, int32_t goalWidth, int32_t goalHeight);
 
-// Largest picture the reader makes: 10,000 pixels a side, 50 megapixels.
-constexpr int MaxPictureSide = 10000;
-constexpr int64_t MaxPicturePixels = 50'000'000;
-bool isAcceptablePictureSize(int width, int height);
-
-// Decodes image data of any format Qt reads; a null picture when the data
-// does not decode or claims a size beyond the limits above.
+// Decodes image data of any format Qt reads, as every picture read is
+// (Picture::Decode): one beyond its bound is scaled down as it is read, or
+// refused (a null picture) when too large to decode; a null picture too
+// when the data does not decode.
 QImage pictureFromData(const QByteArray& data);
 QImage pictureFromPNG(const QByteArray& data);
 QImage pictureFromJPEG(const QByteArray& data);

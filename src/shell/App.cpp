@@ -84,7 +84,7 @@ void App::Event_Open()
     theMailServer->Port = reportSettings.Port;
     theMailServer->Username = reportSettings.UserName;
     theMailServer->Password = reportSettings.Password;
-    theMailServer->CertificateFile = reportSettings.CertificateFile;
+    theMailServer->Certificates = reportSettings.Certificates;
 
     // Openbox, Xfwm and KWin keep Alt-drag (and KWin Meta-drag) for moving
     // windows; none of them binds Ctrl+Shift with a mouse button, so the

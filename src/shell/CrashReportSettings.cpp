@@ -10,9 +10,26 @@
 
 #include <QFileDevice>
 
+#include <optional>
+
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The bytes of the certificate file; nothing when it cannot be read, or
+// holds nothing: an empty file vouches for no one, and the system's
+// authorities in its place would trust more than the user named.
+std::optional<QByteArray> ReadCertificates(const FolderItem& file)
+{
+    try {
+        QByteArray bytes = TextFile::ReadBytes(file, CrashReportSettings::CertificateFileLimit);
+        if (!bytes.isEmpty())
+            return bytes;
+    } catch (const IOException&) {
+        // Said by the caller, with the file's name.
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -60,6 +77,17 @@ CrashReportSettings CrashReportSettings::Load()
     settings.Password = values.Lookup(QStringLiteral("Password"), settings.Password);
     settings.Sender = values.Lookup(QStringLiteral("Sender"), settings.Sender);
     settings.CertificateFile = values.Lookup(QStringLiteral("CertificateFile"), settings.CertificateFile);
+    if (!settings.CertificateFile.isEmpty()) {
+        // Read here, on the event loop, as every file is: a pipe named there
+        // held the mail's worker in open() for good, and the quit with it.
+        const FolderItem certificates(settings.CertificateFile);
+        const std::optional<QByteArray> authorities = ReadCertificates(certificates);
+        if (!authorities) {
+            Alerts::Show(Messages::CrashReportSettingsUnreadable().arg(certificates.ShellPath()));
+            return CrashReportSettings();
+        }
+        settings.Certificates = *authorities;
+    }
     return settings;
 }
 

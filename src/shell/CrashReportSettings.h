@@ -6,6 +6,7 @@
 // never logged or shown.
 #include "framework/io/FolderItem.h"
 
+#include <QByteArray>
 #include <QString>
 
 class CrashReportSettings
@@ -19,6 +20,11 @@ public:
     // The authorities that vouch for the server's certificate (a PEM
     // file); empty: the system's.
     QString CertificateFile;
+    // What Load read of that file, for the mail socket.
+    QByteArray Certificates;
+    // The largest certificate file read: every authority a system trusts
+    // takes a fifth of it.
+    static constexpr qint64 CertificateFileLimit = qint64{1024} * 1024;
 
     static FolderItem File();
 
@@ -26,7 +32,10 @@ public:
     // be read. A missing file is created with the defaults for the user to
     // fill in; an existing one is made readable by its owner only. A link
     // in its place is neither read nor changed nor written through: the
-    // user is told, and the defaults (no report) hold.
+    // user is told, and the defaults (no report) hold. The certificate file
+    // it names is read as every file is (a regular file, within
+    // CertificateFileLimit); one that cannot be is named to the user, and
+    // the defaults hold.
     static CrashReportSettings Load();
 
     // Writes the file, readable and writable by its owner only.

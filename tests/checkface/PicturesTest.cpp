@@ -1,5 +1,6 @@
 #include "CheckFaceTestSupport.h"
 
+#include "app/Alerts.h"
 #include "app/Messages.h"
 #include "checkface/BackBox.h"
 #include "checkface/DollarBox.h"
@@ -10,7 +11,9 @@
 #include "framework/app/MenuItem.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
+#include "framework/gfx/OversizedPicture.h"
 #include "framework/gfx/RGBSurface.h"
+#include "framework/io/TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -212,6 +215,41 @@ TEST_F(PicBoxTest, FailedDropReportsTheErrorAndKeepsThePreviousPicture)
     EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.size() == 2; }, 5000));
     EXPECT_EQ(Pref(QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image")), before);
     QFile::remove(ModuleGlobals::DataFolder().ShellPath());
+}
+
+// A picture file dropped is read within the bound on a picture's pixels:
+// a large photo shows scaled down (the copy kept is the file as it was), one
+// too large to decode is refused with a message that names it, and the box
+// keeps what it had.
+TEST_F(PicBoxTest, ADroppedPictureIsReadWithinTheBoundOnItsPixels)
+{
+    MakeBoxes(0);
+    QTemporaryDir outside;
+    const QString photo = outside.filePath(QStringLiteral("photo.png"));
+    Filled(3000, 2000, Color::RGB(0, 90, 0))->Save(FolderItem(photo));
+    DragItem large;
+    large.FolderItem = FolderItem(photo);
+    boxes[0]->Event_DropObject(large, 0);
+    ASSERT_TRUE(boxes[0]->Image);
+    EXPECT_EQ(QSize(boxes[0]->Image->Width(), boxes[0]->Image->Height()), QSize(2508, 1672));
+    const QString kept = Pref(QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image"));
+    EXPECT_EQ(TextFile::ReadBytes(FolderItem(kept), Picture::FileLimit),
+              TextFile::ReadBytes(FolderItem(photo), Picture::FileLimit));
+    const auto image = boxes[0]->Image;
+
+    const QString poster = outside.filePath(QStringLiteral("poster.png"));
+    TextFile::WriteBytes(FolderItem(poster), PngClaiming(12000, 9000));
+    DragItem tooLarge;
+    tooLarge.FolderItem = FolderItem(poster);
+    boxes[0]->Event_DropObject(tooLarge, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
+    EXPECT_EQ(alerts, QStringList{Alerts::ErrorAccessingFile});
+    ASSERT_EQ(alertDetails.size(), 1);
+    EXPECT_TRUE(alertDetails[0].contains(poster)) << alertDetails[0].toStdString();
+    EXPECT_TRUE(alertDetails[0].contains(QStringLiteral("12000 \u00d7 9000"))) << alertDetails[0].toStdString();
+    EXPECT_EQ(boxes[0]->Image, image);
+    EXPECT_EQ(Pref(QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image")), kept);
+    Picture::TakeRefused();
 }
 
 // The dollar box shows the amount's box, never a picture: a picture or a

@@ -6,6 +6,11 @@
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "letter/LetterStorage.h"
+#include "framework/gfx/OversizedPicture.h"
+#include "framework/io/TextFile.h"
+#include "rtf/RTFUtilities.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -145,6 +150,41 @@ TEST_F(LetterTest, TheLastPageBreakOfALetterMakesNoEmptyPage)
     ASSERT_TRUE(ModuleGlobals::LoadLetter(*ft, FolderItem(QStringLiteral(QM_FIXTURES_DIR "/rtf/small-faults.rtf"))));
     ft->getDoc()->compose();
     EXPECT_EQ(ft->getDoc()->getNumberOfPages(), 2);
+}
+
+// A letter holding a large photo and a picture past every bound: the photo
+// shows scaled down as it is read and saves as the bytes it came in, the
+// other is left out and named in a message, and every word stays.
+TEST_F(LetterTest, PicturesPastTheBoundOnTheirPixelsLoseNothingElseOfTheLetter)
+{
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QByteArray png = RTFUtilities::pictureToPNG(photo);
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0 Dear Anna,\\par {\\pict\\pngblip "
+                           + RTFUtilities::stringToHex(png) + "}\\par {\\pict\\pngblip "
+                           + RTFUtilities::stringToHex(PngClaiming(12000, 9000)) + "}\\par Yours.\\par }";
+    QTemporaryDir dir;
+    const FolderItem file(dir.filePath(QStringLiteral("photos.rtf")));
+    TextFile::WriteBytes(file, rtf);
+    Open(false);
+    alerts.clear();
+    ASSERT_TRUE(ModuleGlobals::LoadLetter(*ft, file));
+
+    FTDocument& d = *ft->getDoc();
+    EXPECT_TRUE(d.getText().startsWith(QStringLiteral("Dear Anna,"))) << d.getText().toStdString();
+    EXPECT_TRUE(d.getText().contains(QStringLiteral("Yours."))) << d.getText().toStdString();
+    QList<QSize> pictures;
+    for (int i = 0; i < d.getParagraphCount(); ++i)
+        for (int k = 0; k < d.getParagraph(i)->getItemCount(); ++k)
+            if (auto item = d.getParagraph(i)->getItem(k); item->kind() == FTObject::Kind::Picture)
+                pictures << static_cast<FTPicture&>(*item).getOriginalPicture().size();
+    EXPECT_EQ(pictures, QList<QSize>{QSize(2508, 1672)});
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].contains(QStringLiteral("photos.rtf"))) << alerts[0].toStdString();
+    EXPECT_TRUE(alerts[0].contains(QStringLiteral("12000 \u00d7 9000"))) << alerts[0].toStdString();
+    const QByteArray saved = d.getRTF();
+    EXPECT_TRUE(saved.contains(RTFUtilities::stringToHex(png))) << "the photo saves as it came";
+    EXPECT_TRUE(saved.contains("\\picw3000 \\pich2000 ")) << "with the size its bytes hold";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "rtf/RTFStyleAttributes.h"
 #include "rtf/RTFParagraphAttributes.h"
 #include "rtf/RTFUtilities.h"
+#include "framework/gfx/Picture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -107,7 +108,10 @@ TEST(RTFUtilities, PictureToRTF)
 
 // A 48-megapixel photo is within the reader's bound but past Qt's default
 // decoding limit of 128 MB (192 MB decoded): it is read, not dropped.
-TEST(RTFUtilities, APictureWithinTheBoundIsDecodedWhateverItsMemory)
+// A photo of 48 million pixels: past the bound on the pixels a picture
+// keeps, it is read scaled down to them, its proportions and colour kept
+// (Qt's own limit on what it decodes would have lost it whole).
+TEST(RTFUtilities, APictureBeyondTheBoundIsReadScaledDownToIt)
 {
     QImage photo(8000, 6000, QImage::Format_ARGB32);
     photo.fill(Qt::darkGreen);
@@ -118,8 +122,9 @@ TEST(RTFUtilities, APictureWithinTheBoundIsDecodedWhateverItsMemory)
     photo = QImage();
     const QImage read = pictureFromPNG(png);
     ASSERT_FALSE(read.isNull());
-    EXPECT_EQ(read.size(), QSize(8000, 6000));
-    EXPECT_EQ(read.pixelColor(7999, 5999), QColor(Qt::darkGreen));
+    EXPECT_EQ(read.size(), QSize(2364, 1773));
+    EXPECT_LE(qint64(read.width()) * read.height(), Picture::MaxPixels);
+    EXPECT_EQ(read.pixelColor(2363, 1772), QColor(Qt::darkGreen));
 }
 
 TEST(RTFStyleRecords, ResetKeepsTheSkipCountAndWhitensTheBackground)

@@ -44,7 +44,9 @@ TEST_F(CrashReportSettingsTest, SavedSettingsReadBackAndStayOutOfThePreferences)
     settings.UserName = "reports@example.org";
     settings.Password = QStringLiteral("s3cr\u00e9t;\tpass");
     settings.Sender = "quillmark@example.org";
-    settings.CertificateFile = "/etc/quillmark/reports-ca.pem";
+    const FolderItem authorities = ModuleGlobals::DataFolder().Child("reports-ca.pem");
+    TextFile::WriteBytes(authorities, "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    settings.CertificateFile = authorities.ShellPath();
     settings.Save();
     EXPECT_EQ(PermissionsOf(CrashReportSettings::File()), kOwnerOnly);
 
@@ -55,6 +57,7 @@ TEST_F(CrashReportSettingsTest, SavedSettingsReadBackAndStayOutOfThePreferences)
     EXPECT_EQ(back.Password, QStringLiteral("s3cr\u00e9t; pass"));
     EXPECT_EQ(back.Sender, settings.Sender);
     EXPECT_EQ(back.CertificateFile, settings.CertificateFile);
+    EXPECT_EQ(back.Certificates, TextFile::ReadBytes(authorities)) << "read for the mail socket";
 
     ModuleGlobals::Prefs = std::make_shared<Dictionary>();
     ModuleGlobals::FillPreferenceDefaults(*ModuleGlobals::Prefs);

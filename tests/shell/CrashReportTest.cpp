@@ -10,10 +10,17 @@
 #include "framework/net/EmailMessage.h"
 #include "framework/net/SMTPSocket.h"
 #include "framework/net/SmtpTestServer.h"
+#include "framework/io/TextFile.h"
 #include "framework/ui/PushButton.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,7 +63,8 @@ class CrashReportTest : public ShellTest
 protected:
     // The report server, which offers TLS with a certificate the settings
     // trust, or another.
-    void Configure(const QString& password = QString(), const SmtpTestServer* to = nullptr)
+    void Configure(const QString& password = QString(), const SmtpTestServer* to = nullptr,
+                   const QString& certificateFile = TestCertificate::Get().CertificateFile())
     {
         ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
         CrashReportSettings settings;
@@ -65,7 +73,7 @@ protected:
         settings.UserName = QStringLiteral("maker@example.com");
         settings.Password = password;
         settings.Sender = QStringLiteral("reports@example.com");
-        settings.CertificateFile = TestCertificate::Get().CertificateFile();
+        settings.CertificateFile = certificateFile;
         settings.Save();
     }
 
@@ -182,6 +190,78 @@ TEST_P(CrashReportWithoutTls, TheServerReceivesNoReport)
 
 INSTANTIATE_TEST_SUITE_P(Passwords, CrashReportWithoutTls, ::testing::Values("", "s3cret-pw"),
                          [](const auto& info) { return std::string(*info.param ? "WithAPassword" : "WithoutAPassword"); });
+
+// A certificate file that cannot be read as a file of authorities: a pipe
+// (which held the mail's worker in open() for good, and the quit with it),
+// a folder, a device that never ends, more than such a file holds, nothing
+// at all. The start names it, and a report ends at once with nothing sent,
+// the socket's end with it.
+struct UnreadableCertificates
+{
+    const char* name;
+    // Makes it in the folder given; answers its path.
+    std::function<QString(const QString& folder)> make;
+};
+
+class CrashReportWithUnreadableCertificates : public CrashReportTest,
+                                              public ::testing::WithParamInterface<UnreadableCertificates>
+{
+protected:
+    QTemporaryDir places;
+};
+
+TEST_P(CrashReportWithUnreadableCertificates, TheStartNamesItAndAReportEndsAtOnceWithNothingSent)
+{
+    const QString path = GetParam().make(places.path());
+    Configure(QStringLiteral("s3cret-pw"), nullptr, path);
+    WritePreferences({{"ReportCrashes", "True"}});
+    Start();
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.join('\n').contains(path)) << alerts.join('\n').toStdString();
+
+    QElapsedTimer clock;
+    clock.start();
+    app->Event_UnhandledException(RuntimeException("boom"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !app->theMailServer->IsSending(); }, 2000));
+    app->theMailServer.reset();
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_TRUE(server.mails.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CrashReportWithUnreadableCertificates,
+    ::testing::Values(
+        UnreadableCertificates{"APipe",
+                               [](const QString& folder) {
+                                   const QString path = folder + "/authorities.pem";
+                                   EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                                   return path;
+                               }},
+        UnreadableCertificates{"AFolder",
+                               [](const QString& folder) {
+                                   const QString path = folder + "/authorities.pem";
+                                   EXPECT_TRUE(QDir().mkdir(path));
+                                   return path;
+                               }},
+        UnreadableCertificates{"ADeviceThatNeverEnds", [](const QString&) { return QStringLiteral("/dev/zero"); }},
+        UnreadableCertificates{"MoreThanSuchAFileHolds",
+                               [](const QString& folder) {
+                                   // Authorities that would vouch for the server, past the bound.
+                                   const QString path = folder + "/authorities.pem";
+                                   QByteArray bytes = TestCertificate::Get().Pem();
+                                   while (bytes.size() <= CrashReportSettings::CertificateFileLimit)
+                                       bytes += "# a comment between the certificates\n";
+                                   TextFile::WriteBytes(FolderItem(path), bytes);
+                                   return path;
+                               }},
+        UnreadableCertificates{"Nothing",
+                               [](const QString& folder) {
+                                   const QString path = folder + "/authorities.pem";
+                                   TextFile::WriteBytes(FolderItem(path), QByteArray());
+                                   return path;
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CrashReportMessage, BodyIsTheMessageALineEndingAndTheStackLines)
 {

@@ -10,13 +10,17 @@
 #include "shell/StartLock.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -123,16 +127,42 @@ TEST_F(StartLockTest, WhatCannotBeToldFromALockIsNamedAndLeftAsItIs)
 
 TEST_F(StartLockTest, ARunningStartIsBroughtForward)
 {
-    SingleInstance running(Folder());
-    ASSERT_EQ(running.Acquire(), SingleInstance::Start::First);
-    int woken = 0;
-    running.OnActivate = [&] { ++woken; };
+    // The running program answers from its own event loop, as a process of
+    // its own would while this start waits.
+    std::atomic<int> woken = 0;
+    std::promise<SingleInstance::Start> started;
+    std::unique_ptr<QThread> running(QThread::create([&] {
+        SingleInstance instance(Folder());
+        instance.OnActivate = [&] { ++woken; };
+        started.set_value(instance.Acquire());
+        QEventLoop().exec();
+    }));
+    running->start();
+    ASSERT_EQ(started.get_future().get(), SingleInstance::Start::First);
 
     SingleInstance second(Folder());
     EXPECT_EQ(StartLock::Take(second), StartLock::Outcome::AlreadyRunning);
     EXPECT_TRUE(QTest::qWaitFor([&] { return woken == 1; }, 5000));
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_TRUE(QFileInfo(Lock().ShellPath()).isFile()) << "the running one keeps its lock";
+    running->quit();
+    running->wait();
+}
+
+// A run that holds the lock and listens, but whose event loop does not run
+// (it hangs): the request lands in the socket all the same, and no answer
+// comes. The start says so in a window rather than ending without one.
+TEST_F(StartLockTest, ARunningStartThatDoesNotAnswerIsSaid)
+{
+    SingleInstance hung(Folder());
+    ASSERT_EQ(hung.Acquire(), SingleInstance::Start::First);
+    int woken = 0;
+    hung.OnActivate = [&] { ++woken; };
+
+    SingleInstance second(Folder());
+    EXPECT_EQ(StartLock::Take(second), StartLock::Outcome::AlreadyRunning);
+    EXPECT_EQ(alerts, QStringList{Messages::AlreadyRunning()});
+    EXPECT_EQ(woken, 0);
 }
 
 // A run that holds the lock and cannot be reached (it hangs, or it runs on

@@ -25,6 +25,8 @@
 #include "framework/io/FolderItem.h"
 #include "framework/ui/TextInputCanvas.h"
 
+#include <QSize>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -677,6 +679,9 @@ protected:
     // hang the window); nothing, once the host was told, when it cannot
     // be read.
     std::optional<QByteArray> readFileOrTell(const FolderItem& file);
+    // Whether a file's picture of that size is refused for it (Picture::Decode
+    // decodes none); if so, told as a file not read (OnFileNotRead).
+    bool toldTooLarge(const FolderItem& file, const QSize& stored);
     // Drag and drop. A dropped file is read here (a picture, a text or RTF
     // file), refused with a word to the host, or passed on to it.
     enum class FileDrop { Inserted, NotRead, PassedOn };

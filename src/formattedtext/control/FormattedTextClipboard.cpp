@@ -15,6 +15,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/styled/StyledText.h"
 
+#include <QImage>
 #include <QUrl>
 
 namespace {
@@ -33,6 +34,15 @@ std::optional<QByteArray> FormattedText::readFileOrTell(const FolderItem& file)
             OnFileNotRead(error);
         return std::nullopt;
     }
+}
+
+bool FormattedText::toldTooLarge(const FolderItem& file, const QSize& stored)
+{
+    if (!Picture::IsTooLarge(stored))
+        return false;
+    if (OnFileNotRead)
+        OnFileNotRead(Picture::TooLarge(file, stored));
+    return true;
 }
 
 void FormattedText::registerEditMenuHandlers()
@@ -209,9 +219,15 @@ bool FormattedText::insertFile(const FolderItem& file)
         insertFileContent(*bytes, FTUtilities::isRTF(*bytes));
         return true;
     }
-    const std::shared_ptr<Picture> decoded = Picture::FromData(*bytes);
-    insertPicture(decoded.get(), nullptr); // none when the bytes are no picture
-    return decoded != nullptr;
+    QSize stored;
+    const QImage image = Picture::Decode(*bytes, &stored);
+    if (toldTooLarge(file, stored))
+        return false;
+    if (image.isNull())
+        return false; // the bytes are no picture
+    const Picture decoded(image);
+    insertPicture(&decoded, nullptr);
+    return true;
 }
 
 void FormattedText::insertFileContent(const QByteArray& bytes, bool rtf)

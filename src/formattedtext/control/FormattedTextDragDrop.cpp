@@ -12,6 +12,8 @@
 #include "framework/gfx/Picture.h"
 #include "framework/styled/StyledText.h"
 
+#include <QImage>
+
 std::unique_ptr<DragItem> FormattedText::handleContentDrag(int x, int y, bool test)
 {
     if (!DragAndDrop)
@@ -118,9 +120,14 @@ FormattedText::FileDrop FormattedText::handleFolderDrop(const FolderItem& file, 
         doc->deselectAll();
         setInsertionPoint(position, true);
     };
-    if (std::shared_ptr<Picture> picture = Picture::FromData(*bytes)) {
+    QSize stored;
+    const QImage image = Picture::Decode(*bytes, &stored);
+    if (toldTooLarge(file, stored))
+        return FileDrop::NotRead; // the letter stays as it was
+    if (!image.isNull()) {
         placeCaret();
-        insertPicture(picture.get(), &file);
+        Picture picture(image);
+        insertPicture(&picture, &file);
         return FileDrop::Inserted;
     }
     const QString extension = FTUtilities::getExtension(file.Name()).toLower();

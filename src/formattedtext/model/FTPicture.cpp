@@ -10,6 +10,7 @@
 #include "rtf/RTFWriter.h"
 #include "framework/core/Base64.h"
 #include "framework/core/XmlDocument.h"
+#include "framework/gfx/Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,8 @@ FTPicture::FTPicture(FTHost* parent, const XmlElement& element, bool assignId) :
 {
     int width = FTXmlValues::readInt(element, QStringLiteral("w"));
     int height = FTXmlValues::readInt(element, QStringLiteral("h"));
-    bool usable = width > 0 && height > 0 && width <= MaxSide && height <= MaxSide
-        && int64_t(width) * height <= MaxPixels;
+    // Bounded as every picture read is.
+    bool usable = width > 0 && height > 0 && !Picture::IsTooLarge(QSize(width, height));
     if (usable) {
         setPicture(pixelsFromHexData(width, height, element.GetAttribute(QStringLiteral("d"))));
     } else {
@@ -385,7 +386,9 @@ QByteArray FTPicture::getPictureRTFData()
     const int32_t goalWidth = RTFUtilities::inchesToTwips(shownWidth() / 72.0);
     const int32_t goalHeight = RTFUtilities::inchesToTwips(shownHeight() / 72.0);
     if (!encoded.isEmpty())
-        if (QByteArray group = RTFUtilities::encodedPictureToRTF(encoded, encodedSize, goalWidth, goalHeight);
+        // The size the bytes hold, which a picture scaled down as it was
+        // read does not show.
+        if (QByteArray group = RTFUtilities::encodedPictureToRTF(encoded, Picture::StoredSize(encoded), goalWidth, goalHeight);
             !group.isEmpty())
             return group;
     if (rtfPictData.isEmpty() && !pixels().isNull()) {

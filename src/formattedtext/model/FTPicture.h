@@ -15,11 +15,6 @@ class Picture;
 class FTPicture : public FTObject
 {
 public:
-    // Pictures read from outside input are bounded: no side above this, no
-    // more pixels than MaxPixels in all.
-    static constexpr int MaxSide = 16384;
-    static constexpr int64_t MaxPixels = 64LL * 1024 * 1024;
-
     FTPicture(FTHost* parent, const QImage& picture, bool assignId, bool inhibitUpdates = false);
     // A picture read from its element of the XML form.
     FTPicture(FTHost* parent, const XmlElement& element, bool assignId);

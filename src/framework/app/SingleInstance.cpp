@@ -23,6 +23,10 @@ namespace {
 
 // What a later start sends; nothing else is acted on.
 const QByteArray ActivateRequest("activate\n");
+// What the running instance answers once its event loop has the request:
+// a process that holds the lock but hangs takes the request into the
+// socket's buffer all the same, and never answers.
+const QByteArray ActivateAnswer("activated\n");
 
 QString SystemError(int error)
 {
@@ -167,7 +171,9 @@ void SingleInstance::Listen()
                 if (!peer->canReadLine())
                     return;
                 const QByteArray request = peer->readLine(ActivateRequest.size() + 1);
-                peer->disconnectFromServer();
+                if (request == ActivateRequest)
+                    peer->write(ActivateAnswer);
+                peer->disconnectFromServer(); // once the answer is written
                 if (request == ActivateRequest && OnActivate)
                     ExceptionGuard::Run(OnActivate);
             });
@@ -179,17 +185,19 @@ bool SingleInstance::ActivateRunning(int milliseconds) const
 {
     const QString name = ServerName(folder);
     const QDeadlineTimer deadline(milliseconds);
+    const auto left = [&deadline] { return int(std::max<qint64>(1, deadline.remainingTime())); };
     // The running instance may hold the lock and not listen yet.
     while (true) {
         QLocalSocket socket;
         socket.connectToServer(name);
-        if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
+        if (socket.waitForConnected(left())) {
             socket.write(ActivateRequest);
-            const bool sent = socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
-            socket.disconnectFromServer();
-            if (socket.state() != QLocalSocket::UnconnectedState)
-                socket.waitForDisconnected(1000);
-            return sent;
+            bool answered = socket.waitForBytesWritten(left());
+            while (answered && !socket.canReadLine())
+                answered = socket.waitForReadyRead(left());
+            answered = answered && socket.readLine(ActivateAnswer.size() + 1) == ActivateAnswer;
+            socket.abort();
+            return answered;
         }
         if (deadline.hasExpired())
             return false;

@@ -3,7 +3,9 @@
 // holds a lock on a file in the folder and listens on a local socket whose
 // name comes from a hash of the folder's path; a later start for the same
 // folder finds the lock held, asks the running instance through the socket
-// to come to the front, and ends without touching any file.
+// to come to the front, and ends without touching any file. The running
+// instance answers the request from its event loop, so that a start can
+// tell a running instance from one that hangs.
 //
 // The lock is the system's own lock on the open file (flock), which the
 // system lets go when its process ends, however it ends: whatever a file
@@ -50,7 +52,8 @@ public:
 
     // From a later start: asks the running instance to come to the front,
     // trying for up to `milliseconds` (it may be starting still). True when
-    // the request was delivered.
+    // the running instance answered: one that holds the lock and hangs
+    // does not.
     bool ActivateRunning(int milliseconds = 5000) const;
 
     // In the first instance: run on the event loop each time a later start

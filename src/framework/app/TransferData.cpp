@@ -31,6 +31,29 @@ std::unique_ptr<QMimeData> TransferData::ToMimeData() const
     return data;
 }
 
+namespace {
+
+// The picture the data carries. Another program's comes as image data,
+// decoded as every picture read is (Picture::FromData), not by Qt's own
+// conversion, which knows no bound; a picture this process put there is
+// already one.
+std::shared_ptr<Picture> PictureOf(const QMimeData& data)
+{
+    bool encoded = false;
+    for (const QString& format : data.formats())
+        if (format.startsWith(QLatin1String("image/"))) {
+            encoded = true;
+            if (std::shared_ptr<Picture> picture = Picture::FromData(data.data(format)))
+                return picture;
+        }
+    if (encoded || !data.hasImage())
+        return nullptr;
+    const QImage image = qvariant_cast<QImage>(data.imageData());
+    return image.isNull() ? nullptr : std::make_shared<Picture>(image);
+}
+
+} // namespace
+
 TransferData TransferData::FromMimeData(const QMimeData& data)
 {
     TransferData transfer;
@@ -38,11 +61,7 @@ TransferData TransferData::FromMimeData(const QMimeData& data)
     transfer.text = data.text();
     transfer.hasHTML = data.hasHtml();
     transfer.html = data.html();
-    if (data.hasImage()) {
-        const QImage image = qvariant_cast<QImage>(data.imageData());
-        if (!image.isNull())
-            transfer.picture = std::make_shared<::Picture>(image);
-    }
+    transfer.picture = PictureOf(data);
     for (const QUrl& url : data.urls())
         if (url.isLocalFile())
             transfer.files.emplace_back(url.toLocalFile());

@@ -9,11 +9,13 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 // A picture's image, painted on demand. Painting stays open between
 // drawing calls and is flushed whenever the image is read.
@@ -157,23 +159,115 @@ std::shared_ptr<GraphicsTarget> Native::Target(const Picture& picture)
     return picture.target;
 }
 
-std::shared_ptr<Picture> Picture::Open(const FolderItem& file)
+bool Picture::IsTooLarge(QSize stored)
 {
-    // Only a regular file: reading a device or a pipe could block for ever.
-    if (file.IsNull() || !QFileInfo(file.ShellPath()).isFile())
-        return nullptr;
-    QImageReader reader(file.ShellPath());
+    return stored.isValid()
+           && (stored.width() > MaxSide || stored.height() > MaxSide
+               || qint64(stored.width()) * stored.height() > MaxReadPixels);
+}
+
+QSize Picture::StoredSize(const QByteArray& data)
+{
+    QByteArray bytes = data; // shared, not copied: the buffer only reads
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
+namespace {
+
+std::mutex refusedMutex;
+QList<QSize> refused;
+
+// The size within MaxPixels, its proportions kept.
+QSize Bounded(QSize stored)
+{
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    if (pixels <= Picture::MaxPixels)
+        return stored;
+    const double factor = std::sqrt(double(Picture::MaxPixels) / double(pixels));
+    return {std::max(1, int(stored.width() * factor)), std::max(1, int(stored.height() * factor))};
+}
+
+} // namespace
+
+QImage Picture::Decode(const QByteArray& data, QSize* stored)
+{
+    // Qt refuses on its own to decode more than 128 MB, less than a picture
+    // within MaxReadPixels takes whole for a moment (up to 8 bytes a pixel).
+    static const bool allowed = [] {
+        QImageReader::setAllocationLimit(
+            std::max(QImageReader::allocationLimit(), int(MaxReadPixels * 8 / (1 << 20)) + 1));
+        return true;
+    }();
+    (void)allowed;
+    if (stored)
+        *stored = QSize();
+    if (data.isEmpty())
+        return {};
+    const QSize size = StoredSize(data);
+    if (stored)
+        *stored = size;
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    if (IsTooLarge(size)) {
+        std::lock_guard lock(refusedMutex);
+        refused << size;
+        return {};
+    }
+    QByteArray bytes = data; // shared, not copied: the buffer only reads
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    // Scaled as it is read: a JPEG decodes at the smaller size from the start.
+    if (const QSize shown = Bounded(size); shown != size)
+        reader.setScaledSize(shown);
+    return reader.read();
+}
+
+QList<QSize> Picture::TakeRefused()
+{
+    std::lock_guard lock(refusedMutex);
+    return std::exchange(refused, {});
+}
+
+IOException Picture::TooLarge(const FolderItem& file, QSize stored)
+{
+    return IOException(QStringLiteral("Cannot read %1: its picture of %2 \u00d7 %3 pixels is larger than the %4 million "
+                                      "pixels a picture may have")
+                           .arg(file.ShellPath())
+                           .arg(stored.width())
+                           .arg(stored.height())
+                           .arg(MaxReadPixels / 1'000'000));
+}
+
+std::shared_ptr<Picture> Picture::Read(const FolderItem& file)
+{
+    QSize stored;
+    const QImage image = Decode(TextFile::ReadBytes(file, FileLimit), &stored);
+    if (image.isNull() && IsTooLarge(stored))
+        throw TooLarge(file, stored);
     if (image.isNull())
         return nullptr;
     return std::make_shared<Picture>(image);
 }
 
+std::shared_ptr<Picture> Picture::Open(const FolderItem& file)
+{
+    if (file.IsNull() || !file.Exists())
+        return nullptr;
+    try {
+        return Read(file);
+    } catch (const IOException&) {
+        return nullptr;
+    }
+}
+
 std::shared_ptr<Picture> Picture::FromData(const QByteArray& data)
 {
-    QImage image;
-    if (data.isEmpty() || !image.loadFromData(data))
+    const QImage image = Decode(data);
+    if (image.isNull())
         return nullptr;
     return std::make_shared<Picture>(image);
 }

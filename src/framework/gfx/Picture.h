@@ -8,9 +8,12 @@
 // OutOfBoundsException when a side lies outside 1 to 32,767. Setting
 // Transparent to 1 makes the picture's pure white pixels transparent when
 // the picture is drawn (the pixels themselves stay white).
+#include "framework/core/RuntimeException.h"
 #include "framework/io/FolderItem.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -57,11 +60,41 @@ public:
     int Transparent() const { return transparent; }
     void SetTransparent(int value) { transparent = value; }
 
-    // The picture in a file (any format Qt reads); nil when the file is
-    // missing, not a regular file, unreadable or not a picture.
+    // Every picture read from outside (a file, the clipboard, a picture in
+    // a letter or a text block) is decoded by Decode, within a bound on its
+    // pixels as a size bound guards every file read: one of more than
+    // MaxPixels is scaled down to them as it is read, its proportions kept
+    // (a picture as wide as a letter's text still prints at 300 dots per
+    // inch); one of more than MaxReadPixels, or a side past MaxSide, is not
+    // decoded at all (decoding takes all of its pixels for a moment).
+    static constexpr qint64 MaxPixels = qint64{2048} * 2048;
+    static constexpr qint64 MaxReadPixels = 50'000'000;
+    // Image data of any format Qt reads (PNG, JPEG, GIF, BMP ...); a null
+    // image when it holds no picture or one refused for its size. `stored`
+    // gets the picture's size in the data, when the data tells one.
+    static QImage Decode(const QByteArray& data, QSize* stored = nullptr);
+    static bool IsTooLarge(QSize stored);
+    // The picture's size in image data, from its header alone.
+    static QSize StoredSize(const QByteArray& data);
+    // The pictures refused for their size since the last call, by the
+    // size each has in its data: for a reader of a whole document (a
+    // letter) to say once it has read it.
+    static QList<QSize> TakeRefused();
+
+    // What reading a file whose picture is refused for its size throws.
+    static IOException TooLarge(const FolderItem& file, QSize stored);
+
+    // The largest picture file read.
+    static constexpr qint64 FileLimit = qint64{256} * 1024 * 1024;
+    // The picture in a file, read as every file is (TextFile::ReadBytes,
+    // within FileLimit) and decoded by Decode; nil when the file holds no
+    // picture. IOException, naming the file and why, when the file cannot
+    // be read or its picture is refused for its size.
+    static std::shared_ptr<Picture> Read(const FolderItem& file);
+    // The same, nil for every failure.
     static std::shared_ptr<Picture> Open(const FolderItem& file);
-    // The picture decoded from image data (PNG, JPEG, GIF, BMP ...); nil
-    // when the bytes do not decode.
+    // The picture decoded from image data; nil when the bytes do not
+    // decode or the picture is refused for its size.
     static std::shared_ptr<Picture> FromData(const QByteArray& data);
 
     // Image data in the format named by its type identifier ("public.png",

@@ -2,22 +2,31 @@
 
 #include "framework/core/ExceptionGuard.h"
 
-#include <QFile>
 #include <QObject>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int ImplicitTlsPort = 465;
+// How long the socket's end waits for its worker, which it has told to stop.
+constexpr auto StopWait = std::chrono::milliseconds(1000);
+// What the greeting says this end is called: a name that tells no one
+// anything, where libcurl would say the machine's own before TLS.
+const QString GreetingName = QStringLiteral("localhost");
 
 // Everything the worker needs, copied on the event loop's thread: the
 // worker never touches the socket or the message objects.
@@ -27,7 +36,7 @@ struct Job
     QByteArray url;
     QByteArray username;
     QByteArray password;
-    QByteArray certificateFile;
+    QByteArray certificates;
     QByteArray from;
     QList<QByteArray> recipients;
     QByteArray payload;
@@ -68,10 +77,46 @@ struct SMTPSocket::Worker
 {
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable ended;
     std::deque<Job> jobs;
     bool stopping = false;
+    bool finished = false; // the thread has left its loop
     std::atomic<bool> abort{false};
+    // The connection's sockets while they are open (under the mutex; a
+    // name with two addresses may be tried on both at once): the socket's
+    // end shuts them down, so that a transfer waiting on the network fails
+    // at once, as a broken connection does, rather than at its next look at
+    // `abort`.
+    std::vector<curl_socket_t> connections;
     std::thread thread;
+
+    void Interrupt()
+    {
+        abort = true;
+        std::lock_guard lock(mutex);
+        for (const curl_socket_t connection : connections)
+            ::shutdown(connection, SHUT_RDWR);
+    }
+
+    static curl_socket_t OpenSocket(void* userData, curlsocktype, curl_sockaddr* address)
+    {
+        auto* w = static_cast<Worker*>(userData);
+        std::lock_guard lock(w->mutex);
+        if (w->abort)
+            return CURL_SOCKET_BAD;
+        const curl_socket_t connection = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (connection != CURL_SOCKET_BAD)
+            w->connections.push_back(connection);
+        return connection;
+    }
+
+    static int CloseSocket(void* userData, curl_socket_t socket)
+    {
+        auto* w = static_cast<Worker*>(userData);
+        std::lock_guard lock(w->mutex);
+        std::erase(w->connections, socket);
+        return ::close(socket);
+    }
 
     // Sends one message; answers 0 on success, else an error code with its
     // text. Runs on the worker thread.
@@ -97,13 +142,22 @@ struct SMTPSocket::Worker
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckAbort);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
+        // A name lookup still under way when the socket ends is not waited for.
+        curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
         // Nothing crosses the network in the clear: the message holds the
         // error and the call stack, the login the password.
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!job.certificateFile.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_CAINFO, job.certificateFile.constData());
+        if (!job.certificates.isEmpty()) {
+            curl_blob authorities{const_cast<char*>(job.certificates.constData()), size_t(job.certificates.size()),
+                                  CURL_BLOB_COPY};
+            curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &authorities);
+        }
         if (!job.password.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_USERNAME, job.username.constData());
             curl_easy_setopt(curl, CURLOPT_PASSWORD, job.password.constData());
@@ -140,9 +194,17 @@ SMTPSocket::~SMTPSocket()
             worker->stopping = true;
             worker->jobs.clear();
         }
-        worker->abort = true;
+        worker->Interrupt();
         worker->wake.notify_all();
-        worker->thread.join();
+        // A worker held up beyond the moment (a call that does not come
+        // back) holds its own share of what it uses, and posts nothing more.
+        std::unique_lock lock(worker->mutex);
+        const bool ended = worker->ended.wait_for(lock, StopWait, [this] { return worker->finished; });
+        lock.unlock();
+        if (ended)
+            worker->thread.join();
+        else
+            worker->thread.detach();
     }
     // Results the worker posted and the event loop has not run yet die with
     // the context.
@@ -157,6 +219,8 @@ void SMTPSocket::SendMail()
     url.setScheme(Port == ImplicitTlsPort ? QStringLiteral("smtps") : QStringLiteral("smtp"));
     url.setHost(Address.trimmed(), QUrl::StrictMode);
     url.setPort(Port);
+    // libcurl greets the server with the path as this end's name.
+    url.setPath(QLatin1Char('/') + GreetingName);
     const bool urlOk = url.isValid() && !url.host().isEmpty() && Port > 0 && Port < 65536;
 
     std::deque<Job> batch;
@@ -168,7 +232,7 @@ void SMTPSocket::SendMail()
         job.url = url.toEncoded();
         job.username = Username.toUtf8();
         job.password = Password.toUtf8();
-        job.certificateFile = QFile::encodeName(CertificateFile);
+        job.certificates = Certificates;
         job.from = '<' + message->FromAddress.trimmed().toUtf8() + '>';
         for (const QString& recipient : message->Recipients())
             job.recipients << '<' + recipient.toUtf8() + '>';
@@ -191,26 +255,34 @@ void SMTPSocket::SendMail()
 
     if (!worker) {
         worker = std::make_shared<Worker>();
-        Worker* w = worker.get();
         QObject* receiver = context.get();
-        w->thread = std::thread([this, w, receiver] {
+        worker->thread = std::thread([this, w = worker, receiver] {
             for (;;) {
                 Job job;
                 {
                     std::unique_lock lock(w->mutex);
-                    w->wake.wait(lock, [w] { return w->stopping || !w->jobs.empty(); });
+                    w->wake.wait(lock, [&w] { return w->stopping || !w->jobs.empty(); });
                     if (w->stopping)
-                        return;
+                        break;
                     job = std::move(w->jobs.front());
                     w->jobs.pop_front();
                 }
                 const auto [code, error] = w->Send(job);
-                // Init-captures: clang 14 cannot capture structured bindings.
+                // Posted only while the socket lives: its end sets stopping
+                // under the lock, and what was posted before dies with the
+                // receiver. Init-captures: clang 14 cannot capture
+                // structured bindings.
+                std::lock_guard lock(w->mutex);
+                if (w->stopping)
+                    break;
                 QMetaObject::invokeMethod(
                     receiver,
                     [this, message = job.message, code = code, error = error] { Deliver(message, code, error); },
                     Qt::QueuedConnection);
             }
+            std::lock_guard lock(w->mutex);
+            w->finished = true;
+            w->ended.notify_all();
         });
     }
     {

@@ -6,8 +6,12 @@
 // Security: every connection switches to TLS (STARTTLS, or TLS from the
 // start on port 465) before anything else is said, with or without a
 // password: a server that does not offer it, or whose certificate does not
-// check out for its name, gets no credentials and no message. The password
-// is never logged, shown or written anywhere.
+// check out for its name, gets no credentials and no message. What is said
+// before TLS names no one: the greeting gives "localhost", not the
+// machine's name. The password is never logged, shown or written anywhere.
+//
+// The worker never holds up its owner: the socket's end stops what is
+// under way at once and waits for the worker a moment at most.
 #include "framework/net/EmailMessage.h"
 
 #include <QList>
@@ -22,8 +26,9 @@ class SMTPSocket
 {
 public:
     SMTPSocket();
-    // Stops a transfer in progress (the message is not sent) and waits for
-    // the worker to end.
+    // Stops a transfer in progress (the message is not sent, as a failed
+    // one is not) and waits for the worker to end, a moment at most: a
+    // worker still held up then is left to end by itself.
     ~SMTPSocket();
     SMTPSocket(const SMTPSocket&) = delete;
     SMTPSocket& operator=(const SMTPSocket&) = delete;
@@ -32,9 +37,10 @@ public:
     int Port = 25;
     QString Username;
     QString Password;
-    // The certificates (a PEM file) of the authorities that vouch for the
-    // server; empty: the system's.
-    QString CertificateFile;
+    // The certificates (PEM) of the authorities that vouch for the server,
+    // as bytes read by the owner: the worker opens no file. Empty: the
+    // system's.
+    QByteArray Certificates;
 
     // The outgoing queue: append messages, then call SendMail.
     QList<std::shared_ptr<EmailMessage>> Messages;

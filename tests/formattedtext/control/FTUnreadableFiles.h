@@ -1,9 +1,10 @@
 #pragma once
 // Files of the kinds the control reads (a text, an RTF file, a picture)
-// that cannot be read, for the paste and drop tests: each must be refused
+// that cannot be read (or hold a picture too large to decode), for the paste and drop tests: each must be refused
 // with a word to the host and leave the letter and its undo steps alone.
 #include "formattedtext/control/FormattedText.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/gfx/OversizedPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,8 @@ public:
         EXPECT_TRUE(large.open(QIODevice::WriteOnly));
         EXPECT_TRUE(large.resize(qint64(80) * 1024 * 1024));
         files.push_back({"a file larger than any letter the control reads", path("large.rtf")});
+        write(path("huge.png"), PngClaiming(10000, 6000));
+        files.push_back({"a picture of more pixels than any the control decodes", path("huge.png")});
     }
     const std::vector<UnreadableFile>& all() const { return files; }
     const QString& pipe() const { return pipePath; }

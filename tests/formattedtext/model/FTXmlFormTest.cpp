@@ -350,7 +350,7 @@ TEST_F(FTXmlFormTest, ValuesFromOutsideAreBounded)
     const QString head = QStringLiteral("<FTDocument pw=\"-3\" ph=\"1e999\" lm=\"-2\" rm=\"99\" tm=\"nan\"/>");
     const QString items =
         runElement("r", "s=\"5000\" os=\"-4\" cusb=\"999\" cuso=\"-1\" cusop=\"1e308\" cuto=\"250\" cuhs=\"true\"")
-        + QStringLiteral("<FTPicture w=\"20000\" h=\"2\" d=\"AAAA\" sw=\"inf\" sh=\"-5\"/>"
+        + QStringLiteral("<FTPicture w=\"40000\" h=\"2\" d=\"AAAA\" sw=\"inf\" sh=\"-5\"/>"
                          "<FTPicture w=\"2\" h=\"2\" d=\"/wAA\" sw=\"30\" sh=\"20\"/>"
                          "<FTPicture w=\"9000\" h=\"9000\" d=\"\"/>"
                          "<FTPicture w=\"2\" h=\"2\" d=\"!!not base64!!\"/>"

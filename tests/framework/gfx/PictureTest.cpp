@@ -4,8 +4,11 @@
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 #include "framework/io/FolderItem.h"
+#include "framework/io/TextFile.h"
+#include "OversizedPicture.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -132,3 +135,87 @@ TEST(Picture, SaveIntoAMissingFolderRaises)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray Encoded(const QImage& image, const char* format,
+                   QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, format);
+    writer.setTransformation(turn);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+QImage Filled(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    return image;
+}
+
+} // namespace
+
+// Every picture read is decoded within a bound on its pixels: as it is up
+// to Picture::MaxPixels, scaled down to them as it is read beyond (its
+// proportions kept, turned as its photo says), and not decoded at all
+// beyond Picture::MaxReadPixels or a side of Picture::MaxSide, which only
+// its header is read for and which is kept for the reader to say.
+TEST(Picture, PicturesAreDecodedWithinABoundOnTheirPixels)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray data;
+        QSize shown; // empty: refused
+    };
+    const Case cases[] = {
+        {"a PNG within the bound", Encoded(Filled(1200, 800), "png"), QSize(1200, 800)},
+        {"a PNG past it", Encoded(Filled(3000, 2000), "png"), QSize(2508, 1672)},
+        {"a JPEG past it", Encoded(Filled(4000, 1500), "jpeg"), QSize(3344, 1254)},
+        {"a turned JPEG past it", Encoded(Filled(4000, 1500), "jpeg", QImageIOHandler::TransformationRotate90),
+         QSize(1254, 3344)},
+        {"a PNG of 60 million pixels", PngClaiming(10000, 6000), QSize()},
+        {"a PNG of a side past the largest", PngClaiming(Picture::MaxSide + 1, 2), QSize()},
+    };
+    Picture::TakeRefused();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSize stored;
+        const QImage image = Picture::Decode(c.data, &stored);
+        EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.shown);
+        EXPECT_LE(qint64(image.width()) * image.height(), Picture::MaxPixels);
+        EXPECT_EQ(Picture::IsTooLarge(stored), c.shown.isEmpty());
+        const std::shared_ptr<Picture> picture = Picture::FromData(c.data);
+        EXPECT_EQ(picture != nullptr, !c.shown.isEmpty());
+        if (picture && c.shown.width() > 1000) {
+            EXPECT_EQ(QColor(picture->ToImage().pixel(picture->Width() - 1, picture->Height() - 1)).green(),
+                      QColor(Qt::darkGreen).green());
+        }
+    }
+    // Each refusal once for each decoding: two of them, twice each.
+    EXPECT_EQ(Picture::TakeRefused(), (QList<QSize>{QSize(10000, 6000), QSize(10000, 6000),
+                                                    QSize(Picture::MaxSide + 1, 2), QSize(Picture::MaxSide + 1, 2)}));
+    EXPECT_TRUE(Picture::TakeRefused().isEmpty());
+}
+
+// A picture file refused for its size says so, naming the file; Open, which
+// answers nil for every failure, answers nil.
+TEST(Picture, AFileOfAPictureTooLargeIsNamedWithWhy)
+{
+    QTemporaryDir dir;
+    const FolderItem file(dir.filePath(QStringLiteral("poster.png")));
+    TextFile::WriteBytes(file, PngClaiming(12000, 9000));
+    try {
+        Picture::Read(file);
+        ADD_FAILURE() << "read";
+    } catch (const IOException& error) {
+        EXPECT_TRUE(error.Message.contains(file.ShellPath())) << error.Message.toStdString();
+        EXPECT_TRUE(error.Message.contains(QStringLiteral("12000 \u00d7 9000"))) << error.Message.toStdString();
+    }
+    EXPECT_FALSE(Picture::Open(file));
+    Picture::TakeRefused();
+}

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,16 @@ void Observe(SMTPSocket& socket, Outcome& outcome)
     socket.MailSent = [&outcome, onMain] { onMain(); ++outcome.mailSent; };
 }
 
+// The EHLO and HELO lines the clients said.
+QList<QByteArray> GreetingsIn(const QByteArray& transcript)
+{
+    QList<QByteArray> greetings;
+    for (const QByteArray& line : transcript.split('\n'))
+        if (line.toUpper().startsWith("EHLO") || line.toUpper().startsWith("HELO"))
+            greetings << line.trimmed();
+    return greetings;
+}
+
 bool WaitUntilDone(SMTPSocket& socket)
 {
     return QTest::qWaitFor([&] { return !socket.IsSending(); }, 20000);
@@ -57,7 +68,7 @@ void Aim(SMTPSocket& socket, const SmtpTestServer& server, bool trusted = true)
     socket.Address = QStringLiteral("127.0.0.1");
     socket.Port = server.Port();
     if (trusted)
-        socket.CertificateFile = TestCertificate::Get().CertificateFile();
+        socket.Certificates = TestCertificate::Get().Pem();
 }
 
 TEST(SMTPSocket, DeliversAMessageWithSubjectHeaderAndBody)
@@ -175,6 +186,15 @@ TEST(SMTPSocket, TheLoginAndTheMessageGoInsideTls)
     EXPECT_TRUE(server.clearText.toUpper().contains("STARTTLS"));
     EXPECT_FALSE(server.clearText.contains("AUTH"));
     EXPECT_FALSE(server.clearText.contains("MAIL"));
+    // The greeting, before TLS and inside it, names no machine.
+    const QList<QByteArray> greetings = GreetingsIn(server.transcript);
+    EXPECT_EQ(greetings.size(), 2) << server.transcript.constData();
+    for (const QByteArray& greeting : greetings)
+        EXPECT_EQ(greeting, "EHLO localhost");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    if (!host.isEmpty() && host != "localhost") {
+        EXPECT_FALSE(server.clearText.contains(host)) << host.constData();
+    }
 }
 
 TEST(SMTPSocket, FailuresAreReportedNotThrown)
@@ -241,7 +261,7 @@ TEST(SMTPSocket, DestroyingTheSocketStopsAStalledTransfer)
         ASSERT_TRUE(QTest::qWaitFor([&] { return silent.connections > 0; }, 5000));
         clock.start();
     }
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 2000);
 }
 
 TEST(EmailMessage, SourceKeepsHeadersOnTheirLines)

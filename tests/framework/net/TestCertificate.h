@@ -21,6 +21,8 @@ public:
     }
 
     QString CertificateFile() const { return folder.filePath(QStringLiteral("server.pem")); }
+    // The certificate file's bytes (PEM).
+    QByteArray Pem() const { return certificate.toPem(); }
     QSslCertificate certificate;
     QSslKey key;
 
