@@ -228,6 +228,9 @@ protected:
     void StackElements(RectControl* sheet);
     // Whether this kind of face showed its comma warning in this run.
     bool& CommaWarned() const;
+    // The label shows its text for the face's check (CheckText); nothing
+    // for a label the face lacks.
+    void FollowCheck(MovableLabel* label);
 
 private:
     // Whether a suggestion request's elements may be hidden and shown.
@@ -242,9 +245,6 @@ private:
     // Removes TAB, CR and LF from a one-line field; true when it did (the
     // field's change handler then runs again with the clean text).
     static bool StripBreaks(MovingTextField* field);
-    // The label shows its text for the face's check (CheckText); nothing
-    // for a label the face lacks.
-    void FollowCheck(MovableLabel* label);
 
     // The field whose list hides what it drops over; nullptr while no list
     // is shown.
