@@ -184,9 +184,9 @@ TEST_F(PrintedElementsTest, PageOffsetsMoveTheWholeCheck)
     ModuleGlobals::Prefs->Value(QStringLiteral("LeftPage"), QStringLiteral("36.9"));
     ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QStringLiteral("10"));
     const Picture& page = Print({20});
-    EXPECT_EQ(ModuleGlobals::PageLeft, 36) << "the fraction goes before the scale applies";
-    EXPECT_EQ(ModuleGlobals::PageTop, 10);
-    const int dx = int(36 * PS);
+    EXPECT_DOUBLE_EQ(ModuleGlobals::PageLeft, 36.9) << "the fraction prints";
+    EXPECT_DOUBLE_EQ(ModuleGlobals::PageTop, 10);
+    const int dx = int(36.9 * PS);
     const int dy = int(10 * PS + 20);
     const int y = int(s.MovLineSignature->Top() * LS + dy);
     const int x1 = int(s.MovLineSignature->Left() * LS + dx);
