@@ -318,6 +318,11 @@ void CheckFace::BindFieldHandlers()
     MiniMenu1->OnCellBackgroundPaint = [this](Graphics& g, int, int) { return MiniMenu1_CellBackgroundPaint(g); };
     PbClear->OnAction = [this] { PbClear_Action(); };
     PicBoxDollar->OnPaint = [this](Graphics& g) { PicBoxDollar_Paint(g); };
+    // The captions that read the check show a long text smaller, whole, on
+    // the face and on paper: the amount in words must stay readable.
+    for (MovableLabel* label : {LblLetterAmount, mlDate, mlNumber, mlPay, mlTo, mlFor})
+        if (label)
+            label->SetShrinkToFit(true);
 }
 
 void CheckFace::Detach(RectControl* control)

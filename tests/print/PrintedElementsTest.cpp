@@ -305,6 +305,23 @@ TEST_F(PrintedElementsTest, TheDollarBoxPrintsTheFigureItsFaceShows)
     EXPECT_EQ(Ink(Print(), OnPage(*s.PicBoxDollar)), 0);
 }
 
+// The number of lines of text in a rectangle of an image: bands of rows
+// holding ink, apart from one another by rows without.
+int InkBands(const QImage& image, const QRect& r)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y) {
+        bool ink = false;
+        for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()) && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && !inBand)
+            ++bands;
+        inBand = ink;
+    }
+    return bands;
+}
+
 TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)
 {
     MakeFace();
@@ -323,25 +340,35 @@ TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)
     EXPECT_GT(Ink(page, r), 20);
     EXPECT_EQ(Ink(page, QRect(0, 0, r.left(), 200)), 0);
 
+    // A comment longer than its area prints the lines that fit in it, as
+    // the face shows them: nothing below it, where the MICR line's band and
+    // the next check lie.
+    area->SetText(QStringLiteral("HHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH"));
+    const QImage& longer = Native::Image(Print());
+    const QRect box = OnPage(*area);
+    EXPECT_GE(InkBands(longer, box), 2);
+    EXPECT_EQ(Ink(Print(), QRect(0, box.bottom() + 1, box.right() + 1, 720)), 0);
+
     area->SetInvisible(true);
     EXPECT_EQ(Ink(Print(), r), 0);
 }
 
-// The number of lines of text in a rectangle of an image: bands of rows
-// holding ink, apart from one another by rows without.
-int InkBands(const QImage& image, const QRect& r)
+// The height of each band of rows with ink, top to bottom.
+QList<int> InkRows(const QImage& image)
 {
-    int bands = 0;
+    QList<int> heights;
     bool inBand = false;
-    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         bool ink = false;
-        for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()) && !ink; ++x)
+        for (int x = 0; x < image.width() && !ink; ++x)
             ink = qGray(image.pixel(x, y)) < 128;
         if (ink && !inBand)
-            ++bands;
+            heights << 0;
+        if (ink)
+            ++heights.last();
         inBand = ink;
     }
-    return bands;
+    return heights;
 }
 
 // A caption shows on the face the lines it prints, broken at the same
@@ -354,13 +381,21 @@ TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
         int width, height;
         double size;
         bool bold, multiline;
+        bool shrinks = false;
     };
+    // The amount in words of a large check, wider than its box on one line
+    // and higher wrapped, shows and prints smaller, whole.
+    const char* words = "Nine Trillion Eight Hundred Seventy Six Billion Five Hundred Forty Three Million Two Hundred "
+                        "Ten Thousand Nine Hundred Eighty Seven Dollars and Sixty Five Cents";
     const Case cases[] = {
         {"Exactly:", 68, 27, 18, false, true},
         {"Pay to the order of", 73, 36, 21, false, true},
         {"Pay to:", 60, 32, 18, true, true},
         {"Check No", 72, 20, 15, false, false},
         {"Pay to\rthe order of", 73, 36, 12, false, true},
+        {words, 510, 53, 18, false, true, true},
+        {words, 334, 38, 13, false, true, true},
+        {words, 217, 20, 15, false, false, true},
     };
     MakeFace();
     auto* amount = new MovingTextField(face, QStringLiteral("TfAmount"));
@@ -376,9 +411,23 @@ TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
         caption->SetTextSize(c.size);
         caption->SetBold(c.bold);
         caption->SetMultiline(c.multiline);
+        caption->SetShrinkToFit(c.shrinks);
         const QImage shown = Native::Widget(*caption)->grab().toImage();
         const int onFace = InkBands(shown, shown.rect());
         ASSERT_GE(onFace, 1);
+        if (c.shrinks) {
+            // Every line of the text at the size that holds it, none cut at
+            // the box's right edge.
+            Picture measure(1, 1, 32);
+            Graphics& g = measure.Graphics();
+            g.SetTextSize(c.size);
+            g.SetTextSize(g.FittingTextSize(caption->Text(), c.width, c.height, c.multiline));
+            EXPECT_EQ(onFace, g.WrappedLines(caption->Text(), c.multiline ? c.width : 0).size());
+            EXPECT_EQ(InkBands(shown.transformed(QTransform().rotate(90)), QRect(0, shown.width() - 2, shown.height(), 2)), 0)
+                << "nothing reaches the right edge";
+            const QList<int> rows = InkRows(shown);
+            EXPECT_GE(rows.last(), rows.first() - 2) << "the last line is not cut at the bottom edge";
+        }
 
         const QImage page = Native::Image(Print());
         const QRect box = OnPage(*caption);

@@ -1,5 +1,7 @@
-// The paper shows what the face shows: each line of the personal check's
-// stub reads on paper as it reads on the face.
+// The paper shows what the face shows: each field prints its text on its
+// one line inside its own place, a long text smaller rather than wrapped
+// over the next field or cut, and each line of the personal check's stub
+// reads on paper as it reads on the face.
 #include "PrintWorkflowTestSupport.h"
 
 #include "checkface/MovableLabel.h"
@@ -25,9 +27,9 @@ protected:
         }
         return personal;
     }
-    // The words printed within the element's rectangle, left to right and
-    // line by line, one blank between them.
-    QString PrintedIn(const RectControl& element) const
+    // The words printed within the element's rectangle, line by line and
+    // left to right.
+    QList<PdfText::Word> WordsIn(const RectControl& element) const
     {
         QList<PdfText::Word> inside;
         for (const PdfText::Word& w : Words())
@@ -39,8 +41,13 @@ protected:
         std::sort(inside.begin(), inside.end(), [](const PdfText::Word& a, const PdfText::Word& b) {
             return std::abs(a.yMin - b.yMin) > 1 ? a.yMin < b.yMin : a.xMin < b.xMin;
         });
+        return inside;
+    }
+    // Those words, one blank between them.
+    QString PrintedIn(const RectControl& element) const
+    {
         QStringList texts;
-        for (const PdfText::Word& w : inside)
+        for (const PdfText::Word& w : WordsIn(element))
             texts << w.text;
         return texts.join(QLatin1Char(' '));
     }
@@ -49,8 +56,67 @@ protected:
         return QString(label.Text()).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
     }
 
+    // What each element shows of a check with long texts, before the
+    // print moves the face on to the next check.
+    static QList<QPair<const RectControl*, QString>> LongCheck(CheckFace& face)
+    {
+        face.MICRLineBox1->TfRoutingNo->SetText(QStringLiteral("123456789"));
+        face.MICRLineBox1->TfAccountNo->SetText(QStringLiteral("1234567"));
+        face.TfPayee->SetText(QStringLiteral("Bartholomew Fitzgerald-Montgomery and Associates Consolidated Holdings LLC Trust"));
+        face.TfFor->SetText(QStringLiteral("Invoice 2024-0117 quarterly maintenance of the east wing boilers and the pumps now"));
+        face.TfAmount->SetText(QStringLiteral("987,654,321.99"));
+        face.TfDate->SetText(QStringLiteral("December 30, 2026"));
+        face.TfCheckNo->SetText(QStringLiteral("100015"));
+        QList<QPair<const RectControl*, QString>> shown;
+        for (MovingTextField* field : {face.TfPayee, face.TfFor, face.TfAmount, face.TfDate, face.TfCheckNo})
+            shown.append({field, field->Text()});
+        for (MovableLabel* label : {face.LblLetterAmount, face.mlDate, face.mlNumber, face.mlPay, face.mlTo, face.mlFor})
+            if (label)
+                shown.append({label, Shown(*label)});
+        return shown;
+    }
+
     WindowLayoutEditor* main_ = nullptr;
 };
+
+// An 80-character payee, an 82-character memo and an amount of nine
+// digits on either face: each text prints whole inside its own field, on
+// one line for a field, and the amount in words and the stub's lines whole
+// inside their boxes, so that no element's words reach another's.
+class LongTextsOnPaperTest : public FacesOnPaperTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LongTextsOnPaperTest, ALongTextPrintsWholeInsideItsOwnPlace)
+{
+    CheckFace* face = nullptr;
+    if (GetParam()) {
+        face = StartPersonal();
+    } else {
+        main_ = StartMain();
+        face = main_;
+    }
+    ASSERT_NE(face, nullptr);
+    const QList<QPair<const RectControl*, QString>> shown = LongCheck(*face);
+    ClickPrint(main_);
+    ASSERT_EQ(pdf->Files().size(), 1);
+    for (const auto& [element, text] : shown) {
+        SCOPED_TRACE(element->Name().toStdString());
+        EXPECT_EQ(PrintedIn(*element).toStdString(), text.toStdString());
+        if (!dynamic_cast<const MovingTextField*>(element))
+            continue;
+        QList<double> baselines;
+        for (const PdfText::Word& w : WordsIn(*element))
+            baselines << w.yMax;
+        ASSERT_FALSE(baselines.isEmpty());
+        EXPECT_NEAR(*std::max_element(baselines.begin(), baselines.end()),
+                    *std::min_element(baselines.begin(), baselines.end()), 0.5)
+            << "one line";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFaces, LongTextsOnPaperTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Personal" : "Standard"; });
 
 // The stub as the face opens it (its number copied from the standard face)
 // prints as it shows.

@@ -108,6 +108,7 @@ void Label::DrawText(Graphics& g) const
     g.SetItalic(Italic());
     g.SetUnderline(Underline());
     g.SetForeColor(Enabled() ? textColor : Color::FromQColor(label()->palette().color(QPalette::Disabled, QPalette::WindowText)));
+    FitText(g, text, Width(), Height());
     const QStringList lines = Lines(g);
     for (int i = 0; i < lines.size(); ++i) {
         const double width = g.StringWidth(lines[i]);
@@ -118,6 +119,18 @@ void Label::DrawText(Graphics& g) const
             x = Width() - width;
         g.DrawString(lines[i], x, g.TextAscent() + i * g.TextHeight());
     }
+}
+
+void Label::SetShrinkToFit(bool value)
+{
+    shrinkToFit = value;
+    label()->update();
+}
+
+void Label::FitText(Graphics& g, const QString& shown, double width, double height) const
+{
+    if (shrinkToFit)
+        g.SetTextSize(g.FittingTextSize(shown, width, height, Multiline()));
 }
 
 bool Label::Multiline() const
@@ -166,6 +179,7 @@ void Label::CopyFrom(const RectControl& design)
         backColor = other->backColor;
         transparent = other->transparent;
         hasBackColor = other->hasBackColor;
+        shrinkToFit = other->shrinkToFit;
         SetTextAlign(other->textAlign);
         SetMultiline(other->Multiline());
         ApplyColors();
