@@ -179,6 +179,13 @@ int CheckFace::CuttingLineTop(const QString& heightKey)
     return ToInt32(Val(ModuleGlobals::Prefs->Value(heightKey)) * 1.5);
 }
 
+void CheckFace::FollowCheckHeight()
+{
+    dlCuttingLine->SetTop(
+        CuttingLineTop(IsPersonal() ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight")));
+    MICRLineBox1->FollowCheckHeight();
+}
+
 QString CheckFace::PaddedCheckNumber()
 {
     const auto& prefs = *ModuleGlobals::Prefs;

@@ -150,6 +150,9 @@ public:
     // The Top of a face's cutting line for the check height stored under
     // the key (points): 1.5 layout pixels a point, the fraction dropped.
     static int CuttingLineTop(const QString& heightKey);
+    // The face follows its check's height in the preferences: the cutting
+    // line at the check's bottom edge, the MICR line at its place above it.
+    void FollowCheckHeight();
     // Forgets that the comma warning was shown (a new run, for tests).
     static void ForgetCommaWarnings();
 

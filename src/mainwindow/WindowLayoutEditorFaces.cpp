@@ -166,9 +166,9 @@ void WindowLayoutEditor::CheckSettingsCommitted(bool personal, bool resetPositio
     ToolButton* item = ToolbarLayoutEditor1->ToolItemPersonal;
     item->SetCaption(personal ? Messages::ToolBarSizePersonal() : Messages::ToolBarSizeStandard());
     item->SetIcon(personal ? BundlePictures::chequeTypeWallet() : BundlePictures::chequeTypeStandard());
-    dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("StandardCheckHeight")));
+    FollowCheckHeight();
     if (CCPersonalCheck)
-        CCPersonalCheck->dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("PersonalCheckHeight")));
+        CCPersonalCheck->FollowCheckHeight();
     if (!resetPositions)
         return;
     ModuleGlobals::ResetControlPositions();
