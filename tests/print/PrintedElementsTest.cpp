@@ -305,6 +305,16 @@ TEST_F(PrintedElementsTest, TheDollarBoxPrintsTheFigureItsFaceShows)
     EXPECT_EQ(Ink(Print(), OnPage(*s.PicBoxDollar)), 0);
 }
 
+// Pixels darker than mid-grey in an image.
+int InkOf(const QImage& image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+
 // The number of lines of text in a rectangle of an image: bands of rows
 // holding ink, apart from one another by rows without.
 int InkBands(const QImage& image, const QRect& r)
@@ -353,24 +363,6 @@ TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)
     EXPECT_EQ(Ink(Print(), r), 0);
 }
 
-// The height of each band of rows with ink, top to bottom.
-QList<int> InkRows(const QImage& image)
-{
-    QList<int> heights;
-    bool inBand = false;
-    for (int y = 0; y < image.height(); ++y) {
-        bool ink = false;
-        for (int x = 0; x < image.width() && !ink; ++x)
-            ink = qGray(image.pixel(x, y)) < 128;
-        if (ink && !inBand)
-            heights << 0;
-        if (ink)
-            ++heights.last();
-        inBand = ink;
-    }
-    return heights;
-}
-
 // A caption shows on the face the lines it prints, broken at the same
 // places, and the paper shows nothing of it beyond its box, as the face.
 TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
@@ -416,17 +408,27 @@ TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
         const int onFace = InkBands(shown, shown.rect());
         ASSERT_GE(onFace, 1);
         if (c.shrinks) {
-            // Every line of the text at the size that holds it, none cut at
-            // the box's right edge.
+            // Every line of the text at the size that holds it within the
+            // lines the box holds at the caption's own size (no lower than
+            // its own lines reach), none cut at the box's right edge.
             Picture measure(1, 1, 32);
             Graphics& g = measure.Graphics();
             g.SetTextSize(c.size);
-            g.SetTextSize(g.FittingTextSize(caption->Text(), c.width, c.height, c.multiline));
+            const int boxLines = int(c.height / g.TextHeight());
+            g.SetTextSize(g.FittingTextSize(caption->Text(), c.width, boxLines * g.TextHeight(), c.multiline));
+            const double fitted = g.TextSize();
             EXPECT_EQ(onFace, g.WrappedLines(caption->Text(), c.multiline ? c.width : 0).size());
-            EXPECT_EQ(InkBands(shown.transformed(QTransform().rotate(90)), QRect(0, shown.width() - 2, shown.height(), 2)), 0)
-                << "nothing reaches the right edge";
-            const QList<int> rows = InkRows(shown);
-            EXPECT_GE(rows.last(), rows.first() - 2) << "the last line is not cut at the bottom edge";
+            EXPECT_LE(onFace, boxLines);
+            // The same ink as the text at that size in a box with room to
+            // spare: nothing of it is cut.
+            caption->SetShrinkToFit(false);
+            caption->SetTextSize(fitted);
+            caption->SetBounds(40, 60, c.multiline ? c.width : 4 * c.width, 4 * c.height);
+            const int whole = InkOf(Native::Widget(*caption)->grab().toImage());
+            EXPECT_NEAR(InkOf(shown), whole, whole / 50.0);
+            caption->SetBounds(40, 60, c.width, c.height);
+            caption->SetTextSize(c.size);
+            caption->SetShrinkToFit(true);
         }
 
         const QImage page = Native::Image(Print());

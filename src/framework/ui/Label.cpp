@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // A label whose text is drawn by the framework's Graphics: the lines break
@@ -129,8 +132,13 @@ void Label::SetShrinkToFit(bool value)
 
 void Label::FitText(Graphics& g, const QString& shown, double width, double height) const
 {
-    if (shrinkToFit)
-        g.SetTextSize(g.FittingTextSize(shown, width, height, Multiline()));
+    if (!shrinkToFit)
+        return;
+    // Within the lines the box holds at the label's own size: a smaller
+    // text reaches no lower than the label's own lines, whatever lies
+    // under its box.
+    const double lines = std::max(1.0, std::floor(height / g.TextHeight()));
+    g.SetTextSize(g.FittingTextSize(shown, width, lines * g.TextHeight(), Multiline()));
 }
 
 bool Label::Multiline() const

@@ -28,8 +28,9 @@ public:
     void SetBackColor(const Color& value);
     bool HasBackColor() const { return hasBackColor; }
     void SetHasBackColor(bool value);
-    // A text too large for the label's box shows smaller, whole, rather
-    // than cut at the box's edges. Off unless set.
+    // A text too large for the label's box shows smaller, whole, within
+    // the lines the box holds at the label's size, rather than cut at the
+    // box's edges. Off unless set.
     bool ShrinkToFit() const { return shrinkToFit; }
     void SetShrinkToFit(bool value);
     // Makes g's text size fit the text within a box of width × height in
