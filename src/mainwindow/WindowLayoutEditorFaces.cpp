@@ -101,6 +101,7 @@ void WindowLayoutEditor::ShowStandardFace(bool storePersonalLayout)
         CCPersonalCheck = nullptr;
     }
     SetOwnFieldsVisible(true);
+    FitLetterBelowCheck();
     Invalidate();
 }
 
@@ -127,6 +128,7 @@ void WindowLayoutEditor::ShowPersonalFace()
             ShowBorders(*CCPersonalCheck, true);
     }
     SetOwnFieldsVisible(false);
+    FitLetterBelowCheck();
 }
 
 void WindowLayoutEditor::displayPersonal()
@@ -169,6 +171,7 @@ void WindowLayoutEditor::CheckSettingsCommitted(bool personal, bool resetPositio
     FollowCheckHeight();
     if (CCPersonalCheck)
         CCPersonalCheck->FollowCheckHeight();
+    FitLetterBelowCheck();
     if (!resetPositions)
         return;
     ModuleGlobals::ResetControlPositions();

@@ -14,6 +14,8 @@
 #include "layout/LayoutCapture.h"
 #include "checkface/MICRText.h"
 #include "framework/print/PrinterSetup.h"
+#include "letter/winMain.h"
+#include "mainwindow/MainWindowLetter.h"
 #include "framework/ui/PushButton.h"
 #include "windows/WindowPreferences.h"
 
@@ -154,6 +156,26 @@ TEST_F(MICRPlaceTest, ALayoutPlacesTheLineAboveTheBottomEdgeOfTheCheckOfTheHeigh
     line.ShowMe_ContextualMenuAction(&reset);
     EXPECT_EQ(line.Top(), MICRLineBox::DefaultPosition(false).y() - 54);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+}
+
+// A standard check taller than the face's design reaches below where the
+// letter begins: the letter then begins at the check's bottom edge, so the
+// MICR line stays in view and at hand, and back at its place for a check
+// of the design's height.
+TEST_F(MICRPlaceTest, TheLetterBeginsBelowATallCheck)
+{
+    WindowLayoutEditor* main = StartMain({{"StandardCheckHeight", "288"}});
+    ASSERT_NE(main, nullptr);
+    const RectControl* letter = main->Letter().Editor().Host();
+    MICRLineBox& line = *main->MICRLineBox1;
+    EXPECT_EQ(line.Top(), 338 + 54);
+    EXPECT_GE(letter->Top(), line.Top() + line.Height());
+    EXPECT_EQ(letter->Top() + letter->Height(), main->Height()) << "the letter fills the rest";
+
+    ModuleGlobals::Prefs->Value(QStringLiteral("StandardCheckHeight"), QStringLiteral("216"));
+    main->CheckSettingsCommitted(false, false);
+    EXPECT_EQ(letter->Top(), 378);
+    EXPECT_EQ(letter->Top() + letter->Height(), main->Height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, MICRBandTest,
