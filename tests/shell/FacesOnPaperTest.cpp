@@ -60,13 +60,10 @@ protected:
     // print moves the face on to the next check.
     static QList<QPair<const RectControl*, QString>> LongCheck(CheckFace& face)
     {
-        face.MICRLineBox1->TfRoutingNo->SetText(QStringLiteral("123456789"));
-        face.MICRLineBox1->TfAccountNo->SetText(QStringLiteral("1234567"));
-        face.TfPayee->SetText(QStringLiteral("Bartholomew Fitzgerald-Montgomery and Associates Consolidated Holdings LLC Trust"));
+        Fill(face, QStringLiteral("Bartholomew Fitzgerald-Montgomery and Associates Consolidated Holdings LLC Trust"),
+             QStringLiteral("987,654,321.99"), QStringLiteral("100015"));
         face.TfFor->SetText(QStringLiteral("Invoice 2024-0117 quarterly maintenance of the east wing boilers and the pumps now"));
-        face.TfAmount->SetText(QStringLiteral("987,654,321.99"));
         face.TfDate->SetText(QStringLiteral("December 30, 2026"));
-        face.TfCheckNo->SetText(QStringLiteral("100015"));
         QList<QPair<const RectControl*, QString>> shown;
         for (MovingTextField* field : {face.TfPayee, face.TfFor, face.TfAmount, face.TfDate, face.TfCheckNo})
             shown.append({field, field->Text()});

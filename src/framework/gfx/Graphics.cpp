@@ -262,7 +262,7 @@ double Graphics::FittingTextSize(const QString& text, double width, double heigh
     const auto fits = [&](double size) {
         SetTextSize(size);
         const QStringList lines = WrappedLines(text, wrap ? width : 0);
-        if (lines.size() * TextHeight() > height)
+        if (double(lines.size()) * TextHeight() > height)
             return false;
         // A wrapped line keeps within the width as wrapping measures it.
         return wrap || std::all_of(lines.begin(), lines.end(),
