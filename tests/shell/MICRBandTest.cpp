@@ -34,6 +34,11 @@ struct Height
     int points;
 };
 
+void PrintTo(const Height& height, std::ostream* out)
+{
+    *out << (height.personal ? "personal " : "standard ") << height.points << " points";
+}
+
 class MICRBandTest : public PrintWorkflowTest, public testing::WithParamInterface<Height>
 {
 protected:
