@@ -25,8 +25,8 @@ QString PageSetupString;
 // The values the print commands keep for a printer of 300 dots per inch.
 double PrintScale = 4.17;
 double LayoutScale = 2.78;
-int PageLeft = 0;
-int PageTop = 0;
+double PageLeft = 0;
+double PageTop = 0;
 std::shared_ptr<Graphics> PrinterGraphics;
 bool TestPrintFlag = false;
 bool PrintBorders = false;

@@ -150,7 +150,7 @@ void CCPersCheck::CreateElements()
         checkMargins(*TfDate);
         if (CheckHost* main = HoldingWindow())
             TfDate->SetText(main->TfDate->Text());
-        mlDate->SetText(TfDate->Text());
+        FollowCheck(mlDate);
     };
 
     dlVertical->OnOpen = [this] {
@@ -163,7 +163,9 @@ void CCPersCheck::CreateElements()
         checkMargins(*TfCheckNo);
         if (CheckHost* main = HoldingWindow())
             TfCheckNo->SetText(main->TfCheckNo->Text());
-        mlNumber->SetText(QStringLiteral("No ") + TfCheckNo->Text());
+        // The stub reads as every change of the number writes it, and as
+        // the paper prints it.
+        FollowCheck(mlNumber);
     };
 
     TfFor->OnOpen = [this, entryMargins] {
@@ -171,7 +173,7 @@ void CCPersCheck::CreateElements()
         entryMargins(*TfFor);
         if (CheckHost* main = HoldingWindow())
             TfFor->SetText(main->TfFor->Text());
-        mlFor->SetText(QStringLiteral("For: ") + TfFor->Text());
+        FollowCheck(mlFor);
     };
 
     TfPayee->OnOpen = [this, entryMargins] {

@@ -179,6 +179,13 @@ int CheckFace::CuttingLineTop(const QString& heightKey)
     return ToInt32(Val(ModuleGlobals::Prefs->Value(heightKey)) * 1.5);
 }
 
+void CheckFace::FollowCheckHeight()
+{
+    dlCuttingLine->SetTop(
+        CuttingLineTop(IsPersonal() ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight")));
+    MICRLineBox1->FollowCheckHeight();
+}
+
 QString CheckFace::PaddedCheckNumber()
 {
     const auto& prefs = *ModuleGlobals::Prefs;
@@ -318,6 +325,11 @@ void CheckFace::BindFieldHandlers()
     MiniMenu1->OnCellBackgroundPaint = [this](Graphics& g, int, int) { return MiniMenu1_CellBackgroundPaint(g); };
     PbClear->OnAction = [this] { PbClear_Action(); };
     PicBoxDollar->OnPaint = [this](Graphics& g) { PicBoxDollar_Paint(g); };
+    // The captions that read the check show a long text smaller, whole, on
+    // the face and on paper: the amount in words must stay readable.
+    for (MovableLabel* label : {LblLetterAmount, mlDate, mlNumber, mlPay, mlTo, mlFor})
+        if (label)
+            label->SetShrinkToFit(true);
 }
 
 void CheckFace::Detach(RectControl* control)

@@ -150,6 +150,9 @@ public:
     // The Top of a face's cutting line for the check height stored under
     // the key (points): 1.5 layout pixels a point, the fraction dropped.
     static int CuttingLineTop(const QString& heightKey);
+    // The face follows its check's height in the preferences: the cutting
+    // line at the check's bottom edge, the MICR line at its place above it.
+    void FollowCheckHeight();
     // Forgets that the comma warning was shown (a new run, for tests).
     static void ForgetCommaWarnings();
 
@@ -233,6 +236,9 @@ protected:
     void StackElements(RectControl* sheet);
     // Whether this kind of face showed its comma warning in this run.
     bool& CommaWarned() const;
+    // The label shows its text for the face's check (CheckText); nothing
+    // for a label the face lacks.
+    void FollowCheck(MovableLabel* label);
 
 private:
     // Whether the user lets Reset clear what the face shows (see PbClear_Action).
@@ -249,9 +255,6 @@ private:
     // Removes TAB, CR and LF from a one-line field; true when it did (the
     // field's change handler then runs again with the clean text).
     static bool StripBreaks(MovingTextField* field);
-    // The label shows its text for the face's check (CheckText); nothing
-    // for a label the face lacks.
-    void FollowCheck(MovableLabel* label);
 
     // The field whose list hides what it drops over; nullptr while no list
     // is shown.

@@ -3,6 +3,7 @@
 #include "app/Alerts.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "app/PreferenceNumbers.h"
 #include "checkface/CheckPrintContext.h"
 #include "checkface/ElementMenu.h"
 #include "checkface/MICRText.h"
@@ -32,6 +33,11 @@ constexpr int CaptionTop = FieldTop + FieldHeight + 1;
 constexpr int CaptionHeight = 13;
 
 const QString PersonalTitle = QStringLiteral("CCPersCheckMICR");
+
+QString CheckHeightKey(bool personal)
+{
+    return personal ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight");
+}
 
 // Both faces are 8 1/2 inches wide; their checks end at the right edge.
 constexpr double CheckRightEdge = 918;
@@ -288,6 +294,20 @@ bool MICRLineBox::IsPersonal() const
     return Title() == PersonalTitle;
 }
 
+void MICRLineBox::PlaceAt(int storedTop)
+{
+    const bool personal = IsPersonal();
+    const QString key = CheckHeightKey(personal);
+    // The faces' checks as designed: their cutting lines' places.
+    const int designed = personal ? 306 : 378;
+    // A height no check can take (the next start reads it as the default)
+    // leaves the line where the design puts it.
+    const bool takes = PreferenceNumbers::WithinRange(
+        key, ModuleGlobals::Prefs ? ModuleGlobals::Prefs->Lookup(key, QString()) : QString());
+    heightShift = takes ? ElementBounds::CheckHeight(key) - designed : 0;
+    SetTop(storedTop + heightShift);
+}
+
 void MICRLineBox::Event_Open()
 {
     // The preview keeps its distances to the element's edges.
@@ -432,8 +452,7 @@ void MICRLineBox::TimerFollowMouse_Action()
     if (!moved || !Host())
         return;
     const bool personal = IsPersonal();
-    const int H = ElementBounds::CheckHeight(personal ? QStringLiteral("PersonalCheckHeight")
-                                                      : QStringLiteral("StandardCheckHeight"));
+    const int H = ElementBounds::CheckHeight(CheckHeightKey(personal));
     const int band = marginBottom + (personal ? 65 : 0);
     const ::Window* window = Host()->Window();
     const int W = window ? window->Width() : 0;
@@ -457,7 +476,7 @@ bool MICRLineBox::ShowMe_ContextualMenuAction(MenuItem* hitItem)
     if (ElementMenu::Is(hitItem, Messages::ResetOriginalPosition())) {
         const QPoint place = DefaultPosition(IsPersonal());
         SetLeft(place.x());
-        SetTop(place.y());
+        PlaceAt(place.y());
         if (Host() && Host()->TrueWindow())
             Host()->TrueWindow()->Invalidate();
     }

@@ -38,6 +38,20 @@ public:
     // the bank prints there.
     static QPoint DefaultPosition(bool personal);
 
+    // The line keeps its distance to its own check's bottom edge whatever
+    // the check's height: a layout places it as on a check of the height
+    // its face was designed for (252 points standard, 204 personal), and
+    // it stands lower or higher by as much as the check's height in the
+    // preferences is greater or smaller.
+    // Its place as a layout stores it: on a check of the design height.
+    int StoredTop() const { return Top() - heightShift; }
+    // Places it at a stored place, on the check of the height the
+    // preferences give now.
+    void PlaceAt(int storedTop);
+    // Takes the height the preferences give now, keeping its place above
+    // the check's bottom edge.
+    void FollowCheckHeight() { PlaceAt(StoredTop()); }
+
     // The line in our E-13B font at 12 points whatever the face shows it
     // in, with the check's number; nothing without bank numbers.
     void PrintOn(CheckPrintContext& c) override;
@@ -142,6 +156,9 @@ private:
     // that fails its check digit, the user keeps it (test numbers exist)
     // or goes back to correct it.
     void ConfirmRouting();
+
+    // How much lower than on a check of the design height the line stands.
+    int heightShift = 0;
 
     QString routingWhenOpened;
     // The account field's text as it last fitted.

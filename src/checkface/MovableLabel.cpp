@@ -103,17 +103,23 @@ void MovableLabel::PrintOn(CheckPrintContext& c)
         return;
     if (this != c.face.LblLetterAmount || c.check.cents > 0) {
         // As the face shows it: in its style, wrapped only when the caption
-        // is and by the same measure, and cut at the caption's box rather
-        // than run over the fields below it. The style goes on this box's
-        // surface only; the page's own stays as it was.
+        // is and by the same measure, smaller when the face shows it so,
+        // and cut at the caption's box rather than run over the fields
+        // below it. The style goes on this box's surface only; the page's
+        // own stays as it was.
         const std::unique_ptr<Graphics> box = c.g.Clip(c.X(Left()), c.Y(Top()), c.Length(Width()), c.Length(Height()));
+        const QString shown = c.TextOf(*this, Text());
         box->SetTextFont(TextFont());
         box->SetTextSize(TextSize() * c.LS);
         box->SetBold(Bold());
         box->SetItalic(Italic());
         box->SetUnderline(Underline());
         box->SetForeColor(c.g.ForeColor());
-        box->DrawString(c.TextOf(*this, Text()), 0, c.Y(textTop()) - c.Y(Top()), Multiline() ? c.Length(Width()) : 0);
+        const double full = box->CurrentFont().Size();
+        FitText(*box, shown, c.Length(Width()), c.Length(Height()));
+        // A smaller text keeps its baseline where its ascent puts it.
+        const double baseline = (c.Y(textTop()) - c.Y(Top())) * box->CurrentFont().Size() / full;
+        box->DrawString(shown, 0, baseline, Multiline() ? c.Length(Width()) : 0);
         return;
     }
     if (c.check.cents == 0) {

@@ -99,9 +99,11 @@ void MovableTextArea::PrintOn(CheckPrintContext& c)
     // The comments belong to the check the face shows, not to a queued one.
     if (Invisible() || !c.faceCheck)
         return;
-    // Where the face shows the text, inside the frame and margin, and at
-    // the size it shows every run.
+    // Where the face shows the text, inside the frame and margin, at the
+    // size it shows every run, and the lines that fit in the area as the
+    // face shows them: a long comment does not run down over the MICR
+    // line's band and into the check below.
     const QPoint origin = TextOrigin();
     DrawTextBlock(c.g, *this, c.X(Left() + origin.x()), c.Y(Top() + origin.y()), c.Length(Width() - 2 * origin.x()),
-                  c.LS);
+                  c.Length(Height() - 2 * origin.y()), c.LS);
 }

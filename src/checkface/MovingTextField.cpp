@@ -58,9 +58,18 @@ void MovingTextField::PrintOn(CheckPrintContext& c)
     if (invisible)
         return;
     if (c.check.cents > 0 || this == c.face.TfCheckNo) {
-        // The line the field shows, its margins on both sides.
+        // On the one line the field shows, its margins on both sides, and
+        // inside the field: a text longer than the line prints smaller,
+        // whole, on the same baseline, where a wrap would run over the
+        // field below and a cut would lose part of a payee.
+        const std::unique_ptr<Graphics> box = c.g.Clip(c.X(Left()), c.Y(Top()), c.Length(Width()), c.Length(Height()));
+        const QString shown = c.TextOf(*this, Text());
         const int line = Width() - 2 * (textLeft() - Left());
-        c.g.DrawString(c.TextOf(*this, Text()), c.X(textLeft()), c.Y(textTop()), c.Length(line));
+        box->SetTextFont(TextFont());
+        box->SetTextSize(TextSize() * c.LS);
+        box->SetForeColor(c.g.ForeColor());
+        box->SetTextSize(box->FittingTextSize(shown, c.Length(line), c.Length(Height()), false));
+        box->DrawString(shown, c.X(textLeft()) - c.X(Left()), c.Y(textTop()) - c.Y(Top()));
         return;
     }
     const int y = c.Y(Top() + 0.8 * Height());

@@ -187,5 +187,6 @@ void TextBlock::PrintOn(CheckPrintContext& c)
     // frame and margin, wrapped at the width the editor wraps it.
     const QPoint origin = TextArea1->TextOrigin();
     DrawTextBlock(c.g, *TextArea1, c.X(Left() + TextArea1->Left() + origin.x()),
-                  c.Y(Top() + TextArea1->Top() + origin.y()), c.Length(TextArea1->Width() - 2 * origin.x()), c.LS);
+                  c.Y(Top() + TextArea1->Top() + origin.y()), c.Length(TextArea1->Width() - 2 * origin.x()),
+                  TextBlockPrintHeight, c.LS);
 }

@@ -118,6 +118,29 @@ Block& Need(Block* block)
     return *block;
 }
 
+// A block's top as stored, and a stored top applied: the MICR line's as on
+// the check of its face's design height, so that it keeps its place above
+// the bottom edge of a check of any height.
+int StoredTop(const TextBlock& block)
+{
+    return block.Top();
+}
+
+int StoredTop(const MICRLineBox& line)
+{
+    return line.StoredTop();
+}
+
+void PlaceAt(TextBlock& block, int top)
+{
+    block.SetTop(top);
+}
+
+void PlaceAt(MICRLineBox& line, int top)
+{
+    line.PlaceAt(top);
+}
+
 // A block placed through its host: its container's Left, Top and print
 // flag, under the host's name.
 template <class Block>
@@ -125,8 +148,8 @@ void AddBlock(std::vector<Attribute>& out, const QString& name, Block* block)
 {
     out.push_back({Key(name, QStringLiteral("left")), [block] { return QString::number(Need(block).Left()); },
                    [block](const QString& v) { Need(block).SetLeft(ReadPosition(v)); }});
-    out.push_back({Key(name, QStringLiteral("top")), [block] { return QString::number(Need(block).Top()); },
-                   [block](const QString& v) { Need(block).SetTop(ReadPosition(v)); }});
+    out.push_back({Key(name, QStringLiteral("top")), [block] { return QString::number(StoredTop(Need(block))); },
+                   [block](const QString& v) { PlaceAt(Need(block), ReadPosition(v)); }});
     out.push_back({Key(name, QStringLiteral("invisible")), [block] { return FlagText(Need(block).Invisible); },
                    [block](const QString& v) { Need(block).Invisible = ReadFlag(v); }});
 }

@@ -75,6 +75,10 @@ bool KeepOnFace(Window& face, int i, Kind kind)
         if (auto* block = dynamic_cast<TextBlock*>(element.container))
             return KeepBlock(*rect, *block->ShowMe, ElementBounds::CheckHeight(), rect->Width() / 2);
         if (auto* micr = dynamic_cast<MICRLineBox*>(element.container)) {
+            // Where the layout places it on a check of the height set now
+            // (a layout that gave it no place leaves it where its face put
+            // it, for the design height).
+            micr->FollowCheckHeight();
             const int H = ElementBounds::CheckHeight(micr->IsPersonal() ? QStringLiteral("PersonalCheckHeight")
                                                                         : QStringLiteral("StandardCheckHeight"));
             return KeepBlock(*rect, *micr->ShowMe, H, 0);

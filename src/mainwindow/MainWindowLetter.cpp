@@ -42,6 +42,10 @@ void RememberDirectory(const FolderItem& file)
     ModuleGlobals::Prefs->Value(InitialDirectoryKey, file.Parent().ShellPath());
 }
 
+// Where the letter begins as the face was designed: under a standard
+// check of 252 points.
+constexpr int DesignedTop = 378;
+
 } // namespace
 
 MainWindowLetter::MainWindowLetter(Window& host)
@@ -51,7 +55,7 @@ MainWindowLetter::MainWindowLetter(Window& host)
     editor->SetName(QStringLiteral("winMain1"));
     editor->SetHasBackColor(true);
     editor->SetBackColor(Color::RGB(0xCC, 0xCC, 0xCC));
-    EmbeddedWindowControl* frame = editor->EmbedWithin(&host, 0, 378, 918, 342);
+    EmbeddedWindowControl* frame = editor->EmbedWithin(&host, 0, DesignedTop, 918, 342);
     frame->LockRight = true;
     frame->LockBottom = true;
 }
@@ -61,11 +65,11 @@ LetterFormattedText& MainWindowLetter::Text() const
     return *editor->ft1();
 }
 
-void MainWindowLetter::FitBelowCheck()
+void MainWindowLetter::FitBelowCheck(int checkBottom)
 {
     RectControl* frame = editor->Host();
-    frame->SetBounds(frame->Left(), frame->Top(), host.Width() - frame->Left(),
-                     std::max(0, host.Height() - frame->Top()));
+    const int top = std::max(DesignedTop, checkBottom);
+    frame->SetBounds(frame->Left(), top, host.Width() - frame->Left(), std::max(0, host.Height() - top));
     editor->FitEditor();
 }
 

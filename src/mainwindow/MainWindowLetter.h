@@ -21,8 +21,10 @@ public:
     LetterFormattedText& Text() const;
 
     // The editor fills the host below the check (the host's height was set
-    // while it was hidden, which no lock follows).
-    void FitBelowCheck();
+    // while it was hidden, which no lock follows): from the check's bottom
+    // edge `checkBottom` when the check is taller than the face's design,
+    // so that nothing of it (its MICR line) lies under the letter.
+    void FitBelowCheck(int checkBottom);
     // The letter's print margins from the preferences, within the page.
     void TakeMargins();
     // The letter named by "Currentletter", when there is one.

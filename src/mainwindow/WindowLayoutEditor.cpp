@@ -239,7 +239,12 @@ void WindowLayoutEditor::FitToWorkArea()
     const int below = std::max(0, frame.top() + frame.height() - (Top() + Height()));
     SetTop(screen.AvailableTop + above);
     SetHeight(screen.AvailableHeight - above - below);
-    letter->FitBelowCheck();
+    FitLetterBelowCheck();
+}
+
+void WindowLayoutEditor::FitLetterBelowCheck()
+{
+    letter->FitBelowCheck(FaceInUse().dlCuttingLine->Top());
 }
 
 void WindowLayoutEditor::Event_Activate()

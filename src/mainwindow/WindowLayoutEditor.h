@@ -155,6 +155,9 @@ private:
     // The whole frame, title bar included, fills the screen's work area
     // from top to bottom.
     void FitToWorkArea();
+    // The letter begins under the check of the face in use, at its bottom
+    // edge when that check is taller than the face's design.
+    void FitLetterBelowCheck();
 
     CheckWorkflow workflow{*this, [this] { updateLblCurrentCheck(); }, [this] { updateBadge(); }};
     AccountContents contents{*this};

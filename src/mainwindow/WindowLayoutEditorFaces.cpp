@@ -101,6 +101,7 @@ void WindowLayoutEditor::ShowStandardFace(bool storePersonalLayout)
         CCPersonalCheck = nullptr;
     }
     SetOwnFieldsVisible(true);
+    FitLetterBelowCheck();
     Invalidate();
 }
 
@@ -127,6 +128,7 @@ void WindowLayoutEditor::ShowPersonalFace()
             ShowBorders(*CCPersonalCheck, true);
     }
     SetOwnFieldsVisible(false);
+    FitLetterBelowCheck();
 }
 
 void WindowLayoutEditor::displayPersonal()
@@ -166,9 +168,10 @@ void WindowLayoutEditor::CheckSettingsCommitted(bool personal, bool resetPositio
     ToolButton* item = ToolbarLayoutEditor1->ToolItemPersonal;
     item->SetCaption(personal ? Messages::ToolBarSizePersonal() : Messages::ToolBarSizeStandard());
     item->SetIcon(personal ? BundlePictures::chequeTypeWallet() : BundlePictures::chequeTypeStandard());
-    dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("StandardCheckHeight")));
+    FollowCheckHeight();
     if (CCPersonalCheck)
-        CCPersonalCheck->dlCuttingLine->SetTop(CuttingLineTop(QStringLiteral("PersonalCheckHeight")));
+        CCPersonalCheck->FollowCheckHeight();
+    FitLetterBelowCheck();
     if (!resetPositions)
         return;
     ModuleGlobals::ResetControlPositions();

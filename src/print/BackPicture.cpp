@@ -8,6 +8,7 @@
 #include "framework/ui/Window.h"
 #include "checkface/CheckPrintContext.h"
 #include "checkface/PrintedPictures.h"
+#include "print/PrintCheck.h"
 
 namespace ModuleGlobals {
 
@@ -24,10 +25,9 @@ void PrintBackPicture(Graphics* g, Window& check, int y)
 {
     if (!g)
         return;
-    PageLeft = ToInt32(Val(Prefs->Value(QStringLiteral("LeftPage"))));
-    PageTop = ToInt32(Val(Prefs->Value(QStringLiteral("TopPage"))));
-    const int dx = CheckPrintContext::Int(PageLeft * PrintScale);
-    const int dy = CheckPrintContext::Int(PageTop * PrintScale + y);
+    const QPoint origin = CheckOrigin(y);
+    const int dx = origin.x();
+    const int dy = origin.y();
     for (int i = 0; i < check.ControlCount(); ++i) {
         auto* box = dynamic_cast<BackBox*>(check.Control(i));
         if (!box || box->Invisible || !box->Image)

@@ -16,9 +16,9 @@ namespace ModuleGlobals {
 
 namespace {
 
-int PreferenceValue(const QString& key)
+double PreferenceValue(const QString& key)
 {
-    return Prefs ? ToInt32(Val(Prefs->Lookup(key, QString()))) : 0;
+    return Prefs ? Val(Prefs->Lookup(key, QString())) : 0;
 }
 
 // Every element of the face prints itself; the face lists a block (text
@@ -57,14 +57,13 @@ namespace {
 void Print(CheckPrintContext& c, int y)
 {
     c.position = Prefs && Prefs->HasKey(QStringLiteral("CheckPosition"))
-                     ? PreferenceValue(QStringLiteral("CheckPosition"))
+                     ? ToInt32(PreferenceValue(QStringLiteral("CheckPosition")))
                      : 0;
-    PageLeft = PreferenceValue(QStringLiteral("LeftPage"));
-    PageTop = PreferenceValue(QStringLiteral("TopPage"));
     c.LS = LayoutScale;
     c.PS = PrintScale;
-    c.OriginX = CheckPrintContext::Int(PageLeft * PrintScale);
-    c.OriginY = CheckPrintContext::Int(PageTop * PrintScale + y);
+    const QPoint origin = CheckOrigin(y);
+    c.OriginX = origin.x();
+    c.OriginY = origin.y();
     c.g.SetForeColor(Color::FromInteger(0x000000));
     const Window& face = c.face.Face();
     for (int i = 0; i < face.ControlCount(); ++i)
@@ -76,6 +75,13 @@ void Print(CheckPrintContext& c, int y)
 }
 
 } // namespace
+
+QPoint CheckOrigin(int y)
+{
+    PageLeft = PreferenceValue(QStringLiteral("LeftPage"));
+    PageTop = PreferenceValue(QStringLiteral("TopPage"));
+    return QPoint(CheckPrintContext::Int(PageLeft * PrintScale), CheckPrintContext::Int(PageTop * PrintScale + y));
+}
 
 void PrintCheck(Graphics* g, CheckFace& check, int y)
 {

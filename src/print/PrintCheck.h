@@ -7,6 +7,8 @@
 // print flags, fonts, pictures and text blocks.
 #include "text/QueueRecord.h"
 
+#include <QPoint>
+
 class CheckFace;
 class Graphics;
 
@@ -19,5 +21,11 @@ namespace ModuleGlobals {
 void PrintCheck(Graphics* g, CheckFace& check, int y);
 // The same for the record's check, printed with its bank numbers on the face.
 void PrintCheck(Graphics* g, CheckFace& face, const QueueRecord& record, int y);
+
+// Where the check whose slot starts y dots below the page's top offset
+// begins on the page, in whole dots: the page offsets of the preferences
+// ("LeftPage", "TopPage", in points) at the print scale, their fractions
+// kept. PageLeft and PageTop take the offsets read.
+QPoint CheckOrigin(int y);
 
 } // namespace ModuleGlobals

@@ -30,7 +30,7 @@ protected:
         DialogService::Install(dialogs);
         MakeFace()->SetHeight(720);
         letter = std::make_unique<MainWindowLetter>(*face);
-        letter->FitBelowCheck();
+        letter->FitBelowCheck(378);
         ShowFace();
     }
     void TearDown() override

@@ -67,14 +67,15 @@ TEST_F(BackPictureTest, LandsAtTheBoxTimesTheLayoutScaleAsTheBoxShowsIt)
 
 TEST_F(BackPictureTest, PageOffsetsAndTheSlotMoveIt)
 {
-    ModuleGlobals::Prefs->Value(QStringLiteral("LeftPage"), QStringLiteral("36"));
-    ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QStringLiteral("10"));
+    // Fractions of a point print, as they do for the check's elements.
+    ModuleGlobals::Prefs->Value(QStringLiteral("LeftPage"), QStringLiteral("36.5"));
+    ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QStringLiteral("10.5"));
     const QImage& page = Print(100);
-    EXPECT_EQ(ModuleGlobals::PageLeft, 36);
-    EXPECT_EQ(ModuleGlobals::PageTop, 10);
-    EXPECT_EQ(page.pixel(60 + 72, 120 + 20 + 100), qRgb(255, 0, 0));
-    EXPECT_EQ(page.pixel(60 + 71, 120 + 20 + 100), qRgb(255, 255, 255));
-    EXPECT_EQ(page.pixel(60 + 72, 120 + 19 + 100), qRgb(255, 255, 255));
+    EXPECT_DOUBLE_EQ(ModuleGlobals::PageLeft, 36.5);
+    EXPECT_DOUBLE_EQ(ModuleGlobals::PageTop, 10.5);
+    EXPECT_EQ(page.pixel(60 + 73, 120 + 21 + 100), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(60 + 72, 120 + 21 + 100), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(60 + 73, 120 + 20 + 100), qRgb(255, 255, 255));
 }
 
 TEST_F(BackPictureTest, DoNotPrintAndFainterAreHonoured)

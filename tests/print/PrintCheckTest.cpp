@@ -133,6 +133,43 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
     EXPECT_EQ(images.size(), 2) << "only the list's heading: " << qPrintable(images.join('\n'));
 }
 
+// The page offsets print as the user gave them, fractions of a point
+// included, to within a printer dot.
+TEST_F(PrintCheckTest, APageOffsetPrintsWithItsFraction)
+{
+    constexpr int dpi = 600;
+    PdfPrintBackend& pdf = UsePdf(dpi);
+    SetUpPage();
+    MakeStandardFace();
+    const auto printedAt = [&](const char* left, const char* top) {
+        ModuleGlobals::Prefs->Value(QStringLiteral("LeftPage"), QLatin1String(left));
+        ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QLatin1String(top));
+        {
+            std::shared_ptr<Graphics> g = OpenJob();
+            ModuleGlobals::PrintCheck(g.get(), *checkFace, 0);
+            EXPECT_TRUE(g->EndJob());
+        }
+        const QList<Word> found = Find(PdfText::Words(pdf.Files().last()), "Jane");
+        EXPECT_EQ(found.size(), 1);
+        return found.value(0);
+    };
+    const Word still = printedAt("0", "0");
+    struct Case
+    {
+        const char* left;
+        const char* top;
+        double right, down; // points
+    };
+    for (const Case& c : {Case{"7.9", "0.9", 7.9, 0.9}, Case{"7.2", "7.2", 7.2, 7.2}, Case{"-2.5", "10.25", -2.5, 10.25}}) {
+        SCOPED_TRACE(std::string(c.left) + " " + c.top);
+        const Word moved = printedAt(c.left, c.top);
+        EXPECT_NEAR(moved.xMin - still.xMin, c.right, 72.0 / dpi);
+        EXPECT_NEAR(moved.yMin - still.yMin, c.down, 72.0 / dpi);
+        EXPECT_DOUBLE_EQ(ModuleGlobals::PageLeft, c.right);
+        EXPECT_DOUBLE_EQ(ModuleGlobals::PageTop, c.down);
+    }
+}
+
 TEST_F(PrintCheckTest, TextBlocksAndTheBankNumberPrintTheirRunsAtTheLayoutScale)
 {
     UsePdf(300);

@@ -184,9 +184,9 @@ TEST_F(PrintedElementsTest, PageOffsetsMoveTheWholeCheck)
     ModuleGlobals::Prefs->Value(QStringLiteral("LeftPage"), QStringLiteral("36.9"));
     ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QStringLiteral("10"));
     const Picture& page = Print({20});
-    EXPECT_EQ(ModuleGlobals::PageLeft, 36) << "the fraction goes before the scale applies";
-    EXPECT_EQ(ModuleGlobals::PageTop, 10);
-    const int dx = int(36 * PS);
+    EXPECT_DOUBLE_EQ(ModuleGlobals::PageLeft, 36.9) << "the fraction prints";
+    EXPECT_DOUBLE_EQ(ModuleGlobals::PageTop, 10);
+    const int dx = int(36.9 * PS);
     const int dy = int(10 * PS + 20);
     const int y = int(s.MovLineSignature->Top() * LS + dy);
     const int x1 = int(s.MovLineSignature->Left() * LS + dx);
@@ -305,26 +305,14 @@ TEST_F(PrintedElementsTest, TheDollarBoxPrintsTheFigureItsFaceShows)
     EXPECT_EQ(Ink(Print(), OnPage(*s.PicBoxDollar)), 0);
 }
 
-TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)
+// Pixels darker than mid-grey in an image.
+int InkOf(const QImage& image)
 {
-    MakeFace();
-    auto* area = new MovableTextArea(face, QStringLiteral("TAComments"));
-    area->SetBounds(30, 40, 217, 60);
-    area->SetTextSize(12);
-    face->OpenLateControl(area);
-    area->SetText(QStringLiteral("HHHH"));
-    auto* amount = new MovingTextField(face, QStringLiteral("TfAmount"));
-    face->OpenLateControl(amount);
-    amount->SetText(QStringLiteral("5"));
-    amount->SetInvisible(true);
-    const Picture& page = Print();
-    EXPECT_DOUBLE_EQ(area->TextSize(), 12);
-    const QRect r(int(30 * LS), int(40 * LS), int(217 * LS), 720);
-    EXPECT_GT(Ink(page, r), 20);
-    EXPECT_EQ(Ink(page, QRect(0, 0, r.left(), 200)), 0);
-
-    area->SetInvisible(true);
-    EXPECT_EQ(Ink(Print(), r), 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
 }
 
 // The number of lines of text in a rectangle of an image: bands of rows
@@ -344,6 +332,37 @@ int InkBands(const QImage& image, const QRect& r)
     return bands;
 }
 
+TEST_F(PrintedElementsTest, TheCommentAreaPrintsAtTheLayoutScaleAndKeepsItsSize)
+{
+    MakeFace();
+    auto* area = new MovableTextArea(face, QStringLiteral("TAComments"));
+    area->SetBounds(30, 40, 217, 60);
+    area->SetTextSize(12);
+    face->OpenLateControl(area);
+    area->SetText(QStringLiteral("HHHH"));
+    auto* amount = new MovingTextField(face, QStringLiteral("TfAmount"));
+    face->OpenLateControl(amount);
+    amount->SetText(QStringLiteral("5"));
+    amount->SetInvisible(true);
+    const Picture& page = Print();
+    EXPECT_DOUBLE_EQ(area->TextSize(), 12);
+    const QRect r(int(30 * LS), int(40 * LS), int(217 * LS), 720);
+    EXPECT_GT(Ink(page, r), 20);
+    EXPECT_EQ(Ink(page, QRect(0, 0, r.left(), 200)), 0);
+
+    // A comment longer than its area prints the lines that fit in it, as
+    // the face shows them: nothing below it, where the MICR line's band and
+    // the next check lie.
+    area->SetText(QStringLiteral("HHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH\rHHHH"));
+    const QImage& longer = Native::Image(Print());
+    const QRect box = OnPage(*area);
+    EXPECT_GE(InkBands(longer, box), 2);
+    EXPECT_EQ(Ink(Print(), QRect(0, box.bottom() + 1, box.right() + 1, 720)), 0);
+
+    area->SetInvisible(true);
+    EXPECT_EQ(Ink(Print(), r), 0);
+}
+
 // A caption shows on the face the lines it prints, broken at the same
 // places, and the paper shows nothing of it beyond its box, as the face.
 TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
@@ -354,13 +373,21 @@ TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
         int width, height;
         double size;
         bool bold, multiline;
+        bool shrinks = false;
     };
+    // The amount in words of a large check, wider than its box on one line
+    // and higher wrapped, shows and prints smaller, whole.
+    const char* words = "Nine Trillion Eight Hundred Seventy Six Billion Five Hundred Forty Three Million Two Hundred "
+                        "Ten Thousand Nine Hundred Eighty Seven Dollars and Sixty Five Cents";
     const Case cases[] = {
         {"Exactly:", 68, 27, 18, false, true},
         {"Pay to the order of", 73, 36, 21, false, true},
         {"Pay to:", 60, 32, 18, true, true},
         {"Check No", 72, 20, 15, false, false},
         {"Pay to\rthe order of", 73, 36, 12, false, true},
+        {words, 510, 53, 18, false, true, true},
+        {words, 334, 38, 13, false, true, true},
+        {words, 217, 20, 15, false, false, true},
     };
     MakeFace();
     auto* amount = new MovingTextField(face, QStringLiteral("TfAmount"));
@@ -376,9 +403,33 @@ TEST_F(PrintedElementsTest, ACaptionPrintsTheLinesItsFaceShows)
         caption->SetTextSize(c.size);
         caption->SetBold(c.bold);
         caption->SetMultiline(c.multiline);
+        caption->SetShrinkToFit(c.shrinks);
         const QImage shown = Native::Widget(*caption)->grab().toImage();
         const int onFace = InkBands(shown, shown.rect());
         ASSERT_GE(onFace, 1);
+        if (c.shrinks) {
+            // Every line of the text at the size that holds it within the
+            // lines the box holds at the caption's own size (no lower than
+            // its own lines reach), none cut at the box's right edge.
+            Picture measure(1, 1, 32);
+            Graphics& g = measure.Graphics();
+            g.SetTextSize(c.size);
+            const int boxLines = int(c.height / g.TextHeight());
+            g.SetTextSize(g.FittingTextSize(caption->Text(), c.width, boxLines * g.TextHeight(), c.multiline));
+            const double fitted = g.TextSize();
+            EXPECT_EQ(onFace, g.WrappedLines(caption->Text(), c.multiline ? c.width : 0).size());
+            EXPECT_LE(onFace, boxLines);
+            // The same ink as the text at that size in a box with room to
+            // spare: nothing of it is cut.
+            caption->SetShrinkToFit(false);
+            caption->SetTextSize(fitted);
+            caption->SetBounds(40, 60, c.multiline ? c.width : 4 * c.width, 4 * c.height);
+            const int whole = InkOf(Native::Widget(*caption)->grab().toImage());
+            EXPECT_NEAR(InkOf(shown), whole, whole / 50.0);
+            caption->SetBounds(40, 60, c.width, c.height);
+            caption->SetTextSize(c.size);
+            caption->SetShrinkToFit(true);
+        }
 
         const QImage page = Native::Image(Print());
         const QRect box = OnPage(*caption);

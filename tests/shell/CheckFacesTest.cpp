@@ -293,7 +293,7 @@ TEST_F(CheckFacesTest, ThePersonalCheckShowsHalfASecondLaterAndThenHidesTheField
     EXPECT_EQ(personal->mlTo->Text(), "To: Garden");
     EXPECT_EQ(personal->mlFor->Text(), "For: Seeds");
     EXPECT_EQ(personal->mlPay->Text(), "Pay $ 12.50");
-    EXPECT_EQ(personal->mlNumber->Text(), "No 00123") << "its opening writes \"No \"";
+    EXPECT_EQ(personal->mlNumber->Text(), "No: 00123") << "its opening writes as a change does";
     personal->TfCheckNo->SetText("124");
     EXPECT_EQ(personal->mlNumber->Text(), "No: 124");
 

@@ -6,6 +6,7 @@
 #include "app/BundlePictures.h"
 #include "app/KeyValueFile.h"
 #include "checkface/DottedLine.h"
+#include "checkface/MICRLineBox.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextField.h"
@@ -42,11 +43,20 @@ protected:
     static QString Pref(const QString& key) { return ModuleGlobals::Prefs->Lookup(key, "<none>"); }
 };
 
-TEST_F(PreferencesOnTheCheckTest, OkMovesTheCuttingLinesOfTheFacesOnShow)
+// The MICR line keeps its distance to its check's bottom edge, where the
+// cutting line stands; a height no check can take leaves it where the
+// design puts it.
+TEST_F(PreferencesOnTheCheckTest, OkMovesTheCuttingLinesAndTheMICRLinesOfTheFacesOnShow)
 {
     WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"StandardCheckHeight", "240"}});
     ASSERT_NE(main->CCPersonalCheck, nullptr);
     ASSERT_EQ(main->dlCuttingLine->Top(), 360);
+    const auto aboveFoot = [](CheckFace& face) { return face.dlCuttingLine->Top() - face.MICRLineBox1->textTop(); };
+    // 3/16 inch (20 layout pixels) and a little more, as designed.
+    const int standardAbove = 378 - (338 + 17);
+    const int personalAbove = 306 - (268 + 17);
+    EXPECT_EQ(aboveFoot(*main), standardAbove);
+    EXPECT_EQ(aboveFoot(*main->CCPersonalCheck), personalAbove);
 
     WithPreferences([](WindowPreferences& prefs) {
         prefs.PbDefaults->Push();
@@ -67,6 +77,13 @@ TEST_F(PreferencesOnTheCheckTest, OkMovesTheCuttingLinesOfTheFacesOnShow)
         });
         EXPECT_EQ(main->dlCuttingLine->Top(), c.standardTop) << c.standard;
         EXPECT_EQ(main->CCPersonalCheck->dlCuttingLine->Top(), c.personalTop) << c.personal;
+        if (c.standardTop > 0) {
+            EXPECT_EQ(aboveFoot(*main), standardAbove) << c.standard;
+            EXPECT_EQ(aboveFoot(*main->CCPersonalCheck), personalAbove) << c.personal;
+        } else {
+            EXPECT_EQ(main->MICRLineBox1->Top(), 338) << c.standard;
+            EXPECT_EQ(main->CCPersonalCheck->MICRLineBox1->Top(), 268) << c.personal;
+        }
     }
 }
 

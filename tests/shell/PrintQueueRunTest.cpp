@@ -9,6 +9,7 @@
 #include "checkface/CCPersCheck.h"
 #include "checkface/MICRText.h"
 #include "checkface/MovableLabel.h"
+#include "checkface/PrintedElement.h"
 #include "checkface/TextBox.h"
 #include "framework/io/TextFile.h"
 #include "mainwindow/WriteThrough.h"
@@ -250,7 +251,13 @@ TEST_F(PrintQueueRunTest, AnExceptionEndsTheJobAndTheRunAndIsReportedOnce)
         ++reported;
         return true;
     });
-    ModuleGlobals::Prefs->Remove(QStringLiteral("LeftPage")); // the back picture's page offset is read
+    // An element of the face whose printing fails.
+    struct FailingElement : Label, PrintedElement
+    {
+        using Label::Label;
+        void PrintOn(CheckPrintContext&) override { throw RuntimeException(QStringLiteral("no ink")); }
+    };
+    main->OpenLateControl(new FailingElement(main, QStringLiteral("Failing")));
     ClickPrint(main);
     ASSERT_TRUE(RunEnds());
     Flush();

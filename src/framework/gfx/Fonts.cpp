@@ -137,9 +137,12 @@ QString SystemFamily()
 void UseSystemFontForTheApplication()
 {
     QFont font = QGuiApplication::font();
-    const int pixels = QFontInfo(font).pixelSize();
+    const QFontInfo shown(font);
     font.setFamilies({SystemFamily()});
-    font.setPixelSize(pixels);
+    // Set in points, as the platform's own is: Qt's dialogs scale the
+    // application's font by its point size, which a font set in pixels
+    // gives as -1. The points of the size shown keep its pixels.
+    font.setPointSizeF(shown.pointSizeF());
     QGuiApplication::setFont(font);
 }
 

@@ -256,6 +256,36 @@ QStringList Graphics::WrappedLines(const QString& text, double wrapWidth) const
     return lines;
 }
 
+double Graphics::FittingTextSize(const QString& text, double width, double height, bool wrap)
+{
+    const float asked = textSize;
+    const auto fits = [&](double size) {
+        SetTextSize(size);
+        const QStringList lines = WrappedLines(text, wrap ? width : 0);
+        if (double(lines.size()) * TextHeight() > height)
+            return false;
+        // A wrapped line keeps within the width as wrapping measures it.
+        return wrap || std::all_of(lines.begin(), lines.end(),
+                                   [&](const QString& line) { return StringWidth(line) <= width; });
+    };
+    const double full = CurrentFont().Size();
+    double fitting = full;
+    if (!fits(full)) {
+        // Widths and line breaks follow the size alone (the text is laid
+        // out at one reference size): the largest size that fits lies
+        // between a small one and the full one.
+        double low = full / 1024;
+        double high = full;
+        for (int step = 0; step < 16; ++step) {
+            const double middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        fitting = low;
+    }
+    SetTextSize(asked);
+    return fitting;
+}
+
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
     // Laid out in the units of the reference font, drawn under the scale

@@ -87,6 +87,12 @@ public:
     // The lines DrawString draws for the text and wrap width (one line per
     // paragraph without a wrap width), in the current font.
     QStringList WrappedLines(const QString& text, double wrapWidth) const;
+    // The text size, at most the current one (the system size resolved),
+    // at which DrawString draws the text whole within a box of width ×
+    // height from its top: wrapped at the width when `wrap` is set, else
+    // each line within the width; and its lines, one TextHeight apart,
+    // within the height. The current size when the text fits as it is.
+    double FittingTextSize(const QString& text, double width, double height, bool wrap);
     // Draws each character of the text with its left edge at its own x
     // (lefts holds one for each) and the baseline at y, in the current
     // font: a line whose characters stand on a grid. The same pixels as

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // A label whose text is drawn by the framework's Graphics: the lines break
@@ -108,6 +111,7 @@ void Label::DrawText(Graphics& g) const
     g.SetItalic(Italic());
     g.SetUnderline(Underline());
     g.SetForeColor(Enabled() ? textColor : Color::FromQColor(label()->palette().color(QPalette::Disabled, QPalette::WindowText)));
+    FitText(g, text, Width(), Height());
     const QStringList lines = Lines(g);
     for (int i = 0; i < lines.size(); ++i) {
         const double width = g.StringWidth(lines[i]);
@@ -118,6 +122,23 @@ void Label::DrawText(Graphics& g) const
             x = Width() - width;
         g.DrawString(lines[i], x, g.TextAscent() + i * g.TextHeight());
     }
+}
+
+void Label::SetShrinkToFit(bool value)
+{
+    shrinkToFit = value;
+    label()->update();
+}
+
+void Label::FitText(Graphics& g, const QString& shown, double width, double height) const
+{
+    if (!shrinkToFit)
+        return;
+    // Within the lines the box holds at the label's own size: a smaller
+    // text reaches no lower than the label's own lines, whatever lies
+    // under its box.
+    const double lines = std::max(1.0, std::floor(height / g.TextHeight()));
+    g.SetTextSize(g.FittingTextSize(shown, width, lines * g.TextHeight(), Multiline()));
 }
 
 bool Label::Multiline() const
@@ -166,6 +187,7 @@ void Label::CopyFrom(const RectControl& design)
         backColor = other->backColor;
         transparent = other->transparent;
         hasBackColor = other->hasBackColor;
+        shrinkToFit = other->shrinkToFit;
         SetTextAlign(other->textAlign);
         SetMultiline(other->Multiline());
         ApplyColors();

@@ -28,6 +28,15 @@ public:
     void SetBackColor(const Color& value);
     bool HasBackColor() const { return hasBackColor; }
     void SetHasBackColor(bool value);
+    // A text too large for the label's box shows smaller, whole, within
+    // the lines the box holds at the label's size, rather than cut at the
+    // box's edges. Off unless set.
+    bool ShrinkToFit() const { return shrinkToFit; }
+    void SetShrinkToFit(bool value);
+    // Makes g's text size fit the text within a box of width × height in
+    // g's units (the label's box, scaled) when the label shrinks to fit;
+    // g's font and size are the label's, scaled, when called.
+    void FitText(Graphics& g, const QString& shown, double width, double height) const;
 
     void CopyFrom(const RectControl& design) override;
 
@@ -54,4 +63,5 @@ private:
     int textAlign = AlignDefault;
     bool transparent = true;
     bool hasBackColor = false;
+    bool shrinkToFit = false;
 };

@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +91,33 @@ TEST(Fonts, MakeFontScalesDeviceUnitsToPoints)
     EXPECT_FALSE(screen.italic());
     const QFont printer = Fonts::MakeFont(QStringLiteral("Arial"), 18 * 2.78, false, false, false, 200);
     EXPECT_NEAR(printer.pointSizeF(), 18 * 2.78 * 72 / 200, 1e-9);
+}
+
+// The program's font is the application's at the platform's interface
+// size, and Qt's own dialogs scale the application's font by its point
+// size: the page setup of every print run draws its sample page at a
+// quarter of it, which a font sized in pixels alone made -0.25 points.
+TEST(Fonts, TheApplicationsFontScalesInQtsOwnDialogs)
+{
+    const QFont before = QGuiApplication::font();
+    const int pixels = QFontInfo(before).pixelSize();
+    Fonts::UseSystemFontForTheApplication();
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).family(), Fonts::SystemFamily());
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).pixelSize(), pixels) << "the interface size stays";
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; });
+    {
+        QPrinter printer;
+        QPageSetupDialog dialog(&printer);
+        dialog.resize(600, 600);
+        dialog.grab();
+    }
+    qInstallMessageHandler(previous);
+    QGuiApplication::setFont(before);
+    EXPECT_TRUE(warnings.filter(QStringLiteral("Point size")).isEmpty()) << warnings.join('\n').toStdString();
 }
 
 } // namespace

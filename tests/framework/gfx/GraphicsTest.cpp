@@ -596,3 +596,54 @@ TEST(Graphics, WrappingForgivesAHairAndNoMore)
         EXPECT_EQ(g.WrappedLines(text, 0).size(), 1) << "no wrap width, no wrap";
     }
 }
+
+// A text too large for its box is drawn at the largest size that holds it
+// whole: on one line within the width, or wrapped within the height; a text
+// that fits keeps its size. The size found does not depend on the surface's
+// scale, so a face and its paper shrink a text alike.
+TEST(Graphics, AFittingTextSizeHoldsTheTextWholeInItsBox)
+{
+    Picture picture(1, 1, 32);
+    Graphics& g = picture.Graphics();
+    g.SetTextFont(QStringLiteral("DejaVu Sans"));
+    const QString words = QStringLiteral("Twelve Thousand Three Hundred Forty Five Dollars and Sixty Seven Cents");
+    struct Case
+    {
+        double width, height;
+        bool wrap;
+        bool fitsAsItIs;
+    };
+    for (const double scale : {1.0, 2.78}) {
+        for (const Case& c : {Case{900, 30, false, true}, Case{300, 30, false, false}, Case{300, 60, true, false},
+                              Case{300, 200, true, true}, Case{40, 60, true, false}}) {
+            SCOPED_TRACE(testing::Message() << scale << " " << c.width << "x" << c.height << " " << c.wrap);
+            g.SetTextSize(18 * scale);
+            const double width = c.width * scale;
+            const double height = c.height * scale;
+            const double size = g.FittingTextSize(words, width, height, c.wrap);
+            EXPECT_EQ(g.TextSize(), double(float(18 * scale))) << "the surface keeps its size";
+            if (c.fitsAsItIs) {
+                EXPECT_EQ(size, g.TextSize());
+                continue;
+            }
+            ASSERT_LT(size, 18 * scale);
+            const auto holds = [&](double at) {
+                g.SetTextSize(at);
+                const QStringList lines = g.WrappedLines(words, c.wrap ? width : 0);
+                bool within = lines.size() * g.TextHeight() <= height;
+                for (const QString& line : lines)
+                    within = within && (c.wrap || g.StringWidth(line) <= width);
+                return within;
+            };
+            EXPECT_TRUE(holds(size));
+            EXPECT_FALSE(holds(size * 1.01)) << "no larger size holds it";
+            EXPECT_NEAR(size / scale, [&] {
+                Picture unscaled(1, 1, 32);
+                Graphics& u = unscaled.Graphics();
+                u.SetTextFont(QStringLiteral("DejaVu Sans"));
+                u.SetTextSize(18);
+                return u.FittingTextSize(words, c.width, c.height, c.wrap);
+            }(), 0.01);
+        }
+    }
+}
