@@ -160,11 +160,9 @@ QString Stage(const FolderItem& folder, const QString& journalName, Changes& cha
         do
             staged = folder.Child(journalName + QLatin1Char('.') + QString::number(++number));
         while (IdentityOf(staged) != NoFile);
-        // The file's permissions come with its new content.
-        const QFileInfo place(folder.Child(change.name).ShellPath());
-        FileReplacement out(staged);
-        if (!out.Open(place.isFile() ? std::optional(place.permissions()) : std::nullopt) || !out.Write(*change.bytes)
-            || !out.Commit()) {
+        // The mode of the file whose place it takes comes with its new content.
+        FileReplacement out(staged, folder.Child(change.name));
+        if (!out.Open() || !out.Write(*change.bytes) || !out.Commit()) {
             Remove(folder, StagedNames(changes));
             return out.FailureMessage();
         }

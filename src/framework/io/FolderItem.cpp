@@ -17,6 +17,11 @@ FolderItem::FolderItem(const QString& path)
 {
 }
 
+QByteArray FolderItem::NativePath() const
+{
+    return QFile::encodeName(path);
+}
+
 FolderItem FolderItem::Child(const QString& name) const
 {
     if (IsNull())

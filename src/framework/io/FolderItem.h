@@ -4,6 +4,7 @@
 // the framework's Nil (IsNull).
 #include "framework/core/Date.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -30,6 +31,8 @@ public:
     QString Name() const;
     // The absolute POSIX path (also the native path on this system).
     QString ShellPath() const { return path; }
+    // The path as the system takes it, for a system call.
+    QByteArray NativePath() const;
     // The file URL ("file:///..."), ending in "/" for a folder.
     QString URLPath() const;
     int64_t Length() const;

@@ -9,6 +9,7 @@
 
 #include "framework/core/QtPrinters.h"
 #include "framework/io/FullDisk.h"
+#include "framework/io/OrdinaryUser.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -328,6 +329,47 @@ TEST_F(FileGroupTest, OnlyTheStagedFileTheJournalNamesTakesAFilesPlace)
     EXPECT_TRUE(recovered.error.contains("Default.pq")) << qPrintable(recovered.error);
     EXPECT_FALSE(folder.Child("Default.pq").Exists());
     EXPECT_EQ(TextFile::ReadBytes(folder.Child("Vire.csv")), Commit[0].bytes.value()) << "the rest is in place";
+}
+
+// Every file a group writes in another's place keeps the old mode and
+// gives its owner read and write: a staged file took the old mode as it
+// was, so that a register of mode 0000 came back at 0000 after every
+// write, and each run's checks went into a .bak the next start could not
+// read. A group of one and a group of two (staged, then moved) alike.
+TEST_F(FileGroupTest, EveryFileWrittenKeepsTheOldModeWithItsOwnerFreeToReadAndWrite)
+{
+    const mode_t modes[] = {0000, 0200, 0020, 0444, 0755};
+    const auto fileOf = [&](mode_t mode, int group) {
+        return folder.Child(QStringLiteral("%1-%2.csv").arg(mode, 4, 8, QLatin1Char('0')).arg(group));
+    };
+    ASSERT_TRUE(AsAnOrdinaryUser(folder, [&] {
+        for (const mode_t mode : modes) {
+            for (const int group : {1, 2}) {
+                const FolderItem file = fileOf(mode, group);
+                Put(file.Name(), "old\n");
+                if (::chmod(qPrintable(file.ShellPath()), mode) != 0)
+                    return false;
+                FileGroup::Changes changes{{file.Name(), QByteArray("new\n")}};
+                if (group == 2)
+                    changes.push_back({QStringLiteral("Vire.csv"), QByteArray("next 43\n")});
+                try {
+                    if (!FileGroup::Write(folder, Journal, changes).isEmpty() || TextFile::ReadBytes(file) != "new\n")
+                        return false;
+                } catch (const IOException&) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }));
+    for (const mode_t mode : modes) {
+        for (const int group : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << std::oct << mode << " in a group of " << group);
+            struct stat info = {};
+            ASSERT_EQ(::stat(qPrintable(fileOf(mode, group).ShellPath()), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, mode | 0600) << std::oct << (info.st_mode & 07777);
+        }
+    }
 }
 
 // The journal's moves read back; one that names a staged file outside the
