@@ -41,7 +41,12 @@ void Show(const QString& message)
 
 void ShowFileError(const QString& message, const IOException& error)
 {
-    Show(error.Message.isEmpty() ? message : message + QLatin1Char('\n') + error.Message);
+    Show(FileErrorText(message, error.Message));
+}
+
+QString FileErrorText(const QString& message, const QString& failure)
+{
+    return failure.isEmpty() ? message : message + QLatin1Char('\n') + failure;
 }
 
 QString FirstOf(const QStringList& items)

@@ -24,6 +24,8 @@ void Show(const QString& message);
 // its own what went wrong and with which file (the exception's text names
 // the file).
 void ShowFileError(const QString& message, const IOException& error);
+// The same text, for a failure said later (once, by a save that retries).
+QString FileErrorText(const QString& message, const QString& failure);
 
 // Items as a message names them: "a, b, c", the first ten of many and
 // then an ellipsis; line numbers alike ("3, 7, 12").

@@ -164,7 +164,8 @@ QString Stage(const FolderItem& folder, const QString& journalName, Changes& cha
         FileReplacement out(staged, folder.Child(change.name));
         if (!out.Open() || !out.Write(*change.bytes) || !out.Commit()) {
             Remove(folder, StagedNames(changes));
-            return out.FailureMessage();
+            // Said of the file the user knows, not of its staged name.
+            return QStringLiteral("Cannot write %1: %2").arg(folder.Child(change.name).ShellPath(), out.ErrorString());
         }
         change.staged = staged.Name();
         change.stagedAs = IdentityOf(staged);
