@@ -1,6 +1,7 @@
 // The register file "<account>.csv": lines of TAB-separated cells, UTF-8
-// (MacRoman when the bytes are no valid UTF-8). Lines that hold a NUL are
-// left out; when what is left reads as a register (a line of eight cells
+// (MacRoman when the bytes are no valid UTF-8). Lines that hold a NUL, or
+// text in a cell beyond the eighth, are left out; when what is left reads
+// as a register (a line of eight cells
 // at least, or nothing at all) it loads one row per line (the opening row
 // when there is none), each of the eight cells, the cleared mark checked
 // exactly for a "1" and its text empty, without an alert when no line was
@@ -49,6 +50,19 @@ bool Load(ListboxModel& table, const FolderItem& file, bool whole = true)
     return read;
 }
 
+// A line no register row can take: a NUL, or a cell beyond the eighth
+// that is not empty.
+bool Unreadable(const QString& line)
+{
+    if (UnreadFiles::HoldsBinary(line))
+        return true;
+    const QStringList cells = line.split(QLatin1Char('\t'));
+    for (qsizetype c = CellCount; c < cells.size(); ++c)
+        if (!cells[c].isEmpty())
+            return true;
+    return false;
+}
+
 QString LowCommas(QString text)
 {
     return text.replace(QLatin1Char(','), QChar(0x201A));
@@ -87,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype begin = 0; begin < decoded.size();) {
         const TextFile::LineSpan line = TextFile::LineAt(decoded, begin);
         const QString piece = decoded.mid(begin, line.next - begin);
-        if (UnreadFiles::HoldsBinary(piece))
+        if (Unreadable(decoded.mid(begin, line.end - begin)))
             whole = false;
         else
             text += piece;

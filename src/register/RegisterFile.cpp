@@ -140,6 +140,25 @@ QByteArray EncodeRows(const ListboxModel& table)
     return Encode(table.Snapshot());
 }
 
+// Whether a line holds text beyond a row's eight cells: a TAB typed into a
+// cell has split it, and read as a row the line would put its memo in the
+// cleared mark and its amount in the balance, to be written back so. Empty
+// cells beyond the eighth (a TAB at the end, the thirteen cells of a row
+// of another version) hold nothing to lose.
+bool HoldsTextBeyondItsCells(QStringView line)
+{
+    qsizetype at = -1;
+    for (int tab = 0; tab < RegisterRow::CellCount; ++tab) {
+        at = line.indexOf(u'\t', at + 1);
+        if (at < 0)
+            return false;
+    }
+    for (qsizetype i = at + 1; i < line.size(); ++i)
+        if (line[i] != u'\t')
+            return true;
+    return false;
+}
+
 // The rows read replace the file at once, and the file as it was, with the
 // lines left out, goes aside whole: said once, with the .bak it is in.
 void KeepUnreadLines(ListboxModel& table, const FolderItem& file, const QList<int>& lines)
@@ -230,7 +249,8 @@ bool HasRegisterLine(const QString& text)
 
 TextFile::Readable ReadFile(const FolderItem& file)
 {
-    return TextFile::WithoutBinaryLines(TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman, ReadLimit));
+    return TextFile::WithoutBinaryLines(TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman, ReadLimit),
+                                        HoldsTextBeyondItsCells);
 }
 
 QString UnreadLinesMessage(const FolderItem& file, const QList<int>& lines, const FolderItem& keptAs)

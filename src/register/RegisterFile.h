@@ -51,8 +51,8 @@ bool HasRegisterLine(const QString& text);
 void AppendRowFromLine(ListboxModel& table, const QString& line);
 
 // What can be read of a register file: its lines but those that hold what
-// no register holds (TextFile::WithoutBinaryLines), and the numbers of
-// those left out.
+// no register holds (TextFile::WithoutBinaryLines: a NUL, or text in a cell
+// beyond the eighth), and the numbers of those left out.
 // IOException when the file cannot be read (it is then remembered as
 // unread). Whether what was read is a register is HasRegisterLine's to say.
 TextFile::Readable ReadFile(const FolderItem& file);

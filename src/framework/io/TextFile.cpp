@@ -166,10 +166,10 @@ bool EndsWithLineEnding(const QString& text)
     return text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
 }
 
-Readable WithoutBinaryLines(const QString& text)
+Readable WithoutBinaryLines(const QString& text, const std::function<bool(QStringView)>& unreadable)
 {
     Readable readable;
-    if (!text.contains(QChar(0))) {
+    if (!unreadable && !text.contains(QChar(0))) {
         readable.text = text;
         return readable;
     }
@@ -177,13 +177,20 @@ Readable WithoutBinaryLines(const QString& text)
     for (qsizetype begin = 0; begin < text.size();) {
         const LineSpan line = LineAt(text, begin);
         ++number;
-        const QStringView piece = QStringView(text).mid(begin, line.next - begin);
-        if (piece.contains(QChar(0)))
+        const QStringView content = QStringView(text).mid(begin, line.end - begin);
+        if (content.contains(QChar(0)) || (unreadable && unreadable(content))) {
+            // The lines before, read whole, taken at once.
+            if (readable.leftOut.isEmpty())
+                readable.text = text.left(begin);
             readable.leftOut << number;
-        else
-            readable.text += piece;
+        } else if (!readable.leftOut.isEmpty()) {
+            readable.text += QStringView(text).mid(begin, line.next - begin);
+        }
         begin = line.next;
     }
+    // Nothing left out: the text as it is, not copied.
+    if (readable.leftOut.isEmpty())
+        readable.text = text;
     return readable;
 }
 
