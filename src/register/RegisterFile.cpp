@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -249,8 +250,18 @@ bool HasRegisterLine(const QString& text)
 
 TextFile::Readable ReadFile(const FolderItem& file)
 {
-    return TextFile::WithoutBinaryLines(TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman, ReadLimit),
-                                        HoldsTextBeyondItsCells);
+    const QByteArray bytes = TextFile::ReadBytes(file, ReadLimit);
+    QString text;
+    if (const std::optional<TextEncoding> utf16 = TextCodec::MarkedUTF16(bytes)) {
+        // A register saved as "Unicode text" by a spreadsheet. It is written
+        // back in UTF-8, as every register is: the file as it is goes aside
+        // as its .bak first.
+        text = TextCodec::Decode(bytes, *utf16);
+        UnreadFiles::Remember(file);
+    } else {
+        text = TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman);
+    }
+    return TextFile::WithoutBinaryLines(text, HoldsTextBeyondItsCells);
 }
 
 QString UnreadLinesMessage(const FolderItem& file, const QList<int>& lines, const FolderItem& keptAs)

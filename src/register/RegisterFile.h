@@ -3,6 +3,8 @@
 // first, the eight cells joined by TAB, cell 4 written "1" for a cleared row
 // and "0" otherwise, every "," written as U+201A; any line ending accepted
 // on reading. Written in UTF-8, so that every name typed comes back; read as
+// UTF-16 when the bytes begin with its byte-order mark (a file saved as
+// "Unicode text", kept as its .bak before it is written back in UTF-8), as
 // UTF-8 when the bytes are UTF-8, else as MacRoman (older files).
 //
 // A register file that could not be read, or does not read as a register,

@@ -4,6 +4,8 @@
 
 #include "framework/core/RuntimeException.h"
 
+#include <QStringEncoder>
+
 #include <random>
 
 using namespace RegisterRow;
@@ -291,6 +293,17 @@ TEST_F(RegisterTest, AFileThatDoesNotReadAsARegisterIsReportedAndSetAsideBeforeI
     }
 }
 
+namespace {
+
+// The text of UTF-8 bytes in UTF-16, after its byte-order mark.
+QByteArray Utf16(const QByteArray& utf8, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
 // One line that cannot be read costs that line, not the register: the
 // other rows load, the rows read take the file's place, and the file as it
 // was is kept beside, named once. Such a line is torn by a NUL (a block of
@@ -298,7 +311,8 @@ TEST_F(RegisterTest, AFileThatDoesNotReadAsARegisterIsReportedAndSetAsideBeforeI
 // eight cells (a TAB typed inside a cell, which would shift the memo into
 // the cleared mark and the amount into the balance). Empty cells beyond
 // the eighth are no harm: those lines are ordinary rows, written back as
-// eight cells.
+// eight cells. A register in UTF-16 with its byte-order mark reads as one
+// in UTF-8 does, and is kept as its .bak when it is written back in UTF-8.
 TEST_F(RegisterTest, LinesThatCannotBeReadAreKeptAsideAndTheOtherRowsLoad)
 {
     const QByteArray opening = "03/01/17\t\t\tBeginning balance\t0\t0.00\t0.00\t\n";
@@ -309,6 +323,7 @@ TEST_F(RegisterTest, LinesThatCannotBeReadAreKeptAsideAndTheOtherRowsLoad)
         const char* name;
         QByteArray bytes;
         const char* lines; // left out; none: every line is a row
+        bool keptAtSave = false; // kept as it was by the save that writes it back
     } cases[] = {
         {"one NUL", opening + first + "03/03/17\t2\tBa" + QByteArray(1, '\0') + "nk\tFees\t0\t-5.00\t\t\n" + last, "3"},
         {"4 KB of NULs over two lines", opening + QByteArray(2048, '\0') + "\n" + QByteArray(2048, '\0') + "\n" + first + last,
@@ -319,6 +334,10 @@ TEST_F(RegisterTest, LinesThatCannotBeReadAreKeptAsideAndTheOtherRowsLoad)
         {"text in a ninth cell of a last line without its ending", opening + first + last + "d\t\t\t\t\t\t\t\tx", "4"},
         {"an empty ninth cell", opening + "03/02/17\t1\tACME\tRent\t1\t-250.00\t\t\t\n" + last, nullptr},
         {"thirteen cells, the last five empty", opening + first.left(first.size() - 1) + "\t\t\t\t\t\n" + last, nullptr},
+        {"UTF-16LE with its mark", Utf16(opening + first + last, QStringConverter::Utf16LE), nullptr, true},
+        {"UTF-16BE with its mark and CRLF", Utf16(QByteArray(opening + first + last).replace("\n", "\r\n"), QStringConverter::Utf16BE),
+         nullptr, true},
+        {"UTF-16LE with a line left out", Utf16(opening + first + personal + last, QStringConverter::Utf16LE), "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,7 +372,10 @@ TEST_F(RegisterTest, LinesThatCannotBeReadAreKeptAsideAndTheOtherRowsLoad)
         EXPECT_TRUE(alerts.isEmpty());
         RegisterFile::Save(table, file);
         EXPECT_EQ(Bytes(file), opening + first + last);
-        EXPECT_EQ(backup.Exists(), c.lines != nullptr);
+        EXPECT_EQ(backup.Exists(), c.lines || c.keptAtSave);
+        if (c.keptAtSave) {
+            EXPECT_EQ(Bytes(backup), c.bytes);
+        }
         EXPECT_FALSE(FolderItem(file.ShellPath() + ".2.bak").Exists());
     }
 }

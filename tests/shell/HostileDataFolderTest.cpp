@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -137,6 +138,37 @@ TEST_F(HostileDataFolderTest, ARegisterThatCannotBeReadIsSetAsideOnceTheUserAdds
     EXPECT_EQ(Bytes("Default.csv.bak"), utf16);
     EXPECT_TRUE(Bytes("Default.csv").contains("\t101\tAcme\tPaper\t"));
 }
+
+// A register saved as "Unicode text" (UTF-16 after its byte-order mark)
+// loads whole; the first check written puts it back in UTF-8, the file as
+// it was kept as its .bak.
+class Utf16RegisterTest : public HostileDataFolderTest, public ::testing::WithParamInterface<QStringConverter::Encoding>
+{
+};
+
+TEST_P(Utf16RegisterTest, LoadsWholeAndIsKeptWhenWrittenBackInUtf8)
+{
+    QStringEncoder encoder(GetParam(), QStringConverter::Flag::WriteBom);
+    const QByteArray utf16 = encoder.encode(QString::fromUtf8(ChecksOneToFive()));
+    Put("Default.csv", utf16);
+    Start();
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+    ASSERT_EQ(Register().ListCount(), 6);
+    EXPECT_EQ(Register().Cell(0, RegisterRow::CellDate), "01/01/24");
+    EXPECT_EQ(Register().Cell(5, RegisterRow::CellPayee), "Payee 5");
+    EXPECT_EQ(NumberOffered(), "6");
+    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "6", "Acme", "Paper", "12.50", {}});
+    Quit();
+    EXPECT_EQ(Bytes("Default.csv.bak"), utf16);
+    EXPECT_TRUE(Bytes("Default.csv").startsWith(ChecksOneToFive()));
+    EXPECT_TRUE(Bytes("Default.csv").contains("\t6\tAcme\tPaper\t"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16RegisterTest,
+                         ::testing::Values(QStringConverter::Utf16LE, QStringConverter::Utf16BE),
+                         [](const ::testing::TestParamInfo<QStringConverter::Encoding>& info) {
+                             return std::string(info.param == QStringConverter::Utf16LE ? "LittleEndian" : "BigEndian");
+                         });
 
 // One NUL byte costs its line, not the register: the other rows load, the
 // torn line is kept in the .bak, and the message names both.
