@@ -4,9 +4,6 @@
 #include "framework/io/FileReplacement.h"
 #include "framework/io/UnreadFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -36,10 +33,11 @@ struct Descriptor
     }
 };
 
-QByteArray ReadRegularFile(const QString& path, qint64 limit)
+QByteArray ReadRegularFile(const FolderItem& file, qint64 limit)
 {
+    const QString path = file.ShellPath();
     // Opened without waiting: opening a pipe with no writer would block.
-    const Descriptor in{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const Descriptor in{::open(file.NativePath().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0)
         throw IOException(QStringLiteral("Cannot open %1: %2").arg(path, SystemError()));
     struct stat info = {};
@@ -93,11 +91,11 @@ QByteArray ReadBytes(const FolderItem& file, qint64 limit)
     if (file.IsNull())
         throw IOException(QStringLiteral("Cannot open a file without a name"));
     try {
-        QByteArray bytes = ReadRegularFile(file.ShellPath(), limit);
+        QByteArray bytes = ReadRegularFile(file, limit);
         UnreadFiles::Forget(file);
         return bytes;
     } catch (const IOException& error) {
-        if (file.Exists() || QFileInfo(file.ShellPath()).isSymLink())
+        if (file.Exists() || file.IsLink())
             throw UnreadFiles::Refused(file, error.Message);
         throw;
     }
