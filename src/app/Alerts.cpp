@@ -1,7 +1,9 @@
 #include "app/Alerts.h"
 
+#include "app/Messages.h"
 #include "framework/app/Dialogs.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/io/ReplacedLinks.h"
 
 namespace Alerts {
 
@@ -47,6 +49,15 @@ void ShowFileError(const QString& message, const IOException& error)
 QString FileErrorText(const QString& message, const QString& failure)
 {
     return failure.isEmpty() ? message : message + QLatin1Char('\n') + failure;
+}
+
+void SayLinksReplaced()
+{
+    QStringList said;
+    for (const ReplacedLinks::Replaced& replaced : ReplacedLinks::Take())
+        said << Messages::LinkReplacedByFile().arg(replaced.link.ShellPath(), replaced.target.ShellPath());
+    if (!said.isEmpty())
+        Show(said.join(QLatin1Char('\n')));
 }
 
 QString FirstOf(const QStringList& items)

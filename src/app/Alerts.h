@@ -27,6 +27,11 @@ void ShowFileError(const QString& message, const IOException& error);
 // The same text, for a failure said later (once, by a save that retries).
 QString FileErrorText(const QString& message, const QString& failure);
 
+// Says, in one message, each link that a write replaced by a file of its
+// own since this was last called (ReplacedLinks): the link and the file
+// it led to, which is no longer updated. Each link is said once.
+void SayLinksReplaced();
+
 // Items as a message names them: "a, b, c", the first ten of many and
 // then an ellipsis; line numbers alike ("3, 7, 12").
 QString FirstOf(const QStringList& items);

@@ -256,6 +256,7 @@ void Look()
 {
     const double now = Now();
     CollectBackgroundOutcome(now);
+    Alerts::SayLinksReplaced();
     LookAtCheckFiles(now);
     LookAtLayout(now);
     LookAtLetter(now);

@@ -13,11 +13,13 @@
 #include "mainwindow/WindowLayoutEditor.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
+#include "mainwindow/WriteThrough.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -169,6 +171,32 @@ INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16RegisterTest,
                          [](const ::testing::TestParamInfo<QStringConverter::Encoding>& info) {
                              return std::string(info.param == QStringConverter::Utf16LE ? "LittleEndian" : "BigEndian");
                          });
+
+// A register linked into a synced folder: nothing is written through the
+// link, so the first check written makes the register a file of its own
+// in the data folder, and the user is told so once, with the link and the
+// file it led to, which is no longer updated.
+TEST_F(HostileDataFolderTest, ARegisterThatIsALinkBecomesAFileOfItsOwnAndThatIsSaidOnce)
+{
+    QTemporaryDir synced;
+    const FolderItem target = FolderItem(synced.path()).Child("Default.csv");
+    TextFile::WriteBytes(target, ChecksOneToFive());
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    ASSERT_EQ(::symlink(target.NativePath().constData(), DataFile("Default.csv").NativePath().constData()), 0);
+    Start();
+    ASSERT_EQ(Register().ListCount(), 6);
+    EXPECT_TRUE(alerts.isEmpty());
+    for (const char* payee : {"Acme", "Brill"}) {
+        ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "6", payee, "Paper", "12.50", {}});
+        ASSERT_TRUE(WriteThrough::WriteCheckFilesNow());
+        WriteThrough::Look();
+    }
+    Quit();
+    EXPECT_EQ(alerts, QStringList{Messages::LinkReplacedByFile().arg(DataFile("Default.csv").ShellPath(), target.ShellPath())});
+    EXPECT_FALSE(DataFile("Default.csv").IsLink());
+    EXPECT_TRUE(Bytes("Default.csv").contains("\tBrill\tPaper\t"));
+    EXPECT_EQ(TextFile::ReadBytes(target), ChecksOneToFive());
+}
 
 // One NUL byte costs its line, not the register: the other rows load, the
 // torn line is kept in the .bak, and the message names both.

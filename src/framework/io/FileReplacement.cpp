@@ -1,12 +1,14 @@
 #include "framework/io/FileReplacement.h"
 
 #include "framework/core/RuntimeException.h"
+#include "framework/io/ReplacedLinks.h"
 #include "framework/io/UnreadFiles.h"
 
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -57,6 +59,30 @@ QString ClearPlace(const FolderItem& file)
     } else if (path.isEmpty() || otherThanAFile) {
         return QStringLiteral("not a regular file");
     }
+    return QString();
+}
+
+// What the link in the file's place reads; none when no link is there.
+std::optional<QByteArray> LinkTarget(const QByteArray& path)
+{
+    QByteArray target(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+    if (length < 0)
+        return std::nullopt;
+    target.truncate(qsizetype(length));
+    return target;
+}
+
+// Renames the new file over the file's place, a link there included, and
+// notes the link it replaced; the failure's text, empty when done.
+QString RenameInto(const QByteArray& from, const FolderItem& file)
+{
+    const QByteArray path = file.NativePath();
+    const std::optional<QByteArray> link = LinkTarget(path);
+    if (::rename(from.constData(), path.constData()) != 0)
+        return SystemError();
+    if (link)
+        ReplacedLinks::Note(file, *link);
     return QString();
 }
 
@@ -195,8 +221,8 @@ bool FileReplacement::Commit()
     descriptor = -1;
     if (::close(closing) != 0)
         return Fail(SystemError());
-    if (::rename(temporary.constData(), file.NativePath().constData()) != 0)
-        return Fail(SystemError());
+    if (const QString failed = RenameInto(temporary, file); !failed.isEmpty())
+        return Fail(failed);
     temporary.clear();
     return true;
 }
@@ -221,7 +247,7 @@ QString FileReplacement::MoveIntoPlace(const FolderItem& whole, const FolderItem
             failed = error.Message;
         }
     }
-    if (failed.isEmpty() && ::rename(whole.NativePath().constData(), file.NativePath().constData()) != 0)
-        failed = SystemError();
+    if (failed.isEmpty())
+        failed = RenameInto(whole.NativePath(), file);
     return failed.isEmpty() ? QString() : QStringLiteral("Cannot write %1: %2").arg(file.ShellPath(), failed);
 }

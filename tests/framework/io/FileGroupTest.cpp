@@ -4,6 +4,7 @@
 // is kept aside; and the writer thread runs its jobs in order.
 #include "framework/io/BackgroundWriter.h"
 #include "framework/io/FileGroup.h"
+#include "framework/io/ReplacedLinks.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 
@@ -369,6 +370,50 @@ TEST_F(FileGroupTest, EveryFileWrittenKeepsTheOldModeWithItsOwnerFreeToReadAndWr
             ASSERT_EQ(::stat(qPrintable(fileOf(mode, group).ShellPath()), &info), 0);
             EXPECT_EQ(info.st_mode & 07777, mode | 0600) << std::oct << (info.st_mode & 07777);
         }
+    }
+}
+
+// Nothing is ever written through a link: a register linked into a synced
+// folder is replaced by a file of its own, the file it led to stays as it
+// was, and the replacement is noted once, with where the link led (a
+// relative link from its own folder), for the program to say. QSaveFile
+// wrote a file alone through its link, a group replaced the link: both
+// roads replace it now.
+TEST_F(FileGroupTest, AWriteReplacesALinkByAFileOfItsOwnAndNotesItOnce)
+{
+    QTemporaryDir synced;
+    const FolderItem target = FolderItem(synced.path()).Child("Default.csv");
+    TextFile::WriteBytes(target, "synced copy\n");
+    const QByteArray relative = QDir(folder.ShellPath()).relativeFilePath(target.ShellPath()).toUtf8();
+    const struct {
+        const char* road;
+        QByteArray linkText;
+        std::function<void(const FolderItem&)> write;
+    } cases[] = {
+        {"a file alone", target.NativePath(), [](const FolderItem& file) { TextFile::WriteBytes(file, "new\n"); }},
+        {"a group of one", relative,
+         [&](const FolderItem& file) { EXPECT_EQ(FileGroup::Write(folder, Journal, {{file.Name(), QByteArray("new\n")}}), QString()); }},
+        {"a group of two", target.NativePath(), [&](const FolderItem& file) {
+             EXPECT_EQ(FileGroup::Write(folder, Journal, {{file.Name(), QByteArray("new\n")}, {"Vire.csv", QByteArray("next\n")}}),
+                       QString());
+         }},
+    };
+    ReplacedLinks::Take();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        const FolderItem link = folder.Child("Default.csv");
+        link.Delete();
+        ASSERT_EQ(::symlink(c.linkText.constData(), link.NativePath().constData()), 0);
+        c.write(link);
+        EXPECT_FALSE(link.IsLink());
+        EXPECT_EQ(TextFile::ReadBytes(link), "new\n");
+        EXPECT_EQ(TextFile::ReadBytes(target), "synced copy\n") << "nothing written through the link";
+        const QList<ReplacedLinks::Replaced> noted = ReplacedLinks::Take();
+        ASSERT_EQ(noted.size(), 1);
+        EXPECT_EQ(noted[0].link, link);
+        EXPECT_EQ(noted[0].target, target);
+        c.write(link);
+        EXPECT_TRUE(ReplacedLinks::Take().isEmpty()) << "a file of its own now";
     }
 }
 
