@@ -134,7 +134,10 @@ def base_folder():
     return home
 
 def digest(path):
-    """The file's bytes as a hash; None when they cannot be read (a mode)."""
+    """The bytes of a regular file as a hash; None when they cannot be read
+    (a mode) or it is no regular file (a link to /dev/zero never ends)."""
+    if not os.path.isfile(path):
+        return None
     try:
         with open(path, "rb") as f:
             return hashlib.sha256(f.read()).hexdigest()

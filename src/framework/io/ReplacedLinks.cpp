@@ -8,15 +8,16 @@ namespace ReplacedLinks {
 
 namespace {
 
-QMutex& Guard()
+// Noted by writers on any thread, taken on the event loop.
+struct Noted
 {
-    static QMutex guard;
-    return guard;
-}
+    QMutex guard;
+    QList<Replaced> links;
+};
 
-QList<Replaced>& Noted()
+Noted& TheNoted()
 {
-    static QList<Replaced> noted;
+    static Noted noted;
     return noted;
 }
 
@@ -25,16 +26,18 @@ QList<Replaced>& Noted()
 void Note(const FolderItem& link, const QByteArray& target)
 {
     // A relative link leads from the folder it is in.
-    const FolderItem led = target.startsWith('/') ? FolderItem::FromNativePath(target)
-                                                  : FolderItem::FromNativePath(link.Parent().NativePath() + '/' + target);
-    const QMutexLocker lock(&Guard());
-    Noted().append({link, led});
+    const FolderItem led = FolderItem::FromNativePath(target.startsWith('/') ? target
+                                                                             : link.Parent().NativePath() + '/' + target);
+    Noted& noted = TheNoted();
+    const QMutexLocker lock(&noted.guard);
+    noted.links.append({link, led});
 }
 
 QList<Replaced> Take()
 {
-    const QMutexLocker lock(&Guard());
-    return std::exchange(Noted(), {});
+    Noted& noted = TheNoted();
+    const QMutexLocker lock(&noted.guard);
+    return std::exchange(noted.links, {});
 }
 
 } // namespace ReplacedLinks
