@@ -387,5 +387,8 @@ if __name__ == "__main__":
     for name, plant in CASES.items():
         if ONLY and not any(o in name for o in ONLY):
             continue
+        if name.startswith("mode-") and os.geteuid() == 0:
+            print(f"{name}: skipped, the superuser ignores modes (run as an ordinary user)")
+            continue
         run_case(name, plant, base)
     shutil.rmtree(base)
