@@ -98,7 +98,7 @@ std::optional<struct stat> StatOf(const QByteArray& path, bool followLink = true
 QString CurrentFolder()
 {
     char* cwd = ::getcwd(nullptr, 0);
-    const QString folder = cwd ? DecodePath(QByteArray(cwd)) : QDir::currentPath();
+    QString folder = cwd ? DecodePath(QByteArray(cwd)) : QDir::currentPath();
     std::free(cwd);
     return folder;
 }
