@@ -15,7 +15,7 @@ inline bool AsAnOrdinaryUser(const FolderItem& folder, const std::function<bool(
 {
     if (::geteuid() != 0)
         return work();
-    if (::chmod(qPrintable(folder.ShellPath()), 0777) != 0)
+    if (::chmod(folder.NativePath().constData(), 0777) != 0)
         return false;
     const pid_t child = ::fork();
     if (child == 0)
