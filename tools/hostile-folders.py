@@ -392,3 +392,4 @@ if __name__ == "__main__":
             continue
         run_case(name, plant, base)
     shutil.rmtree(base)
+    shutil.rmtree(RUNTIME, ignore_errors=True)
