@@ -1,7 +1,7 @@
 // The register file "<account>.csv": lines of TAB-separated cells, UTF-8
 // (UTF-16 after its byte-order mark, MacRoman when the bytes are no valid
-// UTF-8). Lines that hold a NUL, or
-// text in a cell beyond the eighth, are left out; when what is left reads
+// UTF-8). Lines that hold a NUL, text in a cell beyond the eighth or
+// comments that are no RTF are left out; when what is left reads
 // as a register (a line of eight cells
 // at least, or nothing at all) it loads one row per line (the opening row
 // when there is none), each of the eight cells, the cleared mark checked
@@ -53,8 +53,8 @@ bool Load(ListboxModel& table, const FolderItem& file, bool whole = true, bool u
     return read;
 }
 
-// A line no register row can take: a NUL, or a cell beyond the eighth
-// that is not empty.
+// A line no register row can take: a NUL, a cell beyond the eighth that
+// is not empty, or comments neither empty nor RTF.
 bool Unreadable(const QString& line)
 {
     if (UnreadFiles::HoldsBinary(line))
@@ -63,7 +63,8 @@ bool Unreadable(const QString& line)
     for (qsizetype c = CellCount; c < cells.size(); ++c)
         if (!cells[c].isEmpty())
             return true;
-    return false;
+    return cells.size() > CellComments && !cells[CellComments].isEmpty()
+        && !cells[CellComments].trimmed().startsWith(QLatin1String("{\\rtf"));
 }
 
 QString LowCommas(QString text)

@@ -141,22 +141,28 @@ QByteArray EncodeRows(const ListboxModel& table)
     return Encode(table.Snapshot());
 }
 
-// Whether a line holds text beyond a row's eight cells: a TAB typed into a
+// Whether a line's cells hold what no register row puts there: text
+// beyond the eighth cell, or comments that are no RTF. A TAB typed into a
 // cell has split it, and read as a row the line would put its memo in the
-// cleared mark and its amount in the balance, to be written back so. Empty
-// cells beyond the eighth (a TAB at the end, the thirteen cells of a row
-// of another version) hold nothing to lose.
-bool HoldsTextBeyondItsCells(QStringView line)
+// cleared mark, its amount in the balance and its balance in the comments,
+// to be written back so (a cleared mark of any other text than "1" reads as
+// unchecked, as it always has). Empty cells beyond the eighth (a TAB at
+// the end, the thirteen cells of a row of another version) hold nothing to
+// lose.
+bool SplitByATab(QStringView line)
 {
-    qsizetype at = -1;
-    for (int tab = 0; tab < RegisterRow::CellCount; ++tab) {
-        at = line.indexOf(u'\t', at + 1);
-        if (at < 0)
-            return false;
-    }
-    for (qsizetype i = at + 1; i < line.size(); ++i)
-        if (line[i] != u'\t')
+    int cell = 0;
+    for (const QStringView text : line.tokenize(u'\t')) {
+        if (text.isEmpty()) {
+            ++cell;
+            continue;
+        }
+        if (cell >= RegisterRow::CellCount)
             return true;
+        if (cell == RegisterRow::CellComments && !text.trimmed().startsWith(u"{\\rtf"))
+            return true;
+        ++cell;
+    }
     return false;
 }
 
@@ -261,7 +267,7 @@ TextFile::Readable ReadFile(const FolderItem& file)
     } else {
         text = TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman);
     }
-    return TextFile::WithoutBinaryLines(text, HoldsTextBeyondItsCells);
+    return TextFile::WithoutBinaryLines(text, SplitByATab);
 }
 
 QString UnreadLinesMessage(const FolderItem& file, const QList<int>& lines, const FolderItem& keptAs)

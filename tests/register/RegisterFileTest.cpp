@@ -307,9 +307,10 @@ QByteArray Utf16(const QByteArray& utf8, QStringConverter::Encoding encoding)
 // One line that cannot be read costs that line, not the register: the
 // other rows load, the rows read take the file's place, and the file as it
 // was is kept beside, named once. Such a line is torn by a NUL (a block of
-// NULs from a crash of the file system), or holds text beyond a row's
-// eight cells (a TAB typed inside a cell, which would shift the memo into
-// the cleared mark and the amount into the balance). Empty cells beyond
+// NULs from a crash of the file system), or is split by a TAB typed inside
+// a cell, which would shift the memo into the cleared mark and the amount
+// into the balance: it holds text beyond a row's eight cells, or comments
+// that are no RTF (the balance pushed into them). Empty cells beyond
 // the eighth are no harm: those lines are ordinary rows, written back as
 // eight cells. A register in UTF-16 with its byte-order mark reads as one
 // in UTF-8 does, and is kept as its .bak when it is written back in UTF-8.
@@ -332,6 +333,7 @@ TEST_F(RegisterTest, LinesThatCannotBeReadAreKeptAsideAndTheOtherRowsLoad)
         {"a TAB in a cell pushing the comments into a ninth cell", opening + first + personal + last, "3"},
         {"text in the thirteenth cell", opening + first + last + "03/06/17\t6\tX\t\t0\t-1.00\t\t\t\t\t\t\tnote\r\n", "4"},
         {"text in a ninth cell of a last line without its ending", opening + first + last + "d\t\t\t\t\t\t\t\tx", "4"},
+        {"a TAB in the payee pushing the balance into the comments", opening + first + "12/04/2026\t3\tPay\tee 3\tMemo 3\t0\t-30.00\t940.00\t\n" + last, "3"},
         {"an empty ninth cell", opening + "03/02/17\t1\tACME\tRent\t1\t-250.00\t\t\t\n" + last, nullptr},
         {"thirteen cells, the last five empty", opening + first.left(first.size() - 1) + "\t\t\t\t\t\n" + last, nullptr},
         {"UTF-16LE with its mark", Utf16(opening + first + last, QStringConverter::Utf16LE), nullptr, true},
