@@ -1,12 +1,15 @@
 // The register file "<account>.csv": lines of TAB-separated cells, UTF-8
-// (MacRoman when the bytes are no valid UTF-8). Lines that hold a NUL are
-// left out; when what is left reads as a register (a line of eight cells
+// (UTF-16 after its byte-order mark, MacRoman when the bytes are no valid
+// UTF-8). Lines that hold a NUL, text in a cell beyond the eighth or
+// comments that are no RTF are left out; when what is left reads
+// as a register (a line of eight cells
 // at least, or nothing at all) it loads one row per line (the opening row
 // when there is none), each of the eight cells, the cleared mark checked
 // exactly for a "1" and its text empty, without an alert when no line was
 // left out, else after one alert and with the file as it was kept as its
 // .bak; any other bytes load the opening row alone after one alert, and the
-// file is remembered as unread. Writing the rows and
+// file is remembered as unread (as a UTF-16 one is, to be kept as its .bak
+// when it is written back in UTF-8). Writing the rows and
 // reading them back gives the same rows, commas now U+201A as the file
 // keeps them, and writing those gives the same bytes again. The running
 // balance over whatever amounts the file holds is a signed amount of two
@@ -32,13 +35,14 @@ namespace {
 
 using namespace RegisterRow;
 
-// Whether the file read as a register; `whole` when no line is left out.
-bool Load(ListboxModel& table, const FolderItem& file, bool whole = true)
+// Whether the file read as a register; `whole` when no line is left out,
+// `utf16` when its bytes are UTF-16 after their byte-order mark.
+bool Load(ListboxModel& table, const FolderItem& file, bool whole = true, bool utf16 = false)
 {
     FileFuzz::CaughtAlerts().clear();
     const bool read = RegisterFile::Load(table, file);
     FUZZ_CHECK(FileFuzz::CaughtAlerts().size() == (read && whole ? 0 : 1));
-    FUZZ_CHECK(UnreadFiles::Contains(file) == !read);
+    FUZZ_CHECK(UnreadFiles::Contains(file) == (!read || (utf16 && whole)));
     FUZZ_CHECK(table.ListCount() >= 1);
     FUZZ_CHECK(ModuleGlobals::CurrentCheckRow == table.ListCount());
     FUZZ_CHECK(table.ColumnCount() == CellCount);
@@ -47,6 +51,20 @@ bool Load(ListboxModel& table, const FolderItem& file, bool whole = true)
         FUZZ_CHECK(table.CellState(r, CellCleared) != ListboxModel::Indeterminate);
     }
     return read;
+}
+
+// A line no register row can take: a NUL, a cell beyond the eighth that
+// is not empty, or comments neither empty nor RTF.
+bool Unreadable(const QString& line)
+{
+    if (UnreadFiles::HoldsBinary(line))
+        return true;
+    const QStringList cells = line.split(QLatin1Char('\t'));
+    for (qsizetype c = CellCount; c < cells.size(); ++c)
+        if (!cells[c].isEmpty())
+            return true;
+    return cells.size() > CellComments && !cells[CellComments].isEmpty()
+        && !cells[CellComments].trimmed().startsWith(QLatin1String("{\\rtf"));
 }
 
 QString LowCommas(QString text)
@@ -81,19 +99,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ListboxModel table(CellCount);
     table.AddRow(QStringLiteral("left from before"));
-    const QString decoded = TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman);
+    const std::optional<TextEncoding> utf16 = bytes.startsWith("\xFF\xFE") ? std::optional(TextEncoding::UTF16LE)
+                                              : bytes.startsWith("\xFE\xFF") ? std::optional(TextEncoding::UTF16BE)
+                                                                               : std::nullopt;
+    const QString decoded = utf16 ? TextCodec::Decode(bytes, *utf16) : TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman);
     QString text;
     bool whole = true;
     for (qsizetype begin = 0; begin < decoded.size();) {
         const TextFile::LineSpan line = TextFile::LineAt(decoded, begin);
         const QString piece = decoded.mid(begin, line.next - begin);
-        if (UnreadFiles::HoldsBinary(piece))
+        if (Unreadable(decoded.mid(begin, line.end - begin)))
             whole = false;
         else
             text += piece;
         begin = line.next;
     }
-    const bool read = Load(table, file, whole);
+    const bool read = Load(table, file, whole, utf16.has_value());
     FUZZ_CHECK(read == ((whole && text.isEmpty()) || RegisterFile::HasRegisterLine(text)));
     const FolderItem kept(file.ShellPath() + QStringLiteral(".bak"));
     FUZZ_CHECK(kept.Exists() == (read && !whole));

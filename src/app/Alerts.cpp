@@ -1,8 +1,10 @@
 #include "app/Alerts.h"
 
+#include "app/Messages.h"
 #include "framework/app/Dialogs.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/io/ReplacedLinks.h"
 
 namespace Alerts {
 
@@ -61,7 +63,21 @@ void ShowAside(const QString& message)
 
 void ShowFileError(const QString& message, const IOException& error)
 {
-    Show(error.Message.isEmpty() ? message : message + QLatin1Char('\n') + error.Message);
+    Show(FileErrorText(message, error.Message));
+}
+
+QString FileErrorText(const QString& message, const QString& failure)
+{
+    return failure.isEmpty() ? message : message + QLatin1Char('\n') + failure;
+}
+
+void SayLinksReplaced()
+{
+    QStringList said;
+    for (const ReplacedLinks::Replaced& replaced : ReplacedLinks::Take())
+        said << Messages::LinkReplacedByFile().arg(replaced.link.ShellPath(), replaced.target.ShellPath());
+    if (!said.isEmpty())
+        Show(said.join(QLatin1Char('\n')));
 }
 
 bool EndPrintJob(Graphics& job)

@@ -29,6 +29,13 @@ void ShowAside(const QString& message);
 // its own what went wrong and with which file (the exception's text names
 // the file).
 void ShowFileError(const QString& message, const IOException& error);
+// The same text, for a failure said later (once, by a save that retries).
+QString FileErrorText(const QString& message, const QString& failure);
+
+// Says, in one message, each link that a write replaced by a file of its
+// own since this was last called (ReplacedLinks): the link and the file
+// it led to, which is no longer updated. Each link is said once.
+void SayLinksReplaced();
 
 // Ends a print job (Graphics::EndJob); when its document did not reach the
 // printer or file, says so once, with what the job failed on (the printer

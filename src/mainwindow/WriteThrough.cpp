@@ -88,7 +88,7 @@ void CollectBackgroundOutcome(double now)
         // What the files hold is no longer known: all is written again.
         CheckFiles::Forget();
         S().checksChangedAt = now;
-        S().checks.Failed(now, Alerts::ErrorAccessingFile);
+        S().checks.Failed(now, Alerts::FileErrorText(Alerts::ErrorAccessingFile, outcome.failures.first()));
     } else if (outcome.succeeded > 0) {
         S().checks.Succeeded();
     }
@@ -111,8 +111,8 @@ void LookAtCheckFiles(double now)
     try {
         CheckFiles::Write(changed, false);
         s.checksChangedAt = 0;
-    } catch (const IOException&) {
-        s.checks.Failed(now, Alerts::ErrorAccessingFile);
+    } catch (const IOException& failure) {
+        s.checks.Failed(now, Alerts::FileErrorText(Alerts::ErrorAccessingFile, failure.Message));
     }
 }
 
@@ -170,7 +170,7 @@ void LookAtLetter(double now)
         // Written again once the failure's wait is over.
         if (s.letterChangedAt == 0)
             s.letterChangedAt = now;
-        s.letter.Failed(now, Alerts::ErrorAccessingFile + QLatin1Char('\n') + outcome.failures.first());
+        s.letter.Failed(now, Alerts::FileErrorText(Alerts::ErrorAccessingFile, outcome.failures.first()));
     } else if (outcome.succeeded > 0 && s.letterChangedAt == 0 && s.lettersWriting == 0) {
         s.letter.Succeeded();
     }
@@ -256,6 +256,7 @@ void Look()
 {
     const double now = Now();
     CollectBackgroundOutcome(now);
+    Alerts::SayLinksReplaced();
     LookAtCheckFiles(now);
     LookAtLayout(now);
     LookAtLetter(now);
@@ -276,9 +277,9 @@ bool WriteCheckFilesNow()
         S().checksChangedAt = 0;
         S().checks.Succeeded();
         return true;
-    } catch (const IOException&) {
+    } catch (const IOException& failure) {
         CheckFiles::Forget();
-        S().checks.Failed(now, Alerts::ErrorAccessingFile);
+        S().checks.Failed(now, Alerts::FileErrorText(Alerts::ErrorAccessingFile, failure.Message));
         return false;
     }
 }

@@ -178,7 +178,7 @@ void Recover()
         said << (journalUnread ? Messages::JournalKeptAside() : Messages::ChangedFileKeptAside())
                     .arg(file.ShellPath(), keptAs.Name());
     if (recovered.recovery == FileGroup::Recovery::Failed)
-        said << Alerts::ErrorAccessingFile + QLatin1Char('\n') + recovered.error;
+        said << Alerts::FileErrorText(Alerts::ErrorAccessingFile, recovered.error);
     if (!said.isEmpty())
         Alerts::Show(said.join(QLatin1Char('\n')));
 }

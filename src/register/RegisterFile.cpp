@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,31 @@ QByteArray EncodeRows(const ListboxModel& table)
     return Encode(table.Snapshot());
 }
 
+// Whether a line's cells hold what no register row puts there: text
+// beyond the eighth cell, or comments that are no RTF. A TAB typed into a
+// cell has split it, and read as a row the line would put its memo in the
+// cleared mark, its amount in the balance and its balance in the comments,
+// to be written back so (a cleared mark of any other text than "1" reads as
+// unchecked, as it always has). Empty cells beyond the eighth (a TAB at
+// the end, the thirteen cells of a row of another version) hold nothing to
+// lose.
+bool SplitByATab(QStringView line)
+{
+    int cell = 0;
+    for (const QStringView text : line.tokenize(u'\t')) {
+        if (text.isEmpty()) {
+            ++cell;
+            continue;
+        }
+        if (cell >= RegisterRow::CellCount)
+            return true;
+        if (cell == RegisterRow::CellComments && !text.trimmed().startsWith(u"{\\rtf"))
+            return true;
+        ++cell;
+    }
+    return false;
+}
+
 // The rows read replace the file at once, and the file as it was, with the
 // lines left out, goes aside whole: said once, with the .bak it is in.
 void KeepUnreadLines(ListboxModel& table, const FolderItem& file, const QList<int>& lines)
@@ -230,7 +256,18 @@ bool HasRegisterLine(const QString& text)
 
 TextFile::Readable ReadFile(const FolderItem& file)
 {
-    return TextFile::WithoutBinaryLines(TextFile::ReadAllUTF8Else(file, TextEncoding::MacRoman, ReadLimit));
+    const QByteArray bytes = TextFile::ReadBytes(file, ReadLimit);
+    QString text;
+    if (const std::optional<TextEncoding> utf16 = TextCodec::MarkedUTF16(bytes)) {
+        // A register saved as "Unicode text" by a spreadsheet. It is written
+        // back in UTF-8, as every register is: the file as it is goes aside
+        // as its .bak first.
+        text = TextCodec::Decode(bytes, *utf16);
+        UnreadFiles::Remember(file);
+    } else {
+        text = TextCodec::DecodeUTF8Else(bytes, TextEncoding::MacRoman);
+    }
+    return TextFile::WithoutBinaryLines(text, SplitByATab);
 }
 
 QString UnreadLinesMessage(const FolderItem& file, const QList<int>& lines, const FolderItem& keptAs)

@@ -3,6 +3,8 @@
 // first, the eight cells joined by TAB, cell 4 written "1" for a cleared row
 // and "0" otherwise, every "," written as U+201A; any line ending accepted
 // on reading. Written in UTF-8, so that every name typed comes back; read as
+// UTF-16 when the bytes begin with its byte-order mark (a file saved as
+// "Unicode text", kept as its .bak before it is written back in UTF-8), as
 // UTF-8 when the bytes are UTF-8, else as MacRoman (older files).
 //
 // A register file that could not be read, or does not read as a register,
@@ -51,8 +53,8 @@ bool HasRegisterLine(const QString& text);
 void AppendRowFromLine(ListboxModel& table, const QString& line);
 
 // What can be read of a register file: its lines but those that hold what
-// no register holds (TextFile::WithoutBinaryLines), and the numbers of
-// those left out.
+// no register holds (TextFile::WithoutBinaryLines: a NUL, or text in a cell
+// beyond the eighth), and the numbers of those left out.
 // IOException when the file cannot be read (it is then remembered as
 // unread). Whether what was read is a register is HasRegisterLine's to say.
 TextFile::Readable ReadFile(const FolderItem& file);

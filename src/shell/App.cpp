@@ -155,6 +155,7 @@ bool App::Event_CancelClose()
     // the queue's file is written back, or removed once nothing is queued.
     EndPrintQueueRun();
     CheckFiles::SaveAtQuitOrSay(AppSettings::SaveAtQuit);
+    Alerts::SayLinksReplaced();
 
     if (QuitTimer)
         QuitTimer->RemoveActionHandler(closeAllWindowsHandler);

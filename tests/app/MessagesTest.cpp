@@ -210,6 +210,7 @@ const MessageCase AllMessages[] = {
         {&Messages::AccountNamesReplaced, "AccountNamesReplaced", "Some account names could not name the account's files (a character such as / or \\, a name that leads out of the data folder, or one too long for a file name). Each is offered under a safe name:"},
         {&Messages::AccountNameReplaced, "AccountNameReplaced", "\"%1\" is now \"%2\""},
         {&Messages::JournalKeptAside, "JournalKeptAside", "%1 is no record of checks being saved that Quillmark can read. It is kept as %2, and no file was changed."},
+        {&Messages::LinkReplacedByFile, "LinkReplacedByFile", "\u201c%1\u201d was a link to \u201c%2\u201d. Quillmark writes nothing through a link: what it wrote is now in \u201c%1\u201d, a file of its own, and \u201c%2\u201d is no longer updated."},
         {&Messages::ChangedFileKeptAside, "ChangedFileKeptAside", "%1 had changed since Quillmark began saving it. It is kept as %2, and the checks being saved were written in its place."},
         {&Messages::SettingsLinesLeftOut, "SettingsLinesLeftOut", "Lines of %1 that could not be read: %2. The other settings are read, and the file as it is will be kept as a .bak file before it is written again."},
         {&Messages::NumbersBroughtWithinRange, "NumbersBroughtWithinRange", "Settings of %1 held numbers out of the range their use can take, and were brought within it: %2. The file as it is will be kept as a .bak file before it is written again."},

@@ -7,8 +7,12 @@
 #include "framework/io/UnreadFiles.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -249,6 +253,53 @@ TEST_F(PreferencesTest, NumbersBeyondTheirRangeAreBroughtWithinItAndSaidOnce)
     ModuleGlobals::SavePreferences();
     EXPECT_EQ(TextFile::ReadBytes(ModuleGlobals::DataFolder().Child("Vire.csv.bak")), absurd);
     EXPECT_TRUE(FileBytes().contains("StandardCheckHeight\t;\t252\n"));
+}
+
+// The data folder is the one the variable names, byte for byte: a name
+// that is no UTF-8 (a home folder named under an ISO-8859-1 locale) was
+// decoded into another, and the program made that folder beside the
+// user's and ran on it empty. A line end or a TAB in the name is no harm.
+TEST_F(PreferencesTest, TheDataFolderIsTheOneXdgDataHomeNamesWhateverItsBytes)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QTemporaryDir parent;
+    const QByteArray names[] = {"a\nb", "a\tb", "caf\xE9\xFF"};
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const QByteArray home = QFile::encodeName(parent.path()) + '/' + name;
+        const QByteArray folder = home + '/' + ModuleGlobals::AppDataFolder.toUtf8();
+        ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+        // Written by the system's own calls, which take the bytes as they are.
+        const QByteArray vire = "CurrentCheckNumber\t;\t77\nDateFormat\t;\tDMY\n";
+        const int out = ::open((folder + "/Vire.csv").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(out, 0);
+        ASSERT_EQ(::write(out, vire.constData(), size_t(vire.size())), vire.size());
+        ::close(out);
+        qputenv("XDG_DATA_HOME", home);
+        StartPreferences();
+        ModuleGlobals::LoadPreferences();
+        EXPECT_EQ(ModuleGlobals::Prefs->Value("CurrentCheckNumber"), "77");
+        EXPECT_EQ(ModuleGlobals::Prefs->Value("DateFormat"), "DMY");
+        EXPECT_TRUE(alerts.isEmpty());
+        ModuleGlobals::Prefs->Value("CurrentCheckNumber", QStringLiteral("78"));
+        ModuleGlobals::SavePreferences();
+        qputenv("XDG_DATA_HOME", saved);
+
+        // The folder written is the one named, and no other was made beside it.
+        QList<QByteArray> entries;
+        DIR* listing = ::opendir(QFile::encodeName(parent.path()).constData());
+        ASSERT_NE(listing, nullptr);
+        while (const dirent* entry = ::readdir(listing))
+            if (entry->d_name[0] != '.')
+                entries << QByteArray(entry->d_name);
+        ::closedir(listing);
+        EXPECT_EQ(entries.size(), 1 + (&name - names));
+        EXPECT_TRUE(entries.contains(name));
+        struct stat info = {};
+        EXPECT_EQ(::stat((folder + "/Vire.csv").constData(), &info), 0);
+        EXPECT_EQ(TextFile::ReadBytes(FolderItem::FromNativePath(folder + "/Vire.csv")).count("CurrentCheckNumber\t;\t78\n"), 1);
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "framework/core/RuntimeException.h"
 
+#include <QStringEncoder>
+
 #include <random>
 
 using namespace RegisterRow;
@@ -123,7 +125,7 @@ TEST_F(RegisterTest, LoadReadsRowsChecksOnlyOneAndKeepsLowCommas)
                      "03/02/17\t101\tSmith\xE2 John\tRent\t1\t-1\xE2" "234.56\t\t\r"
                      "\r\n"
                      "03/04/17\t102\tX\t\tyes\t-5\n"
-                     "03/05/17\t7\t\t\t\t\t\t\textra\tpieces");
+                     "03/05/17\t7\t\t\t\t\t\t\t\t");
     ASSERT_TRUE(RegisterFile::Load(table, file));
     ASSERT_EQ(table.ListCount(), 5);
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 5);
@@ -291,23 +293,53 @@ TEST_F(RegisterTest, AFileThatDoesNotReadAsARegisterIsReportedAndSetAsideBeforeI
     }
 }
 
-// One torn line (a NUL, a block of NULs from a crash of the file system)
-// costs that line, not the register: the other rows load, the rows read
-// take the file's place, and the file as it was is kept beside, named once.
+namespace {
+
+// The text of UTF-8 bytes in UTF-16, after its byte-order mark.
+QByteArray Utf16(const QByteArray& utf8, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
+// One line that cannot be read costs that line, not the register: the
+// other rows load, the rows read take the file's place, and the file as it
+// was is kept beside, named once. Such a line is torn by a NUL (a block of
+// NULs from a crash of the file system), or is split by a TAB typed inside
+// a cell, which would shift the memo into the cleared mark and the amount
+// into the balance: it holds text beyond a row's eight cells, or comments
+// that are no RTF (the balance pushed into them). Empty cells beyond
+// the eighth are no harm: those lines are ordinary rows, written back as
+// eight cells. A register in UTF-16 with its byte-order mark reads as one
+// in UTF-8 does, and is kept as its .bak when it is written back in UTF-8.
 TEST_F(RegisterTest, LinesThatCannotBeReadAreKeptAsideAndTheOtherRowsLoad)
 {
     const QByteArray opening = "03/01/17\t\t\tBeginning balance\t0\t0.00\t0.00\t\n";
     const QByteArray first = "03/02/17\t1\tACME\tRent\t1\t-250.00\t\t\n";
     const QByteArray last = "03/05/17\t5\tZed\tMisc\t0\t-1.00\t\t\n";
+    const QByteArray personal = "03/03/17\t2\tBa\tnk\tFees\t0\t-5.00\t\t{\\rtf1 x}\n";
     const struct {
         const char* name;
         QByteArray bytes;
-        const char* lines;
+        const char* lines; // left out; none: every line is a row
+        bool keptAtSave = false; // kept as it was by the save that writes it back
     } cases[] = {
         {"one NUL", opening + first + "03/03/17\t2\tBa" + QByteArray(1, '\0') + "nk\tFees\t0\t-5.00\t\t\n" + last, "3"},
         {"4 KB of NULs over two lines", opening + QByteArray(2048, '\0') + "\n" + QByteArray(2048, '\0') + "\n" + first + last,
          "2, 3"},
         {"a NUL in a last line without its ending", opening + first + last + "03/06/17\t6" + QByteArray(1, '\0'), "4"},
+        {"a TAB in a cell pushing the comments into a ninth cell", opening + first + personal + last, "3"},
+        {"text in the thirteenth cell", opening + first + last + "03/06/17\t6\tX\t\t0\t-1.00\t\t\t\t\t\t\tnote\r\n", "4"},
+        {"text in a ninth cell of a last line without its ending", opening + first + last + "d\t\t\t\t\t\t\t\tx", "4"},
+        {"a TAB in the payee pushing the balance into the comments", opening + first + "12/04/2026\t3\tPay\tee 3\tMemo 3\t0\t-30.00\t940.00\t\n" + last, "3"},
+        {"an empty ninth cell", opening + "03/02/17\t1\tACME\tRent\t1\t-250.00\t\t\t\n" + last, nullptr},
+        {"thirteen cells, the last five empty", opening + first.left(first.size() - 1) + "\t\t\t\t\t\n" + last, nullptr},
+        {"UTF-16LE with its mark", Utf16(opening + first + last, QStringConverter::Utf16LE), nullptr, true},
+        {"UTF-16BE with its mark and CRLF", Utf16(QByteArray(opening + first + last).replace("\n", "\r\n"), QStringConverter::Utf16BE),
+         nullptr, true},
+        {"UTF-16LE with a line left out", Utf16(opening + first + personal + last, QStringConverter::Utf16LE), "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,18 +352,32 @@ TEST_F(RegisterTest, LinesThatCannotBeReadAreKeptAsideAndTheOtherRowsLoad)
         ASSERT_EQ(table.ListCount(), 3);
         EXPECT_EQ(table.Cell(0, CellMemo), "Beginning balance");
         EXPECT_EQ(table.Cell(1, CellPayee), "ACME");
+        EXPECT_EQ(table.Cell(1, CellAmount), "-250.00");
         EXPECT_TRUE(table.CellCheck(1, CellCleared));
         EXPECT_EQ(table.Cell(2, CellPayee), "Zed");
-        EXPECT_EQ(alerts, QStringList{"Lines of " + file.ShellPath() + " that could not be read: " + c.lines
-                                      + ". The other rows are loaded, and the file as it was is kept as Torn.csv.bak."});
-        EXPECT_EQ(Bytes(backup), c.bytes);
-        EXPECT_EQ(Bytes(file), opening + first + last);
+        if (c.lines) {
+            EXPECT_EQ(alerts, QStringList{"Lines of " + file.ShellPath() + " that could not be read: " + c.lines
+                                          + ". The other rows are loaded, and the file as it was is kept as Torn.csv.bak."});
+            EXPECT_EQ(Bytes(backup), c.bytes);
+            EXPECT_EQ(Bytes(file), opening + first + last);
+        } else {
+            EXPECT_TRUE(alerts.isEmpty());
+            EXPECT_EQ(Bytes(file), c.bytes);
+            EXPECT_FALSE(backup.Exists());
+        }
 
-        // The next load finds the register whole and says nothing.
+        // The next load finds the register whole and says nothing; a save
+        // writes each row's eight cells and keeps nothing more aside.
         alerts.clear();
         EXPECT_TRUE(RegisterFile::Load(table, file));
         EXPECT_EQ(table.ListCount(), 3);
         EXPECT_TRUE(alerts.isEmpty());
+        RegisterFile::Save(table, file);
+        EXPECT_EQ(Bytes(file), opening + first + last);
+        EXPECT_EQ(backup.Exists(), c.lines || c.keptAtSave);
+        if (c.keptAtSave) {
+            EXPECT_EQ(Bytes(backup), c.bytes);
+        }
         EXPECT_FALSE(FolderItem(file.ShellPath() + ".2.bak").Exists());
     }
 }
@@ -386,5 +432,7 @@ TEST_F(RegisterTest, AnyBytesLoadIntoRowsThatSaveAndLoadBackUnchanged)
         RegisterFile::Save(loaded, second);
         EXPECT_EQ(Bytes(second), Bytes(first)) << bytes.toHex().toStdString();
     }
-    EXPECT_TRUE(alerts.isEmpty());
+    // Only lines with text beyond a row's cells are said, left out of the rows.
+    for (const QString& alert : alerts)
+        EXPECT_TRUE(alert.startsWith("Lines of " + File("source.csv").ShellPath())) << alert.toStdString();
 }

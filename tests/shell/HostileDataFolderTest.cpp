@@ -13,10 +13,13 @@
 #include "mainwindow/WindowLayoutEditor.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
+#include "mainwindow/WriteThrough.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -136,6 +139,63 @@ TEST_F(HostileDataFolderTest, ARegisterThatCannotBeReadIsSetAsideOnceTheUserAdds
     Quit();
     EXPECT_EQ(Bytes("Default.csv.bak"), utf16);
     EXPECT_TRUE(Bytes("Default.csv").contains("\t101\tAcme\tPaper\t"));
+}
+
+// A register saved as "Unicode text" (UTF-16 after its byte-order mark)
+// loads whole; the first check written puts it back in UTF-8, the file as
+// it was kept as its .bak.
+class Utf16RegisterTest : public HostileDataFolderTest, public ::testing::WithParamInterface<QStringConverter::Encoding>
+{
+};
+
+TEST_P(Utf16RegisterTest, LoadsWholeAndIsKeptWhenWrittenBackInUtf8)
+{
+    QStringEncoder encoder(GetParam(), QStringConverter::Flag::WriteBom);
+    const QByteArray utf16 = encoder.encode(QString::fromUtf8(ChecksOneToFive()));
+    Put("Default.csv", utf16);
+    Start();
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+    ASSERT_EQ(Register().ListCount(), 6);
+    EXPECT_EQ(Register().Cell(0, RegisterRow::CellDate), "01/01/24");
+    EXPECT_EQ(Register().Cell(5, RegisterRow::CellPayee), "Payee 5");
+    EXPECT_EQ(NumberOffered(), "6");
+    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "6", "Acme", "Paper", "12.50", {}});
+    Quit();
+    EXPECT_EQ(Bytes("Default.csv.bak"), utf16);
+    EXPECT_TRUE(Bytes("Default.csv").startsWith(ChecksOneToFive()));
+    EXPECT_TRUE(Bytes("Default.csv").contains("\t6\tAcme\tPaper\t"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16RegisterTest,
+                         ::testing::Values(QStringConverter::Utf16LE, QStringConverter::Utf16BE),
+                         [](const ::testing::TestParamInfo<QStringConverter::Encoding>& info) {
+                             return std::string(info.param == QStringConverter::Utf16LE ? "LittleEndian" : "BigEndian");
+                         });
+
+// A register linked into a synced folder: nothing is written through the
+// link, so the first check written makes the register a file of its own
+// in the data folder, and the user is told so once, with the link and the
+// file it led to, which is no longer updated.
+TEST_F(HostileDataFolderTest, ARegisterThatIsALinkBecomesAFileOfItsOwnAndThatIsSaidOnce)
+{
+    QTemporaryDir synced;
+    const FolderItem target = FolderItem(synced.path()).Child("Default.csv");
+    TextFile::WriteBytes(target, ChecksOneToFive());
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    ASSERT_EQ(::symlink(target.NativePath().constData(), DataFile("Default.csv").NativePath().constData()), 0);
+    Start();
+    ASSERT_EQ(Register().ListCount(), 6);
+    EXPECT_TRUE(alerts.isEmpty());
+    for (const char* payee : {"Acme", "Brill"}) {
+        ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "6", payee, "Paper", "12.50", {}});
+        ASSERT_TRUE(WriteThrough::WriteCheckFilesNow());
+        WriteThrough::Look();
+    }
+    Quit();
+    EXPECT_EQ(alerts, QStringList{Messages::LinkReplacedByFile().arg(DataFile("Default.csv").ShellPath(), target.ShellPath())});
+    EXPECT_FALSE(DataFile("Default.csv").IsLink());
+    EXPECT_TRUE(Bytes("Default.csv").contains("\tBrill\tPaper\t"));
+    EXPECT_EQ(TextFile::ReadBytes(target), ChecksOneToFive());
 }
 
 // One NUL byte costs its line, not the register: the other rows load, the

@@ -15,9 +15,13 @@
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "app/CheckNumbers.h"
+#include "../framework/core/QtPrinters.h"
 #include "../framework/io/FullDisk.h"
 
 #include <QElapsedTimer>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -220,6 +224,10 @@ TEST_F(WriteThroughTest, AFullDiskLeavesEveryFileWholeAndIsSaidOnce)
         EXPECT_FALSE(DataFile("DefaultLetter.rtf").Exists());
         EXPECT_EQ(alerts, QStringList(2, Alerts::ErrorAccessingFile))
             << "once for the checks' files, once for the letter: " << alerts.join('|').toStdString();
+        // Each names the file and why it could not be written.
+        const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+        EXPECT_EQ(alertDetails, QStringList({"Cannot write " + DataFile("Vire.csv").ShellPath() + ": " + tooLarge,
+                                             "Cannot write " + DataFile("DefaultLetter.rtf").ShellPath() + ": " + tooLarge}));
     }
     // With room again the next try writes all that waited, without a word.
     EXPECT_TRUE(QTest::qWaitFor(

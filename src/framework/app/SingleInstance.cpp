@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -50,7 +49,7 @@ SingleInstance::~SingleInstance()
     // Removed while still held, and only when it is still this lock's file:
     // a start that opened it meanwhile finds it gone once it holds it, and
     // tries again on a new one.
-    const QByteArray path = QFile::encodeName(LockFile().ShellPath());
+    const QByteArray path = LockFile().NativePath();
     struct stat held = {};
     struct stat named = {};
     if (::fstat(lockDescriptor, &held) == 0 && ::lstat(path.constData(), &named) == 0 && SameFile(held, named))
@@ -72,7 +71,7 @@ QString SingleInstance::ServerName(const FolderItem& folder)
 {
     // In the user's own runtime folder when there is one, so that no other
     // user can take the name or reach the socket.
-    const QByteArray key = QByteArray::number(uint(::getuid())) + ':' + folder.ShellPath().toUtf8();
+    const QByteArray key = QByteArray::number(uint(::getuid())) + ':' + folder.NativePath();
     const QString name =
         QStringLiteral("quillmark-")
         + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
@@ -98,7 +97,7 @@ SingleInstance::Start SingleInstance::Acquire()
 
 std::optional<SingleInstance::Start> SingleInstance::TryLock()
 {
-    const QByteArray path = QFile::encodeName(LockFile().ShellPath());
+    const QByteArray path = LockFile().NativePath();
     // Never through a link, never waiting on a pipe, never a terminal.
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0) {

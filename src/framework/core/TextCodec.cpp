@@ -160,6 +160,15 @@ QString TextCodec::DecodeUTF8Else(const QByteArray& bytes, TextEncoding fallback
     return utf8.hasError() ? Decode(bytes, fallback) : text;
 }
 
+std::optional<TextEncoding> TextCodec::MarkedUTF16(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::UTF16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TextEncoding::UTF16BE;
+    return std::nullopt;
+}
+
 QString TextCodec::Decode(const QByteArray& bytes, TextEncoding encoding)
 {
     if (encoding == TextEncoding::MacRoman)

@@ -44,6 +44,9 @@ public:
     // encoding (files that older versions wrote in MacRoman).
     static QString DecodeUTF8Else(const QByteArray& bytes, TextEncoding fallback);
     static QByteArray Encode(const QString& text, TextEncoding encoding);
+    // UTF-16LE or UTF-16BE when the bytes begin with that byte-order mark
+    // (which Decode then drops); none otherwise.
+    static std::optional<TextEncoding> MarkedUTF16(const QByteArray& bytes);
 
     // Windows, IBM and Mac code page numbers (1252, 437, 10000 ...).
     static std::optional<TextEncoding> ForCodePage(int codePage);

@@ -4,9 +4,6 @@
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -39,7 +36,7 @@ const QByteArray NotKnown = QByteArrayLiteral("unknown");
 QByteArray IdentityOf(const FolderItem& file, bool withRename = false)
 {
     struct stat info = {};
-    if (::lstat(QFile::encodeName(file.ShellPath()).constData(), &info) != 0)
+    if (::lstat(file.NativePath().constData(), &info) != 0)
         return NoFile;
     QByteArray identity = QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino))
                           + ':' + QByteArray::number(qint64(info.st_size)) + ':'
@@ -83,7 +80,7 @@ bool IsPlainName(const QString& name)
 // cut could undo the journal, or keep it after the files it names.
 QString SyncFolder(const FolderItem& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder.ShellPath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.NativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
@@ -110,9 +107,8 @@ QString Apply(const FolderItem& folder, const Change& change)
     // A file this run could not read may hold the only copy of its data.
     if (UnreadFiles::Contains(file))
         return QString();
-    QFile existing(file.ShellPath());
-    if (existing.exists() && !existing.remove())
-        return QStringLiteral("Cannot remove %1: %2").arg(file.ShellPath(), existing.errorString());
+    if (::unlink(file.NativePath().constData()) != 0 && errno != ENOENT)
+        return QStringLiteral("Cannot remove %1: %2").arg(file.ShellPath(), QString::fromLocal8Bit(std::strerror(errno)));
     return QString();
 }
 
@@ -121,7 +117,8 @@ QStringList StagedFiles(const FolderItem& folder, const QString& journalName)
 {
     QStringList staged;
     const QString prefix = journalName + QLatin1Char('.');
-    for (const QString& name : QDir(folder.ShellPath()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const FolderItem& entry : folder.Children()) {
+        const QString name = entry.Name();
         const QStringView number = QStringView(name).mid(prefix.size());
         if (name.startsWith(prefix) && !number.isEmpty()
             && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }))
@@ -133,7 +130,7 @@ QStringList StagedFiles(const FolderItem& folder, const QString& journalName)
 void Remove(const FolderItem& folder, const QStringList& names)
 {
     for (const QString& name : names)
-        QFile::remove(folder.Child(name).ShellPath());
+        ::unlink(folder.Child(name).NativePath().constData());
 }
 
 QStringList StagedNames(const Changes& changes)
@@ -160,13 +157,12 @@ QString Stage(const FolderItem& folder, const QString& journalName, Changes& cha
         do
             staged = folder.Child(journalName + QLatin1Char('.') + QString::number(++number));
         while (IdentityOf(staged) != NoFile);
-        // The file's permissions come with its new content.
-        const QFileInfo place(folder.Child(change.name).ShellPath());
-        FileReplacement out(staged);
-        if (!out.Open(place.isFile() ? std::optional(place.permissions()) : std::nullopt) || !out.Write(*change.bytes)
-            || !out.Commit()) {
+        // The mode of the file whose place it takes comes with its new content.
+        FileReplacement out(staged, folder.Child(change.name));
+        if (!out.Open() || !out.Write(*change.bytes) || !out.Commit()) {
             Remove(folder, StagedNames(changes));
-            return out.FailureMessage();
+            // Said of the file the user knows, not of its staged name.
+            return QStringLiteral("Cannot write %1: %2").arg(folder.Child(change.name).ShellPath(), out.ErrorString());
         }
         change.staged = staged.Name();
         change.stagedAs = IdentityOf(staged);
@@ -312,7 +308,7 @@ QString Write(const FolderItem& folder, const QString& journalName, const Change
     // The files' renames reach the disk before the journal goes.
     if (QString failed = SyncFolder(folder); !failed.isEmpty())
         return failed;
-    if (!QFile::remove(journal.ShellPath()))
+    if (::unlink(journal.NativePath().constData()) != 0)
         return QStringLiteral("Cannot remove ") + journal.ShellPath();
     return QString();
 }
@@ -321,7 +317,7 @@ Recovered Recover(const FolderItem& folder, const QString& journalName)
 {
     Recovered result;
     const FolderItem journal = folder.Child(journalName);
-    if (!journal.Exists() && !QFileInfo(journal.ShellPath()).isSymLink()) {
+    if (!journal.Exists() && !journal.IsLink()) {
         // What a group cut off before its journal staged.
         Remove(folder, StagedFiles(folder, journalName));
         return result;
@@ -372,7 +368,7 @@ Recovered Recover(const FolderItem& folder, const QString& journalName)
     if (result.error.isEmpty()) {
         if (QString failed = SyncFolder(folder); !failed.isEmpty())
             result.error = failed;
-        else if (!QFile::remove(journal.ShellPath()))
+        else if (::unlink(journal.NativePath().constData()) != 0)
             result.error = QStringLiteral("Cannot remove ") + journal.ShellPath();
         else
             Remove(folder, StagedFiles(folder, journalName));

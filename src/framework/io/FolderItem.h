@@ -2,8 +2,17 @@
 // The framework's FolderItem: a value naming a file or folder by its
 // absolute path, whether or not it exists. A default-constructed item is
 // the framework's Nil (IsNull).
+//
+// A path is the system's bytes, which need not be UTF-8 (a home folder
+// named under an ISO-8859-1 locale): the item keeps each byte that is no
+// UTF-8 as a character of its own (U+DC80 to U+DCFF, which no text
+// holds), so that the path it gives the system is the one it was made
+// from. Every file operation of the framework goes through NativePath:
+// Qt's file classes would decode such bytes as U+FFFD and name another
+// file.
 #include "framework/core/Date.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -13,6 +22,8 @@ public:
     FolderItem() = default;
     // A relative path is taken from the current directory.
     explicit FolderItem(const QString& path);
+    // The item of a path as the system gives it (an environment variable).
+    static FolderItem FromNativePath(const QByteArray& path);
 
     bool IsNull() const { return path.isEmpty(); }
 
@@ -28,8 +39,10 @@ public:
     // anything): Exists and Directory answer for the link's target.
     bool IsLink() const;
     QString Name() const;
-    // The absolute POSIX path (also the native path on this system).
+    // The absolute POSIX path, for messages and for the item's own use.
     QString ShellPath() const { return path; }
+    // The path as the system takes it, byte for byte, for a system call.
+    QByteArray NativePath() const;
     // The file URL ("file:///..."), ending in "/" for a folder.
     QString URLPath() const;
     int64_t Length() const;

@@ -25,7 +25,13 @@ QString ExecutableDir()
 
 FolderItem ApplicationData()
 {
-    return Standard(QStandardPaths::GenericDataLocation);
+    // The variable's bytes as they are: Qt would decode a name that is no
+    // UTF-8 into another one, and the program would make that folder
+    // beside the user's. A relative path is no data folder.
+    const QByteArray named = qgetenv("XDG_DATA_HOME");
+    if (named.startsWith('/'))
+        return FolderItem::FromNativePath(named);
+    return UserHome().Child(QStringLiteral(".local/share"));
 }
 
 FolderItem Documents()
@@ -45,7 +51,9 @@ FolderItem Temporary()
 
 FolderItem UserHome()
 {
-    return FolderItem(QDir::homePath());
+    // As ApplicationData reads its variable.
+    const QByteArray home = qgetenv("HOME");
+    return home.startsWith('/') ? FolderItem::FromNativePath(home) : FolderItem(QDir::homePath());
 }
 
 FolderItem Resources()

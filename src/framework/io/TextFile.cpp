@@ -4,9 +4,6 @@
 #include "framework/io/FileReplacement.h"
 #include "framework/io/UnreadFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -36,10 +33,11 @@ struct Descriptor
     }
 };
 
-QByteArray ReadRegularFile(const QString& path, qint64 limit)
+QByteArray ReadRegularFile(const FolderItem& file, qint64 limit)
 {
+    const QString path = file.ShellPath();
     // Opened without waiting: opening a pipe with no writer would block.
-    const Descriptor in{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const Descriptor in{::open(file.NativePath().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0)
         throw IOException(QStringLiteral("Cannot open %1: %2").arg(path, SystemError()));
     struct stat info = {};
@@ -93,11 +91,11 @@ QByteArray ReadBytes(const FolderItem& file, qint64 limit)
     if (file.IsNull())
         throw IOException(QStringLiteral("Cannot open a file without a name"));
     try {
-        QByteArray bytes = ReadRegularFile(file.ShellPath(), limit);
+        QByteArray bytes = ReadRegularFile(file, limit);
         UnreadFiles::Forget(file);
         return bytes;
     } catch (const IOException& error) {
-        if (file.Exists() || QFileInfo(file.ShellPath()).isSymLink())
+        if (file.Exists() || file.IsLink())
             throw UnreadFiles::Refused(file, error.Message);
         throw;
     }
@@ -166,10 +164,10 @@ bool EndsWithLineEnding(const QString& text)
     return text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
 }
 
-Readable WithoutBinaryLines(const QString& text)
+Readable WithoutBinaryLines(const QString& text, const std::function<bool(QStringView)>& unreadable)
 {
     Readable readable;
-    if (!text.contains(QChar(0))) {
+    if (!unreadable && !text.contains(QChar(0))) {
         readable.text = text;
         return readable;
     }
@@ -177,13 +175,20 @@ Readable WithoutBinaryLines(const QString& text)
     for (qsizetype begin = 0; begin < text.size();) {
         const LineSpan line = LineAt(text, begin);
         ++number;
-        const QStringView piece = QStringView(text).mid(begin, line.next - begin);
-        if (piece.contains(QChar(0)))
+        const QStringView content = QStringView(text).mid(begin, line.end - begin);
+        if (content.contains(QChar(0)) || (unreadable && unreadable(content))) {
+            // The lines before, read whole, taken at once.
+            if (readable.leftOut.isEmpty())
+                readable.text = text.left(begin);
             readable.leftOut << number;
-        else
-            readable.text += piece;
+        } else if (!readable.leftOut.isEmpty()) {
+            readable.text += QStringView(text).mid(begin, line.next - begin);
+        }
         begin = line.next;
     }
+    // Nothing left out: the text as it is, not copied.
+    if (readable.leftOut.isEmpty())
+        readable.text = text;
     return readable;
 }
 

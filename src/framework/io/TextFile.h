@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 namespace TextFile {
 
 // The most bytes a reader takes unless its kind needs more or less.
@@ -51,13 +53,14 @@ bool EndsWithLineEnding(const QString& text);
 
 // A text read from a file, less its lines that hold a NUL (no text file of
 // the program holds one: a write torn by a crash, a block of a binary
-// file): the rest, each line with its own ending, and the numbers of the
-// lines left out (the first line is 1).
+// file), and those that `unreadable` (given a line without its ending)
+// says the file's reader cannot take: the rest, each line with its own
+// ending, and the numbers of the lines left out (the first line is 1).
 struct Readable
 {
     QString text;
     QList<int> leftOut;
 };
-Readable WithoutBinaryLines(const QString& text);
+Readable WithoutBinaryLines(const QString& text, const std::function<bool(QStringView)>& unreadable = {});
 
 } // namespace TextFile

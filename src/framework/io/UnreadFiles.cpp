@@ -2,8 +2,6 @@
 
 #include "framework/core/RuntimeException.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 
@@ -12,6 +10,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace UnreadFiles {
 
@@ -33,7 +32,8 @@ QSet<QString>& Files()
 // An entry of any kind (a dangling link or a pipe included) takes the name.
 bool Taken(const FolderItem& item)
 {
-    return QFileInfo(item.ShellPath()).exists() || QFileInfo(item.ShellPath()).isSymLink();
+    struct stat entry = {};
+    return ::lstat(item.NativePath().constData(), &entry) == 0;
 }
 
 FolderItem BackupName(const FolderItem& file, int n)
@@ -96,12 +96,12 @@ FolderItem SetAside(const FolderItem& file)
     // A rename, not a copy: it works on a file nobody may read, and moves a
     // link or a pipe itself rather than what it leads to. It never replaces
     // a backup kept earlier.
-    const QByteArray from = QFile::encodeName(file.ShellPath());
+    const QByteArray from = file.NativePath();
     for (int n = 1;; ++n) {
         FolderItem backup = BackupName(file, n);
         if (Taken(backup))
             continue;
-        const QByteArray to = QFile::encodeName(backup.ShellPath());
+        const QByteArray to = backup.NativePath();
         int moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
         if (moved != 0 && errno == EINVAL) // a file system that cannot promise it: the name was free just now
             moved = std::rename(from.constData(), to.constData());

@@ -4,11 +4,13 @@
 // is kept aside; and the writer thread runs its jobs in order.
 #include "framework/io/BackgroundWriter.h"
 #include "framework/io/FileGroup.h"
+#include "framework/io/ReplacedLinks.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/UnreadFiles.h"
 
 #include "framework/core/QtPrinters.h"
 #include "framework/io/FullDisk.h"
+#include "framework/io/OrdinaryUser.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -328,6 +330,91 @@ TEST_F(FileGroupTest, OnlyTheStagedFileTheJournalNamesTakesAFilesPlace)
     EXPECT_TRUE(recovered.error.contains("Default.pq")) << qPrintable(recovered.error);
     EXPECT_FALSE(folder.Child("Default.pq").Exists());
     EXPECT_EQ(TextFile::ReadBytes(folder.Child("Vire.csv")), Commit[0].bytes.value()) << "the rest is in place";
+}
+
+// Every file a group writes in another's place keeps the old mode and
+// gives its owner read and write: a staged file took the old mode as it
+// was, so that a register of mode 0000 came back at 0000 after every
+// write, and each run's checks went into a .bak the next start could not
+// read. A group of one and a group of two (staged, then moved) alike.
+TEST_F(FileGroupTest, EveryFileWrittenKeepsTheOldModeWithItsOwnerFreeToReadAndWrite)
+{
+    const mode_t modes[] = {0000, 0200, 0020, 0444, 0755};
+    const auto fileOf = [&](mode_t mode, int group) {
+        return folder.Child(QStringLiteral("%1-%2.csv").arg(mode, 4, 8, QLatin1Char('0')).arg(group));
+    };
+    ASSERT_TRUE(AsAnOrdinaryUser(folder, [&] {
+        for (const mode_t mode : modes) {
+            for (const int group : {1, 2}) {
+                const FolderItem file = fileOf(mode, group);
+                Put(file.Name(), "old\n");
+                if (::chmod(qPrintable(file.ShellPath()), mode) != 0)
+                    return false;
+                FileGroup::Changes changes{{file.Name(), QByteArray("new\n")}};
+                if (group == 2)
+                    changes.push_back({QStringLiteral("Vire.csv"), QByteArray("next 43\n")});
+                try {
+                    if (!FileGroup::Write(folder, Journal, changes).isEmpty() || TextFile::ReadBytes(file) != "new\n")
+                        return false;
+                } catch (const IOException&) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }));
+    for (const mode_t mode : modes) {
+        for (const int group : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << std::oct << mode << " in a group of " << group);
+            struct stat info = {};
+            ASSERT_EQ(::stat(qPrintable(fileOf(mode, group).ShellPath()), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, mode | 0600) << std::oct << (info.st_mode & 07777);
+        }
+    }
+}
+
+// Nothing is ever written through a link: a register linked into a synced
+// folder is replaced by a file of its own, the file it led to stays as it
+// was, and the replacement is noted once, with where the link led (a
+// relative link from its own folder), for the program to say. QSaveFile
+// wrote a file alone through its link, a group replaced the link: both
+// roads replace it now.
+TEST_F(FileGroupTest, AWriteReplacesALinkByAFileOfItsOwnAndNotesItOnce)
+{
+    QTemporaryDir synced;
+    const FolderItem target = FolderItem(synced.path()).Child("Default.csv");
+    TextFile::WriteBytes(target, "synced copy\n");
+    const QByteArray relative = QDir(folder.ShellPath()).relativeFilePath(target.ShellPath()).toUtf8();
+    const struct {
+        const char* road;
+        QByteArray linkText;
+        std::function<void(const FolderItem&)> write;
+    } cases[] = {
+        {"a file alone", target.NativePath(), [](const FolderItem& file) { TextFile::WriteBytes(file, "new\n"); }},
+        {"a group of one", relative,
+         [&](const FolderItem& file) { EXPECT_EQ(FileGroup::Write(folder, Journal, {{file.Name(), QByteArray("new\n")}}), QString()); }},
+        {"a group of two", target.NativePath(), [&](const FolderItem& file) {
+             EXPECT_EQ(FileGroup::Write(folder, Journal, {{file.Name(), QByteArray("new\n")}, {"Vire.csv", QByteArray("next\n")}}),
+                       QString());
+         }},
+    };
+    ReplacedLinks::Take();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        const FolderItem link = folder.Child("Default.csv");
+        link.Delete();
+        ASSERT_EQ(::symlink(c.linkText.constData(), link.NativePath().constData()), 0);
+        c.write(link);
+        EXPECT_FALSE(link.IsLink());
+        EXPECT_EQ(TextFile::ReadBytes(link), "new\n");
+        EXPECT_EQ(TextFile::ReadBytes(target), "synced copy\n") << "nothing written through the link";
+        const QList<ReplacedLinks::Replaced> noted = ReplacedLinks::Take();
+        ASSERT_EQ(noted.size(), 1);
+        EXPECT_EQ(noted[0].link, link);
+        EXPECT_EQ(noted[0].target, target);
+        c.write(link);
+        EXPECT_TRUE(ReplacedLinks::Take().isEmpty()) << "a file of its own now";
+    }
 }
 
 // The journal's moves read back; one that names a staged file outside the

@@ -4,6 +4,7 @@
 
 #include "framework/core/QtPrinters.h"
 #include "framework/io/FullDisk.h"
+#include "framework/io/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -24,23 +24,6 @@ struct FileTest : ::testing::Test
     QTemporaryDir temp;
     FolderItem root{temp.path()};
 };
-
-// Runs the work as an ordinary user: as the user running the tests, or, for
-// the superuser (who may read any file, so that Qt finds every mode
-// readable), as "nobody" in a child process, in a folder open to it.
-// Whether the work succeeded.
-bool AsAnOrdinaryUser(const FolderItem& folder, const std::function<bool()>& work)
-{
-    if (::geteuid() != 0)
-        return work();
-    if (::chmod(qPrintable(folder.ShellPath()), 0777) != 0)
-        return false;
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 && work() ? 0 : 1);
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 } // namespace
 
@@ -76,6 +59,39 @@ TEST_F(FileTest, FolderItemsNameFilesAndFolders)
     EXPECT_TRUE(GetFolderItem("").IsNull());
     EXPECT_EQ(FolderItem("/tmp/a b#.png").URLPath(), "file:///tmp/a%20b%23.png");
     EXPECT_TRUE(root.URLPath().endsWith('/'));
+}
+
+// A path is the system's bytes: whatever they are (no UTF-8, UTF-8 that
+// decoders refuse, line ends), the item names that entry and no other,
+// through every operation, and gives its bytes back as they were.
+TEST_F(FileTest, FolderItemsKeepEveryByteOfTheirPaths)
+{
+    const QByteArray names[] = {"plain",        "caf\xC3\xA9",      "caf\xE9\xFF",      "\x80",
+                                "\xC0\xAF",     "\xED\xA0\x80",     "\xE2\x82",         "\xF0\x9F\x99\x82",
+                                "\xF4\x90\x80\x80", "a\nb\tc",          "\xE9\xC3\xA9\xE9"};
+    const QByteArray base = root.NativePath();
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const FolderItem folder = FolderItem::FromNativePath(base + '/' + name);
+        EXPECT_EQ(folder.NativePath(), base + '/' + name);
+        EXPECT_EQ(folder.Parent(), root);
+        EXPECT_EQ(root.Child(folder.Name()), folder);
+        EXPECT_TRUE(folder.CreateAsFolder());
+        struct stat info = {};
+        ASSERT_EQ(::stat((base + '/' + name).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+
+        const FolderItem file = folder.Child("Vire.csv");
+        TextFile::WriteBytes(file, "kept");
+        EXPECT_EQ(::stat((base + '/' + name + "/Vire.csv").constData(), &info), 0);
+        EXPECT_EQ(TextFile::ReadBytes(file), "kept");
+        EXPECT_EQ(folder.Children(), QList<FolderItem>{file});
+        EXPECT_TRUE(file.MoveFileTo(folder.Child("Default.csv")));
+        EXPECT_TRUE(folder.Child("Default.csv").Delete());
+        EXPECT_TRUE(folder.Delete());
+        EXPECT_FALSE(folder.Exists());
+    }
+    EXPECT_TRUE(root.Children().isEmpty()) << "every operation named the entry it was given";
 }
 
 TEST_F(FileTest, CopyFileToReplacesOrCopiesIntoAFolder)
@@ -242,6 +258,11 @@ TEST(SpecialFolder, ApplicationDataFollowsXdgDataHome)
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
     EXPECT_EQ(SpecialFolder::ApplicationData(), FolderItem(dir.path()));
+    // Byte for byte, a name that is no UTF-8 included; a relative path names none.
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8() + "/caf\xE9\xFF");
+    EXPECT_EQ(SpecialFolder::ApplicationData().NativePath(), dir.path().toUtf8() + "/caf\xE9\xFF");
+    qputenv("XDG_DATA_HOME", "relative/share");
+    EXPECT_EQ(SpecialFolder::ApplicationData(), FolderItem(QDir::homePath() + "/.local/share"));
     qunsetenv("XDG_DATA_HOME");
     EXPECT_EQ(SpecialFolder::ApplicationData(), FolderItem(QDir::homePath() + "/.local/share"));
     qputenv("XDG_DATA_HOME", saved);
