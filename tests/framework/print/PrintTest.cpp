@@ -451,7 +451,8 @@ TEST_F(Printing, APdfThatCannotBeWrittenWholeFailsAndLeavesTheOldFile)
     std::shared_ptr<Graphics> g = OpenPrinter(FullResolution());
     ASSERT_TRUE(g);
     EXPECT_FALSE(EndJobOnAFullDisk(*g));
-    EXPECT_EQ(g->JobFailure(), QStringLiteral("Cannot write %1: the disk is full").arg(path)) << "why, naming the file";
+    // FullDisk's limit on a file's size fails the write as the system says it.
+    EXPECT_EQ(g->JobFailure(), QStringLiteral("Cannot write %1: File too large").arg(path)) << "why, naming the file";
     EXPECT_EQ(TextFile::ReadBytes(FolderItem(path)), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("job.pdf")}) << "no temporary file left";
 }
