@@ -16,6 +16,7 @@
 #include "framework/print/PrinterSetup.h"
 #include "letter/winMain.h"
 #include "mainwindow/MainWindowLetter.h"
+#include "framework/ui/CheckBox.h"
 #include "framework/ui/PushButton.h"
 #include "windows/WindowPreferences.h"
 
@@ -185,6 +186,66 @@ TEST_F(MICRPlaceTest, TheLetterBeginsBelowATallCheck)
     EXPECT_EQ(letter->Top(), 378);
     EXPECT_EQ(letter->Top() + letter->Height(), main->Height());
 }
+
+class PersonalFaceHeightTest : public PrintWorkflowTest, public testing::WithParamInterface<int>
+{
+protected:
+    // A rectangle of the face, top and bottom, in layout pixels.
+    struct Rows
+    {
+        int top, bottom;
+    };
+    static Rows RowsOf(const RectControl& element) { return {element.Top(), element.Top() + element.Height()}; }
+    static bool Overlap(Rows a, Rows b) { return a.top < b.bottom && b.top < a.bottom; }
+};
+
+// The personal face holds its check, whatever its height: the MICR line,
+// in its band above the check's bottom edge, lies within the face, which
+// shows it; Reset and "Keep content", which do not print, stand in the
+// band under the check, clear of the line; the letter begins under the
+// face. A check of the design's height or shorter keeps the face as
+// designed, and a height committed later moves it all again.
+TEST_P(PersonalFaceHeightTest, TheFaceHoldsItsCheckWithTheMICRLineAndTheButtonsUnderIt)
+{
+    const int points = GetParam();
+    WindowLayoutEditor* main = StartMain({{"PersonalCheckHeight", QString::number(points)}, {"Personal", "True"}});
+    ASSERT_NE(main, nullptr);
+    CCPersCheck* face = main->CCPersonalCheck;
+    ASSERT_NE(face, nullptr);
+    const auto expectHeld = [&](int height) {
+        SCOPED_TRACE(height);
+        const int bottom = face->dlCuttingLine->Top();
+        EXPECT_EQ(bottom, int(height * 1.5));
+        const MICRLineBox& line = *face->MICRLineBox1;
+        const Rows micr{line.Top(), line.Top() + line.ShowMe->Height()};
+        EXPECT_LE(micr.bottom, bottom) << "above the check's bottom edge";
+        EXPECT_LE(micr.bottom, face->Height()) << "on the face";
+        for (const RectControl* button : std::initializer_list<const RectControl*>{face->PbClear,
+                                                                                   face->CkbxDontClearNew}) {
+            const Rows rows = RowsOf(*button);
+            EXPECT_GE(rows.top, bottom) << button->Name().toStdString() << " under the check";
+            EXPECT_LE(rows.bottom, face->Height()) << button->Name().toStdString() << " on the face";
+            EXPECT_FALSE(Overlap(rows, micr)) << button->Name().toStdString();
+        }
+        EXPECT_EQ(face->Height(), std::max(378, bottom + 72));
+        EXPECT_EQ(main->Letter().Editor().Host()->Top(), face->Height()) << "the letter begins under the face";
+    };
+    expectHeld(points);
+    if (points <= 204) {
+        EXPECT_EQ(face->PbClear->Top(), 335) << "as designed";
+    }
+
+    ModuleGlobals::Prefs->Value(QStringLiteral("PersonalCheckHeight"), QStringLiteral("204"));
+    main->CheckSettingsCommitted(true, false);
+    expectHeld(204);
+    EXPECT_EQ(face->PbClear->Top(), 335);
+    ModuleGlobals::Prefs->Value(QStringLiteral("PersonalCheckHeight"), QString::number(points));
+    main->CheckSettingsCommitted(true, false);
+    expectHeld(points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PersonalFaceHeightTest, testing::Values(180, 204, 240, 252, 288, 400),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Heights, MICRBandTest,
                          testing::Values(Height{true, 180}, Height{true, 204}, Height{true, 240}, Height{true, 288, 2}, Height{false, 216},
