@@ -25,6 +25,8 @@
 #include "framework/ui/TextArea.h"
 #include "register/MiniMenu.h"
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<Timer> OneShot(int period, std::function<void()> action)
@@ -247,7 +249,15 @@ void CCPersCheck::Event_Open()
 
 void CCPersCheck::CuttingLinePosition(int y)
 {
-    dlCuttingLine->SetTop(y);
+    // The check's bottom edge and the face's as designed.
+    constexpr int DesignedCheckBottom = 306;
+    constexpr int DesignedHeight = 378;
+    CheckFace::CuttingLinePosition(y);
+    const int shift = std::max(0, y - DesignedCheckBottom);
+    for (RectControl* below : std::initializer_list<RectControl*>{PbClear, CkbxDontClearNew})
+        below->SetTop(below->Top() + shift - bandShift);
+    bandShift = shift;
+    SetHeight(DesignedHeight + shift);
 }
 
 void CCPersCheck::TimerReinstateDrawing_Action()

@@ -44,6 +44,11 @@ public:
 
 protected:
     void TextBoxOpened(TextBox& block) override;
+    // The cutting line, and under a check taller than designed (204
+    // points) the band below it with Reset and "Keep content", which do
+    // not print: the face grows by as much, so that it shows its whole
+    // check and the MICR line above the check's bottom edge.
+    void CuttingLinePosition(int y) override;
     void BankNumberOpened(TextFieldBox& block) override;
     void MICRLineOpened(MICRLineBox& line) override;
 
@@ -51,5 +56,7 @@ private:
     // The personal check's elements' members, by their names in its table.
     ElementMembers<CCPersCheck> TableMembers();
     void CreateElements();
-    void CuttingLinePosition(int y);
+
+    // How far the band under the check stands below its designed place.
+    int bandShift = 0;
 };

@@ -181,9 +181,14 @@ int CheckFace::CuttingLineTop(const QString& heightKey)
 
 void CheckFace::FollowCheckHeight()
 {
-    dlCuttingLine->SetTop(
+    CuttingLinePosition(
         CuttingLineTop(IsPersonal() ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight")));
     MICRLineBox1->FollowCheckHeight();
+}
+
+void CheckFace::CuttingLinePosition(int y)
+{
+    dlCuttingLine->SetTop(y);
 }
 
 QString CheckFace::PaddedCheckNumber()

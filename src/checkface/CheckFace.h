@@ -151,7 +151,8 @@ public:
     // the key (points): 1.5 layout pixels a point, the fraction dropped.
     static int CuttingLineTop(const QString& heightKey);
     // The face follows its check's height in the preferences: the cutting
-    // line at the check's bottom edge, the MICR line at its place above it.
+    // line at the check's bottom edge (CuttingLinePosition), the MICR line
+    // at its place above it.
     void FollowCheckHeight();
     // Forgets that the comma warning was shown (a new run, for tests).
     static void ForgetCommaWarnings();
@@ -211,6 +212,8 @@ protected:
     // face's TextBoxOpened.
     TextBox* NewTextBox(const QString& name, const Place& at, double editorSize);
     virtual void TextBoxOpened(TextBox&) {}
+    // Puts the cutting line, the check's bottom edge, at `y` layout pixels.
+    virtual void CuttingLinePosition(int y);
     // What the face's bank number and MICR line do when they open (a block
     // opens as it is embedded, while the face is being built).
     virtual void BankNumberOpened(TextFieldBox&) {}

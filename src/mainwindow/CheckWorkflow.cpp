@@ -20,6 +20,7 @@
 #include "mainwindow/WriteThrough.h"
 #include "print/BackPicture.h"
 #include "print/BankNumbersQuestion.h"
+#include "print/CheckOnPaper.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
@@ -203,16 +204,21 @@ void CheckWorkflow::Print()
         return;
     }
     // A cancelled dialog leaves the check as it was.
-    if (!ensurePageSetup() || !OpenCheckPrintJob())
+    if (!ensurePageSetup())
         return;
     int position = Prefs->HasKey(QStringLiteral("CheckPosition"))
                        ? ToInt32(Val(Prefs->Value(QStringLiteral("CheckPosition"))))
                        : 0;
     // A check printed at once prints alone, at the top.
-    if (position == 3)
+    if (PrintQueue.isEmpty() && position == 3)
         position = 0;
     if (Prefs->HasKey(QStringLiteral("Personal")))
         PersonalCheck = TextEquals(Prefs->Value(QStringLiteral("Personal")), QStringLiteral("True"));
+    CheckFace& face = host.FaceInUse();
+    // A check off the paper stays on the face, or in the queue, unprinted.
+    if (!ChecksOnThePaper(face, position, PrintQueue.isEmpty() ? 1 : int(PrintQueue.size()))
+        || !OpenCheckPrintJob())
+        return;
 
     if (!PrintQueue.isEmpty()) {
         const int rows = CheckRegister::Current().RowCount();
@@ -224,12 +230,11 @@ void CheckWorkflow::Print()
         return;
     }
 
-    CheckFace& face = host.FaceInUse();
     bool drawn = false;
     const Check check = face.TheCheck();
     if (check.cents > 0) {
-        const QString height = PersonalCheck ? QStringLiteral("PersonalCheckHeight")
-                                             : QStringLiteral("StandardCheckHeight");
+        const QString height = face.IsPersonal() ? QStringLiteral("PersonalCheckHeight")
+                                                 : QStringLiteral("StandardCheckHeight");
         const int y = ToInt32(position * Val(Prefs->Value(height)) * PrintScale);
         try {
             PrintBackPicture(PrinterGraphics.get(), face.Face(), y);

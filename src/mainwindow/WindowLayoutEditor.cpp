@@ -244,7 +244,10 @@ void WindowLayoutEditor::FitToWorkArea()
 
 void WindowLayoutEditor::FitLetterBelowCheck()
 {
-    letter->FitBelowCheck(FaceInUse().dlCuttingLine->Top());
+    // The personal face keeps a band under its check (Reset, "Keep
+    // content"): the letter begins under the face.
+    CheckFace& face = FaceInUse();
+    letter->FitBelowCheck(&face == CCPersonalCheck ? CCPersonalCheck->Height() : face.dlCuttingLine->Top());
 }
 
 void WindowLayoutEditor::Event_Activate()

@@ -10,6 +10,7 @@
 #include "framework/ui/Window.h"
 #include "print/BackPicture.h"
 #include "print/BankNumbersQuestion.h"
+#include "print/CheckOnPaper.h"
 #include "print/CheckPrintJob.h"
 #include "print/PrintCheck.h"
 #include "print/PrintServices.h"
@@ -104,6 +105,8 @@ void PrintTick(Timer& timer)
     const bool threeUp = p == 3;
     if (threeUp)
         p = 0;
+    // A page takes as many checks as lie whole on its paper.
+    const int perPage = threeUp && face ? ChecksAPage(*face) : 1;
     Graphics& g = *PrinterGraphics;
     for (;;) {
         if (!face || PrintQueue.isEmpty() || !PrintQueue.first().IsCheck()) {
@@ -120,8 +123,13 @@ void PrintTick(Timer& timer)
             return;
         }
         // A check queued while the run went on was not asked about before
-        // the job: one whose MICR line would overprint itself stays queued.
-        if (const QString misfit = MICRLineMisfit(*face->MICRLineBox1, {PrintQueue.first()}); !misfit.isEmpty()) {
+        // the job, and the heights and margins may have changed since: one
+        // whose MICR line would overprint itself, or that would print off
+        // the paper, stays queued with those after it.
+        QString misfit = MICRLineMisfit(*face->MICRLineBox1, {PrintQueue.first()});
+        if (misfit.isEmpty())
+            misfit = OffThePaper(*face, p);
+        if (!misfit.isEmpty()) {
             timer.SetMode(Timer::ModeOff);
             EndJob();
             PrintServices::QueueChanged();
@@ -135,7 +143,7 @@ void PrintTick(Timer& timer)
         PrintCheck(&g, *face, PrintQueue.first(), y);
         pageUsed = true;
         DrawnInJob() << PrintQueue.takeFirst();
-        if (threeUp && !PrintQueue.isEmpty() && p < 2) {
+        if (threeUp && !PrintQueue.isEmpty() && p + 1 < perPage) {
             ++p;
             continue;
         }

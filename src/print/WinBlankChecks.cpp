@@ -17,6 +17,7 @@
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
 #include "print/BankNumbersQuestion.h"
+#include "print/CheckOnPaper.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintQueueRun.h"
@@ -177,12 +178,18 @@ void WinBlankChecks::PbPrint_Action()
     for (qint64 n = first; n < first + count; ++n)
         run << BlankCheckRecord(n);
     // The run prints after what the queue holds.
-    if (CheckHost* main = PrintServices::MainWindow())
-        if (!ModuleGlobals::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, ModuleGlobals::PrintQueue + run))
-            return;
+    const QList<QueueRecord> toPrint = ModuleGlobals::PrintQueue + run;
+    CheckHost* main = PrintServices::MainWindow();
+    if (main && !ModuleGlobals::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, toPrint))
+        return;
+    if (!ModuleGlobals::ensurePageSetup())
+        return;
+    const int position = ToInt32(Val(ModuleGlobals::Prefs->Lookup(QStringLiteral("CheckPosition"), QString())));
+    if (main && !ModuleGlobals::ChecksOnThePaper(main->FaceInUse(), position, int(toPrint.size())))
+        return;
     // A run is queued only once its print job is open: a cancelled dialog
     // leaves no blank checks waiting to print with the next check.
-    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
+    if (!ModuleGlobals::OpenCheckPrintJob())
         return;
     // The account's next number moves past each blank check once its job
     // has reached the printer.

@@ -1,7 +1,9 @@
 // The preferences window's test page: three checks of the format on show,
 // one under the other, one stored check height apart, filled with trial
 // values and drawn with their cutting lines, so that the user can lay the
-// page over the check paper and adjust the offsets and heights.
+// page over the check paper and adjust the offsets and heights. Where fewer
+// lie whole on the paper, the page shows those, as a page of three a page
+// takes them, once the user agreed.
 //
 // The page prints from the check on show, as it stands (its layout, print
 // flags, fonts, pictures and text blocks) with the trial values, and with
@@ -17,6 +19,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/gfx/Graphics.h"
 #include "print/BankNumbersQuestion.h"
+#include "print/CheckOnPaper.h"
 #include "print/CheckPrintJob.h"
 #include "print/PageSetup.h"
 #include "print/PrintCheck.h"
@@ -38,9 +41,11 @@ QueueRecord TrialRecord(const CheckFace& face)
     return trial;
 }
 
+// The trial checks that lie on the paper, up to three.
 void DrawTrialChecks(Graphics* g, CheckFace& face, const QueueRecord& trial, const QString& heightKey)
 {
-    for (int i = 0; i < 3; ++i) {
+    const int checks = ModuleGlobals::ChecksAPage(face);
+    for (int i = 0; i < checks; ++i) {
         // Read on every turn, as the print engine reads its settings.
         const double height = Val(ModuleGlobals::Prefs->Value(heightKey));
         const int y = ToInt32(i * height * ModuleGlobals::PrintScale);
@@ -74,7 +79,8 @@ void WindowPreferences::PbPrintTest_Action()
     const QueueRecord trial = TrialRecord(face);
     if (!ModuleGlobals::MICRLinesFit(*face.MICRLineBox1, {trial}))
         return;
-    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
+    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::ChecksOnThePaper(face, 3, 3)
+        || !ModuleGlobals::OpenCheckPrintJob())
         return;
     const QString heightKey =
         face.IsPersonal() ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight");

@@ -16,6 +16,7 @@
 #include "framework/print/PrinterSetup.h"
 #include "letter/winMain.h"
 #include "mainwindow/MainWindowLetter.h"
+#include "framework/ui/CheckBox.h"
 #include "framework/ui/PushButton.h"
 #include "windows/WindowPreferences.h"
 
@@ -32,6 +33,9 @@ struct Height
 {
     bool personal;
     int points;
+    // The checks of this height a Letter page takes whole, one under the
+    // other.
+    int perPage = 3;
 };
 
 void PrintTo(const Height& height, std::ostream* out)
@@ -48,27 +52,24 @@ protected:
     }
     // The baselines of the page's MICR lines, in points from the paper's
     // top, top to bottom: each line's transit field opens with its symbol.
-    QList<double> MICRBaselines(int file) const
+    QList<double> MICRBaselines(int file, int page) const
     {
         const QString transit = ModuleGlobals::MICRText(QStringLiteral("A"));
         // The MICR font's ascent and descent fill its em, 12 points.
         const double descent = 410.0 / 2048 * 12;
         QList<double> baselines;
-        for (const PdfText::Word& w : Words(file))
+        for (const PdfText::Word& w : Words(file, page))
             if (w.text.startsWith(transit))
                 baselines << w.yMax - descent;
         std::sort(baselines.begin(), baselines.end());
         return baselines;
     }
-    // Each MICR line of the file lies in the band above the bottom edge of
-    // the check whose slot starts at starts[k] dots, one line for each
-    // check whose bottom edge is on the page (the third of three tall
-    // checks passes the page's foot).
-    void ExpectInTheirBands(int file, QList<int> starts) const
+    // Each MICR line of the file's page lies in the band above the bottom
+    // edge of the check whose slot starts at starts[k] dots, one line for
+    // each check.
+    void ExpectInTheirBands(int file, const QList<int>& starts, int page = 1) const
     {
-        const double page = ModuleGlobals::PageSetup->PageHeight();
-        starts.removeIf([&](int start) { return start + GetParam().points * PrintScale > page; });
-        const QList<double> baselines = MICRBaselines(file);
+        const QList<double> baselines = MICRBaselines(file, page);
         ASSERT_EQ(baselines.size(), starts.size());
         for (int k = 0; k < starts.size(); ++k) {
             const double bottom = (starts[k] + GetParam().points * PrintScale) * PointsPerDot;
@@ -77,11 +78,12 @@ protected:
             EXPECT_LE(above, BandHigh) << "check " << k << ": " << above << " in";
         }
     }
-    // Where the checks of the positions start, one check height apart.
-    QList<int> Slots(std::initializer_list<int> positions) const
+    // Where `count` checks start from slot `first` on, one check height
+    // apart.
+    QList<int> Slots(int first, int count) const
     {
         QList<int> starts;
-        for (int i : positions)
+        for (int i = first; i < first + count; ++i)
             starts << int(i * GetParam().points * PrintScale);
         return starts;
     }
@@ -108,7 +110,7 @@ TEST_P(MICRBandTest, TheMICRLineStaysInTheBandAboveItsOwnChecksBottomEdge)
     Fill(face, QStringLiteral("Oak"), QStringLiteral("12.00"), QStringLiteral("101"));
     ClickPrint(main);
     ASSERT_EQ(pdf->Files().size(), 1);
-    ExpectInTheirBands(0, Slots({1}));
+    ExpectInTheirBands(0, Slots(1, 1));
 
     // Three queued checks a page.
     ModuleGlobals::Prefs->Value(QStringLiteral("CheckPosition"), QStringLiteral("3"));
@@ -118,12 +120,14 @@ TEST_P(MICRBandTest, TheMICRLineStaysInTheBandAboveItsOwnChecksBottomEdge)
     ClickPrint(main);
     ASSERT_TRUE(RunEnds());
     ASSERT_EQ(pdf->Files().size(), 2);
-    ExpectInTheirBands(1, Slots({0, 1, 2}));
+    ExpectInTheirBands(1, Slots(0, height.perPage));
+    if (height.perPage < 3)
+        ExpectInTheirBands(1, Slots(0, 3 - height.perPage), 2);
 
-    // The test page, its three trial checks one check height apart.
+    // The test page, its trial checks one check height apart.
     WindowPreferences::Instance()->PbPrintTest->Push();
     ASSERT_EQ(pdf->Files().size(), 3);
-    ExpectInTheirBands(2, Slots({0, 1, 2}));
+    ExpectInTheirBands(2, Slots(0, height.perPage));
 }
 
 class MICRPlaceTest : public PrintWorkflowTest
@@ -183,9 +187,69 @@ TEST_F(MICRPlaceTest, TheLetterBeginsBelowATallCheck)
     EXPECT_EQ(letter->Top() + letter->Height(), main->Height());
 }
 
+class PersonalFaceHeightTest : public PrintWorkflowTest, public testing::WithParamInterface<int>
+{
+protected:
+    // A rectangle of the face, top and bottom, in layout pixels.
+    struct Rows
+    {
+        int top, bottom;
+    };
+    static Rows RowsOf(const RectControl& element) { return {element.Top(), element.Top() + element.Height()}; }
+    static bool Overlap(Rows a, Rows b) { return a.top < b.bottom && b.top < a.bottom; }
+};
+
+// The personal face holds its check, whatever its height: the MICR line,
+// in its band above the check's bottom edge, lies within the face, which
+// shows it; Reset and "Keep content", which do not print, stand in the
+// band under the check, clear of the line; the letter begins under the
+// face. A check of the design's height or shorter keeps the face as
+// designed, and a height committed later moves it all again.
+TEST_P(PersonalFaceHeightTest, TheFaceHoldsItsCheckWithTheMICRLineAndTheButtonsUnderIt)
+{
+    const int points = GetParam();
+    WindowLayoutEditor* main = StartMain({{"PersonalCheckHeight", QString::number(points)}, {"Personal", "True"}});
+    ASSERT_NE(main, nullptr);
+    CCPersCheck* face = main->CCPersonalCheck;
+    ASSERT_NE(face, nullptr);
+    const auto expectHeld = [&](int height) {
+        SCOPED_TRACE(height);
+        const int bottom = face->dlCuttingLine->Top();
+        EXPECT_EQ(bottom, int(height * 1.5));
+        const MICRLineBox& line = *face->MICRLineBox1;
+        const Rows micr{line.Top(), line.Top() + line.ShowMe->Height()};
+        EXPECT_LE(micr.bottom, bottom) << "above the check's bottom edge";
+        EXPECT_LE(micr.bottom, face->Height()) << "on the face";
+        for (const RectControl* button : std::initializer_list<const RectControl*>{face->PbClear,
+                                                                                   face->CkbxDontClearNew}) {
+            const Rows rows = RowsOf(*button);
+            EXPECT_GE(rows.top, bottom) << button->Name().toStdString() << " under the check";
+            EXPECT_LE(rows.bottom, face->Height()) << button->Name().toStdString() << " on the face";
+            EXPECT_FALSE(Overlap(rows, micr)) << button->Name().toStdString();
+        }
+        EXPECT_EQ(face->Height(), std::max(378, bottom + 72));
+        EXPECT_EQ(main->Letter().Editor().Host()->Top(), face->Height()) << "the letter begins under the face";
+    };
+    expectHeld(points);
+    if (points <= 204) {
+        EXPECT_EQ(face->PbClear->Top(), 335) << "as designed";
+    }
+
+    ModuleGlobals::Prefs->Value(QStringLiteral("PersonalCheckHeight"), QStringLiteral("204"));
+    main->CheckSettingsCommitted(true, false);
+    expectHeld(204);
+    EXPECT_EQ(face->PbClear->Top(), 335);
+    ModuleGlobals::Prefs->Value(QStringLiteral("PersonalCheckHeight"), QString::number(points));
+    main->CheckSettingsCommitted(true, false);
+    expectHeld(points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PersonalFaceHeightTest, testing::Values(180, 204, 240, 252, 288, 400),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Heights, MICRBandTest,
-                         testing::Values(Height{true, 180}, Height{true, 204}, Height{true, 240}, Height{false, 216},
-                                         Height{false, 252}, Height{false, 288}),
+                         testing::Values(Height{true, 180}, Height{true, 204}, Height{true, 240}, Height{true, 288, 2}, Height{false, 216},
+                                         Height{false, 252}, Height{false, 288, 2}),
                          [](const testing::TestParamInfo<Height>& info) {
                              return std::string(info.param.personal ? "Personal" : "Standard")
                                  + std::to_string(info.param.points);

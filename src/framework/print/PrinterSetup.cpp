@@ -188,6 +188,21 @@ int PrinterSetup::PageHeight() const
     return state->layout.fullRectPixels(HorizontalResolution()).height();
 }
 
+QString PrinterSetup::PaperName() const
+{
+    return state->layout.pageSize().name();
+}
+
+double PrinterSetup::PaperWidthPoints() const
+{
+    return state->layout.fullRect(QPageLayout::Point).width();
+}
+
+double PrinterSetup::PaperHeightPoints() const
+{
+    return state->layout.fullRect(QPageLayout::Point).height();
+}
+
 bool PrinterSetup::Landscape() const
 {
     return state->layout.orientation() == QPageLayout::Landscape;

@@ -50,6 +50,12 @@ public:
     int PageTop() const;
     int PageWidth() const;
     int PageHeight() const;
+    // The paper's name as the page-setup dialog lists it ("Letter", "A4",
+    // a custom size's dimensions), and its size in points whatever the
+    // resolution (a paper's dots are rounded).
+    QString PaperName() const;
+    double PaperWidthPoints() const;
+    double PaperHeightPoints() const;
 
     bool Landscape() const;
     void SetLandscape(bool landscape);

@@ -105,6 +105,27 @@ TEST_F(Printing, LandscapeSwapsThePage)
     EXPECT_LT(setup.PageHeight(), setup.PageWidth());
 }
 
+// The paper in points, as its size holds them (Qt's A4 is 595 by 842),
+// whatever the resolution rounds its dots to: at 200 dpi A4's 842 points
+// are 2339 dots, 842.04 points.
+TEST_F(Printing, ThePaperIsNamedAndMeasuredInPoints)
+{
+    const std::shared_ptr<PrinterSetup> setup = FullResolution();
+    EXPECT_EQ(setup->PaperName(), "Letter / ANSI A");
+    EXPECT_DOUBLE_EQ(setup->PaperWidthPoints(), 612);
+    EXPECT_DOUBLE_EQ(setup->PaperHeightPoints(), 792);
+
+    QPageLayout a4 = setup->PageLayout();
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    setup->SetPageLayout(a4);
+    EXPECT_EQ(setup->PaperName(), "A4");
+    EXPECT_EQ(setup->PageHeight(), 2339);
+    EXPECT_DOUBLE_EQ(setup->PaperWidthPoints(), 595);
+    EXPECT_DOUBLE_EQ(setup->PaperHeightPoints(), 842);
+    setup->SetLandscape(true);
+    EXPECT_DOUBLE_EQ(setup->PaperHeightPoints(), 595);
+}
+
 TEST_F(Printing, SetupStringRestoresPrinterLayoutAndResolution)
 {
     PrinterSetup setup;
