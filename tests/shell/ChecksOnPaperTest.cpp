@@ -51,20 +51,11 @@ protected:
     // the paper.
     QStringList MICRLinesOn(int page, double paperHeight, int file = 0) const
     {
-        QList<PdfText::Word> words = Words(file, page);
-        std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
-        QStringList numbers;
-        for (const PdfText::Word& onUs : words) {
-            if (!onUs.text.endsWith(ModuleGlobals::MICRText(QStringLiteral("C"))))
-                continue;
-            EXPECT_LE(onUs.yMax, paperHeight) << "page " << page;
-            const PdfText::Word* next = nullptr;
-            for (const PdfText::Word& w : words)
-                if (std::abs(w.yMin - onUs.yMin) < 1 && w.xMin > onUs.xMax && (!next || w.xMin < next->xMin))
-                    next = &w;
-            if (next)
-                numbers << next->text;
-        }
+        QList<PdfText::Word> onUs;
+        const QStringList numbers =
+            PdfText::WordsAfter(Words(file, page), ModuleGlobals::MICRText(QStringLiteral("C")), &onUs);
+        for (const PdfText::Word& line : onUs)
+            EXPECT_LE(line.yMax, paperHeight) << "page " << page;
         return numbers;
     }
     static int QueuedInFile()

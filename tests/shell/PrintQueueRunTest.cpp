@@ -25,8 +25,6 @@
 
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
 
 QueueRecord Record(const QString& number, const QString& payee, const QString& amount)
@@ -49,20 +47,7 @@ protected:
     // the word right of the on-us symbol.
     QStringList MICRNumbers(int page, int file = 0) const
     {
-        QList<PdfText::Word> words = Words(file, page);
-        std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
-        QStringList numbers;
-        for (const PdfText::Word& onUs : words) {
-            if (!onUs.text.endsWith(QChar(0xF4)))
-                continue;
-            const PdfText::Word* next = nullptr;
-            for (const PdfText::Word& w : words)
-                if (std::abs(w.yMin - onUs.yMin) < 1 && w.xMin > onUs.xMax && (!next || w.xMin < next->xMin))
-                    next = &w;
-            if (next)
-                numbers << next->text;
-        }
-        return numbers;
+        return PdfText::WordsAfter(Words(file, page), QString(QChar(0xF4)));
     }
 };
 

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace PdfText {
 
 struct Word
@@ -40,6 +43,28 @@ inline QList<Word> Words(const QString& pdf, int page = 1)
                       m.captured(4).toDouble()};
     }
     return words;
+}
+
+// The word right of each word that ends with `mark`, on the same line, the
+// lines top to bottom (on a MICR line: the check number right of the on-us
+// symbol); `marked` receives the marked words themselves.
+inline QStringList WordsAfter(QList<Word> words, const QString& mark, QList<Word>* marked = nullptr)
+{
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.yMin < b.yMin; });
+    QStringList after;
+    for (const Word& m : words) {
+        if (!m.text.endsWith(mark))
+            continue;
+        if (marked)
+            *marked << m;
+        const Word* next = nullptr;
+        for (const Word& w : words)
+            if (std::abs(w.yMin - m.yMin) < 1 && w.xMin > m.xMax && (!next || w.xMin < next->xMin))
+                next = &w;
+        if (next)
+            after << next->text;
+    }
+    return after;
 }
 
 // -1 when the file is no complete PDF.
