@@ -17,9 +17,14 @@ enum Form : char { Utf8 = 0, Utf16 = 1 };
 constexpr qsizetype FormAt = 4;
 constexpr qsizetype EndsAt = 5;
 
+// Where the end of the column's text is written.
+qsizetype EndAt(qsizetype column)
+{
+    return EndsAt + 4 * column;
+}
 qsizetype StatesAt(qsizetype columns)
 {
-    return EndsAt + 4 * columns;
+    return EndAt(columns);
 }
 qsizetype TypesAt(qsizetype columns)
 {
@@ -105,7 +110,7 @@ QByteArray ListboxRow::Pack(const QList<QStringView>& texts, const unsigned char
                 std::memcpy(at, texts[c].utf16(), size_t(size));
             at += size;
         }
-        WriteNumber(out + EndsAt + 4 * c, at - first);
+        WriteNumber(out + EndAt(c), at - first);
     }
     return packed;
 }
@@ -119,8 +124,8 @@ QString ListboxRow::Cell(int column) const
 {
     const char* in = bytes.constData();
     const qsizetype columns = ColumnCount();
-    const qsizetype begin = column > 0 ? ReadNumber(in + EndsAt + 4 * (column - 1)) : 0;
-    const qsizetype size = ReadNumber(in + EndsAt + 4 * column) - begin;
+    const qsizetype begin = column > 0 ? ReadNumber(in + EndAt(column - 1)) : 0;
+    const qsizetype size = ReadNumber(in + EndAt(column)) - begin;
     if (size == 0)
         return {};
     const char* text = in + TextAt(columns) + begin;
