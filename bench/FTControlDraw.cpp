@@ -2,10 +2,11 @@
 // drawn into the display picture at zoom 1 and 2, again and again and
 // pages each drawn for the first time, a scroll from the first
 // page to the last redrawing what shows (at most 8 ms a redraw), the letter
-// opened from its XML, and, in the same run, the same page drawn and the
+// opened from its XML with none of its words measured, and, in the same run, the same page drawn and the
 // same letter opened by Qt's own text engine (QTextDocument) for the ratio.
 #include "BenchMain.h"
 #include "FTLetterWindow.h"
+#include "FreshWidths.h"
 #include "RatioReporter.h"
 
 #include "framework/app/Application.h"
@@ -170,13 +171,17 @@ void QtDrawsEachPageOnce(benchmark::State& state)
 BENCHMARK(QtDrawsEachPageOnce)->Unit(benchmark::kMillisecond)->Iterations(FirstDraws)->Repetitions(5)->DisplayAggregatesOnly();
 
 // Opening the letter: its XML set into the control, which reads it,
-// composes and paginates it and draws the first page into the display.
+// composes and paginates it and draws the first page into the display. Each
+// time with a measurer that knows none of its words, as Qt's side starts
+// each time with a new document.
 void OpenTheLetter(benchmark::State& state)
 {
     LetterWindow& w = letter();
     const QString xml = w.ft->getDoc()->getXML();
-    for (auto _ : state)
+    for (auto _ : state) {
+        forgetWordWidths(state, true);
         w.ft->setXML(xml);
+    }
     state.counters["pages"] = w.ft->getDoc()->getNumberOfPages();
     state.counters["MB"] = xml.toUtf8().size() / 1e6;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A register of 20,000 rows of checks and deposits, some cleared, for the
-// benchmarks of the register's files.
+// benchmarks of the register's files (or of as many rows as asked).
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterRow.h"
 
@@ -11,11 +11,11 @@ namespace RegisterRows {
 
 constexpr int Rows = 20000;
 
-inline void Fill(ListboxModel& table)
+inline void Fill(ListboxModel& table, int rows = Rows)
 {
     table.AddRow(RegisterRow::OpeningRow(RegisterRow::Opening::Bare));
     table.SetCell(0, RegisterRow::CellBalance, QStringLiteral("+10000.00"));
-    for (int r = 1; r < Rows; ++r) {
+    for (int r = 1; r < rows; ++r) {
         table.AddRow(QStringList{QStringLiteral("03/%1/17").arg(r % 28 + 1, 2, 10, QLatin1Char('0')),
                                  QString::number(1000 + r), QStringLiteral("Payee, number %1").arg(r % 300),
                                  QStringLiteral("Memo for entry %1").arg(r), QString(),

@@ -7,9 +7,9 @@
 // thousands of short paragraphs of varied text, beside the fill alone of
 // the QTextEdit the text block is: the same RTF through the same
 // styled-text bridge. And the start with a register of 20,000
-// rows and a letter of some 200 pages, until the check face is on the
-// screen, beside a plain QTextEdit program reading the same letter through
-// the same RTF reader until it is on the screen.
+// rows and a letter of some 200 pages, until the check face is first
+// painted, beside a plain QTextEdit program given the same letter as HTML
+// until it is first painted.
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
@@ -183,18 +183,27 @@ void StartWithALongRegisterAndLetter(benchmark::State& state)
     DialogService::Install(nullptr);
 }
 
-// The peer: a QTextEdit reads the same letter through the same RTF reader,
-// lines as wide as the letter's, until it is on the screen.
+// The peer: a plain Qt program showing the same letter, lines as wide as
+// the letter's, until it is first painted. Qt reads no RTF: it is given the
+// letter as the HTML Qt writes of it (made before, untimed) by setHtml,
+// Qt's own reader.
 void QTextEditShowsTheLongLetter(benchmark::State& state)
 {
-    const FolderItem letter = WriteLongLetter();
+    QString html;
+    {
+        const FolderItem letter = WriteLongLetter();
+        QTextDocument source;
+        StyledText(&source).SetRTFData(QString::fromLatin1(TextFile::ReadBytes(letter)));
+        html = source.toHtml();
+        letter.Delete();
+    }
     for (auto _ : state) {
         PaintWatch watch;
         QTextEdit edit;
         edit.resize(1000, 900);
         edit.setLineWrapMode(QTextEdit::FixedPixelWidth);
         edit.setLineWrapColumnOrWidth(int(FTLetter::TextWidth));
-        StyledText(edit.document()).SetRTFData(QString::fromLatin1(TextFile::ReadBytes(letter)));
+        edit.setHtml(html);
         edit.show();
         watch.Until(&edit);
         state.PauseTiming();
@@ -202,7 +211,6 @@ void QTextEditShowsTheLongLetter(benchmark::State& state)
         edit.close();
         state.ResumeTiming();
     }
-    letter.Delete();
 }
 
 void TypeIntoTheAmount(benchmark::State& state)
@@ -252,7 +260,7 @@ int main(int argc, char** argv)
     RatioReporter reporter({
         {"start with a 40,000-paragraph text block, beside its fill", "StartProgram/1000/0/40000/real_time",
          "QTextEditTakesTheParagraphs/40000/iterations:3/real_time", 1.2, "", "the fill alone"},
-        {"start, 20,000 rows and a 200-page letter, to the face", "StartWithALongRegisterAndLetter/iterations:5/real_time",
+        {"start, 20,000 rows and a 200-page letter, to first paint", "StartWithALongRegisterAndLetter/iterations:5/real_time",
          "QTextEditShowsTheLongLetter/iterations:5/real_time", 1.0},
     });
     return RunBenchmarks<QApplication>(argc, argv, &reporter);

@@ -180,13 +180,15 @@ void KeepUnreadLines(ListboxModel& table, const FolderItem& file, const QList<in
 
 } // namespace
 
-void AppendRowFromLine(ListboxModel& table, const QString& line)
+void AppendRowFromLine(ListboxModel& table, QStringView line)
 {
-    QStringList cells = line.split(QLatin1Char('\t'));
-    const bool cleared = cells.size() > RegisterRow::CellCleared && cells[RegisterRow::CellCleared] == QLatin1String("1");
+    // The cells as they lie in the line: the row packs them, and a long
+    // register's load makes no string of its own for each.
+    QList<QStringView> cells = line.split(u'\t');
+    const bool cleared = cells.size() > RegisterRow::CellCleared && cells[RegisterRow::CellCleared] == u"1";
     if (cells.size() > RegisterRow::CellCleared)
-        cells[RegisterRow::CellCleared].clear();
-    table.AddRow(cells);
+        cells[RegisterRow::CellCleared] = QStringView();
+    table.AddRowOfCells(cells);
     if (cleared)
         table.SetCellCheck(table.ListCount() - 1, RegisterRow::CellCleared, true);
 }
@@ -231,8 +233,11 @@ void LoadText(ListboxModel& table, const QString& text)
     // The table that shows the rows hears of them once, not once a row.
     table.ChangeAllAtOnce([&] {
         table.DeleteAllRows();
-        for (const QString& line : TextFile::SplitLines(text))
-            AppendRowFromLine(table, line);
+        for (qsizetype begin = 0; begin < text.size();) {
+            const TextFile::LineSpan line = TextFile::LineAt(text, begin);
+            AppendRowFromLine(table, QStringView(text).mid(begin, line.end - begin));
+            begin = line.next;
+        }
         if (table.ListCount() == 0)
             RegisterRow::AppendOpeningRow(table, RegisterRow::Opening::Loader);
     });

@@ -50,7 +50,7 @@ void LoadText(ListboxModel& table, const QString& text);
 bool HasRegisterLine(const QString& text);
 
 // One register line, as the file holds it, into a row.
-void AppendRowFromLine(ListboxModel& table, const QString& line);
+void AppendRowFromLine(ListboxModel& table, QStringView line);
 
 // What can be read of a register file: its lines but those that hold what
 // no register holds (TextFile::WithoutBinaryLines: a NUL, or text in a cell

@@ -6,6 +6,8 @@
 
 #include <QStringEncoder>
 
+#include <malloc.h>
+
 #include <random>
 
 using namespace RegisterRow;
@@ -178,6 +180,87 @@ TEST_F(RegisterTest, SaveAndLoadKeepEveryRowAndMark)
         EXPECT_EQ(loaded.Cell(r, -1), table.Cell(r, -1)) << r;
         EXPECT_EQ(loaded.CellCheck(r, CellCleared), table.CellCheck(r, CellCleared)) << r;
     }
+}
+
+// Rows of every kind the register holds are read, edited and written to
+// the very bytes their lines are, and read back as they were.
+TEST_F(RegisterTest, RowsOfEveryKindAreReadEditedAndWrittenToTheSameBytes)
+{
+    QByteArray longPayee;
+    for (int i = 0; longPayee.size() < 5000; ++i)
+        longPayee += "Payee " + QByteArray::number(i) + " \xC3\xA9 ";
+    QByteArray longComments = "{\\rtf1\\ansi ";
+    for (int i = 0; longComments.size() < 100000; ++i)
+        longComments += "line " + QByteArray::number(i) + " \\'e9\\par ";
+    longComments += "}";
+    const QByteArray comments = "{\\rtf1\\ansi\\ansicpg1252 {\\fonttbl{\\f0 Helvetica;}}\\f0 Merci \\'e9t\\'e9\\par {\\b two}}";
+    QList<QByteArray> lines = {
+        "03/01/17\t\t\tBeginning balance\t0\t0.00\t+1000.00\t",
+        "\t\t\t\t0\t\t\t",
+        "03/02/17\t101\t" + longPayee + "\tRent\t1\t-1\xE2\x80\x9A" "234.56\t\t" + longComments,
+        "03/03/17\t102\tCaf\xC3\xA9 No\xC3\xABl\xE2\x80\x9A \xC5\x81\xC3\xB3""d\xC5\xBA \xF0\x9F\x99\x82\t\xC3\x89t\xC3\xA9\t1\t-12.00\t\t",
+        "03/04/17\t103\tSmith\t\t0\t-5.00\t\t" + comments,
+    };
+    const FolderItem file = File("Default.csv");
+    WriteBytes(file, lines.join('\n') + '\n');
+    ASSERT_TRUE(RegisterFile::Load(table, file));
+    ASSERT_EQ(table.ListCount(), 5);
+    EXPECT_EQ(table.Cell(2, CellPayee), QString::fromUtf8(longPayee));
+    EXPECT_EQ(table.Cell(2, CellComments), QString::fromUtf8(longComments));
+    EXPECT_EQ(table.Cell(3, CellPayee), QString::fromUtf8("Café Noël‚ Łódź 🙂"));
+    EXPECT_EQ(table.Cell(4, CellComments), QString::fromLatin1(comments));
+    EXPECT_EQ(table.Cell(1, -1), "\t\t\t\t\t\t\t");
+    EXPECT_TRUE(table.CellCheck(2, CellCleared));
+    EXPECT_FALSE(table.CellCheck(4, CellCleared));
+
+    // Edited as the window and the balance edit them.
+    table.SetCell(1, CellMemo, QString::fromUtf8("Ωμέγα, €5"));
+    table.SetCellCheck(2, CellCleared, false);
+    table.SetCell(2, CellBalance, QStringLiteral("-234.56"));
+    table.SetCell(3, CellPayee, QString());
+    table.SetCellCheck(4, CellCleared, true);
+    lines[1] = "\t\t\t\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\xE2\x80\x9A \xE2\x82\xAC" "5\t0\t\t\t";
+    lines[2] = "03/02/17\t101\t" + longPayee + "\tRent\t0\t-1\xE2\x80\x9A" "234.56\t-234.56\t" + longComments;
+    lines[3] = "03/03/17\t102\t\t\xC3\x89t\xC3\xA9\t1\t-12.00\t\t";
+    lines[4] = "03/04/17\t103\tSmith\t\t1\t-5.00\t\t" + comments;
+    RegisterFile::Save(table, file);
+    EXPECT_EQ(Bytes(file), lines.join('\n') + '\n');
+
+    ListboxModel loaded(CellCount);
+    ASSERT_TRUE(RegisterFile::Load(loaded, file));
+    ASSERT_EQ(loaded.ListCount(), 5);
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(loaded.Cell(r, -1), QString(table.Cell(r, -1)).replace(',', QChar(0x201A))) << r;
+        EXPECT_EQ(loaded.CellCheck(r, CellCleared), table.CellCheck(r, CellCleared)) << r;
+    }
+    const FolderItem again = File("again.csv");
+    RegisterFile::Save(loaded, again);
+    EXPECT_EQ(Bytes(again), Bytes(file));
+}
+
+// A loaded row holds its texts and little else: a long register costs
+// about what its file holds, not a string object for each of its cells.
+TEST_F(RegisterTest, ALoadedRowTakesAboutWhatItsLineHolds)
+{
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return double(info.uordblks + info.hblkhd);
+    };
+    if (heap() == 0)
+        GTEST_SKIP() << "this allocator tells nothing of its heap";
+    constexpr int Rows = 20000;
+    QByteArray bytes;
+    for (int r = 0; r < Rows; ++r)
+        bytes += "03/" + QByteArray::number(r % 28 + 1) + "/17\t" + QByteArray::number(1000 + r) + "\tPayee " +
+                 QByteArray::number(r % 300) + "\tMemo " + QByteArray::number(r) + "\t" + QByteArray::number(r % 2) +
+                 "\t-" + QByteArray::number(r % 900 + 100) + ".25\t\t\n";
+    const FolderItem file = File("long.csv");
+    WriteBytes(file, bytes);
+    const double before = heap();
+    ASSERT_TRUE(RegisterFile::Load(table, file));
+    ASSERT_EQ(table.ListCount(), Rows);
+    const double perRow = (heap() - before) / Rows;
+    EXPECT_LT(perRow, 4.0 * double(bytes.size()) / Rows) << perRow << " bytes a row";
 }
 
 // Every name a user types survives a save and a load, and registers of

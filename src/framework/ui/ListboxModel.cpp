@@ -2,6 +2,7 @@
 
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/ui/ListboxRow.h"
 
 #include <QScopeGuard>
 
@@ -9,13 +10,6 @@
 #include <atomic>
 #include <numeric>
 #include <utility>
-
-struct ListboxRow {
-    std::vector<QString> cells;
-    std::vector<unsigned char> states;
-    std::vector<unsigned char> types;
-    QVariant tag;
-};
 
 // Rows RowsPerBlock at a time; every block but the last is full, so row r
 // lies in block r / RowsPerBlock. The stamp is new with every change of the
@@ -49,22 +43,9 @@ void ListboxModel::SetColumnCount(int value)
         return;
     columnCount = value;
     columns.resize(value);
-    for (int r = 0; r < count; ++r) {
-        ListboxRow& row = OwnRow(r);
-        row.cells.resize(value);
-        row.states.resize(value, Unchecked);
-        row.types.resize(value, TypeDefault);
-    }
+    for (int r = 0; r < count; ++r)
+        OwnRow(r).SetColumnCount(value);
     Notify(Change::Columns);
-}
-
-ListboxRow ListboxModel::MakeRow() const
-{
-    ListboxRow row;
-    row.cells.resize(columnCount);
-    row.states.resize(columnCount, Unchecked);
-    row.types.resize(columnCount, TypeDefault);
-    return row;
 }
 
 const ListboxRow& ListboxModel::RowAt(int row) const
@@ -163,41 +144,44 @@ QString ListboxModel::Cell(int row, int column) const
         QStringList texts;
         texts.reserve(ListCount());
         for (int r = 0; r < count; ++r)
-            texts << RowAt(r).cells[column];
+            texts << RowAt(r).Cell(column);
         return texts.join(EndOfLine());
     }
     if (column == -1) {
         CheckRow(row);
         const ListboxRow& each = RowAt(row);
-        return QStringList(each.cells.begin(), each.cells.end()).join(QLatin1Char('\t'));
+        QStringList texts;
+        for (int c = 0; c < columnCount; ++c)
+            texts << each.Cell(c);
+        return texts.join(QLatin1Char('\t'));
     }
     CheckCell(row, column);
-    return RowAt(row).cells[column];
+    return RowAt(row).Cell(column);
 }
 
 void ListboxModel::SetCell(int row, int column, const QString& text)
 {
     if (column == -1) {
         CheckRow(row);
-        const QStringList pieces = text.split(QLatin1Char('\t'));
+        const QList<QStringView> pieces = QStringView(text).split(u'\t');
         const int given = std::min<int>(int(pieces.size()), columnCount);
         bool changed = false;
-        for (int c = 0; c < given; ++c) {
-            if (RowAt(row).cells[c] != pieces[c]) {
-                OwnRow(row).cells[c] = pieces[c];
-                changed = true;
-            }
-        }
-        if (changed)
+        for (int c = 0; c < given && !changed; ++c)
+            changed = RowAt(row).Cell(c) != pieces[c];
+        if (changed) {
+            OwnRow(row).SetCells(pieces);
             Notify(Change::Cell, row, -1);
+        }
         return;
     }
     CheckCell(row, column);
-    if (RowAt(row).cells[column] == text)
+    QString before = RowAt(row).Cell(column);
+    if (before == text)
         return;
+    OwnRow(row).SetCell(column, text);
     // An observer may write a cell as it is told: the text it replaced is
     // its own while it is told of that change.
-    std::optional<QString> outer = std::exchange(replacedText, std::exchange(OwnRow(row).cells[column], text));
+    std::optional<QString> outer = std::exchange(replacedText, std::move(before));
     const auto restore = qScopeGuard([&] { replacedText = std::move(outer); });
     Notify(Change::Cell, row, column);
 }
@@ -215,28 +199,28 @@ void ListboxModel::SetCellCheck(int row, int column, bool value)
 ListboxModel::CheckedStates ListboxModel::CellState(int row, int column) const
 {
     CheckCell(row, column);
-    return CheckedStates(RowAt(row).states[column]);
+    return CheckedStates(RowAt(row).State(column));
 }
 
 void ListboxModel::SetCellState(int row, int column, CheckedStates value)
 {
     CheckCell(row, column);
-    if (RowAt(row).states[column] == value)
+    if (RowAt(row).State(column) == value)
         return;
-    OwnRow(row).states[column] = static_cast<unsigned char>(value);
+    OwnRow(row).SetState(column, static_cast<unsigned char>(value));
     Notify(Change::Cell, row, column);
 }
 
 int ListboxModel::CellType(int row, int column) const
 {
     CheckCell(row, column);
-    return RowAt(row).types[column];
+    return RowAt(row).Type(column);
 }
 
 void ListboxModel::SetCellType(int row, int column, int type)
 {
     CheckCell(row, column);
-    OwnRow(row).types[column] = static_cast<unsigned char>(type);
+    OwnRow(row).SetType(column, static_cast<unsigned char>(type));
     Notify(Change::Cell, row, column);
 }
 
@@ -249,13 +233,13 @@ int ListboxModel::EffectiveType(int row, int column) const
 QVariant ListboxModel::RowTag(int row) const
 {
     CheckRow(row);
-    return RowAt(row).tag;
+    return RowAt(row).Tag();
 }
 
 void ListboxModel::SetRowTag(int row, const QVariant& tag)
 {
     CheckRow(row);
-    OwnRow(row).tag = tag;
+    OwnRow(row).SetTag(tag);
 }
 
 int ListboxModel::ColumnType(int column) const
@@ -299,20 +283,17 @@ void ListboxModel::SetColumnAlignmentOffset(int column, int value)
 
 void ListboxModel::AddRow(const QString& text)
 {
-    ListboxRow row = MakeRow();
-    row.cells[0] = text;
-    Append(std::move(row));
-    lastIndex = ListCount() - 1;
-    Notify(Change::RowInserted, lastIndex);
+    AddRowOfCells({text});
 }
 
 void ListboxModel::AddRow(const QStringList& cells)
 {
-    ListboxRow row = MakeRow();
-    const int given = std::min<int>(int(cells.size()), columnCount);
-    for (int c = 0; c < given; ++c)
-        row.cells[c] = cells[c];
-    Append(std::move(row));
+    AddRowOfCells(QList<QStringView>(cells.begin(), cells.end()));
+}
+
+void ListboxModel::AddRowOfCells(const QList<QStringView>& cells)
+{
+    Append(ListboxRow(columnCount, cells));
     lastIndex = ListCount() - 1;
     Notify(Change::RowInserted, lastIndex);
 }
@@ -322,8 +303,7 @@ void ListboxModel::InsertRow(int row, const QString& text)
     if (row < 0)
         throw OutOfBoundsException(QStringLiteral("Listbox row %1 out of range").arg(row));
     row = std::min(row, ListCount());
-    ListboxRow made = MakeRow();
-    made.cells[0] = text;
+    ListboxRow made(columnCount, {text});
     // Appended, then moved up to its place, the rows after it one down.
     Append(std::move(made));
     for (int r = count - 1; r > row; --r)
@@ -450,8 +430,11 @@ void ListboxModel::Sort()
     const int column = sortedColumn;
     std::vector<int> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
+    std::vector<QString> keys(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r)
+        keys[size_t(r)] = RowAt(r).Cell(column);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int compared = RowAt(a).cells[column].compare(RowAt(b).cells[column], Qt::CaseInsensitive);
+        const int compared = keys[size_t(a)].compare(keys[size_t(b)], Qt::CaseInsensitive);
         return direction == SortAscending ? compared < 0 : compared > 0;
     });
     std::vector<ListboxRow> sorted;
@@ -485,14 +468,14 @@ const ListboxRow& ListboxSnapshot::RowAt(int row, int column) const
     return blocks[size_t(row / RowsPerBlock)]->rows[size_t(row % RowsPerBlock)];
 }
 
-const QString& ListboxSnapshot::Cell(int row, int column) const
+QString ListboxSnapshot::Cell(int row, int column) const
 {
-    return RowAt(row, column).cells[size_t(column)];
+    return RowAt(row, column).Cell(column);
 }
 
 ListboxModel::CheckedStates ListboxSnapshot::CellState(int row, int column) const
 {
-    return ListboxModel::CheckedStates(RowAt(row, column).states[size_t(column)]);
+    return ListboxModel::CheckedStates(RowAt(row, column).State(column));
 }
 
 int ListboxSnapshot::BlockCount() const

@@ -17,7 +17,8 @@
 // The rows are kept in blocks of a few hundred that the list shares with
 // its snapshots (Snapshot): taking one copies no row, however long the
 // list, and the list copies a shared block for itself only when it changes
-// a row of it.
+// a row of it. Each row keeps its texts packed in one block of bytes
+// (ListboxRow), so that a long list costs about what its texts hold.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -28,8 +29,8 @@
 #include <utility>
 #include <vector>
 
+class ListboxRow;
 class ListboxSnapshot;
-struct ListboxRow;
 struct ListboxRowBlock;
 
 class ListboxModel
@@ -105,6 +106,9 @@ public:
     void AddRow(const QString& text = QString());
     // A new last row with one cell per text; texts past the last column are dropped.
     void AddRow(const QStringList& cells);
+    // The same from texts that lie elsewhere (the lines of a file read),
+    // copied into the row.
+    void AddRowOfCells(const QList<QStringView>& cells);
     // A new row at the index (appended when the index is at or past the end).
     void InsertRow(int row, const QString& text = QString());
     void RemoveRow(int row);
@@ -140,7 +144,6 @@ private:
         SortDirections sortDirection = SortAscending;
     };
 
-    ListboxRow MakeRow() const;
     const ListboxRow& RowAt(int row) const;
     // The block or row to change: the block is copied first while a
     // snapshot shares it.
@@ -186,7 +189,7 @@ public:
     int ListCount() const { return count; }
     int ColumnCount() const { return columnCount; }
     // Indexes out of range raise OutOfBoundsException.
-    const QString& Cell(int row, int column) const;
+    QString Cell(int row, int column) const;
     ListboxModel::CheckedStates CellState(int row, int column) const;
 
     // The rows lie in the blocks the list kept them in. A block's stamp is

@@ -247,6 +247,67 @@ TEST(ListboxModel, ASnapshotIsReadOnAnotherThreadWhileTheListChanges)
     }
 }
 
+// The rows keep their texts packed: whatever a cell is given comes back
+// exactly, through every change of its row, its neighbours and its columns.
+TEST(ListboxModel, EveryTextComesBackExactlyThroughEveryChangeOfItsRow)
+{
+    QString varied;
+    for (int i = 0; varied.size() < 70000; ++i)
+        varied += QString::number(i) + QString::fromUtf8(" é€🙂 ");
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("plain"),
+        varied, // past what 16 bits count in UTF-8
+        QString::fromUtf8("Łukasz Żółć, Ωμέγα €5 🙂"),
+        QString(QChar(0xD800)) + "lone high",
+        "lone low " + QString(QChar(0xDC00)),
+        QString(QChar(0xFEFF)) + "marked",
+        QString::fromUtf16(u"nul\0inside", 10),
+        QStringLiteral("two\tpieces\r\nand lines"),
+        QStringLiteral("{\\rtf1\\ansi {\\fonttbl{\\f0 Helvetica;}}\\f0 Merci \\'e9t\\'e9\\par {\\b two}}"),
+    };
+    for (const QString& text : texts) {
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(text.left(20).toStdString() + " in cell " + std::to_string(column));
+            ListboxModel list(4);
+            QStringList cells{"a", "b\u00e9", "c", "d"};
+            cells[column] = text;
+            list.AddRow(cells);
+            list.SetCellCheck(0, column, true);
+            list.SetCellType(0, column, ListboxModel::TypeCheckbox);
+            EXPECT_EQ(list.Cell(0, column), text);
+            EXPECT_EQ(list.Cell(0, -1), cells.join('\t'));
+
+            // A neighbour changes, in every form a neighbour takes.
+            const int other = (column + 1) % 4;
+            for (const QString& neighbour : texts) {
+                list.SetCell(0, other, neighbour);
+                ASSERT_EQ(list.Cell(0, column), text);
+                ASSERT_EQ(list.Cell(0, other), neighbour);
+            }
+            cells[other] = std::end(texts)[-1];
+            EXPECT_TRUE(list.CellCheck(0, column));
+            EXPECT_EQ(list.CellType(0, column), ListboxModel::TypeCheckbox);
+            EXPECT_FALSE(list.CellCheck(0, other));
+
+            const ListboxSnapshot snapshot = list.Snapshot();
+            list.SetColumnCount(6);
+            list.SetCell(0, 5, QStringLiteral("new"));
+            list.SetColumnCount(4);
+            list.InsertRow(0, text);
+            EXPECT_EQ(list.Cell(1, column), text);
+            EXPECT_EQ(list.Cell(0, 0), text);
+            EXPECT_TRUE(list.CellCheck(1, column));
+            EXPECT_EQ(list.CellType(1, column), ListboxModel::TypeCheckbox);
+            EXPECT_EQ(snapshot.Cell(0, column), text);
+            list.SetCell(1, -1, QStringLiteral("x\ty"));
+            cells[0] = QStringLiteral("x");
+            cells[1] = QStringLiteral("y");
+            EXPECT_EQ(list.Cell(1, -1), cells.join('\t'));
+        }
+    }
+}
+
 TEST(ListboxModel, SelectionAndSort)
 {
     ListboxModel list(2);
