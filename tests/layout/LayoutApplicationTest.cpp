@@ -295,20 +295,26 @@ TEST_F(LayoutApplicationTest, APathThatNamesNoPictureGivesNoPictureAndTheWalkGoe
     }
 }
 
-TEST_F(LayoutApplicationTest, WithoutPictureEntriesThePicturesStayAndTheDollarBoxNeverTakesOne)
+// The face shows the pictures the layout names and no others: one that
+// stayed from the layout shown before (another account's) would print on
+// this one's checks.
+TEST_F(LayoutApplicationTest, WithoutPictureEntriesTheBoxesShowNoneAndTheDollarBoxNeverTakesOne)
 {
     StandardFace* face = MakeStandard();
     const auto held = std::make_shared<Picture>(5, 5, 32);
     face->Signature->Image = held;
+    face->Signature->imagePath = QStringLiteral("/elsewhere/signature.png");
     face->BackBox1->Image = held;
+    face->PicBoxDollar->Image = held;
     const QString picture = PictureFile(QStringLiteral("dollar.png"));
     for (const char* key : {"PicBox-0.image", "PicBox--1.image", "WindowLayoutEditor.PicBoxDollar-0.image",
                             "WindowLayoutEditor.PicBoxDollar.image"})
         Prefs().Value(QString::fromLatin1(key), picture);
     ModuleGlobals::ApplyLayout(*face);
-    EXPECT_EQ(face->Signature->Image, held);
-    EXPECT_EQ(face->BackBox1->Image, held);
-    EXPECT_FALSE(face->PicBoxDollar->Image);
+    EXPECT_FALSE(face->Signature->Image);
+    EXPECT_TRUE(face->Signature->imagePath.isEmpty());
+    EXPECT_FALSE(face->BackBox1->Image);
+    EXPECT_EQ(face->PicBoxDollar->Image, held) << "the dollar box has no picture entry of its own";
 }
 
 TEST_F(LayoutApplicationTest, ThePersonalFaceReadsOnlyItsOwnEntries)
