@@ -1,7 +1,7 @@
 #pragma once
 // A picture box of the check face: the signature pictures and any further
-// picture the user adds. A dropped picture or picture file is kept in the data
-// folder, shown fitted into the box and stored under the box's picture
+// picture the user adds. A dropped picture or picture file is kept in the
+// data folder, shown fitted into the box and stored under the box's picture
 // key. Option-drag moves the box, Option-drag on the bottom-right corner
 // resizes it (never below 24 × 24, never past the margins a move keeps),
 // the "×" corner empties it, and boxes the user added carry a red close

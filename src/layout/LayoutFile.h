@@ -42,12 +42,12 @@ enum class LayoutRead {
 // afterwards only when f holds it, and every other entry of the check's
 // layout that f holds (the face choice, places, sizes, print flags, fonts,
 // the number of added signature boxes, the pictures) replaces Prefs's;
-// entries of any other kind are not taken. Its numbers are read as the preferences' are (brought
-// within their range, PreferenceNumbers, and remembered as f's,
-// PreferenceSources); a place or size the check cannot take is stored as
-// it stands, for the layout's application to put the element back and name
-// f (ApplyLayout), and f is kept as a .bak before it is written again
-// (UnreadFiles), applied or not. Gives the keys of those entries, a space
+// entries of any other kind are not taken. Its numbers are read as the
+// preferences' are (brought within their range, PreferenceNumbers, and
+// remembered as f's, PreferenceSources); a place or size the check cannot
+// take is stored as it stands, for the layout's application to put the
+// element back and name f (ApplyLayout), and f is kept as a .bak before it
+// is written again (UnreadFiles), applied or not. Gives the keys of those entries, a space
 // between their parts, for a reader that does not apply the layout to name
 // f itself. IOException when f cannot be read; Prefs is then as it was.
 QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how);
