@@ -118,13 +118,18 @@ void PicBox::TimerFollowMouse_Action()
     const std::optional<QPoint> moved = drag.Movement();
     if (!moved)
         return;
+    const int H = ElementBounds::CheckHeight();
+    const ::Window* window = TrueWindow();
+    const int W = window ? window->Width() : 0;
     if (!drag.MoveMe) {
-        SetWidth(std::max(MinimumSize, Width() + moved->x()));
-        SetHeight(std::max(MinimumSize, Height() + moved->y()));
+        // The corner stays within the margins a move keeps the box in, so
+        // that what the user makes is a layout the check can take; a box
+        // already beyond them may shrink but not grow.
+        SetWidth(ElementBounds::Clamp(Width() + moved->x(), MinimumSize,
+                                      std::max({MinimumSize, Width(), W - marginRight - Left()})));
+        SetHeight(ElementBounds::Clamp(Height() + moved->y(), MinimumSize,
+                                       std::max({MinimumSize, Height(), H - marginBottom - Top()})));
     } else {
-        const int H = ElementBounds::CheckHeight();
-        const ::Window* window = TrueWindow();
-        const int W = window ? window->Width() : 0;
         SetLeft(ElementBounds::Clamp(Left() + moved->x(), marginLeft, W - Width() - marginRight));
         SetTop(ElementBounds::Clamp(Top() + moved->y(), marginTop, H - Height() - marginBottom));
     }

@@ -3,8 +3,9 @@
 // picture the user adds. A dropped picture or picture file is kept in the
 // data folder, shown fitted into the box and stored under the box's picture
 // key. Option-drag moves the box, Option-drag on the bottom-right corner
-// resizes it (never below 24 × 24), the "×" corner empties it, and boxes
-// the user added carry a red close dot that removes them.
+// resizes it (never below 24 × 24, never past the margins a move keeps),
+// the "×" corner empties it, and boxes the user added carry a red close
+// dot that removes them.
 #include "checkface/PictureElement.h"
 #include "checkface/PrintedElement.h"
 
@@ -44,8 +45,8 @@ public:
     void Event_MouseEnter() override {}
     void Event_MouseExit() override {}
 
-    // Moves the box within its margins, or resizes it (never below the
-    // minimum size).
+    // Moves the box within its margins, or resizes it within them (never
+    // below the minimum size).
     void TimerFollowMouse_Action() override;
 
 private:

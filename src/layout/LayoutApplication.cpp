@@ -69,13 +69,13 @@ void RestoreAddedBoxes(Window& face)
         withBoxes->AddPictureBox();
 }
 
-void ApplyBackPicture(const Window& face, BackBox& box)
+// The picture the element's key names; no entry, no picture: a face that
+// showed another layout's picture (another account's, a file loaded over
+// it) keeps none of it.
+void ApplyPicture(PictureElement& element, const QString& key)
 {
-    const QString key = LayoutKinds::BackPictureKey(face.typeName());
-    if (!Prefs->HasKey(key))
-        return;
-    box.Image = PictureAt(Prefs->Value(key));
-    box.Invalidate(true);
+    element.imagePath = Prefs->Lookup(key, QString());
+    element.Image = element.imagePath.isEmpty() ? nullptr : PictureAt(element.imagePath);
 }
 
 // Applies the element's stored entries and keeps it on the check. An
@@ -90,7 +90,9 @@ void ApplyBackPicture(const Window& face, BackBox& box)
 void ApplyElement(Window& face, int i, Control& control, Kind kind, Dictionary& outOfRange)
 {
     if (kind == Kind::BackBox) {
-        ApplyBackPicture(face, dynamic_cast<BackBox&>(control));
+        auto& box = dynamic_cast<BackBox&>(control);
+        ApplyPicture(box, LayoutKinds::BackPictureKey(face.typeName()));
+        box.Invalidate(true);
         return;
     }
     const QString prefix = LayoutKinds::KeyPrefix(face);
@@ -124,10 +126,7 @@ void ApplyElement(Window& face, int i, Control& control, Kind kind, Dictionary& 
     }
     if (kind == Kind::StandardSignatureBox || kind == Kind::PersonalSignatureBox) {
         auto& box = dynamic_cast<PicBox&>(control);
-        if (Prefs->HasKey(box.PictureKey())) {
-            box.imagePath = Prefs->Value(box.PictureKey());
-            box.Image = PictureAt(box.imagePath);
-        }
+        ApplyPicture(box, box.PictureKey());
     }
     if (auto* rect = dynamic_cast<RectControl*>(&control))
         rect->Invalidate(true);

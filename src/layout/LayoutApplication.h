@@ -10,9 +10,10 @@ namespace ModuleGlobals {
 // hidden) into the shape Prefs describes. It is idempotent: the face's
 // extra signature boxes are removed and the stored count of them added
 // again (indexes 1 to n). An entry that is absent leaves its attribute as
-// it is. A picture path that names no readable picture file gives no
-// picture. An element whose stored place or size was out of range (or no
-// number, or put it off the check) goes back to its default place and size
+// it is, but for the pictures: a back or signature box without a picture
+// entry shows none, as one whose path names no readable picture file. An
+// element whose stored place or size was out of range (or no number, or
+// put it off the check) goes back to its default place and size
 // (DefaultPositions::PutBack), a caption whose text size was out of range
 // to its default size, and their entries take the values the element took;
 // when any was, the user is told once, the message naming the file each

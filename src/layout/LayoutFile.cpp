@@ -57,16 +57,51 @@ void StoreCopies(const Window& face, const Control& control, Kind kind, Dictiona
     }
 }
 
+// Whether the key is an entry of the face's own layout: its elements'
+// places, sizes, print flags and fonts, the number of signature boxes added
+// to it and their pictures.
+bool IsEntryOfFace(const QString& key, const QString& face)
+{
+    static const QString form =
+        QStringLiteral("^%1(\\t.*|\\.PicBoxes\\.ubound|\\.PicBxSignature-\\d+\\.image)$");
+    static const QRegularExpression standard(form.arg(QStringLiteral("WindowLayoutEditor")),
+                                             QRegularExpression::CaseInsensitiveOption
+                                                 | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression personal(form.arg(PersonalFace), QRegularExpression::CaseInsensitiveOption
+                                                                         | QRegularExpression::DotMatchesEverythingOption);
+    return (TextEquals(face, PersonalFace) ? personal : standard).match(key).hasMatch();
+}
+
+// Every layout file carries both faces' back pictures (StoreCopies).
+bool IsBackPicture(const QString& key)
+{
+    return TextEquals(key, LayoutKinds::BackPictureKey(QStringLiteral("WindowLayoutEditor")))
+        || TextEquals(key, LayoutKinds::BackPictureKey(PersonalFace));
+}
+
 // Only the check's layout may come from a layout file: the face choice,
 // positions, print flags and fonts, the number of added signature boxes
 // and the pictures.
 bool IsLayoutEntry(const QString& key)
 {
-    static const QRegularExpression layout(
-        QStringLiteral("^(WindowLayoutEditor|CCPersCheck)(\\t.*|\\.PicBoxes\\.ubound|\\.PicBxSignature-\\d+\\.image"
-                       "|\\.BackBox\\.image)$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return TextEquals(key, QStringLiteral("Personal")) || layout.match(key).hasMatch();
+    return TextEquals(key, QStringLiteral("Personal")) || IsEntryOfFace(key, QStringLiteral("WindowLayoutEditor"))
+        || IsEntryOfFace(key, PersonalFace) || IsBackPicture(key);
+}
+
+// Before a file's layout is stored in place of Prefs's, the layout it
+// replaces leaves: the entries of the face the file was written from and
+// the back pictures, so that no box, picture or place of another account or
+// of the layout shown before stays behind. The other face's entries stay:
+// the file says nothing of it, and Vire.csv may hold its only copy.
+void RemoveLayoutReplacedBy(const Dictionary& entries)
+{
+    const QString face =
+        TextEquals(entries.Lookup(QStringLiteral("Personal"), QString()), QStringLiteral("True"))
+        ? PersonalFace
+        : QStringLiteral("WindowLayoutEditor");
+    for (const QString& key : Prefs->Keys())
+        if (IsEntryOfFace(key, face) || IsBackPicture(key))
+            Prefs->Remove(key);
 }
 
 } // namespace
@@ -95,7 +130,7 @@ Dictionary LayoutFileEntries(Window* w)
     return layout;
 }
 
-QStringList ReadLayoutFile(const FolderItem& f)
+QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how)
 {
     Dictionary read;
     KeyValueFile::ReadInto(f, read);
@@ -116,6 +151,8 @@ QStringList ReadLayoutFile(const FolderItem& f)
         UnreadFiles::Remember(f);
     if (Prefs->HasKey(QStringLiteral("Personal")))
         Prefs->Remove(QStringLiteral("Personal"));
+    if (how == LayoutRead::InPlace)
+        RemoveLayoutReplacedBy(entries);
     for (const auto& [key, value] : entries)
         Prefs->Value(key, value);
     return outOfRange;

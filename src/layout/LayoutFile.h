@@ -23,18 +23,33 @@ void SaveLayoutFile(const FolderItem& f, Window* w);
 // The entries SaveLayoutFile writes for the face w.
 Dictionary LayoutFileEntries(Window* w);
 
-// Reads the layout file f into Prefs: "Personal" is there afterwards only
-// when f holds it, and every other entry of the check's layout that f holds
-// (the face choice, places, sizes, print flags, fonts, the number of added
-// signature boxes, the pictures) replaces Prefs's; entries of any other
-// kind are not taken. Its numbers are read as the preferences' are (brought
-// within their range, PreferenceNumbers, and remembered as f's,
-// PreferenceSources); a place or size the check cannot take is stored as
-// it stands, for the layout's application to put the element back and name
-// f (ApplyLayout), and f is kept as a .bak before it is written again
-// (UnreadFiles), applied or not. Gives the keys of those entries, a space
+// How a layout file's entries meet the layout Prefs holds.
+enum class LayoutRead {
+    // Over it: what the file does not hold stays. The start reads the
+    // account's file so, while its face keeps the layout Vire.csv gave it
+    // (which a kill may have left newer than the file).
+    Over,
+    // In place of the layout of the face the file was written from (places,
+    // sizes, print flags, fonts, the number of added signature boxes and
+    // their pictures) and of the back pictures: an entry of them that the
+    // file does not hold leaves Prefs, so that the layout applied next has
+    // no box or picture the file does not name (an account switch, Load
+    // Layout). The other face's entries stay as they are.
+    InPlace,
+};
+
+// Reads the layout file f into Prefs, as `how` says: "Personal" is there
+// afterwards only when f holds it, and every other entry of the check's
+// layout that f holds (the face choice, places, sizes, print flags, fonts,
+// the number of added signature boxes, the pictures) replaces Prefs's;
+// entries of any other kind are not taken. Its numbers are read as the
+// preferences' are (brought within their range, PreferenceNumbers, and
+// remembered as f's, PreferenceSources); a place or size the check cannot
+// take is stored as it stands, for the layout's application to put the
+// element back and name f (ApplyLayout), and f is kept as a .bak before it
+// is written again (UnreadFiles), applied or not. Gives the keys of those entries, a space
 // between their parts, for a reader that does not apply the layout to name
 // f itself. IOException when f cannot be read; Prefs is then as it was.
-QStringList ReadLayoutFile(const FolderItem& f);
+QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how);
 
 } // namespace ModuleGlobals

@@ -42,21 +42,32 @@ bool KeepBlock(RectControl& host, const Canvas& picture, int checkHeight, int ri
     return moved;
 }
 
+// A picture box keeps its corner where it stands when that lies on the
+// check and is cut to the room from there: a box too large changes its
+// size, not its place, so that what is found out of range is the size.
+bool KeepBox(PicBox& box, int W, int H)
+{
+    const int left = Within(box.Left(), 0, W - PicBox::MinimumSize);
+    const int top = Within(box.Top(), 0, H - PicBox::MinimumSize);
+    const int width = Within(box.Width(), PicBox::MinimumSize, W - left);
+    const int height = Within(box.Height(), PicBox::MinimumSize, H - top);
+    const bool changed = left != box.Left() || top != box.Top() || width != box.Width() || height != box.Height();
+    box.SetLeft(left);
+    box.SetTop(top);
+    box.SetWidth(width);
+    box.SetHeight(height);
+    return changed;
+}
+
 bool KeepRect(RectControl& element)
 {
     const int W = WindowWidth(element);
     const int H = ElementBounds::CheckHeight();
-    bool changed = false;
-    if (auto* box = dynamic_cast<PicBox*>(&element)) {
-        const int width = Within(box->Width(), PicBox::MinimumSize, W);
-        const int height = Within(box->Height(), PicBox::MinimumSize, H);
-        changed = width != box->Width() || height != box->Height();
-        box->SetWidth(width);
-        box->SetHeight(height);
-    }
+    if (auto* box = dynamic_cast<PicBox*>(&element))
+        return KeepBox(*box, W, H);
     const int left = Within(element.Left(), 0, W - element.Width());
     const int top = Within(element.Top(), 0, H - element.Height());
-    changed = changed || left != element.Left() || top != element.Top();
+    const bool changed = left != element.Left() || top != element.Top();
     element.SetLeft(left);
     element.SetTop(top);
     return changed;

@@ -4,9 +4,9 @@
 // of the window that shows it and the standard check's height (the bounds
 // of the Option-drag without its margins); a text block's preview and the
 // MICR line's picture lie within them too, a text block passing the right
-// edge by at most half its width as a drag lets it. A picture box is at
-// most as large as the check. Elements the user can place by dragging
-// never move.
+// edge by at most half its width as a drag lets it. A picture box keeps a
+// corner that lies on the check and is cut to the room from there.
+// Elements the user can place by dragging or resizing never change.
 #include "layout/LayoutKinds.h"
 
 class Window;

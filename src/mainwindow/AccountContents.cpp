@@ -232,12 +232,12 @@ void AccountContents::TakeContentFromFiles()
     }
 }
 
-QStringList AccountContents::ReadLayout(const FolderItem& file)
+QStringList AccountContents::ReadLayout(const FolderItem& file, ModuleGlobals::LayoutRead how)
 {
     if (file.IsNull() || !file.Exists())
         return {};
     try {
-        return ModuleGlobals::ReadLayoutFile(file);
+        return ModuleGlobals::ReadLayoutFile(file, how);
     } catch (const IOException& error) {
         Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
         return {};

@@ -6,6 +6,7 @@
 // account switch, the old account's files written and the new account's
 // register, print queue and texts read.
 #include "framework/io/FolderItem.h"
+#include "layout/LayoutFile.h"
 
 #include <QString>
 
@@ -36,10 +37,10 @@ public:
     // The files SaveFields writes, each with its text.
     std::vector<std::pair<FolderItem, QString>> FieldFiles();
 
-    // Reads a layout file's layout entries into the preferences
-    // (ModuleGlobals::ReadLayoutFile) and gives those the check cannot
-    // take; a file that cannot be read is said and changes nothing.
-    QStringList ReadLayout(const FolderItem& file);
+    // Reads a layout file's layout entries into the preferences, as `how`
+    // says (ModuleGlobals::ReadLayoutFile), and gives those the check
+    // cannot take; a file that cannot be read is said and changes nothing.
+    QStringList ReadLayout(const FolderItem& file, ModuleGlobals::LayoutRead how);
 
     // Before a switch: the current account's content files, layout file,
     // register and queue are written. False when a write failed (it was

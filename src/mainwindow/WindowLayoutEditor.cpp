@@ -208,7 +208,7 @@ void WindowLayoutEditor::Event_Open()
         // The face keeps the layout the preferences gave it: nothing applies
         // the account's file now to put back and name what the check cannot
         // take, so it is named here, once.
-        const QStringList outOfRange = LoadLayoutw(layoutFile);
+        const QStringList outOfRange = LoadLayoutw(layoutFile, ModuleGlobals::LayoutRead::Over);
         if (!outOfRange.isEmpty())
             KeyValueFile::KeepAside(layoutFile, Messages::LayoutEntriesKeptAside().arg(
                                                     layoutFile.ShellPath(), Alerts::FirstOf(outOfRange)));

@@ -82,18 +82,24 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     updateLblCurrentCheck();
     // The new account's checkbook goes on from its own next number.
     workflow.RenumberNewCheck(true);
-    LoadLayoutw(AccountFiles::File(QStringLiteral(".tsv")));
-    ApplyLayout(*this);
-    if (CCPersonalCheck)
-        ApplyLayout(*CCPersonalCheck);
+    ApplyLayoutFile(AccountFiles::File(QStringLiteral(".tsv")));
     contents.LoadFields();
 }
 
-QStringList WindowLayoutEditor::LoadLayoutw(const FolderItem& file)
+QStringList WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ModuleGlobals::LayoutRead how)
 {
     if (file.IsNull())
         return {};
-    QStringList outOfRange = contents.ReadLayout(file);
+    QStringList outOfRange = contents.ReadLayout(file, how);
     displayPersonal();
     return outOfRange;
+}
+
+void WindowLayoutEditor::ApplyLayoutFile(const FolderItem& file)
+{
+    LoadLayoutw(file, ModuleGlobals::LayoutRead::InPlace);
+    ModuleGlobals::ApplyLayout(*this);
+    // A personal check shown shows the layout too.
+    if (CCPersonalCheck)
+        ModuleGlobals::ApplyLayout(*CCPersonalCheck);
 }

@@ -15,7 +15,6 @@
 #include "framework/app/Dialogs.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/TextFunctions.h"
-#include "layout/LayoutApplication.h"
 #include "layout/LayoutFile.h"
 #include "mainwindow/AccountMenus.h"
 #include "mainwindow/MainWindowLetter.h"
@@ -172,11 +171,7 @@ bool WindowLayoutEditor::_FileLoadLayout_Action()
     const FolderItem file = GetOpenFolderItem({TabSeparatedFileType()});
     if (file.IsNull() || !file.Exists())
         return true;
-    LoadLayoutw(file);
-    ModuleGlobals::ApplyLayout(*this);
-    // A personal check already shown shows the loaded layout too.
-    if (CCPersonalCheck)
-        ModuleGlobals::ApplyLayout(*CCPersonalCheck);
+    ApplyLayoutFile(file);
     return true;
 }
 

@@ -339,7 +339,11 @@ TEST_F(PicBoxTest, MenuRemovalKeepsTheCountAndABadCountStaysAtZero)
     EXPECT_EQ(Pref(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound")), "0");
 }
 
-TEST_F(PicBoxTest, MoveStopsAtTheMarginsAndResizeKeepsAMinimumSize)
+// The check is 378 high and the face 918 wide; the box's margins are 24
+// above, 61 below and 30 at each side. A resize holds its corner within
+// them as a move holds the box, so that the next start takes the box as
+// the user made it.
+TEST_F(PicBoxTest, MoveAndResizeStopAtTheMarginsAndResizeKeepsAMinimumSize)
 {
     MakeBoxes(0);
     PicBox* box = boxes[0];
@@ -347,22 +351,34 @@ TEST_F(PicBoxTest, MoveStopsAtTheMarginsAndResizeKeepsAMinimumSize)
     input->button = true;
     input->mouse = QPoint(400, 400);
     EXPECT_TRUE(box->Event_MouseDown(100, 40));
-    MovePointer(box->Drag(), 0, -1000);
-    EXPECT_EQ(box->Top(), 24);
     MovePointer(box->Drag(), 0, 2000);
     EXPECT_EQ(box->Top(), 378 - 84 - 61);
+    MovePointer(box->Drag(), 0, -1000);
+    EXPECT_EQ(box->Top(), 24);
     box->Event_MouseUp(0, 0);
 
     EXPECT_TRUE(box->Event_MouseDown(box->Width() - 2, box->Height() - 2)) << "the resize corner";
-    MovePointer(box->Drag(), 100, 50);
-    EXPECT_EQ(box->Width(), 360);
-    EXPECT_EQ(box->Height(), 134);
+    MovePointer(box->Drag(), 20, 50);
+    EXPECT_EQ(QSize(box->Width(), box->Height()), QSize(280, 134)) << "within the margins the corner follows";
+    MovePointer(box->Drag(), 300, 300);
+    EXPECT_EQ(QSize(box->Width(), box->Height()), QSize(918 - 30 - 595, 378 - 61 - 24)) << "held at the margins";
+    EXPECT_EQ(QPoint(box->Left(), box->Top()), QPoint(595, 24)) << "a resize never moves the box";
     MovePointer(box->Drag(), -1000, -1000);
     EXPECT_EQ(box->Width(), PicBox::MinimumSize);
     EXPECT_EQ(box->Height(), PicBox::MinimumSize);
     box->Event_MouseUp(0, 0);
     Picture p(24, 24);
     box->Event_Paint(p.Graphics()); // a small box still draws
+
+    // A box that already passes a margin (a layout placed it there) may
+    // shrink but never grows further.
+    box->SetBounds(595, 300, 260, 60);
+    EXPECT_TRUE(box->Event_MouseDown(box->Width() - 2, box->Height() - 2));
+    MovePointer(box->Drag(), 0, 10);
+    EXPECT_EQ(box->Height(), 60);
+    MovePointer(box->Drag(), 0, -20);
+    EXPECT_EQ(box->Height(), 40);
+    box->Event_MouseUp(0, 0);
 }
 
 TEST_F(PicBoxTest, CrossCornerEmptiesTheBoxButKeepsTheKey)

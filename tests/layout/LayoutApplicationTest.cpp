@@ -8,6 +8,7 @@
 #include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
+#include "layout/LayoutFile.h"
 #include "layout/ControlAtIndex.h"
 #include "framework/ui/Canvas.h"
 #include "checkface/TextBlock.h"
@@ -295,20 +296,26 @@ TEST_F(LayoutApplicationTest, APathThatNamesNoPictureGivesNoPictureAndTheWalkGoe
     }
 }
 
-TEST_F(LayoutApplicationTest, WithoutPictureEntriesThePicturesStayAndTheDollarBoxNeverTakesOne)
+// The face shows the pictures the layout names and no others: one that
+// stayed from the layout shown before (another account's) would print on
+// this one's checks.
+TEST_F(LayoutApplicationTest, WithoutPictureEntriesTheBoxesShowNoneAndTheDollarBoxNeverTakesOne)
 {
     StandardFace* face = MakeStandard();
     const auto held = std::make_shared<Picture>(5, 5, 32);
     face->Signature->Image = held;
+    face->Signature->imagePath = QStringLiteral("/elsewhere/signature.png");
     face->BackBox1->Image = held;
+    face->PicBoxDollar->Image = held;
     const QString picture = PictureFile(QStringLiteral("dollar.png"));
     for (const char* key : {"PicBox-0.image", "PicBox--1.image", "WindowLayoutEditor.PicBoxDollar-0.image",
                             "WindowLayoutEditor.PicBoxDollar.image"})
         Prefs().Value(QString::fromLatin1(key), picture);
     ModuleGlobals::ApplyLayout(*face);
-    EXPECT_EQ(face->Signature->Image, held);
-    EXPECT_EQ(face->BackBox1->Image, held);
-    EXPECT_FALSE(face->PicBoxDollar->Image);
+    EXPECT_FALSE(face->Signature->Image);
+    EXPECT_TRUE(face->Signature->imagePath.isEmpty());
+    EXPECT_FALSE(face->BackBox1->Image);
+    EXPECT_EQ(face->PicBoxDollar->Image, held) << "the dollar box has no picture entry of its own";
 }
 
 TEST_F(LayoutApplicationTest, ThePersonalFaceReadsOnlyItsOwnEntries)
@@ -450,6 +457,84 @@ TEST_F(LayoutApplicationTest, AHostileLayoutKeepsEveryElementOnTheCheckAndSaysSo
     for (const QString& key : before.Keys())
         EXPECT_EQ(after.Value(key), before.Value(key)) << key.toStdString();
 }
+
+// A box resized as far as the drag lets it, beyond the card: what the user
+// made is a layout the check can take, and the next start applies it as it
+// stands and says nothing.
+TEST_F(LayoutApplicationTest, ABoxResizedAsFarAsTheDragGoesIsAppliedSilently)
+{
+    StandardFace* face = MakeStandard();
+    face->AddPictureBox();
+    std::vector<QRect> made;
+    for (PicBox* box : {face->Signature, face->Box(1)}) {
+        input->option = true;
+        input->button = true;
+        ASSERT_TRUE(box->Event_MouseDown(box->Width() - 2, box->Height() - 2));
+        MovePointer(box->Drag(), 300, 300);
+        box->Event_MouseUp(0, 0);
+        made.emplace_back(box->Left(), box->Top(), box->Width(), box->Height());
+    }
+    ModuleGlobals::SaveLayoutToPrefs(*face);
+    ModuleGlobals::SavePreferences();
+
+    StandardFace* next = MakeStandard();
+    ModuleGlobals::ApplyLayout(*next);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+    const auto bounds = [](const PicBox* box) { return QRect(box->Left(), box->Top(), box->Width(), box->Height()); };
+    EXPECT_EQ(bounds(next->Signature), made[0]);
+    ASSERT_NE(next->Box(1), nullptr);
+    EXPECT_EQ(bounds(next->Box(1)), made[1]);
+    EXPECT_GT(made[0].width(), 260) << "the resize was applied";
+    EXPECT_FALSE(FolderItem(ModuleGlobals::PreferencesFile().ShellPath() + QStringLiteral(".bak")).Exists());
+}
+
+struct NamedCase
+{
+    const char* name;
+    QList<QPair<const char*, const char*>> stored; // the signature box's entries
+    QStringList named;                               // the entries the message names
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+
+class LayoutApplicationNamed : public LayoutApplicationTest, public ::testing::WithParamInterface<NamedCase>
+{
+};
+
+// A layout file read and applied: the message names the entries that were
+// out of range, not those of the same element the check could take (the
+// box stands at 595, 208, 260 x 84 on a card 918 x 378).
+TEST_P(LayoutApplicationNamed, TheMessageNamesTheEntriesOutOfRange)
+{
+    StandardFace* face = MakeStandard();
+    const FolderItem file(pictures.filePath(QStringLiteral("named.tsv")));
+    QString text;
+    for (const auto& [entry, value] : GetParam().stored)
+        text += Std(QStringLiteral("PicBxSignature-0"), QLatin1String(entry)) + QStringLiteral("\t;\t")
+            + QLatin1String(value) + QStringLiteral("\n");
+    TextFile::WriteAll(file, text, TextEncoding::MacRoman);
+    ModuleGlobals::ReadLayoutFile(file, ModuleGlobals::LayoutRead::InPlace);
+    ModuleGlobals::ApplyLayout(*face);
+
+    ASSERT_EQ(alerts.size(), 1) << alerts.join('\n').toStdString();
+    for (const char* entry : {"left", "top", "width", "height"}) {
+        const bool named = alerts[0].contains(QStringLiteral("PicBxSignature-0 ") + QLatin1String(entry));
+        EXPECT_EQ(named, GetParam().named.contains(QLatin1String(entry))) << entry;
+    }
+    EXPECT_EQ(QRect(face->Signature->Left(), face->Signature->Top(), face->Signature->Width(),
+                    face->Signature->Height()),
+              QRect(595, 208, 260, 84))
+        << "the box goes back to its original place and size";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LayoutApplicationNamed,
+    ::testing::Values(NamedCase{"too_wide", {{"width", "560"}}, {"width"}},
+                      NamedCase{"too_tall", {{"left", "300"}, {"top", "200"}, {"height", "384"}}, {"height"}},
+                      NamedCase{"both_sizes", {{"width", "560"}, {"height", "384"}}, {"width", "height"}},
+                      NamedCase{"corner_off", {{"left", "-10"}, {"top", "400"}}, {"left", "top"}},
+                      NamedCase{"corner_off_and_too_wide", {{"left", "900"}, {"width", "100"}}, {"left", "width"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A layout the user made by dragging is never out of range: a drag keeps an
 // element within its margins, and the faces' own places lie there too.

@@ -8,14 +8,18 @@
 #include "app/KeyValueFile.h"
 #include "app/Messages.h"
 #include "app/PreferredText.h"
+#include "checkface/BackBox.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/PicBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
 #include "framework/app/Beep.h"
+#include "framework/app/DragItem.h"
 #include "framework/app/MenuItem.h"
 #include "framework/core/TextFunctions.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
 #include "framework/io/TextFile.h"
 #include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
@@ -250,8 +254,7 @@ TEST_F(AccountsTest, ALayoutFileAppliedPutsBackWhatTheCheckCannotTakeAndNamesThe
     TextFile::WriteBytes(file, absurd);
     const double exactlySize = main->MLExactly->TextSize();
     alerts.clear();
-    main->LoadLayoutw(file);
-    ModuleGlobals::ApplyLayout(*main);
+    main->ApplyLayoutFile(file);
 
     const Dictionary defaults = DefaultPositions::FromTables();
     const auto byDefault = [&](const QString& element, const QString& entry) {
@@ -278,17 +281,139 @@ TEST_F(AccountsTest, ALayoutFileAppliedPutsBackWhatTheCheckCannotTakeAndNamesThe
     EXPECT_FALSE(TextFile::ReadBytes(file).contains("1e308"));
 }
 
+// The layout entries a face may hold or not: the boxes added to it with
+// their places, its back picture, the picture of its first box.
+enum class Optional { AddedBoxes, BackPicture, BoxPicture };
+
+struct SwitchCase
+{
+    const char* name;
+    Optional key;
+    bool inDefaultsFile;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class AccountSwitchLayout : public AccountsTest, public ::testing::WithParamInterface<SwitchCase>
+{
+protected:
+    // Gives the face the entry as the user does: boxes added and moved,
+    // pictures dropped. An account's mark is its number of added boxes, in
+    // hundreds, and the width of its pictures.
+    void Give(int mark)
+    {
+        switch (GetParam().key) {
+        case Optional::AddedBoxes:
+            for (int i = 1; i <= mark / 100; ++i) {
+                main->AddPictureBox();
+                main->PicBxSignature(i)->SetLeft(mark == 200 ? 30 : 200);
+                main->PicBxSignature(i)->SetTop(mark == 200 ? 143 : 50);
+            }
+            break;
+        case Optional::BackPicture:
+            Drop(*main->BackBox1, mark);
+            break;
+        case Optional::BoxPicture:
+            Drop(*main->PicBxSignature(0), mark);
+            break;
+        }
+    }
+    static void Drop(PictureElement& element, int width)
+    {
+        DragItem item;
+        item.Picture = std::make_shared<Picture>(width, 20, 32);
+        item.Picture->Graphics().FillRect(0, 0, width, 20);
+        element.Event_DropObject(item, 0);
+    }
+    // The account's mark the face shows; 0 for none, -1 for boxes that
+    // stand where neither account put them.
+    int Shown() const
+    {
+        switch (GetParam().key) {
+        case Optional::AddedBoxes: {
+            const int added = int(main->picBoxes.size()) - 1;
+            if (added == 0)
+                return 0;
+            const QPoint place = added == 2 ? QPoint(30, 143) : QPoint(200, 50);
+            const PicBox& first = *main->PicBxSignature(1);
+            return QPoint(first.Left(), first.Top()) == place ? 100 * added : -1;
+        }
+        case Optional::BackPicture:
+            return main->BackBox1->Image ? main->BackBox1->Image->Width() : 0;
+        case Optional::BoxPicture:
+            return main->PicBxSignature(0)->Image ? main->PicBxSignature(0)->Image->Width() : 0;
+        }
+        return -1;
+    }
+    // What of the entry a layout's file or preferences hold.
+    static bool Holds(const QString& text)
+    {
+        switch (GetParam().key) {
+        case Optional::AddedBoxes:
+            return text.contains("WindowLayoutEditor.PicBoxes.ubound") || text.contains("PicBxSignature-1");
+        case Optional::BackPicture:
+            return text.contains("BackBox.image");
+        case Optional::BoxPicture:
+            return text.contains("PicBxSignature-0.image");
+        }
+        return false;
+    }
+};
+
+// Default's layout file holds the entry or not; Savings' always does, with
+// its own. After each switch the face shows the account's own layout, and
+// what that does not hold is nowhere: not on the face, not in the
+// preferences, not in the account's file written at the next switch.
+TEST_P(AccountSwitchLayout, EachAccountShowsItsOwnLayoutAndNoneOfTheOthers)
+{
+    constexpr int DefaultsMark = 100; // one box at 200, 50; pictures 100 wide
+    constexpr int SavingsMark = 200;  // two boxes, the first at 30, 143; pictures 200 wide
+    main = StartMain({{"Accounts", "Savings"}});
+    ASSERT_NE(main, nullptr);
+    // Savings was left once with the layout as designed.
+    ModuleGlobals::SaveLayoutFile(DataFile("Savings.tsv"), main);
+    const int defaults = GetParam().inDefaultsFile ? DefaultsMark : 0;
+    if (GetParam().inDefaultsFile)
+        Give(DefaultsMark);
+
+    Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Savings");
+    EXPECT_EQ(Shown(), 0) << "Savings' own layout";
+    EXPECT_EQ(Holds(Read("Default.tsv")), GetParam().inDefaultsFile);
+    Give(SavingsMark);
+    ASSERT_EQ(Shown(), SavingsMark);
+
+    Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Default account");
+    EXPECT_EQ(Shown(), defaults) << "Default's own layout";
+    EXPECT_EQ(Holds(ModuleGlobals::Prefs->Keys().join('\n')), GetParam().inDefaultsFile);
+    EXPECT_EQ(Holds(Read("Vire.csv")), GetParam().inDefaultsFile);
+
+    Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Savings");
+    EXPECT_EQ(Shown(), SavingsMark) << "Savings' layout is its own still";
+    EXPECT_EQ(Holds(Read("Default.tsv")), GetParam().inDefaultsFile) << "Default's file gained nothing of Savings'";
+    Pick(main->ToolbarLayoutEditor1->ToolItemBank, "Default account");
+    EXPECT_EQ(Shown(), defaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AccountSwitchLayout,
+                         ::testing::Values(SwitchCase{"AddedBoxesInDefaultsFile", Optional::AddedBoxes, true},
+                                           SwitchCase{"AddedBoxesNotInDefaultsFile", Optional::AddedBoxes, false},
+                                           SwitchCase{"BackPictureInDefaultsFile", Optional::BackPicture, true},
+                                           SwitchCase{"BackPictureNotInDefaultsFile", Optional::BackPicture, false},
+                                           SwitchCase{"BoxPictureInDefaultsFile", Optional::BoxPicture, true},
+                                           SwitchCase{"BoxPictureNotInDefaultsFile", Optional::BoxPicture, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AccountsTest, ALayoutFileChoosesTheFace)
 {
     main = StartMain();
     Write("personal.tsv", "Personal\t;\tTrue\n");
     Write("standard.tsv", "CCPersCheck\tTfDate\ttop\t;\t50\n");
-    main->LoadLayoutw(DataFile("personal.tsv"));
+    main->LoadLayoutw(DataFile("personal.tsv"), ModuleGlobals::LayoutRead::InPlace);
     EXPECT_TRUE(ModuleGlobals::PersonalCheck);
     EXPECT_NE(main->CCPersonalCheck, nullptr);
     EXPECT_EQ(main->Title(), "Personal \"Wallet Size\"");
 
-    main->LoadLayoutw(DataFile("standard.tsv"));
+    main->LoadLayoutw(DataFile("standard.tsv"), ModuleGlobals::LayoutRead::InPlace);
     EXPECT_FALSE(ModuleGlobals::PersonalCheck);
     EXPECT_EQ(main->CCPersonalCheck, nullptr);
     EXPECT_FALSE(ModuleGlobals::Prefs->HasKey("Personal"));
@@ -298,7 +423,7 @@ TEST_F(AccountsTest, ALayoutFileChoosesTheFace)
     ModuleGlobals::Prefs->Value("Personal", "True");
     main->displayPersonal();
     ASSERT_TRUE(QDir().mkpath(DataFile("folder.tsv").ShellPath()));
-    main->LoadLayoutw(DataFile("folder.tsv"));
+    main->LoadLayoutw(DataFile("folder.tsv"), ModuleGlobals::LayoutRead::InPlace);
     EXPECT_EQ(alerts.last(), "Error accessing the layout.");
     EXPECT_EQ(ModuleGlobals::Prefs->Value("Personal"), "True");
     EXPECT_TRUE(ModuleGlobals::PersonalCheck);

@@ -18,6 +18,7 @@
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/io/TextFile.h"
 #include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
@@ -196,6 +197,30 @@ TEST_F(CheckFaceLayoutTest, AFreshStartWritesTheDesignedLayoutAsTheAccountsLayou
         }
 }
 
+// The start shows the layout Vire.csv holds and reads the account's file
+// over it: a box added and a picture dropped since that file was last
+// written (the run was killed before its quit wrote it) stay, and the quit
+// writes them to the file.
+TEST_F(CheckFaceLayoutTest, TheStartKeepsWhatThePreferencesHoldBeyondTheAccountsFile)
+{
+    ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+    TextFile::WriteAll(DataFile(QStringLiteral("Default.tsv")), QStringLiteral("WindowLayoutEditor\tTfDate\tleft\t;\t457\n"),
+                       TextEncoding::MacRoman);
+    const QString back = PictureFile(QStringLiteral("back.png"), 90, 30, Color::RGB(0, 0, 200));
+    WindowLayoutEditor* main = StartMain({{"WindowLayoutEditor.PicBoxes.ubound", "1"},
+                                          {"WindowLayoutEditor\tPicBxSignature-1\tleft", "40"},
+                                          {"WindowLayoutEditor.BackBox.image", back}});
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->picBoxes.size(), 2U);
+    EXPECT_EQ(main->PicBxSignature(1)->Left(), 40);
+    ExpectSamePicture(main->BackBox1->Image, 90, 30, Color::RGB(0, 0, 200));
+    Quit(main);
+    const Dictionary written = FileEntries(DataFile(QStringLiteral("Default.tsv")));
+    EXPECT_EQ(written.Lookup(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound"), {}), "1");
+    EXPECT_EQ(written.Lookup(QStringLiteral("WindowLayoutEditor\tPicBxSignature-1\tleft"), {}), "40");
+    EXPECT_EQ(written.Lookup(QStringLiteral("WindowLayoutEditor.BackBox.image"), {}), back);
+}
+
 TEST_F(CheckFaceLayoutTest, ResettingTheElementPositionsPutsEveryElementBackAndKeepsFonts)
 {
     WindowLayoutEditor* main = StartMain({{"Personal", "True"}});
@@ -263,5 +288,67 @@ TEST_F(CheckFaceLayoutTest, SwitchingBetweenTwoPersonalAccountsShowsEachOnesLayo
     pick(QStringLiteral("Savings"));
     EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 222);
 }
+
+struct LoadCase
+{
+    const char* name;
+    int onFace; // boxes added on the face before the load
+    int inFile; // boxes added in the file loaded
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadLayoutBoxes : public CheckFaceLayoutTest, public ::testing::WithParamInterface<LoadCase>
+{
+protected:
+    // Adds boxes to the face, each at a place of the given row.
+    static void AddBoxes(CheckFace& face, int count, int top)
+    {
+        for (int i = 1; i <= count; ++i) {
+            face.AddPictureBox();
+            face.PicBxSignature(i)->SetBounds(30 + 150 * (i - 1), top, 120, 50);
+        }
+    }
+};
+
+// The face takes the loaded file's layout: the file's boxes at the file's
+// places, and no others.
+TEST_P(LoadLayoutBoxes, TheFaceTakesTheFilesBoxesAtTheFilesPlacesAndNoOthers)
+{
+    const LoadCase& c = GetParam();
+    WindowLayoutEditor* main = StartMain();
+    ASSERT_NE(main, nullptr);
+    CheckFace& face = main->FaceInUse();
+    AddBoxes(face, c.inFile, 143);
+    const Dictionary inFile = Captured(face.Face());
+    const FolderItem file(outside.filePath(QStringLiteral("boxes.tsv")));
+    dialogs->files = {file};
+    ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileSaveLayout")));
+
+    ModuleGlobals::Prefs->Value(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound"), QStringLiteral("0"));
+    ModuleGlobals::ApplyLayout(*main);
+    AddBoxes(face, c.onFace, 60);
+    ModuleGlobals::SaveLayoutToPrefs(*main);
+
+    dialogs->files = {file};
+    ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileLoadLayout")));
+    Flush();
+    EXPECT_EQ(face.picBoxes.size(), size_t(c.inFile + 1)) << "the file's boxes and no others";
+    const Dictionary loaded = Captured(face.Face());
+    EXPECT_EQ(loaded.Keys(), inFile.Keys());
+    for (const QString& key : inFile.Keys())
+        EXPECT_EQ(loaded.Lookup(key, {}), inFile.Value(key)) << key.toStdString();
+    const QString vire = TextFile::ReadAll(ModuleGlobals::PreferencesFile(), TextEncoding::MacRoman);
+    EXPECT_EQ(vire.contains(QStringLiteral("PicBoxes.ubound")), c.inFile > 0);
+    EXPECT_EQ(vire.contains(QStringLiteral("PicBxSignature-%1\t").arg(c.inFile + 1)), false)
+        << "no entries of a box the file does not hold";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadLayoutBoxes,
+                         ::testing::Values(LoadCase{"NoneOnTheFaceOneInTheFile", 0, 1},
+                                           LoadCase{"TwoOnTheFaceNoneInTheFile", 2, 0},
+                                           LoadCase{"TwoOnTheFaceOneInTheFile", 2, 1},
+                                           LoadCase{"OneOnTheFaceTwoInTheFile", 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

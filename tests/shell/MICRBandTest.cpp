@@ -156,8 +156,7 @@ TEST_F(MICRPlaceTest, ALayoutPlacesTheLineAboveTheBottomEdgeOfTheCheckOfTheHeigh
     layout.Value(TopKey(), QStringLiteral("338"));
     const FolderItem file = ModuleGlobals::DataFolder().Child(QStringLiteral("Check_Layout.tsv"));
     KeyValueFile::Write(file, layout);
-    main->LoadLayoutw(file);
-    ModuleGlobals::ApplyLayout(*main);
+    main->ApplyLayoutFile(file);
     EXPECT_EQ(line.Top(), 338 - 54);
 
     line.SetTop(300);
