@@ -138,7 +138,9 @@ BENCHMARK(KeystrokeInQTextEdit)->Unit(benchmark::kMillisecond)->Iterations(1)->R
 // for the write as the program makes it (the file written on the writer's
 // thread, outside this figure), one write for every key, as when each key
 // comes after a pause. Both letters are written once before, as the
-// program has written its letter before the first key.
+// program has written its letter before the first key. Beside it, the same
+// with the letter's RTF made whole for each write (as every write was made
+// before the paragraphs' RTF was kept).
 void KeyAndItsWriteCpu(benchmark::State& state)
 {
     static std::map<int64_t, std::unique_ptr<LetterWindow>> windows;
@@ -148,7 +150,12 @@ void KeyAndItsWriteCpu(benchmark::State& state)
     ModuleGlobals::EnsureDataFolder();
     unsigned long long changes = 0;
     FormattedText* ft = w->ft;
+    const bool whole = state.range(1) != 0;
     const auto write = [&] {
+        if (whole) {
+            benchmark::DoNotOptimize(ft->getDoc()->getRTF());
+            return;
+        }
         ModuleGlobals::WriteDefaultLetterInSlices({[ft] { return ft; }, [&changes] { return changes; }});
         ModuleGlobals::FinishDefaultLetterNow();
     };
@@ -172,9 +179,8 @@ void KeyAndItsWriteCpu(benchmark::State& state)
     state.counters["paragraphs"] = ft->getDoc()->getParagraphCount();
 }
 BENCHMARK(KeyAndItsWriteCpu)
-    ->ArgName("bytes")
-    ->Arg(50 * 1024)
-    ->Arg(20 * 1024 * 1024)
+    ->ArgNames({"bytes", "whole"})
+    ->ArgsProduct({{50 * 1024, 20 * 1024 * 1024}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40)
@@ -204,8 +210,10 @@ int main(int argc, char** argv)
          "p90_ms", "no write"},
         {"keystroke with no write, slowest tenth", ours(Write::None), qt, 1.0, "p90_ms"},
         {"event loop's CPU for a key and its write, 20 MB beside 50 KB",
-         "KeyAndItsWriteCpu/bytes:20971520/iterations:40/manual_time", "KeyAndItsWriteCpu/bytes:51200/iterations:40/manual_time",
-         2.0, {}, "50 KB"},
+         "KeyAndItsWriteCpu/bytes:20971520/whole:0/iterations:40/manual_time",
+         "KeyAndItsWriteCpu/bytes:51200/whole:0/iterations:40/manual_time", 2.0, {}, "50 KB"},
+        {"the same, RTF kept beside made whole, 20 MB", "KeyAndItsWriteCpu/bytes:20971520/whole:0/iterations:40/manual_time",
+         "KeyAndItsWriteCpu/bytes:20971520/whole:1/iterations:40/manual_time", 1.0, {}, "made whole"},
     });
     return RunBenchmarks<QApplication, Application>(count, args.data(), &reporter);
 }
