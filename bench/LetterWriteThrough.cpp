@@ -24,6 +24,10 @@
 
 #include <QTemporaryDir>
 
+#include <ctime>
+#include <map>
+#include <memory>
+
 namespace {
 
 using namespace KeysAtAPace;
@@ -129,6 +133,59 @@ void KeystrokeInQTextEdit(benchmark::State& state)
 }
 BENCHMARK(KeystrokeInQTextEdit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// The event loop's CPU for a key and the write it sets off, in a letter of
+// 50 KB and of 20 MB: the key typed and drawn, then the letter's RTF made
+// for the write as the program makes it (the file written on the writer's
+// thread, outside this figure), one write for every key, as when each key
+// comes after a pause. Both letters are written once before, as the
+// program has written its letter before the first key. Beside it, the same
+// with the letter's RTF made whole for each write (as every write was made
+// before the paragraphs' RTF was kept).
+void KeyAndItsWriteCpu(benchmark::State& state)
+{
+    static std::map<int64_t, std::unique_ptr<LetterWindow>> windows;
+    std::unique_ptr<LetterWindow>& w = windows[state.range(0)];
+    if (!w)
+        w = std::make_unique<LetterWindow>(FTLetter::generate(FTLetter::Text::Varied, qsizetype(state.range(0))));
+    ModuleGlobals::EnsureDataFolder();
+    unsigned long long changes = 0;
+    FormattedText* ft = w->ft;
+    const bool whole = state.range(1) != 0;
+    const auto write = [&] {
+        if (whole) {
+            benchmark::DoNotOptimize(ft->getDoc()->getRTF());
+            return;
+        }
+        ModuleGlobals::WriteDefaultLetterInSlices({[ft] { return ft; }, [&changes] { return changes; }});
+        ModuleGlobals::FinishDefaultLetterNow();
+    };
+    write();
+    ModuleGlobals::WaitForDefaultLetter();
+    const auto threadCpu = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    for (auto _ : state) {
+        const double start = threadCpu();
+        ft->insertText(QStringLiteral("k"));
+        ++changes;
+        ft->update(true, true);
+        write();
+        state.SetIterationTime(threadCpu() - start);
+        ModuleGlobals::WaitForDefaultLetter();
+    }
+    ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+    state.counters["paragraphs"] = ft->getDoc()->getParagraphCount();
+}
+BENCHMARK(KeyAndItsWriteCpu)
+    ->ArgNames({"bytes", "whole"})
+    ->ArgsProduct({{50 * 1024, 20 * 1024 * 1024}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(3);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,6 +209,11 @@ int main(int argc, char** argv)
         {"RTF made on the event loop beside no write, tenth", ours(Write::OnTheEventLoop), ours(Write::None), 1.1,
          "p90_ms", "no write"},
         {"keystroke with no write, slowest tenth", ours(Write::None), qt, 1.0, "p90_ms"},
+        {"event loop's CPU for a key and its write, 20 MB beside 50 KB",
+         "KeyAndItsWriteCpu/bytes:20971520/whole:0/iterations:40/manual_time",
+         "KeyAndItsWriteCpu/bytes:51200/whole:0/iterations:40/manual_time", 2.0, {}, "50 KB"},
+        {"the same, RTF kept beside made whole, 20 MB", "KeyAndItsWriteCpu/bytes:20971520/whole:0/iterations:40/manual_time",
+         "KeyAndItsWriteCpu/bytes:20971520/whole:1/iterations:40/manual_time", 1.0, {}, "made whole"},
     });
     return RunBenchmarks<QApplication, Application>(count, args.data(), &reporter);
 }

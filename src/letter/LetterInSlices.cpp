@@ -14,6 +14,8 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace ModuleGlobals {
@@ -50,6 +52,48 @@ std::unique_ptr<Making>& Pending()
     return pending;
 }
 
+// Each paragraph's RTF as it was last made, by the paragraph's revision,
+// so that a write makes again only the paragraphs that changed since (a
+// key typed costs the same in any letter); the file is still the whole
+// letter, byte for byte what making all of it gives.
+struct KeptRTF
+{
+    struct Entry
+    {
+        RTFKeptParagraph rtf;
+        unsigned long long madeIn = 0; // the last making that wrote it
+    };
+    std::unordered_map<uint64_t, Entry> byRevision;
+    unsigned long long making = 0;
+
+    void write(RTFWriter& writer, FTParagraph& paragraph)
+    {
+        const auto found = byRevision.find(paragraph.getRevision());
+        if (found != byRevision.end() && writer.writeKept(found->second.rtf)) {
+            found->second.madeIn = making;
+            return;
+        }
+        paragraph.getRTF(writer);
+        // Making it may have joined its runs: kept as it now stands.
+        if (std::optional<RTFKeptParagraph> made = writer.keepParagraph())
+            byRevision[paragraph.getRevision()] = {std::move(*made), making};
+    }
+    // The paragraphs that changed leave their old RTF behind: let go once
+    // they would outnumber the letter's.
+    void forgetStale(size_t paragraphs)
+    {
+        if (byRevision.size() <= 2 * paragraphs + 64)
+            return;
+        std::erase_if(byRevision, [this](const auto& entry) { return entry.second.madeIn != making; });
+    }
+};
+
+KeptRTF& Kept()
+{
+    static KeptRTF kept;
+    return kept;
+}
+
 std::vector<const FTParagraph*> ParagraphsOf(FTDocument& document)
 {
     std::vector<const FTParagraph*> paragraphs(size_t(document.getParagraphCount()));
@@ -64,6 +108,7 @@ void BeginAgain(Making& m, FTDocument& document)
     if (m.writer)
         m.abandoned.push_back(std::move(m.writer));
     m.writer = std::make_unique<RTFWriter>();
+    ++Kept().making;
     document.startRTF(*m.writer);
     m.paragraphs = ParagraphsOf(document);
     m.next = 0;
@@ -107,10 +152,11 @@ void MakeUntil(double deadline)
         BeginAgain(m, *document);
     for (;;) {
         while (m.next < m.paragraphs.size() && (deadline <= 0 || Microseconds() < deadline))
-            document->getParagraph(int(m.next++))->getRTF(*m.writer);
+            Kept().write(*m.writer, *document->getParagraph(int(m.next++)));
         if (m.next < m.paragraphs.size())
             return; // the next slice goes on
         if (!changed()) {
+            Kept().forgetStale(m.paragraphs.size());
             Deliver(true);
             return;
         }

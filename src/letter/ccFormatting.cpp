@@ -14,6 +14,8 @@
 #include "letter/cPMNumbersOnly.h"
 #include "letter/clsInspectorData.h"
 
+#include <vector>
+
 namespace {
 
 // The height of the strip of controls along the bar's top edge.
@@ -155,24 +157,36 @@ void ccFormatting::CreateControls()
 
 void ccFormatting::UpdateData(const clsInspectorData& data)
 {
+    // A control is set only when it shows something else: a key typed
+    // in the same look repaints none of them.
+    const auto setText = [](cPMNumbersOnly& box, const QString& text) {
+        if (box.Text() != text)
+            box.SetText(text);
+    };
+    const auto setColor = [](ColorCanvas& swatch, const Color& colour) {
+        if (!(swatch.c == colour))
+            swatch.SetColor(colour);
+    };
+    const auto select = [](SegmentedControl& segments, const std::vector<bool>& selected) {
+        bool changed = false;
+        for (size_t i = 0; i < selected.size(); ++i) {
+            changed = changed || segments.Items()[i].Selected != selected[i];
+            segments.Items()[i].Selected = selected[i];
+        }
+        if (changed)
+            segments.UpdateSegments();
+    };
     bUpdating = true;
     try {
-        CanvasButton1->SetCaption(data.sFontName);
-        cmbFontSize->SetText(QString::number(data.iFontSize));
-        const bool styles[] = {data.bBold, data.bItalic, data.bUnderline, data.bStrikethrough};
-        for (int i = 0; i < 4; ++i)
-            segStyle->Items()[size_t(i)].Selected = styles[i];
-        segStyle->UpdateSegments();
-        colorText->SetColor(data.cFontColor);
-        colorTextBackground->SetColor(data.cFontBackColor);
-        if (data.bMultipleFontBackColor)
-            colorTextBackground->SetColor(Color::RGB(0xFF, 0xFF, 0xFF));
-        if (data.iAlignment >= 1 && data.iAlignment <= 3) {
-            for (int i = 0; i < 3; ++i)
-                segAlignment->Items()[size_t(i)].Selected = i == data.iAlignment - 1;
-        }
-        segAlignment->UpdateSegments();
-        cmbLineSpacing->SetText(QString::number(data.dLineSpacing));
+        if (CanvasButton1->Caption() != data.sFontName)
+            CanvasButton1->SetCaption(data.sFontName);
+        setText(*cmbFontSize, QString::number(data.iFontSize));
+        select(*segStyle, {data.bBold, data.bItalic, data.bUnderline, data.bStrikethrough});
+        setColor(*colorText, data.cFontColor);
+        setColor(*colorTextBackground, data.bMultipleFontBackColor ? Color::RGB(0xFF, 0xFF, 0xFF) : data.cFontBackColor);
+        if (data.iAlignment >= 1 && data.iAlignment <= 3)
+            select(*segAlignment, {data.iAlignment == 1, data.iAlignment == 2, data.iAlignment == 3});
+        setText(*cmbLineSpacing, QString::number(data.dLineSpacing));
         ft = data.oControl;
     } catch (...) {
         bUpdating = false;

@@ -55,18 +55,6 @@ void RTFContext::setSuperscript(int32_t size)
     fontSize = size;
 }
 
-void RTFContext::findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) const
-{
-    if (!font.isEmpty())
-        fonts.add(font, symbol);
-    if (useBackgroundColor)
-        colors.add(backgroundColor);
-    if (useForegroundColor)
-        colors.add(foregroundColor);
-    if (useParagraphBackgroundColor)
-        colors.add(paragraphBackgroundColor);
-}
-
 void RTFContext::appendCharacterWords(QByteArray& out, const RTFWriter& writer) const
 {
     if (!font.isEmpty())

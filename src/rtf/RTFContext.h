@@ -15,8 +15,6 @@
 #include <memory>
 #include <vector>
 
-class RTFColorList;
-class RTFFontList;
 class RTFWriter;
 
 class RTFContext
@@ -31,8 +29,20 @@ public:
     void setSuperscript(int32_t size);
 
     // Registers the font name and colours this context will ask the writer
-    // to number.
-    void findFontsAndColors(RTFFontList& fonts, RTFColorList& colors) const;
+    // to number, in the order the tables number them (an RTFFontList and an
+    // RTFColorList, or what records them).
+    template <typename Fonts, typename Colors>
+    void findFontsAndColors(Fonts& fonts, Colors& colors) const
+    {
+        if (!font.isEmpty())
+            fonts.add(font, symbol);
+        if (useBackgroundColor)
+            colors.add(backgroundColor);
+        if (useForegroundColor)
+            colors.add(foregroundColor);
+        if (useParagraphBackgroundColor)
+            colors.add(paragraphBackgroundColor);
+    }
     // The RTF of this context, without braces around it; `text` is its
     // text as the writer keeps it (textStart, textSize).
     void appendRTF(QByteArray& out, const RTFWriter& writer, QByteArrayView text) const;

@@ -49,26 +49,39 @@ void RTFWriter::addParagraphStyle(std::shared_ptr<RTFParagraphStyle> style)
 
 void RTFWriter::newParagraph()
 {
-    finishParagraph(false);
+    finishParagraph();
     currentContext = &contexts.emplace_back();
     subcontext = nullptr;
     paragraphOpen = true;
+}
+
+void RTFWriter::countDefault()
+{
+    if (defaultCounted)
+        return;
+    // The default font is font 0: \deff0 names it.
+    defaultContext.findFontsAndColors(fontList, colorList);
+    defaultCounted = true;
+}
+
+void RTFWriter::endWrittenParagraph()
+{
+    if (endPending)
+        content += "\\par}";
+    endPending = false;
 }
 
 // The open paragraph's fonts and colours are numbered, in the order its
 // contexts were made (the default context's before all), and the paragraph
 // is written, each of its groups in its braces. The groups made before the
 // first paragraph belong to the default context: counted, not written.
-void RTFWriter::finishParagraph(bool last)
+void RTFWriter::finishParagraph()
 {
-    if (!defaultCounted) {
-        // The default font is font 0: \deff0 names it.
-        defaultContext.findFontsAndColors(fontList, colorList);
-        defaultCounted = true;
-    }
+    countDefault();
     for (const RTFContext& context : contexts)
         context.findFontsAndColors(fontList, colorList);
     if (paragraphOpen) {
+        endWrittenParagraph();
         content += "{\\pard ";
         bool first = true;
         for (const RTFContext& context : contexts) {
@@ -79,11 +92,51 @@ void RTFWriter::finishParagraph(bool last)
                 content += '}';
             first = false;
         }
-        content += last ? "}" : "\\par}";
+        endPending = true;
     }
     contexts.clear();
     texts.clear();
     paragraphOpen = false;
+}
+
+std::optional<RTFKeptParagraph> RTFWriter::keepParagraph()
+{
+    if (!paragraphOpen)
+        return std::nullopt;
+    RTFKeptParagraph kept;
+    for (const RTFContext& context : contexts)
+        context.findFontsAndColors(kept, kept);
+    const qsizetype start = content.size() + (endPending ? 5 : 0);
+    finishParagraph();
+    kept.bytes = content.sliced(start);
+    if (kept.bytes.contains(Mark))
+        return std::nullopt;
+    for (RTFKeptParagraph::Font& font : kept.fonts)
+        font.reference = fontList.reference(font.name, font.symbol);
+    for (RTFKeptParagraph::Shade& shade : kept.colors)
+        shade.number = colorList.number(shade.color);
+    return kept;
+}
+
+bool RTFWriter::writeKept(const RTFKeptParagraph& paragraph)
+{
+    finishParagraph();
+    // Registered whatever comes of it: the paragraph written anew registers
+    // the same fonts and colours, in this order.
+    for (const RTFKeptParagraph::Font& font : paragraph.fonts)
+        fontList.add(font.name, font.symbol);
+    for (const RTFKeptParagraph::Shade& shade : paragraph.colors)
+        colorList.add(shade.color);
+    for (const RTFKeptParagraph::Font& font : paragraph.fonts)
+        if (fontList.reference(font.name, font.symbol) != font.reference)
+            return false;
+    for (const RTFKeptParagraph::Shade& shade : paragraph.colors)
+        if (colorList.number(shade.color) != shade.number)
+            return false;
+    endWrittenParagraph();
+    content += paragraph.bytes;
+    endPending = true;
+    return true;
 }
 
 void RTFWriter::startGroup()
@@ -161,7 +214,10 @@ QByteArray RTFWriter::getRTF()
 {
     if (finished)
         return content;
-    finishParagraph(true);
+    finishParagraph();
+    if (endPending)
+        content += '}';
+    endPending = false;
     for (const auto& style : characterStyles) {
         if (!style->fontName.get().isEmpty())
             fontList.add(style->fontName.get());

@@ -22,7 +22,33 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
+
+// A paragraph as a writer wrote it, so that a later document can take its
+// bytes as they stand instead of writing it again: what it writes depends
+// on nothing but the paragraph and the numbers its fonts and colours have.
+struct RTFKeptParagraph
+{
+    struct Font
+    {
+        QString name;
+        bool symbol;
+        QByteArray reference; // as numbered when it was written
+    };
+    struct Shade
+    {
+        Color color;
+        QByteArray number;
+    };
+    // "{\pard ..." without the paragraph's end.
+    QByteArray bytes;
+    // The fonts and colours it registers, in the order it met them.
+    std::vector<Font> fonts;
+    std::vector<Shade> colors;
+    void add(const QString& name, bool symbol) { fonts.push_back({name, symbol, {}}); }
+    void add(const Color& color) { colors.push_back({color, {}}); }
+};
 
 class RTFWriter
 {
@@ -80,6 +106,15 @@ public:
     void setPageSize(double width, double height);
     void setDocumentMargins(double left, double right, double top, double bottom);
 
+    // Ends the paragraph just recorded and answers it as written; none when
+    // it names what only the end of the document knows (a style, the link
+    // colour), which keeping cannot hold.
+    std::optional<RTFKeptParagraph> keepParagraph();
+    // Writes a kept paragraph as the next one, as the same paragraph
+    // recorded anew would be written, when its fonts and colours still have
+    // the numbers they had; else false, and the caller records it anew.
+    bool writeKept(const RTFKeptParagraph& paragraph);
+
     // Room for the RTF the caller expects, taken at once.
     void reserve(qsizetype bytes) { content.reserve(bytes); }
 
@@ -96,7 +131,10 @@ public:
     QByteArray getParagraphStyle(const QString& name) const;
 
 private:
-    void finishParagraph(bool last);
+    void finishParagraph();
+    void countDefault();
+    // The end of the paragraph written last, once another follows it.
+    void endWrittenParagraph();
     void writeFontTable(QByteArray& out) const;
     void writeColorTable(QByteArray& out);
     void writeStylesheet(QByteArray& out);
@@ -122,6 +160,8 @@ private:
     RTFContext* subcontext = nullptr;
     bool paragraphOpen = false;
     bool defaultCounted = false;
+    // A paragraph is written whose end ("\\par}" or, the last, "}") is not.
+    bool endPending = false;
     // The paragraphs written so far; then, once asked for, the document.
     QByteArray content;
     bool finished = false;

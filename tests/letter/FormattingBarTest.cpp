@@ -14,6 +14,8 @@
 
 #include <QApplication>
 
+#include <set>
+
 namespace {
 
 class FormattingBarTest : public LetterTest
@@ -90,6 +92,41 @@ TEST_F(FormattingBarTest, MixedValuesInASnapshot)
     EXPECT_EQ(bar->colorText->c, Color::RGB(0, 0, 0xFF)) << "the colour the record carries";
     EXPECT_EQ(bar->colorTextBackground->c, Color::RGB(0xFF, 0xFF, 0xFF)) << "several backgrounds: white";
     EXPECT_EQ(bar->cmbLineSpacing->Text(), "1");
+}
+
+// A key typed in the same look shows the same snapshot again: no control
+// of the bar is painted again; a new size paints the size box alone.
+TEST_F(FormattingBarTest, TheSameSnapshotAgainPaintsNothing)
+{
+    Open();
+    SelectAllOf("Dear Sir");
+    bar->UpdateData(Snapshot());
+    QApplication::processEvents();
+    struct Paints : QObject
+    {
+        std::set<QObject*> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.insert(watched);
+            return false;
+        }
+    } paints;
+    const QList<QWidget*> widgets = Native::ContentWidget(*bar)->findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        widget->installEventFilter(&paints);
+    bar->UpdateData(Snapshot());
+    QApplication::processEvents();
+    EXPECT_TRUE(paints.painted.empty());
+
+    clsInspectorData larger = Snapshot();
+    larger.iFontSize = 24;
+    bar->UpdateData(larger);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->cmbFontSize->Text(), "24");
+    for (QObject* painted : paints.painted)
+        EXPECT_TRUE(painted == Native::Widget(*bar->cmbFontSize) || Native::Widget(*bar->cmbFontSize)->isAncestorOf(qobject_cast<QWidget*>(painted)))
+            << painted->metaObject()->className();
 }
 
 TEST_F(FormattingBarTest, WithoutATargetTheBarActsOnNothingAndSilently)

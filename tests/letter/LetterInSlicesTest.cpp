@@ -7,6 +7,8 @@
 #include "letter/LetterFiles.h"
 #include "letter/LetterInSlices.h"
 #include "letter/LetterStorage.h"
+#include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTUndoManager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -101,6 +103,54 @@ TEST_F(LetterInSlicesTest, ALetterGoneWritesNothing)
     ModuleGlobals::WaitForDefaultLetter();
     EXPECT_EQ(Written(), "{\\rtf1 kept}");
     EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, 1);
+}
+
+// Each write makes again only the paragraphs that changed and takes the
+// others' RTF as it was made before; what it writes is still, byte for
+// byte, what making the whole letter gives, after every kind of edit:
+// those that number a font or a colour anew before others already made
+// (every later reference moves), those that change the paragraphs around
+// the kept ones, and those that name what only the end knows (a link).
+TEST_F(LetterInSlicesTest, EachWriteIsTheWholeLetterAfterEveryKindOfEdit)
+{
+    const auto select = [this](int paragraph, int from, int to) { ft->selectSegment(paragraph, from, paragraph, to); };
+    const auto type = [this](int paragraph, int offset, const QString& text) {
+        ft->setInsertionPoint(paragraph, offset, true);
+        ft->insertText(text);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"nothing", [] {}},
+        {"typing", [&] { type(3000, 10, QStringLiteral("typed ")); }},
+        {"bold", [&] { select(10, 0, 9); ft->changeBoldStyle(); }},
+        {"a colour first met late", [&] { select(5000, 0, 9); ft->changeTextColor(Color::RGB(0x12, 0x34, 0x56)); }},
+        {"a colour met before all", [&] { select(0, 0, 9); ft->changeTextColor(Color::RGB(0xAB, 0xCD, 0xEF)); }},
+        {"a font met before all", [&] { select(0, 2, 5); ft->changeFont(QStringLiteral("Courier New")); }},
+        {"a size", [&] { select(20, 0, 4); ft->changeSize(18); }},
+        {"alignment", [&] { ft->setInsertionPoint(30, 0, true); ft->changeCenterAlignment(); }},
+        {"margins", [&] { ft->changeParagraphMarigns(40, 42, 0.5, 0.25, 0.25, 0.1, 0.1); }},
+        {"paragraph background", [&] { select(50, 0, 3); ft->changeParagraphBackgroundColor(Color::RGB(0xEE, 0xEE, 0)); }},
+        {"a break", [&] { type(60, 5, QStringLiteral("\n")); }},
+        {"a join", [&] { ft->selectSegment(70, 20, 71, 3); ft->deleteSelected(); }},
+        {"a link", [&] { select(80, 0, 9); ft->changeHyperLink(QStringLiteral("https://example.org"), false); }},
+        {"a tab", [&] { ft->setInsertionPoint(90, 3, true); ft->insertTab(1); }},
+        {"pasted RTF", [&] { ft->setInsertionPoint(100, 0, true); ft->insertRTF("{\\rtf1 {\\b pasted} text\\par more}"); }},
+        {"undo", [&] { ft->getUndoManager()->undo(); }},
+        {"the case", [&] { select(110, 0, 9); ft->changeToUpperCase(); }},
+        {"the last paragraph", [&] { type(ft->getDoc()->getParagraphCount() - 1, 0, QStringLiteral("end ")); }},
+        {"the first paragraph removed", [&] { ft->selectSegment(0, 0, 1, 0); ft->deleteSelected(); }},
+        {"a new letter", [&] { ft->setText(QStringLiteral("New\nletter")); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        edit();
+        ++changes;
+        ModuleGlobals::WriteDefaultLetterInSlices(Source());
+        ModuleGlobals::WaitForDefaultLetter();
+        EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, 1) << name;
+        const QByteArray whole = ft->getDoc()->getRTF();
+        const QByteArray written = Written();
+        EXPECT_EQ(written.size(), whole.size()) << name;
+        EXPECT_TRUE(written == whole) << name;
+    }
 }
 
 } // namespace

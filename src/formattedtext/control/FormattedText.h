@@ -25,6 +25,7 @@
 #include "framework/io/FolderItem.h"
 #include "framework/ui/TextInputCanvas.h"
 
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -246,6 +247,9 @@ public:
     void draw();
     void drawBackground(int x);
     void blinkCaret(bool on);
+    // Where the caret was last drawn in the display, with the pixels beside
+    // it; none before it was drawn.
+    std::optional<QRect> caretArea();
     void invalidateBackground() override { hasMoved = true; }
     bool displayMoved() const override { return hasMoved; }
     Graphics* getDisplay() override;
@@ -531,6 +535,10 @@ protected:
     // Sets the deferred redraw going, whatever the inhibition (after an
     // edit: a burst of edits is redrawn once a tick).
     void redrawSoon(bool afterEdit);
+    // The blink: draws again and paints only the caret's area, over the
+    // display as the last draw left it; false when the display waits for
+    // more than the caret.
+    bool redrawCaret();
 
     std::shared_ptr<FTDocument> doc;
     std::unique_ptr<FTUndoManager> undo;

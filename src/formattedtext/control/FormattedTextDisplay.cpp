@@ -119,8 +119,43 @@ void FormattedText::blinkCaret(bool on)
 {
     if (ReadOnly || !focusState || !doc || doc->isSelected() || doc->isInResizeMode() || inMouseDrag)
         return;
-    doc->getInsertionPoint().setCaretState(on);
-    update();
+    // A caret in a window that does not take the keys stays hidden, as in
+    // Qt's own editors.
+    on = on && (!TrueWindow() || TrueWindow()->IsActive());
+    FTInsertionPoint& caret = doc->getInsertionPoint();
+    if (caret.getCaretState() == on)
+        return;
+    caret.setCaretState(on);
+    if (!redrawCaret())
+        update();
+}
+
+std::optional<QRect> FormattedText::caretArea()
+{
+    if (TIC_hCaret <= 0)
+        return std::nullopt;
+    // The caret's line and the pixel either side, which smoothing may touch.
+    const QPoint top = caretPointInControl(TIC_xCaret, TIC_yCaret) - QPoint(1, 1);
+    const QRect area = QRect(top.x() - 1, top.y() - 1, 3 + (IsHiDPT ? 1 : 0), TIC_hCaret + 3)
+                           .intersected(QRect(0, 0, getDisplayWidth(), getDisplayHeight()));
+    return area.isEmpty() ? std::nullopt : std::optional<QRect>(area);
+}
+
+bool FormattedText::redrawCaret()
+{
+    // Only over a display that shows the document as it stands.
+    if (inhibitUpdates || !initialized || updateFlag || !picDisplay || hasMoved || OnPreDisplayDraw
+        || OnPostDisplayDraw || xDisplayPosition != lastXDisplayPosition || yDisplayPosition != lastYDisplayPosition
+        || doc->hasDirtyParagraphs())
+        return false;
+    const std::optional<QRect> area = caretArea();
+    if (!area)
+        return false;
+    xDisplayAlignmentOffset = calculateDisplayAlignmentOffset(DisplayAlignment);
+    if (!doc->drawWithin(xDisplayPosition + xDisplayAlignmentOffset, yDisplayPosition, picDisplay->Height(), *area))
+        return false;
+    RefreshRect(1 + area->x(), 1 + area->y(), area->width(), area->height(), false);
+    return true;
 }
 
 void FormattedText::update()

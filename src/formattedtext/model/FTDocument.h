@@ -18,6 +18,7 @@
 #include "formattedtext/model/FTUtilities.h"
 
 #include <QImage>
+#include <QRect>
 #include <map>
 #include <memory>
 #include <optional>
@@ -519,6 +520,11 @@ public:
     // into the control's display: x is where the pages' left edge goes, y
     // minus the vertical scroll position, height the display's height.
     void draw(int x, int y, int height);
+    // Draws again what lies within the area of the display (its pixels),
+    // as a whole draw would leave it there: the caret's blink. False,
+    // drawing nothing, where the sheets are not drawn straight into the
+    // display (below zoom 1, outside page view).
+    bool drawWithin(int x, int y, int height, const QRect& area);
     // The rows of the display drawn, top to bottom (none while top > bottom),
     // and the columns left to right that can differ from what they showed:
     // the sheets' width (the grey about them stays as it was).

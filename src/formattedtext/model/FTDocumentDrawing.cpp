@@ -51,6 +51,18 @@ void FTDocument::draw(int x, int y, int height)
         drawNormalViewMode(x, y);
 }
 
+bool FTDocument::drawWithin(int x, int y, int height, const QRect& area)
+{
+    Graphics* g = parentControl ? parentControl->getDisplay() : nullptr;
+    if (!g || !parentControl->isPageViewMode() || parentControl->getScale() < 1)
+        return false;
+    const auto within = g->Within(area.x(), area.y(), area.width(), area.height());
+    for (const SheetOnDisplay& place : visibleSheets(x, y, height))
+        if (QRect(place.left, place.top, place.width, place.height).intersects(area))
+            pages[size_t(place.page)]->drawPageViewMode(*within, *this, x, place.top, insertionPoint.get(), false, 1.0);
+    return true;
+}
+
 std::optional<FTDocument::Rows> FTDocument::drawLines(const FTParagraph& paragraph, int first, int last, int x, int y,
                                                       int height)
 {

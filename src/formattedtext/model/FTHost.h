@@ -113,10 +113,11 @@ public:
     bool AutoComplete = false;
     // Always false: the model draws at 72 units per inch on every screen.
     bool IsHiDPT = false;
-    // Where the caret was last drawn (its top) and the top of the first
-    // page drawn; the text-input client reads them.
+    // Where the caret was last drawn (its top, its height) and the top of
+    // the first page drawn; the text-input client and the blink read them.
     int TIC_xCaret = 0;
     int TIC_yCaret = 0;
+    int TIC_hCaret = 0;
     int TIC_PageTop = 0;
 
     // The name trimmed; "Arial" for an empty name, "System" or "SmallSystem".

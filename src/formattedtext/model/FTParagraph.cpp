@@ -11,6 +11,7 @@
 #include "framework/core/RuntimeException.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace {
@@ -37,8 +38,15 @@ bool isTab(const FTObjectPtr& item)
 }
 } // namespace
 
+void FTParagraph::revise()
+{
+    static std::atomic<uint64_t> last{0};
+    revision = last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document, bool withRun) : FTBase(parent)
 {
+    revise();
     // Left aligned, single spaced, on white.
     static const FTUtilities::ParagraphAttributes* const plain =
         FTUtilities::keptAttributes({.alignment = 1, .lineSpacing = 1.0, .backgroundColor = white});
@@ -173,6 +181,7 @@ void FTParagraph::setParagraphAttributes(const FTUtilities::ParagraphAttributes&
     // No limits and no dirty mark: undo restores attributes and marks
     // itself.
     pa = FTUtilities::keptAttributes(value);
+    revise();
 }
 
 FTUtilities::ParagraphFormat FTParagraph::getFormat() const
@@ -343,6 +352,7 @@ void FTParagraph::makeDirty()
     if (doc)
         doc->setDirtyParagraph(absoluteIndex);
     reset();
+    revise();
     dirty = true;
     positionsChanged = true;
 }
@@ -694,6 +704,7 @@ std::vector<std::shared_ptr<FTTabStop>>::iterator FTParagraph::endOfOwnTabStops(
 
 void FTParagraph::addTabStop(int type, double position)
 {
+    revise();
     tabStops.erase(endOfOwnTabStops(), tabStops.end());
     addDefaultTabStops = true;
     auto stop = std::make_shared<FTTabStop>(parentControl, type, position, false);
@@ -711,6 +722,7 @@ void FTParagraph::setTabStops(int type, const std::vector<double>& positions)
     clearTabStops();
     // As adding them one by one leaves them, at once: a stop added at the
     // position of others would move every later one along.
+    revise();
     tabStops.reserve(positions.size());
     for (double position : positions)
         tabStops.push_back(std::make_shared<FTTabStop>(parentControl, type, position, false));
@@ -1409,6 +1421,7 @@ void FTParagraph::eraseItems(int first, int last)
 
 void FTParagraph::keepItemsForLines()
 {
+    revise();
     if (!lines.empty() && !(composedFrom && composedFrom->items))
         composedFromPart().items = items;
 }

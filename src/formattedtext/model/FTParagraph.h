@@ -114,6 +114,11 @@ public:
     void setComposeLinesHint(int offset, int end);
     int getComposeLinesHint() const { return characterInsertionPoint; }
 
+    // Which state of its content the paragraph holds: a number no other
+    // paragraph's state ever had, new at every change of its items, text,
+    // looks, attributes or tab stops (what its RTF keeps).
+    uint64_t getRevision() const { return revision; }
+
     // Dirty tracking and background work.
     void makeDirty();
     void reset();
@@ -418,13 +423,17 @@ private:
     {
         FTUtilities::ParagraphAttributes changed = *pa;
         change(changed);
-        if (!(changed == *pa))
+        if (!(changed == *pa)) {
             pa = FTUtilities::keptAttributes(changed);
+            revise();
+        }
     }
+    void revise();
 
     // The members in the order that packs them tightest: padding in each
     // of thousands of paragraphs would add up. The flags fill what the
     // base leaves of its last word.
+    uint64_t revision = 0;
     bool addDefaultTabStops = true;
     bool dirty = false;
     bool positionsChanged = false;

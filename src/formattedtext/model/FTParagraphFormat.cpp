@@ -26,6 +26,7 @@ void FTParagraph::forRange(int start, int end, const std::function<void(FTObject
         return;
     for (int i = first; i <= last && i < int(items.size()); ++i)
         change(*items[size_t(i)]);
+    revise();
 }
 
 void FTParagraph::forAllRuns(const std::function<void(FTStyleRun&)>& change)

@@ -139,6 +139,7 @@ void FTParagraphProxy::drawInsertionPoint(Graphics& g, double x, double right, F
     double y = line->getYPos();
     control->TIC_xCaret = toInt32(x);
     control->TIC_yCaret = toInt32(y - ascent);
+    control->TIC_hCaret = toInt32(y + descent) - toInt32(y - ascent);
     if (caret->getCaretState()) {
         g.SetForeColor(control->CaretColor);
         int pen = control->IsHiDPT ? 2 : 1;

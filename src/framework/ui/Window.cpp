@@ -614,6 +614,11 @@ double Window::BackingScaleFactor() const
     return frame ? frame->devicePixelRatioF() : content->devicePixelRatioF();
 }
 
+bool Window::IsActive() const
+{
+    return frame ? frame->isActiveWindow() : content->isActiveWindow();
+}
+
 // Menus -------------------------------------------------------------------
 
 void Window::SetMenuBar(::MenuBar* value)

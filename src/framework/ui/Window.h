@@ -127,6 +127,8 @@ public:
     // Screen pixels per point where the window is shown: 2 on a
     // high-resolution screen (make pictures for it with this ratio).
     double BackingScaleFactor() const;
+    // Whether the window is the one that takes the keyboard now.
+    bool IsActive() const;
 
     // Shows the window in front, active; a minimized window comes back.
     void Show();

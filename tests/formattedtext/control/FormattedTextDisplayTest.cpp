@@ -118,6 +118,72 @@ TEST_F(FormattedTextDisplayTest, TheFocusRunsTheTimersAndBlinksTheCaret)
     EXPECT_FALSE(ft.getFocusState());
 }
 
+// The caret's blink draws and paints the caret's few pixels alone, over
+// the display as the last draw left it, the scrollbars not at all; in a
+// window that does not take the keys the caret stays hidden.
+TEST_F(FormattedTextDisplayTest, ABlinkPaintsTheCaretAloneAndOnlyInTheActiveWindow)
+{
+    auto* w = open();
+    w->Show();
+    FormattedText& ft = *w->ft;
+    setLines(ft, 40);
+    ft.getDoc()->setInsertionPoint(3, 4, true);
+    ft.SetFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(ft.getFocusState() && w->IsActive(), 5000);
+    ft.update(false, true);
+    QCoreApplication::processEvents();
+    const std::optional<QRect> caret = ft.caretArea();
+    ASSERT_TRUE(caret);
+    EXPECT_LE(caret->width(), 4);
+    EXPECT_LT(caret->height(), 30);
+
+    struct Paints : QObject
+    {
+        std::vector<QRect> rects;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+            return false;
+        }
+    } paints;
+    Native::Widget(ft)->installEventFilter(&paints);
+    Native::Widget(*w->vScroll)->installEventFilter(&paints);
+    const QImage before = ft.getDisplayPicture()->ToImage().copy();
+    for (const bool on : {false, true, false}) {
+        ft.blinkCaret(on);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ft.getDoc()->getInsertionPoint().getCaretState(), on);
+    }
+    const QImage after = ft.getDisplayPicture()->ToImage();
+    ASSERT_FALSE(paints.rects.empty());
+    const QRect inControl = caret->translated(1, 1);
+    for (const QRect& rect : paints.rects)
+        EXPECT_TRUE(inControl.contains(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x"
+                                              << rect.height();
+    // Only the caret's pixels changed, and the caret went.
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(caret->contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(changed, 0);
+
+    // Another window of the program takes the keys: no caret shows.
+    auto* other = open();
+    other->Show();
+    other->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->IsActive(), 5000);
+    ft.blinkCaret(true);
+    EXPECT_FALSE(ft.getDoc()->getInsertionPoint().getCaretState());
+    w->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(w->IsActive(), 5000);
+    ft.blinkCaret(true);
+    EXPECT_TRUE(ft.getDoc()->getInsertionPoint().getCaretState());
+}
+
 TEST_F(FormattedTextDisplayTest, ScrollbarRangesFollowTheDocumentAndTheDisplay)
 {
     auto* w = open();
