@@ -7,6 +7,13 @@
 
 #include <QRegularExpression>
 
+// Something done to the letter, by name.
+struct NamedStep
+{
+    const char* name;
+    std::function<void(FTDocument&)> run;
+};
+
 class FTFirstPagesTest : public FTModelTest
 {
 protected:
@@ -58,12 +65,7 @@ TEST_F(FTFirstPagesTest, TheFirstPagesAreWholeAndTheRestWaits)
 
 TEST_F(FTFirstPagesTest, EveryRoadThatFinishesLaysTheLetterOutWhole)
 {
-    struct Road
-    {
-        const char* name;
-        std::function<void(FTDocument&)> finish;
-    };
-    const std::vector<Road> roads{
+    const std::vector<NamedStep> roads{
         {"stretch by stretch", [](FTDocument& d) {
              while (d.composeWaiting(100)) {
              }
@@ -75,10 +77,10 @@ TEST_F(FTFirstPagesTest, EveryRoadThatFinishesLaysTheLetterOutWhole)
         {"compose at once", [](FTDocument& d) { d.compose(); }},
         {"stretches larger than the letter", [](FTDocument& d) { EXPECT_FALSE(d.composeWaiting(1 << 20)); }},
     };
-    for (const Road& road : roads) {
+    for (const NamedStep& road : roads) {
         readAgain();
         ASSERT_TRUE(doc->isCompositionWaiting()) << road.name;
-        road.finish(*doc);
+        road.run(*doc);
         EXPECT_FALSE(doc->isCompositionWaiting()) << road.name;
         EXPECT_FALSE(doc->hasDirtyParagraphs()) << road.name;
         EXPECT_FALSE(doc->areAllPagesDirty()) << road.name;
@@ -92,12 +94,7 @@ TEST_F(FTFirstPagesTest, EveryRoadThatFinishesLaysTheLetterOutWhole)
 
 TEST_F(FTFirstPagesTest, ALetterChangedWhileItWaitsIsComposedWhole)
 {
-    struct Change
-    {
-        const char* name;
-        std::function<void(FTDocument&)> change;
-    };
-    const std::vector<Change> changes{
+    const std::vector<NamedStep> changes{
         {"a paragraph added at the start", [](FTDocument& d) {
              d.setInsertionPoint(0, 0, false);
              d.insertString(QStringLiteral("A new first line\r"), nullptr);
@@ -107,9 +104,9 @@ TEST_F(FTFirstPagesTest, ALetterChangedWhileItWaitsIsComposedWhole)
              d.insertString(QStringLiteral("Typed "), nullptr);
          }},
     };
-    for (const Change& change : changes) {
+    for (const NamedStep& change : changes) {
         readAgain();
-        change.change(*doc);
+        change.run(*doc);
         EXPECT_FALSE(doc->composeWaiting(100)) << change.name;
         EXPECT_FALSE(doc->isCompositionWaiting()) << change.name;
         const QStringList changed = FTLayoutOf::layoutOf(*doc);
