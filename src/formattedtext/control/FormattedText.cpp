@@ -5,6 +5,7 @@
 #include "formattedtext/control/FTAutoCompleteWindow.h"
 #include "formattedtext/control/FTInsertionPointTimer.h"
 #include "formattedtext/control/FTScrollbar.h"
+#include "formattedtext/control/FTCompositionTimer.h"
 #include "formattedtext/control/FTUpdateTimer.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTUndoManager.h"
@@ -60,6 +61,7 @@ void FormattedText::Event_Open()
     setInhibitUpdates(false);
     insertionPointTimer = std::make_unique<FTInsertionPointTimer>(this);
     updateTimer = std::make_unique<FTUpdateTimer>(this);
+    compositionTimer = std::make_unique<FTCompositionTimer>(this);
     blinkCaret(false);
     undo->clear();
     undo->startNewInsertion();
@@ -87,6 +89,7 @@ void FormattedText::Event_Close()
         OnClose();
     insertionPointTimer.reset();
     updateTimer.reset();
+    compositionTimer.reset();
     hideAutoComplete();
     doc->dispose();
     undo->dispose();

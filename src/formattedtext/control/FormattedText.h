@@ -36,6 +36,7 @@
 class DragItem;
 class FTAutoCompleteWindow;
 class FTCharacterStyle;
+class FTCompositionTimer;
 class FTCustom;
 class FTInsertionPointTimer;
 class FTLine;
@@ -262,6 +263,15 @@ public:
     void update(bool recompose, bool redraw) override;
     void updateDraw();
     void updateFull();
+    // A letter read or opened: its first pages (those the display shows)
+    // composed and drawn, the rest composed a stretch at a time on the idle
+    // turns of the event loop after (FTCompositionTimer).
+    void updateFirstPages();
+    // Composes the next stretch of what waits; false once nothing does.
+    bool composeWaiting();
+    // Composes whatever of the letter still waits, at once: every input
+    // and command meets the whole letter.
+    void finishComposition();
     void updatePages(bool recompose, bool redraw);
     void updatePartial(int pagesBefore, int pagesAfter);
 
@@ -546,6 +556,7 @@ protected:
     FTScrollbar* vScrollbar = nullptr;
     std::unique_ptr<FTInsertionPointTimer> insertionPointTimer;
     std::unique_ptr<FTUpdateTimer> updateTimer;
+    std::unique_ptr<FTCompositionTimer> compositionTimer;
     std::shared_ptr<Picture> picDisplay;
 
     bool initialized = false;

@@ -30,7 +30,7 @@ void FormattedText::replaceContent(const std::function<void()>& replace)
     resize();
     callTextChanged();
     guard.release();
-    updateFull();
+    updateFirstPages();
 }
 
 void FormattedText::setRTF(const QByteArray& rtf)
@@ -209,16 +209,19 @@ void FormattedText::setReadOnly(bool value)
 
 void FormattedText::setInsertionPoint(const FTInsertionOffset& position, bool calcCaret)
 {
+    finishComposition();
     doc->setInsertionPoint(position, calcCaret);
 }
 
 void FormattedText::setInsertionPoint(FTParagraph* paragraph, int offset, bool calcCaret)
 {
+    finishComposition();
     doc->setInsertionPoint(paragraph, offset, calcCaret);
 }
 
 void FormattedText::setInsertionPoint(int paragraphIndex, int offset, bool calcCaret)
 {
+    finishComposition();
     doc->setInsertionPoint(paragraphIndex, offset, calcCaret);
 }
 

@@ -3,6 +3,7 @@
 // deferred redraws.
 #include "formattedtext/control/FormattedText.h"
 
+#include "formattedtext/control/FTCompositionTimer.h"
 #include "formattedtext/control/FTScrollbar.h"
 #include "formattedtext/control/FTUpdateTimer.h"
 #include "formattedtext/model/FTLine.h"
@@ -274,8 +275,10 @@ void FormattedText::updateDraw()
 {
     if (inhibitUpdates || !doc)
         return;
+    // The paragraphs of a letter still being composed wait for their turn
+    // (composeWaiting): a redraw of the pages shown needs none of them.
     if (updateFlag)
-        update(doc->hasDirtyParagraphs(), true);
+        update(doc->hasDirtyParagraphs() && !doc->isCompositionWaiting(), true);
     if (scrollToCaretFlag) {
         scrollToCaret();
         scrollToCaretFlag = false;
@@ -289,6 +292,53 @@ void FormattedText::updateFull()
     hasMoved = true;
     doc->markAllParagraphsDirty();
     update(true, true);
+}
+
+void FormattedText::updateFirstPages()
+{
+    if (inhibitUpdates || !doc)
+        return;
+    if (!initialized || !picDisplay) {
+        updateFull();
+        return;
+    }
+    hasMoved = true;
+    doc->markAllParagraphsDirty();
+    doc->composeFirstPages(doc->findVisiblePage(std::abs(yDisplayPosition) + picDisplay->Height()));
+    // The paragraph count composed is the one the rest will be composed with.
+    lastParagraphCount = doc->getParagraphCount() - 1;
+    adjustScrollbarParameters();
+    update(false, true);
+    if (doc->isCompositionWaiting() && compositionTimer)
+        compositionTimer->start();
+}
+
+bool FormattedText::composeWaiting()
+{
+    // Paragraphs a turn of the event loop composes: enough to go on several
+    // threads, few enough that a key pressed meanwhile waits little.
+    constexpr int stretch = 256;
+    if (!doc)
+        return false;
+    // The pages shown were whole already: the pages added lie past them,
+    // and the background drawn around them stands.
+    const bool moved = hasMoved;
+    const bool waits = doc->composeWaiting(stretch);
+    hasMoved = moved;
+    adjustScrollbarParameters();
+    return waits;
+}
+
+void FormattedText::finishComposition()
+{
+    if (!doc || !doc->isCompositionWaiting())
+        return;
+    if (compositionTimer)
+        compositionTimer->stop();
+    const bool moved = hasMoved;
+    doc->compose();
+    hasMoved = moved;
+    adjustScrollbarParameters();
 }
 
 void FormattedText::updatePages(bool recompose, bool redraw)

@@ -44,6 +44,7 @@ void FormattedText::Event_DropObject(DragItem& item, int action)
 
 void FormattedText::callDropObject(DragItem& item, int action)
 {
+    finishComposition();
     if (ReadOnly || !doc)
         return;
     if (OnDropObject && OnDropObject(item, action))

@@ -47,6 +47,7 @@ bool anyKeyDown(std::initializer_list<int> codes)
 
 bool FormattedText::callKeyDown(const QString& pressed)
 {
+    finishComposition();
     if (inMouseDownEvent)
         return true;
     QString key = pressed;

@@ -51,6 +51,7 @@ bool FormattedText::isPasteActionAvailable()
 
 void FormattedText::Event_EnableMenuItems()
 {
+    finishComposition();
     callEnableMenuItems();
 }
 
@@ -110,6 +111,7 @@ bool FormattedText::Event_ContextualMenuAction(MenuItem* hitItem)
 
 bool FormattedText::callConstructContexualMenu(MenuItem& base, int x, int y)
 {
+    finishComposition();
     targetContextualMenuPicture = nullptr;
     if (!doc)
         return false;

@@ -26,6 +26,7 @@ void FormattedText::Event_MouseUp(int x, int y)
 
 bool FormattedText::callMouseDown(int x, int y)
 {
+    finishComposition();
     targetCustomObject = nullptr;
     if (!doc || (OnMouseDown && OnMouseDown(x, y)))
         return false; // the host took the press

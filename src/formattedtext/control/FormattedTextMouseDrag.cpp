@@ -100,6 +100,7 @@ void FormattedText::mouseDragSelection(int x, int y)
 
 bool FormattedText::callMouseWheel(int x, int y, int deltaX, int deltaY)
 {
+    finishComposition();
     if (FTPicture* picture = doc ? doc->getResizePicture() : nullptr)
         if (picture->callMouseWheel(x, y, deltaX, deltaY))
             return true;

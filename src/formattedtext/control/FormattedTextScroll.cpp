@@ -102,6 +102,7 @@ void FormattedText::hScroll(int value)
 
 void FormattedText::vScroll(int value)
 {
+    finishComposition();
     if (inhibitScroll)
         return;
     yDisplayPosition = !isPageViewMode() && scale < 1.0 ? -toInt32(value / scale) : -value;
@@ -121,6 +122,7 @@ void FormattedText::hScrollTo(int x)
 
 void FormattedText::vScrollTo(int y)
 {
+    finishComposition();
     if (!vScrollbar)
         return;
     y = std::clamp(y, 0, std::max(vScrollbar->Maximum(), 0));
@@ -130,6 +132,7 @@ void FormattedText::vScrollTo(int y)
 
 void FormattedText::scrollToCaret()
 {
+    finishComposition();
     if (!doc || !picDisplay)
         return;
     const int margin = toInt32(displayScale * 30);

@@ -113,6 +113,7 @@ void FormattedText::Event_InsertText(const QString& text, std::shared_ptr<TextRa
 
 void FormattedText::callInsertTextEvent(const QString& text, std::shared_ptr<TextRange> range)
 {
+    finishComposition();
     if (!range && TIC_m_incompleteTextRange)
         range = TIC_m_incompleteTextRange;
     TIC_InsertText(text, range);
@@ -122,6 +123,7 @@ void FormattedText::callInsertTextEvent(const QString& text, std::shared_ptr<Tex
 void FormattedText::Event_SetIncompleteText(const QString& text, std::shared_ptr<TextRange> replacementRange,
                                             std::shared_ptr<TextRange>)
 {
+    finishComposition();
     if (!doc)
         return;
     if (!replacementRange && TIC_m_incompleteTextRange)
@@ -205,6 +207,7 @@ void FormattedText::TIC_DeleteBackward()
 
 bool FormattedText::TIC_DoCommand(const QString& selector)
 {
+    finishComposition();
     bool inhibit = false;
     if (!doc || !openInput(inhibit))
         return true;

@@ -276,6 +276,18 @@ public:
         int rebuiltPages = 0;
     };
     void compose();
+    // A whole letter laid out again (read, opened) in stretches, so that
+    // its first pages show before the rest is composed. composeFirstPages
+    // composes every paragraph again only as far as pages 0 .. `page` are
+    // whole and the caret's paragraph is placed, and leaves the rest
+    // waiting; composeWaiting composes about `count` more paragraphs of it
+    // and answers whether any still waits. compose finishes what waits, as
+    // part of the one whole composition, so an edit, a print or any caller
+    // that composes meets the whole letter. Outside page view, or with not
+    // every paragraph to compose again, composeFirstPages is compose.
+    void composeFirstPages(int page);
+    bool composeWaiting(int count);
+    bool isCompositionWaiting() const { return waitingFrom >= 0; }
     const CompositionCounts& getLastComposition() const { return lastComposition; }
     void composePartial();
     void setNormalViewLength(double length) { normalViewPageHeight = length; }
@@ -657,6 +669,11 @@ private:
     void composePageViewPages();
     void composePageProxies(int first, int last, bool toEnd);
     void composePagePages(int firstPage, int lastPage, bool force);
+    // The pages firstPage on filled with the slices of the paragraphs from
+    // `first` to `last`.
+    void fillPages(int first, int last, int firstPage, int lastPage, bool force);
+    // Composes the waiting paragraphs from waitingFrom, `count` of them.
+    void composeStretch(int count);
     int findStartParagraph(int page) const;
     void composeNormalViewPages();
     double pageStep() const;
@@ -708,4 +725,8 @@ private:
     QString xmlFileVersion;
     int composedParagraphCount = -1;
     CompositionCounts lastComposition;
+    // The first paragraph of a whole composition still waiting (-1: none),
+    // and the paragraphs the letter had when it began.
+    int waitingFrom = -1;
+    int waitingParagraphCount = 0;
 };

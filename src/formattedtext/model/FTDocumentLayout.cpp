@@ -159,6 +159,12 @@ FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& par
 
 void FTDocument::compose()
 {
+    // What waits is composed with the rest, the whole letter placed anew;
+    // paragraphs added or taken away meanwhile moved the indexes of those
+    // still waiting, which their own marks tell again.
+    if (isCompositionWaiting() && getParagraphCount() != waitingParagraphCount)
+        scanForDirtyParagraphs();
+    waitingFrom = -1;
     lastComposition = CompositionCounts{};
     if (composedParagraphCount != getParagraphCount())
         allPagesDirty = true;
@@ -174,6 +180,83 @@ void FTDocument::compose()
     if (!insertionPoint->getCurrentParagraph() && !paragraphs.empty())
         insertionPoint->setInsertionPoint(paragraphs.front().get(), 0, true, false);
     insertionPoint->findProxy();
+}
+
+void FTDocument::composeFirstPages(int page)
+{
+    const bool whole = !paragraphs.empty() && dirtyIndexes.size() == paragraphs.size();
+    if (!whole || (parentControl && !parentControl->isPageViewMode())) {
+        compose();
+        return;
+    }
+    lastComposition = CompositionCounts{};
+    const int pageCount = getNumberOfPages();
+    checkFirstParagraph();
+    // The slices and pages of the layout this one replaces go first: the
+    // paragraphs still waiting must show on no page.
+    clearParagraphProxies();
+    clearPages();
+    allPagesDirty = true;
+    waitingFrom = 0;
+    waitingParagraphCount = getParagraphCount();
+    // A stretch of a few paragraphs at a time, so that the first pages take
+    // little more than what they show.
+    constexpr int firstStretch = 16;
+    const FTParagraph* caretParagraph = insertionPoint->getCurrentParagraph();
+    const int caretIndex = caretParagraph ? caretParagraph->getAbsoluteIndex() : 0;
+    while (isCompositionWaiting() && (getNumberOfPages() <= page + 1 || waitingFrom <= caretIndex))
+        composeStretch(firstStretch);
+    if (parentControl && getNumberOfPages() != pageCount)
+        parentControl->invalidateBackground();
+    if (!insertionPoint->getCurrentParagraph())
+        insertionPoint->setInsertionPoint(paragraphs.front().get(), 0, true, false);
+    insertionPoint->findProxy();
+}
+
+bool FTDocument::composeWaiting(int count)
+{
+    if (!isCompositionWaiting())
+        return false;
+    // A letter changed meanwhile (paragraphs added or taken away, one
+    // before the stretch to compose again, the view left) is composed
+    // whole, as any other change.
+    if (getParagraphCount() != waitingParagraphCount || (!dirtyIndexes.empty() && dirtyIndexes.front() < waitingFrom)
+        || (parentControl && !parentControl->isPageViewMode())) {
+        compose();
+        return false;
+    }
+    composeStretch(std::max(count, 1));
+    insertionPoint->findProxy();
+    return isCompositionWaiting();
+}
+
+void FTDocument::composeStretch(int count)
+{
+    const int first = waitingFrom;
+    const int last = std::min(first + count, getParagraphCount()) - 1;
+    const auto begin = std::lower_bound(dirtyIndexes.begin(), dirtyIndexes.end(), first);
+    const auto end = std::upper_bound(begin, dirtyIndexes.end(), last);
+    std::vector<FTParagraph*> composed;
+    for (auto at = begin; at != end; ++at)
+        composed.push_back(paragraphs[size_t(*at)].get());
+    const FTParagraph::CompositionWork work = composeLinesOf(composed);
+    lastComposition.composedParagraphs += int(composed.size());
+    lastComposition.composedLines += work.lines;
+    lastComposition.measuredItems += work.measuredItems;
+    dirtyIndexes.erase(begin, end);
+    composePageProxies(first, last, false);
+    // The page the stretch begins on holds the end of the stretch before.
+    const int firstPage = first > 0 ? std::max(paragraphs[size_t(first) - 1]->getLastProxyPage(), 0) : 0;
+    int start = first;
+    while (start > 0 && paragraphs[size_t(start) - 1]->hasPageProxy(firstPage))
+        --start;
+    fillPages(start, last, firstPage, std::numeric_limits<int>::max(), true);
+    waitingFrom = last + 1;
+    if (waitingFrom < getParagraphCount())
+        return;
+    waitingFrom = -1;
+    allPagesDirty = false;
+    composedParagraphCount = getParagraphCount();
 }
 
 void FTDocument::composePartial()
@@ -352,14 +435,18 @@ void FTDocument::composePagePages(int firstPage, int lastPage, bool force)
     if (paragraphs.empty())
         return;
     firstPage = std::max(firstPage, 0);
-    int i = findStartParagraph(firstPage);
+    fillPages(findStartParagraph(firstPage), getParagraphCount() - 1, firstPage, lastPage, force);
+}
+
+void FTDocument::fillPages(int i, int lastParagraph, int firstPage, int lastPage, bool force)
+{
     while (int(pages.size()) <= firstPage)
         newPageAt(int(pages.size()));
     int cur = firstPage;
     pages[size_t(cur)]->clear();
     ++lastComposition.rebuiltPages;
     bool stop = false;
-    for (int n = i; n < getParagraphCount() && !stop; ++n) {
+    for (int n = i; n <= lastParagraph && !stop; ++n) {
         FTParagraph* p = paragraphs[size_t(n)].get();
         for (int k = 0; k < p->getProxyItemCount(); ++k) {
             auto slice = p->getProxyItem(k);

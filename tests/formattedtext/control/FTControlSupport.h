@@ -113,6 +113,7 @@ protected:
         for (int i = 0; i < lines; ++i)
             all << line;
         ft.setText(all.join(QLatin1Char('\r')));
+        ft.finishComposition();
     }
 
     static Color displayPixel(FormattedText& ft, int x, int y)

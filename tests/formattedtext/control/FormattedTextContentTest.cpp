@@ -4,12 +4,15 @@
 
 #include "formattedtext/model/FTCharacterStyle.h"
 #include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTStyleRun.h"
 #include "framework/app/DragItem.h"
 #include "framework/app/InputState.h"
 #include "framework/app/MouseCursors.h"
 #include "framework/Native.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -357,6 +360,63 @@ TEST_F(FormattedTextContentTest, AnotherControlsContentIsAppendedBehindThisOne)
     EXPECT_EQ(doc.getParagraph(1)->getText(false), "more");
     EXPECT_EQ(other->ft->getDoc()->getParagraphCount(), 2);
     EXPECT_EQ(w->textChanges + other->textChanges, 0);
+}
+
+// A letter read shows its first pages at once and is composed on the idle
+// turns of the event loop after; whatever meets it before (a key, a
+// command, the mouse, a print) finds the whole letter laid out.
+TEST_F(FormattedTextContentTest, ALetterReadShowsItsFirstPagesAndComposesTheRestAfter)
+{
+    auto* w = open();
+    FormattedText& ft = *w->ft;
+    FTDocument& doc = *ft.getDoc();
+    const int lines = 3000;
+    const auto readTheLetter = [&] {
+        ft.setText(QStringList(lines, QStringLiteral("a line of the letter that fills most of its width")).join(QLatin1Char('\r')));
+        EXPECT_TRUE(doc.isCompositionWaiting());
+        EXPECT_LT(doc.getLastComposition().composedParagraphs, lines / 20);
+    };
+    const auto expectWhole = [&](const char* road) {
+        EXPECT_FALSE(doc.isCompositionWaiting()) << road;
+        const int pages = doc.getNumberOfPages();
+        const int lastLines = doc.getParagraph(doc.getParagraphCount() - 1)->getLineCount();
+        doc.markAllParagraphsDirty();
+        doc.markAllPagesDirty();
+        doc.compose();
+        EXPECT_EQ(pages, doc.getNumberOfPages()) << road;
+        EXPECT_EQ(lastLines, doc.getParagraph(doc.getParagraphCount() - 1)->getLineCount()) << road;
+    };
+
+    readTheLetter();
+    EXPECT_GE(doc.getNumberOfPages(), 2);
+    // Left alone, it is composed a stretch at a time, and the scrollbar
+    // follows the pages.
+    for (int turns = 0; doc.isCompositionWaiting() && turns < 10000; ++turns)
+        QCoreApplication::processEvents();
+    EXPECT_GT(doc.getNumberOfPages(), 40);
+    expectWhole("the idle turns");
+
+    struct Road
+    {
+        const char* name;
+        std::function<void()> meet;
+    };
+    const std::vector<Road> roads{
+        {"a key typed", [&] { EXPECT_TRUE(ft.callKeyDown(QStringLiteral("x"))); }},
+        {"the caret a line down", [&] { EXPECT_TRUE(ft.callDoCommand(QStringLiteral("moveDown:"))); }},
+        {"Page Down", [&] { EXPECT_TRUE(ft.callDoCommand(QStringLiteral("pageDown:"))); }},
+        {"a click", [&] {
+             ft.callMouseDown(40, 40);
+             ft.callMouseUp(40, 40);
+         }},
+        {"the wheel", [&] { ft.callMouseWheel(10, 10, 0, 3); }},
+        {"the letter composed, as a print does", [&] { doc.compose(); }},
+    };
+    for (const Road& road : roads) {
+        readTheLetter();
+        road.meet();
+        expectWhole(road.name);
+    }
 }
 
 } // namespace

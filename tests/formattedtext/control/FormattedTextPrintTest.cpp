@@ -138,6 +138,7 @@ TEST_F(FormattedTextPrintTest, AThreePageLetterPrintsToPdfWithItsTextOnItsPages)
     while (ft.getDoc()->getNumberOfPages() < 3) {
         lines << QStringLiteral("Line %1 of the letter").arg(lines.size() + 1);
         ft.setText(lines.join(QLatin1Char('\r')));
+        ft.finishComposition();
     }
     const QString last = lines.last();
     {
