@@ -21,6 +21,7 @@
 #include "framework/styled/StyledText.h"
 #include "mainwindow/WindowLayoutEditor.h"
 #include "shell/App.h"
+#include "support/app/ScriptedDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
