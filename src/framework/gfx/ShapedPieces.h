@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-class ShapedLine;
+struct ShapedLine;
 class SurfaceFont;
 
 namespace ShapedPieces {
