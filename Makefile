@@ -3,6 +3,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+RELEASE_BUILD ?= build-release
+CLANG_BUILD ?= build-clang
 TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc)
 
@@ -16,9 +18,13 @@ PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
            python3 python3-fonttools python3-pil librsvg2-bin \
            xvfb xauth xdotool poppler-utils cups openssl clang-tidy
 
+# The project's own builds stop on a warning of its code; a plain cmake (a
+# packager's) does not.
+CMAKE_OPTIONS = -G Ninja -DQM_WERROR=ON
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-asan test-tsan tidy bench fuzz clean
+.PHONY: deps build run test test-asan test-tsan tidy bench fuzz release clang clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -30,7 +36,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_OPTIONS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -44,7 +50,7 @@ test: build
 	    ctest --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_OPTIONS) -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON
 
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -57,7 +63,7 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 # The threaded composition under ThreadSanitizer: only the document model's
 # tests are built, so the job stays small.
 $(TSAN_BUILD)/build.ninja:
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_TSAN=ON
+	cmake -S . -B $(TSAN_BUILD) $(CMAKE_OPTIONS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_TSAN=ON
 
 test-tsan: deps $(TSAN_BUILD)/build.ninja
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_ftmodel
@@ -78,10 +84,26 @@ bench: build
 	    echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
 
 $(FUZZ_BUILD)/build.ninja:
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_OPTIONS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON
 
 fuzz: deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
+# The program as a packager builds it, at -O3, where gcc warns of what it
+# does not see at -O2.
+$(RELEASE_BUILD)/build.ninja:
+	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_OPTIONS) -DCMAKE_BUILD_TYPE=Release
+
+release: deps $(RELEASE_BUILD)/build.ninja
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target quillmark
+
+# The program and every test compiled (not run) with clang, unoptimised:
+# what clang alone refuses cannot come in.
+$(CLANG_BUILD)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) $(CMAKE_OPTIONS)
+
+clang: deps $(CLANG_BUILD)/build.ninja
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(CLANG_BUILD)

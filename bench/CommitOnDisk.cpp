@@ -20,6 +20,7 @@
 #include "framework/Native.h"
 #include "framework/app/Dialogs.h"
 #include "mainwindow/WindowLayoutEditor.h"
+#include "support/app/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

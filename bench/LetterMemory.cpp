@@ -28,6 +28,7 @@
 #include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/WindowLayoutEditor.h"
 #include "shell/App.h"
+#include "support/app/ScriptedDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

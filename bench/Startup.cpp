@@ -35,6 +35,7 @@
 #include "formattedtext/model/FTStandardHost.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
+#include "support/app/ScriptedDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

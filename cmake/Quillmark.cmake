@@ -119,22 +119,28 @@ function(qm_link_tested target)
   endif()
 endfunction()
 
-# qm_test(<target> DIRS <folder>... LINKS <library>...)
+# qm_test(<target> DIRS <folder>... LINKS <library>... [DOUBLES <library>...] [BELOW_FILES])
 # One GoogleTest executable of every test source in the folders, linking
 # the libraries of the folders it tests (whole, qm_link_tested) and what
-# they link; run by ctest headless with its own temporary data folder (see
-# TestMain.cpp).
+# they link, and the test doubles it installs (tests/support); run by
+# ctest headless with its own temporary data folder (see TestMain.cpp).
+# BELOW_FILES: the libraries tested are below framework/io, which the
+# tests then do not link either (no file is remembered as unread there).
 function(qm_test target)
-  cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(A "BELOW_FILES" "" "DIRS;LINKS;DOUBLES" ${ARGN})
   qm_collect(files ${A_DIRS})
   if(NOT files)
     return()
   endif()
   add_executable(${target} ${files} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  if(NOT A_BELOW_FILES)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/ForgetUnreadFiles.cpp)
+    target_link_libraries(${target} PRIVATE qm_io)
+  endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   qm_link_tested(${target} ${A_LINKS})
   set_property(GLOBAL PROPERTY QM_TESTED_${target} ${A_LINKS})
-  target_link_libraries(${target} PRIVATE qm_io GTest::gtest GTest::gmock Qt6::Test)
+  target_link_libraries(${target} PRIVATE ${A_DOUBLES} GTest::gtest GTest::gmock Qt6::Test)
   target_compile_definitions(${target} PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   qm_warnings(${target})

@@ -5,20 +5,23 @@
 
 namespace {
 
-template <class T>
-T* PlaceAt(T* control, RectControl* parent, const CheckFace::Place& at)
+// One function for every kind of element: a copy per kind, folded
+// together by the optimiser, reads to gcc's bounds check as one kind's
+// object used as another's.
+void PlaceAt(RectControl* control, RectControl* parent, const CheckFace::Place& at)
 {
     control->SetBounds(at.left, at.top, at.width, at.height);
     control->SetEnabled(true);
     if (parent)
         control->SetParent(parent);
-    return control;
 }
 
 template <class T>
 T* New(CheckFace& f, const ElementSpec& s, RectControl* parent)
 {
-    return PlaceAt(new T(&f.Face(), s.name), parent, s.at);
+    T* control = new T(&f.Face(), s.name);
+    PlaceAt(control, parent, s.at);
+    return control;
 }
 
 template <class T>
@@ -68,7 +71,9 @@ MovingTextField* ElementBuilder::Make(CheckFace& f, const ElementSpec& s, RectCo
 // The first member of the signature boxes' array.
 PicBox* ElementBuilder::Make(CheckFace& f, const ElementSpec& s, RectControl* parent, PicBox*)
 {
-    return PlaceAt(new PicBox(&f.Face(), s.name, 0), parent, s.at);
+    auto* picture = new PicBox(&f.Face(), s.name, 0);
+    PlaceAt(picture, parent, s.at);
+    return picture;
 }
 
 DollarBox* ElementBuilder::Make(CheckFace& f, const ElementSpec& s, RectControl* parent, DollarBox*)

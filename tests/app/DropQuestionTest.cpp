@@ -3,6 +3,7 @@
 #include "app/DropQuestion.h"
 #include "app/Messages.h"
 #include "framework/app/Dialogs.h"
+#include "support/app/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

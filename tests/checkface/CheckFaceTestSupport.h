@@ -13,6 +13,7 @@
 #include "framework/core/Timer.h"
 #include "framework/ui/Window.h"
 #include "../framework/app/TestApplication.h"
+#include "support/app/ScriptedInputState.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,8 @@
 # tree in order must pass; with the case's one file more it must fail and
 # name that file.
 #   cmake -DCHECK=order|fence -DCASE=in_order|<case> -DSCRATCH=<dir> -DPROJECT=<project>
-#         [the check's own -D arguments but SOURCE_DIR] -P <this file>
+#         [the check's own -D arguments but SOURCE_DIR and WORK] -P <this file>
+# A line's @SCRATCH@ stands for the scratch tree's own path.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/IncludeCheckCases.cmake)
 
@@ -18,20 +19,20 @@ function(write_tree)
       set(path ${entry})
       set(text "")
     else()
+      string(REPLACE "@SCRATCH@" "${SCRATCH}" entry "${entry}")
       string(APPEND text "${entry}\n")
     endif()
   endforeach()
 endfunction()
 
+set(arguments -DPROJECT_DIR=${PROJECT_DIR} -DLAYERS=${LAYERS} -DCOMMANDS=${COMMANDS} -DWORK=${SCRATCH}/work -DJOBS=2)
 if(CHECK STREQUAL "order")
   set(kind ORDER)
   set(script ProgramFoldersInOrder.cmake)
-  set(arguments -DLAYERS=${LAYERS})
 else()
   set(kind FENCE)
   set(script QtStaysInTheFramework.cmake)
-  set(arguments -DQT_INCLUDE=${QT_INCLUDE} -DWIDGETS_DIR=${WIDGETS_DIR} -DPRINT_DIR=${PRINT_DIR}
-                -DGUI_DIR=${GUI_DIR})
+  list(APPEND arguments -DWIDGETS_DIR=${WIDGETS_DIR} -DPRINT_DIR=${PRINT_DIR} -DGUI_DIR=${GUI_DIR})
 endif()
 
 file(REMOVE_RECURSE ${SCRATCH})

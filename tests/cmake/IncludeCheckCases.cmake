@@ -18,7 +18,8 @@ set(QM_ORDER_TREE
                                       [[#include "framework/print/Job.h"]])
 set(QM_ORDER_CASES quoted quoted_relative angle_brackets spaced hpp_file cc_file rtf_above_itself
                    core_above_itself model_above_its_links framework_above_the_program framework_gfx_above_print
-                   computed new_folder)
+                   computed new_folder absolute_path digraph comment_in_directive line_splice
+                   through_a_header)
 set(QM_ORDER_quoted src/checkface/Bad.cpp [[#include "mainwindow/Top.h"]])
 set(QM_ORDER_quoted_relative src/checkface/Bad.cpp [[#include "../mainwindow/Top.h"]])
 set(QM_ORDER_angle_brackets src/checkface/Bad.cpp [[#include <mainwindow/Top.h>]])
@@ -34,6 +35,14 @@ set(QM_ORDER_framework_above_the_program src/framework/ui/Bad.cpp [[#include "ch
 set(QM_ORDER_framework_gfx_above_print src/framework/gfx/Bad.cpp [[#include "../print/Job.h"]])
 set(QM_ORDER_computed src/checkface/Bad.cpp [[#include QM_HEADER]])
 set(QM_ORDER_new_folder src/newfolder/Bad.h [[#pragma once]])
+# Forms only the compiler reads as an include.
+set(QM_ORDER_absolute_path src/checkface/Bad.cpp [[#include "@SCRATCH@/src/mainwindow/Top.h"]])
+set(QM_ORDER_digraph src/checkface/Bad.cpp [[%:include "mainwindow/Top.h"]])
+set(QM_ORDER_comment_in_directive src/checkface/Bad.cpp [[#/**/include "mainwindow/Top.h"]])
+set(QM_ORDER_line_splice src/checkface/Bad.cpp [[#inc\]] [[lude "mainwindow/Top.h"]])
+# A header of the folder's own that brings in one of a folder above.
+set(QM_ORDER_through_a_header src/checkface/Bad.cpp [[#include "checkface/Passes.h"]]
+                              src/checkface/Passes.h [[#pragma once]] [[#include "mainwindow/Top.h"]])
 
 # qt_stays_in_the_framework, on the Qt headers this build uses.
 set(QM_FENCE_TREE
@@ -41,10 +50,12 @@ set(QM_FENCE_TREE
   src/framework/ui/PushButton.h [[#pragma once]]
   src/framework/ui/PushButton.cpp [[#include <QPushButton>]] [[#include "framework/Native.h"]] [[#include <QtGui/QPainter>]]
   src/checkface/InOrder.cpp [[#include <QString>]] [[#include <QtCore/QString>]] [[#include <QtCore>]] [[#include <QColor>]]
-                            [[#include <QImage>]] [[#include "framework/ui/PushButton.h"]] [[#include <QApplication>]])
+                            [[#include <QImage>]] [[#include "framework/ui/PushButton.h"]]
+  src/main.cpp [[#include <QApplication>]])
 set(QM_FENCE_CASES widget widget_by_module widgets_module widget_lowercase widget_quoted painter_by_module
                    painter_lowercase gui_module printer_by_module native native_relative native_angle_brackets
-                   hpp_file spaced computed)
+                   hpp_file spaced computed application_elsewhere text_document_layout text_frame_format
+                   framework_header_brings_a_widget absolute_path digraph comment_in_directive line_splice)
 set(QM_FENCE_widget src/checkface/Bad.cpp [[#include <QPushButton>]])
 set(QM_FENCE_widget_by_module src/checkface/Bad.cpp [[#include <QtWidgets/QPushButton>]])
 set(QM_FENCE_widgets_module src/checkface/Bad.cpp [[#include <QtWidgets>]])
@@ -60,3 +71,19 @@ set(QM_FENCE_native_angle_brackets src/checkface/Bad.cpp [[#include <framework/N
 set(QM_FENCE_hpp_file src/checkface/Bad.hpp [[#include <QPushButton>]])
 set(QM_FENCE_spaced src/checkface/Bad.cpp [[ #  include <QPushButton>]])
 set(QM_FENCE_computed src/checkface/Bad.cpp [[#include QM_HEADER]])
+# Only main() makes the application: elsewhere, what <QApplication> brings
+# (QPixmap) is past the fence.
+set(QM_FENCE_application_elsewhere src/checkface/Bad.cpp [[#include <QApplication>]])
+# Headers that bring fenced classes with them: the text layout brings the
+# document, its layouts and cursors; a frame's format the character format.
+set(QM_FENCE_text_document_layout src/checkface/Bad.cpp [[#include <QAbstractTextDocumentLayout>]])
+set(QM_FENCE_text_frame_format src/checkface/Bad.cpp [[#include <QTextFrameFormat>]])
+# A framework header that includes a widget hands it to every program file
+# that includes the header.
+set(QM_FENCE_framework_header_brings_a_widget src/checkface/Bad.cpp [[#include "framework/ui/Leaky.h"]]
+                                              src/framework/ui/Leaky.h [[#pragma once]] [[#include <QWidget>]])
+# Forms only the compiler reads as an include.
+set(QM_FENCE_absolute_path src/checkface/Bad.cpp [[#include "@SCRATCH@/src/framework/Native.h"]])
+set(QM_FENCE_digraph src/checkface/Bad.cpp [[%:include <QPushButton>]])
+set(QM_FENCE_comment_in_directive src/checkface/Bad.cpp [[#/**/include <QPushButton>]])
+set(QM_FENCE_line_splice src/checkface/Bad.cpp [[#include <QPush\]] [[Button>]])

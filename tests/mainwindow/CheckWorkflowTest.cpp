@@ -12,6 +12,7 @@
 #include "mainwindow/CheckWorkflow.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterRow.h"
+#include "support/app/ScriptedDialogs.h"
 
 namespace {
 

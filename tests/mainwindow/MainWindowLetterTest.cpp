@@ -14,6 +14,7 @@
 #include "letter/LetterFormattedText.h"
 #include "mainwindow/MainWindowLetter.h"
 #include "support/LetterFolder.h"
+#include "support/app/ScriptedDialogs.h"
 
 #include <QMimeData>
 #include <QUrl>

@@ -7,7 +7,7 @@
 
 #include "app/DataFolder.h"
 #include "framework/io/TextFile.h"
-#include "framework/print/PdfPrintBackend.h"
+#include "support/print/PdfPrintBackend.h"
 #include "framework/print/PrintBackend.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/PushButton.h"

@@ -3,8 +3,8 @@
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 #include "framework/ui/Canvas.h"
-#include "framework/print/PdfPrintBackend.h"
-#include "framework/print/PicturePrintBackend.h"
+#include "support/print/PdfPrintBackend.h"
+#include "support/print/PicturePrintBackend.h"
 #include "framework/print/PrinterSetup.h"
 
 #include <QProcess>

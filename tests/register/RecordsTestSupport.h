@@ -18,6 +18,8 @@
 #include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 #include "register/RegisterServices.h"
+#include "support/app/ScriptedDialogs.h"
+#include "support/app/ScriptedInputState.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>

@@ -16,6 +16,7 @@
 #include "framework/ui/Listbox.h"
 #include "register/MiniMenu.h"
 #include "register/Records.h"
+#include "support/app/ScriptedInputState.h"
 
 #include <QMainWindow>
 #include <QTest>

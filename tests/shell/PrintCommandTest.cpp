@@ -262,7 +262,7 @@ TEST_F(PrintCommandTest, TypedTextsPrintWhereTheFaceShowsThemOnBothFacesAtEveryR
             for (const auto& [block, text] : blocks)
                 elements << Element{block->ShowMe, placeOf(*block->ShowMe).translated(block->Left(), block->Top()),
                                     QString::fromLatin1(text),
-                                    [block](const QString& t) { block->TextArea1->SetText(t); }};
+                                    [block = block](const QString& t) { block->TextArea1->SetText(t); }};
             QList<QRectF> shown;
             for (const Element& e : elements)
                 shown << ShownInk(*e.shows, e.setText, e.text);

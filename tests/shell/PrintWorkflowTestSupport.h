@@ -6,7 +6,7 @@
 #include "checkface/MICRLineBox.h"
 #include "framework/ui/TextField.h"
 #include "framework/core/ExceptionGuard.h"
-#include "framework/print/PdfPrintBackend.h"
+#include "support/print/PdfPrintBackend.h"
 #include "print/PrintQueueRun.h"
 #include "support/PdfText.h"
 #include "mainwindow/ToolbarLayoutEditor.h"

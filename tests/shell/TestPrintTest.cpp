@@ -16,7 +16,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Picture.h"
-#include "framework/print/PicturePrintBackend.h"
+#include "support/print/PicturePrintBackend.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"

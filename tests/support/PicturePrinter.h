@@ -5,7 +5,7 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/print/OpenPrinter.h"
-#include "framework/print/PicturePrintBackend.h"
+#include "support/print/PicturePrintBackend.h"
 #include "framework/print/PrinterSetup.h"
 
 #include <QImage>

@@ -8,6 +8,7 @@
 #include "framework/app/Beep.h"
 #include "framework/app/Dialogs.h"
 #include "framework/ui/Control.h"
+#include "support/app/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -36,11 +36,3 @@ void ClipboardService::Install(std::shared_ptr<ClipboardService> service)
 {
     Installed() = std::move(service);
 }
-
-MemoryClipboard::MemoryClipboard() = default;
-MemoryClipboard::~MemoryClipboard() = default;
-
-void MemoryClipboard::SetData(std::unique_ptr<QMimeData> value)
-{
-    data = std::move(value);
-}

@@ -19,16 +19,3 @@ public:
     // Installs a service (nullptr goes back to the system clipboard).
     static void Install(std::shared_ptr<ClipboardService> service);
 };
-
-// A clipboard in memory, for tests.
-class MemoryClipboard : public ClipboardService
-{
-public:
-    MemoryClipboard();
-    ~MemoryClipboard() override;
-    const QMimeData* Data() override { return data.get(); }
-    void SetData(std::unique_ptr<QMimeData> value) override;
-
-private:
-    std::unique_ptr<QMimeData> data;
-};

@@ -3,9 +3,10 @@
 // families of the original platform mapped to installed metric-compatible
 // ones, the symbol fonts "Symbol", "Webdings", "Wingdings" and "Wingdings 3"
 // drawn with Unicode symbols, and the program's own font files (the MICR font).
-#include <QFont>
 #include <QString>
 #include <QStringList>
+
+class QFont;
 
 namespace Fonts {
 

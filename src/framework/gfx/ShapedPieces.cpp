@@ -1,4 +1,5 @@
 #include "framework/gfx/ShapedPieces.h"
+#include "framework/gfx/ShapedLine.h"
 
 #include "framework/gfx/KeptPieces.h"
 #include "framework/gfx/SurfaceFont.h"

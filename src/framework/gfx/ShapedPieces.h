@@ -14,13 +14,13 @@
 // digits, punctuation and currency signs of one item of one script, every
 // glyph in the face's own font (no fallback font, which would change the
 // line's ascent), words of ordinary length, no decorations.
-#include "framework/gfx/ShapedLine.h"
 
 #include <QStringList>
 
 #include <optional>
 #include <vector>
 
+struct ShapedLine;
 class SurfaceFont;
 
 namespace ShapedPieces {

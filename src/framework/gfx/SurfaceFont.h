@@ -16,11 +16,11 @@
 // sizes to whole pixels): 18 points at 2.78 dots per point print at 50.04
 // dots, and what is measured at a size is what is drawn at that size on a
 // canvas, in a picture or, scaled, on a printer.
-#include <QFont>
 #include <QString>
 
 #include <memory>
 
+class QFont;
 class QFontMetricsF;
 
 class SurfaceFont

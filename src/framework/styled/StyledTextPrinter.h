@@ -5,12 +5,12 @@
 // Graphics.TextSize is: points on screen and in pictures, dots on a printer
 // (a text area's sizes times the factor from its pixels to dots), and
 // fractional sizes print exactly.
-#include <QTextDocument>
 
 #include <memory>
 #include <vector>
 
 class Graphics;
+class QTextDocument;
 
 class StyledTextPrinter
 {

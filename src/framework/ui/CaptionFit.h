@@ -10,10 +10,10 @@
 // shown at the largest size that fits. A caption higher than its box (a
 // window rescaled flat) is shown smaller too, whatever the control. The
 // control keeps reporting the caption and the text size as they were set.
-#include <QFont>
 #include <QString>
 
 class QAbstractButton;
+class QFont;
 class RectControl;
 
 class CaptionFit

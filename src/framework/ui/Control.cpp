@@ -95,6 +95,11 @@ RectControl::RectControl(::Window* host, const QString& name, int index, QWidget
     ApplyFont();
 }
 
+QWidget& RectControl::DrawnWidget()
+{
+    return *widget;
+}
+
 RectControl::~RectControl()
 {
     if (::Window* host = Window())

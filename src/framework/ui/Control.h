@@ -16,7 +16,6 @@
 
 #include <QPoint>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
 
 #include <climits>
@@ -25,6 +24,7 @@
 #include <vector>
 
 class QObject;
+class QWidget;
 class Window;
 class Graphics;
 class MenuItem;
@@ -241,7 +241,7 @@ protected:
     virtual void GeometryChanged() {}
     // The widget DrawInto draws: the control's own, or one that draws as it
     // would at less cost.
-    virtual QWidget& DrawnWidget() { return *widget; }
+    virtual QWidget& DrawnWidget();
     // Applies the font properties to the widget; controls that draw
     // themselves read Font() instead.
     virtual void ApplyFont();

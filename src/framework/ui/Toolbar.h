@@ -8,13 +8,13 @@
 #include "framework/ui/Control.h"
 
 #include <QPointer>
-#include <QToolBar>
 
 #include <memory>
 #include <vector>
 
 class MenuItem;
 class Picture;
+class QToolBar;
 class QToolButton;
 class QAction;
 class Toolbar;

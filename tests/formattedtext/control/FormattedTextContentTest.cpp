@@ -11,6 +11,7 @@
 #include "framework/app/InputState.h"
 #include "framework/app/MouseCursors.h"
 #include "framework/Native.h"
+#include "support/app/ScriptedInputState.h"
 
 #include <QCoreApplication>
 

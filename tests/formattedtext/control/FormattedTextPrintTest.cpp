@@ -5,8 +5,8 @@
 
 #include "formattedtext/model/FTDocument.h"
 #include "framework/print/OpenPrinter.h"
-#include "framework/print/PdfPrintBackend.h"
-#include "framework/print/PicturePrintBackend.h"
+#include "support/print/PdfPrintBackend.h"
+#include "support/print/PicturePrintBackend.h"
 #include "framework/print/PrinterSetup.h"
 
 #include <QDir>

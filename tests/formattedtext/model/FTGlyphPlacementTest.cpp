@@ -6,7 +6,7 @@
 
 #include "framework/Native.h"
 #include "framework/print/OpenPrinter.h"
-#include "framework/print/PicturePrintBackend.h"
+#include "support/print/PicturePrintBackend.h"
 #include "framework/print/PrinterSetup.h"
 #include "support/Ink.h"
 

@@ -4,7 +4,7 @@
 
 #include "formattedtext/model/FTParagraph.h"
 #include "framework/print/OpenPrinter.h"
-#include "framework/print/PicturePrintBackend.h"
+#include "support/print/PicturePrintBackend.h"
 #include "framework/print/PrinterSetup.h"
 
 class FTPageDrawingTest : public FTDrawingTest

@@ -16,6 +16,9 @@
 #include "framework/core/Ticks.h"
 #include "framework/ui/TextField.h"
 #include "support/ShownMessageBox.h"
+#include "support/app/MemoryClipboard.h"
+#include "support/app/ScriptedDialogs.h"
+#include "support/app/ScriptedInputState.h"
 
 #include <QApplication>
 #include <QCursor>

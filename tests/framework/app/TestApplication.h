@@ -4,6 +4,7 @@
 #include "framework/app/Application.h"
 #include "framework/app/ClipboardService.h"
 #include "framework/ui/Window.h"
+#include "support/app/MemoryClipboard.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -18,6 +18,7 @@
 #include "framework/ui/Shapes.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
+#include "support/app/ScriptedInputState.h"
 
 #include <QApplication>
 #include <QDropEvent>

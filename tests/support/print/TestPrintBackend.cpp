@@ -1,4 +1,4 @@
-#include "framework/print/TestPrintBackend.h"
+#include "support/print/TestPrintBackend.h"
 
 #include "framework/gfx/GraphicsTarget.h"
 

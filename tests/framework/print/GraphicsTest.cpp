@@ -1,4 +1,5 @@
-// The framework's drawing rules, checked on the pixels of a Picture.
+// The framework's drawing rules, checked on the pixels of a Picture and of
+// a picture printer's pages (so these tests link the print library).
 #include "framework/Native.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/gfx/Fonts.h"

@@ -1,4 +1,4 @@
-#include "framework/print/PicturePrintBackend.h"
+#include "support/print/PicturePrintBackend.h"
 #include "framework/Native.h"
 
 #include "framework/gfx/GraphicsTarget.h"

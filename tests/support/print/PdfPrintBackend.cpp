@@ -1,4 +1,4 @@
-#include "framework/print/PdfPrintBackend.h"
+#include "support/print/PdfPrintBackend.h"
 
 #include "framework/print/PrintJob.h"
 #include "framework/print/PrinterSetup.h"

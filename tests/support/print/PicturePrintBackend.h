@@ -2,7 +2,7 @@
 // Printing into pictures with no dialog (see TestPrintBackend): every page
 // of a job is an opaque white Picture of the printable area (or the paper)
 // in dots, so that tests can check the pixels where things landed.
-#include "framework/print/TestPrintBackend.h"
+#include "support/print/TestPrintBackend.h"
 
 #include <memory>
 #include <vector>

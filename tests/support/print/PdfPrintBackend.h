@@ -2,7 +2,7 @@
 // Printing into PDF files with no dialog (see TestPrintBackend). The first
 // job writes `outputPath`; later jobs of the same backend write
 // "<name>-2.pdf", "<name>-3.pdf" ... beside it.
-#include "framework/print/TestPrintBackend.h"
+#include "support/print/TestPrintBackend.h"
 
 #include <QStringList>
 
