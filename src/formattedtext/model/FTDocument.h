@@ -27,8 +27,9 @@
 class FTPicture;
 class FTStyleRun;
 class RTFWriter;
-class XmlDocument;
-class XmlElement;
+class XmlAttributes;
+class XmlReader;
+class XmlWriter;
 class Graphics;
 class Picture;
 class PrinterSetup;
@@ -595,14 +596,17 @@ private:
     // define counts as off); else the run at the caret.
     bool pendingOrCaret(bool (*pending)(const FTCharacterStyle&), bool (*run)(const FTStyleRun&)) const;
 
-    // The XML form (FTDocumentXML.cpp).
-    std::shared_ptr<XmlElement> createXmlDocument(XmlDocument& document);
-    void writeXmlParagraphs(XmlDocument& document, XmlElement& root, const std::vector<FTParagraphPtr>& list);
-    void xmlHandleVersion(const XmlElement& element);
-    void xmlHandleDocument(const XmlElement& element);
-    void xmlHandleParagraphStyle(const XmlElement& element);
-    void xmlHandleCharacterStyle(const XmlElement& element);
-    void xmlHandleAddParagraphs(const XmlElement& element);
+    // The XML form (FTDocumentXML.cpp): the form of the paragraphs given,
+    // with this document's page set-up and styles, and with what the host
+    // adds when the paragraphs are the whole document's; and the readers of
+    // the form's parts, each at its element's start.
+    QString formOf(const std::vector<FTParagraphPtr>& list, bool whole);
+    void writeXmlHead(XmlWriter& writer);
+    void xmlHandleVersion(const XmlAttributes& attributes);
+    void xmlHandleDocument(const XmlAttributes& attributes);
+    void xmlHandleParagraphStyle(XmlReader& reader);
+    void xmlHandleCharacterStyle(XmlReader& reader);
+    void xmlHandleAddParagraphs(XmlReader& reader);
     // Another document's page set-up, page colour and XML tags, and its
     // styles when asked.
     void takeSetUpOf(const FTDocument& other, bool withStyles);

@@ -8,7 +8,8 @@
 #include "formattedtext/model/FTXmlValues.h"
 #include "rtf/RTFStyleAttributes.h"
 #include "rtf/RTFWriter.h"
-#include "framework/core/XmlDocument.h"
+#include "framework/core/XmlAttributes.h"
+#include "framework/core/XmlWriter.h"
 
 #include <algorithm>
 
@@ -26,48 +27,48 @@ QString cleanRunText(const QString& text)
 }
 } // namespace
 
-FTStyleRun::FTStyleRun(FTHost* parent, const XmlElement& e, bool assignId) : FTObject(parent, e, assignId)
+FTStyleRun::FTStyleRun(FTHost* parent, const XmlAttributes& a, bool assignId) : FTObject(parent, a, assignId)
 {
     using namespace FTXmlValues;
     FTLook l = look();
-    l.bold = readBool(e, QStringLiteral("b"));
-    l.font = keptFont(e.GetAttribute(QStringLiteral("f")));
-    l.italic = readBool(e, QStringLiteral("i"));
+    l.bold = readBool(a, u"b");
+    l.font = keptFont(a.Value(u"f"));
+    l.italic = readBool(a, u"i");
     // 0 or absent: the control's default size.
-    l.fontSize = sizeOrDefault(std::min(readInt(e, QStringLiteral("s")), MaxFontSize));
-    l.originalFontSize = readReal(e, QStringLiteral("os"), 0, MaxFontSize);
-    l.characterStyle = readInt(e, QStringLiteral("cs"));
-    if (readBool(e, QStringLiteral("sps")))
+    l.fontSize = sizeOrDefault(std::min(readInt(a, u"s"), MaxFontSize));
+    l.originalFontSize = readReal(a, u"os", 0, MaxFontSize);
+    l.characterStyle = readInt(a, u"cs");
+    if (readBool(a, u"sps"))
         l.scriptLevel = 1;
-    else if (readBool(e, QStringLiteral("sbs")))
+    else if (readBool(a, u"sbs"))
         l.scriptLevel = -1;
     setLook(l);
-    const QString t = e.GetAttribute(QStringLiteral("t"));
-    setText(cleanRunText(readBool(e, QStringLiteral("te")) ? QString::fromUtf8(decodeBase64(t)) : t));
+    const QStringView t = a.Value(u"t");
+    setText(cleanRunText(readBool(a, u"te") ? QString::fromUtf8(decodeBase64(t)) : t.toString()));
 }
 
-void FTStyleRun::getXML(XmlDocument& document, XmlElement& parent)
+void FTStyleRun::getXML(XmlWriter& writer)
 {
-    auto e = document.CreateElement(QStringLiteral("FTStyleRun"));
-    getBaseXML(*e);
+    writer.StartElement(QStringLiteral("FTStyleRun"));
+    getBaseXML(writer);
     const FTLook& l = look();
     const QString yes = FTUtilities::booleanToString(true);
     if (l.characterStyle != 0)
-        e->SetAttribute(QStringLiteral("cs"), QString::number(l.characterStyle));
+        writer.WriteAttribute(u"cs", QString::number(l.characterStyle));
     if (l.bold)
-        e->SetAttribute(QStringLiteral("b"), yes);
+        writer.WriteAttribute(u"b", yes);
     if (l.italic)
-        e->SetAttribute(QStringLiteral("i"), yes);
+        writer.WriteAttribute(u"i", yes);
     if (l.scriptLevel > 0)
-        e->SetAttribute(QStringLiteral("sps"), yes);
+        writer.WriteAttribute(u"sps", yes);
     if (l.scriptLevel < 0)
-        e->SetAttribute(QStringLiteral("sbs"), yes);
-    e->SetAttribute(QStringLiteral("f"), font());
-    e->SetAttribute(QStringLiteral("s"), QString::number(getFontSize()));
-    e->SetAttribute(QStringLiteral("os"), FTNumeric::formatReal(l.originalFontSize));
-    e->SetAttribute(QStringLiteral("te"), yes);
-    e->SetAttribute(QStringLiteral("t"), QString::fromLatin1(getText(false).toUtf8().toBase64()));
-    parent.AppendChild(e);
+        writer.WriteAttribute(u"sbs", yes);
+    writer.WriteAttribute(u"f", font());
+    writer.WriteAttribute(u"s", QString::number(getFontSize()));
+    writer.WriteAttribute(u"os", FTNumeric::formatReal(l.originalFontSize));
+    writer.WriteAttribute(u"te", yes);
+    writer.WriteAttribute(u"t", QString::fromLatin1(getText(false).toUtf8().toBase64()));
+    writer.EndElement();
 }
 
 void FTStyleRun::getRTF(RTFWriter& writer)

@@ -8,29 +8,32 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
 class FTBase;
-class XmlElement;
+class XmlAttributes;
+class XmlWriter;
 
 namespace FTXmlValues {
 
 // The decimal number at the start of the attribute; 0 when absent, not a
 // number or not finite.
-double readReal(const XmlElement& element, const QString& name);
+double readReal(const XmlAttributes& attributes, QStringView name);
 // readReal within lowest and highest.
-double readReal(const XmlElement& element, const QString& name, double lowest, double highest);
+double readReal(const XmlAttributes& attributes, QStringView name, double lowest, double highest);
 // readReal truncated toward zero, saturating.
-int32_t readInt(const XmlElement& element, const QString& name);
-bool readBool(const XmlElement& element, const QString& name);
-Color readColor(const XmlElement& element, const QString& name, const Color& absent);
+int32_t readInt(const XmlAttributes& attributes, QStringView name);
+bool readBool(const XmlAttributes& attributes, QStringView name);
+Color readColor(const XmlAttributes& attributes, QStringView name, const Color& absent);
 
 // Standard Base64; nothing when the text is not Base64.
-QByteArray decodeBase64(const QString& text);
+QByteArray decodeBase64(QStringView text);
 
-// The object's host tag as `tg`, when the host gives one; and the way back.
-void writeTag(FTBase& object, XmlElement& element);
-void readTag(FTBase& object, const XmlElement& element);
+// The object's host tag as `tg`, when the host gives one; and the way back
+// from the attribute's value.
+void writeTag(FTBase& object, XmlWriter& writer);
+void readTag(FTBase& object, QStringView tag);
 
 } // namespace FTXmlValues

@@ -206,7 +206,7 @@ bool IsDigit(QChar c, int base)
     return u >= '0' && u < char16_t('0' + base);
 }
 
-double ValOfPrefixed(const QString& s, qsizetype i, int base, bool negative)
+double ValOfPrefixed(QStringView s, qsizetype i, int base, bool negative)
 {
     uint64_t value = 0;
     for (; i < s.size() && IsDigit(s.at(i), base); ++i) {
@@ -221,6 +221,11 @@ double ValOfPrefixed(const QString& s, qsizetype i, int base, bool negative)
 } // namespace
 
 double Val(const QString& s)
+{
+    return Val(QStringView(s));
+}
+
+double Val(QStringView s)
 {
     qsizetype i = 0;
     while (i < s.size() && s.at(i).isSpace())

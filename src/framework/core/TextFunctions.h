@@ -73,6 +73,7 @@ UnchangedEnds EditEnds(const QString& before, const QString& after);
 // digits, a point and decimals, an exponent; "&h", "&o" and "&b" prefixes
 // read hexadecimal, octal and binary). "12ab" gives 12, "1,250" gives 1,
 // and a text that does not begin with a number gives 0.
+double Val(QStringView s);
 double Val(const QString& s);
 // As Val; the framework's conversion of a text to a double.
 double CDbl(const QString& s);
