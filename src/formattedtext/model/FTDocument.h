@@ -195,11 +195,18 @@ public:
     // deleting the selection, as pasteParagraphs does; a form that does not
     // parse throws before anything changes.
     void pasteXml(const QString& xml);
-    // The RTF form: the whole document or a range (with the whole
-    // document's stylesheet and page set-up). RTF is bytes, read and
-    // written as such: its 8-bit text names its own character set.
+    // The RTF form of the whole document. RTF is bytes, read and written as
+    // such: its 8-bit text names its own character set.
     QByteArray getRTF();
-    QByteArray getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    // What a copy or a drag of a range carries: its XML form and its RTF
+    // (with the whole document's stylesheet and page set-up), written from
+    // one copy of its paragraphs.
+    struct RangeForms
+    {
+        QString xml;
+        QByteArray rtf;
+    };
+    RangeForms getRangeForms(const FTInsertionOffset& start, const FTInsertionOffset& end);
     // Begins the RTF of the whole document in a writer (its room, the
     // stylesheet and the page set-up), which each paragraph's getRTF then
     // adds to: the RTF made a part at a time.
@@ -601,6 +608,9 @@ private:
     // adds when the paragraphs are the whole document's; and the readers of
     // the form's parts, each at its element's start.
     QString formOf(const std::vector<FTParagraphPtr>& list, bool whole);
+    // The RTF of the paragraphs given, with this document's stylesheet and
+    // page set-up.
+    QByteArray rtfOf(const std::vector<FTParagraphPtr>& list);
     void writeXmlHead(XmlWriter& writer);
     void xmlHandleVersion(const XmlAttributes& attributes);
     void xmlHandleDocument(const XmlAttributes& attributes);

@@ -107,12 +107,16 @@ QString FTDocument::getXML()
 
 QString FTDocument::getXML(const FTInsertionOffset& start, const FTInsertionOffset& end)
 {
-    FTSegment segment = getSegment(start, end);
-    std::vector<FTParagraphPtr> pieces;
-    pieces.reserve(size_t(segment.getNumberOfParagraphs()));
-    for (int i = 0; i < segment.getNumberOfParagraphs(); ++i)
-        pieces.push_back(segment.getParagraph(i));
-    return formOf(pieces, false);
+    return formOf(getSegment(start, end).paragraphs(), false);
+}
+
+FTDocument::RangeForms FTDocument::getRangeForms(const FTInsertionOffset& start, const FTInsertionOffset& end)
+{
+    const FTSegment segment = getSegment(start, end);
+    RangeForms forms;
+    forms.xml = formOf(segment.paragraphs(), false);
+    forms.rtf = rtfOf(segment.paragraphs());
+    return forms;
 }
 
 QString FTDocument::getParagraphsXML(int first, int last)
