@@ -16,11 +16,6 @@ const Color white = Color::RGB(0xFF, 0xFF, 0xFF);
 // The largest page side a form may ask for, in inches; margins stay within it.
 constexpr double MaxPageSide = 22.0;
 
-bool named(QStringView name, QStringView wanted)
-{
-    return name.compare(wanted, Qt::CaseInsensitive) == 0;
-}
-
 // Forms come from the clipboard and from drops: no document type
 // declaration, so that no entity can be declared.
 constexpr bool FormsDeclareNoType = false;
@@ -205,15 +200,15 @@ void FTDocument::setXML(const QString& xml)
     FTXmlValues::readTag(*scratch, reader.Attributes().Value(u"tg"));
     reader.ForEachChild([&] {
         const QStringView name = reader.Name();
-        if (named(name, u"version"))
+        if (FTXmlValues::named(name, u"version"))
             scratch->xmlHandleVersion(reader.Attributes());
-        else if (named(name, u"FTDocument"))
+        else if (FTXmlValues::named(name, u"FTDocument"))
             scratch->xmlHandleDocument(reader.Attributes());
-        else if (named(name, u"ParagraphStyles"))
+        else if (FTXmlValues::named(name, u"ParagraphStyles"))
             scratch->xmlHandleParagraphStyle(reader);
-        else if (named(name, u"CharacterStyles"))
+        else if (FTXmlValues::named(name, u"CharacterStyles"))
             scratch->xmlHandleCharacterStyle(reader);
-        else if (named(name, u"Paragraphs"))
+        else if (FTXmlValues::named(name, u"Paragraphs"))
             scratch->xmlHandleAddParagraphs(reader);
         else if (parentControl)
             parentControl->callLoadXMLItem(*reader.ReadElement());
@@ -311,7 +306,7 @@ void FTDocument::insertForm(const QString& xml,
     const QString tag = reader.Attributes().Value(u"tg").toString();
     auto scratch = makeScratch(true);
     reader.ForEachChild([&] {
-        if (named(reader.Name(), u"Paragraphs"))
+        if (FTXmlValues::named(reader.Name(), u"Paragraphs"))
             scratch->xmlHandleAddParagraphs(reader);
     });
     reader.ReadNext(); // the text's end

@@ -21,40 +21,81 @@ QString boolText(bool value)
 }
 } // namespace
 
-FTObject::FTObject(FTHost* parent, const XmlAttributes& a, bool assignId) : FTObject(parent, assignId)
+FTObject::FTObject(FTHost* parent, const XmlAttributes& attributes, bool assignId) : FTObject(parent, assignId)
 {
     using namespace FTXmlValues;
+    // What an attribute absent leaves; a link written without its colours
+    // shows the control's.
     FTLook look;
-    look.backgroundColor = readColor(a, u"bc", white);
-    look.useBackgroundColor = readBool(a, u"bcd");
-    look.markColor = readColor(a, u"mc", white);
-    look.marked = readBool(a, u"m");
-    look.strikeThrough = readBool(a, u"st");
-    look.textColor = readColor(a, u"tc", black);
-    look.underline = readBool(a, u"u");
-    look.colorOpacity = readReal(a, u"cuto", 0, 100);
-    setLook(look);
-    readTag(*this, a.Value(u"tg"));
+    look.backgroundColor = white;
+    look.markColor = white;
+    look.textColor = black;
     Link l = link();
-    l.HyperLink = a.Value(u"cushl").toString();
-    // A link written without its colours shows the control's.
-    l.hyperLinkColor = readColor(a, u"cushlc", parent ? parent->defaultHyperLinkColor : white);
-    l.hyperLinkColorRollover = readColor(a, u"cushlcr", parent ? parent->defaultHyperLinkColorRollover : white);
-    l.hyperLinkColorVisited = readColor(a, u"cushlcv", parent ? parent->defaultHyperLinkColorVisited : white);
-    l.hyperLinkColorDisabled = readColor(a, u"cushlcd", parent ? parent->defaultHyperLinkColorDisabled : white);
-    l.useCustomHyperLinkColor = readBool(a, u"cushlucc");
-    l.noHyperlinkUlNormal = readBool(a, u"cushuln");
-    l.noHyperlinkUlRollover = readBool(a, u"cushulr");
-    l.noHyperlinkUlVisited = readBool(a, u"cushulv");
-    l.noHyperlinkUlDisabled = readBool(a, u"cushuld");
-    setLink(l);
+    l.hyperLinkColor = parent ? parent->defaultHyperLinkColor : white;
+    l.hyperLinkColorRollover = parent ? parent->defaultHyperLinkColorRollover : white;
+    l.hyperLinkColorVisited = parent ? parent->defaultHyperLinkColorVisited : white;
+    l.hyperLinkColorDisabled = parent ? parent->defaultHyperLinkColorDisabled : white;
     Shadow sh;
-    sh.hasShadow = readBool(a, u"cuhs");
-    sh.shadowColor = readColor(a, u"cusc", black);
-    sh.shadowBlur = readReal(a, u"cusb", 0, 200);
-    sh.shadowOffset = readReal(a, u"cuso", 0, 200);
-    sh.shadowOpacity = readReal(a, u"cusop", 0, 100);
-    sh.shadowAngle = readReal(a, u"cusa");
+    sh.shadowColor = black;
+    // Each attribute read once, those every item writes first; those of a
+    // kind are its own to read.
+    QStringView tag;
+    for (const XmlAttribute& a : attributes) {
+        const QStringView v = a.value;
+        if (a.Is(u"cuto"))
+            look.colorOpacity = toReal(v, 0, 100);
+        else if (a.Is(u"bc"))
+            look.backgroundColor = toColor(v, white);
+        else if (a.Is(u"bcd"))
+            look.useBackgroundColor = toBool(v);
+        else if (a.Is(u"mc"))
+            look.markColor = toColor(v, white);
+        else if (a.Is(u"m"))
+            look.marked = toBool(v);
+        else if (a.Is(u"st"))
+            look.strikeThrough = toBool(v);
+        else if (a.Is(u"tc"))
+            look.textColor = toColor(v, black);
+        else if (a.Is(u"u"))
+            look.underline = toBool(v);
+        else if (a.Is(u"tg"))
+            tag = v;
+        else if (a.Is(u"cushl"))
+            l.HyperLink = v.toString();
+        else if (a.Is(u"cushlc"))
+            l.hyperLinkColor = toColor(v, l.hyperLinkColor);
+        else if (a.Is(u"cushlcr"))
+            l.hyperLinkColorRollover = toColor(v, l.hyperLinkColorRollover);
+        else if (a.Is(u"cushlcv"))
+            l.hyperLinkColorVisited = toColor(v, l.hyperLinkColorVisited);
+        else if (a.Is(u"cushlcd"))
+            l.hyperLinkColorDisabled = toColor(v, l.hyperLinkColorDisabled);
+        else if (a.Is(u"cushlucc"))
+            l.useCustomHyperLinkColor = toBool(v);
+        else if (a.Is(u"cushuln"))
+            l.noHyperlinkUlNormal = toBool(v);
+        else if (a.Is(u"cushulr"))
+            l.noHyperlinkUlRollover = toBool(v);
+        else if (a.Is(u"cushulv"))
+            l.noHyperlinkUlVisited = toBool(v);
+        else if (a.Is(u"cushuld"))
+            l.noHyperlinkUlDisabled = toBool(v);
+        else if (a.Is(u"cuhs"))
+            sh.hasShadow = toBool(v);
+        else if (a.Is(u"cusc"))
+            sh.shadowColor = toColor(v, black);
+        else if (a.Is(u"cusb"))
+            sh.shadowBlur = toReal(v, 0, 200);
+        else if (a.Is(u"cuso"))
+            sh.shadowOffset = toReal(v, 0, 200);
+        else if (a.Is(u"cusop"))
+            sh.shadowOpacity = toReal(v, 0, 100);
+        else if (a.Is(u"cusa"))
+            sh.shadowAngle = toReal(v);
+    }
+    setLook(look);
+    readTag(*this, tag);
+    setLink(l);
     setShadow(sh);
 }
 

@@ -44,16 +44,16 @@ std::vector<FTObjectPtr> itemsOf(XmlReader& reader, FTHost* control)
     std::vector<FTObjectPtr> items;
     reader.ForEachChild([&] {
         const QStringView name = reader.Name();
-        if (name.compare(u"FTStyleRun", Qt::CaseInsensitive) == 0) {
+        if (FTXmlValues::named(name, u"FTStyleRun")) {
             auto run = std::make_shared<FTStyleRun>(control, reader.Attributes(), true);
             if (run->text().find(U'\t') == FTCompactText::npos)
                 items.push_back(run);
             else
                 for (const auto& piece : run->splitOnTabs())
                     items.push_back(piece);
-        } else if (name.compare(u"FTTab", Qt::CaseInsensitive) == 0) {
+        } else if (FTXmlValues::named(name, u"FTTab")) {
             items.push_back(std::make_shared<FTTab>(control, reader.Attributes(), true));
-        } else if (name.compare(u"FTPicture", Qt::CaseInsensitive) == 0) {
+        } else if (FTXmlValues::named(name, u"FTPicture")) {
             items.push_back(std::make_shared<FTPicture>(control, reader.Attributes(), true));
         } else if (control) {
             const std::shared_ptr<XmlElement> element = reader.ReadElement();

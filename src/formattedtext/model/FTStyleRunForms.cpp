@@ -19,32 +19,59 @@ constexpr int32_t MaxFontSize = 1000;
 
 // Text kept in one run: line endings and control characters other than tab
 // cannot stand inside a paragraph.
-QString cleanRunText(const QString& text)
+QString cleanRunText(QString text)
 {
-    QString cleaned = FTUtilities::cleanText(text);
-    cleaned.remove(QLatin1Char('\r'));
-    return cleaned;
+    const auto control = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); };
+    if (std::any_of(text.cbegin(), text.cend(), control))
+        text.removeIf(control);
+    return text;
 }
 } // namespace
 
-FTStyleRun::FTStyleRun(FTHost* parent, const XmlAttributes& a, bool assignId) : FTObject(parent, a, assignId)
+FTStyleRun::FTStyleRun(FTHost* parent, const XmlAttributes& attributes, bool assignId)
+    : FTObject(parent, attributes, assignId)
 {
     using namespace FTXmlValues;
     FTLook l = look();
-    l.bold = readBool(a, u"b");
-    l.font = keptFont(a.Value(u"f"));
-    l.italic = readBool(a, u"i");
+    QStringView font;
+    int32_t size = 0;
+    bool superscript = false;
+    bool subscript = false;
+    bool base64 = false;
+    QStringView text;
+    // Each attribute read once, those every run writes first.
+    for (const XmlAttribute& a : attributes) {
+        const QStringView v = a.value;
+        if (a.Is(u"t"))
+            text = v;
+        else if (a.Is(u"te"))
+            base64 = toBool(v);
+        else if (a.Is(u"f"))
+            font = v;
+        else if (a.Is(u"s"))
+            size = toInt(v);
+        else if (a.Is(u"os"))
+            l.originalFontSize = toReal(v, 0, MaxFontSize);
+        else if (a.Is(u"b"))
+            l.bold = toBool(v);
+        else if (a.Is(u"i"))
+            l.italic = toBool(v);
+        else if (a.Is(u"cs"))
+            l.characterStyle = toInt(v);
+        else if (a.Is(u"sps"))
+            superscript = toBool(v);
+        else if (a.Is(u"sbs"))
+            subscript = toBool(v);
+    }
+    l.font = keptFont(font);
     // 0 or absent: the control's default size.
-    l.fontSize = sizeOrDefault(std::min(readInt(a, u"s"), MaxFontSize));
-    l.originalFontSize = readReal(a, u"os", 0, MaxFontSize);
-    l.characterStyle = readInt(a, u"cs");
-    if (readBool(a, u"sps"))
+    l.fontSize = sizeOrDefault(std::min(size, MaxFontSize));
+    if (superscript)
         l.scriptLevel = 1;
-    else if (readBool(a, u"sbs"))
+    else if (subscript)
         l.scriptLevel = -1;
     setLook(l);
-    const QStringView t = a.Value(u"t");
-    setText(cleanRunText(readBool(a, u"te") ? QString::fromUtf8(decodeBase64(t)) : t.toString()));
+    setText(cleanRunText(base64 ? QString::fromUtf8(decodeBase64(text)) : text.toString()));
 }
 
 void FTStyleRun::getXML(XmlWriter& writer)

@@ -199,7 +199,7 @@ QString booleanToString(bool value)
 
 bool stringToBoolean(QStringView text)
 {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return text.size() == 4 && (text == u"true" || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
 }
 
 QString colorToString(const Color& color)

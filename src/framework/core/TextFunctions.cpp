@@ -244,6 +244,17 @@ double Val(QStringView s)
         if (kind == 'b')
             return ValOfPrefixed(s, i + 2, 2, negative);
     }
+    // A whole number of a few digits, the most common, is read at once.
+    int64_t whole = 0;
+    qsizetype j = i;
+    for (; j < s.size() && j - i < 15 && IsDigit(s.at(j), 10); ++j)
+        whole = whole * 10 + (s.at(j).unicode() - '0');
+    const auto endsWhole = [&] {
+        const char16_t c = s.at(j).unicode();
+        return c != '.' && c != 'e' && c != 'E' && !IsDigit(s.at(j), 10);
+    };
+    if (j > i && (j == s.size() || endsWhole()))
+        return negative ? -double(whole) : double(whole);
     std::string number;
     auto takeDigits = [&] {
         qsizetype taken = 0;

@@ -5,12 +5,26 @@
 // XmlElement holds (XmlElement::Attributes, valid while it keeps them).
 #include <QStringView>
 
+#include <algorithm>
 #include <vector>
 
 struct XmlAttribute
 {
     QStringView name;
     QStringView value;
+
+    // The attribute has that name. Names are short: they are compared here,
+    // for what reads an element's attributes one by one, a name written in
+    // the code with its length known as it is compiled.
+    bool Is(QStringView wanted) const
+    {
+        return name.size() == wanted.size() && std::equal(name.begin(), name.end(), wanted.begin());
+    }
+    template <qsizetype N>
+    bool Is(const char16_t (&wanted)[N]) const
+    {
+        return name.size() == N - 1 && std::equal(wanted, wanted + N - 1, name.utf16());
+    }
 };
 
 class XmlAttributes
@@ -20,14 +34,14 @@ public:
     QStringView Value(QStringView name) const
     {
         for (const XmlAttribute& attribute : list)
-            if (attribute.name == name)
+            if (attribute.Is(name))
                 return attribute.value;
         return {};
     }
     bool Has(QStringView name) const
     {
         for (const XmlAttribute& attribute : list)
-            if (attribute.name == name)
+            if (attribute.Is(name))
                 return true;
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "framework/core/XmlElement.h"
 
+#include <array>
+
 namespace {
 
 bool isSpace(char16_t c)
@@ -37,6 +39,17 @@ int codePointAt(const char16_t* at, const char16_t* last, char32_t& c)
     }
     return 0;
 }
+
+// The characters that end an attribute value's stretch that needs no
+// decoding: a quote, a reference, markup, white space and control characters.
+constexpr std::array<bool, 128> endsPlainValue = [] {
+    std::array<bool, 128> ends{};
+    for (char16_t c = 0; c < 0x20; ++c)
+        ends[c] = true;
+    for (char16_t c : {u'"', u'\'', u'&', u'<'})
+        ends[c] = true;
+    return ends;
+}();
 
 bool isXmlCharacter(char32_t c)
 {
@@ -225,16 +238,15 @@ QStringView XmlReader::readAttributeValue(const char16_t*& at)
 {
     const char16_t quote = *at++;
     const char16_t* start = at;
-    // Most values hold nothing to decode: they are read where they stand.
-    for (; at < last; ++at) {
-        const char16_t c = *at;
-        if (c == quote) {
-            const QStringView value(start, at);
-            ++at;
-            return value;
-        }
-        if (c == '&' || c == '<' || c < 0x20 || c >= 0xD800)
-            break;
+    // Most values hold nothing to decode: they are read where they stand,
+    // looked through for what ends or changes them (a long run's text in
+    // Base64, say, takes a character a step).
+    while (at < last && (*at < 0x80 ? !endsPlainValue[*at] : *at < 0xD800))
+        ++at;
+    if (at < last && *at == quote) {
+        const QStringView value(start, at);
+        ++at;
+        return value;
     }
     QString value(reinterpret_cast<const QChar*>(start), at - start);
     for (;;) {
@@ -474,20 +486,18 @@ void XmlReader::skipDocumentType()
 QStringView XmlReader::readName(const char16_t*& at) const
 {
     const char16_t* start = at;
-    char32_t c = 0;
-    int units = at < last ? codePointAt(at, last, c) : 0;
-    if (units == 0 || !isNameCharacter(c, true))
-        fail(at, QStringLiteral("Expected a name."));
-    do {
+    for (bool first = true;; first = false) {
+        char32_t c = at < last ? *at : 0;
+        int units = 1;
+        if (c >= 0x80)
+            units = codePointAt(at, last, c);
+        if (at == last || units == 0 || !isNameCharacter(c, first))
+            break;
         at += units;
-        units = at < last ? codePointAt(at, last, c) : 0;
-    } while (units > 0 && isNameCharacter(c, false));
+    }
+    if (at == start)
+        fail(at, QStringLiteral("Expected a name."));
     return QStringView(start, at);
-}
-
-bool XmlReader::startsWith(const char16_t* at, QStringView what) const
-{
-    return last - at >= what.size() && QStringView(at, what.size()) == what;
 }
 
 void XmlReader::fail(const char16_t* at, const QString& message) const

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -99,7 +100,11 @@ private:
     void checkDistinct(QStringView attributeName, const char16_t* at);
     // Appends the character `reference` (at its '&') stands for and moves past it.
     void appendReference(const char16_t*& at, QString& out) const;
-    bool startsWith(const char16_t* at, QStringView what) const;
+    template <qsizetype N>
+    bool startsWith(const char16_t* at, const char16_t (&what)[N]) const
+    {
+        return last - at >= N - 1 && std::equal(what, what + N - 1, at);
+    }
     [[noreturn]] void fail(const char16_t* at, const QString& message) const;
 
     const char16_t* first;

@@ -1,5 +1,7 @@
 #include "framework/core/XmlWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 // What stands for the character in the text written; nothing for a
@@ -20,7 +22,28 @@ QLatin1String escaped(char16_t c, bool attribute)
     }
 }
 
+// How many characters at the start of the text go as they are.
+qsizetype plainLength(QStringView text)
+{
+    const char16_t* first = text.utf16();
+    const char16_t* last = first + text.size();
+    const char16_t* at = first;
+    for (; at < last; ++at) {
+        const char16_t c = *at;
+        if (c < 0x20 || c == '<' || c == '>' || c == '&' || c == '"' || c >= 0xD800)
+            break;
+    }
+    return at - first;
+}
+
 } // namespace
+
+char16_t* XmlWriter::room(qsizetype characters)
+{
+    const qsizetype size = out.size();
+    out.resize(size + characters);
+    return reinterpret_cast<char16_t*>(out.data()) + size;
+}
 
 void XmlWriter::WriteDeclaration()
 {
@@ -46,10 +69,20 @@ void XmlWriter::StartElement(const QString& name)
 
 void XmlWriter::WriteAttribute(QStringView name, QStringView value)
 {
-    out += QLatin1Char(' ');
-    out += name;
-    out += QLatin1String("=\"");
-    writeEscaped(value, true);
+    // Most values hold nothing to escape: the attribute goes in one piece.
+    const qsizetype plain = plainLength(value);
+    const bool whole = plain == value.size();
+    char16_t* at = room(name.size() + 3 + plain + (whole ? 1 : 0));
+    *at++ = u' ';
+    at = std::copy_n(name.utf16(), name.size(), at);
+    *at++ = u'=';
+    *at++ = u'"';
+    at = std::copy_n(value.utf16(), plain, at);
+    if (whole) {
+        *at = u'"';
+        return;
+    }
+    writeEscaped(value.sliced(plain), true);
     out += QLatin1Char('"');
 }
 

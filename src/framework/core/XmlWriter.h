@@ -30,6 +30,8 @@ public:
     QString TakeText() { return std::move(out); }
 
 private:
+    // The next characters of the text, to be written.
+    char16_t* room(qsizetype characters);
     void closeStartTag();
     void writeEscaped(QStringView text, bool attribute);
 

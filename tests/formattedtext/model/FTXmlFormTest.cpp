@@ -345,6 +345,26 @@ TEST_F(FTXmlFormTest, AFormThatDoesNotReadChangesNothing)
     }
 }
 
+// A run's text reads as Qt reads Base64 strictly, whatever its shape:
+// padded as the form writes it, unpadded, broken.
+TEST_F(FTXmlFormTest, ARunsTextReadsAsStrictBase64)
+{
+    const QString texts[] = {
+        QString::fromLatin1(QByteArray("Caf\xC3\xA9 a\tb").toBase64()),
+        QStringLiteral("QUJD"), QStringLiteral("QUI="), QStringLiteral("QQ=="), QStringLiteral("QUJ="),
+        QStringLiteral("QUI"), QStringLiteral("Q"), QStringLiteral(""), QStringLiteral("QQ="),
+        QStringLiteral("Q=Q="), QStringLiteral("QQ==QQ=="), QStringLiteral("QU JD"), QStringLiteral("QU\u00E9D"),
+        QStringLiteral("QUJD!!!!"),
+    };
+    for (const QString& t : texts) {
+        doc->setXML(form(QStringLiteral("<FTParagraph><FTStyleRun te=\"true\" t=\"%1\"/></FTParagraph>").arg(t)));
+        const auto strict = QByteArray::fromBase64Encoding(t.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        QString expected = strict ? QString::fromUtf8(*strict) : QString();
+        expected.replace(QLatin1Char('\t'), QString()); // a tab in a run's text is a tab item
+        EXPECT_EQ(doc->getParagraph(0)->getText(false).remove(QLatin1Char('\t')), expected) << t.toStdString();
+    }
+}
+
 TEST_F(FTXmlFormTest, ValuesFromOutsideAreBounded)
 {
     const QString head = QStringLiteral("<FTDocument pw=\"-3\" ph=\"1e999\" lm=\"-2\" rm=\"99\" tm=\"nan\"/>");
