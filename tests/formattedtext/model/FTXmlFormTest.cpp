@@ -1,10 +1,15 @@
+#include "../../../bench/HostileLetters.h"
 #include "FTRichDocument.h"
 #include "FTTestSupport.h"
 
 #include "formattedtext/model/FTMarker.h"
 #include "framework/core/XmlDocument.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QImage>
+
+#include <functional>
 
 class FTXmlFormTest : public FTModelTest
 {
@@ -187,6 +192,64 @@ TEST_F(FTXmlFormTest, ADocumentComesBackByteForByte)
     inserted.deleteAll();
     inserted.insertXml(first, true, true);
     EXPECT_EQ(inserted.getParagraphCount(), doc->getParagraphCount());
+}
+
+// The form is the clipboard's, the drags' and the undo records': the rich
+// document and three letters (varied text, 5,000 tab stops in a paragraph,
+// tables nested 10,000 deep) copied whole write the very bytes they wrote
+// when the form was written through a tree of the document (their SHA-256
+// then, with the styles' numbers, which count the styles made before, left
+// out), read back to those bytes, and pasted into an empty letter give its
+// paragraphs and their text.
+TEST_F(FTXmlFormTest, TheFormKeepsItsBytesReadAndPasted)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FTDocument&, FTHost&)> fill;
+        const char* sha256;
+    };
+    const Case cases[] = {
+        {"rich", [](FTDocument& d, FTHost& h) { FTRichDocument::fill(d, h); },
+         "6fba9819367f86d7ca5e69229e28e489924d7479f4edd5df0af46332dbc37fdf"},
+        {"varied", [](FTDocument& d, FTHost&) { d.setRTF(VariedLetter::Generate(400 * 1024)); },
+         "ddfffa149df991f31ab8cf4e6241231cb2d8d3028330608bb6158c32d1dd8e58"},
+        {"tab stops", [](FTDocument& d, FTHost&) { d.setRTF(HostileLetters::ManyTabStops()); },
+         "e33eff6b36b81c443581d40e9f5328d9cab5017c6deadcc353e54d4a93195bf7"},
+        {"nested tables", [](FTDocument& d, FTHost&) { d.setRTF(HostileLetters::NestedTables()); },
+         "e8e8a4d0aecefdcd4fe430246642fb89cb91285d5c18c5fa92bd494e0105a8c9"},
+    };
+    const auto texts = [](FTDocument& d) {
+        QStringList out;
+        for (int i = 0; i < d.getParagraphCount(); ++i)
+            out << d.getParagraph(i)->getText(true);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FTStandardHost sourceHost;
+        FTDocument& source = sourceHost.open();
+        c.fill(source, sourceHost);
+        source.selectAll();
+        FTInsertionOffset start, end;
+        source.getSelectionRange(start, end);
+        const QString copied = source.getXML(start, end);
+        static const QRegularExpression styleNumber(QStringLiteral(R"( (sid|cs)="\d+")"));
+        const QString unnumbered = QString(copied).replace(styleNumber, QStringLiteral(R"( \1="")"));
+        EXPECT_EQ(QCryptographicHash::hash(unnumbered.toUtf8(), QCryptographicHash::Sha256).toHex(),
+                  QByteArray(c.sha256));
+
+        const QString whole = source.getXML();
+        FTStandardHost readHost;
+        FTDocument& read = readHost.open();
+        read.setXML(whole);
+        EXPECT_EQ(read.getXML(), whole);
+
+        FTStandardHost pastedHost;
+        FTDocument& pasted = pastedHost.open();
+        pasted.pasteXml(copied);
+        EXPECT_EQ(texts(pasted), texts(source));
+    }
 }
 
 TEST_F(FTXmlFormTest, WhatAFormDoesNotWriteDoesNotKeepRunsApart)
