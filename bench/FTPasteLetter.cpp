@@ -218,8 +218,16 @@ void OwnFormPasteIntoQTextEdit(benchmark::State& state)
 }
 
 constexpr int Iterations = 3;
+// The time compared is the real time; the CPU time beside it is the whole
+// process's (composition runs on threads of its own), the figure that holds
+// on a busy machine.
 #define QM_LETTER_BENCHMARK(name)                                                                                      \
-    BENCHMARK(name)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(Iterations)->UseRealTime()
+    BENCHMARK(name)                                                                                                    \
+        ->DenseRange(0, 2)                                                                                             \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(Iterations)                                                                                       \
+        ->MeasureProcessCPUTime()                                                                                      \
+        ->UseRealTime()
 QM_LETTER_BENCHMARK(OpenIntoTheControl);
 QM_LETTER_BENCHMARK(PasteIntoTheControl);
 QM_LETTER_BENCHMARK(CopyFromTheControl);
@@ -235,7 +243,7 @@ int main(int argc, char** argv)
 {
     std::vector<RatioReporter::Ratio> ratios;
     for (int kind = 0; kind < 3; ++kind) {
-        const std::string arg = "/" + std::to_string(kind) + "/iterations:3/real_time";
+        const std::string arg = "/" + std::to_string(kind) + "/iterations:3/process_time/real_time";
         const std::string name = kindNames[kind];
         auto ours = [&](const char* benchmark) { return benchmark + arg; };
         ratios.push_back({"paste over open, " + name, ours("PasteIntoTheControl"), ours("OpenIntoTheControl"), 1.25,
