@@ -30,6 +30,8 @@
 #include <QMimeData>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 const char* const kindNames[] = {"varied", "tab stops", "nested tables"};
@@ -145,10 +147,17 @@ void OwnFormPasteIntoTheControl(benchmark::State& state)
         [&] { return paragraphsOf(ft); });
 }
 
+// The edit is a widget: it goes as the application quits, before the
+// application has gone (a static one outlived it and crashed at the exit).
+std::unique_ptr<QtLetterEdit> qtEdit;
+
 QtLetterEdit& qt()
 {
-    static QtLetterEdit edit;
-    return edit;
+    if (!qtEdit) {
+        qtEdit = std::make_unique<QtLetterEdit>();
+        qAddPostRoutine([] { qtEdit.reset(); });
+    }
+    return *qtEdit;
 }
 
 int paragraphsOf(QtLetterEdit& q)
