@@ -177,6 +177,17 @@ int Asc(const QString& s)
     return s.at(0).unicode();
 }
 
+int HexDigitValue(char16_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 QString ReplaceLineEndings(const QString& s, const QString& lineEnding)
 {
     QString result;

@@ -44,6 +44,8 @@ QString RTrim(const QString& s);
 // Characters by Unicode code point.
 QString Chr(uint32_t codePoint);
 int Asc(const QString& s);
+// The value of a hexadecimal digit (0-9, a-f, A-F); -1 for any other character.
+int HexDigitValue(char16_t c);
 
 // Line endings: EndOfLine() is the platform's (LF here); the named ones are
 // EndOfLine.Macintosh (CR), EndOfLine.Unix (LF) and EndOfLine.Windows (CR LF).

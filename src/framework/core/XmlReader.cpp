@@ -1,5 +1,6 @@
 #include "framework/core/XmlReader.h"
 
+#include "framework/core/TextFunctions.h"
 #include "framework/core/XmlElement.h"
 
 #include <array>
@@ -63,17 +64,6 @@ int characterLength(const char16_t* at, const char16_t* last)
     char32_t c;
     const int units = codePointAt(at, last, c);
     return units > 0 && isXmlCharacter(c) ? units : 0;
-}
-
-int digitValue(char16_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
 }
 
 QString premature()
@@ -266,15 +256,20 @@ QStringView XmlReader::readAttributeValue(const char16_t*& at)
             value += QLatin1Char(' ');
             at += c == '\r' && at + 1 < last && at[1] == '\n' ? 2 : 1;
         } else {
-            const int units = characterLength(at, last);
-            if (units == 0)
-                fail(at, QStringLiteral("Invalid XML character."));
-            value.append(QStringView(at, units));
-            at += units;
+            appendCharacter(at, value);
         }
     }
     decoded.push_back(std::move(value));
     return decoded.back();
+}
+
+void XmlReader::appendCharacter(const char16_t*& at, QString& out) const
+{
+    const int units = characterLength(at, last);
+    if (units == 0)
+        fail(at, QStringLiteral("Invalid XML character."));
+    out.append(QStringView(at, units));
+    at += units;
 }
 
 void XmlReader::appendReference(const char16_t*& at, QString& out) const
@@ -290,8 +285,8 @@ void XmlReader::appendReference(const char16_t*& at, QString& out) const
         char32_t value = 0;
         int digits = 0;
         for (; at < last && *at != ';'; ++at, ++digits) {
-            const int digit = digitValue(*at);
-            if (digit >= base || value > 0x10FFFF)
+            const int digit = HexDigitValue(*at);
+            if (digit < 0 || digit >= base || value > 0x10FFFF)
                 fail(start, QStringLiteral("Invalid character reference."));
             value = value * char32_t(base) + char32_t(digit);
         }
@@ -353,11 +348,7 @@ void XmlReader::readText()
         } else {
             if (c == ']' && startsWith(at, u"]]>"))
                 fail(at, QStringLiteral("Sequence ']]>' not allowed in content."));
-            const int units = characterLength(at, last);
-            if (units == 0)
-                fail(at, QStringLiteral("Invalid XML character."));
-            out.append(QStringView(at, units));
-            at += units;
+            appendCharacter(at, out);
         }
     }
     decoded.push_back(std::move(out));

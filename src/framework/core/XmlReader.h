@@ -98,6 +98,8 @@ private:
     QStringView readName(const char16_t*& at) const;
     QStringView readAttributeValue(const char16_t*& at);
     void checkDistinct(QStringView attributeName, const char16_t* at);
+    // Appends the character at `at` and moves past it; fails where XML cannot hold it.
+    void appendCharacter(const char16_t*& at, QString& out) const;
     // Appends the character `reference` (at its '&') stands for and moves past it.
     void appendReference(const char16_t*& at, QString& out) const;
     template <qsizetype N>

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 TEST(TextFunctions, InStrCountsFromOneIgnoresCaseAndGivesZeroWhenAbsent)
 {
@@ -89,6 +90,10 @@ TEST(TextFunctions, CharactersByCodePoint)
     EXPECT_EQ(Asc("\u20ACx"), 0x20AC);
     EXPECT_EQ(Asc(""), 0);
     EXPECT_EQ(EndOfLine(), "\n");
+    const std::pair<char16_t, int> digits[] = {{u'0', 0}, {u'9', 9}, {u'a', 10}, {u'F', 15}, {u'g', -1},
+                                               {u'G', -1}, {u'/', -1}, {u' ', -1}, {u'\u0663', -1}, {0xFF10, -1}};
+    for (const auto& [c, value] : digits)
+        EXPECT_EQ(HexDigitValue(c), value) << int(c);
 }
 
 TEST(TextFunctions, ValReadsTheLeadingNumber)
