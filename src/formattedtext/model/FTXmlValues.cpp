@@ -74,12 +74,12 @@ constexpr signed char Padding = -2;
 constexpr std::array<signed char, 128> base64Digits = [] {
     std::array<signed char, 128> digits{};
     digits.fill(NoDigit);
-    for (int i = 0; i < 26; ++i) {
-        digits[size_t('A' + i)] = static_cast<signed char>(i);
-        digits[size_t('a' + i)] = static_cast<signed char>(26 + i);
+    for (size_t i = 0; i < 26; ++i) {
+        digits['A' + i] = static_cast<signed char>(i);
+        digits['a' + i] = static_cast<signed char>(26 + i);
     }
-    for (int i = 0; i < 10; ++i)
-        digits[size_t('0' + i)] = static_cast<signed char>(52 + i);
+    for (size_t i = 0; i < 10; ++i)
+        digits['0' + i] = static_cast<signed char>(52 + i);
     digits[size_t('+')] = 62;
     digits[size_t('/')] = 63;
     digits[size_t('=')] = Padding;
