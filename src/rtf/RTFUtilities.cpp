@@ -15,17 +15,6 @@ namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 void AppendHexByte(QByteArray& out, unsigned char byte)
 {
     out += HexDigits[byte >> 4];
@@ -94,10 +83,10 @@ QByteArray stringToHex(const QByteArray& data)
 
 char hexPairValue(char high, char low)
 {
-    const int h = HexDigitValue(high);
+    const int h = HexDigitValue(char16_t(static_cast<unsigned char>(high)));
     if (h < 0)
         return 0;
-    const int l = HexDigitValue(low);
+    const int l = HexDigitValue(char16_t(static_cast<unsigned char>(low)));
     return char(l < 0 ? h : h * 16 + l);
 }
 

@@ -98,11 +98,13 @@ void FormattedText::copySelected()
     Clipboard clipboard;
     FTInsertionOffset start, end;
     doc->getSelectionRange(start, end);
-    clipboard.SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end).toUtf8());
     if (FTPicture* picture = doc->getResizePicture()) {
+        clipboard.SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end).toUtf8());
         clipboard.SetPicture(std::make_shared<Picture>(picture->getOriginalPicture()));
     } else {
-        clipboard.SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end));
+        const FTDocument::RangeForms forms = doc->getRangeForms(start, end);
+        clipboard.SetRawData(QStringLiteral("FTDx"), forms.xml.toUtf8());
+        clipboard.SetRawData(QStringLiteral("RTF "), forms.rtf);
         clipboard.SetText(ReplaceLineEndings(doc->getText(start, end), EndOfLine()));
     }
     clipboard.Close();

@@ -28,8 +28,9 @@ std::unique_ptr<DragItem> FormattedText::handleContentDrag(int x, int y, bool te
     FTInsertionOffset start, end;
     doc->getSelectionRange(start, end);
     item->Text = doc->getText(start, end);
-    item->SetRawData(QStringLiteral("FTDx"), doc->getXML(start, end).toUtf8());
-    item->SetRawData(QStringLiteral("RTF "), doc->getRTF(start, end));
+    const FTDocument::RangeForms forms = doc->getRangeForms(start, end);
+    item->SetRawData(QStringLiteral("FTDx"), forms.xml.toUtf8());
+    item->SetRawData(QStringLiteral("RTF "), forms.rtf);
     item->SetPrivateRawData(QStringLiteral("FTDp"), QByteArray::number(dragIdentity));
     item->Drag();
     inDragAndDrop = true;

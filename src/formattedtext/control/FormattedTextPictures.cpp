@@ -114,8 +114,9 @@ void FormattedText::handlePictureDrag(int x, int y)
     const FTInsertionOffset at = doc->newInsertionOffset(paragraph->getAbsoluteIndex(),
                                                          paragraph->findOffsetOfPicture(picture) - 1);
     item.Picture = std::make_shared<Picture>(picture->getOriginalPicture());
-    item.SetRawData(QStringLiteral("FTDx"), doc->getXML(at, at + 1).toUtf8());
-    item.SetRawData(QStringLiteral("RTF "), doc->getRTF(at, at + 1));
+    const FTDocument::RangeForms forms = doc->getRangeForms(at, at + 1);
+    item.SetRawData(QStringLiteral("FTDx"), forms.xml.toUtf8());
+    item.SetRawData(QStringLiteral("RTF "), forms.rtf);
     item.SetPrivateRawData(QStringLiteral("FTDp"),
                            QStringLiteral("%1/%2/%3").arg(dragIdentity).arg(at.paragraph).arg(at.offset + 1).toLatin1());
     item.Drag();

@@ -5,7 +5,8 @@
 #include "formattedtext/model/FTXmlValues.h"
 #include "rtf/RTFCharacterStyle.h"
 #include "rtf/RTFWriter.h"
-#include "framework/core/XmlElement.h"
+#include "framework/core/XmlAttributes.h"
+#include "framework/core/XmlWriter.h"
 
 #include <algorithm>
 
@@ -103,47 +104,47 @@ FTCharacterStyle::FTCharacterStyle(FTHost* parent, const RTFCharacterStyle& s)
     strikeThrough.set(strikeThrough.get());
 }
 
-FTCharacterStyle::FTCharacterStyle(FTHost* parent, const XmlElement& e) : FTBase(parent)
+FTCharacterStyle::FTCharacterStyle(FTHost* parent, const XmlAttributes& a) : FTBase(parent)
 {
     using namespace FTXmlValues;
-    id = readInt(e, QStringLiteral("sid"));
-    backgroundColor = Defined<Color>(readColor(e, QStringLiteral("bc"), white), readBool(e, QStringLiteral("bcd")));
-    bold.set(readBool(e, QStringLiteral("b")));
-    fontName.set(e.GetAttribute(QStringLiteral("f")));
+    id = readInt(a, u"sid");
+    backgroundColor = Defined<Color>(readColor(a, u"bc", white), readBool(a, u"bcd"));
+    bold.set(readBool(a, u"b"));
+    fontName.set(a.Value(u"f").toString());
     // Within 1 to 1,000 points; 0 (none) stays 0, the control's default size.
-    fontSize.set(std::clamp(readInt(e, QStringLiteral("s")), 0, 1000));
-    italic.set(readBool(e, QStringLiteral("i")));
-    markColor = readColor(e, QStringLiteral("mc"), white);
-    markOn = readBool(e, QStringLiteral("mo"));
-    markColorDefined = readBool(e, QStringLiteral("md"));
-    strikeThrough.set(readBool(e, QStringLiteral("st")));
-    styleName = e.GetAttribute(QStringLiteral("n"));
-    scriptLevel = Defined<int32_t>(std::clamp(readInt(e, QStringLiteral("sl")), -1, 1), readBool(e, QStringLiteral("sld")));
-    textColor = Defined<Color>(readColor(e, QStringLiteral("tc"), white), readBool(e, QStringLiteral("tcd")));
-    underline.set(readBool(e, QStringLiteral("u")));
+    fontSize.set(std::clamp(readInt(a, u"s"), 0, 1000));
+    italic.set(readBool(a, u"i"));
+    markColor = readColor(a, u"mc", white);
+    markOn = readBool(a, u"mo");
+    markColorDefined = readBool(a, u"md");
+    strikeThrough.set(readBool(a, u"st"));
+    styleName = a.Value(u"n").toString();
+    scriptLevel = Defined<int32_t>(std::clamp(readInt(a, u"sl"), -1, 1), readBool(a, u"sld"));
+    textColor = Defined<Color>(readColor(a, u"tc", white), readBool(a, u"tcd"));
+    underline.set(readBool(a, u"u"));
 }
 
-void FTCharacterStyle::getXML(XmlElement& e) const
+void FTCharacterStyle::getXML(XmlWriter& w) const
 {
     auto b = FTUtilities::booleanToString;
     auto c = FTUtilities::colorToString;
-    e.SetAttribute(QStringLiteral("n"), styleName);
-    e.SetAttribute(QStringLiteral("sid"), QString::number(id));
-    e.SetAttribute(QStringLiteral("bc"), c(backgroundColor.get()));
-    e.SetAttribute(QStringLiteral("bcd"), b(backgroundColor.isDefined()));
-    e.SetAttribute(QStringLiteral("b"), b(bold.get()));
-    e.SetAttribute(QStringLiteral("f"), fontName.get());
-    e.SetAttribute(QStringLiteral("s"), QString::number(fontSize.get()));
-    e.SetAttribute(QStringLiteral("i"), b(italic.get()));
-    e.SetAttribute(QStringLiteral("mc"), c(markColor));
-    e.SetAttribute(QStringLiteral("mo"), b(markOn));
-    e.SetAttribute(QStringLiteral("md"), b(markColorDefined));
-    e.SetAttribute(QStringLiteral("sl"), QString::number(scriptLevel.get()));
-    e.SetAttribute(QStringLiteral("sld"), b(scriptLevel.isDefined()));
-    e.SetAttribute(QStringLiteral("st"), b(strikeThrough.get()));
-    e.SetAttribute(QStringLiteral("tc"), c(textColor.get()));
-    e.SetAttribute(QStringLiteral("tcd"), b(textColor.isDefined()));
-    e.SetAttribute(QStringLiteral("u"), b(underline.get()));
+    w.WriteAttribute(u"n", styleName);
+    w.WriteAttribute(u"sid", QString::number(id));
+    w.WriteAttribute(u"bc", c(backgroundColor.get()));
+    w.WriteAttribute(u"bcd", b(backgroundColor.isDefined()));
+    w.WriteAttribute(u"b", b(bold.get()));
+    w.WriteAttribute(u"f", fontName.get());
+    w.WriteAttribute(u"s", QString::number(fontSize.get()));
+    w.WriteAttribute(u"i", b(italic.get()));
+    w.WriteAttribute(u"mc", c(markColor));
+    w.WriteAttribute(u"mo", b(markOn));
+    w.WriteAttribute(u"md", b(markColorDefined));
+    w.WriteAttribute(u"sl", QString::number(scriptLevel.get()));
+    w.WriteAttribute(u"sld", b(scriptLevel.isDefined()));
+    w.WriteAttribute(u"st", b(strikeThrough.get()));
+    w.WriteAttribute(u"tc", c(textColor.get()));
+    w.WriteAttribute(u"tcd", b(textColor.isDefined()));
+    w.WriteAttribute(u"u", b(underline.get()));
 }
 
 void FTCharacterStyle::getRTF(RTFWriter& writer, RTFCharacterStyle* target) const

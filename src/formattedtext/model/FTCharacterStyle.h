@@ -11,7 +11,8 @@
 class FTStyleRun;
 class RTFCharacterStyle;
 class RTFWriter;
-class XmlElement;
+class XmlAttributes;
+class XmlWriter;
 
 class FTCharacterStyle : public FTBase, public CharacterStyleAttributes
 {
@@ -24,8 +25,8 @@ public:
     // A style of an RTF stylesheet: its number as id, its name, each
     // attribute the RTF style defines (strike-through always).
     FTCharacterStyle(FTHost* parent, const RTFCharacterStyle& style);
-    // A style read from its element of the XML form.
-    FTCharacterStyle(FTHost* parent, const XmlElement& element);
+    // A style read from the attributes of its element of the XML form.
+    FTCharacterStyle(FTHost* parent, const XmlAttributes& attributes);
 
     // Same name, a new id, every attribute and flag. Always a character style.
     virtual std::shared_ptr<FTCharacterStyle> clone() const;
@@ -34,8 +35,8 @@ public:
     Color getMarkColor() const { return markColor; }
     QString getStyleName() const { return styleName; }
 
-    // The XML form: the style's attributes on its element.
-    virtual void getXML(XmlElement& element) const;
+    // The XML form: the style's attributes on the element just started.
+    virtual void getXML(XmlWriter& writer) const;
     // Registers the style with the writer's stylesheet; with a target the
     // character part goes into that paragraph style, which the caller registers.
     void getRTF(RTFWriter& writer, RTFCharacterStyle* target = nullptr) const;

@@ -257,6 +257,15 @@ char32_t FTCompactText::operator[](size_t index) const
 
 size_t FTCompactText::find(char32_t c, size_t from) const
 {
+    if (!wide) {
+        // A byte a character: looked for as bytes are (a pasted letter's
+        // runs are each looked through for tabs).
+        if (c > 0xFF || from >= size())
+            return npos;
+        const char* first = bytes();
+        const void* found = std::memchr(first + from, int(c), size() - from);
+        return found ? size_t(static_cast<const char*>(found) - first) : npos;
+    }
     for (size_t i = from; i < size(); ++i)
         if ((*this)[i] == c)
             return i;

@@ -4,6 +4,7 @@
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTUtilities.h"
 #include "framework/core/Ticks.h"
+#include "framework/core/XmlElement.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 
@@ -38,7 +39,10 @@ FTCustom::FTCustom(FTHost* parent, int width, int height, bool assignId)
 {
 }
 
-FTCustom::FTCustom(FTHost* parent, const XmlElement& element, bool assignId) : FTPicture(parent, element, assignId) {}
+FTCustom::FTCustom(FTHost* parent, const XmlElement& element, bool assignId)
+    : FTPicture(parent, element.Attributes(), assignId)
+{
+}
 
 FTCustom::~FTCustom() = default;
 

@@ -28,8 +28,9 @@
 class FTPicture;
 class FTStyleRun;
 class RTFWriter;
-class XmlDocument;
-class XmlElement;
+class XmlAttributes;
+class XmlReader;
+class XmlWriter;
 class Graphics;
 class Picture;
 class PrinterSetup;
@@ -195,11 +196,18 @@ public:
     // deleting the selection, as pasteParagraphs does; a form that does not
     // parse throws before anything changes.
     void pasteXml(const QString& xml);
-    // The RTF form: the whole document or a range (with the whole
-    // document's stylesheet and page set-up). RTF is bytes, read and
-    // written as such: its 8-bit text names its own character set.
+    // The RTF form of the whole document. RTF is bytes, read and written as
+    // such: its 8-bit text names its own character set.
     QByteArray getRTF();
-    QByteArray getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end);
+    // What a copy or a drag of a range carries: its XML form and its RTF
+    // (with the whole document's stylesheet and page set-up), written from
+    // one copy of its paragraphs.
+    struct RangeForms
+    {
+        QString xml;
+        QByteArray rtf;
+    };
+    RangeForms getRangeForms(const FTInsertionOffset& start, const FTInsertionOffset& end);
     // Begins the RTF of the whole document in a writer (its room, the
     // stylesheet and the page set-up), which each paragraph's getRTF then
     // adds to: the RTF made a part at a time.
@@ -613,14 +621,20 @@ private:
     // define counts as off); else the run at the caret.
     bool pendingOrCaret(bool (*pending)(const FTCharacterStyle&), bool (*run)(const FTStyleRun&)) const;
 
-    // The XML form (FTDocumentXML.cpp).
-    std::shared_ptr<XmlElement> createXmlDocument(XmlDocument& document);
-    void writeXmlParagraphs(XmlDocument& document, XmlElement& root, const std::vector<FTParagraphPtr>& list);
-    void xmlHandleVersion(const XmlElement& element);
-    void xmlHandleDocument(const XmlElement& element);
-    void xmlHandleParagraphStyle(const XmlElement& element);
-    void xmlHandleCharacterStyle(const XmlElement& element);
-    void xmlHandleAddParagraphs(const XmlElement& element);
+    // The XML form (FTDocumentXML.cpp): the form of the paragraphs given,
+    // with this document's page set-up and styles, and with what the host
+    // adds when the paragraphs are the whole document's; and the readers of
+    // the form's parts, each at its element's start.
+    QString formOf(const std::vector<FTParagraphPtr>& list, bool whole);
+    // The RTF of the paragraphs given, with this document's stylesheet and
+    // page set-up.
+    QByteArray rtfOf(const std::vector<FTParagraphPtr>& list);
+    void writeXmlHead(XmlWriter& writer);
+    void xmlHandleVersion(const XmlAttributes& attributes);
+    void xmlHandleDocument(const XmlAttributes& attributes);
+    void xmlHandleParagraphStyle(XmlReader& reader);
+    void xmlHandleCharacterStyle(XmlReader& reader);
+    void xmlHandleAddParagraphs(XmlReader& reader);
     // Another document's page set-up, page colour and XML tags, and its
     // styles when asked.
     void takeSetUpOf(const FTDocument& other, bool withStyles);

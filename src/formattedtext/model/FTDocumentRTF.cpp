@@ -36,13 +36,12 @@ QByteArray FTDocument::getRTF()
     return writer.getRTF();
 }
 
-QByteArray FTDocument::getRTF(const FTInsertionOffset& start, const FTInsertionOffset& end)
+QByteArray FTDocument::rtfOf(const std::vector<FTParagraphPtr>& list)
 {
     RTFWriter writer;
     writeRTFHead(writer);
-    FTSegment segment = getSegment(start, end);
-    for (int i = 0; i < segment.getNumberOfParagraphs(); ++i)
-        segment.getParagraph(i)->getRTF(writer);
+    for (const auto& p : list)
+        p->getRTF(writer);
     return writer.getRTF();
 }
 

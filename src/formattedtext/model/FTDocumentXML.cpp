@@ -6,6 +6,8 @@
 #include "formattedtext/model/FTNumeric.h"
 #include "formattedtext/model/FTXmlValues.h"
 #include "framework/core/XmlDocument.h"
+#include "framework/core/XmlReader.h"
+#include "framework/core/XmlWriter.h"
 
 #include <algorithm>
 
@@ -14,123 +16,110 @@ const Color white = Color::RGB(0xFF, 0xFF, 0xFF);
 // The largest page side a form may ask for, in inches; margins stay within it.
 constexpr double MaxPageSide = 22.0;
 
-bool named(const XmlElement& element, const char* name)
-{
-    return element.Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-// The children of an element that are elements; text and anything else
-// between them is passed over.
-std::vector<std::shared_ptr<XmlElement>> elementChildren(const XmlNode& node)
-{
-    std::vector<std::shared_ptr<XmlElement>> out;
-    for (int i = 0; i < node.ChildCount(); ++i)
-        if (auto element = std::dynamic_pointer_cast<XmlElement>(node.Child(i)))
-            out.push_back(element);
-    return out;
-}
-
-std::shared_ptr<XmlDocument> parseForm(const QString& xml)
-{
-    // Forms come from the clipboard and from drops: no document type
-    // declaration, so that no entity can be declared.
-    return XmlDocument::LoadXml(xml, false);
-}
+// Forms come from the clipboard and from drops: no document type
+// declaration, so that no entity can be declared.
+constexpr bool FormsDeclareNoType = false;
 } // namespace
 
 // ----- writing -----
 
-std::shared_ptr<XmlElement> FTDocument::createXmlDocument(XmlDocument& document)
+void FTDocument::writeXmlHead(XmlWriter& writer)
 {
-    auto root = document.CreateElement(QStringLiteral("root"));
-    document.AppendChild(root);
+    writer.StartElement(QStringLiteral("version"));
+    writer.WriteAttribute(u"c", xmlCreator);
+    writer.WriteAttribute(u"ft", xmlFileType);
+    writer.WriteAttribute(u"fv", xmlFileVersion);
+    writer.WriteAttribute(u"dt", xmlDocumentTag);
+    writer.EndElement();
 
-    auto version = document.CreateElement(QStringLiteral("version"));
-    version->SetAttribute(QStringLiteral("c"), xmlCreator);
-    version->SetAttribute(QStringLiteral("ft"), xmlFileType);
-    version->SetAttribute(QStringLiteral("fv"), xmlFileVersion);
-    version->SetAttribute(QStringLiteral("dt"), xmlDocumentTag);
-    root->AppendChild(version);
-
-    auto page = document.CreateElement(QStringLiteral("FTDocument"));
+    writer.StartElement(QStringLiteral("FTDocument"));
     auto real = FTNumeric::formatReal;
-    page->SetAttribute(QStringLiteral("bm"), real(margins.bottom));
-    page->SetAttribute(QStringLiteral("lm"), real(margins.left));
-    page->SetAttribute(QStringLiteral("pbc"), FTUtilities::colorToString(pageBackgroundColor));
-    page->SetAttribute(QStringLiteral("ph"), real(docMargins.pageHeight));
-    page->SetAttribute(QStringLiteral("pw"), real(docMargins.pageWidth));
-    page->SetAttribute(QStringLiteral("rm"), real(margins.right));
-    page->SetAttribute(QStringLiteral("tm"), real(margins.top));
-    root->AppendChild(page);
+    writer.WriteAttribute(u"bm", real(margins.bottom));
+    writer.WriteAttribute(u"lm", real(margins.left));
+    writer.WriteAttribute(u"pbc", FTUtilities::colorToString(pageBackgroundColor));
+    writer.WriteAttribute(u"ph", real(docMargins.pageHeight));
+    writer.WriteAttribute(u"pw", real(docMargins.pageWidth));
+    writer.WriteAttribute(u"rm", real(margins.right));
+    writer.WriteAttribute(u"tm", real(margins.top));
+    writer.EndElement();
 
-    auto paragraphStylesElement = document.CreateElement(QStringLiteral("ParagraphStyles"));
-    root->AppendChild(paragraphStylesElement);
+    writer.StartElement(QStringLiteral("ParagraphStyles"));
     std::vector<std::shared_ptr<FTParagraphStyle>> styles{defaultParagraphStyle};
     styles.insert(styles.end(), paragraphStyles.begin(), paragraphStyles.end());
     for (const auto& style : styles) {
         if (!style)
             continue;
-        auto e = document.CreateElement(QStringLiteral("FTParagraphStyle"));
-        paragraphStylesElement->AppendChild(e);
-        style->getXML(*e);
-        FTXmlValues::writeTag(*style, *e);
+        writer.StartElement(QStringLiteral("FTParagraphStyle"));
+        style->getXML(writer);
+        FTXmlValues::writeTag(*style, writer);
+        writer.EndElement();
     }
+    writer.EndElement();
 
-    auto characterStylesElement = document.CreateElement(QStringLiteral("CharacterStyles"));
-    root->AppendChild(characterStylesElement);
+    writer.StartElement(QStringLiteral("CharacterStyles"));
     for (const auto& [id, style] : characterStyles) {
-        auto e = document.CreateElement(QStringLiteral("FTCharacterStyle"));
-        characterStylesElement->AppendChild(e);
-        style->getXML(*e);
-        FTXmlValues::writeTag(*style, *e);
+        writer.StartElement(QStringLiteral("FTCharacterStyle"));
+        style->getXML(writer);
+        FTXmlValues::writeTag(*style, writer);
+        writer.EndElement();
     }
-    return root;
+    writer.EndElement();
 }
 
-void FTDocument::writeXmlParagraphs(XmlDocument& document, XmlElement& root, const std::vector<FTParagraphPtr>& list)
+QString FTDocument::formOf(const std::vector<FTParagraphPtr>& list, bool whole)
 {
-    auto element = document.CreateElement(QStringLiteral("Paragraphs"));
-    root.AppendChild(element);
-    for (const auto& p : list) {
-        auto e = document.CreateElement(QStringLiteral("FTParagraph"));
-        element->AppendChild(e);
-        p->getXML(document, *e);
+    // The form is written as it goes, into room for about all of it: a
+    // run's text takes a third more as Base64, and each item some 60
+    // characters of attributes.
+    XmlWriter writer;
+    qsizetype room = 1024;
+    for (const auto& p : list)
+        room += qsizetype(p->getLength()) * 3 / 2 + qsizetype(p->getItemCount()) * 64 + 64;
+    writer.Reserve(room);
+    writer.WriteDeclaration();
+    writer.StartElement(QStringLiteral("root"));
+    FTXmlValues::writeTag(*this, writer);
+    writeXmlHead(writer);
+    writer.StartElement(QStringLiteral("Paragraphs"));
+    for (const auto& p : list)
+        p->getXML(writer);
+    writer.EndElement();
+    if (whole && parentControl) {
+        // The host adds its own elements after the paragraphs.
+        XmlDocument own;
+        auto root = own.CreateElement(QStringLiteral("root"));
+        parentControl->callSaveXML(own, *root);
+        root->WriteChildren(writer);
     }
-    FTXmlValues::writeTag(*this, root);
+    writer.EndElement();
+    return writer.TakeText();
 }
 
 QString FTDocument::getXML()
 {
-    XmlDocument document;
-    auto root = createXmlDocument(document);
-    writeXmlParagraphs(document, *root, paragraphs);
-    if (parentControl)
-        parentControl->callSaveXML(document, *root);
-    return document.ToString();
+    return formOf(paragraphs, true);
 }
 
 QString FTDocument::getXML(const FTInsertionOffset& start, const FTInsertionOffset& end)
 {
-    XmlDocument document;
-    auto root = createXmlDocument(document);
-    FTSegment segment = getSegment(start, end);
-    std::vector<FTParagraphPtr> pieces;
-    pieces.reserve(size_t(segment.getNumberOfParagraphs()));
-    for (int i = 0; i < segment.getNumberOfParagraphs(); ++i)
-        pieces.push_back(segment.getParagraph(i));
-    writeXmlParagraphs(document, *root, pieces);
-    return document.ToString();
+    return formOf(getSegment(start, end).paragraphs(), false);
+}
+
+FTDocument::RangeForms FTDocument::getRangeForms(const FTInsertionOffset& start, const FTInsertionOffset& end)
+{
+    const FTSegment segment = getSegment(start, end);
+    RangeForms forms;
+    forms.xml = formOf(segment.paragraphs(), false);
+    forms.rtf = rtfOf(segment.paragraphs());
+    return forms;
 }
 
 QString FTDocument::getParagraphsXML(int first, int last)
 {
-    XmlDocument document;
-    auto root = createXmlDocument(document);
     std::vector<FTParagraphPtr> whole;
     for (int i = std::max(first, 0); i <= last && i < getParagraphCount(); ++i)
         whole.push_back(paragraphs[size_t(i)]);
-    writeXmlParagraphs(document, *root, whole);
-    return document.ToString();
+    return formOf(whole, false);
 }
 
 QString FTDocument::getSelectedXML(FTInsertionOffset& start, FTInsertionOffset& end)
@@ -203,87 +192,89 @@ void FTDocument::setXML(const QString& xml)
         addNewParagraph(nullptr);
         return;
     }
-    auto tree = parseForm(xml);
-    auto root = tree->DocumentElement();
     // The form names the styles its paragraphs use; one without them keeps
-    // the document's.
+    // the document's. It is read whole before the document changes.
+    XmlReader reader(xml, FormsDeclareNoType);
+    reader.ReadNext(); // the root's start
     auto scratch = makeScratch(true);
-    FTXmlValues::readTag(*scratch, *root);
-    for (const auto& child : elementChildren(*root)) {
-        if (named(*child, "version"))
-            scratch->xmlHandleVersion(*child);
-        else if (named(*child, "FTDocument"))
-            scratch->xmlHandleDocument(*child);
-        else if (named(*child, "ParagraphStyles"))
-            scratch->xmlHandleParagraphStyle(*child);
-        else if (named(*child, "CharacterStyles"))
-            scratch->xmlHandleCharacterStyle(*child);
-        else if (named(*child, "Paragraphs"))
-            scratch->xmlHandleAddParagraphs(*child);
+    FTXmlValues::readTag(*scratch, reader.Attributes().Value(u"tg"));
+    reader.ForEachChild([&] {
+        const QStringView name = reader.Name();
+        if (FTXmlValues::named(name, u"version"))
+            scratch->xmlHandleVersion(reader.Attributes());
+        else if (FTXmlValues::named(name, u"FTDocument"))
+            scratch->xmlHandleDocument(reader.Attributes());
+        else if (FTXmlValues::named(name, u"ParagraphStyles"))
+            scratch->xmlHandleParagraphStyle(reader);
+        else if (FTXmlValues::named(name, u"CharacterStyles"))
+            scratch->xmlHandleCharacterStyle(reader);
+        else if (FTXmlValues::named(name, u"Paragraphs"))
+            scratch->xmlHandleAddParagraphs(reader);
         else if (parentControl)
-            parentControl->callLoadXMLItem(*child);
-    }
+            parentControl->callLoadXMLItem(*reader.ReadElement());
+    });
+    reader.ReadNext(); // the text's end: nothing but what may follow the root
     if (parentControl)
         parentControl->callEndXMLLoad();
     adoptContent(*scratch);
 }
 
-void FTDocument::xmlHandleVersion(const XmlElement& e)
+void FTDocument::xmlHandleVersion(const XmlAttributes& a)
 {
-    setXMLCreator(e.GetAttribute(QStringLiteral("c")));
-    setXMLFileType(e.GetAttribute(QStringLiteral("ft")));
-    setXMLFileVersion(e.GetAttribute(QStringLiteral("fv")));
-    setXMLDocumentTag(e.GetAttribute(QStringLiteral("dt")));
+    setXMLCreator(a.Value(u"c").toString());
+    setXMLFileType(a.Value(u"ft").toString());
+    setXMLFileVersion(a.Value(u"fv").toString());
+    setXMLDocumentTag(a.Value(u"dt").toString());
 }
 
-void FTDocument::xmlHandleDocument(const XmlElement& e)
+void FTDocument::xmlHandleDocument(const XmlAttributes& a)
 {
     using namespace FTXmlValues;
-    margins.bottom = readReal(e, QStringLiteral("bm"), 0, MaxPageSide);
-    margins.left = readReal(e, QStringLiteral("lm"), 0, MaxPageSide);
-    margins.right = readReal(e, QStringLiteral("rm"), 0, MaxPageSide);
-    margins.top = readReal(e, QStringLiteral("tm"), 0, MaxPageSide);
-    pageBackgroundColor = readColor(e, QStringLiteral("pbc"), white);
+    margins.bottom = readReal(a, u"bm", 0, MaxPageSide);
+    margins.left = readReal(a, u"lm", 0, MaxPageSide);
+    margins.right = readReal(a, u"rm", 0, MaxPageSide);
+    margins.top = readReal(a, u"tm", 0, MaxPageSide);
+    pageBackgroundColor = readColor(a, u"pbc", white);
     // A page side of zero or less counts as not given: the page keeps it.
-    double height = readReal(e, QStringLiteral("ph"));
-    double width = readReal(e, QStringLiteral("pw"));
+    double height = readReal(a, u"ph");
+    double width = readReal(a, u"pw");
     if (height > 0)
         docMargins.pageHeight = std::min(height, MaxPageSide);
     if (width > 0)
         docMargins.pageWidth = std::min(width, MaxPageSide);
 }
 
-void FTDocument::xmlHandleParagraphStyle(const XmlElement& e)
+void FTDocument::xmlHandleParagraphStyle(XmlReader& reader)
 {
     paragraphStyles.clear();
-    auto children = elementChildren(e);
-    for (size_t i = 0; i < children.size(); ++i) {
-        auto style = std::make_shared<FTParagraphStyle>(parentControl, *children[i]);
-        FTXmlValues::readTag(*style, *children[i]);
-        if (i == 0) {
+    bool first = true;
+    reader.ForEachChild([&] {
+        auto style = std::make_shared<FTParagraphStyle>(parentControl, reader.Attributes());
+        FTXmlValues::readTag(*style, reader.Attributes().Value(u"tg"));
+        if (first) {
             // The first is the default style, the style of id 0.
             style->setId(0);
             defaultParagraphStyle = style;
+            first = false;
         } else {
             addParagraphStyle(style);
         }
-    }
+    });
 }
 
-void FTDocument::xmlHandleCharacterStyle(const XmlElement& e)
+void FTDocument::xmlHandleCharacterStyle(XmlReader& reader)
 {
     characterStyles.clear();
-    for (const auto& child : elementChildren(e)) {
-        auto style = std::make_shared<FTCharacterStyle>(parentControl, *child);
-        FTXmlValues::readTag(*style, *child);
+    reader.ForEachChild([&] {
+        auto style = std::make_shared<FTCharacterStyle>(parentControl, reader.Attributes());
+        FTXmlValues::readTag(*style, reader.Attributes().Value(u"tg"));
         addCharacterStyle(style);
-    }
+    });
 }
 
-void FTDocument::xmlHandleAddParagraphs(const XmlElement& e)
+void FTDocument::xmlHandleAddParagraphs(XmlReader& reader)
 {
-    for (const auto& child : elementChildren(e))
-        addNewParagraph(nullptr)->addXmlNode(*child);
+    reader.ForEachChild([&] { addNewParagraph(nullptr)->addXmlNode(reader); });
 }
 
 void FTDocument::insertXml(const QString& xml, bool applyAttributes, bool forceAttributes)
@@ -310,15 +301,18 @@ void FTDocument::insertForm(const QString& xml,
     }
     // The whole form is read before the document changes, its paragraphs
     // finding their styles by name among this document's.
-    auto tree = parseForm(xml);
-    auto root = tree->DocumentElement();
+    XmlReader reader(xml, FormsDeclareNoType);
+    reader.ReadNext(); // the root's start
+    const QString tag = reader.Attributes().Value(u"tg").toString();
     auto scratch = makeScratch(true);
-    for (const auto& child : elementChildren(*root))
-        if (named(*child, "Paragraphs"))
-            scratch->xmlHandleAddParagraphs(*child);
+    reader.ForEachChild([&] {
+        if (FTXmlValues::named(reader.Name(), u"Paragraphs"))
+            scratch->xmlHandleAddParagraphs(reader);
+    });
+    reader.ReadNext(); // the text's end
     if (isSelected())
         deleteSelected();
-    FTXmlValues::readTag(*this, *root);
+    FTXmlValues::readTag(*this, tag);
     insert(scratch->paragraphs);
     markDirtyParagraphsForSpellCheck();
 }

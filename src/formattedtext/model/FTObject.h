@@ -14,8 +14,9 @@
 class FTCharacterStyle;
 class FTParagraph;
 class RTFWriter;
-class XmlDocument;
+class XmlAttributes;
 class XmlElement;
+class XmlWriter;
 struct RTFStyleAttributes;
 class Graphics;
 
@@ -38,9 +39,9 @@ public:
 
     FTObject() = default;
     FTObject(FTHost* parent, bool assignId);
-    // An item read from its element of the XML form: the attributes every
-    // kind has; the kind reads its own after this.
-    FTObject(FTHost* parent, const XmlElement& element, bool assignId);
+    // An item read from the attributes of its element of the XML form: those
+    // every kind has; the kind reads its own after this.
+    FTObject(FTHost* parent, const XmlAttributes& attributes, bool assignId);
 
     virtual Kind kind() const = 0;
     // A copy carrying this item's id; the base copies the common attributes.
@@ -80,9 +81,11 @@ public:
     // The display scale changed.
     void callScaleChanged() { ScaleChanged(); }
 
-    // The XML form: each kind appends its own element to the paragraph's;
-    // a marker writes nothing. getBaseXML writes the attributes all kinds share.
-    virtual void getXML(XmlDocument& document, XmlElement& parent);
+    // The XML form: each kind writes its own element into the paragraph's;
+    // a marker writes nothing. getBaseXML writes the attributes all kinds
+    // share, on the element just started or on a host's own element.
+    virtual void getXML(XmlWriter& writer);
+    void getBaseXML(XmlWriter& writer);
     void getBaseXML(XmlElement& element);
     // The RTF form: each kind writes one group; the base sets the character
     // attributes all kinds share on the writer's open group.

@@ -9,6 +9,7 @@
 #include "rtf/RTFStyleAttributes.h"
 #include "rtf/RTFWriter.h"
 #include "framework/core/XmlElement.h"
+#include "framework/core/XmlWriter.h"
 
 namespace {
 const Color white = Color::RGB(0xFF, 0xFF, 0xFF);
@@ -20,89 +21,146 @@ QString boolText(bool value)
 }
 } // namespace
 
-FTObject::FTObject(FTHost* parent, const XmlElement& e, bool assignId) : FTObject(parent, assignId)
+FTObject::FTObject(FTHost* parent, const XmlAttributes& attributes, bool assignId) : FTObject(parent, assignId)
 {
     using namespace FTXmlValues;
+    // What an attribute absent leaves; a link written without its colours
+    // shows the control's.
     FTLook look;
-    look.backgroundColor = readColor(e, QStringLiteral("bc"), white);
-    look.useBackgroundColor = readBool(e, QStringLiteral("bcd"));
-    look.markColor = readColor(e, QStringLiteral("mc"), white);
-    look.marked = readBool(e, QStringLiteral("m"));
-    look.strikeThrough = readBool(e, QStringLiteral("st"));
-    look.textColor = readColor(e, QStringLiteral("tc"), black);
-    look.underline = readBool(e, QStringLiteral("u"));
-    look.colorOpacity = readReal(e, QStringLiteral("cuto"), 0, 100);
-    setLook(look);
-    readTag(*this, e);
+    look.backgroundColor = white;
+    look.markColor = white;
+    look.textColor = black;
     Link l = link();
-    l.HyperLink = e.GetAttribute(QStringLiteral("cushl"));
-    // A link written without its colours shows the control's.
-    l.hyperLinkColor = readColor(e, QStringLiteral("cushlc"), parent ? parent->defaultHyperLinkColor : white);
-    l.hyperLinkColorRollover =
-        readColor(e, QStringLiteral("cushlcr"), parent ? parent->defaultHyperLinkColorRollover : white);
-    l.hyperLinkColorVisited =
-        readColor(e, QStringLiteral("cushlcv"), parent ? parent->defaultHyperLinkColorVisited : white);
-    l.hyperLinkColorDisabled =
-        readColor(e, QStringLiteral("cushlcd"), parent ? parent->defaultHyperLinkColorDisabled : white);
-    l.useCustomHyperLinkColor = readBool(e, QStringLiteral("cushlucc"));
-    l.noHyperlinkUlNormal = readBool(e, QStringLiteral("cushuln"));
-    l.noHyperlinkUlRollover = readBool(e, QStringLiteral("cushulr"));
-    l.noHyperlinkUlVisited = readBool(e, QStringLiteral("cushulv"));
-    l.noHyperlinkUlDisabled = readBool(e, QStringLiteral("cushuld"));
-    setLink(l);
+    l.hyperLinkColor = parent ? parent->defaultHyperLinkColor : white;
+    l.hyperLinkColorRollover = parent ? parent->defaultHyperLinkColorRollover : white;
+    l.hyperLinkColorVisited = parent ? parent->defaultHyperLinkColorVisited : white;
+    l.hyperLinkColorDisabled = parent ? parent->defaultHyperLinkColorDisabled : white;
     Shadow sh;
-    sh.hasShadow = readBool(e, QStringLiteral("cuhs"));
-    sh.shadowColor = readColor(e, QStringLiteral("cusc"), black);
-    sh.shadowBlur = readReal(e, QStringLiteral("cusb"), 0, 200);
-    sh.shadowOffset = readReal(e, QStringLiteral("cuso"), 0, 200);
-    sh.shadowOpacity = readReal(e, QStringLiteral("cusop"), 0, 100);
-    sh.shadowAngle = readReal(e, QStringLiteral("cusa"));
+    sh.shadowColor = black;
+    // Each attribute read once, those every item writes first; those of a
+    // kind are its own to read.
+    QStringView tag;
+    for (const XmlAttribute& a : attributes) {
+        const QStringView v = a.value;
+        if (a.Is(u"cuto"))
+            look.colorOpacity = toReal(v, 0, 100);
+        else if (a.Is(u"bc"))
+            look.backgroundColor = toColor(v, white);
+        else if (a.Is(u"bcd"))
+            look.useBackgroundColor = toBool(v);
+        else if (a.Is(u"mc"))
+            look.markColor = toColor(v, white);
+        else if (a.Is(u"m"))
+            look.marked = toBool(v);
+        else if (a.Is(u"st"))
+            look.strikeThrough = toBool(v);
+        else if (a.Is(u"tc"))
+            look.textColor = toColor(v, black);
+        else if (a.Is(u"u"))
+            look.underline = toBool(v);
+        else if (a.Is(u"tg"))
+            tag = v;
+        else if (a.Is(u"cushl"))
+            l.HyperLink = v.toString();
+        else if (a.Is(u"cushlc"))
+            l.hyperLinkColor = toColor(v, l.hyperLinkColor);
+        else if (a.Is(u"cushlcr"))
+            l.hyperLinkColorRollover = toColor(v, l.hyperLinkColorRollover);
+        else if (a.Is(u"cushlcv"))
+            l.hyperLinkColorVisited = toColor(v, l.hyperLinkColorVisited);
+        else if (a.Is(u"cushlcd"))
+            l.hyperLinkColorDisabled = toColor(v, l.hyperLinkColorDisabled);
+        else if (a.Is(u"cushlucc"))
+            l.useCustomHyperLinkColor = toBool(v);
+        else if (a.Is(u"cushuln"))
+            l.noHyperlinkUlNormal = toBool(v);
+        else if (a.Is(u"cushulr"))
+            l.noHyperlinkUlRollover = toBool(v);
+        else if (a.Is(u"cushulv"))
+            l.noHyperlinkUlVisited = toBool(v);
+        else if (a.Is(u"cushuld"))
+            l.noHyperlinkUlDisabled = toBool(v);
+        else if (a.Is(u"cuhs"))
+            sh.hasShadow = toBool(v);
+        else if (a.Is(u"cusc"))
+            sh.shadowColor = toColor(v, black);
+        else if (a.Is(u"cusb"))
+            sh.shadowBlur = toReal(v, 0, 200);
+        else if (a.Is(u"cuso"))
+            sh.shadowOffset = toReal(v, 0, 200);
+        else if (a.Is(u"cusop"))
+            sh.shadowOpacity = toReal(v, 0, 100);
+        else if (a.Is(u"cusa"))
+            sh.shadowAngle = toReal(v);
+    }
+    setLook(look);
+    readTag(*this, tag);
+    setLink(l);
     setShadow(sh);
 }
 
-void FTObject::getXML(XmlDocument&, XmlElement&)
+void FTObject::getXML(XmlWriter&)
 {
 }
 
-void FTObject::getBaseXML(XmlElement& e)
+namespace {
+
+// The attributes every kind of item carries, on whatever takes them: the
+// element a writer has just started, or a host's own element.
+template <class Set>
+void writeBaseAttributes(FTObject& item, Set set)
 {
-    const FTLook& l = look();
+    const FTLook& l = item.look();
     if (l.useBackgroundColor) {
-        e.SetAttribute(QStringLiteral("bc"), FTUtilities::colorToString(l.backgroundColor));
-        e.SetAttribute(QStringLiteral("bcd"), boolText(true));
+        set(u"bc", FTUtilities::colorToString(l.backgroundColor));
+        set(u"bcd", boolText(true));
     }
     if (l.marked) {
-        e.SetAttribute(QStringLiteral("m"), boolText(true));
-        e.SetAttribute(QStringLiteral("mc"), FTUtilities::colorToString(l.markColor));
+        set(u"m", boolText(true));
+        set(u"mc", FTUtilities::colorToString(l.markColor));
     }
     if (l.strikeThrough)
-        e.SetAttribute(QStringLiteral("st"), boolText(true));
+        set(u"st", boolText(true));
     if (l.textColor != black)
-        e.SetAttribute(QStringLiteral("tc"), FTUtilities::colorToString(l.textColor));
+        set(u"tc", FTUtilities::colorToString(l.textColor));
     if (l.underline)
-        e.SetAttribute(QStringLiteral("u"), boolText(true));
-    if (const Link& hl = link(); !hl.HyperLink.isEmpty()) {
-        e.SetAttribute(QStringLiteral("cushl"), hl.HyperLink);
-        e.SetAttribute(QStringLiteral("cushlc"), FTUtilities::colorToString(hl.hyperLinkColor));
-        e.SetAttribute(QStringLiteral("cushlcr"), FTUtilities::colorToString(hl.hyperLinkColorRollover));
-        e.SetAttribute(QStringLiteral("cushlcv"), FTUtilities::colorToString(hl.hyperLinkColorVisited));
-        e.SetAttribute(QStringLiteral("cushlcd"), FTUtilities::colorToString(hl.hyperLinkColorDisabled));
-        e.SetAttribute(QStringLiteral("cushlucc"), boolText(hl.useCustomHyperLinkColor));
-        e.SetAttribute(QStringLiteral("cushuln"), boolText(hl.noHyperlinkUlNormal));
-        e.SetAttribute(QStringLiteral("cushulr"), boolText(hl.noHyperlinkUlRollover));
-        e.SetAttribute(QStringLiteral("cushulv"), boolText(hl.noHyperlinkUlVisited));
-        e.SetAttribute(QStringLiteral("cushuld"), boolText(hl.noHyperlinkUlDisabled));
+        set(u"u", boolText(true));
+    if (const FTObject::Link& hl = item.link(); !hl.HyperLink.isEmpty()) {
+        set(u"cushl", hl.HyperLink);
+        set(u"cushlc", FTUtilities::colorToString(hl.hyperLinkColor));
+        set(u"cushlcr", FTUtilities::colorToString(hl.hyperLinkColorRollover));
+        set(u"cushlcv", FTUtilities::colorToString(hl.hyperLinkColorVisited));
+        set(u"cushlcd", FTUtilities::colorToString(hl.hyperLinkColorDisabled));
+        set(u"cushlucc", boolText(hl.useCustomHyperLinkColor));
+        set(u"cushuln", boolText(hl.noHyperlinkUlNormal));
+        set(u"cushulr", boolText(hl.noHyperlinkUlRollover));
+        set(u"cushulv", boolText(hl.noHyperlinkUlVisited));
+        set(u"cushuld", boolText(hl.noHyperlinkUlDisabled));
     }
-    e.SetAttribute(QStringLiteral("cuto"), FTNumeric::formatReal(l.colorOpacity));
-    if (const Shadow& sh = shadow(); sh.hasShadow) {
-        e.SetAttribute(QStringLiteral("cuhs"), boolText(true));
-        e.SetAttribute(QStringLiteral("cusc"), FTUtilities::colorToString(sh.shadowColor));
-        e.SetAttribute(QStringLiteral("cusb"), FTNumeric::formatReal(sh.shadowBlur));
-        e.SetAttribute(QStringLiteral("cuso"), FTNumeric::formatReal(sh.shadowOffset));
-        e.SetAttribute(QStringLiteral("cusop"), FTNumeric::formatReal(sh.shadowOpacity));
-        e.SetAttribute(QStringLiteral("cusa"), FTNumeric::formatReal(sh.shadowAngle));
+    set(u"cuto", FTNumeric::formatReal(l.colorOpacity));
+    if (const FTObject::Shadow& sh = item.shadow(); sh.hasShadow) {
+        set(u"cuhs", boolText(true));
+        set(u"cusc", FTUtilities::colorToString(sh.shadowColor));
+        set(u"cusb", FTNumeric::formatReal(sh.shadowBlur));
+        set(u"cuso", FTNumeric::formatReal(sh.shadowOffset));
+        set(u"cusop", FTNumeric::formatReal(sh.shadowOpacity));
+        set(u"cusa", FTNumeric::formatReal(sh.shadowAngle));
     }
-    FTXmlValues::writeTag(*this, e);
+    if (const QString tag = item.getXMLTagData(); !tag.isEmpty())
+        set(u"tg", tag);
+}
+
+} // namespace
+
+void FTObject::getBaseXML(XmlWriter& writer)
+{
+    writeBaseAttributes(*this, [&](QStringView name, const QString& value) { writer.WriteAttribute(name, value); });
+}
+
+void FTObject::getBaseXML(XmlElement& element)
+{
+    writeBaseAttributes(*this,
+                        [&](QStringView name, const QString& value) { element.SetAttribute(name.toString(), value); });
 }
 
 void FTObject::getRTF(RTFWriter& writer)

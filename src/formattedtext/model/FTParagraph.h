@@ -26,8 +26,9 @@ class FTPicture;
 class FTStyleRun;
 class QImage;
 class RTFWriter;
-class XmlDocument;
-class XmlElement;
+class XmlAttributes;
+class XmlReader;
+class XmlWriter;
 
 class FTParagraph : public FTBase
 {
@@ -327,13 +328,14 @@ public:
     int getLastProxyPage() const;
     bool getProxyLines(int space, int& lineStart, int& lineEnd, bool reset);
 
-    // The XML form: fills the paragraph's "FTParagraph" element with its
+    // The XML form: the paragraph's "FTParagraph" element with its
     // attributes, its own tab stops and one child per item.
-    void getXML(XmlDocument& document, XmlElement& element);
-    // Fills a new paragraph from its element.
-    void addXmlNode(const XmlElement& element);
-    void addXMLParagraphAttributes(const XmlElement& element);
-    void addXMLTabstops(const XmlElement& element);
+    void getXML(XmlWriter& writer);
+    // Fills a new paragraph from its element, whose start the reader is at;
+    // reads to its end.
+    void addXmlNode(XmlReader& reader);
+    void addXMLParagraphAttributes(const XmlAttributes& attributes);
+    void addXMLTabstops(const XmlAttributes& attributes);
     // The RTF form: one paragraph of the writer.
     void getRTF(RTFWriter& writer);
 

@@ -13,7 +13,9 @@
 #include "rtf/RTFUtilities.h"
 #include "rtf/RTFWriter.h"
 #include "framework/core/TextFunctions.h"
-#include "framework/core/XmlDocument.h"
+#include "framework/core/XmlElement.h"
+#include "framework/core/XmlReader.h"
+#include "framework/core/XmlWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,62 +35,63 @@ QString real(double value)
     return FTNumeric::formatReal(value);
 }
 
-// The items an element's children stand for: the three kinds the model
-// knows, what the host builds from any other element, nothing for the rest.
-// A run whose text holds tabs comes as runs and tab items.
-std::vector<FTObjectPtr> itemsOf(const XmlElement& element, FTHost* control)
+// The items the children of the element the reader is in stand for: the
+// three kinds the model knows, what the host builds from any other element
+// (given whole), nothing for the rest. A run whose text holds tabs comes as
+// runs and tab items.
+std::vector<FTObjectPtr> itemsOf(XmlReader& reader, FTHost* control)
 {
     std::vector<FTObjectPtr> items;
-    for (int i = 0; i < element.ChildCount(); ++i) {
-        auto child = std::dynamic_pointer_cast<XmlElement>(element.Child(i));
-        if (!child)
-            continue; // text between the item elements is no item
-        const QString name = child->Name();
-        if (name.compare(QLatin1String("FTStyleRun"), Qt::CaseInsensitive) == 0) {
-            auto run = std::make_shared<FTStyleRun>(control, *child, true);
+    reader.ForEachChild([&] {
+        const QStringView name = reader.Name();
+        if (FTXmlValues::named(name, u"FTStyleRun")) {
+            auto run = std::make_shared<FTStyleRun>(control, reader.Attributes(), true);
             if (run->text().find(U'\t') == FTCompactText::npos)
                 items.push_back(run);
             else
                 for (const auto& piece : run->splitOnTabs())
                     items.push_back(piece);
-        } else if (name.compare(QLatin1String("FTTab"), Qt::CaseInsensitive) == 0) {
-            items.push_back(std::make_shared<FTTab>(control, *child, true));
-        } else if (name.compare(QLatin1String("FTPicture"), Qt::CaseInsensitive) == 0) {
-            items.push_back(std::make_shared<FTPicture>(control, *child, true));
-        } else if (auto item = control ? control->callXmlObjectCreate(*child) : nullptr) {
-            items.push_back(item);
+        } else if (FTXmlValues::named(name, u"FTTab")) {
+            items.push_back(std::make_shared<FTTab>(control, reader.Attributes(), true));
+        } else if (FTXmlValues::named(name, u"FTPicture")) {
+            items.push_back(std::make_shared<FTPicture>(control, reader.Attributes(), true));
         } else if (control) {
-            control->callUnrecognizedXmlObject(*child);
+            const std::shared_ptr<XmlElement> element = reader.ReadElement();
+            if (auto item = control->callXmlObjectCreate(*element))
+                items.push_back(item);
+            else
+                control->callUnrecognizedXmlObject(*element);
         }
-    }
+    });
     return items;
 }
 } // namespace
 
-void FTParagraph::getXML(XmlDocument& document, XmlElement& e)
+void FTParagraph::getXML(XmlWriter& writer)
 {
     optimizeParagraph();
+    writer.StartElement(QStringLiteral("FTParagraph"));
     if (pa->afterSpace != 0)
-        e.SetAttribute(QStringLiteral("as"), real(pa->afterSpace));
+        writer.WriteAttribute(u"as", real(pa->afterSpace));
     if (pa->beforeSpace != 0)
-        e.SetAttribute(QStringLiteral("bs"), real(pa->beforeSpace));
-    e.SetAttribute(QStringLiteral("ls"), real(pa->lineSpacing));
-    e.SetAttribute(QStringLiteral("a"), QString::number(pa->alignment));
+        writer.WriteAttribute(u"bs", real(pa->beforeSpace));
+    writer.WriteAttribute(u"ls", real(pa->lineSpacing));
+    writer.WriteAttribute(u"a", QString::number(pa->alignment));
     if (pa->leftMargin != 0)
-        e.SetAttribute(QStringLiteral("lm"), real(pa->leftMargin));
+        writer.WriteAttribute(u"lm", real(pa->leftMargin));
     if (pa->rightMargin != 0)
-        e.SetAttribute(QStringLiteral("rm"), real(pa->rightMargin));
+        writer.WriteAttribute(u"rm", real(pa->rightMargin));
     if (pa->backgroundColor != white)
-        e.SetAttribute(QStringLiteral("bc"), FTUtilities::colorToString(pa->backgroundColor));
+        writer.WriteAttribute(u"bc", FTUtilities::colorToString(pa->backgroundColor));
     if (pa->firstIndent != 0)
-        e.SetAttribute(QStringLiteral("fi"), real(pa->firstIndent));
+        writer.WriteAttribute(u"fi", real(pa->firstIndent));
     if (pa->pageBreak)
-        e.SetAttribute(QStringLiteral("pb"), QStringLiteral("True"));
+        writer.WriteAttribute(u"pb", QStringLiteral("True"));
     if (pa->rightToLeft)
-        e.SetAttribute(QStringLiteral("rtl"), QStringLiteral("True"));
+        writer.WriteAttribute(u"rtl", QStringLiteral("True"));
     if (doc)
         if (auto style = doc->getParagraphStyle(pa->paragraphStyle))
-            e.SetAttribute(QStringLiteral("ps"), style->getStyleName());
+            writer.WriteAttribute(u"ps", style->getStyleName());
     // The paragraph's own stops only: the document's default stops are the
     // document's, and follow it.
     QStringList stops;
@@ -96,18 +99,20 @@ void FTParagraph::getXML(XmlDocument& document, XmlElement& e)
         if (!stop->isDefault())
             stops << QString::number(stop->getTabType()) + QLatin1Char(':') + real(stop->getTabStop());
     if (!stops.isEmpty())
-        e.SetAttribute(QStringLiteral("ts"), stops.join(QLatin1Char(' ')));
+        writer.WriteAttribute(u"ts", stops.join(QLatin1Char(' ')));
+    FTXmlValues::writeTag(*this, writer);
     for (const auto& item : items)
-        item->getXML(document, e);
-    FTXmlValues::writeTag(*this, e);
+        item->getXML(writer);
+    writer.EndElement();
 }
 
-void FTParagraph::addXmlNode(const XmlElement& element)
+void FTParagraph::addXmlNode(XmlReader& reader)
 {
-    addXMLParagraphAttributes(element);
-    FTXmlValues::readTag(*this, element);
-    addXMLTabstops(element);
-    std::vector<FTObjectPtr> newItems = itemsOf(element, parentControl);
+    const XmlAttributes& attributes = reader.Attributes();
+    addXMLParagraphAttributes(attributes);
+    FTXmlValues::readTag(*this, attributes.Value(u"tg"));
+    addXMLTabstops(attributes);
+    std::vector<FTObjectPtr> newItems = itemsOf(reader, parentControl);
     // A picture the control refuses is left out.
     if (parentControl && !parentControl->AllowPictures)
         std::erase_if(newItems, [](const FTObjectPtr& i) { return i->kind() == FTObject::Kind::Picture; });
@@ -118,43 +123,45 @@ void FTParagraph::addXmlNode(const XmlElement& element)
     updatePositions(true);
 }
 
-void FTParagraph::addXMLParagraphAttributes(const XmlElement& e)
+void FTParagraph::addXMLParagraphAttributes(const XmlAttributes& form)
 {
     using namespace FTXmlValues;
     changeAttributes([&](FTUtilities::ParagraphAttributes& a) {
-        a.afterSpace = readReal(e, QStringLiteral("as"), 0, MaxLength);
-        a.beforeSpace = readReal(e, QStringLiteral("bs"), 0, MaxLength);
+        a.afterSpace = readReal(form, u"as", 0, MaxLength);
+        a.beforeSpace = readReal(form, u"bs", 0, MaxLength);
     });
-    setLineSpacing(readReal(e, QStringLiteral("ls"), 0, MaxLineSpacing));
-    setAlignment(readInt(e, QStringLiteral("a")));
-    setLeftMargin(readReal(e, QStringLiteral("lm"), 0, MaxLength));
-    setRightMargin(readReal(e, QStringLiteral("rm"), 0, MaxLength));
-    setFirstIndent(readReal(e, QStringLiteral("fi"), -MaxLength, MaxLength));
+    setLineSpacing(readReal(form, u"ls", 0, MaxLineSpacing));
+    setAlignment(readInt(form, u"a"));
+    setLeftMargin(readReal(form, u"lm", 0, MaxLength));
+    setRightMargin(readReal(form, u"rm", 0, MaxLength));
+    setFirstIndent(readReal(form, u"fi", -MaxLength, MaxLength));
     changeAttributes([&](FTUtilities::ParagraphAttributes& a) {
         a.paragraphStyle = 0;
         if (doc)
-            if (auto style = doc->getParagraphStyle(e.GetAttribute(QStringLiteral("ps"))))
+            if (auto style = doc->getParagraphStyle(form.Value(u"ps").toString()))
                 a.paragraphStyle = style->getId();
-        a.backgroundColor = readColor(e, QStringLiteral("bc"), white);
-        a.pageBreak = readBool(e, QStringLiteral("pb"));
-        a.rightToLeft = readBool(e, QStringLiteral("rtl"));
+        a.backgroundColor = readColor(form, u"bc", white);
+        a.pageBreak = readBool(form, u"pb");
+        a.rightToLeft = readBool(form, u"rtl");
     });
     makeDirty();
 }
 
-void FTParagraph::addXMLTabstops(const XmlElement& e)
+void FTParagraph::addXMLTabstops(const XmlAttributes& form)
 {
     tabStops.clear();
     addDefaultTabStops = true;
-    const QString text = e.GetAttribute(QStringLiteral("ts")).trimmed();
+    const QStringView text = form.Value(u"ts").trimmed();
     if (!text.isEmpty()) {
-        const QStringList pieces = text.split(QLatin1Char(' '));
+        const QList<QStringView> pieces = text.split(QLatin1Char(' '));
         for (int i = 0; i < pieces.size() && i < MaxTabStops; ++i) {
-            const QStringList parts = pieces.at(i).split(QLatin1Char(':'));
-            double position = Val(parts.size() > 1 ? parts.at(1) : QString());
-            if (!std::isfinite(position))
-                position = 0;
-            addTabStop(FTNumeric::toInt32(Val(parts.at(0))), std::clamp(position, 0.0, MaxLength));
+            const QStringView piece = pieces.at(i);
+            const qsizetype colon = piece.indexOf(QLatin1Char(':'));
+            const QStringView position = colon < 0 ? QStringView() : piece.sliced(colon + 1);
+            double inches = Val(position.left(position.indexOf(QLatin1Char(':'))));
+            if (!std::isfinite(inches))
+                inches = 0;
+            addTabStop(FTNumeric::toInt32(Val(piece.left(colon))), std::clamp(inches, 0.0, MaxLength));
         }
     }
     makeDirty();

@@ -5,7 +5,8 @@
 #include "formattedtext/model/FTXmlValues.h"
 #include "rtf/RTFParagraphStyle.h"
 #include "rtf/RTFWriter.h"
-#include "framework/core/XmlElement.h"
+#include "framework/core/XmlAttributes.h"
+#include "framework/core/XmlWriter.h"
 
 namespace {
 // Lengths read from outside input stay within a page of the largest size.
@@ -37,33 +38,33 @@ FTParagraphStyle::FTParagraphStyle(FTHost* parent, const RTFParagraphStyle& s)
 {
 }
 
-FTParagraphStyle::FTParagraphStyle(FTHost* parent, const XmlElement& e) : FTCharacterStyle(parent, e)
+FTParagraphStyle::FTParagraphStyle(FTHost* parent, const XmlAttributes& a) : FTCharacterStyle(parent, a)
 {
     using namespace FTXmlValues;
-    afterSpace = Defined<double>(readReal(e, QStringLiteral("as"), 0, MaxLength));
-    alignment = Defined<int32_t>(readInt(e, QStringLiteral("a")));
-    beforeSpace = Defined<double>(readReal(e, QStringLiteral("bs"), 0, MaxLength));
-    firstIndent = Defined<double>(readReal(e, QStringLiteral("fi"), -MaxLength, MaxLength), readBool(e, QStringLiteral("fid")));
-    leftMargin = Defined<double>(readReal(e, QStringLiteral("lm"), 0, MaxLength), readBool(e, QStringLiteral("lmd")));
-    rightMargin = Defined<double>(readReal(e, QStringLiteral("rm"), 0, MaxLength), readBool(e, QStringLiteral("rmd")));
-    lineSpacing = Defined<double>(readReal(e, QStringLiteral("ls"), 0, 22.0 * 1440 / 240));
+    afterSpace = Defined<double>(readReal(a, u"as", 0, MaxLength));
+    alignment = Defined<int32_t>(readInt(a, u"a"));
+    beforeSpace = Defined<double>(readReal(a, u"bs", 0, MaxLength));
+    firstIndent = Defined<double>(readReal(a, u"fi", -MaxLength, MaxLength), readBool(a, u"fid"));
+    leftMargin = Defined<double>(readReal(a, u"lm", 0, MaxLength), readBool(a, u"lmd"));
+    rightMargin = Defined<double>(readReal(a, u"rm", 0, MaxLength), readBool(a, u"rmd"));
+    lineSpacing = Defined<double>(readReal(a, u"ls", 0, 22.0 * 1440 / 240));
 }
 
-void FTParagraphStyle::getXML(XmlElement& e) const
+void FTParagraphStyle::getXML(XmlWriter& w) const
 {
-    FTCharacterStyle::getXML(e);
+    FTCharacterStyle::getXML(w);
     auto b = FTUtilities::booleanToString;
     auto r = FTNumeric::formatReal;
-    e.SetAttribute(QStringLiteral("as"), r(afterSpace.get()));
-    e.SetAttribute(QStringLiteral("a"), QString::number(alignment.get()));
-    e.SetAttribute(QStringLiteral("bs"), r(beforeSpace.get()));
-    e.SetAttribute(QStringLiteral("fi"), r(firstIndent.get()));
-    e.SetAttribute(QStringLiteral("fid"), b(firstIndent.isDefined()));
-    e.SetAttribute(QStringLiteral("lm"), r(leftMargin.get()));
-    e.SetAttribute(QStringLiteral("lmd"), b(leftMargin.isDefined()));
-    e.SetAttribute(QStringLiteral("rm"), r(rightMargin.get()));
-    e.SetAttribute(QStringLiteral("rmd"), b(rightMargin.isDefined()));
-    e.SetAttribute(QStringLiteral("ls"), r(lineSpacing.get()));
+    w.WriteAttribute(u"as", r(afterSpace.get()));
+    w.WriteAttribute(u"a", QString::number(alignment.get()));
+    w.WriteAttribute(u"bs", r(beforeSpace.get()));
+    w.WriteAttribute(u"fi", r(firstIndent.get()));
+    w.WriteAttribute(u"fid", b(firstIndent.isDefined()));
+    w.WriteAttribute(u"lm", r(leftMargin.get()));
+    w.WriteAttribute(u"lmd", b(leftMargin.isDefined()));
+    w.WriteAttribute(u"rm", r(rightMargin.get()));
+    w.WriteAttribute(u"rmd", b(rightMargin.isDefined()));
+    w.WriteAttribute(u"ls", r(lineSpacing.get()));
 }
 
 void FTParagraphStyle::getRTF(RTFWriter& writer) const

@@ -21,11 +21,12 @@ public:
     // A paragraph style of an RTF stylesheet (lengths in inches); its
     // paragraph background is not taken.
     FTParagraphStyle(FTHost* parent, const RTFParagraphStyle& style);
-    // A style read from its element of the XML form: alignment, line
-    // spacing and the spaces stay undefined, as the form does not carry it.
-    FTParagraphStyle(FTHost* parent, const XmlElement& element);
+    // A style read from the attributes of its element of the XML form:
+    // alignment, line spacing and the spaces stay undefined, as the form
+    // does not carry it.
+    FTParagraphStyle(FTHost* parent, const XmlAttributes& attributes);
 
-    void getXML(XmlElement& element) const override;
+    void getXML(XmlWriter& writer) const override;
     void getRTF(RTFWriter& writer) const;
 
 private:

@@ -10,6 +10,7 @@
 #include "rtf/RTFWriter.h"
 #include "framework/core/Base64.h"
 #include "framework/core/XmlDocument.h"
+#include "framework/core/XmlWriter.h"
 #include "framework/gfx/Picture.h"
 
 #include <algorithm>
@@ -26,14 +27,15 @@ FTPicture::FTPicture(FTHost* parent, const QImage& picture, bool assignId, bool 
     inhibitUpdates = false;
 }
 
-FTPicture::FTPicture(FTHost* parent, const XmlElement& element, bool assignId) : FTObject(parent, element, assignId)
+FTPicture::FTPicture(FTHost* parent, const XmlAttributes& attributes, bool assignId)
+    : FTObject(parent, attributes, assignId)
 {
-    int width = FTXmlValues::readInt(element, QStringLiteral("w"));
-    int height = FTXmlValues::readInt(element, QStringLiteral("h"));
+    int width = FTXmlValues::readInt(attributes, u"w");
+    int height = FTXmlValues::readInt(attributes, u"h");
     // Bounded as every picture read is.
     bool usable = width > 0 && height > 0 && !Picture::IsTooLarge(QSize(width, height));
     if (usable) {
-        setPicture(pixelsFromHexData(width, height, element.GetAttribute(QStringLiteral("d"))));
+        setPicture(pixelsFromHexData(width, height, attributes.Value(u"d")));
     } else {
         // A picture of no usable size still holds its character.
         QImage blank(1, 1, QImage::Format_ARGB32);
@@ -43,8 +45,8 @@ FTPicture::FTPicture(FTHost* parent, const XmlElement& element, bool assignId) :
     }
     // The shown size as it was saved, whole points; a missing or unusable
     // one shows a point per pixel.
-    double sw = FTXmlValues::readReal(element, QStringLiteral("sw"));
-    double sh = FTXmlValues::readReal(element, QStringLiteral("sh"));
+    double sw = FTXmlValues::readReal(attributes, u"sw");
+    double sh = FTXmlValues::readReal(attributes, u"sh");
     int shownW = sw > 0 ? std::max(1, RoundToInt32(sw)) : width;
     int shownH = sh > 0 ? std::max(1, RoundToInt32(sh)) : height;
     setPictureSize(shownW, shownH);
@@ -338,7 +340,7 @@ QString FTPicture::getPictureHexData()
     return hexPictureCache;
 }
 
-QImage FTPicture::pixelsFromHexData(int width, int height, const QString& data)
+QImage FTPicture::pixelsFromHexData(int width, int height, QStringView data)
 {
     QImage picture(width, height, QImage::Format_ARGB32);
     if (picture.isNull())
@@ -363,19 +365,24 @@ QImage FTPicture::pixelsFromHexData(int width, int height, const QString& data)
     return picture;
 }
 
-void FTPicture::getXML(XmlDocument& document, XmlElement& parent)
+void FTPicture::getXML(XmlWriter& writer)
 {
-    auto element = callSaveXML(document);
-    if (!element) {
-        element = document.CreateElement(QStringLiteral("FTPicture"));
-        element->SetAttribute(QStringLiteral("d"), getPictureHexData());
-        element->SetAttribute(QStringLiteral("w"), QString::number(pixelSize().width()));
-        element->SetAttribute(QStringLiteral("h"), QString::number(pixelSize().height()));
-        element->SetAttribute(QStringLiteral("sw"), FTNumeric::formatReal(shownWidth()));
-        element->SetAttribute(QStringLiteral("sh"), FTNumeric::formatReal(shownHeight()));
+    XmlDocument document;
+    if (auto element = callSaveXML(document)) {
+        // A host's item writes its own element, which carries what every
+        // item carries beside its own.
+        getBaseXML(*element);
+        element->Write(writer);
+        return;
     }
-    getBaseXML(*element);
-    parent.AppendChild(element);
+    writer.StartElement(QStringLiteral("FTPicture"));
+    writer.WriteAttribute(u"d", getPictureHexData());
+    writer.WriteAttribute(u"w", QString::number(pixelSize().width()));
+    writer.WriteAttribute(u"h", QString::number(pixelSize().height()));
+    writer.WriteAttribute(u"sw", FTNumeric::formatReal(shownWidth()));
+    writer.WriteAttribute(u"sh", FTNumeric::formatReal(shownHeight()));
+    getBaseXML(writer);
+    writer.EndElement();
 }
 
 QByteArray FTPicture::getPictureRTFData()

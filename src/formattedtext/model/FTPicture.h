@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 
+class XmlDocument;
 class XmlElement;
 class Picture;
 
@@ -16,8 +17,8 @@ class FTPicture : public FTObject
 {
 public:
     FTPicture(FTHost* parent, const QImage& picture, bool assignId, bool inhibitUpdates = false);
-    // A picture read from its element of the XML form.
-    FTPicture(FTHost* parent, const XmlElement& element, bool assignId);
+    // A picture read from the attributes of its element of the XML form.
+    FTPicture(FTHost* parent, const XmlAttributes& attributes, bool assignId);
 
     Kind kind() const override { return Kind::Picture; }
     std::shared_ptr<FTObject> clone() const override;
@@ -26,7 +27,7 @@ public:
     int32_t seekEndPosition(int32_t, int32_t, bool) override { return 0; }
     void changeStyle(int which, bool on) override;
     void dump(QStringList& lines) const override;
-    void getXML(XmlDocument& document, XmlElement& parent) override;
+    void getXML(XmlWriter& writer) override;
     void getRTF(RTFWriter& writer) override;
 
     void setPicture(const QImage& picture);
@@ -140,7 +141,7 @@ private:
     // by column, in Base64.
     QString getPictureHexData();
     // The pixels of the XML form; what the data lacks stays white.
-    static QImage pixelsFromHexData(int width, int height, const QString& data);
+    static QImage pixelsFromHexData(int width, int height, QStringView data);
     QByteArray getPictureRTFData();
 
     // The original's pixels, decoded from `encoded` when first asked for

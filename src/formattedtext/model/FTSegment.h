@@ -10,8 +10,9 @@ public:
     // Appends a clone of the paragraph; a segment never shares a paragraph.
     void addParagraph(FTParagraph& paragraph) { items.push_back(paragraph.clone()); }
     // A copy of the paragraph cut to its characters start to end (from 1).
-    void addParagraph(FTParagraph& paragraph, int start, int end) { addParagraph(*paragraph.clone(start, end)); }
+    void addParagraph(FTParagraph& paragraph, int start, int end) { items.push_back(paragraph.clone(start, end)); }
     int getNumberOfParagraphs() const { return int(items.size()); }
+    const std::vector<FTParagraphPtr>& paragraphs() const { return items; }
     FTParagraphPtr getParagraph(int index) const
     {
         return index >= 0 && index < int(items.size()) ? items[size_t(index)] : nullptr;

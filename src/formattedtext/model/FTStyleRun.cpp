@@ -149,7 +149,7 @@ void FTStyleRun::setFont(const QString& name)
     changeLook([&](FTLook& l) { l.font = kept; });
 }
 
-const QString* FTStyleRun::keptFont(const QString& name)
+const QString* FTStyleRun::keptFont(QStringView name)
 {
     // A letter's runs take turns among a few fonts: the last names asked
     // for keep their answers, without the lock and the search.
@@ -163,8 +163,8 @@ const QString* FTStyleRun::keptFont(const QString& name)
     for (const Answer& answer : answers)
         if (answer.kept && answer.name == name)
             return answer.kept;
-    const QString* kept = keptFontName(FTHost::checkFontName(name));
-    answers[next] = {name, kept};
+    const QString* kept = keptFontName(FTHost::checkFontName(name.toString()));
+    answers[next] = {name.toString(), kept};
     next = (next + 1) % answers.size();
     return kept;
 }

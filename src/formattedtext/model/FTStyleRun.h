@@ -18,8 +18,8 @@ class FTStyleRun : public FTObject
 public:
     FTStyleRun(FTHost* parent, bool assignId);
     FTStyleRun(FTHost* parent, const QString& text, bool assignId);
-    // A run read from its element of the XML form.
-    FTStyleRun(FTHost* parent, const XmlElement& element, bool assignId);
+    // A run read from the attributes of its element of the XML form.
+    FTStyleRun(FTHost* parent, const XmlAttributes& attributes, bool assignId);
     ~FTStyleRun() override;
 
     Kind kind() const override { return Kind::StyleRun; }
@@ -33,7 +33,7 @@ public:
     std::vector<FTObjectPtr> splitOnTabs() const;
 
     // An "FTStyleRun" element with the run's look and its text in Base64.
-    void getXML(XmlDocument& document, XmlElement& parent) override;
+    void getXML(XmlWriter& writer) override;
     // One group with the run's look, its link and its text.
     void getRTF(RTFWriter& writer) override;
     // Takes the RTF reader's character attributes.
@@ -133,7 +133,7 @@ private:
     // The effective font's name, resolved once.
     const QString* fontName();
     // A kept font name for name, or for the control's default when empty.
-    static const QString* keptFont(const QString& name);
+    static const QString* keptFont(QStringView name);
     // size, or the control's default size when below 1.
     int32_t sizeOrDefault(int32_t size) const;
     // A character style's attributes (those it defines) onto a look.

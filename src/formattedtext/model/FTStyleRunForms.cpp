@@ -8,7 +8,8 @@
 #include "formattedtext/model/FTXmlValues.h"
 #include "rtf/RTFStyleAttributes.h"
 #include "rtf/RTFWriter.h"
-#include "framework/core/XmlDocument.h"
+#include "framework/core/XmlAttributes.h"
+#include "framework/core/XmlWriter.h"
 
 #include <algorithm>
 
@@ -18,56 +19,83 @@ constexpr int32_t MaxFontSize = 1000;
 
 // Text kept in one run: line endings and control characters other than tab
 // cannot stand inside a paragraph.
-QString cleanRunText(const QString& text)
+QString cleanRunText(QString text)
 {
-    QString cleaned = FTUtilities::cleanText(text);
-    cleaned.remove(QLatin1Char('\r'));
-    return cleaned;
+    const auto control = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); };
+    if (std::any_of(text.cbegin(), text.cend(), control))
+        text.removeIf(control);
+    return text;
 }
 } // namespace
 
-FTStyleRun::FTStyleRun(FTHost* parent, const XmlElement& e, bool assignId) : FTObject(parent, e, assignId)
+FTStyleRun::FTStyleRun(FTHost* parent, const XmlAttributes& attributes, bool assignId)
+    : FTObject(parent, attributes, assignId)
 {
     using namespace FTXmlValues;
     FTLook l = look();
-    l.bold = readBool(e, QStringLiteral("b"));
-    l.font = keptFont(e.GetAttribute(QStringLiteral("f")));
-    l.italic = readBool(e, QStringLiteral("i"));
+    QStringView font;
+    int32_t size = 0;
+    bool superscript = false;
+    bool subscript = false;
+    bool base64 = false;
+    QStringView text;
+    // Each attribute read once, those every run writes first.
+    for (const XmlAttribute& a : attributes) {
+        const QStringView v = a.value;
+        if (a.Is(u"t"))
+            text = v;
+        else if (a.Is(u"te"))
+            base64 = toBool(v);
+        else if (a.Is(u"f"))
+            font = v;
+        else if (a.Is(u"s"))
+            size = toInt(v);
+        else if (a.Is(u"os"))
+            l.originalFontSize = toReal(v, 0, MaxFontSize);
+        else if (a.Is(u"b"))
+            l.bold = toBool(v);
+        else if (a.Is(u"i"))
+            l.italic = toBool(v);
+        else if (a.Is(u"cs"))
+            l.characterStyle = toInt(v);
+        else if (a.Is(u"sps"))
+            superscript = toBool(v);
+        else if (a.Is(u"sbs"))
+            subscript = toBool(v);
+    }
+    l.font = keptFont(font);
     // 0 or absent: the control's default size.
-    l.fontSize = sizeOrDefault(std::min(readInt(e, QStringLiteral("s")), MaxFontSize));
-    l.originalFontSize = readReal(e, QStringLiteral("os"), 0, MaxFontSize);
-    l.characterStyle = readInt(e, QStringLiteral("cs"));
-    if (readBool(e, QStringLiteral("sps")))
+    l.fontSize = sizeOrDefault(std::min(size, MaxFontSize));
+    if (superscript)
         l.scriptLevel = 1;
-    else if (readBool(e, QStringLiteral("sbs")))
+    else if (subscript)
         l.scriptLevel = -1;
     setLook(l);
-    const QString t = e.GetAttribute(QStringLiteral("t"));
-    setText(cleanRunText(readBool(e, QStringLiteral("te")) ? QString::fromUtf8(decodeBase64(t)) : t));
+    setText(cleanRunText(base64 ? QString::fromUtf8(decodeBase64(text)) : text.toString()));
 }
 
-void FTStyleRun::getXML(XmlDocument& document, XmlElement& parent)
+void FTStyleRun::getXML(XmlWriter& writer)
 {
-    auto e = document.CreateElement(QStringLiteral("FTStyleRun"));
-    getBaseXML(*e);
+    writer.StartElement(QStringLiteral("FTStyleRun"));
+    getBaseXML(writer);
     const FTLook& l = look();
     const QString yes = FTUtilities::booleanToString(true);
     if (l.characterStyle != 0)
-        e->SetAttribute(QStringLiteral("cs"), QString::number(l.characterStyle));
+        writer.WriteAttribute(u"cs", QString::number(l.characterStyle));
     if (l.bold)
-        e->SetAttribute(QStringLiteral("b"), yes);
+        writer.WriteAttribute(u"b", yes);
     if (l.italic)
-        e->SetAttribute(QStringLiteral("i"), yes);
+        writer.WriteAttribute(u"i", yes);
     if (l.scriptLevel > 0)
-        e->SetAttribute(QStringLiteral("sps"), yes);
+        writer.WriteAttribute(u"sps", yes);
     if (l.scriptLevel < 0)
-        e->SetAttribute(QStringLiteral("sbs"), yes);
-    e->SetAttribute(QStringLiteral("f"), font());
-    e->SetAttribute(QStringLiteral("s"), QString::number(getFontSize()));
-    e->SetAttribute(QStringLiteral("os"), FTNumeric::formatReal(l.originalFontSize));
-    e->SetAttribute(QStringLiteral("te"), yes);
-    e->SetAttribute(QStringLiteral("t"), QString::fromLatin1(getText(false).toUtf8().toBase64()));
-    parent.AppendChild(e);
+        writer.WriteAttribute(u"sbs", yes);
+    writer.WriteAttribute(u"f", font());
+    writer.WriteAttribute(u"s", QString::number(getFontSize()));
+    writer.WriteAttribute(u"os", FTNumeric::formatReal(l.originalFontSize));
+    writer.WriteAttribute(u"te", yes);
+    writer.WriteAttribute(u"t", QString::fromLatin1(getText(false).toUtf8().toBase64()));
+    writer.EndElement();
 }
 
 void FTStyleRun::getRTF(RTFWriter& writer)

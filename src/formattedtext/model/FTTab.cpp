@@ -3,7 +3,7 @@
 #include "formattedtext/model/FTHost.h"
 #include "formattedtext/model/FTUtilities.h"
 #include "rtf/RTFWriter.h"
-#include "framework/core/XmlDocument.h"
+#include "framework/core/XmlWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +36,11 @@ double FTTab::Width(double scale, double x)
     return std::max(0.0, std::ceil(tabPosition * 72.0 * scale - x));
 }
 
-void FTTab::getXML(XmlDocument& document, XmlElement& parent)
+void FTTab::getXML(XmlWriter& writer)
 {
-    auto element = document.CreateElement(QStringLiteral("FTTab"));
-    getBaseXML(*element);
-    parent.AppendChild(element);
+    writer.StartElement(QStringLiteral("FTTab"));
+    getBaseXML(writer);
+    writer.EndElement();
 }
 
 void FTTab::getRTF(RTFWriter& writer)

@@ -6,8 +6,8 @@ class FTTab : public FTObject
 {
 public:
     FTTab(FTHost* parent, bool assignId) : FTObject(parent, assignId) {}
-    // A tab read from its element of the XML form.
-    FTTab(FTHost* parent, const XmlElement& element, bool assignId) : FTObject(parent, element, assignId) {}
+    // A tab read from the attributes of its element of the XML form.
+    FTTab(FTHost* parent, const XmlAttributes& attributes, bool assignId) : FTObject(parent, attributes, assignId) {}
 
     Kind kind() const override { return Kind::Tab; }
     std::shared_ptr<FTObject> clone() const override;
@@ -17,7 +17,7 @@ public:
     // A tab always stays on the line it starts.
     int32_t seekEndPosition(int32_t, int32_t, bool) override { return 1; }
     // An "FTTab" element with the item attributes; its stop comes from layout.
-    void getXML(XmlDocument& document, XmlElement& parent) override;
+    void getXML(XmlWriter& writer) override;
     // One group holding the attributes and a tab character.
     void getRTF(RTFWriter& writer) override;
     // The stop the tab reaches, inches from the start of its line's text.

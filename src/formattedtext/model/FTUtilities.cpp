@@ -197,9 +197,9 @@ QString booleanToString(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-bool stringToBoolean(const QString& text)
+bool stringToBoolean(QStringView text)
 {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return text.size() == 4 && (text == u"true" || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
 }
 
 QString colorToString(const Color& color)
@@ -208,7 +208,7 @@ QString colorToString(const Color& color)
 }
 
 namespace {
-int leadingNumber(const QString& field)
+int leadingNumber(QStringView field)
 {
     int i = 0;
     if (i < field.size() && (field.at(i) == QLatin1Char('-') || field.at(i) == QLatin1Char('+')))
@@ -221,14 +221,17 @@ int leadingNumber(const QString& field)
 }
 } // namespace
 
-Color stringToColor(const QString& text, const Color& defaultColor)
+Color stringToColor(QStringView text, const Color& defaultColor)
 {
-    QStringList fields = text.split(QLatin1Char(' '));
-    if (fields.isEmpty() || fields.at(0).isEmpty())
+    // Three numbers, one blank after each of the first two.
+    if (text.isEmpty() || text.front() == QLatin1Char(' '))
         return defaultColor;
     int c[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < fields.size(); ++i)
-        c[i] = std::clamp(leadingNumber(fields.at(i)), 0, 255);
+    for (int i = 0; i < 3 && !text.isNull(); ++i) {
+        const qsizetype blank = text.indexOf(QLatin1Char(' '));
+        c[i] = std::clamp(leadingNumber(blank < 0 ? text : text.first(blank)), 0, 255);
+        text = blank < 0 ? QStringView() : text.sliced(blank + 1);
+    }
     return Color::RGB(c[0], c[1], c[2]);
 }
 

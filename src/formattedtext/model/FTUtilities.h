@@ -150,9 +150,9 @@ int32_t getFontAscent(const QString& fontName, int32_t size, double scale);
 int32_t getFontHeight(const QString& fontName, int32_t size, double scale);
 
 QString booleanToString(bool value);
-bool stringToBoolean(const QString& text);
+bool stringToBoolean(QStringView text);
 QString colorToString(const Color& color);
-Color stringToColor(const QString& text, const Color& defaultColor);
+Color stringToColor(QStringView text, const Color& defaultColor);
 
 // The characters after the last "." of a file name; empty without one.
 QString getExtension(const QString& fileName);

@@ -177,6 +177,17 @@ int Asc(const QString& s)
     return s.at(0).unicode();
 }
 
+int HexDigitValue(char16_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 QString ReplaceLineEndings(const QString& s, const QString& lineEnding)
 {
     QString result;
@@ -206,7 +217,7 @@ bool IsDigit(QChar c, int base)
     return u >= '0' && u < char16_t('0' + base);
 }
 
-double ValOfPrefixed(const QString& s, qsizetype i, int base, bool negative)
+double ValOfPrefixed(QStringView s, qsizetype i, int base, bool negative)
 {
     uint64_t value = 0;
     for (; i < s.size() && IsDigit(s.at(i), base); ++i) {
@@ -221,6 +232,11 @@ double ValOfPrefixed(const QString& s, qsizetype i, int base, bool negative)
 } // namespace
 
 double Val(const QString& s)
+{
+    return Val(QStringView(s));
+}
+
+double Val(QStringView s)
 {
     qsizetype i = 0;
     while (i < s.size() && s.at(i).isSpace())
@@ -239,6 +255,17 @@ double Val(const QString& s)
         if (kind == 'b')
             return ValOfPrefixed(s, i + 2, 2, negative);
     }
+    // A whole number of a few digits, the most common, is read at once.
+    int64_t whole = 0;
+    qsizetype j = i;
+    for (; j < s.size() && j - i < 15 && IsDigit(s.at(j), 10); ++j)
+        whole = whole * 10 + (s.at(j).unicode() - '0');
+    const auto endsWhole = [&] {
+        const char16_t c = s.at(j).unicode();
+        return c != '.' && c != 'e' && c != 'E' && !IsDigit(s.at(j), 10);
+    };
+    if (j > i && (j == s.size() || endsWhole()))
+        return negative ? -double(whole) : double(whole);
     std::string number;
     auto takeDigits = [&] {
         qsizetype taken = 0;

@@ -44,6 +44,8 @@ QString RTrim(const QString& s);
 // Characters by Unicode code point.
 QString Chr(uint32_t codePoint);
 int Asc(const QString& s);
+// The value of a hexadecimal digit (0-9, a-f, A-F); -1 for any other character.
+int HexDigitValue(char16_t c);
 
 // Line endings: EndOfLine() is the platform's (LF here); the named ones are
 // EndOfLine.Macintosh (CR), EndOfLine.Unix (LF) and EndOfLine.Windows (CR LF).
@@ -73,6 +75,7 @@ UnchangedEnds EditEnds(const QString& before, const QString& after);
 // digits, a point and decimals, an exponent; "&h", "&o" and "&b" prefixes
 // read hexadecimal, octal and binary). "12ab" gives 12, "1,250" gives 1,
 // and a text that does not begin with a number gives 0.
+double Val(QStringView s);
 double Val(const QString& s);
 // As Val; the framework's conversion of a text to a double.
 double CDbl(const QString& s);

@@ -1,8 +1,15 @@
 #include "framework/core/XmlElement.h"
 
-#include <QXmlStreamWriter>
+#include "framework/core/XmlWriter.h"
 
 #include <algorithm>
+
+XmlElement::XmlElement(const QString& name, const XmlAttributes& read) : XmlNode(Kind::Element, name)
+{
+    attributes.reserve(size_t(read.size()));
+    for (const XmlAttribute& attribute : read)
+        attributes.emplace_back(attribute.name.toString(), attribute.value.toString());
+}
 
 std::shared_ptr<XmlElement> XmlElement::Cast(const std::shared_ptr<XmlNode>& node)
 {
@@ -50,11 +57,19 @@ QString XmlElement::AttributeName(int index) const
     return attributes[size_t(index)].first;
 }
 
-void XmlElement::Write(QXmlStreamWriter& writer) const
+XmlAttributes XmlElement::Attributes() const
 {
-    writer.writeStartElement(Name());
+    XmlAttributes views;
     for (const auto& [key, value] : attributes)
-        writer.writeAttribute(key, value);
+        views.Append(key, value);
+    return views;
+}
+
+void XmlElement::Write(XmlWriter& writer) const
+{
+    writer.StartElement(Name());
+    for (const auto& [key, value] : attributes)
+        writer.WriteAttribute(key, value);
     WriteChildren(writer);
-    writer.writeEndElement();
+    writer.EndElement();
 }

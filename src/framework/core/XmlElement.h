@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/XmlAttributes.h"
 #include "framework/core/XmlNode.h"
 
 #include <utility>
@@ -8,6 +9,8 @@ class XmlElement : public XmlNode
 {
 public:
     explicit XmlElement(const QString& name) : XmlNode(Kind::Element, name) {}
+    // An element of attributes of distinct names, as a start tag read holds them.
+    XmlElement(const QString& name, const XmlAttributes& attributes);
 
     // The node as an element; TypeMismatchException for another kind
     // (and NilObjectException for none).
@@ -21,9 +24,10 @@ public:
     void RemoveAttribute(const QString& name);
     int AttributeCount() const { return int(attributes.size()); }
     QString AttributeName(int index) const;
+    // Views of the attributes, valid while the element keeps them unchanged.
+    XmlAttributes Attributes() const;
 
-protected:
-    void Write(QXmlStreamWriter& writer) const override;
+    void Write(XmlWriter& writer) const override;
 
 private:
     std::vector<std::pair<QString, QString>> attributes;

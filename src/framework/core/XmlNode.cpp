@@ -1,7 +1,6 @@
 #include "framework/core/XmlNode.h"
 
-#include <QStringList>
-#include <QXmlStreamWriter>
+#include "framework/core/XmlWriter.h"
 
 XmlNode::~XmlNode()
 {
@@ -128,33 +127,25 @@ void XmlNode::RemoveChild(const std::shared_ptr<XmlNode>& child)
     child->Detach();
 }
 
-void XmlNode::WriteChildren(QXmlStreamWriter& writer) const
+void XmlNode::WriteChildren(XmlWriter& writer) const
 {
     for (const auto& child : children)
         child->Write(writer);
 }
 
-void XmlNode::Write(QXmlStreamWriter& writer) const
+void XmlNode::Write(XmlWriter& writer) const
 {
     WriteChildren(writer);
 }
 
 QString XmlNode::ToString() const
 {
-    QString out;
-    QXmlStreamWriter writer(&out);
+    XmlWriter writer;
     Write(writer);
-    return out;
+    return writer.TakeText();
 }
 
-void XmlTextNode::Write(QXmlStreamWriter& writer) const
+void XmlTextNode::Write(XmlWriter& writer) const
 {
-    // A reader turns a raw CR into LF: write it as a character reference.
-    const QStringList parts = text.split(QLatin1Char('\r'));
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            writer.writeEntityReference(QStringLiteral("#13"));
-        if (!parts.at(i).isEmpty())
-            writer.writeCharacters(parts.at(i));
-    }
+    writer.WriteCharacters(text);
 }

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-class QXmlStreamWriter;
 class XmlElement;
+class XmlWriter;
 
 class XmlNode
 {
@@ -53,11 +53,12 @@ public:
     // The node as XML text, without an XML declaration. Characters that XML
     // cannot hold (control characters other than tab, LF and CR) are left out.
     virtual QString ToString() const;
+    // The node written into a text being written.
+    virtual void Write(XmlWriter& writer) const;
+    void WriteChildren(XmlWriter& writer) const;
 
 protected:
     XmlNode(Kind kind, QString name) : kind(kind), name(std::move(name)) {}
-    virtual void Write(QXmlStreamWriter& writer) const;
-    void WriteChildren(QXmlStreamWriter& writer) const;
 
     QString text; // a text node's text
 
@@ -80,6 +81,5 @@ public:
         text = value;
     }
 
-protected:
-    void Write(QXmlStreamWriter& writer) const override;
+    void Write(XmlWriter& writer) const override;
 };

@@ -9,6 +9,7 @@
 #include "framework/core/Ticks.h"
 #include "framework/core/XmlDocument.h"
 #include "framework/core/XmlElement.h"
+#include "framework/core/XmlWriter.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 
@@ -190,9 +191,11 @@ TEST_F(FTCustomTest, AnItemMayWriteItsOwnForms)
     custom->changeBackgroundColor(Color::RGB(1, 2, 3));
     for (bool own : {false, true}) {
         custom->ownForms = own;
-        XmlDocument document;
-        auto root = document.CreateElement(QStringLiteral("p"));
-        custom->getXML(document, *root);
+        XmlWriter written;
+        written.StartElement(QStringLiteral("p"));
+        custom->getXML(written);
+        written.EndElement();
+        const auto root = XmlDocument::LoadXml(written.Text())->DocumentElement();
         ASSERT_EQ(root->ChildCount(), 1);
         auto element = std::static_pointer_cast<XmlElement>(root->Child(0));
         EXPECT_EQ(element->Name(), own ? QStringLiteral("Gauge") : QStringLiteral("FTPicture"));

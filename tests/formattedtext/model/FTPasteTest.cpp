@@ -90,7 +90,7 @@ TEST_F(FTPasteTest, TextPastedIntoAParagraphKeepsItsFormatAndWholeParagraphsBrin
          }},
         {"RTF",
          [&](FTDocument& d, const FTInsertionOffset& s, const FTInsertionOffset& e) {
-             d.insertRtfString(source->getRTF(s, e));
+             d.insertRtfString(source->getRangeForms(s, e).rtf);
          }},
     };
     for (const Road& road : roads) {

@@ -458,16 +458,19 @@ TEST_F(FTRtfFormTest, ARangeWritesItsParagraphsWithTheirAttributes)
     FTParagraph& p = *doc->getParagraph(1);
     p.setAlignment(3);
     p.setLeftMargin(0.5);
-    const QByteArray range = doc->getRTF(at(1, 2), at(1, 8));
+    // Written from one copy of the range, as a copy and a drag take it,
+    // beside its XML form.
+    const FTDocument::RangeForms range = doc->getRangeForms(at(1, 2), at(1, 8));
+    EXPECT_EQ(range.xml, doc->getXML(at(1, 2), at(1, 8)));
     FTStandardHost other;
     FTDocument& copy = other.open();
-    copy.setRTF(range);
+    copy.setRTF(range.rtf);
     ASSERT_EQ(copy.getParagraphCount(), 1);
     EXPECT_EQ(copy.getParagraph(0)->getText(false), QStringLiteral("cond p"));
     EXPECT_EQ(copy.getParagraph(0)->getAlignment(), 3);
     EXPECT_EQ(copy.getParagraph(0)->getLeftMargin(), 0.5);
     // An empty range writes no paragraph.
-    copy.setRTF(doc->getRTF(at(1, 8), at(1, 8)));
+    copy.setRTF(doc->getRangeForms(at(1, 8), at(1, 8)).rtf);
     EXPECT_EQ(copy.getText(), QString());
 }
 

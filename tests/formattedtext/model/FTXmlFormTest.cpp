@@ -1,10 +1,15 @@
+#include "../../../bench/HostileLetters.h"
 #include "FTRichDocument.h"
 #include "FTTestSupport.h"
 
 #include "formattedtext/model/FTMarker.h"
 #include "framework/core/XmlDocument.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QImage>
+
+#include <functional>
 
 class FTXmlFormTest : public FTModelTest
 {
@@ -189,6 +194,64 @@ TEST_F(FTXmlFormTest, ADocumentComesBackByteForByte)
     EXPECT_EQ(inserted.getParagraphCount(), doc->getParagraphCount());
 }
 
+// The form is the clipboard's, the drags' and the undo records': the rich
+// document and three letters (varied text, 5,000 tab stops in a paragraph,
+// tables nested 10,000 deep) copied whole write the very bytes they wrote
+// when the form was written through a tree of the document (their SHA-256
+// then, with the styles' numbers, which count the styles made before, left
+// out), read back to those bytes, and pasted into an empty letter give its
+// paragraphs and their text.
+TEST_F(FTXmlFormTest, TheFormKeepsItsBytesReadAndPasted)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FTDocument&, FTHost&)> fill;
+        const char* sha256;
+    };
+    const Case cases[] = {
+        {"rich", [](FTDocument& d, FTHost& h) { FTRichDocument::fill(d, h); },
+         "6fba9819367f86d7ca5e69229e28e489924d7479f4edd5df0af46332dbc37fdf"},
+        {"varied", [](FTDocument& d, FTHost&) { d.setRTF(VariedLetter::Generate(400 * 1024)); },
+         "ddfffa149df991f31ab8cf4e6241231cb2d8d3028330608bb6158c32d1dd8e58"},
+        {"tab stops", [](FTDocument& d, FTHost&) { d.setRTF(HostileLetters::ManyTabStops()); },
+         "e33eff6b36b81c443581d40e9f5328d9cab5017c6deadcc353e54d4a93195bf7"},
+        {"nested tables", [](FTDocument& d, FTHost&) { d.setRTF(HostileLetters::NestedTables()); },
+         "e8e8a4d0aecefdcd4fe430246642fb89cb91285d5c18c5fa92bd494e0105a8c9"},
+    };
+    const auto texts = [](FTDocument& d) {
+        QStringList out;
+        for (int i = 0; i < d.getParagraphCount(); ++i)
+            out << d.getParagraph(i)->getText(true);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FTStandardHost sourceHost;
+        FTDocument& source = sourceHost.open();
+        c.fill(source, sourceHost);
+        source.selectAll();
+        FTInsertionOffset start, end;
+        source.getSelectionRange(start, end);
+        const QString copied = source.getXML(start, end);
+        static const QRegularExpression styleNumber(QStringLiteral(R"( (sid|cs)="\d+")"));
+        const QString unnumbered = QString(copied).replace(styleNumber, QStringLiteral(R"( \1="")"));
+        EXPECT_EQ(QCryptographicHash::hash(unnumbered.toUtf8(), QCryptographicHash::Sha256).toHex(),
+                  QByteArray(c.sha256));
+
+        const QString whole = source.getXML();
+        FTStandardHost readHost;
+        FTDocument& read = readHost.open();
+        read.setXML(whole);
+        EXPECT_EQ(read.getXML(), whole);
+
+        FTStandardHost pastedHost;
+        FTDocument& pasted = pastedHost.open();
+        pasted.pasteXml(copied);
+        EXPECT_EQ(texts(pasted), texts(source));
+    }
+}
+
 TEST_F(FTXmlFormTest, WhatAFormDoesNotWriteDoesNotKeepRunsApart)
 {
     // Two runs that differ only in a value the form leaves out where it
@@ -342,6 +405,26 @@ TEST_F(FTXmlFormTest, AFormThatDoesNotReadChangesNothing)
         EXPECT_THROW(doc->insertXml(xml, false, false), XmlException) << xml.toStdString();
         EXPECT_EQ(doc->getXML(), before) << xml.toStdString();
         EXPECT_TRUE(doc->isSelected());
+    }
+}
+
+// A run's text reads as Qt reads Base64 strictly, whatever its shape:
+// padded as the form writes it, unpadded, broken.
+TEST_F(FTXmlFormTest, ARunsTextReadsAsStrictBase64)
+{
+    const QString texts[] = {
+        QString::fromLatin1(QByteArray("Caf\xC3\xA9 a\tb").toBase64()),
+        QStringLiteral("QUJD"), QStringLiteral("QUI="), QStringLiteral("QQ=="), QStringLiteral("QUJ="),
+        QStringLiteral("QUI"), QStringLiteral("Q"), QStringLiteral(""), QStringLiteral("QQ="),
+        QStringLiteral("Q=Q="), QStringLiteral("QQ==QQ=="), QStringLiteral("QU JD"), QStringLiteral("QU\u00E9D"),
+        QStringLiteral("QUJD!!!!"),
+    };
+    for (const QString& t : texts) {
+        doc->setXML(form(QStringLiteral("<FTParagraph><FTStyleRun te=\"true\" t=\"%1\"/></FTParagraph>").arg(t)));
+        const auto strict = QByteArray::fromBase64Encoding(t.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        QString expected = strict ? QString::fromUtf8(*strict) : QString();
+        expected.replace(QLatin1Char('\t'), QString()); // a tab in a run's text is a tab item
+        EXPECT_EQ(doc->getParagraph(0)->getText(false).remove(QLatin1Char('\t')), expected) << t.toStdString();
     }
 }
 

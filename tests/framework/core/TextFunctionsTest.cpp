@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 TEST(TextFunctions, InStrCountsFromOneIgnoresCaseAndGivesZeroWhenAbsent)
 {
@@ -89,6 +90,10 @@ TEST(TextFunctions, CharactersByCodePoint)
     EXPECT_EQ(Asc("\u20ACx"), 0x20AC);
     EXPECT_EQ(Asc(""), 0);
     EXPECT_EQ(EndOfLine(), "\n");
+    const std::pair<char16_t, int> digits[] = {{u'0', 0}, {u'9', 9}, {u'a', 10}, {u'F', 15}, {u'g', -1},
+                                               {u'G', -1}, {u'/', -1}, {u' ', -1}, {u'\u0663', -1}, {0xFF10, -1}};
+    for (const auto& [c, value] : digits)
+        EXPECT_EQ(HexDigitValue(c), value) << int(c);
 }
 
 TEST(TextFunctions, ValReadsTheLeadingNumber)
@@ -101,6 +106,7 @@ TEST(TextFunctions, ValReadsTheLeadingNumber)
         {"&o17", 15},    {"12.50 $", 12.5}, {"-", 0},       {"$12", 0},      {".", 0},
         {"007", 7},      {"\t42", 42},     {"1 000", 1},    {"1234567.891", 1234567.891},
         {"1e-999", 0},   {"-&h10", -16},   {"&hz", 0},
+        {"123456789012345", 123456789012345.0}, {"12345678901234567890x", 12345678901234567890.0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.s), c.expected) << qPrintable(c.s);
