@@ -4,7 +4,8 @@
 // data folder, shown fitted into the box and stored under the box's picture
 // key. Option-drag moves the box, Option-drag on the bottom-right corner
 // resizes it (never below 24 × 24), the "×" corner empties it, and boxes
-// the user added carry a red close dot that removes them.
+// the user added carry a red close dot that removes them. A left press
+// that does none of this goes on to the field beneath the box.
 #include "checkface/PictureElement.h"
 #include "checkface/PrintedElement.h"
 
