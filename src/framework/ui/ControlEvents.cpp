@@ -110,13 +110,23 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         PressTracking::Pressing(*press);
         const bool claimed = owner.DispatchBool([&] { return owner.Event_MouseDown(at.x(), at.y()); });
         if (!claimed && passesUnclaimedPresses && press->button() == Qt::LeftButton) {
-            if (QWidget* beneath = WidgetBeneath(source, press->position().toPoint())) {
+            // Qt looks past a widget that lets mouse events through, and
+            // past all it holds; while the press goes on, a control beneath
+            // that passes it on too looks past this one as well.
+            const QPointer<QWidget> main = Native::Widget(owner);
+            const bool through = main->testAttribute(Qt::WA_TransparentForMouseEvents);
+            main->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            QWidget* beneath = WidgetBeneath(source, press->position().toPoint());
+            if (beneath) {
                 passedTo = beneath;
                 if (event->type() == QEvent::MouseButtonPress)
                     GiveClickFocus(beneath);
                 PassOn(beneath, *press);
-                return true;
             }
+            if (main)
+                main->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+            if (beneath)
+                return true;
         }
         if (!claimed && event->type() == QEvent::MouseButtonDblClick)
             owner.Dispatch([&] { owner.Event_DoubleClick(at.x(), at.y()); });
@@ -238,15 +248,8 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
 
 QWidget* ControlEvents::WidgetBeneath(QWidget* source, QPoint at) const
 {
-    QWidget* main = Native::Widget(owner);
-    QWidget* top = main->window();
-    const QPoint global = source->mapToGlobal(at);
-    // Qt looks past a widget that lets mouse events through, and past all
-    // it holds.
-    const bool through = main->testAttribute(Qt::WA_TransparentForMouseEvents);
-    main->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    QWidget* beneath = top->childAt(top->mapFromGlobal(global));
-    main->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    QWidget* top = Native::Widget(owner)->window();
+    QWidget* beneath = top->childAt(top->mapFromGlobal(source->mapToGlobal(at)));
     const RectControl* control = RectControl::FromWidget(beneath);
     return control && control != &owner ? beneath : nullptr;
 }

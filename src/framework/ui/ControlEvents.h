@@ -43,8 +43,8 @@ private:
     bool Drag(QWidget* source, QEvent* event);
 
     bool Handles(QWidget* source, int kind) const;
-    // The widget of another control under a point of `source`, as though
-    // this control were not there; nullptr over the bare window.
+    // The widget of another control under a point of `source`, past the
+    // controls that let it through; nullptr over the bare window.
     QWidget* WidgetBeneath(QWidget* source, QPoint at) const;
 
     RectControl& owner;

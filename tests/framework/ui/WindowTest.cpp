@@ -390,6 +390,17 @@ TEST_F(WindowTest, AnUnclaimedPressGoesOnToTheControlBeneath)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 51));
     EXPECT_TRUE(window->log.contains("PbOK.Action")) << "a click reaches a button beneath";
 
+    // Two such canvases one on the other: the press goes on past both.
+    MouseLog upperLog;
+    Canvas* upper = MakeCanvas(window, upperLog);
+    upper->SetBounds(0, 0, 200, 100);
+    upper->SetPassesUnclaimedPresses(true);
+    upper->SetVisible(true);
+    window->ClearFocus();
+    QTest::mouseClick(Native::Widget(*upper), Qt::LeftButton, Qt::NoModifier, fieldEnd);
+    EXPECT_TRUE(window->Field->HasFocus());
+    upper->SetVisible(false);
+
     log.claim = true;
     log.events.clear();
     window->ClearFocus();
