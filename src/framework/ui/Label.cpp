@@ -120,7 +120,8 @@ QSize Label::SizeHoldingText(int widest) const
     if (Multiline())
         width = std::min(width, widest);
     const QStringList lines = g.WrappedLines(text, Multiline() ? width : 0);
-    return QSize(width, int(std::ceil(std::max<qsizetype>(1, lines.size()) * g.TextHeight())));
+    const double count = double(std::max<qsizetype>(1, lines.size()));
+    return QSize(width, int(std::ceil(count * g.TextHeight())));
 }
 
 void Label::DrawText(Graphics& g) const
