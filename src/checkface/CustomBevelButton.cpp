@@ -1,17 +1,8 @@
 #include "checkface/CustomBevelButton.h"
 
-#include "framework/gfx/Graphics.h"
-#include "framework/gfx/Picture.h"
-
 void CustomBevelButton::SetSelected(bool value)
 {
+    // The colour alone marks the state: the letter stays on it, so that
+    // the user still reads which style the toggle is.
     SetHasBackColor(value);
-    if (!value) {
-        SetIcon(nullptr);
-        return;
-    }
-    pic = std::make_shared<Picture>(std::max(Width(), 1), std::max(Height(), 1), 32);
-    pic->Graphics().SetForeColor(BackColor());
-    pic->Graphics().FillRect(0, 0, Width(), Height());
-    SetIcon(pic);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A bevel button used as a toggle: while Selected it shows its back colour,
-// and a block of that colour as large as the button as its icon.
+// A bevel button used as a toggle: while Selected it shows its back colour
+// behind its caption.
 #include "framework/ui/BevelButton.h"
 
 class CustomBevelButton : public BevelButton
@@ -11,7 +11,4 @@ public:
 
     bool Selected() const { return HasBackColor(); }
     void SetSelected(bool value);
-
-private:
-    std::shared_ptr<Picture> pic;
 };

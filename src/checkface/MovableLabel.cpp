@@ -4,6 +4,7 @@
 #include "checkface/CheckFace.h"
 #include "checkface/CheckPrintContext.h"
 #include "checkface/ElementColors.h"
+#include "checkface/ElementDrag.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/ElementMenu.h"
 #include "checkface/TextMetrics.h"
@@ -12,7 +13,9 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Ticks.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/ui/Window.h"
 
+#include <algorithm>
 #include <cmath>
 
 MovableLabel::MovableLabel(::Window* host, const QString& name, int index) : MovableElement(host, name, index) {}
@@ -94,6 +97,19 @@ void MovableLabel::Event_Close()
 {
     ElementHelpers::CloseFontPicker();
     MovableElement::Event_Close();
+}
+
+void MovableLabel::HoldText()
+{
+    if (ShrinkToFit())
+        return;
+    // The check's right edge and its height bound the caption, as they
+    // bound every element a layout places.
+    const ::Window* window = TrueWindow();
+    const int room = std::max(Width(), (window ? window->Width() : Left() + Width()) - Left());
+    const QSize needed = SizeHoldingText(room);
+    SetWidth(std::max(Width(), std::min(needed.width(), room)));
+    SetHeight(std::max(Height(), std::min(needed.height(), ElementBounds::CheckHeight() - Top())));
 }
 
 void MovableLabel::PrintOn(CheckPrintContext& c)

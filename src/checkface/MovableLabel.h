@@ -21,6 +21,11 @@ public:
     // The caption as the face shows it; the amount in words prints a line
     // instead on a check whose amount is 0, and nothing below 0.
     void PrintOn(CheckPrintContext& c) override;
+    // Grows, keeping its left and top, so that its whole text shows and
+    // prints at its font (a larger size picked), as far as the check
+    // reaches; it never becomes smaller. A caption that shows a long text
+    // smaller to fit keeps its box.
+    void HoldText();
     // Time of the previous plain press, in milliseconds.
     double lastMouseDown = 0;
 

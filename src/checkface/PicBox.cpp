@@ -35,7 +35,13 @@ void MoveEntry(Dictionary& prefs, const QString& from, const QString& to)
 
 } // namespace
 
-PicBox::PicBox(::Window* host, const QString& name, int index) : PictureElement(host, name, index) {}
+PicBox::PicBox(::Window* host, const QString& name, int index) : PictureElement(host, name, index)
+{
+    // A box lies over the fields wherever it is put (a new one over the
+    // payee): a plain click there is meant for the field, and the keys
+    // typed next with it.
+    SetPassesUnclaimedPresses(true);
+}
 
 QString PicBox::BoxTypeName() const
 {

@@ -5,7 +5,8 @@
 // key. Option-drag moves the box, Option-drag on the bottom-right corner
 // resizes it (never below 24 × 24, never past the margins a move keeps),
 // the "×" corner empties it, and boxes the user added carry a red close
-// dot that removes them.
+// dot that removes them. A left press that does none of this goes on to
+// the field beneath the box.
 #include "checkface/PictureElement.h"
 #include "checkface/PrintedElement.h"
 

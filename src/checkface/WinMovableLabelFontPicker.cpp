@@ -41,6 +41,9 @@ WinMovableLabelFontPicker::WinMovableLabelFontPicker()
     LblSample->SetBounds(20, 23, 99, 80);
     LblSample->SetText(QStringLiteral("Untitled"));
     LblSample->SetMultiline(true);
+    // A size too large for the sample's box shows the text smaller, whole,
+    // rather than a part of it.
+    LblSample->SetShrinkToFit(true);
 
     BevelButtonBold = StyleToggle(this, QStringLiteral("BevelButtonBold"), QStringLiteral("B"), 19);
     BevelButtonBold->SetBold(true);
@@ -143,7 +146,6 @@ void WinMovableLabelFontPicker::TimerAppear_Action()
     LblSample->SetTextSize(ML->TextSize());
     Listbox1->SetTextSize(ML->TextSize());
     LblSample->SetTextFont(ML->TextFont());
-    LblSample->SetHeight(ML->Height());
     if (InStr(LblSample->TextFont(), QStringLiteral("system")) > 0)
         LblSample->SetTextFont(QStringLiteral("LucidaGrande"));
     LblSample->SetBold(ML->Bold());
@@ -205,6 +207,7 @@ void WinMovableLabelFontPicker::PbOK_Action()
     ML->SetBold(LblSample->Bold());
     ML->SetItalic(LblSample->Italic());
     ML->SetUnderline(LblSample->Underline());
+    ML->HoldText();
 }
 
 void WinMovableLabelFontPicker::Event_Close()

@@ -1,8 +1,8 @@
 #pragma once
 // The small modal window in which the user picks the font, size and style
 // of one caption. Every choice changes the sample only; OK copies the
-// sample to the caption and leaves the window open; Cancel or the close box
-// closes it. Sizes are listed in points; the caption and the sample carry
+// sample to the caption, which grows to hold its text, and leaves the window
+// open; Cancel or the close box closes it. Sizes are listed in points; the caption and the sample carry
 // layout pixels, 1.5 per point.
 #include "framework/ui/Window.h"
 

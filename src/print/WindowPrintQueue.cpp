@@ -35,7 +35,12 @@ const char* const Headings[7] = {"", "", "Date", "No.", "To", "For", "Amount"};
 constexpr int DesignedPercent[7] = {0, 0, 18, 10, 0, 0, 11};
 
 // A cell's text stands 3 pixels from its edges, and a grid line beside it.
-constexpr int CellPadding = 2 * 3 + 1;
+constexpr int TextInset = 3;
+constexpr int CellPadding = 2 * TextInset + 1;
+
+// The columns that share what the others leave, and may cut their text.
+constexpr int PayeeColumn = 4;
+constexpr int MemoColumn = 5;
 
 PushButton* Button(Window* window, const QString& name, int left, int width, const QString& caption)
 {
@@ -73,6 +78,10 @@ WindowPrintQueue::WindowPrintQueue()
     PrintList->OnCellBackgroundPaint = [this](Graphics& g, int row, int column) {
         return PrintList_CellBackgroundPaint(g, row, column);
     };
+    PrintList->OnCellTextPaint = [this](Graphics& g, int row, int column, int x, int y) {
+        return PrintList_CellTextPaint(g, row, column, x, y);
+    };
+    PrintList->OnMouseMove = [this](int x, int y) { PrintList_MouseMove(x, y); };
 
     PbCancel = Button(this, QStringLiteral("PbCancel"), 20, 80, QStringLiteral("Cancel"));
     PbCancel->SetCancel(true);
@@ -99,12 +108,17 @@ void WindowPrintQueue::Event_Open()
     FitColumns();
 }
 
-void WindowPrintQueue::FitColumns()
+double WindowPrintQueue::TextWidth(const QString& text) const
 {
     Picture measure(1, 1);
     Graphics& g = measure.Graphics();
-    g.SetTextFont(QStringLiteral("System"));
+    g.SetTextFont(PrintList->TextFont());
     g.SetTextSize(PrintList->TextSize());
+    return g.StringWidth(text);
+}
+
+void WindowPrintQueue::FitColumns()
+{
     QStringList widths;
     for (int column = 0; column < 7; ++column) {
         if (column < 2) {
@@ -115,9 +129,9 @@ void WindowPrintQueue::FitColumns()
             widths << QStringLiteral("*");
             continue;
         }
-        double longest = g.StringWidth(PrintList->Heading(column));
+        double longest = TextWidth(PrintList->Heading(column));
         for (int row = 0; row < PrintList->ListCount(); ++row)
-            longest = std::max(longest, g.StringWidth(PrintList->Cell(row, column)));
+            longest = std::max(longest, TextWidth(PrintList->Cell(row, column)));
         const int designed = PrintList->Width() * DesignedPercent[column] / 100;
         widths << QString::number(std::max(designed, int(std::ceil(longest)) + CellPadding));
     }
@@ -132,6 +146,30 @@ bool WindowPrintQueue::PrintList_CellBackgroundPaint(Graphics& g, int row, int c
         g.FillRect(0, 0, g.Width(), g.Height());
     }
     return false;
+}
+
+bool WindowPrintQueue::CutInItsCell(int row, int column) const
+{
+    if ((column != PayeeColumn && column != MemoColumn) || row < 0 || row >= PrintList->ListCount())
+        return false;
+    return TextWidth(PrintList->Cell(row, column)) + CellPadding > PrintList->Column(column).WidthActual;
+}
+
+bool WindowPrintQueue::PrintList_CellTextPaint(Graphics& g, int row, int column, int x, int y)
+{
+    if (!CutInItsCell(row, column))
+        return false;
+    // Cut at a letter's end and marked so: the whole text shows as the
+    // list's help tag under the pointer.
+    g.DrawString(PrintList->Cell(row, column), x, y, g.Width() - x - TextInset - 1, true);
+    return true;
+}
+
+void WindowPrintQueue::PrintList_MouseMove(int x, int y)
+{
+    const int row = PrintList->RowFromXY(x, y);
+    const int column = PrintList->ColumnFromXY(x, y);
+    PrintList->SetHelpTag(CutInItsCell(row, column) ? PrintList->Cell(row, column) : QString());
 }
 
 void WindowPrintQueue::PbRemove_Action()

@@ -28,6 +28,10 @@ public:
     PushButton* PbOK = nullptr;
 
     bool PrintList_CellBackgroundPaint(Graphics& g, int row, int column);
+    // A payee or memo too long for its cell ends in an ellipsis; the
+    // pointer over it shows the whole text.
+    bool PrintList_CellTextPaint(Graphics& g, int row, int column, int x, int y);
+    void PrintList_MouseMove(int x, int y);
     void PbRemove_Action();
     void PbDeleteAll_Action();
     void PbOK_Action();
@@ -37,6 +41,9 @@ public:
 private:
     // Widens the date, number and amount columns to their longest text.
     void FitColumns();
+    // The width of a text in the list's font.
+    double TextWidth(const QString& text) const;
+    bool CutInItsCell(int row, int column) const;
 
     // The queue's records as the list shows them, row by row.
     QList<QueueRecord> records;

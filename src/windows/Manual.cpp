@@ -91,7 +91,8 @@ void Manual::CreateControls()
     Webviewer->OnOpen = [this] { Webviewer_Open(); };
 
     LblMICRFonts = new Label(this, QStringLiteral("LblMICRFonts"));
-    LblMICRFonts->SetBounds(0, 34, 934, 54);
+    // From the margin the buttons below keep, not the window's edge.
+    LblMICRFonts->SetBounds(20, 34, 894, 54);
     LblMICRFonts->SetTextFont(QStringLiteral("Arial Black"));
     LblMICRFonts->SetTextSize(20);
     LblMICRFonts->SetTextColor(Color::FromInteger(0x058C00));

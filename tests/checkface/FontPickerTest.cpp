@@ -5,6 +5,8 @@
 #include "checkface/MovableLabel.h"
 #include "checkface/WinMovableLabelFontPicker.h"
 #include "framework/core/Ticks.h"
+#include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Listbox.h"
 #include "framework/ui/PopupMenu.h"
@@ -88,6 +90,55 @@ TEST_F(FontPickerTest, ChoicesChangeTheSampleAndOKTheCaptionWhichKeepsThemAfterC
     picker->PbCancel->Push();
     EXPECT_TRUE(caption->Bold()) << "what OK applied stays";
     EXPECT_EQ(ElementHelpers::FontPickerWindow, nullptr) << "the closed picker is forgotten";
+}
+
+// A larger size picked grows the caption, from its left and top, until its
+// whole text shows and prints; a smaller one leaves its box as it was.
+TEST_F(FontPickerTest, OKGrowsTheCaptionToHoldItsWholeTextAtThePickedSize)
+{
+    const struct {
+        const char* text;
+        bool bold, multiline;
+        int width, height;
+        int row; // the popup's row: 7 points + row
+    } cases[] = {
+        {"Pay to:", true, true, 60, 32, 12},          // 19 points: it read "Pay"
+        {"Pay to:", true, true, 60, 32, 21},          // 28 points
+        {"To:", true, false, 30, 20, 7},              // the personal face's caption above 15 px
+        {"Pay to\rthe order of", false, true, 73, 36, 10},
+        {"Check No", false, false, 72, 20, 0},        // 7 points: smaller, the box stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        MovableLabel* caption = MakeCaption(18);
+        caption->SetBounds(100, 120, c.width, c.height);
+        caption->SetText(QString::fromUtf8(c.text));
+        caption->SetBold(c.bold);
+        caption->SetMultiline(c.multiline);
+        WinMovableLabelFontPicker* picker = OpenFor(caption);
+        picker->PopupMenu2->SetListIndex(c.row);
+        picker->PbOK->Push();
+        EXPECT_EQ(caption->Left(), 100);
+        EXPECT_EQ(caption->Top(), 120);
+        EXPECT_GE(caption->Width(), c.width);
+        EXPECT_GE(caption->Height(), c.height);
+        Picture measure(1, 1);
+        Graphics& g = measure.Graphics();
+        g.SetTextFont(caption->TextFont());
+        g.SetTextSize(caption->TextSize());
+        g.SetBold(c.bold);
+        const QStringList lines = caption->Lines(g);
+        EXPECT_LE(lines.size() * g.TextHeight(), caption->Height() + 0.5) << "every line shows";
+        for (const QString& line : lines)
+            EXPECT_LE(g.StringWidth(line), caption->Width() + 0.5) << line.toStdString();
+        EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), caption->Text().replace(QLatin1Char('\r'), QLatin1Char(' ')))
+            << "no word left out";
+        if (c.row == 0) {
+            EXPECT_EQ(caption->Width(), c.width);
+            EXPECT_EQ(caption->Height(), c.height);
+        }
+        picker->Close();
+    }
 }
 
 TEST_F(FontPickerTest, SystemFontBecomesLucidaGrandeAndKeysSelectWithoutChangingTheSample)

@@ -51,15 +51,32 @@ TEST_F(CheckFaceTest, EmptyBadgeDrawsNothing)
             ASSERT_EQ(p.RGBSurface().Pixel(x, y).Alpha, 255);
 }
 
-TEST_F(CheckFaceTest, ToggleButtonReadsItsBackColourFlag)
+// Selected, the toggle shows its colour behind its letter: the user still
+// reads which style it is.
+TEST_F(CheckFaceTest, ToggleButtonReadsItsBackColourFlagAndKeepsItsLetterWhenSelected)
 {
     auto* button = new CustomBevelButton(MakeFace(), QStringLiteral("BevelButtonBold"));
     button->SetBounds(0, 0, 27, 27);
     button->SetBackColor(Color::RGB(0, 0x80, 0xFF));
+    button->SetCaption(QStringLiteral("B"));
+    button->SetTextFont(QStringLiteral("Times"));
+    button->SetTextSize(16);
+    button->SetBold(true);
     EXPECT_FALSE(button->Selected());
     button->SetSelected(true);
-    ASSERT_NE(button->Icon(), nullptr);
-    EXPECT_EQ(button->Icon()->RGBSurface().Pixel(13, 13), Color::RGB(0, 0x80, 0xFF));
+    EXPECT_TRUE(button->HasBackColor());
+    EXPECT_EQ(button->Icon(), nullptr) << "no block of colour over the letter";
+    Picture shown(27, 27, 32);
+    button->DrawInto(shown.Graphics(), 0, 0);
+    int blue = 0, letter = 0;
+    for (int y = 0; y < 27; ++y)
+        for (int x = 0; x < 27; ++x) {
+            const Color c = shown.RGBSurface().Pixel(x, y);
+            blue += c.Blue > 200 && c.Red + 100 < c.Blue; // the style shades the colour
+            letter += c.Red + c.Green + c.Blue < 200;
+        }
+    EXPECT_GT(blue, 150) << "the colour shows";
+    EXPECT_GT(letter, 10) << "and so does the letter";
     button->SetSelected(false);
     EXPECT_FALSE(button->HasBackColor());
     EXPECT_EQ(button->Icon(), nullptr);

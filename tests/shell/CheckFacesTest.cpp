@@ -406,6 +406,29 @@ TEST_F(CheckFacesTest, AddedSignatureBoxesAreCentredAndCounted)
     EXPECT_EQ(Place(personal->picBoxes[1]), QRect(354, 84, 209, 72));
 }
 
+// A new box opens over the middle of the payee; a plain click there is
+// meant for the payee, and so are the keys typed next. Moving the box
+// stays a Ctrl+Shift-drag.
+TEST_F(CheckFacesTest, APlainClickOnANewBoxOverThePayeeGivesThePayeeTheFocus)
+{
+    WindowLayoutEditor* main = StartMain();
+    ASSERT_TRUE(app->ChooseMenuItem(app->MenuBar()->Find("EditAddPictureBox")));
+    PicBox* added = main->picBoxes.back();
+    QMainWindow* frame = Native::FrameWidget(*main);
+    QWidget* content = Native::ContentWidget(*main);
+    const QPoint onPayee(added->Left() + added->Width() / 2, main->TfPayee->Top() + main->TfPayee->Height() / 2);
+    ASSERT_TRUE(Place(added).contains(onPayee) && Place(main->TfPayee).contains(onPayee));
+    ASSERT_EQ(RectControl::FromWidget(frame->childAt(content->mapTo(frame, onPayee))), added) << "the box lies on top";
+
+    main->ClearFocus();
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, content->mapTo(frame, onPayee));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->TfPayee->HasFocus()) << "the click gave the payee the focus, not the box";
+    QTest::keyClicks(QApplication::focusWidget(), "Acme");
+    EXPECT_EQ(main->TfPayee->Text(), "Acme");
+    EXPECT_EQ(Place(added).topLeft(), QPoint(329, 113)) << "the click moved nothing";
+}
+
 TEST_F(CheckFacesTest, APictureInTheFirstPersonalSignatureBoxTakesThePlaceOfTheLine)
 {
     WindowLayoutEditor* main = StartMain({{"Personal", "True"}});

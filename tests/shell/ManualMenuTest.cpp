@@ -3,6 +3,7 @@
 #include "ShellTestSupport.h"
 
 #include "framework/app/MenuItem.h"
+#include "framework/app/Screen.h"
 #include "windows/Manual.h"
 
 namespace {
@@ -17,8 +18,11 @@ TEST_F(ManualMenuTest, TheWindowMenuItemPutsTheOneManualWindowAt100100AndBringsI
     ASSERT_TRUE(app->ChooseMenuItem(app->MenuBar()->Find("WindowHelpManual")));
     Manual* manual = Manual::Instance();
     EXPECT_TRUE(manual->Visible());
-    EXPECT_EQ(manual->Left(), 100);
-    EXPECT_EQ(manual->Top(), 100);
+    // At 100, 100 as far as the screen lets the whole window show: it opens
+    // within reach.
+    const QRect frame = manual->Bounds();
+    const QPoint asked = frame.topLeft() + QPoint(100, 100) - QPoint(manual->Left(), manual->Top());
+    EXPECT_EQ(frame.topLeft(), PlaceWithin(QRect(asked, frame.size()), AvailableAreas()));
     EXPECT_EQ(app->FrontWindow(), manual);
 
     manual->SetLeft(300);

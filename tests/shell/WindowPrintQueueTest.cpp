@@ -86,6 +86,53 @@ TEST_F(WindowPrintQueueTest, ColumnsAreHeadedAndShowTheirLongestTextWhole)
     });
 }
 
+// A payee or memo too long for its cell is cut after a whole letter and
+// ends in an ellipsis; the pointer over it shows the whole text.
+TEST_F(WindowPrintQueueTest, ALongPayeeOrMemoEndsInAnEllipsisAndShowsWholeUnderThePointer)
+{
+    WindowLayoutEditor* main = StartMain();
+    const QString payee = QStringLiteral("The Northern Consolidated Water and Electricity Company of Greater Springfield");
+    const QString memo = QStringLiteral("Quarterly service charges for the main office and both warehouses, with arrears");
+    ModuleGlobals::PrintQueue = QueueLines::Records({A, "r\ta\t2\t01/02/2026\t" + payee + "\t20.00\t" + memo});
+    Manage(main, [&](WindowPrintQueue& w) {
+        Listbox& list = *w.PrintList;
+        const auto pointAt = [&](int row, int column) {
+            for (int y = 0; y < list.Height(); y += 2)
+                for (int x = 0; x < list.Width(); x += 4)
+                    if (list.RowFromXY(x, y) == row && list.ColumnFromXY(x, y) == column)
+                        return QPoint(x, y);
+            return QPoint(-1, -1);
+        };
+        for (int column : {4, 5}) {
+            SCOPED_TRACE(column);
+            const int width = list.Column(column).WidthActual;
+            Picture cell(width, 24, 32);
+            Graphics& g = cell.Graphics();
+            g.SetTextFont(list.TextFont());
+            g.SetTextSize(list.TextSize());
+            EXPECT_FALSE(w.PrintList_CellTextPaint(g, 0, column, 3, 18)) << "a short text draws as it is";
+            ASSERT_TRUE(w.PrintList_CellTextPaint(g, 1, column, 3, 18));
+            int inkAtTheEdge = 0, ink = 0;
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (cell.RGBSurface().Pixel(x, y).Red < 128) {
+                        ++ink;
+                        inkAtTheEdge += x >= width - 3;
+                    }
+            EXPECT_GT(ink, 0);
+            EXPECT_EQ(inkAtTheEdge, 0) << "the text ends before the cell's edge";
+
+            const QPoint onLong = pointAt(1, column), onShort = pointAt(0, column);
+            ASSERT_GE(onLong.x(), 0);
+            w.PrintList_MouseMove(onLong.x(), onLong.y());
+            EXPECT_EQ(list.HelpTag(), list.Cell(1, column));
+            w.PrintList_MouseMove(onShort.x(), onShort.y());
+            EXPECT_EQ(list.HelpTag(), QString()) << "a text shown whole needs no tag";
+        }
+        w.PbCancel->Push();
+    });
+}
+
 TEST_F(WindowPrintQueueTest, CancelAndCommandWLeaveTheQueueAsItWas)
 {
     WindowLayoutEditor* main = StartMain();

@@ -64,7 +64,7 @@ TEST_F(ManualTest, OpensAsAResizableDocumentWindowWithTheManualAndItsButtons)
         {manual->BvlSendToBrowser, 582, 554, 191, 22, "Send to browser"},
         {manual->PbOK, 791, 554, 123, 20, "OK"},
         {manual->Webviewer, 0, 100, 934, 426, {}},
-        {manual->LblMICRFonts, 0, 34, 934, 54, "www.orvanel.com"},
+        {manual->LblMICRFonts, 20, 34, 894, 54, "www.orvanel.com"},
     };
     for (const Place& p : places) {
         EXPECT_EQ(QRect(p.control->Left(), p.control->Top(), p.control->Width(), p.control->Height()),

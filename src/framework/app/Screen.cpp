@@ -1,7 +1,10 @@
 #include "framework/app/Screen.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QScreen>
+
+#include <algorithm>
 
 int ScreenCount()
 {
@@ -27,4 +30,38 @@ ScreenInfo Screen(int index)
     info.AvailableHeight = available.height();
     info.Depth = screen->depth();
     return info;
+}
+
+QList<QRect> AvailableAreas()
+{
+    QList<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    return areas;
+}
+
+QPoint PlaceWithin(const QRect& frame, const QList<QRect>& areas)
+{
+    if (areas.isEmpty())
+        return frame.topLeft();
+    const QRect* best = &areas.first();
+    qint64 bestOverlap = 0;
+    for (const QRect& area : areas) {
+        if (area.contains(frame))
+            return frame.topLeft();
+        const QRect overlap = area & frame;
+        const qint64 size = qint64(overlap.width()) * overlap.height();
+        if (size > bestOverlap) {
+            bestOverlap = size;
+            best = &area;
+        }
+    }
+    const auto within = [](int at, int length, int start, int room) {
+        return std::max(start, std::min(at, start + room - length));
+    };
+    return QPoint(within(frame.left(), frame.width(), best->left(), best->width()),
+                  within(frame.top(), frame.height(), best->top(), best->height()));
 }

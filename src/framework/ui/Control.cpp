@@ -260,6 +260,11 @@ void RectControl::SetClickThrough(bool value)
     widget->setAttribute(Qt::WA_TransparentForMouseEvents, value);
 }
 
+void RectControl::SetPassesUnclaimedPresses(bool value)
+{
+    events->passesUnclaimedPresses = value;
+}
+
 void RectControl::SetHitArea(const QRect& area)
 {
     const QRect whole(0, 0, Width(), Height());

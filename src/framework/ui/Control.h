@@ -125,6 +125,11 @@ public:
     // A control that only shows something (a caption over a button) lets
     // presses through to the control beneath it.
     void SetClickThrough(bool value);
+    // A control that takes only some presses (an Option-drag) hands a
+    // left press its MouseDown does not claim, with the press's moves and
+    // release, to the control beneath it: that control takes the focus and
+    // the press as though the user had pressed it.
+    void SetPassesUnclaimedPresses(bool value);
     // A control that draws on part of its area only (a transparent picture)
     // takes presses inside `area` (its own coordinates) and lets the others
     // through to what lies beneath; an empty area or one covering the

@@ -48,6 +48,30 @@ std::optional<Selection> SelectionOf(const QWidget* widget)
     return Selection{line->text(), line->selectionStart(), line->selectionLength(), line->cursorPosition()};
 }
 
+// Hands a mouse event on to another widget, at the same place on the screen.
+void PassOn(QWidget* target, const QMouseEvent& event)
+{
+    const QPointF global = event.globalPosition();
+    QMouseEvent passed(event.type(), target->mapFromGlobal(global), global, event.button(), event.buttons(),
+                       event.modifiers(), event.pointingDevice());
+    QApplication::sendEvent(target, &passed);
+}
+
+// A press the program sends gives no focus of itself: the widget pressed, or
+// the first of its parents that takes the focus on a click, takes it as it
+// would from the user's press.
+void GiveClickFocus(QWidget* target)
+{
+    for (QWidget* at = target; at; at = at->parentWidget()) {
+        if (at->isEnabled() && (at->focusPolicy() & Qt::ClickFocus)) {
+            at->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (at->isWindow())
+            return;
+    }
+}
+
 } // namespace
 
 ControlEvents::ControlEvents(RectControl& owner) : owner(owner) {}
@@ -85,6 +109,25 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         const QPoint at = local(press->position());
         PressTracking::Pressing(*press);
         const bool claimed = owner.DispatchBool([&] { return owner.Event_MouseDown(at.x(), at.y()); });
+        if (!claimed && passesUnclaimedPresses && press->button() == Qt::LeftButton) {
+            // Qt looks past a widget that lets mouse events through, and
+            // past all it holds; while the press goes on, a control beneath
+            // that passes it on too looks past this one as well.
+            const QPointer<QWidget> main = Native::Widget(owner);
+            const bool through = main->testAttribute(Qt::WA_TransparentForMouseEvents);
+            main->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            QWidget* beneath = WidgetBeneath(source, press->position().toPoint());
+            if (beneath) {
+                passedTo = beneath;
+                if (event->type() == QEvent::MouseButtonPress)
+                    GiveClickFocus(beneath);
+                PassOn(beneath, *press);
+            }
+            if (main)
+                main->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+            if (beneath)
+                return true;
+        }
         if (!claimed && event->type() == QEvent::MouseButtonDblClick)
             owner.Dispatch([&] { owner.Event_DoubleClick(at.x(), at.y()); });
         tracking.Claim(claimed);
@@ -98,6 +141,11 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         if (!Handles(source, Mouse))
             return false;
         const auto* move = static_cast<QMouseEvent*>(event);
+        if (passedTo && move->buttons() != Qt::NoButton) {
+            PassOn(passedTo, *move);
+            return true;
+        }
+        passedTo = nullptr; // its release went elsewhere
         const QPoint at = local(move->position());
         if (tracking.Drags(*move)) {
             owner.Dispatch([&] { owner.Event_MouseDrag(at.x(), at.y()); });
@@ -113,6 +161,10 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
             return false;
         if (std::exchange(pressSpent, false))
             return true;
+        if (QWidget* beneath = std::exchange(passedTo, nullptr)) {
+            PassOn(beneath, *static_cast<QMouseEvent*>(event));
+            return true;
+        }
         if (!tracking.Releases())
             return false;
         const QPoint at = local(static_cast<QMouseEvent*>(event)->position());
@@ -164,6 +216,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowDeactivate:
         tracking.End();
         pressKeepsSelection = pressSpent = false;
+        passedTo = nullptr;
         return false;
     case QEvent::FocusOut:
         tracking.End();
@@ -191,6 +244,14 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+QWidget* ControlEvents::WidgetBeneath(QWidget* source, QPoint at) const
+{
+    QWidget* top = Native::Widget(owner)->window();
+    QWidget* beneath = top->childAt(top->mapFromGlobal(source->mapToGlobal(at)));
+    const RectControl* control = RectControl::FromWidget(beneath);
+    return control && control != &owner ? beneath : nullptr;
 }
 
 bool ControlEvents::ContextMenu(QWidget* source, QEvent* event)

@@ -3,10 +3,13 @@
 // with the framework's results: KeyDown True consumes the key, MouseDown
 // True claims the press (MouseDrag and MouseUp follow and the widget sees
 // none of it), DoubleClick on a second press that MouseDown did not claim,
-// focus events only for real focus moves.
+// focus events only for real focus moves. A control that passes its
+// unclaimed presses on hands a left press its MouseDown left alone, with
+// its moves and release, to the control beneath it.
 #include "framework/ui/PressTracking.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -28,6 +31,7 @@ public:
     void AddSource(QWidget* source, int kinds);
 
     bool suppressFocus = false;
+    bool passesUnclaimedPresses = false;
     // Whether the control holds the focus as far as its events went.
     bool focused = false;
 
@@ -39,6 +43,9 @@ private:
     bool Drag(QWidget* source, QEvent* event);
 
     bool Handles(QWidget* source, int kind) const;
+    // The widget of another control under a point of `source`, past the
+    // controls that let it through; nullptr over the bare window.
+    QWidget* WidgetBeneath(QWidget* source, QPoint at) const;
 
     RectControl& owner;
     PressTracking tracking;
@@ -49,6 +56,9 @@ private:
     // release (pressSpent) while the button is held.
     bool pressKeepsSelection = false;
     bool pressSpent = false;
+    // The control beneath that an unclaimed press went on to, until its
+    // release.
+    QPointer<QWidget> passedTo;
     int mainKinds = Mouse | Keys;
     std::map<QWidget*, int> sources;
 };

@@ -5,6 +5,7 @@
 #include "framework/ui/TextControls.h"
 
 #include "framework/gfx/Graphics.h"
+#include "framework/gfx/Picture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -101,6 +102,26 @@ QStringList Label::Lines(Graphics& g) const
 {
     // A carriage return breaks the line, as the framework's texts do.
     return g.WrappedLines(text, Multiline() ? Width() : 0);
+}
+
+QSize Label::SizeHoldingText(int widest) const
+{
+    Picture measure(1, 1);
+    Graphics& g = measure.Graphics();
+    g.SetTextFont(TextFont());
+    g.SetTextSize(TextSize());
+    g.SetBold(Bold());
+    g.SetItalic(Italic());
+    g.SetUnderline(Underline());
+    double longest = 0;
+    for (const QString& line : g.WrappedLines(text, 0))
+        longest = std::max(longest, g.StringWidth(line));
+    int width = int(std::ceil(longest));
+    if (Multiline())
+        width = std::min(width, widest);
+    const QStringList lines = g.WrappedLines(text, Multiline() ? width : 0);
+    const double count = double(std::max<qsizetype>(1, lines.size()));
+    return QSize(width, int(std::ceil(count * g.TextHeight())));
 }
 
 void Label::DrawText(Graphics& g) const

@@ -3,6 +3,8 @@
 // first baseline lies one ascent below Top, as the printed copy does.
 #include "framework/ui/Control.h"
 
+#include <QSize>
+
 class Graphics;
 class QLabel;
 
@@ -47,6 +49,11 @@ public:
     // lines, clipped to its box; a printed copy drawn by DrawString at the
     // same wrap width, scaled, breaks alike.
     QStringList Lines(Graphics& g) const;
+    // The box that shows the whole text at the label's font, by the
+    // measure of Lines: as wide as its widest line broken only at carriage
+    // returns (a Multiline label no wider than `widest`, wrapping there)
+    // and as high as its lines.
+    QSize SizeHoldingText(int widest) const;
 
 protected:
     void ApplyFont() override;

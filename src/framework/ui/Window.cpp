@@ -3,6 +3,7 @@
 
 #include "framework/app/Application.h"
 #include "framework/app/MenuItem.h"
+#include "framework/app/Screen.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/ui/Control.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 Window::Window()
 {
@@ -495,11 +497,19 @@ void Window::Show()
 
 void Window::PlaceAsAsked(bool activated)
 {
-    if (!placeWhenFramed || !frame)
+    if (!frame)
+        return;
+    const bool firstActivation = activated && !std::exchange(everActivated, true);
+    if (!placeWhenFramed && !firstActivation)
         return;
     // From where the frame is with its decoration (its pos() may not know
-    // of the decoration yet).
-    frame->move(frame->frameGeometry().topLeft() + *placeWhenFramed - QPoint(Left(), Top()));
+    // of the decoration yet), in one move: a window manager answers each.
+    QRect bounds = frame->frameGeometry();
+    if (placeWhenFramed)
+        bounds.moveTopLeft(bounds.topLeft() + *placeWhenFramed - QPoint(Left(), Top()));
+    const QPoint to = PlaceWithin(bounds, AvailableAreas());
+    if (to != frame->frameGeometry().topLeft())
+        frame->move(to);
     if (activated)
         placeWhenFramed.reset();
 }

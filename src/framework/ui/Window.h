@@ -249,6 +249,10 @@ private:
     // first shown. A window manager adds its decoration some time after the
     // frame shows, moving the content within it: the place is kept until
     // the window is first activated (by then a window manager has framed it).
+    // However it was placed, by the program or by a window manager, the
+    // window opens with its whole frame on a screen's available area, or
+    // is brought there (a place stored on a wider screen, a window
+    // manager's place under the screen's top).
     void PlaceAsAsked(bool activated);
     void PlaceTitleBarControls();
     void FocusMoved(RectControl* control, bool gained);
@@ -280,6 +284,7 @@ private:
     bool opened = false;
     bool closed = false;
     bool everShown = false;
+    bool everActivated = false;
     int busy = 0;
     bool deleteWhenIdle = false;
     // Where the content was asked to be before the window was first shown:

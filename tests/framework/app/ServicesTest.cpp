@@ -466,4 +466,35 @@ TEST_F(ServicesTest, MainScreenHasAnAvailableArea)
     EXPECT_EQ(Screen(99).Width, main.Width);
 }
 
+TEST_F(ServicesTest, AFrameIsPlacedWithinAScreensAvailableArea)
+{
+    const QSize frame(920, 560);
+    const QRect narrow(0, 0, 1024, 600), wide(0, 0, 1600, 1200);
+    const QRect left(0, 0, 1024, 768), right(1024, 0, 1600, 1200);
+    const struct {
+        const char* what;
+        QPoint at;
+        QList<QRect> areas;
+        QPoint expected;
+    } cases[] = {
+        {"stored on a wider screen, 341 on a 1024-wide one", {341, 30}, {narrow}, {104, 30}},
+        {"stored left of 1700 on a 1024-wide screen", {1700, 30}, {narrow}, {104, 30}},
+        {"stored left of -5000 on a 1600-wide screen", {-5000, 30}, {wide}, {0, 30}},
+        {"the title bar above the top", {40, -22}, {wide}, {40, 0}},
+        {"below the bottom", {40, 500}, {narrow}, {40, 40}},
+        {"whole on the area: kept", {50, 20}, {narrow}, {50, 20}},
+        {"whole on the second screen: kept", {1100, 100}, {left, right}, {1100, 100}},
+        {"across two screens: into the one it covers most", {900, 100}, {left, right}, {1024, 100}},
+        {"on no screen: into the main one", {9000, 9000}, {left, right}, {104, 208}},
+        {"an area below a top panel", {40, 0}, {QRect(0, 28, 1024, 572)}, {40, 28}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlaceWithin(QRect(c.at, frame), c.areas), c.expected);
+    }
+    // A frame larger than the area keeps its title bar and left edge on it.
+    EXPECT_EQ(PlaceWithin(QRect(QPoint(300, -40), QSize(1100, 900)), {narrow}), QPoint(0, 0));
+    EXPECT_EQ(PlaceWithin(QRect(QPoint(300, -40), frame), {}), QPoint(300, -40)) << "no screen, nowhere to go";
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/Native.h"
 #include "framework/app/Application.h"
 #include "framework/app/MenuItem.h"
+#include "framework/app/Screen.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
@@ -123,6 +124,27 @@ TEST_F(WindowTest, TheContentStaysWhereAskedWhenTheDecorationComesAfterTheFrameS
     frame->move(frame->pos() + QPoint(5, 0));
     QCoreApplication::processEvents();
     EXPECT_EQ(window->Left(), 305);
+}
+
+TEST_F(WindowTest, AWindowOpensWithItsWholeFrameOnTheScreen)
+{
+    const QRect area = AvailableAreas().first();
+    for (const QPoint asked : {QPoint(area.right() - 100, 40), QPoint(-5000, 40), QPoint(60, -30)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(asked.x()).arg(asked.y()).toStdString());
+        auto* window = Window::Create<LoggingWindow>();
+        window->SetWidth(400);
+        window->SetHeight(300);
+        window->SetLeft(asked.x());
+        window->SetTop(asked.y());
+        ShowActive(window);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area.contains(window->Bounds())) << "frame " << window->Bounds().x() << "," << window->Bounds().y();
+        // Once open, the window goes where the program puts it.
+        window->SetLeft(asked.x());
+        window->SetTop(asked.y());
+        EXPECT_FALSE(area.contains(window->Bounds()));
+        window->Close();
+    }
 }
 
 TEST_F(WindowTest, PositionsAtTheEndsOfTheIntRangeSaturate)
@@ -338,6 +360,53 @@ TEST_F(WindowTest, UnclaimedPressGetsNoUpButADoubleClick)
     log.claim = true;
     QTest::mouseDClick(Native::Widget(*canvas), Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
     EXPECT_FALSE(log.events.contains("Double 7,8")) << "a claimed second press is no double click";
+}
+
+// A canvas that takes only some presses (a picture box lying over a field,
+// moved by an Option-drag) hands the others to what lies beneath it.
+TEST_F(WindowTest, AnUnclaimedPressGoesOnToTheControlBeneath)
+{
+    auto* window = Window::Create<LoggingWindow>();
+    MouseLog log;
+    Canvas* canvas = MakeCanvas(window, log);
+    canvas->SetBounds(0, 0, 200, 100); // over the field and the button
+    canvas->SetPassesUnclaimedPresses(true);
+    ShowActive(window);
+    window->Field->SetText(QStringLiteral("Payee"));
+    window->ClearFocus();
+    window->log.clear();
+    QWidget* widget = Native::Widget(*canvas);
+    const QPoint fieldEnd(10 + 115, 10 + 11);
+
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, fieldEnd);
+    ASSERT_TRUE(window->Field->HasFocus()) << "the field beneath takes the focus";
+    EXPECT_EQ(window->Field->SelStart(), 5) << "and the caret where the click fell";
+    QTest::keyClicks(QApplication::focusWidget(), "s");
+    EXPECT_EQ(window->Field->Text(), QStringLiteral("Payees")) << "the keys typed next land in it";
+    EXPECT_EQ(log.events, QStringList{"Down 125,21"}) << "the canvas saw the press, not its release";
+
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 21));
+    EXPECT_EQ(window->Field->SelLength(), 6) << "a double click selects the word beneath";
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 51));
+    EXPECT_TRUE(window->log.contains("PbOK.Action")) << "a click reaches a button beneath";
+
+    // Two such canvases one on the other: the press goes on past both.
+    MouseLog upperLog;
+    Canvas* upper = MakeCanvas(window, upperLog);
+    upper->SetBounds(0, 0, 200, 100);
+    upper->SetPassesUnclaimedPresses(true);
+    upper->SetVisible(true);
+    window->ClearFocus();
+    QTest::mouseClick(Native::Widget(*upper), Qt::LeftButton, Qt::NoModifier, fieldEnd);
+    EXPECT_TRUE(window->Field->HasFocus());
+    upper->SetVisible(false);
+
+    log.claim = true;
+    log.events.clear();
+    window->ClearFocus();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, fieldEnd);
+    EXPECT_FALSE(window->Field->HasFocus()) << "a claimed press stays with the canvas";
+    EXPECT_EQ(log.events, (QStringList{"Down 125,21", "Up 125,21"}));
 }
 
 TEST_F(WindowTest, CancelCloseKeepsTheWindowOpen)
