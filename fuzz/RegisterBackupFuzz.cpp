@@ -1,6 +1,6 @@
 // The comma-separated backup of the register: UTF-8, a header line, then
 // one row a line. Importing any bytes succeeds without an alert; the first
-// line becomes the header; every further line gives one row of eight cells,
+// line becomes the header and the register is replaced; every further line gives one row of eight cells,
 // the first eight fields, cleared exactly for "checked" in the fifth.
 // Writing the rows and importing them again gives the same header and rows
 // (a TAB in a cell now a blank, as the writer makes it), and writing those
@@ -21,9 +21,7 @@ using namespace RegisterRow;
 void Import(ListboxModel& table, const FolderItem& file)
 {
     FileFuzz::CaughtAlerts().clear();
-    ModuleGlobals::ReplaceRecordsOnLoad = true;
-    FUZZ_CHECK(RegisterBackup::Read(table, file));
-    FUZZ_CHECK(!ModuleGlobals::ReplaceRecordsOnLoad);
+    RegisterBackup::ReadText(table, RegisterBackup::FileText(file), true);
     FUZZ_CHECK(FileFuzz::CaughtAlerts().isEmpty());
     FUZZ_CHECK(table.ListCount() >= 1);
     FUZZ_CHECK(ModuleGlobals::CurrentCheckRow == table.ListCount());

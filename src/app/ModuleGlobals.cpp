@@ -16,7 +16,6 @@ ToolButton* AccountToolButton = nullptr;
 
 std::shared_ptr<Timer> BalanceTimer;
 int BalanceFromRow = 0;
-bool ReplaceRecordsOnLoad = false;
 QString RecordsHeader;
 
 QList<QueueRecord> PrintQueue;

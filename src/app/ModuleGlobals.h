@@ -33,7 +33,6 @@ extern ToolButton* AccountToolButton;       // the toolbar's account button
 // Register.
 extern std::shared_ptr<Timer> BalanceTimer; // running-balance timer of the register window
 extern int BalanceFromRow;                  // next row whose balance the timer computes
-extern bool ReplaceRecordsOnLoad;           // the comma-separated import empties the register first
 extern QString RecordsHeader;               // header line of the last comma-separated import
 
 // Printing and the print queue.

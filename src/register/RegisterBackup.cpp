@@ -1,6 +1,5 @@
 #include "register/RegisterBackup.h"
 
-#include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/TextOutputStream.h"
@@ -51,27 +50,9 @@ QString FileText(const FolderItem& file)
     return QString::fromUtf8(TextFile::ReadBytes(file, qint64{256} * 1024 * 1024));
 }
 
-bool Read(ListboxModel& table, const FolderItem& file)
-{
-    QString text;
-    bool ok = true;
-    if (!file.IsNull() && file.Exists()) {
-        try {
-            text = FileText(file);
-        } catch (const IOException& error) {
-            ok = false;
-            Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
-        }
-    }
-    ReadText(table, text);
-    return ok;
-}
-
-void ReadText(ListboxModel& table, const QString& text)
+void ReadText(ListboxModel& table, const QString& text, bool replace)
 {
     using namespace RegisterRow;
-    const bool replace = ModuleGlobals::ReplaceRecordsOnLoad;
-    ModuleGlobals::ReplaceRecordsOnLoad = false;
     const QStringList lines = TextFile::SplitLines(text);
     if (!lines.isEmpty())
         ModuleGlobals::RecordsHeader = lines.first();

@@ -60,13 +60,6 @@ void BackupRecordsCSV(const FolderItem& file)
     RegisterBackup::Write(Table(), file);
 }
 
-void LoadRecordsCSV(const FolderItem& file)
-{
-    ListboxModel& table = Table();
-    RegisterBackup::Read(table, file);
-    NumberAfterTheRegister(table);
-}
-
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
 {
     ListboxModel& table = Table();
@@ -97,11 +90,10 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
     }
     if (!Alerts::SaveOrShowError([&] { RegisterFile::Save(table, kept); }))
         return false;
-    ReplaceRecordsOnLoad = true;
     if (registerFile)
         RegisterFile::LoadText(table, reading.text);
     else
-        RegisterBackup::ReadText(table, reading.text);
+        RegisterBackup::ReadText(table, reading.text, true);
     NumberAfterTheRegister(table);
     RegisterServices::RegisterReplaced();
     if (!reading.leftOut.isEmpty())

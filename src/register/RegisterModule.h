@@ -14,9 +14,8 @@ namespace ModuleGlobals {
 // number past the highest number the register then holds.
 void SaveRecords(const FolderItem& file);
 void LoadRecords(const FolderItem& file);
-// The comma-separated backup (RegisterBackup).
+// The comma-separated backup (RegisterBackup); Load Records reads it back.
 void BackupRecordsCSV(const FolderItem& file);
-void LoadRecordsCSV(const FolderItem& file);
 
 // The two forms Load Records reads: the register file (tab-separated, the
 // register window's command) and the comma-separated backup (the main

@@ -7,6 +7,7 @@
 
 #include "app/DataFolder.h"
 #include "framework/io/TextFile.h"
+#include "register/RegisterBackup.h"
 #include "register/RegisterFile.h"
 #include "register/RegisterModule.h"
 
@@ -187,13 +188,10 @@ TEST_F(LoadRecordsTest, EveryLoadTellsOfItsRowsOnce)
          [&] { ModuleGlobals::LoadRecordsReplacing(Write("r.tsv", registerFile), RecordsForm::RegisterFile); }, Count},
         {"Load Records of a backup",
          [&] { ModuleGlobals::LoadRecordsReplacing(Write("b.csv", backup), RecordsForm::Backup); }, Count},
-        {"an import added to the register",
-         [&] { ModuleGlobals::LoadRecordsCSV(Write("b.csv", backup)); }, int(ThreeRows.size()) + Count},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fill(ThreeRows);
-        ModuleGlobals::ReplaceRecordsOnLoad = false;
         QStringList told;
         const int watching = rows.Watch([&](ListboxModel::Change change, int, int) {
             if (change != ListboxModel::Change::Columns)
@@ -207,4 +205,34 @@ TEST_F(LoadRecordsTest, EveryLoadTellsOfItsRowsOnce)
         EXPECT_FALSE(rows.CellCheck(rows.ListCount() - Count + 1, CellCleared));
         EXPECT_EQ(ModuleGlobals::CurrentCheckRow, c.rowsAfter);
     }
+}
+
+// Load Records of a backup reads back what Back Up Records wrote: the
+// header, every cell, the cleared mark (the word "checked" in any case and
+// nothing else) and the columns' kinds.
+TEST_F(LoadRecordsTest, ABackupReadsBackWhatTheBackupWrote)
+{
+    Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t",
+          "03/02/17\t101\tSmith, John\tRent\t\t-1,234.56\t+765.44\t{\\rtf1 a}"});
+    rows.SetCellCheck(1, CellCleared, true);
+    ModuleGlobals::RecordsHeader = "Date,No,Payee,Memo,Cleared,Amount,Balance";
+    const FolderItem file(dir.filePath("b.csv"));
+    ModuleGlobals::BackupRecordsCSV(file);
+
+    ModuleGlobals::RecordsHeader.clear();
+    Fill(ThreeRows);
+    EXPECT_TRUE(ModuleGlobals::LoadRecordsReplacing(file, RecordsForm::Backup));
+    EXPECT_EQ(ModuleGlobals::RecordsHeader, "Date,No,Payee,Memo,Cleared,Amount,Balance");
+    EXPECT_EQ(Rows(), "03/01/17\t\t\tBeginning balance\t0\t0.00\t+1000.00\t\n"
+                      "03/02/17\t101\tSmith  John\tRent\t1\t-1 234.56\t+765.44\t{\\rtf1 a}");
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 2);
+    EXPECT_EQ(rows.ColumnAlignmentOffset(CellAmount), -20);
+
+    TextFile::WriteBytes(file, "header\nd1,,,,CHECKED,,,,,,,,\r\nd2,,,,Checked\rd3,,,, checked\nd4,1,p\n");
+    EXPECT_TRUE(ModuleGlobals::LoadRecordsReplacing(file, RecordsForm::Backup));
+    ASSERT_EQ(rows.ListCount(), 4);
+    EXPECT_TRUE(rows.CellCheck(0, CellCleared));
+    EXPECT_TRUE(rows.CellCheck(1, CellCleared));
+    EXPECT_FALSE(rows.CellCheck(2, CellCleared));
+    EXPECT_EQ(rows.Cell(3, -1), QStringLiteral("d4\t1\tp\t\t\t\t\t"));
 }

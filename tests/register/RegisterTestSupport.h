@@ -31,7 +31,6 @@ protected:
         ModuleGlobals::Prefs.reset();
         ModuleGlobals::CurrentCheckRow = 0;
         ModuleGlobals::RecordsHeader.clear();
-        ModuleGlobals::ReplaceRecordsOnLoad = false;
     }
     void TearDown() override
     {
