@@ -22,7 +22,7 @@
 #include "framework/ui/TextField.h"
 #include "print/BackPicture.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "print/PrintServices.h"

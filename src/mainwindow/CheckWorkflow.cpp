@@ -21,7 +21,7 @@
 #include "print/BackPicture.h"
 #include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "register/CheckRegister.h"

@@ -20,7 +20,7 @@
 #include "mainwindow/AccountMenus.h"
 #include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintQueueRun.h"
 #include "print/WindowPrintQueue.h"
 #include "register/RegisterModule.h"

@@ -18,7 +18,7 @@
 #include "framework/gfx/Graphics.h"
 #include "print/BankNumbersQuestion.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "print/PrintServices.h"

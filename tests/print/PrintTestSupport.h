@@ -23,7 +23,7 @@
 #include "framework/print/PicturePrintBackend.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/ui/TextField.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "checkface/PrintedPictures.h"
 #include "support/PdfText.h"
 

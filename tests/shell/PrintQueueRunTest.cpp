@@ -13,7 +13,7 @@
 #include "checkface/TextBox.h"
 #include "framework/io/TextFile.h"
 #include "mainwindow/WriteThrough.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"

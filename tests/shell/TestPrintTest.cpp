@@ -10,7 +10,7 @@
 #include "checkface/DottedLine.h"
 #include "checkface/TextBox.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintQueueRun.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
