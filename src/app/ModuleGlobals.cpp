@@ -24,11 +24,8 @@ QString PageSetupString;
 // The values the print commands keep for a printer of 300 dots per inch.
 double PrintScale = 4.17;
 double LayoutScale = 2.78;
-double PageLeft = 0;
-double PageTop = 0;
 std::shared_ptr<Graphics> PrinterGraphics;
 bool TestPrintFlag = false;
-bool PrintBorders = false;
 
 std::shared_ptr<Timer> QuitTimer;
 

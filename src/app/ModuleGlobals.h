@@ -41,11 +41,8 @@ extern std::shared_ptr<PrinterSetup> PageSetup;
 extern QString PageSetupString;
 extern double PrintScale;                   // printer dots per point
 extern double LayoutScale;                  // printer dots per layout pixel (PrintScale * 2/3)
-extern double PageLeft;                     // page offsets in points, from "LeftPage"/"TopPage"
-extern double PageTop;
 extern std::shared_ptr<Graphics> PrinterGraphics;
 extern bool TestPrintFlag;                  // the preferences window is printing its test page
-extern bool PrintBorders;
 
 // Application.
 extern std::shared_ptr<Timer> QuitTimer;

@@ -280,7 +280,7 @@ void AccountContents::Enter(const QString& account)
 
     const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
     if (!queueFile.IsNull() && queueFile.Exists())
-        LoadPrintQueue(queueFile);
+        PrintModule::LoadPrintQueue(queueFile);
     // What was just read is what the new account's files hold.
     CheckFiles::TakeAsWritten(CheckFiles::Register | CheckFiles::Queue);
 }

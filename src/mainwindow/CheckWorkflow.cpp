@@ -160,7 +160,7 @@ void CheckWorkflow::PrintLater()
 bool CheckWorkflow::RowIsQueued(int row)
 {
     // A check drawn in a job still open has not left the queue yet.
-    return QueueRecordMatch::RecordOfRow(ModuleGlobals::QueueToKeep(), CheckRegister::Current().Rows(), row) >= 0;
+    return QueueRecordMatch::RecordOfRow(PrintModule::QueueToKeep(), CheckRegister::Current().Rows(), row) >= 0;
 }
 
 bool CheckWorkflow::AddCheckToPrintQueue()
@@ -168,7 +168,7 @@ bool CheckWorkflow::AddCheckToPrintQueue()
     CheckFace& face = host.FaceInUse();
     const Check check = face.TheCheck();
     const auto& prefs = *ModuleGlobals::Prefs;
-    const bool queued = ModuleGlobals::QueueIfItPrints(
+    const bool queued = PrintModule::QueueIfItPrints(
         *face.MICRLineBox1, QueueRecord::Of(prefs.Lookup(QStringLiteral("Routing"), QString()),
                                             prefs.Lookup(QStringLiteral("Account"), QString()), check));
     face.TfPayee->SetFocus();
@@ -183,7 +183,7 @@ void CheckWorkflow::Print()
 {
     using namespace ModuleGlobals;
     FinishEditing();
-    if (PrintQueueRunning()) {
+    if (PrintModule::PrintQueueRunning()) {
         Beep();
         return;
     }
@@ -197,13 +197,13 @@ void CheckWorkflow::Print()
         }
         if (NumberCannotAdvance())
             return;
-        if (!BankNumbersConfirmed(micr, {shown.ShownRecord()}))
+        if (!PrintModule::BankNumbersConfirmed(micr, {shown.ShownRecord()}))
             return;
-    } else if (!BankNumbersConfirmed(micr, PrintQueue)) {
+    } else if (!PrintModule::BankNumbersConfirmed(micr, PrintQueue)) {
         return;
     }
     // A cancelled dialog leaves the check as it was.
-    if (!ensurePageSetup() || !OpenCheckPrintJob())
+    if (!ensurePageSetup() || !PrintModule::OpenCheckPrintJob())
         return;
     int position = Prefs->HasKey(QStringLiteral("CheckPosition"))
                        ? ToInt32(Val(Prefs->Value(QStringLiteral("CheckPosition"))))
@@ -220,7 +220,7 @@ void CheckWorkflow::Print()
             CurrentCheckRow = rows;
             rowShown();
         }
-        StartPrintQueueTimer();
+        PrintModule::StartPrintQueueTimer();
         return;
     }
 
@@ -232,17 +232,17 @@ void CheckWorkflow::Print()
                                              : QStringLiteral("StandardCheckHeight");
         const int y = ToInt32(position * Val(Prefs->Value(height)) * PrintScale);
         try {
-            PrintBackPicture(PrinterGraphics.get(), face.Face(), y);
-            PrintCheck(PrinterGraphics.get(), face, y);
+            PrintModule::PrintBackPicture(PrinterGraphics.get(), face.Face(), y);
+            PrintModule::PrintCheck(PrinterGraphics.get(), face, y);
         } catch (...) {
-            EndCheckPrintJob();
+            PrintModule::EndCheckPrintJob();
             throw;
         }
         drawn = true;
     }
     // An empty check printed nothing: it is neither registered nor
     // followed by the next number.
-    if (!EndCheckPrintJob() || !drawn)
+    if (!PrintModule::EndCheckPrintJob() || !drawn)
         return;
     CommitCheck();
     face.TfPayee->SetFocus();

@@ -96,7 +96,7 @@ bool WindowLayoutEditor::_FilePageSetup_Action()
 
 bool WindowLayoutEditor::_WindowManagePrintQueue_Action()
 {
-    if (ModuleGlobals::PrintQueueRunning())
+    if (PrintModule::PrintQueueRunning())
         Beep();
     else if (WindowPrintQueue* window = WindowPrintQueue::Instance())
         window->ShowModal();

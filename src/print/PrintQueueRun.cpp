@@ -19,7 +19,7 @@
 #include <iterator>
 #include <utility>
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 namespace {
 
@@ -43,7 +43,7 @@ bool pageUsed = false;
 
 int PreferenceValue(const QString& key)
 {
-    return Prefs->HasKey(key) ? ToInt32(Val(Prefs->Value(key))) : 0;
+    return ModuleGlobals::Prefs->HasKey(key) ? ToInt32(Val(ModuleGlobals::Prefs->Value(key))) : 0;
 }
 
 // Whether a record is a blank check, as a blank run queues it.
@@ -67,7 +67,7 @@ bool EndJob()
         QList<QueueRecord> again;
         std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(again),
                      [](const QueueRecord& record) { return !IsBlank(record); });
-        PrintQueue = again + PrintQueue;
+        ModuleGlobals::PrintQueue = again + ModuleGlobals::PrintQueue;
         return false;
     }
     qint64 lastBlank = -1;
@@ -75,7 +75,7 @@ bool EndJob()
         if (IsBlank(record))
             lastBlank = std::max(lastBlank, record.check.NumberValue());
     if (lastBlank >= 0) {
-        CheckNumberUsed(lastBlank);
+        ModuleGlobals::CheckNumberUsed(lastBlank);
         PrintServices::RenumberNewCheck();
     }
     if (!drawn.isEmpty())
@@ -104,10 +104,10 @@ void PrintTick(Timer& timer)
     const bool threeUp = p == 3;
     if (threeUp)
         p = 0;
-    Graphics& g = *PrinterGraphics;
+    Graphics& g = *ModuleGlobals::PrinterGraphics;
     for (;;) {
-        if (!face || PrintQueue.isEmpty() || !PrintQueue.first().IsCheck()) {
-            const bool done = PrintQueue.isEmpty();
+        if (!face || ModuleGlobals::PrintQueue.isEmpty() || !ModuleGlobals::PrintQueue.first().IsCheck()) {
+            const bool done = ModuleGlobals::PrintQueue.isEmpty();
             timer.SetMode(Timer::ModeOff);
             const bool printed = EndJob();
             if (done && printed) {
@@ -121,7 +121,7 @@ void PrintTick(Timer& timer)
         }
         // A check queued while the run went on was not asked about before
         // the job: one whose MICR line would overprint itself stays queued.
-        if (const QString misfit = MICRLineMisfit(*face->MICRLineBox1, {PrintQueue.first()}); !misfit.isEmpty()) {
+        if (const QString misfit = MICRLineMisfit(*face->MICRLineBox1, {ModuleGlobals::PrintQueue.first()}); !misfit.isEmpty()) {
             timer.SetMode(Timer::ModeOff);
             EndJob();
             PrintServices::QueueChanged();
@@ -130,12 +130,12 @@ void PrintTick(Timer& timer)
         }
         if (pageUsed && (!threeUp || p == 0))
             g.NextPage();
-        const int y = ToInt32(H * p * PrintScale);
+        const int y = ToInt32(H * p * ModuleGlobals::PrintScale);
         PrintBackPicture(&g, face->Face(), y);
-        PrintCheck(&g, *face, PrintQueue.first(), y);
+        PrintCheck(&g, *face, ModuleGlobals::PrintQueue.first(), y);
         pageUsed = true;
-        DrawnInJob() << PrintQueue.takeFirst();
-        if (threeUp && !PrintQueue.isEmpty() && p < 2) {
+        DrawnInJob() << ModuleGlobals::PrintQueue.takeFirst();
+        if (threeUp && !ModuleGlobals::PrintQueue.isEmpty() && p < 2) {
             ++p;
             continue;
         }
@@ -169,12 +169,12 @@ void EndPrintQueueRun()
 
 QList<QueueRecord> QueueToKeep()
 {
-    return DrawnInJob() + PrintQueue;
+    return DrawnInJob() + ModuleGlobals::PrintQueue;
 }
 
 void PrintQueueTimerAction(Timer& timer)
 {
-    if (!PrinterGraphics) {
+    if (!ModuleGlobals::PrinterGraphics) {
         timer.SetMode(Timer::ModeOff);
         return;
     }
@@ -194,4 +194,4 @@ bool PrintQueueRunning()
     return timer && timer->Mode() != Timer::ModeOff;
 }
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

@@ -165,7 +165,7 @@ void WinBlankChecks::PbPrint_Action()
     const int count = std::min(ToInt32(Val(TfNumberOfChecks->Text())), MaximumCount);
     if (count == 0)
         return;
-    if (ModuleGlobals::PrintQueueRunning()) {
+    if (PrintModule::PrintQueueRunning()) {
         Beep();
         return;
     }
@@ -178,16 +178,16 @@ void WinBlankChecks::PbPrint_Action()
         run << BlankCheckRecord(n);
     // The run prints after what the queue holds.
     if (CheckHost* main = PrintServices::MainWindow())
-        if (!ModuleGlobals::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, ModuleGlobals::PrintQueue + run))
+        if (!PrintModule::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, ModuleGlobals::PrintQueue + run))
             return;
     // A run is queued only once its print job is open: a cancelled dialog
     // leaves no blank checks waiting to print with the next check.
-    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
+    if (!ModuleGlobals::ensurePageSetup() || !PrintModule::OpenCheckPrintJob())
         return;
     // The account's next number moves past each blank check once its job
     // has reached the printer.
     ModuleGlobals::PrintQueue << run;
-    ModuleGlobals::StartPrintQueueTimer();
+    PrintModule::StartPrintQueueTimer();
 }
 
 bool WinBlankChecks::UsedNumbersConfirmed(qint64 first, int count)

@@ -44,7 +44,7 @@ void DrawTrialChecks(Graphics* g, CheckFace& face, const QueueRecord& trial, con
         // Read on every turn, as the print engine reads its settings.
         const double height = Val(ModuleGlobals::Prefs->Value(heightKey));
         const int y = ToInt32(i * height * ModuleGlobals::PrintScale);
-        ModuleGlobals::PrintCheck(g, face, trial, y);
+        PrintModule::PrintCheck(g, face, trial, y);
     }
 }
 
@@ -66,15 +66,15 @@ void WindowPreferences::PbPrintTest_Action()
     ClearFocus();
     // A queue run holds the print job until it ends.
     CheckHost* main = PrintServices::MainWindow();
-    if (ModuleGlobals::PrintQueueRunning() || !main) {
+    if (PrintModule::PrintQueueRunning() || !main) {
         Beep();
         return;
     }
     CheckFace& face = main->FaceInUse();
     const QueueRecord trial = TrialRecord(face);
-    if (!ModuleGlobals::MICRLinesFit(*face.MICRLineBox1, {trial}))
+    if (!PrintModule::MICRLinesFit(*face.MICRLineBox1, {trial}))
         return;
-    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::OpenCheckPrintJob())
+    if (!ModuleGlobals::ensurePageSetup() || !PrintModule::OpenCheckPrintJob())
         return;
     const QString heightKey =
         face.IsPersonal() ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight");
@@ -83,9 +83,9 @@ void WindowPreferences::PbPrintTest_Action()
         try {
             DrawTrialChecks(ModuleGlobals::PrinterGraphics.get(), face, trial, heightKey);
         } catch (...) {
-            ModuleGlobals::EndCheckPrintJob();
+            PrintModule::EndCheckPrintJob();
             throw;
         }
     }
-    ModuleGlobals::EndCheckPrintJob();
+    PrintModule::EndCheckPrintJob();
 }

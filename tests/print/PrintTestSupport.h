@@ -25,6 +25,7 @@
 #include "framework/ui/TextField.h"
 #include "app/PageSetup.h"
 #include "checkface/PrintedPictures.h"
+#include "print/PrintCheck.h"
 #include "support/PdfText.h"
 
 #include <QTemporaryDir>
@@ -81,7 +82,7 @@ protected:
         ModuleGlobals::PageSetupString.clear();
         ModuleGlobals::PrintScale = 4.17;
         ModuleGlobals::LayoutScale = 2.78;
-        ModuleGlobals::PrintBorders = false;
+        PrintModule::PrintBorders = false;
         ModuleGlobals::TestPrintFlag = false;
         ModuleGlobals::PersonalCheck = false;
         ModuleGlobals::PrintQueue.clear();

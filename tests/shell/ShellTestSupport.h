@@ -13,6 +13,7 @@
 #include "framework/print/PdfPrintBackend.h"
 #include "framework/print/PrintBackend.h"
 #include "framework/ui/Window.h"
+#include "print/PrintCheck.h"
 #include "register/CheckRegister.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ protected:
         Flush();
         ModuleGlobals::ReleaseGlobals();
         ModuleGlobals::PersonalCheck = false;
-        ModuleGlobals::PrintBorders = false;
+        PrintModule::PrintBorders = false;
         ModuleGlobals::CurrentCheckRow = 0;
         for (const QString& file : printBackend->Files())
             QFile::remove(file);
