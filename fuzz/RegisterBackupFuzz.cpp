@@ -12,6 +12,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterBackup.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
 namespace {
@@ -44,13 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FileFuzz::PutBytes(file, bytes);
 
     const QString before = QStringLiteral("header of an earlier import");
-    ModuleGlobals::RecordsHeader = before;
+    RegisterModule::RecordsHeader = before;
     ListboxModel table(CellCount);
     table.AddRow(QStringLiteral("left from before"));
     Import(table, file);
 
     const QStringList lines = TextFile::SplitLines(QString::fromUtf8(bytes));
-    FUZZ_CHECK(ModuleGlobals::RecordsHeader == (lines.isEmpty() ? before : lines.first()));
+    FUZZ_CHECK(RegisterModule::RecordsHeader == (lines.isEmpty() ? before : lines.first()));
     if (lines.size() <= 1) {
         FUZZ_CHECK(table.ListCount() == 1);
         FUZZ_CHECK(table.Cell(0, CellMemo) == QLatin1String("Beginning balance"));
@@ -67,14 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    const QString header = ModuleGlobals::RecordsHeader;
+    const QString header = RegisterModule::RecordsHeader;
     const FolderItem copy = FileFuzz::Scratch(QStringLiteral("backup.csv"));
     RegisterBackup::Write(table, copy);
     const QByteArray written = FileFuzz::GetBytes(copy);
-    ModuleGlobals::RecordsHeader.clear();
+    RegisterModule::RecordsHeader.clear();
     ListboxModel back(CellCount);
     Import(back, copy);
-    FUZZ_CHECK(ModuleGlobals::RecordsHeader == header);
+    FUZZ_CHECK(RegisterModule::RecordsHeader == header);
     FUZZ_CHECK(back.ListCount() == table.ListCount());
     for (int r = 0; r < table.ListCount(); ++r) {
         for (int c = 0; c < CellCount; ++c)

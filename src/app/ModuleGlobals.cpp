@@ -14,10 +14,6 @@ QStringList SuggestionList;
 MenuItem* AccountMenu = nullptr;
 ToolButton* AccountToolButton = nullptr;
 
-std::shared_ptr<Timer> BalanceTimer;
-int BalanceFromRow = 0;
-QString RecordsHeader;
-
 QList<QueueRecord> PrintQueue;
 std::shared_ptr<PrinterSetup> PageSetup;
 QString PageSetupString;
@@ -62,8 +58,6 @@ void ReleaseGlobals()
     SuggestionList.clear();
     AccountMenu = nullptr;
     AccountToolButton = nullptr;
-    BalanceTimer.reset();
-    RecordsHeader.clear();
     PrintQueue.clear();
     PageSetup.reset();
     PageSetupString.clear();

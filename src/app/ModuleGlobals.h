@@ -30,11 +30,6 @@ extern QStringList SuggestionList;          // entries offered while a payee or 
 extern MenuItem* AccountMenu;               // drop-down menu of the toolbar's account button
 extern ToolButton* AccountToolButton;       // the toolbar's account button
 
-// Register.
-extern std::shared_ptr<Timer> BalanceTimer; // running-balance timer of the register window
-extern int BalanceFromRow;                  // next row whose balance the timer computes
-extern QString RecordsHeader;               // header line of the last comma-separated import
-
 // Printing and the print queue.
 extern QList<QueueRecord> PrintQueue;       // the waiting checks, the first to print first
 extern std::shared_ptr<PrinterSetup> PageSetup;

@@ -269,7 +269,7 @@ void AccountContents::Enter(const QString& account)
 
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull() && registerFile.Exists()) {
-        LoadRecords(registerFile);
+        RegisterModule::LoadRecords(registerFile);
     } else {
         ListboxModel& table = CheckRegister::Current().Rows();
         table.DeleteAllRows();

@@ -100,7 +100,7 @@ bool CheckWorkflow::CommitCheck()
         return false;
     CheckFace& face = host.FaceInUse();
     const qint64 number = face.TheCheck().NumberValue();
-    ModuleGlobals::AddCheckToRegister(face.RegisterFields());
+    RegisterModule::AddCheckToRegister(face.RegisterFields());
     ModuleGlobals::CheckNumberUsed(number);
     ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
     WriteThrough::WriteCheckFilesSoon();

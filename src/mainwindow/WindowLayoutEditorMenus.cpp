@@ -142,7 +142,7 @@ bool WindowLayoutEditor::_FileBackupRecords_Action()
 {
     const FolderItem file = GetSaveFolderItem({}, QStringLiteral("VellumarFile.csv"));
     if (!file.IsNull())
-        ModuleGlobals::BackupRecordsCSV(file);
+        RegisterModule::BackupRecordsCSV(file);
     return true;
 }
 
@@ -151,7 +151,7 @@ bool WindowLayoutEditor::_FileLoadRecords_Action()
     const FolderItem file = GetOpenFolderItem({});
     if (file.IsNull())
         return false;
-    ModuleGlobals::LoadRecordsReplacing(file, ModuleGlobals::RecordsForm::Backup);
+    RegisterModule::LoadRecordsReplacing(file, RegisterModule::RecordsForm::Backup);
     return true;
 }
 

@@ -106,7 +106,7 @@ void LookAtCheckFiles(double now)
     }
     if (s.checksChangedAt == 0)
         s.checksChangedAt = now;
-    if ((changed & CheckFiles::Register) && ModuleGlobals::BalanceWalkRunning() && now - s.checksChangedAt < WalkPatience)
+    if ((changed & CheckFiles::Register) && RegisterModule::BalanceWalkRunning() && now - s.checksChangedAt < WalkPatience)
         return;
     try {
         CheckFiles::Write(changed, false);

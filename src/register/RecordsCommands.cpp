@@ -307,7 +307,7 @@ bool Records::_FileBackupRecords_Action()
 {
     const FolderItem file = GetSaveFolderItem({RegisterFileType()}, QStringLiteral("VellumarFile.csv"));
     if (!file.IsNull())
-        ModuleGlobals::SaveRecords(file);
+        RegisterModule::SaveRecords(file);
     return true;
 }
 
@@ -316,7 +316,7 @@ bool Records::_FileLoadRecords_Action()
     const FolderItem file = GetOpenFolderItem({RegisterFileType(), AnyFileType()});
     if (file.IsNull())
         return false;
-    ModuleGlobals::LoadRecordsReplacing(file, ModuleGlobals::RecordsForm::RegisterFile);
+    RegisterModule::LoadRecordsReplacing(file, RegisterModule::RecordsForm::RegisterFile);
     return true;
 }
 

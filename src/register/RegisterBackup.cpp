@@ -4,6 +4,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/io/TextOutputStream.h"
 #include "framework/ui/ListboxModel.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void Write(const ListboxModel& table, const FolderItem& file)
 {
     using namespace RegisterRow;
     TextOutputStream out = TextOutputStream::Create(file, TextEncoding::UTF8);
-    QString text = ModuleGlobals::RecordsHeader + out.Delimiter();
+    QString text = RegisterModule::RecordsHeader + out.Delimiter();
     for (int r = 0; r < table.ListCount(); ++r) {
         QStringList fields;
         fields.reserve(FieldCount);
@@ -55,7 +56,7 @@ void ReadText(ListboxModel& table, const QString& text, bool replace)
     using namespace RegisterRow;
     const QStringList lines = TextFile::SplitLines(text);
     if (!lines.isEmpty())
-        ModuleGlobals::RecordsHeader = lines.first();
+        RegisterModule::RecordsHeader = lines.first();
     // The table that shows the rows hears of them once, not once a row.
     table.ChangeAllAtOnce([&] {
         if (replace)

@@ -17,7 +17,7 @@ void Write(const ListboxModel& table, const FolderItem& file);
 // The backup file's text (UTF-8). IOException when it cannot be read.
 QString FileText(const FolderItem& file);
 // Imports the rows of a backup's text, after emptying the register when
-// `replace` is set; the first line becomes ModuleGlobals::RecordsHeader. An
+// `replace` is set; the first line becomes RegisterModule::RecordsHeader. An
 // empty register gets the bare opening row. Sets the column kinds and
 // CurrentCheckRow.
 void ReadText(ListboxModel& table, const QString& text, bool replace);

@@ -14,7 +14,11 @@
 #include "register/RegisterServices.h"
 #include "register/RunningBalance.h"
 
-namespace ModuleGlobals {
+namespace RegisterModule {
+
+std::shared_ptr<Timer> BalanceTimer;
+int BalanceFromRow = 0;
+QString RecordsHeader;
 
 namespace {
 
@@ -38,7 +42,7 @@ Timer& TheBalanceTimer()
 void NumberAfterTheRegister(const ListboxModel& table)
 {
     if (const qint64 highest = RegisterRow::HighestCheckNumber(table); highest > 0)
-        CheckNumberUsed(highest);
+        ModuleGlobals::CheckNumberUsed(highest);
 }
 
 } // namespace
@@ -84,7 +88,7 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
         return false;
     // The way back, written before anything changes.
     const FolderItem kept = AccountFiles::File(QStringLiteral(".csv.bak"));
-    if (kept.IsNull() || !EnsureDataFolder()) {
+    if (kept.IsNull() || !ModuleGlobals::EnsureDataFolder()) {
         Alerts::Show(Alerts::ErrorAccessingFile);
         return false;
     }
@@ -143,4 +147,10 @@ void FinishBalanceWalk()
     BalanceTimer->SetMode(Timer::ModeOff);
 }
 
-} // namespace ModuleGlobals
+void ReleaseGlobals()
+{
+    BalanceTimer.reset();
+    RecordsHeader.clear();
+}
+
+} // namespace RegisterModule

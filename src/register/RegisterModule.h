@@ -5,9 +5,15 @@
 #include "framework/io/FolderItem.h"
 #include "register/RegisterRow.h"
 
+#include <memory>
+
 class Timer;
 
-namespace ModuleGlobals {
+namespace RegisterModule {
+
+extern std::shared_ptr<Timer> BalanceTimer; // running-balance timer of the register window
+extern int BalanceFromRow;                  // next row whose balance the timer computes
+extern QString RecordsHeader;               // header line of the last backup read
 
 // The account's register file (RegisterFile). Every load of a register
 // (these, the backup's, Load Records) moves the account's next check
@@ -54,4 +60,7 @@ void StartBalanceWalk(int row);
 // is read or written).
 void FinishBalanceWalk();
 
-} // namespace ModuleGlobals
+// Releases the register's state once the event loop has ended.
+void ReleaseGlobals();
+
+} // namespace RegisterModule

@@ -109,7 +109,7 @@ void App::Event_Open()
     Records::Instance();
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull()) {
-        LoadRecords(registerFile);
+        RegisterModule::LoadRecords(registerFile);
     } else {
         RegisterRow::AppendOpeningRow(CheckRegister::Current().Rows(), RegisterRow::Opening::StartUp);
     }

@@ -15,6 +15,7 @@
 #include "framework/ui/Window.h"
 #include "print/PrintCheck.h"
 #include "register/CheckRegister.h"
+#include "register/RegisterModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +53,7 @@ protected:
         app.reset();
         Flush();
         ModuleGlobals::ReleaseGlobals();
+        RegisterModule::ReleaseGlobals();
         ModuleGlobals::PersonalCheck = false;
         PrintModule::PrintBorders = false;
         ModuleGlobals::CurrentCheckRow = 0;
