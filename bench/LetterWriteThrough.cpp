@@ -58,24 +58,24 @@ public:
     {
         timer.SetMode(Timer::ModeOff);
         letter().ft->OnTextChanged = nullptr;
-        ModuleGlobals::WaitForDefaultLetter();
-        ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+        LetterModule::WaitForDefaultLetter();
+        LetterModule::DefaultLetterWriter().TakeOutcome();
     }
     int writes = 0;
 
 private:
     void look()
     {
-        const BackgroundWriter::Outcome outcome = ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+        const BackgroundWriter::Outcome outcome = LetterModule::DefaultLetterWriter().TakeOutcome();
         writing -= outcome.succeeded + int(outcome.failures.size());
         if (writing > 0)
             return;
         FormattedText& ft = *letter().ft;
         if (write == Write::AsTheProgramDoes) {
-            ModuleGlobals::WriteDefaultLetterInSlices({[] { return letter().ft; }, [this] { return changes; }});
+            LetterModule::WriteDefaultLetterInSlices({[] { return letter().ft; }, [this] { return changes; }});
         } else {
-            ModuleGlobals::DefaultLetterWriter().Submit(
-                [file = ModuleGlobals::DefaultLetterFile(), rtf = ft.getDoc()->getRTF()] {
+            LetterModule::DefaultLetterWriter().Submit(
+                [file = LetterModule::DefaultLetterFile(), rtf = ft.getDoc()->getRTF()] {
                     TextFile::WriteBytes(file, rtf);
                     return QString();
                 });

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace ModuleGlobals {
+namespace LetterModule {
 
 namespace {
 
@@ -146,7 +146,7 @@ void WriteDefaultLetterInSlices(const LetterSource& source)
 {
     FinishDefaultLetterNow(); // one write at a time
     Spent().reset();
-    EnsureDataFolder();
+    ModuleGlobals::EnsureDataFolder();
     auto m = std::make_unique<Making>();
     m->source = source;
     m->began = Microseconds();
@@ -179,4 +179,4 @@ bool DefaultLetterBeingMade()
     return Pending() != nullptr;
 }
 
-} // namespace ModuleGlobals
+} // namespace LetterModule
