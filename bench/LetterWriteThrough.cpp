@@ -62,24 +62,24 @@ public:
     {
         timer.SetMode(Timer::ModeOff);
         letter().ft->OnTextChanged = nullptr;
-        ModuleGlobals::WaitForDefaultLetter();
-        ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+        LetterModule::WaitForDefaultLetter();
+        LetterModule::DefaultLetterWriter().TakeOutcome();
     }
     int writes = 0;
 
 private:
     void look()
     {
-        const BackgroundWriter::Outcome outcome = ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+        const BackgroundWriter::Outcome outcome = LetterModule::DefaultLetterWriter().TakeOutcome();
         writing -= outcome.succeeded + int(outcome.failures.size());
         if (writing > 0)
             return;
         FormattedText& ft = *letter().ft;
         if (write == Write::AsTheProgramDoes) {
-            ModuleGlobals::WriteDefaultLetterInSlices({[] { return letter().ft; }, [this] { return changes; }});
+            LetterModule::WriteDefaultLetterInSlices({[] { return letter().ft; }, [this] { return changes; }});
         } else {
-            ModuleGlobals::DefaultLetterWriter().Submit(
-                [file = ModuleGlobals::DefaultLetterFile(), rtf = ft.getDoc()->getRTF()] {
+            LetterModule::DefaultLetterWriter().Submit(
+                [file = LetterModule::DefaultLetterFile(), rtf = ft.getDoc()->getRTF()] {
                     TextFile::WriteBytes(file, rtf);
                     return QString();
                 });
@@ -156,11 +156,11 @@ void KeyAndItsWriteCpu(benchmark::State& state)
             benchmark::DoNotOptimize(ft->getDoc()->getRTF());
             return;
         }
-        ModuleGlobals::WriteDefaultLetterInSlices({[ft] { return ft; }, [&changes] { return changes; }});
-        ModuleGlobals::FinishDefaultLetterNow();
+        LetterModule::WriteDefaultLetterInSlices({[ft] { return ft; }, [&changes] { return changes; }});
+        LetterModule::FinishDefaultLetterNow();
     };
     write();
-    ModuleGlobals::WaitForDefaultLetter();
+    LetterModule::WaitForDefaultLetter();
     const auto threadCpu = [] {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -173,9 +173,9 @@ void KeyAndItsWriteCpu(benchmark::State& state)
         ft->update(true, true);
         write();
         state.SetIterationTime(threadCpu() - start);
-        ModuleGlobals::WaitForDefaultLetter();
+        LetterModule::WaitForDefaultLetter();
     }
-    ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+    LetterModule::DefaultLetterWriter().TakeOutcome();
     state.counters["paragraphs"] = ft->getDoc()->getParagraphCount();
 }
 BENCHMARK(KeyAndItsWriteCpu)

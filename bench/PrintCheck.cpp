@@ -23,7 +23,7 @@
 #include "framework/ui/TextField.h"
 #include "print/BackPicture.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "print/PrintServices.h"
@@ -112,8 +112,8 @@ void OneCheckWithPictures(benchmark::State& state)
         PdfPrintBackend& pdf = *backend;
         PrintBackend::Install(std::move(backend));
         std::shared_ptr<Graphics> g = OpenPrinter(ModuleGlobals::PageSetup, PrintOrigin::Paper);
-        ModuleGlobals::PrintBackPicture(g.get(), face, 0);
-        ModuleGlobals::PrintCheck(g.get(), face, 0);
+        PrintModule::PrintBackPicture(g.get(), face, 0);
+        PrintModule::PrintCheck(g.get(), face, 0);
         if (!g->EndJob())
             state.SkipWithError("the PDF was not written");
         PrintedPictures::ForgetPrintSources();
@@ -126,7 +126,7 @@ void OneCheckWithPictures(benchmark::State& state)
     face.PicBxSignature(0)->Image = nullptr;
     PrintBackend::Install(std::make_unique<PdfPrintBackend>(Folder().filePath(QStringLiteral("bare.pdf")), 600));
     std::shared_ptr<Graphics> g = OpenPrinter(ModuleGlobals::PageSetup, PrintOrigin::Paper);
-    ModuleGlobals::PrintCheck(g.get(), face, 0);
+    PrintModule::PrintCheck(g.get(), face, 0);
     g->EndJob();
     state.counters["pdf_bytes_without_pictures"] = double(QFileInfo(Folder().filePath("bare.pdf")).size());
 }
@@ -149,13 +149,13 @@ void QueueOf300ThreeAPage(benchmark::State& state)
         PrintBackend::Install(std::move(backend));
         state.ResumeTiming();
         ModuleGlobals::PrinterGraphics = OpenPrinter(ModuleGlobals::PageSetup, PrintOrigin::Paper);
-        ModuleGlobals::StartPrintQueueTimer();
+        PrintModule::StartPrintQueueTimer();
         // The ticks one after the other, without the 10 ms between them,
         // until the run ends its job.
         Timer ticks;
         while (ModuleGlobals::PrinterGraphics)
-            ModuleGlobals::PrintQueueTimerAction(ticks);
-        ModuleGlobals::EndPrintQueueRun();
+            PrintModule::PrintQueueTimerAction(ticks);
+        PrintModule::EndPrintQueueRun();
         file = pdf.Files().value(0);
     }
     state.counters["pdf_bytes_per_check"] = double(QFileInfo(file).size()) / 300;

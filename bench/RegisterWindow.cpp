@@ -53,9 +53,9 @@ void LoadIntoWindow(benchmark::State& state)
     Records* records = FilledRegister();
     QTemporaryDir dir;
     const FolderItem file(dir.filePath("Default.csv"));
-    ModuleGlobals::SaveRecords(file);
+    RegisterModule::SaveRecords(file);
     for (auto _ : state)
-        ModuleGlobals::LoadRecords(file);
+        RegisterModule::LoadRecords(file);
     benchmark::DoNotOptimize(records->Record->ListCount());
 }
 

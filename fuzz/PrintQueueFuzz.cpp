@@ -32,7 +32,7 @@ bool Load(const FolderItem& file)
 {
     FileFuzz::CaughtAlerts().clear();
     ModuleGlobals::PrintQueue = {QueueRecord::FromLine(QStringLiteral("left from before"))};
-    ModuleGlobals::LoadPrintQueue(file);
+    PrintModule::LoadPrintQueue(file);
     const bool read = !UnreadFiles::Contains(file);
     FUZZ_CHECK(FileFuzz::CaughtAlerts().size() == (read ? 0 : 1));
     FUZZ_CHECK(file.Exists());
@@ -49,7 +49,7 @@ bool Load(const FolderItem& file)
 void Save(const FolderItem& file)
 {
     const QString failure = FileGroup::Write(file.Parent(), QStringLiteral("Checks.journal"),
-                                             {{file.Name(), ModuleGlobals::PrintQueueContents()}});
+                                             {{file.Name(), PrintModule::PrintQueueContents()}});
     FUZZ_CHECK(failure.isEmpty());
 }
 

@@ -1,6 +1,6 @@
 // The comma-separated backup of the register: UTF-8, a header line, then
 // one row a line. Importing any bytes succeeds without an alert; the first
-// line becomes the header; every further line gives one row of eight cells,
+// line becomes the header and the register is replaced; every further line gives one row of eight cells,
 // the first eight fields, cleared exactly for "checked" in the fifth.
 // Writing the rows and importing them again gives the same header and rows
 // (a TAB in a cell now a blank, as the writer makes it), and writing those
@@ -12,6 +12,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/ui/ListboxModel.h"
 #include "register/RegisterBackup.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
 namespace {
@@ -21,9 +22,7 @@ using namespace RegisterRow;
 void Import(ListboxModel& table, const FolderItem& file)
 {
     FileFuzz::CaughtAlerts().clear();
-    ModuleGlobals::ReplaceRecordsOnLoad = true;
-    FUZZ_CHECK(RegisterBackup::Read(table, file));
-    FUZZ_CHECK(!ModuleGlobals::ReplaceRecordsOnLoad);
+    RegisterBackup::ReadText(table, RegisterBackup::FileText(file), true);
     FUZZ_CHECK(FileFuzz::CaughtAlerts().isEmpty());
     FUZZ_CHECK(table.ListCount() >= 1);
     FUZZ_CHECK(ModuleGlobals::CurrentCheckRow == table.ListCount());
@@ -46,13 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FileFuzz::PutBytes(file, bytes);
 
     const QString before = QStringLiteral("header of an earlier import");
-    ModuleGlobals::RecordsHeader = before;
+    RegisterModule::RecordsHeader = before;
     ListboxModel table(CellCount);
     table.AddRow(QStringLiteral("left from before"));
     Import(table, file);
 
     const QStringList lines = TextFile::SplitLines(QString::fromUtf8(bytes));
-    FUZZ_CHECK(ModuleGlobals::RecordsHeader == (lines.isEmpty() ? before : lines.first()));
+    FUZZ_CHECK(RegisterModule::RecordsHeader == (lines.isEmpty() ? before : lines.first()));
     if (lines.size() <= 1) {
         FUZZ_CHECK(table.ListCount() == 1);
         FUZZ_CHECK(table.Cell(0, CellMemo) == QLatin1String("Beginning balance"));
@@ -69,14 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    const QString header = ModuleGlobals::RecordsHeader;
+    const QString header = RegisterModule::RecordsHeader;
     const FolderItem copy = FileFuzz::Scratch(QStringLiteral("backup.csv"));
     RegisterBackup::Write(table, copy);
     const QByteArray written = FileFuzz::GetBytes(copy);
-    ModuleGlobals::RecordsHeader.clear();
+    RegisterModule::RecordsHeader.clear();
     ListboxModel back(CellCount);
     Import(back, copy);
-    FUZZ_CHECK(ModuleGlobals::RecordsHeader == header);
+    FUZZ_CHECK(RegisterModule::RecordsHeader == header);
     FUZZ_CHECK(back.ListCount() == table.ListCount());
     for (int r = 0; r < table.ListCount(); ++r) {
         for (int c = 0; c < CellCount; ++c)

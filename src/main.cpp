@@ -18,6 +18,7 @@
 #include "app/ModuleGlobals.h"
 #include "framework/app/SingleInstance.h"
 #include "framework/gfx/Fonts.h"
+#include "register/RegisterModule.h"
 
 #include <QApplication>
 
@@ -54,5 +55,6 @@ int main(int argc, char** argv)
         instance.OnActivate = nullptr;
     }
     ModuleGlobals::ReleaseGlobals();
+    RegisterModule::ReleaseGlobals();
     return exitCode;
 }

@@ -14,22 +14,14 @@ QStringList SuggestionList;
 MenuItem* AccountMenu = nullptr;
 ToolButton* AccountToolButton = nullptr;
 
-std::shared_ptr<Timer> BalanceTimer;
-int BalanceFromRow = 0;
-bool ReplaceRecordsOnLoad = false;
-QString RecordsHeader;
-
 QList<QueueRecord> PrintQueue;
 std::shared_ptr<PrinterSetup> PageSetup;
 QString PageSetupString;
 // The values the print commands keep for a printer of 300 dots per inch.
 double PrintScale = 4.17;
 double LayoutScale = 2.78;
-double PageLeft = 0;
-double PageTop = 0;
 std::shared_ptr<Graphics> PrinterGraphics;
 bool TestPrintFlag = false;
-bool PrintBorders = false;
 
 std::shared_ptr<Timer> QuitTimer;
 
@@ -66,8 +58,6 @@ void ReleaseGlobals()
     SuggestionList.clear();
     AccountMenu = nullptr;
     AccountToolButton = nullptr;
-    BalanceTimer.reset();
-    RecordsHeader.clear();
     PrintQueue.clear();
     PageSetup.reset();
     PageSetupString.clear();

@@ -30,23 +30,14 @@ extern QStringList SuggestionList;          // entries offered while a payee or 
 extern MenuItem* AccountMenu;               // drop-down menu of the toolbar's account button
 extern ToolButton* AccountToolButton;       // the toolbar's account button
 
-// Register.
-extern std::shared_ptr<Timer> BalanceTimer; // running-balance timer of the register window
-extern int BalanceFromRow;                  // next row whose balance the timer computes
-extern bool ReplaceRecordsOnLoad;           // the comma-separated import empties the register first
-extern QString RecordsHeader;               // header line of the last comma-separated import
-
 // Printing and the print queue.
 extern QList<QueueRecord> PrintQueue;       // the waiting checks, the first to print first
 extern std::shared_ptr<PrinterSetup> PageSetup;
 extern QString PageSetupString;
 extern double PrintScale;                   // printer dots per point
 extern double LayoutScale;                  // printer dots per layout pixel (PrintScale * 2/3)
-extern double PageLeft;                     // page offsets in points, from "LeftPage"/"TopPage"
-extern double PageTop;
 extern std::shared_ptr<Graphics> PrinterGraphics;
 extern bool TestPrintFlag;                  // the preferences window is printing its test page
-extern bool PrintBorders;
 
 // Application.
 extern std::shared_ptr<Timer> QuitTimer;

@@ -5,11 +5,11 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/io/TextFile.h"
 
-namespace ModuleGlobals {
+namespace LetterModule {
 
 FolderItem DefaultLetterFile()
 {
-    return DataFolder().Child(QStringLiteral("DefaultLetter.rtf"));
+    return ModuleGlobals::DataFolder().Child(QStringLiteral("DefaultLetter.rtf"));
 }
 
 std::optional<QByteArray> ReadLetterFile(const FolderItem& f)
@@ -75,4 +75,4 @@ bool WriteLetterFile(const FolderItem& f, const QByteArray& rtf)
     }
 }
 
-} // namespace ModuleGlobals
+} // namespace LetterModule

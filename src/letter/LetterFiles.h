@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace ModuleGlobals {
+namespace LetterModule {
 
 // The largest letter file read: a letter holds its pictures as hex text,
 // a large photo being some hundred megabytes of it.
@@ -39,4 +39,4 @@ QByteArrayView LetterBody(const QByteArray& bytes);
 // when it cannot be written (the old file then stays as it was).
 bool WriteLetterFile(const FolderItem& f, const QByteArray& rtf);
 
-} // namespace ModuleGlobals
+} // namespace LetterModule

@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace ModuleGlobals {
+namespace LetterModule {
 
 namespace {
 
@@ -192,7 +192,7 @@ void WriteDefaultLetterInSlices(const LetterSource& source)
 {
     FinishDefaultLetterNow(); // one write at a time
     Spent().reset();
-    EnsureDataFolder();
+    ModuleGlobals::EnsureDataFolder();
     auto m = std::make_unique<Making>();
     m->source = source;
     m->began = Microseconds();
@@ -225,4 +225,4 @@ bool DefaultLetterBeingMade()
     return Pending() != nullptr;
 }
 
-} // namespace ModuleGlobals
+} // namespace LetterModule

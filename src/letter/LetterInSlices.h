@@ -11,7 +11,7 @@
 
 class FormattedText;
 
-namespace ModuleGlobals {
+namespace LetterModule {
 
 constexpr int SliceMicroseconds = 500;
 constexpr int PatienceMilliseconds = 400;
@@ -31,4 +31,4 @@ void WriteDefaultLetterInSlices(const LetterSource& source);
 void FinishDefaultLetterNow();
 bool DefaultLetterBeingMade();
 
-} // namespace ModuleGlobals
+} // namespace LetterModule

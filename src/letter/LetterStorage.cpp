@@ -11,7 +11,7 @@
 #include "letter/LetterFiles.h"
 #include "letter/LetterInSlices.h"
 
-namespace ModuleGlobals {
+namespace LetterModule {
 
 namespace {
 
@@ -72,7 +72,7 @@ bool SaveLetter(FormattedText& letter, const FolderItem& f)
 
 bool LoadDefaultLetter(FormattedText& letter)
 {
-    EnsureDataFolder();
+    ModuleGlobals::EnsureDataFolder();
     const FolderItem file = DefaultLetterFile();
     const Read read = ReadInto(letter, file);
     if (read != Read::NoLetter)
@@ -93,7 +93,7 @@ bool LoadDefaultLetter(FormattedText& letter)
 void SaveDefaultLetter(FormattedText& letter)
 {
     WaitForDefaultLetter(); // an older content never lands after this one
-    EnsureDataFolder();
+    ModuleGlobals::EnsureDataFolder();
     SaveLetter(letter, DefaultLetterFile());
 }
 
@@ -109,4 +109,4 @@ BackgroundWriter& DefaultLetterWriter()
     return writer;
 }
 
-} // namespace ModuleGlobals
+} // namespace LetterModule

@@ -6,7 +6,7 @@
 
 class FormattedText;
 
-namespace ModuleGlobals {
+namespace LetterModule {
 
 // Replaces the letter with the file's (nothing for a nil or missing file):
 // RTF, or the editor's own XML form. A file that cannot be read shows
@@ -32,4 +32,4 @@ BackgroundWriter& DefaultLetterWriter();
 // it was still being made: never wait for the writer alone).
 void WaitForDefaultLetter();
 
-} // namespace ModuleGlobals
+} // namespace LetterModule

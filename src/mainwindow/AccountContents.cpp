@@ -269,7 +269,7 @@ void AccountContents::Enter(const QString& account)
 
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull() && registerFile.Exists()) {
-        LoadRecords(registerFile);
+        RegisterModule::LoadRecords(registerFile);
     } else {
         ListboxModel& table = CheckRegister::Current().Rows();
         table.DeleteAllRows();
@@ -280,7 +280,7 @@ void AccountContents::Enter(const QString& account)
 
     const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
     if (!queueFile.IsNull() && queueFile.Exists())
-        LoadPrintQueue(queueFile);
+        PrintModule::LoadPrintQueue(queueFile);
     // What was just read is what the new account's files hold.
     CheckFiles::TakeAsWritten(CheckFiles::Register | CheckFiles::Queue);
 }

@@ -22,7 +22,7 @@
 #include "print/BankNumbersQuestion.h"
 #include "print/CheckOnPaper.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "register/CheckRegister.h"
@@ -101,7 +101,7 @@ bool CheckWorkflow::CommitCheck()
         return false;
     CheckFace& face = host.FaceInUse();
     const qint64 number = face.TheCheck().NumberValue();
-    ModuleGlobals::AddCheckToRegister(face.RegisterFields());
+    RegisterModule::AddCheckToRegister(face.RegisterFields());
     ModuleGlobals::CheckNumberUsed(number);
     ModuleGlobals::CurrentCheckRow = CheckRegister::Current().RowCount();
     WriteThrough::WriteCheckFilesSoon();
@@ -161,7 +161,7 @@ void CheckWorkflow::PrintLater()
 bool CheckWorkflow::RowIsQueued(int row)
 {
     // A check drawn in a job still open has not left the queue yet.
-    return QueueRecordMatch::RecordOfRow(ModuleGlobals::QueueToKeep(), CheckRegister::Current().Rows(), row) >= 0;
+    return QueueRecordMatch::RecordOfRow(PrintModule::QueueToKeep(), CheckRegister::Current().Rows(), row) >= 0;
 }
 
 bool CheckWorkflow::AddCheckToPrintQueue()
@@ -169,7 +169,7 @@ bool CheckWorkflow::AddCheckToPrintQueue()
     CheckFace& face = host.FaceInUse();
     const Check check = face.TheCheck();
     const auto& prefs = *ModuleGlobals::Prefs;
-    const bool queued = ModuleGlobals::QueueIfItPrints(
+    const bool queued = PrintModule::QueueIfItPrints(
         *face.MICRLineBox1, QueueRecord::Of(prefs.Lookup(QStringLiteral("Routing"), QString()),
                                             prefs.Lookup(QStringLiteral("Account"), QString()), check));
     face.TfPayee->SetFocus();
@@ -184,7 +184,7 @@ void CheckWorkflow::Print()
 {
     using namespace ModuleGlobals;
     FinishEditing();
-    if (PrintQueueRunning()) {
+    if (PrintModule::PrintQueueRunning()) {
         Beep();
         return;
     }
@@ -198,9 +198,9 @@ void CheckWorkflow::Print()
         }
         if (NumberCannotAdvance())
             return;
-        if (!BankNumbersConfirmed(micr, {shown.ShownRecord()}))
+        if (!PrintModule::BankNumbersConfirmed(micr, {shown.ShownRecord()}))
             return;
-    } else if (!BankNumbersConfirmed(micr, PrintQueue)) {
+    } else if (!PrintModule::BankNumbersConfirmed(micr, PrintQueue)) {
         return;
     }
     // A cancelled dialog leaves the check as it was.
@@ -216,8 +216,8 @@ void CheckWorkflow::Print()
         PersonalCheck = TextEquals(Prefs->Value(QStringLiteral("Personal")), QStringLiteral("True"));
     CheckFace& face = host.FaceInUse();
     // A check off the paper stays on the face, or in the queue, unprinted.
-    if (!ChecksOnThePaper(face, position, PrintQueue.isEmpty() ? 1 : int(PrintQueue.size()))
-        || !OpenCheckPrintJob())
+    if (!PrintModule::ChecksOnThePaper(face, position, PrintQueue.isEmpty() ? 1 : int(PrintQueue.size()))
+        || !PrintModule::OpenCheckPrintJob())
         return;
 
     if (!PrintQueue.isEmpty()) {
@@ -226,7 +226,7 @@ void CheckWorkflow::Print()
             CurrentCheckRow = rows;
             rowShown();
         }
-        StartPrintQueueTimer();
+        PrintModule::StartPrintQueueTimer();
         return;
     }
 
@@ -237,17 +237,17 @@ void CheckWorkflow::Print()
                                                  : QStringLiteral("StandardCheckHeight");
         const int y = ToInt32(position * Val(Prefs->Value(height)) * PrintScale);
         try {
-            PrintBackPicture(PrinterGraphics.get(), face.Face(), y);
-            PrintCheck(PrinterGraphics.get(), face, y);
+            PrintModule::PrintBackPicture(PrinterGraphics.get(), face.Face(), y);
+            PrintModule::PrintCheck(PrinterGraphics.get(), face, y);
         } catch (...) {
-            EndCheckPrintJob();
+            PrintModule::EndCheckPrintJob();
             throw;
         }
         drawn = true;
     }
     // An empty check printed nothing: it is neither registered nor
     // followed by the next number.
-    if (!EndCheckPrintJob() || !drawn)
+    if (!PrintModule::EndCheckPrintJob() || !drawn)
         return;
     CommitCheck();
     face.TfPayee->SetFocus();

@@ -101,19 +101,19 @@ void MainWindowLetter::LoadCurrent()
     if (path.isEmpty())
         return;
     const FolderItem file(path);
-    if (file.Exists() && ModuleGlobals::LoadLetter(Text(), file))
+    if (file.Exists() && LetterModule::LoadLetter(Text(), file))
         editor->MarkFiled();
 }
 
 void MainWindowLetter::LoadKept()
 {
-    if (!ModuleGlobals::LoadDefaultLetter(Text()))
+    if (!LetterModule::LoadDefaultLetter(Text()))
         editor->MarkFiled(); // the current letter, or an empty one
 }
 
 void MainWindowLetter::Keep()
 {
-    ModuleGlobals::SaveDefaultLetter(Text());
+    LetterModule::SaveDefaultLetter(Text());
 }
 
 bool MainWindowLetter::MayBeReplaced()
@@ -142,7 +142,7 @@ void MainWindowLetter::Open()
         return;
     RememberDirectory(file);
     // A letter that could not be read is no current letter to show next time.
-    if (ModuleGlobals::LoadLetter(Text(), file)) {
+    if (LetterModule::LoadLetter(Text(), file)) {
         ModuleGlobals::Prefs->Value(CurrentLetterKey, file.ShellPath());
         editor->MarkFiled();
     }
@@ -162,7 +162,7 @@ bool MainWindowLetter::SaveAs()
     RememberDirectory(file);
     if (file.Name().right(4).compare(QLatin1String(".rtf"), Qt::CaseInsensitive) != 0)
         file = file.Parent().Child(file.Name() + QStringLiteral(".rtf"));
-    if (!ModuleGlobals::SaveLetter(Text(), file))
+    if (!LetterModule::SaveLetter(Text(), file))
         return false;
     editor->MarkFiled();
     return true;
@@ -174,7 +174,7 @@ void MainWindowLetter::LoadTemplate()
     if (!file.Exists() || !MayBeReplaced())
         return;
     // The template is the program's own file: nothing of it is lost.
-    if (ModuleGlobals::LoadLetter(Text(), file))
+    if (LetterModule::LoadLetter(Text(), file))
         editor->MarkFiled();
 }
 

@@ -62,7 +62,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
         return;
     // A run under way prints what it has drawn of the old account's checks;
     // the rest stay in its queue.
-    EndPrintQueueRun();
+    PrintModule::EndPrintQueueRun();
     // The old account's files first; a write that fails ends the switch
     // with the old account still current.
     if (!contents.SaveBeforeSwitch())

@@ -17,6 +17,7 @@
 #include "layout/LayoutCapture.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
+#include "print/PrintCheck.h"
 #include "print/WinBlankChecks.h"
 #include "windows/Manual.h"
 
@@ -55,8 +56,8 @@ void WindowLayoutEditor::ToolBar_Action(Toolbar& tb, ToolButton* item)
     } else if (Is(item, "ToolItemRegister")) {
         MainWindowServices::ShowRegister();
     } else if (Is(item, "ToolItemBorders")) {
-        const bool on = !ModuleGlobals::PrintBorders;
-        ModuleGlobals::PrintBorders = on;
+        const bool on = !PrintModule::PrintBorders;
+        PrintModule::PrintBorders = on;
         ShowBorders(*this, on);
         if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
             ShowBorders(*CCPersonalCheck, on);
@@ -124,7 +125,7 @@ void WindowLayoutEditor::ShowPersonalFace()
     ShowFaceChoice(true, Messages::PersonalSize());
     if (!CCPersonalCheck) {
         CCPersonalCheck = EmbedPersonalCheck();
-        if (ModuleGlobals::PrintBorders)
+        if (PrintModule::PrintBorders)
             ShowBorders(*CCPersonalCheck, true);
     }
     SetOwnFieldsVisible(false);

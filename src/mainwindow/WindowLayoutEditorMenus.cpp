@@ -19,7 +19,7 @@
 #include "mainwindow/AccountMenus.h"
 #include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintQueueRun.h"
 #include "print/WindowPrintQueue.h"
 #include "register/RegisterModule.h"
@@ -95,7 +95,7 @@ bool WindowLayoutEditor::_FilePageSetup_Action()
 
 bool WindowLayoutEditor::_WindowManagePrintQueue_Action()
 {
-    if (ModuleGlobals::PrintQueueRunning())
+    if (PrintModule::PrintQueueRunning())
         Beep();
     else if (WindowPrintQueue* window = WindowPrintQueue::Instance())
         window->ShowModal();
@@ -141,7 +141,7 @@ bool WindowLayoutEditor::_FileBackupRecords_Action()
 {
     const FolderItem file = GetSaveFolderItem({}, QStringLiteral("VellumarFile.csv"));
     if (!file.IsNull())
-        ModuleGlobals::BackupRecordsCSV(file);
+        RegisterModule::BackupRecordsCSV(file);
     return true;
 }
 
@@ -150,7 +150,7 @@ bool WindowLayoutEditor::_FileLoadRecords_Action()
     const FolderItem file = GetOpenFolderItem({});
     if (file.IsNull())
         return false;
-    ModuleGlobals::LoadRecordsReplacing(file, ModuleGlobals::RecordsForm::Backup);
+    RegisterModule::LoadRecordsReplacing(file, RegisterModule::RecordsForm::Backup);
     return true;
 }
 

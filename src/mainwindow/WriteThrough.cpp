@@ -106,7 +106,7 @@ void LookAtCheckFiles(double now)
     }
     if (s.checksChangedAt == 0)
         s.checksChangedAt = now;
-    if ((changed & CheckFiles::Register) && ModuleGlobals::BalanceWalkRunning() && now - s.checksChangedAt < WalkPatience)
+    if ((changed & CheckFiles::Register) && RegisterModule::BalanceWalkRunning() && now - s.checksChangedAt < WalkPatience)
         return;
     try {
         CheckFiles::Write(changed, false);
@@ -164,7 +164,7 @@ void LookAtLayout(double now)
 void LookAtLetter(double now)
 {
     State& s = S();
-    const BackgroundWriter::Outcome outcome = ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+    const BackgroundWriter::Outcome outcome = LetterModule::DefaultLetterWriter().TakeOutcome();
     s.lettersWriting -= outcome.succeeded + int(outcome.failures.size());
     if (!outcome.failures.isEmpty()) {
         // Written again once the failure's wait is over.
@@ -190,7 +190,7 @@ void LookAtLetter(double now)
         return;
     if (now - s.letterTypedAt < LetterPause && now - s.letterChangedAt < LetterLongest)
         return;
-    ModuleGlobals::WriteDefaultLetterInSlices({[] {
+    LetterModule::WriteDefaultLetterInSlices({[] {
                                                    WindowLayoutEditor* main = MainWindow();
                                                    return main ? &main->Letter().Text() : nullptr;
                                                },
@@ -209,8 +209,8 @@ void Start()
     // Nothing of an earlier run of the event loop (tests) carries over.
     CheckFiles::Writer().Wait();
     CheckFiles::Writer().TakeOutcome();
-    ModuleGlobals::WaitForDefaultLetter();
-    ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+    LetterModule::WaitForDefaultLetter();
+    LetterModule::DefaultLetterWriter().TakeOutcome();
     State& s = S();
     s = State();
     CheckFiles::Forget();
@@ -243,8 +243,8 @@ void End()
     Stop();
     CheckFiles::Writer().Wait();
     CheckFiles::Writer().TakeOutcome();
-    ModuleGlobals::WaitForDefaultLetter();
-    ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+    LetterModule::WaitForDefaultLetter();
+    LetterModule::DefaultLetterWriter().TakeOutcome();
 }
 
 bool Running()

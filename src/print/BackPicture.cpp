@@ -10,13 +10,13 @@
 #include "checkface/PrintedPictures.h"
 #include "print/PrintCheck.h"
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 namespace {
 
 bool Fainter()
 {
-    return Prefs && TextEquals(Prefs->Lookup(QStringLiteral("FainterBackPicture"), QString()), QStringLiteral("True"));
+    return ModuleGlobals::Prefs && TextEquals(ModuleGlobals::Prefs->Lookup(QStringLiteral("FainterBackPicture"), QString()), QStringLiteral("True"));
 }
 
 } // namespace
@@ -33,18 +33,18 @@ void PrintBackPicture(Graphics* g, Window& check, int y)
         if (!box || box->Invisible || !box->Image)
             continue;
         const QSize shown = box->ImageSize();
-        const int width = CheckPrintContext::Int(shown.width() * LayoutScale);
-        const int height = CheckPrintContext::Int(shown.height() * LayoutScale);
+        const int width = CheckPrintContext::Int(shown.width() * ModuleGlobals::LayoutScale);
+        const int height = CheckPrintContext::Int(shown.height() * ModuleGlobals::LayoutScale);
         if (width < 1 || height < 1)
             continue;
         const std::shared_ptr<Picture> source = PrintedPictures::PrintSource(box->Image, Fainter());
-        std::unique_ptr<Graphics> area = g->Clip(CheckPrintContext::Int(box->Left() * LayoutScale + dx),
-                                                 CheckPrintContext::Int(box->Top() * LayoutScale + dy),
-                                                 CheckPrintContext::Int(box->Width() * LayoutScale),
-                                                 CheckPrintContext::Int(box->Height() * LayoutScale));
-        area->DrawPicture(*source, 0, CheckPrintContext::Int(box->TopImage() * LayoutScale), width, height, 0, 0,
+        std::unique_ptr<Graphics> area = g->Clip(CheckPrintContext::Int(box->Left() * ModuleGlobals::LayoutScale + dx),
+                                                 CheckPrintContext::Int(box->Top() * ModuleGlobals::LayoutScale + dy),
+                                                 CheckPrintContext::Int(box->Width() * ModuleGlobals::LayoutScale),
+                                                 CheckPrintContext::Int(box->Height() * ModuleGlobals::LayoutScale));
+        area->DrawPicture(*source, 0, CheckPrintContext::Int(box->TopImage() * ModuleGlobals::LayoutScale), width, height, 0, 0,
                           source->Width(), source->Height());
     }
 }
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

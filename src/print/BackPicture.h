@@ -4,7 +4,7 @@
 class Graphics;
 class Window;
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 // Draws the back picture of every back box of `check` on g, the check's
 // slot starting y dots below the page's top offset (the page offsets are
@@ -14,4 +14,4 @@ namespace ModuleGlobals {
 // "Do not print" prints nothing; a nil g draws nothing.
 void PrintBackPicture(Graphics* g, Window& check, int y);
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

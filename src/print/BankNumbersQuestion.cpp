@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 QString MICRLineMisfit(const MICRLineBox& line, const QList<QueueRecord>& records)
 {
@@ -43,7 +43,7 @@ bool QueueIfItPrints(const MICRLineBox& line, const QueueRecord& record)
         Alerts::Show(Messages::MICRNotQueued().arg(misfit));
         return false;
     }
-    PrintQueue.append(record);
+    ModuleGlobals::PrintQueue.append(record);
     return true;
 }
 
@@ -66,4 +66,4 @@ bool BankNumbersConfirmed(const MICRLineBox& line, const QList<QueueRecord>& rec
     return DialogService::Current().ShowMessage(ask) == DialogService::ActionButton;
 }
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

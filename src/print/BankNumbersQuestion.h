@@ -10,7 +10,7 @@
 
 class MICRLineBox;
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 // Why the MICR line of one of the records (queued ones, or the one a face
 // shows: CheckFace::ShownRecord) cannot print without two
@@ -34,4 +34,4 @@ bool QueueIfItPrints(const MICRLineBox& line, const QueueRecord& record);
 // or Cancel; true when nothing was missing or the user chose OK.
 bool BankNumbersConfirmed(const MICRLineBox& line, const QList<QueueRecord>& records);
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

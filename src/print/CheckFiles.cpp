@@ -70,7 +70,7 @@ int Changed()
     const ListboxModel& table = CheckRegister::Current().Rows();
     if (last.registerRevision != table.Revision() || last.registerAccount != ModuleGlobals::CurrentAccount())
         parts |= Register;
-    if (last.queue != ModuleGlobals::QueueToKeep())
+    if (last.queue != PrintModule::QueueToKeep())
         parts |= Queue;
     return parts;
 }
@@ -85,7 +85,7 @@ void TakeAsWritten(int parts)
         last.registerAccount = ModuleGlobals::CurrentAccount();
     }
     if (parts & Queue)
-        last.queue = ModuleGlobals::QueueToKeep();
+        last.queue = PrintModule::QueueToKeep();
 }
 
 void Forget()
@@ -131,7 +131,7 @@ void Write(int parts, bool wait)
             changes.push_back({registerFile.Name(), std::nullopt, {}});
         }
         if (parts & Queue)
-            changes.push_back({queueFile.Name(), ModuleGlobals::PrintQueueContents(), {}});
+            changes.push_back({queueFile.Name(), PrintModule::PrintQueueContents(), {}});
         TakeAsWritten(parts);
         Writer().Submit([folder, changes = std::move(changes), encodedLater = std::move(encodedLater),
                          goOn = Interruption()]() mutable {

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <optional>
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr double Exactness = 1e-6;
 
 double Preference(const QString& key)
 {
-    return Prefs ? Val(Prefs->Lookup(key, QString())) : 0;
+    return ModuleGlobals::Prefs ? Val(ModuleGlobals::Prefs->Lookup(key, QString())) : 0;
 }
 
 double CheckHeight(const CheckFace& face)
@@ -43,7 +43,7 @@ QString Points(double value)
 
 bool SlotOnPaper(double top, double height)
 {
-    return top >= -Exactness && top + height <= PageSetup->PaperHeightPoints() + Exactness;
+    return top >= -Exactness && top + height <= ModuleGlobals::PageSetup->PaperHeightPoints() + Exactness;
 }
 
 // From the left edge of the first to the right edge of the last element
@@ -85,7 +85,7 @@ std::optional<Span> FieldsAcross(const CheckFace& face)
 
 int ChecksAPage(const CheckFace& face)
 {
-    if (!PageSetup)
+    if (!ModuleGlobals::PageSetup)
         return 3;
     const double height = CheckHeight(face);
     const double top = Preference(QStringLiteral("TopPage"));
@@ -97,9 +97,9 @@ int ChecksAPage(const CheckFace& face)
 
 QString OffThePaper(const CheckFace& face, int slot)
 {
-    if (!PageSetup)
+    if (!ModuleGlobals::PageSetup)
         return QString();
-    const PrinterSetup& paper = *PageSetup;
+    const PrinterSetup& paper = *ModuleGlobals::PageSetup;
     const double height = CheckHeight(face);
     const double top = Preference(QStringLiteral("TopPage")) + slot * height;
     if (!SlotOnPaper(top, height))
@@ -128,10 +128,10 @@ bool ChecksOnThePaper(const CheckFace& face, int position, int count)
         return true;
     MessageRequest ask;
     ask.icon = 1;
-    ask.message = Messages::FewerChecksAPage().arg(Points(CheckHeight(face)), PageSetup->PaperName(),
-                                                   Points(PageSetup->PaperHeightPoints()), QString::number(fit));
+    ask.message = Messages::FewerChecksAPage().arg(Points(CheckHeight(face)), ModuleGlobals::PageSetup->PaperName(),
+                                                   Points(ModuleGlobals::PageSetup->PaperHeightPoints()), QString::number(fit));
     ask.cancelVisible = true;
     return DialogService::Current().ShowMessage(ask) == DialogService::ActionButton;
 }
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

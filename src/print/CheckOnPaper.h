@@ -18,7 +18,7 @@
 
 class CheckFace;
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 // How many checks of the face's height lie whole on a page of the page
 // setup's paper, one under the other from the top slot: 0 to 3.
@@ -37,4 +37,4 @@ QString OffThePaper(const CheckFace& face, int slot);
 // the rest going on the next page (OK), or nothing prints (Cancel).
 bool ChecksOnThePaper(const CheckFace& face, int position, int count);
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

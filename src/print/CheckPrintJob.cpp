@@ -4,22 +4,22 @@
 #include "app/ModuleGlobals.h"
 #include "framework/print/OpenPrinter.h"
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 bool OpenCheckPrintJob()
 {
     bool failed = false;
-    PrinterGraphics = OpenPrinterDialog(PageSetup, PrintOrigin::Paper, &failed);
+    ModuleGlobals::PrinterGraphics = OpenPrinterDialog(ModuleGlobals::PageSetup, PrintOrigin::Paper, &failed);
     if (failed)
         Alerts::Show(QStringLiteral("The printer could not be opened."));
-    return PrinterGraphics != nullptr;
+    return ModuleGlobals::PrinterGraphics != nullptr;
 }
 
 bool EndCheckPrintJob()
 {
-    const std::shared_ptr<Graphics> job = std::move(PrinterGraphics);
-    PrinterGraphics = nullptr;
+    const std::shared_ptr<Graphics> job = std::move(ModuleGlobals::PrinterGraphics);
+    ModuleGlobals::PrinterGraphics = nullptr;
     return !job || Alerts::EndPrintJob(*job);
 }
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

@@ -3,7 +3,7 @@
 // the test print), held in ModuleGlobals::PrinterGraphics. Its coordinates
 // start at the paper's corner, so that a check lands where the layout and
 // the page offsets put it whatever the printer's unprintable margins.
-namespace ModuleGlobals {
+namespace PrintModule {
 
 // Shows the print dialog for ModuleGlobals::PageSetup and opens the job
 // into PrinterGraphics. False, with PrinterGraphics nil, when the user
@@ -16,4 +16,4 @@ bool OpenCheckPrintJob();
 // what it said, and nothing of the job counts as printed.
 bool EndCheckPrintJob();
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

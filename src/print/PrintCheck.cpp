@@ -12,20 +12,24 @@
 #include "print/PrintServices.h"
 #include "print/PrintedLetter.h"
 
-namespace ModuleGlobals {
+namespace PrintModule {
+
+double PageLeft = 0;
+double PageTop = 0;
+bool PrintBorders = false;
 
 namespace {
 
 double PreferenceValue(const QString& key)
 {
-    return Prefs ? Val(Prefs->Lookup(key, QString())) : 0;
+    return ModuleGlobals::Prefs ? Val(ModuleGlobals::Prefs->Lookup(key, QString())) : 0;
 }
 
 // Every element of the face prints itself; the face lists a block (text
 // block, bank number, MICR line) through the host control that embeds it.
 void PrintElement(CheckPrintContext& c, const Window& face, int i)
 {
-    const ElementAtIndex found = ElementAt(face, i);
+    const ModuleGlobals::ElementAtIndex found = ModuleGlobals::ElementAt(face, i);
     auto* element = found.isHost ? dynamic_cast<PrintedElement*>(found.container)
                                  : dynamic_cast<PrintedElement*>(found.control);
     if (element)
@@ -38,7 +42,7 @@ void DrawBorders(CheckPrintContext& c)
     const double LS = c.LS;
     const double PS = c.PS;
     auto I = [](double v) { return CheckPrintContext::Int(v); };
-    if (!PersonalCheck) {
+    if (!ModuleGlobals::PersonalCheck) {
         g.DrawRect(I(c.OriginX + 8 * LS), I(c.OriginY + 8 * LS), I(850 * LS), I(312 * LS));
         g.SetForeColor(Color::FromInteger(0x808080));
         g.DrawLine(c.OriginX, I(252 * PS + c.OriginY), I(612 * PS + c.OriginX), I(252 * PS + c.OriginY));
@@ -56,11 +60,11 @@ namespace {
 
 void Print(CheckPrintContext& c, int y)
 {
-    c.position = Prefs && Prefs->HasKey(QStringLiteral("CheckPosition"))
+    c.position = ModuleGlobals::Prefs && ModuleGlobals::Prefs->HasKey(QStringLiteral("CheckPosition"))
                      ? ToInt32(PreferenceValue(QStringLiteral("CheckPosition")))
                      : 0;
-    c.LS = LayoutScale;
-    c.PS = PrintScale;
+    c.LS = ModuleGlobals::LayoutScale;
+    c.PS = ModuleGlobals::PrintScale;
     const QPoint origin = CheckOrigin(y);
     c.OriginX = origin.x();
     c.OriginY = origin.y();
@@ -80,7 +84,7 @@ QPoint CheckOrigin(int y)
 {
     PageLeft = PreferenceValue(QStringLiteral("LeftPage"));
     PageTop = PreferenceValue(QStringLiteral("TopPage"));
-    return QPoint(CheckPrintContext::Int(PageLeft * PrintScale), CheckPrintContext::Int(PageTop * PrintScale + y));
+    return QPoint(CheckPrintContext::Int(PageLeft * ModuleGlobals::PrintScale), CheckPrintContext::Int(PageTop * ModuleGlobals::PrintScale + y));
 }
 
 void PrintCheck(Graphics* g, CheckFace& check, int y)
@@ -99,4 +103,4 @@ void PrintCheck(Graphics* g, CheckFace& face, const QueueRecord& record, int y)
     Print(c, y);
 }
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

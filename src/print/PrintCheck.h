@@ -12,7 +12,11 @@
 class CheckFace;
 class Graphics;
 
-namespace ModuleGlobals {
+namespace PrintModule {
+
+extern double PageLeft; // page offsets in points, from "LeftPage"/"TopPage"
+extern double PageTop;
+extern bool PrintBorders; // the borders of the check's slot print too
 
 // Draws the check face `check` (the main window or a personal check) with
 // the check it shows on g, its slot starting y dots below the page's top
@@ -28,4 +32,4 @@ void PrintCheck(Graphics* g, CheckFace& face, const QueueRecord& record, int y);
 // kept. PageLeft and PageTop take the offsets read.
 QPoint CheckOrigin(int y);
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 namespace {
 
@@ -50,14 +50,14 @@ void LoadPrintQueue(const FolderItem& f)
     } catch (const IOException& error) {
         // The file is remembered as unread: it is neither removed nor
         // written over in this run.
-        PrintQueue.clear();
+        ModuleGlobals::PrintQueue.clear();
         Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
         return;
     }
-    PrintQueue.clear();
+    ModuleGlobals::PrintQueue.clear();
     for (const QString& line : TextFile::SplitLines(text))
         if (!line.isEmpty())
-            PrintQueue << QueueRecord::FromLine(line);
+            ModuleGlobals::PrintQueue << QueueRecord::FromLine(line);
 }
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

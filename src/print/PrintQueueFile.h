@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 // The file's bytes for the queue as it is kept (QueueToKeep), every record
 // a line; none when nothing is queued and the file is to be removed.
@@ -25,4 +25,4 @@ std::optional<QByteArray> PrintQueueContents();
 // nor written over unseen).
 void LoadPrintQueue(const FolderItem& f);
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

@@ -20,7 +20,7 @@
 #include <iterator>
 #include <utility>
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 namespace {
 
@@ -44,7 +44,7 @@ bool pageUsed = false;
 
 int PreferenceValue(const QString& key)
 {
-    return Prefs->HasKey(key) ? ToInt32(Val(Prefs->Value(key))) : 0;
+    return ModuleGlobals::Prefs->HasKey(key) ? ToInt32(Val(ModuleGlobals::Prefs->Value(key))) : 0;
 }
 
 // Whether a record is a blank check, as a blank run queues it.
@@ -68,7 +68,7 @@ bool EndJob()
         QList<QueueRecord> again;
         std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(again),
                      [](const QueueRecord& record) { return !IsBlank(record); });
-        PrintQueue = again + PrintQueue;
+        ModuleGlobals::PrintQueue = again + ModuleGlobals::PrintQueue;
         return false;
     }
     qint64 lastBlank = -1;
@@ -76,7 +76,7 @@ bool EndJob()
         if (IsBlank(record))
             lastBlank = std::max(lastBlank, record.check.NumberValue());
     if (lastBlank >= 0) {
-        CheckNumberUsed(lastBlank);
+        ModuleGlobals::CheckNumberUsed(lastBlank);
         PrintServices::RenumberNewCheck();
     }
     if (!drawn.isEmpty())
@@ -107,10 +107,10 @@ void PrintTick(Timer& timer)
         p = 0;
     // A page takes as many checks as lie whole on its paper.
     const int perPage = threeUp && face ? ChecksAPage(*face) : 1;
-    Graphics& g = *PrinterGraphics;
+    Graphics& g = *ModuleGlobals::PrinterGraphics;
     for (;;) {
-        if (!face || PrintQueue.isEmpty() || !PrintQueue.first().IsCheck()) {
-            const bool done = PrintQueue.isEmpty();
+        if (!face || ModuleGlobals::PrintQueue.isEmpty() || !ModuleGlobals::PrintQueue.first().IsCheck()) {
+            const bool done = ModuleGlobals::PrintQueue.isEmpty();
             timer.SetMode(Timer::ModeOff);
             const bool printed = EndJob();
             if (done && printed) {
@@ -126,7 +126,7 @@ void PrintTick(Timer& timer)
         // the job, and the heights and margins may have changed since: one
         // whose MICR line would overprint itself, or that would print off
         // the paper, stays queued with those after it.
-        QString misfit = MICRLineMisfit(*face->MICRLineBox1, {PrintQueue.first()});
+        QString misfit = MICRLineMisfit(*face->MICRLineBox1, {ModuleGlobals::PrintQueue.first()});
         if (misfit.isEmpty())
             misfit = OffThePaper(*face, p);
         if (!misfit.isEmpty()) {
@@ -138,12 +138,12 @@ void PrintTick(Timer& timer)
         }
         if (pageUsed && (!threeUp || p == 0))
             g.NextPage();
-        const int y = ToInt32(H * p * PrintScale);
+        const int y = ToInt32(H * p * ModuleGlobals::PrintScale);
         PrintBackPicture(&g, face->Face(), y);
-        PrintCheck(&g, *face, PrintQueue.first(), y);
+        PrintCheck(&g, *face, ModuleGlobals::PrintQueue.first(), y);
         pageUsed = true;
-        DrawnInJob() << PrintQueue.takeFirst();
-        if (threeUp && !PrintQueue.isEmpty() && p + 1 < perPage) {
+        DrawnInJob() << ModuleGlobals::PrintQueue.takeFirst();
+        if (threeUp && !ModuleGlobals::PrintQueue.isEmpty() && p + 1 < perPage) {
             ++p;
             continue;
         }
@@ -177,12 +177,12 @@ void EndPrintQueueRun()
 
 QList<QueueRecord> QueueToKeep()
 {
-    return DrawnInJob() + PrintQueue;
+    return DrawnInJob() + ModuleGlobals::PrintQueue;
 }
 
 void PrintQueueTimerAction(Timer& timer)
 {
-    if (!PrinterGraphics) {
+    if (!ModuleGlobals::PrinterGraphics) {
         timer.SetMode(Timer::ModeOff);
         return;
     }
@@ -202,4 +202,4 @@ bool PrintQueueRunning()
     return timer && timer->Mode() != Timer::ModeOff;
 }
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

@@ -12,7 +12,7 @@
 
 class Timer;
 
-namespace ModuleGlobals {
+namespace PrintModule {
 
 // Starts a new run (the timer of a run before is stopped first). The
 // caller has opened the job.
@@ -38,4 +38,4 @@ void EndPrintQueueRun();
 // program ends, each check is then on paper or in the file, once.
 QList<QueueRecord> QueueToKeep();
 
-} // namespace ModuleGlobals
+} // namespace PrintModule

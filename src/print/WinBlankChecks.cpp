@@ -19,7 +19,7 @@
 #include "print/BankNumbersQuestion.h"
 #include "print/CheckOnPaper.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintQueueRun.h"
 #include "print/PrintServices.h"
 #include "register/CheckRegister.h"
@@ -166,7 +166,7 @@ void WinBlankChecks::PbPrint_Action()
     const int count = std::min(ToInt32(Val(TfNumberOfChecks->Text())), MaximumCount);
     if (count == 0)
         return;
-    if (ModuleGlobals::PrintQueueRunning()) {
+    if (PrintModule::PrintQueueRunning()) {
         Beep();
         return;
     }
@@ -180,21 +180,21 @@ void WinBlankChecks::PbPrint_Action()
     // The run prints after what the queue holds.
     const QList<QueueRecord> toPrint = ModuleGlobals::PrintQueue + run;
     CheckHost* main = PrintServices::MainWindow();
-    if (main && !ModuleGlobals::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, toPrint))
+    if (main && !PrintModule::BankNumbersConfirmed(*main->FaceInUse().MICRLineBox1, toPrint))
         return;
     if (!ModuleGlobals::ensurePageSetup())
         return;
     const int position = ToInt32(Val(ModuleGlobals::Prefs->Lookup(QStringLiteral("CheckPosition"), QString())));
-    if (main && !ModuleGlobals::ChecksOnThePaper(main->FaceInUse(), position, int(toPrint.size())))
+    if (main && !PrintModule::ChecksOnThePaper(main->FaceInUse(), position, int(toPrint.size())))
         return;
     // A run is queued only once its print job is open: a cancelled dialog
     // leaves no blank checks waiting to print with the next check.
-    if (!ModuleGlobals::OpenCheckPrintJob())
+    if (!PrintModule::OpenCheckPrintJob())
         return;
     // The account's next number moves past each blank check once its job
     // has reached the printer.
     ModuleGlobals::PrintQueue << run;
-    ModuleGlobals::StartPrintQueueTimer();
+    PrintModule::StartPrintQueueTimer();
 }
 
 bool WinBlankChecks::UsedNumbersConfirmed(qint64 first, int count)

@@ -68,7 +68,7 @@ ListboxModel& CheckRegister::Settled()
 {
     if (FinishEditing)
         FinishEditing();
-    ModuleGlobals::FinishBalanceWalk();
+    RegisterModule::FinishBalanceWalk();
     return rows;
 }
 
@@ -78,11 +78,11 @@ const QStringList& CheckRegister::Suggestions(int column)
         suggestions.resize(size_t(rows.ColumnCount()));
     Kept& kept = suggestions[size_t(column)];
     if (!kept.valid) {
-        kept.texts = ModuleGlobals::ColumnSuggestions(rows, column);
+        kept.texts = RegisterModule::ColumnSuggestions(rows, column);
         kept.valid = true;
     } else {
         for (int row = kept.rows; row < rows.ListCount(); ++row)
-            ModuleGlobals::AddSuggestions(kept.texts, rows, row, column);
+            RegisterModule::AddSuggestions(kept.texts, rows, row, column);
     }
     kept.rows = rows.ListCount();
     return kept.texts;

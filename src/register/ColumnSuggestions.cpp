@@ -57,7 +57,7 @@ void ForEachLine(const ListboxModel& table, int column, const Take& take)
 
 } // namespace
 
-namespace ModuleGlobals {
+namespace RegisterModule {
 
 QStringList ColumnSuggestions(const ListboxModel& table, int column)
 {
@@ -93,7 +93,7 @@ void AddSuggestions(QStringList& suggestions, const ListboxModel& table, int row
     });
 }
 
-} // namespace ModuleGlobals
+} // namespace RegisterModule
 
 namespace Suggestions {
 

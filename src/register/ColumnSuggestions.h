@@ -6,7 +6,7 @@
 
 class ListboxModel;
 
-namespace ModuleGlobals {
+namespace RegisterModule {
 
 // The distinct texts of one column: every line of every cell, sorted
 // without regard to case; empty texts and repeats that differ only in case
@@ -16,7 +16,7 @@ QStringList ColumnSuggestions(const ListboxModel& table, int column);
 // what ColumnSuggestions of the longer column gives.
 void AddSuggestions(QStringList& suggestions, const ListboxModel& table, int row, int column);
 
-} // namespace ModuleGlobals
+} // namespace RegisterModule
 
 namespace Suggestions {
 

@@ -320,9 +320,9 @@ void Records::Record_CellTextChange(int row, int column)
     }
     const int count = Record->ListCount();
     if (column == CellAmount && row >= 1 && row < count - 1)
-        ModuleGlobals::RequestBalanceWalk(row);
+        RegisterModule::RequestBalanceWalk(row);
     else if (column == CellBalance && row == 0 && count > 1)
-        ModuleGlobals::RequestBalanceWalk(1);
+        RegisterModule::RequestBalanceWalk(1);
     if ((column == CellPayee || column == CellMemo) && SuggestionsWanted() && !clean.isEmpty())
         MiniMenu1->AutoComplete(clean);
     if (clean.isEmpty())
@@ -387,5 +387,5 @@ void Records::StoreOpenEdit()
 
 void Records::WalkBalancesFrom(int row)
 {
-    ModuleGlobals::StartBalanceWalk(std::max(1, row));
+    RegisterModule::StartBalanceWalk(std::max(1, row));
 }

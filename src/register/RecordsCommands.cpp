@@ -2,12 +2,12 @@
 #include "register/Records.h"
 
 #include "app/ModuleGlobals.h"
+#include "app/PageSetup.h"
 #include "app/PreferredText.h"
 #include "framework/app/Dialogs.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
-#include "framework/print/PrinterSetup.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Listbox.h"
@@ -307,7 +307,7 @@ bool Records::_FileBackupRecords_Action()
 {
     const FolderItem file = GetSaveFolderItem({RegisterFileType()}, QStringLiteral("VellumarFile.csv"));
     if (!file.IsNull())
-        ModuleGlobals::SaveRecords(file);
+        RegisterModule::SaveRecords(file);
     return true;
 }
 
@@ -316,7 +316,7 @@ bool Records::_FileLoadRecords_Action()
     const FolderItem file = GetOpenFolderItem({RegisterFileType(), AnyFileType()});
     if (file.IsNull())
         return false;
-    ModuleGlobals::LoadRecordsReplacing(file, ModuleGlobals::RecordsForm::RegisterFile);
+    RegisterModule::LoadRecordsReplacing(file, RegisterModule::RecordsForm::RegisterFile);
     return true;
 }
 
@@ -328,18 +328,6 @@ bool Records::_FilePrinte_Action()
 
 bool Records::_FilePageSetup_Action()
 {
-    // A cancelled dialog keeps the page setup the user had.
-    auto setup = ModuleGlobals::PageSetup ? std::make_shared<PrinterSetup>(*ModuleGlobals::PageSetup)
-                                          : std::make_shared<PrinterSetup>();
-    if (!setup->PageSetupDialog())
-        return true;
-    ModuleGlobals::PageSetup = setup;
-    ModuleGlobals::PageSetupString = setup->SetupString();
-    setup->SetMaxHorizontalResolution(300);
-    setup->SetMaxVerticalResolution(300);
-    if (setup->HorizontalResolution() != 300) {
-        ModuleGlobals::PrintScale = setup->HorizontalResolution() / 72.0;
-        ModuleGlobals::LayoutScale = ModuleGlobals::PrintScale * 0.6666666666;
-    }
+    ModuleGlobals::askRegisterPageSetup();
     return true;
 }

@@ -5,7 +5,7 @@
 
 #include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
-#include "framework/app/Beep.h"
+#include "app/PageSetup.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/print/OpenPrinter.h"
 #include "framework/print/PrinterSetup.h"
@@ -26,21 +26,8 @@ void Records::Printe()
 {
     CommitEdit();
     ClearFocus();
-    if (!ModuleGlobals::PageSetup) {
-        ModuleGlobals::PageSetup = std::make_shared<PrinterSetup>();
-        if (ModuleGlobals::PageSetup->PageSetupDialog())
-            ModuleGlobals::PageSetupString = ModuleGlobals::PageSetup->SetupString();
-        if (ModuleGlobals::PageSetupString.isEmpty()) {
-            ModuleGlobals::PageSetup.reset();
-            return;
-        }
-        ModuleGlobals::PageSetup->SetMaxHorizontalResolution(300);
-        ModuleGlobals::PageSetup->SetMaxVerticalResolution(300);
-        if (ModuleGlobals::PageSetup->HorizontalResolution() == 72) {
-            Beep();
-            return;
-        }
-    }
+    if (!ModuleGlobals::ensureRegisterPageSetup())
+        return;
     std::shared_ptr<Graphics> job = OpenPrinterDialog(ModuleGlobals::PageSetup);
     if (!job)
         return;

@@ -1,10 +1,10 @@
 #include "register/RegisterBackup.h"
 
-#include "app/Alerts.h"
 #include "app/ModuleGlobals.h"
 #include "framework/io/TextFile.h"
 #include "framework/io/TextOutputStream.h"
 #include "framework/ui/ListboxModel.h"
+#include "register/RegisterModule.h"
 #include "register/RegisterRow.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ void Write(const ListboxModel& table, const FolderItem& file)
 {
     using namespace RegisterRow;
     TextOutputStream out = TextOutputStream::Create(file, TextEncoding::UTF8);
-    QString text = ModuleGlobals::RecordsHeader + out.Delimiter();
+    QString text = RegisterModule::RecordsHeader + out.Delimiter();
     for (int r = 0; r < table.ListCount(); ++r) {
         QStringList fields;
         fields.reserve(FieldCount);
@@ -51,30 +51,12 @@ QString FileText(const FolderItem& file)
     return QString::fromUtf8(TextFile::ReadBytes(file, qint64{256} * 1024 * 1024));
 }
 
-bool Read(ListboxModel& table, const FolderItem& file)
-{
-    QString text;
-    bool ok = true;
-    if (!file.IsNull() && file.Exists()) {
-        try {
-            text = FileText(file);
-        } catch (const IOException& error) {
-            ok = false;
-            Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
-        }
-    }
-    ReadText(table, text);
-    return ok;
-}
-
-void ReadText(ListboxModel& table, const QString& text)
+void ReadText(ListboxModel& table, const QString& text, bool replace)
 {
     using namespace RegisterRow;
-    const bool replace = ModuleGlobals::ReplaceRecordsOnLoad;
-    ModuleGlobals::ReplaceRecordsOnLoad = false;
     const QStringList lines = TextFile::SplitLines(text);
     if (!lines.isEmpty())
-        ModuleGlobals::RecordsHeader = lines.first();
+        RegisterModule::RecordsHeader = lines.first();
     // The table that shows the rows hears of them once, not once a row.
     table.ChangeAllAtOnce([&] {
         if (replace)

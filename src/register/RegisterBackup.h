@@ -14,16 +14,13 @@ namespace RegisterBackup {
 // IOException when the file cannot be written.
 void Write(const ListboxModel& table, const FolderItem& file);
 
-// Imports the file's rows (after emptying the register when
-// ModuleGlobals::ReplaceRecordsOnLoad is set, which it then clears); the
-// first line becomes ModuleGlobals::RecordsHeader. An empty register gets
-// the bare opening row. Sets the column kinds and CurrentCheckRow. A read
-// failure shows "Error accessing file."; returns false then.
-bool Read(ListboxModel& table, const FolderItem& file);
 // The backup file's text (UTF-8). IOException when it cannot be read.
 QString FileText(const FolderItem& file);
-// The same from the file's text, already read.
-void ReadText(ListboxModel& table, const QString& text);
+// Imports the rows of a backup's text, after emptying the register when
+// `replace` is set; the first line becomes RegisterModule::RecordsHeader. An
+// empty register gets the bare opening row. Sets the column kinds and
+// CurrentCheckRow.
+void ReadText(ListboxModel& table, const QString& text, bool replace);
 
 // Whether any line after the header has the backup's form: thirteen
 // fields. A text without one is no backup of a register.

@@ -14,7 +14,11 @@
 #include "register/RegisterServices.h"
 #include "register/RunningBalance.h"
 
-namespace ModuleGlobals {
+namespace RegisterModule {
+
+std::shared_ptr<Timer> BalanceTimer;
+int BalanceFromRow = 0;
+QString RecordsHeader;
 
 namespace {
 
@@ -38,7 +42,7 @@ Timer& TheBalanceTimer()
 void NumberAfterTheRegister(const ListboxModel& table)
 {
     if (const qint64 highest = RegisterRow::HighestCheckNumber(table); highest > 0)
-        CheckNumberUsed(highest);
+        ModuleGlobals::CheckNumberUsed(highest);
 }
 
 } // namespace
@@ -58,13 +62,6 @@ void LoadRecords(const FolderItem& file)
 void BackupRecordsCSV(const FolderItem& file)
 {
     RegisterBackup::Write(Table(), file);
-}
-
-void LoadRecordsCSV(const FolderItem& file)
-{
-    ListboxModel& table = Table();
-    RegisterBackup::Read(table, file);
-    NumberAfterTheRegister(table);
 }
 
 bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
@@ -91,17 +88,16 @@ bool LoadRecordsReplacing(const FolderItem& file, RecordsForm form)
         return false;
     // The way back, written before anything changes.
     const FolderItem kept = AccountFiles::File(QStringLiteral(".csv.bak"));
-    if (kept.IsNull() || !EnsureDataFolder()) {
+    if (kept.IsNull() || !ModuleGlobals::EnsureDataFolder()) {
         Alerts::Show(Alerts::ErrorAccessingFile);
         return false;
     }
     if (!Alerts::SaveOrShowError([&] { RegisterFile::Save(table, kept); }))
         return false;
-    ReplaceRecordsOnLoad = true;
     if (registerFile)
         RegisterFile::LoadText(table, reading.text);
     else
-        RegisterBackup::ReadText(table, reading.text);
+        RegisterBackup::ReadText(table, reading.text, true);
     NumberAfterTheRegister(table);
     RegisterServices::RegisterReplaced();
     if (!reading.leftOut.isEmpty())
@@ -151,4 +147,10 @@ void FinishBalanceWalk()
     BalanceTimer->SetMode(Timer::ModeOff);
 }
 
-} // namespace ModuleGlobals
+void ReleaseGlobals()
+{
+    BalanceTimer.reset();
+    RecordsHeader.clear();
+}
+
+} // namespace RegisterModule

@@ -5,18 +5,23 @@
 #include "framework/io/FolderItem.h"
 #include "register/RegisterRow.h"
 
+#include <memory>
+
 class Timer;
 
-namespace ModuleGlobals {
+namespace RegisterModule {
+
+extern std::shared_ptr<Timer> BalanceTimer; // running-balance timer of the register window
+extern int BalanceFromRow;                  // next row whose balance the timer computes
+extern QString RecordsHeader;               // header line of the last backup read
 
 // The account's register file (RegisterFile). Every load of a register
 // (these, the backup's, Load Records) moves the account's next check
 // number past the highest number the register then holds.
 void SaveRecords(const FolderItem& file);
 void LoadRecords(const FolderItem& file);
-// The comma-separated backup (RegisterBackup).
+// The comma-separated backup (RegisterBackup); Load Records reads it back.
 void BackupRecordsCSV(const FolderItem& file);
-void LoadRecordsCSV(const FolderItem& file);
 
 // The two forms Load Records reads: the register file (tab-separated, the
 // register window's command) and the comma-separated backup (the main
@@ -55,4 +60,7 @@ void StartBalanceWalk(int row);
 // is read or written).
 void FinishBalanceWalk();
 
-} // namespace ModuleGlobals
+// Releases the register's state once the event loop has ended.
+void ReleaseGlobals();
+
+} // namespace RegisterModule

@@ -109,14 +109,14 @@ void App::Event_Open()
     Records::Instance();
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull()) {
-        LoadRecords(registerFile);
+        RegisterModule::LoadRecords(registerFile);
     } else {
         RegisterRow::AppendOpeningRow(CheckRegister::Current().Rows(), RegisterRow::Opening::StartUp);
     }
 
     const FolderItem queueFile = AccountFiles::File(QStringLiteral(".pq"));
     if (!queueFile.IsNull() && queueFile.Exists())
-        LoadPrintQueue(queueFile);
+        PrintModule::LoadPrintQueue(queueFile);
 
     QuitTimer = std::make_shared<Timer>();
     closeAllWindowsHandler = QuitTimer->AddActionHandler(CloseAllWindows);
@@ -153,7 +153,7 @@ bool App::Event_CancelClose()
 
     // A run under way hands what it has drawn to the printer first; then
     // the queue's file is written back, or removed once nothing is queued.
-    EndPrintQueueRun();
+    PrintModule::EndPrintQueueRun();
     CheckFiles::SaveAtQuitOrSay(AppSettings::SaveAtQuit);
     Alerts::SayLinksReplaced();
 

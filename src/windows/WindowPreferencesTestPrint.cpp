@@ -21,7 +21,7 @@
 #include "print/BankNumbersQuestion.h"
 #include "print/CheckOnPaper.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintCheck.h"
 #include "print/PrintQueueRun.h"
 #include "print/PrintServices.h"
@@ -44,12 +44,12 @@ QueueRecord TrialRecord(const CheckFace& face)
 // The trial checks that lie on the paper, up to three.
 void DrawTrialChecks(Graphics* g, CheckFace& face, const QueueRecord& trial, const QString& heightKey)
 {
-    const int checks = ModuleGlobals::ChecksAPage(face);
+    const int checks = PrintModule::ChecksAPage(face);
     for (int i = 0; i < checks; ++i) {
         // Read on every turn, as the print engine reads its settings.
         const double height = Val(ModuleGlobals::Prefs->Value(heightKey));
         const int y = ToInt32(i * height * ModuleGlobals::PrintScale);
-        ModuleGlobals::PrintCheck(g, face, trial, y);
+        PrintModule::PrintCheck(g, face, trial, y);
     }
 }
 
@@ -71,16 +71,16 @@ void WindowPreferences::PbPrintTest_Action()
     ClearFocus();
     // A queue run holds the print job until it ends.
     CheckHost* main = PrintServices::MainWindow();
-    if (ModuleGlobals::PrintQueueRunning() || !main) {
+    if (PrintModule::PrintQueueRunning() || !main) {
         Beep();
         return;
     }
     CheckFace& face = main->FaceInUse();
     const QueueRecord trial = TrialRecord(face);
-    if (!ModuleGlobals::MICRLinesFit(*face.MICRLineBox1, {trial}))
+    if (!PrintModule::MICRLinesFit(*face.MICRLineBox1, {trial}))
         return;
-    if (!ModuleGlobals::ensurePageSetup() || !ModuleGlobals::ChecksOnThePaper(face, 3, 3)
-        || !ModuleGlobals::OpenCheckPrintJob())
+    if (!ModuleGlobals::ensurePageSetup() || !PrintModule::ChecksOnThePaper(face, 3, 3)
+        || !PrintModule::OpenCheckPrintJob())
         return;
     const QString heightKey =
         face.IsPersonal() ? QStringLiteral("PersonalCheckHeight") : QStringLiteral("StandardCheckHeight");
@@ -89,9 +89,9 @@ void WindowPreferences::PbPrintTest_Action()
         try {
             DrawTrialChecks(ModuleGlobals::PrinterGraphics.get(), face, trial, heightKey);
         } catch (...) {
-            ModuleGlobals::EndCheckPrintJob();
+            PrintModule::EndCheckPrintJob();
             throw;
         }
     }
-    ModuleGlobals::EndCheckPrintJob();
+    PrintModule::EndCheckPrintJob();
 }

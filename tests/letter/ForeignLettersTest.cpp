@@ -85,7 +85,7 @@ protected:
 TEST_P(ForeignLettersTest, ReadAsTheirWritersMeant)
 {
     Open(false);
-    ASSERT_TRUE(ModuleGlobals::LoadLetter(*ft, Fixture(GetParam().fixture)));
+    ASSERT_TRUE(LetterModule::LoadLetter(*ft, Fixture(GetParam().fixture)));
     FTDocument& doc = *ft->getDoc();
     EXPECT_EQ(Summary(doc), GetParam().expected);
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LetterTest, TheLastPageBreakOfALetterMakesNoEmptyPage)
 {
     Open(false);
-    ASSERT_TRUE(ModuleGlobals::LoadLetter(*ft, FolderItem(QStringLiteral(QM_FIXTURES_DIR "/rtf/small-faults.rtf"))));
+    ASSERT_TRUE(LetterModule::LoadLetter(*ft, FolderItem(QStringLiteral(QM_FIXTURES_DIR "/rtf/small-faults.rtf"))));
     ft->getDoc()->compose();
     EXPECT_EQ(ft->getDoc()->getNumberOfPages(), 2);
 }
@@ -168,7 +168,7 @@ TEST_F(LetterTest, PicturesPastTheBoundOnTheirPixelsLoseNothingElseOfTheLetter)
     TextFile::WriteBytes(file, rtf);
     Open(false);
     alerts.clear();
-    ASSERT_TRUE(ModuleGlobals::LoadLetter(*ft, file));
+    ASSERT_TRUE(LetterModule::LoadLetter(*ft, file));
 
     FTDocument& d = *ft->getDoc();
     EXPECT_TRUE(d.getText().startsWith(QStringLiteral("Dear Anna,"))) << d.getText().toStdString();

@@ -17,23 +17,23 @@ protected:
 TEST_F(LetterFilesTest, ALetterIsWrittenAndReadBackByteForByte)
 {
     ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
-    const FolderItem file = ModuleGlobals::DefaultLetterFile();
+    const FolderItem file = LetterModule::DefaultLetterFile();
     EXPECT_EQ(file.Name(), "DefaultLetter.rtf");
-    EXPECT_FALSE(ModuleGlobals::ReadLetterFile(file)) << "no letter yet: nothing, and nothing said";
+    EXPECT_FALSE(LetterModule::ReadLetterFile(file)) << "no letter yet: nothing, and nothing said";
     const QByteArray rtf("{\\rtf1 Ren\\'e9e \\u8364?}");
-    ASSERT_TRUE(ModuleGlobals::WriteLetterFile(file, rtf));
+    ASSERT_TRUE(LetterModule::WriteLetterFile(file, rtf));
     EXPECT_EQ(TextFile::ReadBytes(file), rtf) << "no line ending added";
-    EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), rtf);
+    EXPECT_EQ(LetterModule::ReadLetterFile(file), rtf);
 
     // Raw 8-bit text in whatever character set the RTF names: no decoding
     // comes between the file and the reader.
     for (const QByteArray& bytes : {QByteArray("{\\rtf1\\ansi\\ansicpg1252 Caf\xe9 \x93quoted\x94}"),
                                    QByteArray("{\\rtf1\\mac Ren\x8E" "e}"), QByteArray("{\\rtf1 Ren\xC3\xA9" "e}")}) {
         TextFile::WriteBytes(file, bytes);
-        EXPECT_EQ(ModuleGlobals::ReadLetterFile(file), bytes);
+        EXPECT_EQ(LetterModule::ReadLetterFile(file), bytes);
     }
     EXPECT_TRUE(alerts.isEmpty());
-    EXPECT_FALSE(ModuleGlobals::ReadLetterFile(FolderItem()));
+    EXPECT_FALSE(LetterModule::ReadLetterFile(FolderItem()));
 }
 
 TEST_F(LetterFilesTest, FailuresAreSaidAndLeaveTheFilesAsTheyWere)
@@ -41,7 +41,7 @@ TEST_F(LetterFilesTest, FailuresAreSaidAndLeaveTheFilesAsTheyWere)
     ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
     const FolderItem folder = File(QStringLiteral("Letter.rtf"));
     ASSERT_TRUE(QDir().mkdir(folder.ShellPath())) << "a folder of the letter's name writes as no file";
-    EXPECT_FALSE(ModuleGlobals::WriteLetterFile(folder, "{\\rtf1 x}"));
+    EXPECT_FALSE(LetterModule::WriteLetterFile(folder, "{\\rtf1 x}"));
     EXPECT_EQ(alerts, (QStringList{"Error accessing file."}));
     EXPECT_TRUE(QFileInfo(folder.ShellPath()).isDir());
 }
@@ -54,11 +54,11 @@ TEST_F(LetterFilesTest, AnUnreadLetterIsSetAsideBeforeALetterIsWrittenInItsPlace
     const FolderItem folder = File(QStringLiteral("Letter.rtf"));
     ASSERT_TRUE(QDir().mkdir(folder.ShellPath())) << "a folder of the letter's name reads as no file";
     TextFile::WriteBytes(folder.Child("page"), "kept");
-    EXPECT_FALSE(ModuleGlobals::ReadLetterFile(folder));
+    EXPECT_FALSE(LetterModule::ReadLetterFile(folder));
     EXPECT_EQ(alerts, (QStringList{"Error accessing file."}));
     EXPECT_TRUE(alertDetails.value(0).contains(folder.ShellPath()));
 
-    EXPECT_TRUE(ModuleGlobals::WriteLetterFile(folder, "{\\rtf1 x}"));
+    EXPECT_TRUE(LetterModule::WriteLetterFile(folder, "{\\rtf1 x}"));
     EXPECT_EQ(TextFile::ReadBytes(folder), "{\\rtf1 x}");
     EXPECT_EQ(TextFile::ReadBytes(File("Letter.rtf.bak").Child("page")), "kept");
 }

@@ -27,15 +27,15 @@ protected:
             paragraphs << QStringLiteral("Paragraph %1 of the letter, with a few more words in it.").arg(i);
         ft->setText(paragraphs.join(QLatin1Char('\n')));
         ASSERT_EQ(ft->getDoc()->getParagraphCount(), Paragraphs);
-        ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+        LetterModule::DefaultLetterWriter().TakeOutcome();
     }
     void TearDown() override
     {
-        ModuleGlobals::WaitForDefaultLetter();
-        ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+        LetterModule::WaitForDefaultLetter();
+        LetterModule::DefaultLetterWriter().TakeOutcome();
         LetterTest::TearDown();
     }
-    ModuleGlobals::LetterSource Source()
+    LetterModule::LetterSource Source()
     {
         return {[this] { return gone ? nullptr : ft; }, [this] { return changes; }};
     }
@@ -43,11 +43,11 @@ protected:
     {
         QElapsedTimer clock;
         clock.start();
-        while (ModuleGlobals::DefaultLetterBeingMade() && clock.elapsed() < milliseconds)
+        while (LetterModule::DefaultLetterBeingMade() && clock.elapsed() < milliseconds)
             QCoreApplication::processEvents();
-        return !ModuleGlobals::DefaultLetterBeingMade();
+        return !LetterModule::DefaultLetterBeingMade();
     }
-    static QByteArray Written() { return TextFile::ReadBytes(ModuleGlobals::DefaultLetterFile()); }
+    static QByteArray Written() { return TextFile::ReadBytes(LetterModule::DefaultLetterFile()); }
 
     static constexpr int Paragraphs = 6000;
     unsigned long long changes = 0;
@@ -56,9 +56,9 @@ protected:
 
 TEST_F(LetterInSlicesTest, ALongLetterIsMadeBetweenEventsAsItStandsAtTheEnd)
 {
-    ModuleGlobals::WriteDefaultLetterInSlices(Source());
+    LetterModule::WriteDefaultLetterInSlices(Source());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(ModuleGlobals::DefaultLetterBeingMade()) << "a pass of the event loop makes a slice, not the whole";
+    EXPECT_TRUE(LetterModule::DefaultLetterBeingMade()) << "a pass of the event loop makes a slice, not the whole";
 
     // A change in a paragraph already made, and one in the last.
     ft->setInsertionPoint(0, 0, true);
@@ -67,8 +67,8 @@ TEST_F(LetterInSlicesTest, ALongLetterIsMadeBetweenEventsAsItStandsAtTheEnd)
     ft->insertText(QStringLiteral("Last "));
     ++changes;
     ASSERT_TRUE(MadeWithin(10000));
-    ModuleGlobals::WaitForDefaultLetter();
-    const BackgroundWriter::Outcome outcome = ModuleGlobals::DefaultLetterWriter().TakeOutcome();
+    LetterModule::WaitForDefaultLetter();
+    const BackgroundWriter::Outcome outcome = LetterModule::DefaultLetterWriter().TakeOutcome();
     EXPECT_EQ(outcome.succeeded, 1);
     EXPECT_TRUE(outcome.failures.isEmpty());
 
@@ -83,11 +83,11 @@ TEST_F(LetterInSlicesTest, ALongLetterIsMadeBetweenEventsAsItStandsAtTheEnd)
 // slices that the waiting event loop cannot make.
 TEST_F(LetterInSlicesTest, AWaitMakesTheRestAtOnce)
 {
-    ModuleGlobals::WriteDefaultLetterInSlices(Source());
-    ModuleGlobals::WaitForDefaultLetter();
-    EXPECT_FALSE(ModuleGlobals::DefaultLetterBeingMade());
+    LetterModule::WriteDefaultLetterInSlices(Source());
+    LetterModule::WaitForDefaultLetter();
+    EXPECT_FALSE(LetterModule::DefaultLetterBeingMade());
     EXPECT_TRUE(Written().contains(QStringLiteral("Paragraph %1 of").arg(Paragraphs - 1).toLatin1()));
-    EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, 1);
+    EXPECT_EQ(LetterModule::DefaultLetterWriter().TakeOutcome().succeeded, 1);
 }
 
 // A letter that goes while it is being made writes nothing, and its write
@@ -95,14 +95,14 @@ TEST_F(LetterInSlicesTest, AWaitMakesTheRestAtOnce)
 TEST_F(LetterInSlicesTest, ALetterGoneWritesNothing)
 {
     ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
-    TextFile::WriteBytes(ModuleGlobals::DefaultLetterFile(), "{\\rtf1 kept}");
-    ModuleGlobals::WriteDefaultLetterInSlices(Source());
+    TextFile::WriteBytes(LetterModule::DefaultLetterFile(), "{\\rtf1 kept}");
+    LetterModule::WriteDefaultLetterInSlices(Source());
     QCoreApplication::processEvents();
     gone = true;
     ASSERT_TRUE(MadeWithin(10000));
-    ModuleGlobals::WaitForDefaultLetter();
+    LetterModule::WaitForDefaultLetter();
     EXPECT_EQ(Written(), "{\\rtf1 kept}");
-    EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, 1);
+    EXPECT_EQ(LetterModule::DefaultLetterWriter().TakeOutcome().succeeded, 1);
 }
 
 // Each write makes again only the paragraphs that changed and takes the
@@ -143,9 +143,9 @@ TEST_F(LetterInSlicesTest, EachWriteIsTheWholeLetterAfterEveryKindOfEdit)
     for (const auto& [name, edit] : edits) {
         edit();
         ++changes;
-        ModuleGlobals::WriteDefaultLetterInSlices(Source());
-        ModuleGlobals::WaitForDefaultLetter();
-        EXPECT_EQ(ModuleGlobals::DefaultLetterWriter().TakeOutcome().succeeded, 1) << name;
+        LetterModule::WriteDefaultLetterInSlices(Source());
+        LetterModule::WaitForDefaultLetter();
+        EXPECT_EQ(LetterModule::DefaultLetterWriter().TakeOutcome().succeeded, 1) << name;
         const QByteArray whole = ft->getDoc()->getRTF();
         const QByteArray written = Written();
         EXPECT_EQ(written.size(), whole.size()) << name;

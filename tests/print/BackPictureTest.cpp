@@ -7,6 +7,7 @@
 #include "checkface/MICRText.h"
 #include "framework/gfx/Picture.h"
 #include "print/BackPicture.h"
+#include "print/PrintCheck.h"
 
 #include <QImage>
 
@@ -36,7 +37,7 @@ protected:
     const QImage& Print(int y = 0)
     {
         std::shared_ptr<Graphics> g = OpenJob();
-        ModuleGlobals::PrintBackPicture(g.get(), *face, y);
+        PrintModule::PrintBackPicture(g.get(), *face, y);
         g->EndJob();
         return Native::Image(*pages->JobPages(pages->JobCount() - 1).front());
     }
@@ -71,8 +72,8 @@ TEST_F(BackPictureTest, PageOffsetsAndTheSlotMoveIt)
     ModuleGlobals::Prefs->Value(QStringLiteral("LeftPage"), QStringLiteral("36.5"));
     ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QStringLiteral("10.5"));
     const QImage& page = Print(100);
-    EXPECT_DOUBLE_EQ(ModuleGlobals::PageLeft, 36.5);
-    EXPECT_DOUBLE_EQ(ModuleGlobals::PageTop, 10.5);
+    EXPECT_DOUBLE_EQ(PrintModule::PageLeft, 36.5);
+    EXPECT_DOUBLE_EQ(PrintModule::PageTop, 10.5);
     EXPECT_EQ(page.pixel(60 + 73, 120 + 21 + 100), qRgb(255, 0, 0));
     EXPECT_EQ(page.pixel(60 + 72, 120 + 21 + 100), qRgb(255, 255, 255));
     EXPECT_EQ(page.pixel(60 + 73, 120 + 20 + 100), qRgb(255, 255, 255));

@@ -59,7 +59,7 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
             std::shared_ptr<Graphics> g = OpenJob();
             for (int i = 0; i < 3; ++i) {
                 tops[i] = int(i * 252 * PS);
-                ModuleGlobals::PrintCheck(g.get(), *checkFace, tops[i]);
+                PrintModule::PrintCheck(g.get(), *checkFace, tops[i]);
             }
             ASSERT_TRUE(g->EndJob());
         }
@@ -146,7 +146,7 @@ TEST_F(PrintCheckTest, APageOffsetPrintsWithItsFraction)
         ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QLatin1String(top));
         {
             std::shared_ptr<Graphics> g = OpenJob();
-            ModuleGlobals::PrintCheck(g.get(), *checkFace, 0);
+            PrintModule::PrintCheck(g.get(), *checkFace, 0);
             EXPECT_TRUE(g->EndJob());
         }
         const QList<Word> found = Find(PdfText::Words(pdf.Files().last()), "Jane");
@@ -165,8 +165,8 @@ TEST_F(PrintCheckTest, APageOffsetPrintsWithItsFraction)
         const Word moved = printedAt(c.left, c.top);
         EXPECT_NEAR(moved.xMin - still.xMin, c.right, 72.0 / dpi);
         EXPECT_NEAR(moved.yMin - still.yMin, c.down, 72.0 / dpi);
-        EXPECT_DOUBLE_EQ(ModuleGlobals::PageLeft, c.right);
-        EXPECT_DOUBLE_EQ(ModuleGlobals::PageTop, c.down);
+        EXPECT_DOUBLE_EQ(PrintModule::PageLeft, c.right);
+        EXPECT_DOUBLE_EQ(PrintModule::PageTop, c.down);
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(PrintCheckTest, TextBlocksAndTheBankNumberPrintTheirRunsAtTheLayoutScale)
     StyledText(Native::Document(*s.TfBxBankNo->TextArea1)).SetSize(0, 4, 12);
     {
         std::shared_ptr<Graphics> g = OpenJob();
-        ModuleGlobals::PrintCheck(g.get(), *checkFace, 0);
+        PrintModule::PrintCheck(g.get(), *checkFace, 0);
         ASSERT_TRUE(g->EndJob());
     }
     const QList<Word> words = PdfText::Words(dir.filePath(QStringLiteral("job.pdf")));
@@ -227,7 +227,7 @@ TEST_F(PrintCheckTest, ABlockPrintsItsTextAsItStandsAndKeepsItsOwnSizes)
     auto height = [&](const char* text) {
         {
             std::shared_ptr<Graphics> g = OpenJob();
-            ModuleGlobals::PrintCheck(g.get(), *checkFace, 0);
+            PrintModule::PrintCheck(g.get(), *checkFace, 0);
             EXPECT_TRUE(g->EndJob());
         }
         const QList<Word> found = Find(PdfText::Words(pdf.Files().constLast()), QString::fromLatin1(text));

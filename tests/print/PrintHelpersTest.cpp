@@ -3,7 +3,7 @@
 #include "PrintTestSupport.h"
 
 #include "app/Messages.h"
-#include "print/PrintHelpers.h"
+#include "app/PrintHelpers.h"
 
 namespace {
 

@@ -60,7 +60,7 @@ TEST_F(PrintQueueFileTest, QueueRoundTripsInOrderAndTheFileStaysUntilWrittenBack
     EXPECT_TRUE(TextFile::ReadBytes(file).endsWith('\n'));
 
     Queue({"older record"});
-    ModuleGlobals::LoadPrintQueue(file);
+    PrintModule::LoadPrintQueue(file);
     EXPECT_EQ(Queued(), queue) << "loading replaces the queue";
     EXPECT_EQ(TextFile::ReadAll(file, TextEncoding::UTF8).split('\n').size(), 4)
         << "the file keeps the checks until the queue is written back";
@@ -77,11 +77,11 @@ TEST_F(PrintQueueFileTest, RecordsAreWrittenAsUTF8AndOlderMacRomanFilesStillRead
     Queue({QString::fromUtf8("1\t2\t3\t\tRen\u00e9e \u20ac\t10.00\t")});
     Save();
     EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("1\t2\t3\t\tRen\xC3\xA9" "e \xE2\x82\xAC\t10.00\t\n"));
-    ModuleGlobals::LoadPrintQueue(file);
+    PrintModule::LoadPrintQueue(file);
     EXPECT_EQ(Queued(), QStringList{QString::fromUtf8("1\t2\t3\t\tRen\u00e9e \u20ac\t10.00\t")});
 
     WriteBytes("1\t2\t3\t\tRen\x8E" "e\t10.00\t\r"); // MacRoman
-    ModuleGlobals::LoadPrintQueue(file);
+    PrintModule::LoadPrintQueue(file);
     EXPECT_EQ(Queued(), QStringList{QString::fromUtf8("1\t2\t3\t\tRen\u00e9e\t10.00\t")});
 }
 
@@ -104,7 +104,7 @@ TEST_F(PrintQueueFileTest, ReadingDropsEmptyLinesWhateverTheLineEndings)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
         WriteBytes(c.bytes);
-        ModuleGlobals::LoadPrintQueue(file);
+        PrintModule::LoadPrintQueue(file);
         EXPECT_EQ(Queued(), c.queue);
     }
 }
@@ -114,7 +114,7 @@ TEST_F(PrintQueueFileTest, ReadingDropsEmptyLinesWhateverTheLineEndings)
 TEST_F(PrintQueueFileTest, EveryLineComesBackInItsPlace)
 {
     WriteBytes("no record\nr\ta\t9\nr\ta\t1\td\tp\t1.00\tm\textra\n");
-    ModuleGlobals::LoadPrintQueue(file);
+    PrintModule::LoadPrintQueue(file);
     ASSERT_EQ(ModuleGlobals::PrintQueue.size(), 3);
     EXPECT_FALSE(ModuleGlobals::PrintQueue[0].IsCheck());
     Save();
@@ -170,7 +170,7 @@ TEST_F(PrintQueueFileTest, AQueueFileThatDoesNotReadIsReportedNeverRemovedAndSet
         const qint64 size = QFileInfo(file.ShellPath()).size();
 
         Queue({"older record"});
-        ModuleGlobals::LoadPrintQueue(file);
+        PrintModule::LoadPrintQueue(file);
         EXPECT_EQ(alerts, QStringList{"Error accessing file."});
         EXPECT_TRUE(alertDetails.value(0).contains(file.ShellPath())) << alertDetails.value(0).toStdString();
         EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());

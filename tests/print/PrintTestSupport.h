@@ -24,8 +24,9 @@
 #include "support/print/PicturePrintBackend.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/ui/TextField.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "checkface/PrintedPictures.h"
+#include "print/PrintCheck.h"
 #include "support/PdfText.h"
 
 #include <QTemporaryDir>
@@ -82,7 +83,7 @@ protected:
         ModuleGlobals::PageSetupString.clear();
         ModuleGlobals::PrintScale = 4.17;
         ModuleGlobals::LayoutScale = 2.78;
-        ModuleGlobals::PrintBorders = false;
+        PrintModule::PrintBorders = false;
         ModuleGlobals::TestPrintFlag = false;
         ModuleGlobals::PersonalCheck = false;
         ModuleGlobals::PrintQueue.clear();

@@ -35,7 +35,7 @@ protected:
     {
         std::shared_ptr<Graphics> g = OpenJob();
         for (int y : tops)
-            ModuleGlobals::PrintCheck(g.get(), *checkFace, y);
+            PrintModule::PrintCheck(g.get(), *checkFace, y);
         g->EndJob();
         return *pages->JobPages(pages->JobCount() - 1).front();
     }
@@ -151,7 +151,7 @@ TEST_F(PrintedElementsTest, ElementsMarkedDoNotPrintLeaveTheirPlaceEmpty)
 TEST_F(PrintedElementsTest, BordersFollowTheFaceAndEveryCheckStartsInBlack)
 {
     MakeStandardFace();
-    ModuleGlobals::PrintBorders = true;
+    PrintModule::PrintBorders = true;
     const int second = int(252 * PS);
     const Picture& page = Print({0, second});
     EXPECT_EQ(At(page, int(8 * LS), int(8 * LS)), qRgb(0, 0, 0));
@@ -184,8 +184,8 @@ TEST_F(PrintedElementsTest, PageOffsetsMoveTheWholeCheck)
     ModuleGlobals::Prefs->Value(QStringLiteral("LeftPage"), QStringLiteral("36.9"));
     ModuleGlobals::Prefs->Value(QStringLiteral("TopPage"), QStringLiteral("10"));
     const Picture& page = Print({20});
-    EXPECT_DOUBLE_EQ(ModuleGlobals::PageLeft, 36.9) << "the fraction prints";
-    EXPECT_DOUBLE_EQ(ModuleGlobals::PageTop, 10);
+    EXPECT_DOUBLE_EQ(PrintModule::PageLeft, 36.9) << "the fraction prints";
+    EXPECT_DOUBLE_EQ(PrintModule::PageTop, 10);
     const int dx = int(36.9 * PS);
     const int dy = int(10 * PS + 20);
     const int y = int(s.MovLineSignature->Top() * LS + dy);
@@ -227,8 +227,8 @@ TEST_F(PrintedElementsTest, WhiteOfPicturesIsTransparentOnRequest)
     for (const char* choice : {"false", "TRUE"}) {
         ModuleGlobals::Prefs->Value(QStringLiteral("MakePicturesWhiteTransparent"), QString::fromLatin1(choice));
         std::shared_ptr<Graphics> g = OpenJob();
-        ModuleGlobals::PrintBackPicture(g.get(), *face, 0);
-        ModuleGlobals::PrintCheck(g.get(), *checkFace, 0);
+        PrintModule::PrintBackPicture(g.get(), *face, 0);
+        PrintModule::PrintCheck(g.get(), *checkFace, 0);
         g->EndJob();
         const Picture& page = *pages->JobPages(pages->JobCount() - 1).front();
         EXPECT_EQ(At(page, box.left() + 2, box.top() + 2), qRgb(0, 0, 0));

@@ -7,6 +7,7 @@
 
 #include "app/DataFolder.h"
 #include "framework/io/TextFile.h"
+#include "register/RegisterBackup.h"
 #include "register/RegisterFile.h"
 #include "register/RegisterModule.h"
 
@@ -16,7 +17,7 @@
 #include <functional>
 
 using namespace RegisterRow;
-using ModuleGlobals::RecordsForm;
+using RegisterModule::RecordsForm;
 
 namespace {
 
@@ -88,14 +89,14 @@ TEST_F(LoadRecordsTest, AFileThatIsNoRegisterIsRefusedWithWhyAndChangesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         alerts.clear();
-        EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(Write("other.csv", c.text), c.form));
+        EXPECT_FALSE(RegisterModule::LoadRecordsReplacing(Write("other.csv", c.text), c.form));
         ASSERT_EQ(alerts.size(), 1);
         EXPECT_TRUE(alerts[0].startsWith(c.said)) << alerts[0].toStdString();
         EXPECT_EQ(Rows(), before);
         EXPECT_FALSE(Kept().Exists());
     }
     alerts.clear();
-    EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(FolderItem(dir.filePath("missing.tsv")), RecordsForm::RegisterFile));
+    EXPECT_FALSE(RegisterModule::LoadRecordsReplacing(FolderItem(dir.filePath("missing.tsv")), RecordsForm::RegisterFile));
     EXPECT_EQ(alerts, QStringList{"Error accessing file."});
     EXPECT_EQ(Rows(), before);
 }
@@ -108,7 +109,7 @@ TEST_F(LoadRecordsTest, LinesThatCannotBeReadAreLeftOutAndNamed)
                              + "02\tTorn\n03/11/17\t203\tGas\tMay\t0\t-40.00\t\t\n";
     const FolderItem file(dir.filePath("torn.csv"));
     TextFile::WriteBytes(file, bytes);
-    EXPECT_TRUE(ModuleGlobals::LoadRecordsReplacing(file, RecordsForm::RegisterFile));
+    EXPECT_TRUE(RegisterModule::LoadRecordsReplacing(file, RecordsForm::RegisterFile));
     EXPECT_EQ(Rows(), "03/09/17\t201\tRent Co\tApril\t0\t-800.00\t\t\n03/11/17\t203\tGas\tMay\t0\t-40.00\t\t");
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0], "Lines of " + file.ShellPath()
@@ -124,7 +125,7 @@ TEST_F(LoadRecordsTest, AnAccountNameThatLeadsOutOfTheDataFolderNamesNoCopy)
     const FolderItem outside = ModuleGlobals::DataFolder().Parent().Parent().Child("outside.csv.bak");
     QFile::remove(outside.ShellPath());
     const QString before = Rows();
-    EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(Write("restore.csv", ThreeRowsFile), RecordsForm::RegisterFile));
+    EXPECT_FALSE(RegisterModule::LoadRecordsReplacing(Write("restore.csv", ThreeRowsFile), RecordsForm::RegisterFile));
     EXPECT_EQ(alerts, QStringList{"Error accessing file."});
     EXPECT_FALSE(outside.Exists());
     EXPECT_EQ(Rows(), before);
@@ -147,7 +148,7 @@ TEST_F(LoadRecordsTest, AnAcceptedFileReplacesTheRegisterAfterTheOldOneIsKept)
         SCOPED_TRACE(c.name);
         Fill(ThreeRows);
         TextFile::WriteBytes(Kept(), "an older copy\n");
-        EXPECT_TRUE(ModuleGlobals::LoadRecordsReplacing(Write("restore.csv", c.text), c.form));
+        EXPECT_TRUE(RegisterModule::LoadRecordsReplacing(Write("restore.csv", c.text), c.form));
         EXPECT_TRUE(alerts.isEmpty());
         EXPECT_EQ(TextFile::ReadAll(Kept(), TextEncoding::MacRoman), ThreeRowsFile) << "the register as it was";
         EXPECT_EQ(Rows(), c.firstRow);
@@ -159,7 +160,7 @@ TEST_F(LoadRecordsTest, WithNoWayBackTheLoadIsRefused)
 {
     ASSERT_TRUE(QDir().mkdir(Kept().ShellPath())) << "a folder where the copy must go";
     const QString before = Rows();
-    EXPECT_FALSE(ModuleGlobals::LoadRecordsReplacing(Write("restore.tsv", ThreeRowsFile), RecordsForm::RegisterFile));
+    EXPECT_FALSE(RegisterModule::LoadRecordsReplacing(Write("restore.tsv", ThreeRowsFile), RecordsForm::RegisterFile));
     EXPECT_EQ(alerts, QStringList{"Error accessing file."});
     EXPECT_EQ(Rows(), before);
     QDir().rmdir(Kept().ShellPath());
@@ -182,18 +183,15 @@ TEST_F(LoadRecordsTest, EveryLoadTellsOfItsRowsOnce)
         std::function<void()> load;
         int rowsAfter;
     } cases[] = {
-        {"the start's load", [&] { ModuleGlobals::LoadRecords(Write("start.csv", registerFile)); }, Count},
+        {"the start's load", [&] { RegisterModule::LoadRecords(Write("start.csv", registerFile)); }, Count},
         {"Load Records of a register file",
-         [&] { ModuleGlobals::LoadRecordsReplacing(Write("r.tsv", registerFile), RecordsForm::RegisterFile); }, Count},
+         [&] { RegisterModule::LoadRecordsReplacing(Write("r.tsv", registerFile), RecordsForm::RegisterFile); }, Count},
         {"Load Records of a backup",
-         [&] { ModuleGlobals::LoadRecordsReplacing(Write("b.csv", backup), RecordsForm::Backup); }, Count},
-        {"an import added to the register",
-         [&] { ModuleGlobals::LoadRecordsCSV(Write("b.csv", backup)); }, int(ThreeRows.size()) + Count},
+         [&] { RegisterModule::LoadRecordsReplacing(Write("b.csv", backup), RecordsForm::Backup); }, Count},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fill(ThreeRows);
-        ModuleGlobals::ReplaceRecordsOnLoad = false;
         QStringList told;
         const int watching = rows.Watch([&](ListboxModel::Change change, int, int) {
             if (change != ListboxModel::Change::Columns)
@@ -207,4 +205,34 @@ TEST_F(LoadRecordsTest, EveryLoadTellsOfItsRowsOnce)
         EXPECT_FALSE(rows.CellCheck(rows.ListCount() - Count + 1, CellCleared));
         EXPECT_EQ(ModuleGlobals::CurrentCheckRow, c.rowsAfter);
     }
+}
+
+// Load Records of a backup reads back what Back Up Records wrote: the
+// header, every cell, the cleared mark (the word "checked" in any case and
+// nothing else) and the columns' kinds.
+TEST_F(LoadRecordsTest, ABackupReadsBackWhatTheBackupWrote)
+{
+    Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t",
+          "03/02/17\t101\tSmith, John\tRent\t\t-1,234.56\t+765.44\t{\\rtf1 a}"});
+    rows.SetCellCheck(1, CellCleared, true);
+    RegisterModule::RecordsHeader = "Date,No,Payee,Memo,Cleared,Amount,Balance";
+    const FolderItem file(dir.filePath("b.csv"));
+    RegisterModule::BackupRecordsCSV(file);
+
+    RegisterModule::RecordsHeader.clear();
+    Fill(ThreeRows);
+    EXPECT_TRUE(RegisterModule::LoadRecordsReplacing(file, RecordsForm::Backup));
+    EXPECT_EQ(RegisterModule::RecordsHeader, "Date,No,Payee,Memo,Cleared,Amount,Balance");
+    EXPECT_EQ(Rows(), "03/01/17\t\t\tBeginning balance\t0\t0.00\t+1000.00\t\n"
+                      "03/02/17\t101\tSmith  John\tRent\t1\t-1 234.56\t+765.44\t{\\rtf1 a}");
+    EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 2);
+    EXPECT_EQ(rows.ColumnAlignmentOffset(CellAmount), -20);
+
+    TextFile::WriteBytes(file, "header\nd1,,,,CHECKED,,,,,,,,\r\nd2,,,,Checked\rd3,,,, checked\nd4,1,p\n");
+    EXPECT_TRUE(RegisterModule::LoadRecordsReplacing(file, RecordsForm::Backup));
+    ASSERT_EQ(rows.ListCount(), 4);
+    EXPECT_TRUE(rows.CellCheck(0, CellCleared));
+    EXPECT_TRUE(rows.CellCheck(1, CellCleared));
+    EXPECT_FALSE(rows.CellCheck(2, CellCleared));
+    EXPECT_EQ(rows.Cell(3, -1), QStringLiteral("d4\t1\tp\t\t\t\t\t"));
 }

@@ -123,7 +123,7 @@ TEST_F(OpenEditTest, AnAmountLeftOpenIsFormattedAndItsBalancesWalkedAtOnce)
     LeaveOpen(2, CellAmount, "-300");
     records->Close();
     EXPECT_EQ(table->Cell(2, CellAmount), "-300.00");
-    EXPECT_FALSE(ModuleGlobals::BalanceWalkRunning()) << "no walk left for later";
+    EXPECT_FALSE(RegisterModule::BalanceWalkRunning()) << "no walk left for later";
     EXPECT_DOUBLE_EQ(Check::AmountValue(table->Cell(4, CellBalance)), 1000 - 250 - 300 - 5 - 1);
 }
 

@@ -188,7 +188,7 @@ TEST_F(RecordsTest, ACheckCommitsAsANewRow)
 {
     Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t+100.00\t"});
     const Check check{"03/05/2017", "101", "Smith, John", 123456, "Rent"};
-    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields::Of(check, QString()));
+    RegisterModule::AddCheckToRegister(RegisterRow::CheckFields::Of(check, QString()));
     ASSERT_EQ(table->ListCount(), 2);
     EXPECT_EQ(table->Cell(1, -1), QStringLiteral("03/05/2017\t101\tSmith, John\tRent\t\t-1,234.56\t-1134.56\t"))
         << "its balance at once";

@@ -134,7 +134,7 @@ protected:
     // sanitizer build stretches its 5 ms ticks, so no fixed pause is enough.
     static bool WaitForWalk()
     {
-        return QTest::qWaitFor([] { return !ModuleGlobals::BalanceWalkRunning(); }, 20000);
+        return QTest::qWaitFor([] { return !RegisterModule::BalanceWalkRunning(); }, 20000);
     }
 
     Records* records = nullptr;

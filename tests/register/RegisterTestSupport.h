@@ -30,8 +30,7 @@ protected:
         });
         ModuleGlobals::Prefs.reset();
         ModuleGlobals::CurrentCheckRow = 0;
-        ModuleGlobals::RecordsHeader.clear();
-        ModuleGlobals::ReplaceRecordsOnLoad = false;
+        RegisterModule::RecordsHeader.clear();
     }
     void TearDown() override
     {
@@ -81,7 +80,7 @@ protected:
     }
     void TearDown() override
     {
-        ModuleGlobals::BalanceTimer.reset();
+        RegisterModule::BalanceTimer.reset();
         ModuleGlobals::Prefs.reset();
         RegisterTest::TearDown();
     }
@@ -98,7 +97,7 @@ protected:
     // Waits until a balance walk has run to its end.
     static bool WaitForWalk()
     {
-        return QTest::qWaitFor([] { return !ModuleGlobals::BalanceWalkRunning(); }, 20000);
+        return QTest::qWaitFor([] { return !RegisterModule::BalanceWalkRunning(); }, 20000);
     }
 
     ListboxModel& rows = CheckRegister::Current().Rows();

@@ -49,37 +49,37 @@ TEST_F(CheckRegisterTest, TheWalkRunsARowATickFromTheRowItIsAskedFor)
     for (int r = 1; r < 40; ++r)
         lines << "03/02/17\t\tP\t\t\t-1.00\t\t";
     Fill(lines);
-    ModuleGlobals::StartBalanceWalk(30);
-    ASSERT_TRUE(ModuleGlobals::BalanceTimer);
-    EXPECT_EQ(ModuleGlobals::BalanceTimer->Period(), 5);
+    RegisterModule::StartBalanceWalk(30);
+    ASSERT_TRUE(RegisterModule::BalanceTimer);
+    EXPECT_EQ(RegisterModule::BalanceTimer->Period(), 5);
     ASSERT_TRUE(WaitForWalk());
     EXPECT_EQ(rows.Cell(29, CellBalance), "") << "rows above the start are left alone";
     EXPECT_EQ(rows.Cell(30, CellBalance), "-1.00");
     EXPECT_EQ(rows.Cell(39, CellBalance), "-10.00");
 
     // A request in the last row starts nothing: painting settles that row.
-    ModuleGlobals::RequestBalanceWalk(39);
-    EXPECT_FALSE(ModuleGlobals::BalanceWalkRunning());
+    RegisterModule::RequestBalanceWalk(39);
+    EXPECT_FALSE(RegisterModule::BalanceWalkRunning());
     // A walk under way runs to its end at once when the register is read.
-    ModuleGlobals::StartBalanceWalk(1);
-    ASSERT_TRUE(ModuleGlobals::BalanceWalkRunning());
+    RegisterModule::StartBalanceWalk(1);
+    ASSERT_TRUE(RegisterModule::BalanceWalkRunning());
     CheckRegister::Current().Settled();
-    EXPECT_FALSE(ModuleGlobals::BalanceWalkRunning());
+    EXPECT_FALSE(RegisterModule::BalanceWalkRunning());
     EXPECT_EQ(rows.Cell(39, CellBalance), "+961.00");
 }
 
 TEST_F(CheckRegisterTest, ACheckCommittedFromTheFaceTakesItsBalanceAtOnce)
 {
     Fill({"03/01/17\t\t\tBeginning balance\t\t0.00\t+1000.00\t", "03/02/17\t101\tACME\tRent\t\t-250.00\t+750.00\t"});
-    ModuleGlobals::AddCheckToRegister({"03/06/2017", "105", "Smith, John", "Rent", "1,000.00", ""});
+    RegisterModule::AddCheckToRegister({"03/06/2017", "105", "Smith, John", "Rent", "1,000.00", ""});
     ASSERT_EQ(rows.ListCount(), 3);
     EXPECT_EQ(rows.Cell(2, -1), "03/06/2017\t105\tSmith, John\tRent\t\t-1,000.00\t-250.00\t");
-    EXPECT_FALSE(ModuleGlobals::BalanceWalkRunning());
+    EXPECT_FALSE(RegisterModule::BalanceWalkRunning());
 
     // A walk under way from an edited row runs to its end first.
     rows.SetCell(1, CellAmount, "-50.00");
-    ModuleGlobals::StartBalanceWalk(1);
-    ModuleGlobals::AddCheckToRegister({"03/07/2017", "106", "Ann", "Gift", "10.00", ""});
+    RegisterModule::StartBalanceWalk(1);
+    RegisterModule::AddCheckToRegister({"03/07/2017", "106", "Ann", "Gift", "10.00", ""});
     EXPECT_EQ(rows.Cell(2, CellBalance), "-50.00");
     EXPECT_EQ(rows.Cell(3, CellBalance), "-60.00");
 }

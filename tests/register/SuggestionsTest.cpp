@@ -30,14 +30,14 @@ TEST_F(RegisterTest, ColumnSuggestionsAreSortedDistinctAndNeverEmpty)
 {
     for (const char* payee : {"Acme", "", "bank", "acme", "Zed", "Bank", "Acme"})
         table.AddRow(QStringList{"", "", payee});
-    EXPECT_EQ(ModuleGlobals::ColumnSuggestions(table, RegisterRow::CellPayee), (QStringList{"Acme", "bank", "Zed"}));
+    EXPECT_EQ(RegisterModule::ColumnSuggestions(table, RegisterRow::CellPayee), (QStringList{"Acme", "bank", "Zed"}));
 }
 
 TEST_F(RegisterTest, ColumnSuggestionsSplitCellsHoldingLineBreaks)
 {
     table.AddRow(QStringList{"", "", "", "first\nsecond"});
     table.AddRow(QStringList{"", "", "", "Alpha"});
-    EXPECT_EQ(ModuleGlobals::ColumnSuggestions(table, RegisterRow::CellMemo), (QStringList{"Alpha", "first", "second"}));
+    EXPECT_EQ(RegisterModule::ColumnSuggestions(table, RegisterRow::CellMemo), (QStringList{"Alpha", "first", "second"}));
 }
 
 TEST_F(CheckRegisterTest, TheRegistersKeptSuggestionsAreAlwaysTheColumnsOwn)
@@ -68,7 +68,7 @@ TEST_F(CheckRegisterTest, TheRegistersKeptSuggestionsAreAlwaysTheColumnsOwn)
             CheckRegister::Current().Suggestions(column); // kept before the change
         c.apply(rows);
         for (int column : {CellPayee, CellMemo})
-            EXPECT_EQ(CheckRegister::Current().Suggestions(column), ModuleGlobals::ColumnSuggestions(rows, column))
+            EXPECT_EQ(CheckRegister::Current().Suggestions(column), RegisterModule::ColumnSuggestions(rows, column))
                 << column;
     }
 }

@@ -61,7 +61,7 @@ protected:
     {
         QTemporaryDir dir;
         const FolderItem file(dir.filePath("Checking.csv"));
-        ModuleGlobals::SaveRecords(file);
+        RegisterModule::SaveRecords(file);
         return TextFile::SplitLines(TextFile::ReadAll(file, TextEncoding::MacRoman)).value(row);
     }
 };

@@ -34,7 +34,7 @@ protected:
                 w->TfNumberToStartAt->SetText(QString::number(first));
                 w->PbPrint->Push();
                 // A cancelled run leaves the window open.
-                if (!ModuleGlobals::PrintQueueRunning())
+                if (!PrintModule::PrintQueueRunning())
                     w->Close();
             });
             main->ToolBar_Action(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemPrintBlankChecks);

@@ -270,12 +270,12 @@ TEST_F(CheckWorkflowTest, BordersToggleTheCardAndThePrintedFrame)
 {
     main = StartMain();
     Click(Bar().ToolItemBorders);
-    EXPECT_TRUE(ModuleGlobals::PrintBorders);
+    EXPECT_TRUE(PrintModule::PrintBorders);
     EXPECT_TRUE(main->RectBorders->Visible());
     EXPECT_EQ(main->ColorBackground->FillColor(), Color::RGB(255, 255, 255));
     EXPECT_EQ(Bar().ToolItemBorders->Icon(), BundlePictures::chequeBorderChecked());
     Click(Bar().ToolItemBorders);
-    EXPECT_FALSE(ModuleGlobals::PrintBorders);
+    EXPECT_FALSE(PrintModule::PrintBorders);
     EXPECT_FALSE(main->RectBorders->Visible());
     EXPECT_EQ(main->ColorBackground->FillColor(), Color::RGB(0xD6, 0xEF, 0xF2)) << "back to the face's own look";
     EXPECT_EQ(main->ColorBackground->BorderColor(), Color::RGB(0x63, 0xC1, 0xFF));

@@ -14,7 +14,7 @@
 #include "framework/ui/RadioButton.h"
 #include "mainwindow/WriteThrough.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/WinBlankChecks.h"
 #include "windows/WindowPreferences.h"
 
@@ -154,7 +154,7 @@ TEST_F(ChecksOnPaperTest, CancelOnTheQuestionKeepsEveryCheckQueued)
     dialogs->buttons = {DialogService::CancelButton};
     ClickPrint(main);
     Flush();
-    EXPECT_FALSE(ModuleGlobals::PrintQueueRunning());
+    EXPECT_FALSE(PrintModule::PrintQueueRunning());
     EXPECT_EQ(pdf->PrintDialogCount(), 0);
     EXPECT_TRUE(pdf->Files().isEmpty());
     EXPECT_EQ(ModuleGlobals::PrintQueue.size(), 3);
@@ -241,7 +241,7 @@ TEST_P(OffPaperTest, TheCheckPrintsNowhereAndStaysWhereItWas)
     ClickPrint(main);
     Flush();
     EXPECT_EQ(alerts, QStringList{expected});
-    EXPECT_FALSE(ModuleGlobals::PrintQueueRunning());
+    EXPECT_FALSE(PrintModule::PrintQueueRunning());
     EXPECT_EQ(ModuleGlobals::PrintQueue, (QList<QueueRecord>{Record(7), Record(8)}));
     EXPECT_EQ(QueuedInFile(), 2);
 
@@ -295,8 +295,8 @@ TEST_F(ChecksOnPaperTest, ARunAsksAtEveryCheck)
 {
     StartMain({{"StandardCheckHeight", "288"}, {"CheckPosition", "2"}});
     ModuleGlobals::PrintQueue = {Record(1), Record(2)};
-    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && ModuleGlobals::OpenCheckPrintJob());
-    ModuleGlobals::StartPrintQueueTimer();
+    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && PrintModule::OpenCheckPrintJob());
+    PrintModule::StartPrintQueueTimer();
     ASSERT_TRUE(RunEnds());
     Flush();
     EXPECT_EQ(alerts, QStringList{Messages::CheckOffThePaperDown().arg("288", "576", "864", Letter, "792")});
@@ -304,8 +304,8 @@ TEST_F(ChecksOnPaperTest, ARunAsksAtEveryCheck)
 
     ModuleGlobals::Prefs->Value(QStringLiteral("CheckPosition"), QStringLiteral("3"));
     ModuleGlobals::PrintQueue << Record(3);
-    ASSERT_TRUE(ModuleGlobals::OpenCheckPrintJob());
-    ModuleGlobals::StartPrintQueueTimer();
+    ASSERT_TRUE(PrintModule::OpenCheckPrintJob());
+    PrintModule::StartPrintQueueTimer();
     ASSERT_TRUE(RunEnds());
     Flush();
     const int file = int(pdf->Files().size()) - 1;

@@ -135,7 +135,7 @@ TEST_F(HostileDataFolderTest, ARegisterThatCannotBeReadIsSetAsideOnceTheUserAdds
     const QByteArray utf16 = Utf16(QString::fromUtf8(ChecksOneToFive()));
     Put("Default.csv", utf16);
     Start();
-    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme", "Paper", "12.50", {}});
+    RegisterModule::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme", "Paper", "12.50", {}});
     Quit();
     EXPECT_EQ(Bytes("Default.csv.bak"), utf16);
     EXPECT_TRUE(Bytes("Default.csv").contains("\t101\tAcme\tPaper\t"));
@@ -159,7 +159,7 @@ TEST_P(Utf16RegisterTest, LoadsWholeAndIsKeptWhenWrittenBackInUtf8)
     EXPECT_EQ(Register().Cell(0, RegisterRow::CellDate), "01/01/24");
     EXPECT_EQ(Register().Cell(5, RegisterRow::CellPayee), "Payee 5");
     EXPECT_EQ(NumberOffered(), "6");
-    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "6", "Acme", "Paper", "12.50", {}});
+    RegisterModule::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "6", "Acme", "Paper", "12.50", {}});
     Quit();
     EXPECT_EQ(Bytes("Default.csv.bak"), utf16);
     EXPECT_TRUE(Bytes("Default.csv").startsWith(ChecksOneToFive()));
@@ -187,7 +187,7 @@ TEST_F(HostileDataFolderTest, ARegisterThatIsALinkBecomesAFileOfItsOwnAndThatIsS
     ASSERT_EQ(Register().ListCount(), 6);
     EXPECT_TRUE(alerts.isEmpty());
     for (const char* payee : {"Acme", "Brill"}) {
-        ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "6", payee, "Paper", "12.50", {}});
+        RegisterModule::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "6", payee, "Paper", "12.50", {}});
         ASSERT_TRUE(WriteThrough::WriteCheckFilesNow());
         WriteThrough::Look();
     }
@@ -247,7 +247,7 @@ TEST_F(HostileDataFolderTest, UnsafeAccountNamesAreOfferedUnderSafeNamesAndNever
     const FolderItem restore = DataFile("restore.csv");
     TextFile::WriteBytes(restore, "03/09/17\t201\tRent Co\tApril\t1\t-800.00\t\t\n");
     ModuleGlobals::SetCurrentAccount("_.._outside");
-    ASSERT_TRUE(ModuleGlobals::LoadRecordsReplacing(restore, ModuleGlobals::RecordsForm::RegisterFile));
+    ASSERT_TRUE(RegisterModule::LoadRecordsReplacing(restore, RegisterModule::RecordsForm::RegisterFile));
     EXPECT_TRUE(DataFile("_.._outside.csv.bak").Exists());
     Quit();
     for (const char* suffix : {".csv", ".csv.bak", ".pq", ".tsv"})

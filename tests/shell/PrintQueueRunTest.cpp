@@ -13,7 +13,7 @@
 #include "checkface/TextBox.h"
 #include "framework/io/TextFile.h"
 #include "mainwindow/WriteThrough.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
@@ -104,9 +104,9 @@ TEST_F(PrintQueueRunTest, EachRunPrintsTheFaceAsItStands)
     EXPECT_EQ(Find(Words(1), QStringLiteral("Xbank")).size(), 1) << "the bank's name typed since";
 
     main->TextBox1->TextArea1->SetText(QStringLiteral("Ybank"));
-    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && ModuleGlobals::OpenCheckPrintJob());
+    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && PrintModule::OpenCheckPrintJob());
     ModuleGlobals::PrintQueue = {WinBlankChecks::BlankCheckRecord(7)};
-    ModuleGlobals::StartPrintQueueTimer();
+    PrintModule::StartPrintQueueTimer();
     ASSERT_TRUE(RunEnds());
     EXPECT_EQ(Find(Words(2), QStringLiteral("Ybank")).size(), 1) << "a blank check too";
     EXPECT_TRUE(Find(Words(2), QStringLiteral("Xbank")).isEmpty());
@@ -146,7 +146,7 @@ TEST_F(PrintQueueRunTest, TheQueueFileKeepsEveryCheckUntilTheJobReachedThePrinte
     ASSERT_EQ(queued(), 40);
     ClickPrint(main);
     ASSERT_TRUE(QTest::qWaitFor([] { return ModuleGlobals::PrintQueue.size() < 30; }, 30000));
-    ASSERT_TRUE(ModuleGlobals::PrintQueueRunning());
+    ASSERT_TRUE(PrintModule::PrintQueueRunning());
     EXPECT_EQ(queued(), 40) << "drawn, not yet printed";
     ASSERT_TRUE(RunEnds());
     EXPECT_EQ(Pages(), 40);
@@ -194,7 +194,7 @@ TEST_F(PrintQueueRunTest, ChecksOfAJobThatFailedWaitInTheQueueAgain)
     pdf->SetJobsFailAtEnd(false);
     pdf->SetPrintDialogAnswer(false);
     ClickPrint(main);
-    EXPECT_FALSE(ModuleGlobals::PrintQueueRunning());
+    EXPECT_FALSE(PrintModule::PrintQueueRunning());
     EXPECT_EQ(ModuleGlobals::PrintQueue, queue);
 }
 
@@ -217,8 +217,8 @@ TEST_F(PrintQueueRunTest, ACheckWhoseMICRLineWouldNotFitStopsTheRunAndWaits)
     StartMain();
     const QueueRecord misfit = QueueRecord::FromLine("123456789\t123456789012\t1000000\t\tLate\t5\t");
     ModuleGlobals::PrintQueue = {Record("1", "A", "1"), misfit, Record("3", "C", "3")};
-    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && ModuleGlobals::OpenCheckPrintJob());
-    ModuleGlobals::StartPrintQueueTimer();
+    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && PrintModule::OpenCheckPrintJob());
+    PrintModule::StartPrintQueueTimer();
     ASSERT_TRUE(RunEnds());
     Flush();
     EXPECT_EQ(Pages(), 1);
@@ -257,7 +257,7 @@ TEST_F(PrintQueueRunTest, PrintWaitsWhileARunIsUnderWay)
     WindowLayoutEditor* main = StartMain();
     ModuleGlobals::PrintQueue = {Record("1", "A", "1"), Record("2", "B", "2")};
     ClickPrint(main);
-    ASSERT_TRUE(ModuleGlobals::PrintQueueRunning());
+    ASSERT_TRUE(PrintModule::PrintQueueRunning());
     const int beeps = dialogs->beeps;
     ClickPrint(main);
     EXPECT_EQ(dialogs->beeps, beeps + 1);
@@ -382,7 +382,7 @@ TEST_F(BlankChecksTest, TheWindowOffersTheNextNumberAndAsksBeforeUsingOneAgain)
             dialogs->messages.clear();
             dialogs->buttons = {c.answer};
             w->PbPrint->Push();
-            if (!ModuleGlobals::PrintQueueRunning())
+            if (!PrintModule::PrintQueueRunning())
                 w->Close();
         };
         const int files = int(pdf->Files().size());

@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        ModuleGlobals::EndPrintQueueRun();
+        PrintModule::EndPrintQueueRun();
         ModuleGlobals::PrinterGraphics.reset();
         ModuleGlobals::PageSetup.reset();
         ModuleGlobals::PageSetupString.clear();
@@ -64,7 +64,7 @@ protected:
     // Waits until the queue run has ended.
     static bool RunEnds()
     {
-        return QTest::qWaitFor([] { return !ModuleGlobals::PrintQueueRunning(); }, 30000);
+        return QTest::qWaitFor([] { return !PrintModule::PrintQueueRunning(); }, 30000);
     }
     // The words of page `page` of the n-th PDF file printed.
     QList<PdfText::Word> Words(int file = 0, int page = 1) const

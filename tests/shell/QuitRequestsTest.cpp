@@ -48,7 +48,7 @@ protected:
     void StartWithAnEntry()
     {
         Start();
-        ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme", "Paper", "12.50", {}});
+        RegisterModule::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme", "Paper", "12.50", {}});
         ModuleGlobals::PrintQueue = QueueLines::Records({"1\t2\t3\t1/2/26\tAnn\t10.00\tRent"});
         ModuleGlobals::Prefs->Value("Marker", "saved");
         ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));

@@ -169,7 +169,7 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
 TEST_F(QuitSequenceTest, AnEditLeftOpenAtQuitIsInTheRegisterFile)
 {
     Start();
-    ModuleGlobals::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme Supplies", "Paper", "12.50", {}});
+    RegisterModule::AddCheckToRegister(RegisterRow::CheckFields{"03/02/17", "101", "Acme Supplies", "Paper", "12.50", {}});
     ASSERT_TRUE(app->ChooseMenuItem(Item("WindowRegister")));
     Records* records = Records::Instance();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));

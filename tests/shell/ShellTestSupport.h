@@ -14,7 +14,9 @@
 #include "support/print/PdfPrintBackend.h"
 #include "framework/print/PrintBackend.h"
 #include "framework/ui/Window.h"
+#include "print/PrintCheck.h"
 #include "register/CheckRegister.h"
+#include "register/RegisterModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,8 +54,9 @@ protected:
         app.reset();
         Flush();
         ModuleGlobals::ReleaseGlobals();
+        RegisterModule::ReleaseGlobals();
         ModuleGlobals::PersonalCheck = false;
-        ModuleGlobals::PrintBorders = false;
+        PrintModule::PrintBorders = false;
         ModuleGlobals::CurrentCheckRow = 0;
         for (const QString& file : printBackend->Files())
             QFile::remove(file);

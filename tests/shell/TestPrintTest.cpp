@@ -10,7 +10,7 @@
 #include "checkface/DottedLine.h"
 #include "checkface/TextBox.h"
 #include "print/CheckPrintJob.h"
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 #include "print/PrintQueueRun.h"
 #include "framework/app/Beep.h"
 #include "framework/core/TextFunctions.h"
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        ModuleGlobals::EndPrintQueueRun();
+        PrintModule::EndPrintQueueRun();
         FaceTest::TearDown();
         SetBeepHandler({});
     }
@@ -166,13 +166,13 @@ TEST_F(TestPrintTest, ACancelledPrintDialogPrintsNothingAndAQueueRunIsNotDisturb
 
     printBackend->SetPrintDialogAnswer(true);
     ModuleGlobals::PrintQueue = {QueueRecord::FromLine("123456789\t123456789012\t7\t01/02/2026\tAnn\t5.00\t")};
-    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && ModuleGlobals::OpenCheckPrintJob());
-    ModuleGlobals::StartPrintQueueTimer();
+    ASSERT_TRUE(ModuleGlobals::ensurePageSetup() && PrintModule::OpenCheckPrintJob());
+    PrintModule::StartPrintQueueTimer();
     const int dialogs = printBackend->PrintDialogCount();
     PressPrintTest();
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(printBackend->PrintDialogCount(), dialogs) << "no dialog while the run holds the job";
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ModuleGlobals::PrintQueueRunning(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !PrintModule::PrintQueueRunning(); }, 30000));
     ASSERT_EQ(printBackend->Files().size(), 1) << "the run's own job only";
     EXPECT_TRUE(Words(printBackend->Files().first()).contains("Ann"));
     EXPECT_FALSE(Words(printBackend->Files().first()).contains("Mister"));

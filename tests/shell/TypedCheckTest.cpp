@@ -93,7 +93,7 @@ TEST_F(TypedCheckTest, AnAccountSwitchLoadRecordsAndResetAskAboutACheckTypedOnTh
     // The register as its file would hold it now.
     const auto registerNow = [&] {
         const FolderItem file(dir.filePath(QStringLiteral("now.csv")));
-        ModuleGlobals::SaveRecords(file);
+        RegisterModule::SaveRecords(file);
         return Read(file);
     };
     const Road roads[] = {

@@ -182,7 +182,7 @@ TEST_P(WriteThroughCutTest, ACutAtAnyStepLeavesTheCheckInAllThreeFilesOrInNone)
     CheckFiles::SetInterruption([&steps, cut] { return ++steps < cut; });
     CommitWithReturn("Oak Hall");
     // The new row's balance is walked first: the register is written once it is done.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ModuleGlobals::BalanceWalkRunning(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !RegisterModule::BalanceWalkRunning(); }));
     {
         std::optional<FullDisk> full;
         if (cut == 0)

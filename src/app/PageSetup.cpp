@@ -1,10 +1,10 @@
-#include "print/PageSetup.h"
+#include "app/PageSetup.h"
 
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "app/PrintHelpers.h"
 #include "framework/app/Beep.h"
 #include "framework/print/PrinterSetup.h"
-#include "print/PrintHelpers.h"
 
 #include <memory>
 
@@ -24,6 +24,31 @@ bool AskPageSetup(const std::shared_ptr<PrinterSetup>& start)
     return true;
 }
 
+// The resolution the page setup prints at; -1 is the printer's full one.
+void LimitResolution(int dotsPerInch)
+{
+    PageSetup->SetMaxHorizontalResolution(dotsPerInch);
+    PageSetup->SetMaxVerticalResolution(dotsPerInch);
+}
+
+// A printer that gives 72 dots per inch is not printed on: it beeps.
+bool RefusedAt72()
+{
+    if (PageSetup->HorizontalResolution() != 72)
+        return false;
+    Beep();
+    return true;
+}
+
+void ForgetPageSetup()
+{
+    PageSetup.reset();
+    PageSetupString.clear();
+}
+
+// The register window's prints are made at 300 dots per inch at most.
+constexpr int RegisterResolution = 300;
+
 } // namespace
 
 bool ensurePageSetup(bool showDialog)
@@ -32,21 +57,16 @@ bool ensurePageSetup(bool showDialog)
         return false;
     for (;;) {
         if ((!PageSetup || PageSetupString.isEmpty()) && !AskPageSetup(nullptr)) {
-            PageSetup.reset();
-            PageSetupString.clear();
+            ForgetPageSetup();
             return false;
         }
-        PageSetup->SetMaxHorizontalResolution(-1);
-        PageSetup->SetMaxVerticalResolution(-1);
-        if (PageSetup->HorizontalResolution() == 72) {
-            Beep();
+        LimitResolution(-1);
+        if (RefusedAt72())
             return false;
-        }
         if (PageSetup->PageHeight() >= PageSetup->PageWidth())
             break;
         ShowOKMessage(Messages::NoLandscapePlease());
-        PageSetup.reset();
-        PageSetupString.clear();
+        ForgetPageSetup();
     }
     SetPrintScales(PageSetup->HorizontalResolution());
     return true;
@@ -61,6 +81,26 @@ void SetPrintScales(int dotsPerInch)
     }
     PrintScale = dotsPerInch / 72.0;
     LayoutScale = PrintScale * 0.6666666666;
+}
+
+bool ensureRegisterPageSetup()
+{
+    if (PageSetup)
+        return true;
+    if (!AskPageSetup(nullptr)) {
+        ForgetPageSetup();
+        return false;
+    }
+    LimitResolution(RegisterResolution);
+    return !RefusedAt72();
+}
+
+void askRegisterPageSetup()
+{
+    if (!AskPageSetup(PageSetup))
+        return;
+    LimitResolution(RegisterResolution);
+    SetPrintScales(PageSetup->HorizontalResolution());
 }
 
 } // namespace ModuleGlobals

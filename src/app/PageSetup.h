@@ -1,7 +1,10 @@
 #pragma once
-// The one page-setup step of every check print (Print, File > Page Setup,
-// the print queue, blank checks and the test print) and the print scales
-// it derives from the printer's resolution.
+// The page setup every print takes (ModuleGlobals::PageSetup): the one step
+// of every check print (Print, File > Page Setup, the print queue, blank
+// checks and the test print) and the print scales it derives from the
+// printer's resolution, and the register window's print and its Page Setup,
+// which take the same setup at most at 300 dots per inch and in either
+// orientation.
 namespace ModuleGlobals {
 
 // Makes ModuleGlobals::PageSetup ready for printing checks and sets the
@@ -18,5 +21,14 @@ bool ensurePageSetup(bool showDialog = false);
 // a printer resolution in dots per inch; 300 gives the program's fixed
 // 4.17 and 2.78.
 void SetPrintScales(int dotsPerInch);
+
+// The register's print: the page setup there is serves as it stands;
+// without one the dialog asks for one (a cancel leaves none). A printer at
+// 72 dots per inch beeps and keeps its setup. False means: do not print.
+bool ensureRegisterPageSetup();
+// The register window's Page Setup: the dialog shows whatever exists; the
+// confirmed setup becomes the page setup and sets the print scales, a
+// cancelled one changes nothing.
+void askRegisterPageSetup();
 
 } // namespace ModuleGlobals

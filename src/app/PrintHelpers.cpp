@@ -1,4 +1,4 @@
-#include "print/PrintHelpers.h"
+#include "app/PrintHelpers.h"
 
 #include "framework/app/MessageDialog.h"
 
