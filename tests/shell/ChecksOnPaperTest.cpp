@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double PointsPerDot = 72.0 / 300;
 const QString Letter = QStringLiteral("Letter / ANSI A");
 
 QueueRecord Record(int number)
