@@ -263,13 +263,28 @@ QStringView XmlReader::readAttributeValue(const char16_t*& at)
     return decoded.back();
 }
 
-void XmlReader::appendCharacter(const char16_t*& at, QString& out) const
+void XmlReader::skipCharacter(const char16_t*& at) const
 {
     const int units = characterLength(at, last);
     if (units == 0)
         fail(at, QStringLiteral("Invalid XML character."));
-    out.append(QStringView(at, units));
     at += units;
+}
+
+void XmlReader::skipUntil(const char16_t*& at, QStringView end) const
+{
+    while (!QStringView(at, last).startsWith(end)) {
+        if (at == last)
+            fail(at, premature());
+        skipCharacter(at);
+    }
+}
+
+void XmlReader::appendCharacter(const char16_t*& at, QString& out) const
+{
+    const char16_t* from = at;
+    skipCharacter(at);
+    out.append(QStringView(from, at));
 }
 
 void XmlReader::appendReference(const char16_t*& at, QString& out) const
@@ -360,19 +375,10 @@ void XmlReader::readCharacterData()
 {
     const char16_t* start = next + 9; // after <![CDATA[
     const char16_t* at = start;
-    bool returns = false;
-    while (!startsWith(at, u"]]>")) {
-        if (at == last)
-            fail(at, premature());
-        const int units = characterLength(at, last);
-        if (units == 0)
-            fail(at, QStringLiteral("Invalid XML character."));
-        returns = returns || *at == '\r';
-        at += units;
-    }
+    skipUntil(at, u"]]>");
     next = at + 3;
     text = QStringView(start, at);
-    if (returns) {
+    if (text.contains(u'\r')) {
         QString out = text.toString();
         out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -399,14 +405,7 @@ void XmlReader::readEndTag()
 void XmlReader::skipComment()
 {
     const char16_t* at = next + 4; // after <!--
-    while (!startsWith(at, u"--")) {
-        if (at == last)
-            fail(at, premature());
-        const int units = characterLength(at, last);
-        if (units == 0)
-            fail(at, QStringLiteral("Invalid XML character."));
-        at += units;
-    }
+    skipUntil(at, u"--");
     if (!startsWith(at, u"-->"))
         fail(at, at + 2 == last ? premature() : QStringLiteral("'--' is not allowed in a comment."));
     next = at + 3;
@@ -423,14 +422,7 @@ void XmlReader::skipProcessingInstruction()
     if (!startsWith(at, u"?>")) {
         if (at == last || !isSpace(*at))
             fail(at, QStringLiteral("Expected '?>'."));
-        while (!startsWith(at, u"?>")) {
-            if (at == last)
-                fail(at, premature());
-            const int units = characterLength(at, last);
-            if (units == 0)
-                fail(at, QStringLiteral("Invalid XML character."));
-            at += units;
-        }
+        skipUntil(at, u"?>");
     }
     next = at + 2;
 }
@@ -465,10 +457,7 @@ void XmlReader::skipDocumentType()
                 ++brackets;
             else if (c == ']' && brackets > 0)
                 --brackets;
-            const int units = characterLength(at, last);
-            if (units == 0)
-                fail(at, QStringLiteral("Invalid XML character."));
-            at += units;
+            skipCharacter(at);
         }
     }
     fail(at, premature());

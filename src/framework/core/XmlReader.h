@@ -98,6 +98,11 @@ private:
     QStringView readName(const char16_t*& at) const;
     QStringView readAttributeValue(const char16_t*& at);
     void checkDistinct(QStringView attributeName, const char16_t* at);
+    // Moves past the character at `at`; fails where XML cannot hold it.
+    void skipCharacter(const char16_t*& at) const;
+    // Moves `at` to where `end` next stands, past characters XML holds;
+    // fails where the document ends first.
+    void skipUntil(const char16_t*& at, QStringView end) const;
     // Appends the character at `at` and moves past it; fails where XML cannot hold it.
     void appendCharacter(const char16_t*& at, QString& out) const;
     // Appends the character `reference` (at its '&') stands for and moves past it.
