@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <shared_mutex>
 #include <unordered_set>
 
 // One field more into a record's hash.
@@ -22,15 +23,23 @@ const Record* keptRecord(const Record& value)
 {
     // Objects take turns among a few values: the last ones asked for on
     // this thread answer without the lock and the search.
-    thread_local std::array<const Record*, 4> recent{};
+    thread_local std::array<const Record*, 16> recent{};
     thread_local size_t next = 0;
     for (const Record* record : recent)
         if (record && *record == value)
             return record;
-    static std::mutex lock;
+    // Threads composing at once look their values up side by side (a line
+    // that ends in blanks asks for their look): only a value not kept yet
+    // waits for the others.
+    static std::shared_mutex lock;
     static auto* records = new std::unordered_set<Record, Hash>; // outlives every object
-    const Record* record;
+    const Record* record = nullptr;
     {
+        const std::shared_lock reading(lock);
+        if (const auto found = records->find(value); found != records->end())
+            record = &*found;
+    }
+    if (!record) {
         const std::lock_guard locked(lock);
         // The nodes of an unordered set stay where they are as it grows.
         record = &*records->insert(value).first;
