@@ -135,14 +135,16 @@ FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& par
         // The thread's fonts are made, used and let go on that thread.
         own.threadDone();
     };
-    // Every measurer composes on a thread made for it, as many as measured
-    // ahead, while this one waits: a finished thread leaves its memory
-    // with the process for the next thread made, and each composing thread
-    // takes over what one that measured ahead left. Composing on this
-    // thread too left one of them unused (a megabyte for a 5 MB letter).
-    // A measurer no thread can be had for composes here: the paragraphs
-    // go to whichever asks first.
-    FTThreads::runEach(measurers.size(), [&](size_t i) { composeWith(*measurers[i]); });
+    // Every measurer but the last composes on a thread made for it, the
+    // last on this one, and the paragraphs go to whichever asks first: on a
+    // machine whose cores are all busy the threads made may hardly run, and
+    // this one then composes nearly all of the letter itself, never waiting
+    // on them for more than their last few paragraphs. A finished thread
+    // leaves its memory with the process for the next thread made, and each
+    // composing thread takes over what one that measured ahead left. A
+    // measurer no thread can be had for composes here too.
+    FTThreads::runEach(measurers.size(), [&](size_t i) { composeWith(*measurers[i]); },
+                       FTThreads::Caller::RunsTheLast);
     for (const auto& own : measurers)
         shared.rememberWidthsOf(*own);
 #ifdef __GLIBC__

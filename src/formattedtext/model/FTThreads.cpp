@@ -6,11 +6,12 @@
 
 namespace FTThreads {
 
-void runEach(size_t count, const std::function<void(size_t)>& job)
+void runEach(size_t count, const std::function<void(size_t)>& job, Caller caller)
 {
+    const size_t onThreads = caller == Caller::RunsTheLast && count > 0 ? count - 1 : count;
     std::vector<std::thread> running;
     size_t started = 0;
-    for (; started < count; ++started) {
+    for (; started < onThreads; ++started) {
         try {
             running.emplace_back([&job, started] { job(started); });
         } catch (const std::system_error&) {
