@@ -1,7 +1,8 @@
 // A 200-page letter in the formatted-text model, composed and paginated
-// from scratch on one core and on all, beside QTextDocument laying out the
-// same RTF (through the styled-text bridge) on the same page size; the
-// letter of varied text first, the one that repeats its text second. Then
+// from scratch on one core, on four and on all, beside QTextDocument laying
+// out the same RTF (through the styled-text bridge) on the same page size;
+// the letter of varied text first, the one that repeats its text second;
+// and the figures on four cores and on all beside one core's. Then
 // one character typed in the middle of page 100 and the document
 // recomposed, which must touch only that paragraph (the keystroke reports
 // what the composition touched). And one paragraph of 100 to 400 KB of
@@ -12,7 +13,7 @@
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
-#include "OneCore.h"
+#include "HeldCores.h"
 #include "RatioReporter.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTStandardHost.h"
@@ -33,7 +34,7 @@ Text textOf(const benchmark::State& state)
 }
 
 // Composition spreads over the cores the process may use: the second
-// argument 1 holds the process to one core (0: all). The third 0 composes
+// argument holds the process to so many cores (0: all). The third 0 composes
 // with no word's width known, as a letter met for the first time; 1 with
 // every width remembered from the run before.
 void ComposeAndPaginateLetterFromScratch(benchmark::State& state)
@@ -41,7 +42,7 @@ void ComposeAndPaginateLetterFromScratch(benchmark::State& state)
     FTStandardHost host;
     FTDocument& doc = host.open();
     FTLetter::fill(doc, Pages, textOf(state));
-    OneCore held(state.range(1) == 1);
+    HeldCores held(int(state.range(1)));
     for (auto _ : state) {
         forgetWordWidths(state, state.range(2) == 0);
         doc.markAllParagraphsDirty();
@@ -52,7 +53,7 @@ void ComposeAndPaginateLetterFromScratch(benchmark::State& state)
     state.counters["pages"] = doc.getNumberOfPages();
 }
 BENCHMARK(ComposeAndPaginateLetterFromScratch)
-    ->ArgsProduct({{0, 1}, {1, 0}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {1, 4, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5)
     ->UseRealTime();
@@ -155,6 +156,21 @@ int main(int argc, char** argv)
          "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 3},
         {"warm on our side only (repeated text), one core", "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 1.5},
+        // More threads are never slower than one.
+        {"varied text, four cores", "ComposeAndPaginateLetterFromScratch/0/4/0/min_time:0.500/real_time",
+         "ComposeAndPaginateLetterFromScratch/0/1/0/min_time:0.500/real_time", 1.0, {}, "one core"},
+        {"varied text, all cores", "ComposeAndPaginateLetterFromScratch/0/0/0/min_time:0.500/real_time",
+         "ComposeAndPaginateLetterFromScratch/0/1/0/min_time:0.500/real_time", 1.0, {}, "one core"},
+        {"words known, four cores", "ComposeAndPaginateLetterFromScratch/0/4/1/min_time:0.500/real_time",
+         "ComposeAndPaginateLetterFromScratch/0/1/1/min_time:0.500/real_time", 1.0, {}, "one core"},
+        {"words known, all cores", "ComposeAndPaginateLetterFromScratch/0/0/1/min_time:0.500/real_time",
+         "ComposeAndPaginateLetterFromScratch/0/1/1/min_time:0.500/real_time", 1.0, {}, "one core"},
+        {"repeated text, four cores", "ComposeAndPaginateLetterFromScratch/1/4/0/min_time:0.500/real_time",
+         "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time", 1.0, {}, "one core"},
+        {"repeated text, all cores", "ComposeAndPaginateLetterFromScratch/1/0/0/min_time:0.500/real_time",
+         "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time", 1.0, {}, "one core"},
+        {"repeated text, words known, all cores", "ComposeAndPaginateLetterFromScratch/1/0/1/min_time:0.500/real_time",
+         "ComposeAndPaginateLetterFromScratch/1/1/1/min_time:0.500/real_time", 1.0, {}, "one core"},
         {"one paragraph of 400 KB", "ComposeOneLongParagraph/400/min_time:0.300/real_time",
          "QtLaysOutOneLongParagraph/400/min_time:0.300/real_time", 4.0},
     });

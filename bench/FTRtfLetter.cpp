@@ -15,7 +15,7 @@
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
-#include "OneCore.h"
+#include "HeldCores.h"
 #include "ProcessStatus.h"
 #include "RatioReporter.h"
 #include "formattedtext/model/FTDocument.h"
@@ -94,7 +94,7 @@ BENCHMARK(FTWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)
 void FTReadAndLayout(benchmark::State& state)
 {
     const QByteArray& rtf = letter(textOf(state));
-    OneCore held(state.range(1) == 1);
+    HeldCores held(int(state.range(1)));
     for (auto _ : state) {
         forgetWordWidths(state, state.range(2) == 0);
         FTStandardHost host;
