@@ -213,7 +213,7 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         return;
     // How much text each face has, and the fonts whose ascent and height
     // are not known yet: each face's are asked of Qt by the thread that
-    // shapes it, so that this thread maps no font file for them. And every
+    // shapes it, so that no other thread maps a font file for them. And every
     // eighth text's pieces looked up: a letter whose words are nearly all
     // known (laid out again, or one that repeats itself) is not worth the
     // threads' walk.
@@ -284,9 +284,12 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         s.mine |= 1u << slice.slice;
         least.load += slice.work;
     }
-    // Every face is shaped on a thread of its own making: this one keeps no
-    // font of the letter's mapped once they are done.
-    FTThreads::runEach(shapers.size(), [&](size_t i) { shapers[i].run(*this, unmeasured, texts); });
+    // The faces are shaped on threads made for them and on this one, which
+    // would otherwise only wait (and on a machine whose cores are all busy
+    // wait for threads that hardly run); it draws the letter in the same
+    // faces anyway.
+    FTThreads::runEach(shapers.size(), [&](size_t i) { shapers[i].run(*this, unmeasured, texts); },
+                       FTThreads::Caller::RunsTheLast);
     // Taken in as the composing threads will look them up.
     pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
     std::unordered_map<uint32_t, Face*> byNumber;
