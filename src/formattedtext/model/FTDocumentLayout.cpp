@@ -72,11 +72,12 @@ size_t threadsFor(size_t paragraphs)
 FTParagraph::CompositionWork composeLinesOf(const std::vector<FTParagraph*>& paragraphs)
 {
     FTTextMeasurer& shared = FTUtilities::measurer();
-    const size_t threadCount = threadsFor(paragraphs.size());
+    size_t threadCount = threadsFor(paragraphs.size());
     // What the threads will measure, measured first: a thread that
-    // composes then seldom shapes text itself.
+    // composes then seldom shapes text itself. The measurer may find the
+    // letter not worth the threads.
     if (threadCount > 1)
-        shared.measureAhead(
+        threadCount = shared.measureAhead(
             [&](const FTTextMeasurer::EachText& each) {
                 for (FTParagraph* p : paragraphs)
                     if (p->isDirty())

@@ -59,8 +59,10 @@ public:
     // face with much more text than a thread's share by a few, each a slice
     // of its pieces), so that a thread maps and reads the font files of its
     // own faces alone and takes no lock; every font's metrics are asked of
-    // Qt on this thread, before.
-    void measureAhead(const Texts& texts, unsigned threads) override;
+    // Qt on this thread, before. A letter whose new words are few beside
+    // its length (one that repeats itself, met for the first time) is worth
+    // one thread: see FTQtTextMeasurerAhead.cpp.
+    unsigned measureAhead(const Texts& texts, unsigned threads) override;
     void threadDone() override;
     // Up to this one's own limit, without starting over.
     void rememberWidthsOf(const FTTextMeasurer& other) override;

@@ -207,20 +207,26 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
         shaper.measure(batch);
 }
 
-void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
+unsigned FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
 {
     if (threads < 2)
-        return;
+        return threads;
     // How much text each face has, and the fonts whose ascent and height
     // are not known yet: each face's are asked of Qt by the thread that
     // shapes it, so that no other thread maps a font file for them. And every
     // eighth text's pieces looked up: a letter whose words are nearly all
-    // known (laid out again, or one that repeats itself) is not worth the
-    // threads' walk.
+    // known (laid out again) is not worth the threads' walk. Nor is one
+    // whose new words are few beside its length (one that repeats itself,
+    // met for the first time): each thread walks the whole text of its
+    // faces for a few words, or the composing threads all shape the same
+    // words at once and wait on one another for Qt's font lock, either
+    // slower than this thread alone shaping each once as it meets it.
     std::vector<size_t> sizes;
     std::vector<std::vector<FontEntry*>> unmeasured;
     std::unordered_set<const FontEntry*> listed;
     size_t counted = 0, sampled = 0, unknown = 0;
+    // The new pieces sampled, each once.
+    Shaper::Met fresh;
     texts([&](const FTTextFont& font, const FTCompactText& text) {
         FontEntry& e = entry(font);
         const uint32_t number = e.face->number;
@@ -238,8 +244,11 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         FTTextPieces::Cutter::Cut cut;
         while (cutter.next(cut)) {
             ++sampled;
-            if (!lookUpIn(pieceWidths, beginningWidths, number, cut.piece, FTPieceWidths::hashOf(cut.piece), Kind::Piece))
+            const uint32_t hash = FTPieceWidths::hashOf(cut.piece);
+            if (!lookUpIn(pieceWidths, beginningWidths, number, cut.piece, hash, Kind::Piece)) {
                 ++unknown;
+                fresh.add(number, hash);
+            }
         }
     });
     if (unknown * 50 < sampled) {
@@ -248,8 +257,12 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
                 e->ascent = fontOf(*e).Ascent();
                 e->height = fontOf(*e).Height();
             }
-        return;
+        return threads;
     }
+    // A letter of varied text meets a piece it has not met before in about
+    // every other one sampled, one that repeats itself in one in ten.
+    if (fresh.count * 5 < sampled)
+        return 1;
     // The faces go to the threads largest first, each to the thread with
     // the least work so far; a face with more than a thread's share is cut
     // into slices of about a share (not one a little over it: each slice's
@@ -311,4 +324,5 @@ void FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
                 face.joints.emplace(key.second, width);
         }
     }
+    return threads;
 }

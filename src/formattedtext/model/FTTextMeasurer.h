@@ -76,8 +76,9 @@ public:
     // Measures ahead, on up to `threads` threads, what measuring the texts
     // will ask of this measurer and of those made from it for other
     // threads, so that the threads that then compose the texts add up what
-    // this one remembers. Nothing by default.
-    virtual void measureAhead(const Texts& /*texts*/, unsigned /*threads*/) {}
+    // this one remembers; gives the threads composing them is worth (1:
+    // compose them on the calling thread alone). Nothing by default.
+    virtual unsigned measureAhead(const Texts& /*texts*/, unsigned threads) { return threads; }
     // A measurer with the same metrics for another thread; none when the
     // metrics cannot be had that way (work that would be spread over
     // threads then stays on one). It may read what this one remembers, so

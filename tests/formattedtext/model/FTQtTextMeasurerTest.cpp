@@ -310,6 +310,66 @@ TEST(FTQtTextMeasurer, NeverTakesAFacesWidthsForAnothers)
     }
 }
 
+// A letter is worth composing on threads when it holds many words not
+// measured yet, or when nearly all are known; one whose new words are few
+// beside its length (a letter that repeats itself, met for the first time)
+// composes on the calling thread alone, which shapes each word once as it
+// meets it. Whatever it decides, every word then measures as it did.
+TEST(FTQtTextMeasurer, FindsALetterOfFewNewWordsNotWorthTheThreads)
+{
+    QRandomGenerator random(11);
+    auto word = [&] {
+        QString w;
+        for (int n = 3 + int(random.bounded(6)); n > 0; --n)
+            w += QChar(u'a' + char16_t(random.bounded(26)));
+        return w;
+    };
+    QStringList few;
+    for (int i = 0; i < 40; ++i)
+        few << word();
+    // 2,000 paragraphs of 30 words each: new words drawn afresh, or drawn
+    // from the forty.
+    auto letter = [&](bool varied) {
+        std::vector<FTCompactText> paragraphs;
+        for (int p = 0; p < 2000; ++p) {
+            QString text;
+            for (int w = 0; w < 30; ++w)
+                text += (varied ? word() : few[int(random.bounded(few.size()))]) + u' ';
+            paragraphs.emplace_back(text);
+        }
+        return paragraphs;
+    };
+    const struct
+    {
+        const char* name;
+        bool varied;
+        bool knownBefore;
+        unsigned threads;
+    } cases[] = {
+        {"new varied words", true, false, 4},
+        {"a few new words repeated", false, false, 1},
+        {"varied words all known", true, true, 4},
+        {"a few words repeated, all known", false, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<FTCompactText> paragraphs = letter(c.varied);
+        const FTTextMeasurer::Texts texts = [&](const FTTextMeasurer::EachText& each) {
+            for (const FTCompactText& text : paragraphs)
+                each(Faces[0], text);
+        };
+        FTQtTextMeasurer measurer;
+        if (c.knownBefore)
+            for (const FTCompactText& text : paragraphs)
+                measurer.width(Faces[0], text.toQString());
+        EXPECT_EQ(measurer.measureAhead(texts, 4), c.threads);
+        EXPECT_EQ(measurer.measureAhead(texts, 1), 1u);
+        const SurfaceFont whole(Faces[0].family, Faces[0].size, Faces[0].bold, Faces[0].italic);
+        for (size_t i = 0; i < paragraphs.size(); i += 97)
+            EXPECT_EQ(measurer.width(Faces[0], paragraphs[i].toQString()), whole.Width(paragraphs[i].toQString())) << i;
+    }
+}
+
 // A paragraph of any length has a width: measured whole, a text of some
 // hundred thousand characters runs out of the framework's range.
 TEST(FTQtTextMeasurer, MeasuresAParagraphOfAnyLength)
