@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 using FTLetter::Pages;
@@ -139,6 +141,17 @@ void QtLaysOutOneLongParagraph(benchmark::State& state)
 }
 BENCHMARK(QtLaysOutOneLongParagraph)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(0.3)->UseRealTime();
 
+// A row setting the composition on `cores` cores (0: all) beside one
+// core's, for the letter and the widths known as the arguments say.
+RatioReporter::Ratio besideOneCore(const std::string& label, int text, int cores, int known)
+{
+    auto run = [&](int held) {
+        return "ComposeAndPaginateLetterFromScratch/" + std::to_string(text) + "/" + std::to_string(held) + "/"
+            + std::to_string(known) + "/min_time:0.500/real_time";
+    };
+    return {label, run(cores), run(1), 1.0, {}, "one core"};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,23 +169,17 @@ int main(int argc, char** argv)
          "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 3},
         {"warm on our side only (repeated text), one core", "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time",
          "QtLaysOutTheSameLetter/1/min_time:0.500/real_time", 1.0 / 1.5},
-        // More threads are never slower than one.
-        {"varied text, four cores", "ComposeAndPaginateLetterFromScratch/0/4/0/min_time:0.500/real_time",
-         "ComposeAndPaginateLetterFromScratch/0/1/0/min_time:0.500/real_time", 1.0, {}, "one core"},
-        {"varied text, all cores", "ComposeAndPaginateLetterFromScratch/0/0/0/min_time:0.500/real_time",
-         "ComposeAndPaginateLetterFromScratch/0/1/0/min_time:0.500/real_time", 1.0, {}, "one core"},
-        {"words known, four cores", "ComposeAndPaginateLetterFromScratch/0/4/1/min_time:0.500/real_time",
-         "ComposeAndPaginateLetterFromScratch/0/1/1/min_time:0.500/real_time", 1.0, {}, "one core"},
-        {"words known, all cores", "ComposeAndPaginateLetterFromScratch/0/0/1/min_time:0.500/real_time",
-         "ComposeAndPaginateLetterFromScratch/0/1/1/min_time:0.500/real_time", 1.0, {}, "one core"},
-        {"repeated text, four cores", "ComposeAndPaginateLetterFromScratch/1/4/0/min_time:0.500/real_time",
-         "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time", 1.0, {}, "one core"},
-        {"repeated text, all cores", "ComposeAndPaginateLetterFromScratch/1/0/0/min_time:0.500/real_time",
-         "ComposeAndPaginateLetterFromScratch/1/1/0/min_time:0.500/real_time", 1.0, {}, "one core"},
-        {"repeated text, words known, all cores", "ComposeAndPaginateLetterFromScratch/1/0/1/min_time:0.500/real_time",
-         "ComposeAndPaginateLetterFromScratch/1/1/1/min_time:0.500/real_time", 1.0, {}, "one core"},
         {"one paragraph of 400 KB", "ComposeOneLongParagraph/400/min_time:0.300/real_time",
          "QtLaysOutOneLongParagraph/400/min_time:0.300/real_time", 4.0},
+        // More threads are never slower than one.
+        besideOneCore("varied text, four cores", 0, 4, 0),
+        besideOneCore("varied text, all cores", 0, 0, 0),
+        besideOneCore("words known, four cores", 0, 4, 1),
+        besideOneCore("words known, all cores", 0, 0, 1),
+        besideOneCore("repeated text, four cores", 1, 4, 0),
+        besideOneCore("repeated text, all cores", 1, 0, 0),
+        besideOneCore("repeated text, words known, four cores", 1, 4, 1),
+        besideOneCore("repeated text, words known, all cores", 1, 0, 1),
     });
     return RunBenchmarks<QGuiApplication>(argc, argv, &reporter);
 }
