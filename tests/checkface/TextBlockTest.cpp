@@ -29,6 +29,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <functional>
+
 namespace {
 
 using TextBlockGeometry::Intersects;
@@ -444,6 +446,39 @@ TEST_F(TextBlockTest, NotPrintingPreviewShowsOnlyTheNoPrintColourOverTransparenc
             ++tinted;
         }
     EXPECT_GT(tinted, 20) << "the text shows";
+}
+
+// A preview is painted when what it shows changes, the text or a format
+// of it alone, and not while nothing changes.
+TEST_F(TextBlockTest, PreviewPaintsOnlyWhenItsTextOrAFormatChanges)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    block->TextArea1->SetText(QStringLiteral("First Bank of Quillmark"));
+    ShowFace();
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    Native::Widget(*block->ShowMe)->installEventFilter(&paints);
+    QTest::qWait(100); // the first paints
+    paints.count = 0;
+    QTest::qWait(1600); // a few of a blink's periods, and more than a second
+    EXPECT_EQ(paints.count, 0) << "nothing changed";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a format alone", [&] { StyledText(Native::Document(*block->TextArea1)).SetBold(0, 5, true); }},
+        {"the text", [&] { block->TextArea1->SetText(QStringLiteral("Second Bank")); }},
+    };
+    for (const auto& [what, change] : changes) {
+        paints.count = 0;
+        change();
+        QTRY_VERIFY2(paints.count > 0, what);
+    }
 }
 
 TEST_F(TextBlockTest, EmptyBlockShowsItsCueInGrey)
