@@ -422,4 +422,35 @@ TEST_F(FormattedTextKeysTest, PageKeysScrollAndLeaveTheCaret)
     EXPECT_EQ(window->vScroll->Value(), 0);
 }
 
+// A Page Down paints the control once, and the caret it leaves behind,
+// off the display, blinks without painting the display again.
+TEST_F(FormattedTextKeysTest, PageDownPaintsTheControlOnce)
+{
+    setLines(*ft, 400);
+    settle();
+    ft->setInsertionPoint(0, 2, true);
+    settle();
+    QTRY_VERIFY(ft->getFocusState() && window->IsActive());
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    widget()->installEventFilter(&paints);
+    QTest::qWait(100);
+    for (int press = 0; press < 4; ++press) {
+        paints.count = 0;
+        const int before = window->vScroll->Value();
+        key(Qt::Key_PageDown);
+        QTest::qWait(800); // the caret blinks twice meanwhile
+        EXPECT_GT(window->vScroll->Value(), before);
+        EXPECT_EQ(paints.count, 1) << "Page Down " << press + 1;
+    }
+    EXPECT_EQ(caret(), std::make_tuple(0, 2));
+}
+
 } // namespace
