@@ -1,5 +1,6 @@
 #include "framework/Native.h"
 #include "CheckFaceTestSupport.h"
+#include "support/Paints.h"
 
 #include "app/Messages.h"
 #include "checkface/CustomPopupMenu.h"
@@ -455,29 +456,20 @@ TEST_F(TextBlockTest, PreviewPaintsOnlyWhenItsTextOrAFormatChanges)
     TextBox* block = MakeTextBox(30, 181);
     block->TextArea1->SetText(QStringLiteral("First Bank of Quillmark"));
     ShowFace();
-    struct Paints : QObject
-    {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } paints;
-    Native::Widget(*block->ShowMe)->installEventFilter(&paints);
+    Paints paints(Native::Widget(*block->ShowMe));
     QTest::qWait(100); // the first paints
-    paints.count = 0;
+    paints.Clear();
     QTest::qWait(1600); // a few of a blink's periods, and more than a second
-    EXPECT_EQ(paints.count, 0) << "nothing changed";
+    EXPECT_EQ(paints.Count(), 0) << "nothing changed";
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"a format alone", [&] { StyledText(Native::Document(*block->TextArea1)).SetBold(0, 5, true); }},
         {"the text", [&] { block->TextArea1->SetText(QStringLiteral("Second Bank")); }},
     };
     for (const auto& [what, change] : changes) {
-        paints.count = 0;
+        paints.Clear();
         change();
-        QTRY_VERIFY2(paints.count > 0, what);
+        QTRY_VERIFY2(paints.Count() > 0, what);
     }
 }
 

@@ -1,5 +1,6 @@
 // Typing, caret keys and deletion keys, driven by real key events.
 #include "FTInputSupport.h"
+#include "support/Paints.h"
 
 #include "formattedtext/model/FTPicture.h"
 #include "framework/app/Keyboard.h"
@@ -431,24 +432,15 @@ TEST_F(FormattedTextKeysTest, PageDownPaintsTheControlOnce)
     ft->setInsertionPoint(0, 2, true);
     settle();
     QTRY_VERIFY(ft->getFocusState() && window->IsActive());
-    struct Paints : QObject
-    {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } paints;
-    widget()->installEventFilter(&paints);
+    Paints paints(widget());
     QTest::qWait(100);
     for (int press = 0; press < 4; ++press) {
-        paints.count = 0;
+        paints.Clear();
         const int before = window->vScroll->Value();
         key(Qt::Key_PageDown);
         QTest::qWait(800); // the caret blinks twice meanwhile
         EXPECT_GT(window->vScroll->Value(), before);
-        EXPECT_EQ(paints.count, 1) << "Page Down " << press + 1;
+        EXPECT_EQ(paints.Count(), 1) << "Page Down " << press + 1;
     }
     EXPECT_EQ(caret(), std::make_tuple(0, 2));
 }
