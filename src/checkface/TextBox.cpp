@@ -50,8 +50,10 @@ TextBox::TextBox() : TextBlock(224, 408)
     TextArea1->OnSelChange = [this] { FollowSelectionSize(); };
     TextArea1->OnGotFocus = [this] { FollowSelectionSize(); };
     TextArea1->OnLostFocus = [this] { TextArea1_LostFocus(); };
-    TextArea1->OnTextChange = [this] {
-        if (ShowMe->Visible())
+    // The preview is the editor's rendering: it is painted again when the
+    // text or a format changes, and at no other time it could show otherwise.
+    TextArea1->OnContentsChange = [this] {
+        if (ShowMe && ShowMe->Visible())
             ShowMe->Invalidate(true);
     };
     TextArea1->OnConstructContextualMenu = [this](MenuItem& base, int, int) {
@@ -118,13 +120,6 @@ TextBox::TextBox() : TextBlock(224, 408)
     Listbox1->OnMouseDown = [](int, int) { return false; };
 
     MakeCycleTimers(100);
-    TimerInvalidate = std::make_unique<Timer>();
-    TimerInvalidate->SetPeriod(500);
-    TimerInvalidate->AddActionHandler([this](Timer&) {
-        if (ShowMe)
-            ShowMe->Invalidate(true);
-    });
-    TimerInvalidate->SetMode(Timer::ModeMultiple);
 }
 
 TextBox::~TextBox() = default;
@@ -171,8 +166,6 @@ void TextBox::Event_Activate()
 void TextBox::Event_Close()
 {
     CloseBlock();
-    if (TimerInvalidate)
-        TimerInvalidate->SetMode(Timer::ModeOff);
     if (ModuleGlobals::Prefs)
         ModuleGlobals::Prefs->Value(KeepKey(), keepTextAreaVisible ? QStringLiteral("True") : QStringLiteral("False"));
 }

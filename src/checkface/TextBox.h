@@ -4,7 +4,8 @@
 // size list in points and a drop-down font list), pulls the block down
 // into the window when its top lies above it and hides the face's elements
 // in its editing zone; "Keep Editor Visible" shows the editor instead of
-// the preview outside editing. The preview repaints every 500 ms.
+// the preview outside editing. The preview repaints when the editor's text
+// or formats change.
 #include "checkface/TextBlock.h"
 
 #include <vector>
@@ -36,7 +37,6 @@ public:
     BevelButton* BevelButtonItalic;
     BevelButton* BevelButtonUnderline;
     Listbox* Listbox1;
-    std::unique_ptr<Timer> TimerInvalidate;
 
     void ShowEditor() override;
     void ControlsVisible(bool visible);

@@ -22,7 +22,8 @@ void MiniMenu::Event_Open()
     autoCompleteHandler = TimerAutoComplete.AddActionHandler([this](Timer& t) { TimerAutoComplete_Action(t); });
     TimerMonitorVisible.SetPeriod(100);
     monitorHandler = TimerMonitorVisible.AddActionHandler([this](Timer& t) { TimerMonitorVisible_Action(t); });
-    TimerMonitorVisible.SetMode(Timer::ModeMultiple);
+    opened = true;
+    MonitorWhileNeeded();
     Listbox::Event_Open();
 }
 
@@ -31,7 +32,8 @@ void MiniMenu::Event_Close()
     TimerAutoComplete.RemoveActionHandler(autoCompleteHandler);
     TimerMonitorVisible.RemoveActionHandler(monitorHandler);
     TimerAutoComplete.SetMode(Timer::ModeOff);
-    TimerMonitorVisible.SetMode(Timer::ModeOff);
+    opened = false;
+    MonitorWhileNeeded();
     Listbox::Event_Close();
 }
 
@@ -55,8 +57,18 @@ void MiniMenu::SetVisible(bool value)
         SearchString.clear();
     }
     Listbox::SetVisible(value);
+    MonitorWhileNeeded();
     if (changed && OnShownChange)
         OnShownChange(value);
+}
+
+void MiniMenu::MonitorWhileNeeded()
+{
+    // A hidden list with no search waiting has nothing the monitor could
+    // hide or cancel: it rests until the list shows or a search is asked for.
+    const bool needed = opened && (Visible() || !SearchString.isEmpty());
+    if (needed != (TimerMonitorVisible.Mode() != Timer::ModeOff))
+        TimerMonitorVisible.SetMode(needed ? Timer::ModeMultiple : Timer::ModeOff);
 }
 
 void MiniMenu::AutoComplete(const QString& text)
@@ -66,6 +78,7 @@ void MiniMenu::AutoComplete(const QString& text)
     SearchString = text;
     TimerAutoComplete.SetMode(Timer::ModeSingle);
     TimerAutoComplete.Reset();
+    MonitorWhileNeeded();
 }
 
 void MiniMenu::TimerAutoComplete_Action(Timer&)
@@ -87,6 +100,7 @@ void MiniMenu::AutoComplete1(const QString& text)
     SetHeight(height);
     SetVisible(ListCount() > 0);
     SearchString.clear();
+    MonitorWhileNeeded();
 }
 
 void MiniMenu::TimerMonitorVisible_Action(Timer&)
@@ -97,4 +111,5 @@ void MiniMenu::TimerMonitorVisible_Action(Timer&)
         memory.fieldName = TF->Name();
         SearchString.clear();
     }
+    MonitorWhileNeeded();
 }

@@ -3,7 +3,8 @@
 // offers the earlier entries of the same register column that begin with
 // what has been typed (ModuleGlobals::SuggestionList). A request to refill
 // waits for a 500 ms pause in the typing; a monitor hides the list when
-// its entry field changes or empties.
+// its entry field changes or empties, looking while the list shows or a
+// search waits.
 #include "framework/core/Timer.h"
 #include "framework/ui/Listbox.h"
 
@@ -49,6 +50,10 @@ private:
         QString fieldName;
     } memory;
 
+    // Runs the monitor while it has something to watch.
+    void MonitorWhileNeeded();
+
+    bool opened = false;
     int autoCompleteHandler = 0;
     int monitorHandler = 0;
 };

@@ -130,7 +130,7 @@ TEST_F(CheckFaceTest, ShowcaseOfEveryElementKind)
     micr->EmbedWithin(face, 290, 338, 534, 40);
 
     ShowFace();
-    WaitForTick(*block->TimerInvalidate); // the text block's preview repaints itself
+    QCoreApplication::processEvents(); // the paints the text set asked for
     const QImage shot = Native::FrameWidget(*face)->grab().toImage();
     if (!qEnvironmentVariableIsEmpty("QM_SHOWCASE_PNG"))
         shot.save(qEnvironmentVariable("QM_SHOWCASE_PNG"));

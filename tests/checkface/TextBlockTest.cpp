@@ -1,5 +1,6 @@
 #include "framework/Native.h"
 #include "CheckFaceTestSupport.h"
+#include "support/Paints.h"
 
 #include "app/Messages.h"
 #include "checkface/CustomPopupMenu.h"
@@ -28,6 +29,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+
+#include <functional>
 
 namespace {
 
@@ -444,6 +447,30 @@ TEST_F(TextBlockTest, NotPrintingPreviewShowsOnlyTheNoPrintColourOverTransparenc
             ++tinted;
         }
     EXPECT_GT(tinted, 20) << "the text shows";
+}
+
+// A preview is painted when what it shows changes, the text or a format
+// of it alone, and not while nothing changes.
+TEST_F(TextBlockTest, PreviewPaintsOnlyWhenItsTextOrAFormatChanges)
+{
+    TextBox* block = MakeTextBox(30, 181);
+    block->TextArea1->SetText(QStringLiteral("First Bank of Quillmark"));
+    ShowFace();
+    Paints paints(Native::Widget(*block->ShowMe));
+    QTest::qWait(100); // the first paints
+    paints.Clear();
+    QTest::qWait(1600); // a few of a blink's periods, and more than a second
+    EXPECT_EQ(paints.Count(), 0) << "nothing changed";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a format alone", [&] { StyledText(Native::Document(*block->TextArea1)).SetBold(0, 5, true); }},
+        {"the text", [&] { block->TextArea1->SetText(QStringLiteral("Second Bank")); }},
+    };
+    for (const auto& [what, change] : changes) {
+        paints.Clear();
+        change();
+        QTRY_VERIFY2(paints.Count() > 0, what);
+    }
 }
 
 TEST_F(TextBlockTest, EmptyBlockShowsItsCueInGrey)

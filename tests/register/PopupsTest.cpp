@@ -2,6 +2,7 @@
 #include "framework/Native.h"
 #include "RecordsTestSupport.h"
 
+#include "framework/core/Timer.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/TextField.h"
@@ -91,6 +92,45 @@ TEST_F(PopupsTest, TheMonitorHidesTheListWhenItsFieldChangesOrEmpties)
     EXPECT_EQ(list->ListCount(), 0);
     Wait(500);
     EXPECT_FALSE(list->Visible());
+}
+
+// The monitor ticks while it has something to watch: a list shown or a
+// search waiting; a hidden list with nothing asked wakes no one.
+TEST_F(PopupsTest, TheMonitorRunsOnlyWhileTheListShowsOrASearchWaits)
+{
+    auto* payee = new TextField(host, "TfPayee");
+    host->OpenLateControl(payee);
+    payee->SetText("ac");
+    list->Serve(payee);
+    int ticks = 0;
+    list->TimerMonitorVisible.AddActionHandler([&ticks](Timer&) { ++ticks; });
+    auto running = [&] { return list->TimerMonitorVisible.Mode() != Timer::ModeOff; };
+
+    Wait(350);
+    EXPECT_EQ(ticks, 0) << "a hidden list, nothing asked";
+    EXPECT_FALSE(running());
+
+    list->AutoComplete("ac");
+    EXPECT_TRUE(running()) << "a search waits";
+    Wait(650);
+    ASSERT_TRUE(list->Visible());
+    EXPECT_TRUE(running()) << "the list shows";
+    EXPECT_GT(ticks, 0);
+
+    payee->SetText("");
+    Wait(150);
+    EXPECT_FALSE(list->Visible()) << "the monitor still hides the list of an emptied field";
+    EXPECT_FALSE(running());
+    ticks = 0;
+    Wait(350);
+    EXPECT_EQ(ticks, 0);
+
+    // A search that finds nothing leaves the list hidden and the monitor at rest.
+    payee->SetText("zz");
+    list->AutoComplete("zz");
+    Wait(650);
+    EXPECT_FALSE(list->Visible());
+    EXPECT_FALSE(running());
 }
 
 class DatePickerTest : public RecordsTest

@@ -150,8 +150,10 @@ bool FormattedText::redrawCaret()
         || doc->hasDirtyParagraphs())
         return false;
     const std::optional<QRect> area = caretArea();
+    // A caret once drawn whose place lies off the display now (scrolled
+    // away from, by Page Down or the scrollbar) shows nothing to draw again.
     if (!area)
-        return false;
+        return TIC_hCaret > 0;
     xDisplayAlignmentOffset = calculateDisplayAlignmentOffset(DisplayAlignment);
     if (!doc->drawWithin(xDisplayPosition + xDisplayAlignmentOffset, yDisplayPosition, picDisplay->Height(), *area))
         return false;

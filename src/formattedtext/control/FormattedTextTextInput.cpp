@@ -103,6 +103,10 @@ void FormattedText::closeInput(bool inhibit, bool scrollToCaret)
     doc->blinkCaret(true);
     setInhibitUpdates(inhibit);
     scrollToCaretFlag = scrollToCaret;
+    // A command that only scrolled (Page Down) drew the display where it
+    // went: the caret it shows again is all that is left to draw.
+    if (!scrollToCaret && redrawCaret())
+        return;
     redrawSoon(true);
 }
 

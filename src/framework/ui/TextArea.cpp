@@ -34,6 +34,8 @@ TextArea::TextArea(::Window* host, const QString& name, int index)
                          rtfGiven = false;
                          shownLines->Forget();
                          TakeChange(position, removed, added);
+                         if (OnContentsChange)
+                             Dispatch([this] { OnContentsChange(); });
                      });
     QObject::connect(edit(), &QTextEdit::selectionChanged, edit(), [this] { Dispatch([this] { Event_SelChange(); }); });
     QTextEdit* text = edit();

@@ -94,6 +94,11 @@ public:
 
     void CopyFrom(const RectControl& design) override;
 
+    // Any change of the text or of its formats (undo and redo included),
+    // where TextChange tells of the text alone: for whoever draws the area
+    // elsewhere and must draw it again.
+    std::function<void()> OnContentsChange;
+
 protected:
     void ApplyFont() override;
     // Hidden or shown, the area draws into a picture through a copy of the

@@ -1,6 +1,7 @@
 // The display picture, the paint, the immediate and deferred redraws, and
 // scrolling through the host's scrollbars.
 #include "FTControlSupport.h"
+#include "support/Paints.h"
 
 #include "formattedtext/control/FTUpdateTimer.h"
 #include "formattedtext/model/FTDocument.h"
@@ -137,18 +138,8 @@ TEST_F(FormattedTextDisplayTest, ABlinkPaintsTheCaretAloneAndOnlyInTheActiveWind
     EXPECT_LE(caret->width(), 4);
     EXPECT_LT(caret->height(), 30);
 
-    struct Paints : QObject
-    {
-        std::vector<QRect> rects;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                rects.push_back(static_cast<QPaintEvent*>(event)->rect());
-            return false;
-        }
-    } paints;
-    Native::Widget(ft)->installEventFilter(&paints);
-    Native::Widget(*w->vScroll)->installEventFilter(&paints);
+    Paints paints(Native::Widget(ft));
+    paints.Watch(Native::Widget(*w->vScroll));
     const QImage before = ft.getDisplayPicture()->ToImage().copy();
     for (const bool on : {false, true, false}) {
         ft.blinkCaret(on);

@@ -1,5 +1,6 @@
 // Typing, caret keys and deletion keys, driven by real key events.
 #include "FTInputSupport.h"
+#include "support/Paints.h"
 
 #include "formattedtext/model/FTPicture.h"
 #include "framework/app/Keyboard.h"
@@ -420,6 +421,28 @@ TEST_F(FormattedTextKeysTest, PageKeysScrollAndLeaveTheCaret)
     key(Qt::Key_PageUp);
     key(Qt::Key_PageUp);
     EXPECT_EQ(window->vScroll->Value(), 0);
+}
+
+// A Page Down paints the control once, and the caret it leaves behind,
+// off the display, blinks without painting the display again.
+TEST_F(FormattedTextKeysTest, PageDownPaintsTheControlOnce)
+{
+    setLines(*ft, 400);
+    settle();
+    ft->setInsertionPoint(0, 2, true);
+    settle();
+    QTRY_VERIFY(ft->getFocusState() && window->IsActive());
+    Paints paints(widget());
+    QTest::qWait(100);
+    for (int press = 0; press < 4; ++press) {
+        paints.Clear();
+        const int before = window->vScroll->Value();
+        key(Qt::Key_PageDown);
+        QTest::qWait(800); // the caret blinks twice meanwhile
+        EXPECT_GT(window->vScroll->Value(), before);
+        EXPECT_EQ(paints.Count(), 1) << "Page Down " << press + 1;
+    }
+    EXPECT_EQ(caret(), std::make_tuple(0, 2));
 }
 
 } // namespace
