@@ -362,8 +362,8 @@ public:
     // typed (a KeyPress handler may replace it first). False only for a
     // Ctrl shortcut, which the caller handles.
     bool callKeyDown(const QString& key);
-    // Page Up and Page Down of the text system: scroll a display height;
-    // the caret stays (FormattedTextCaretKeys.cpp).
+    // Page Up and Page Down: scroll a display height; the caret stays
+    // (FormattedTextCaretKeys.cpp).
     void HandlePageUp(bool inhibit);
     void HandlePageDown(bool inhibit);
 
