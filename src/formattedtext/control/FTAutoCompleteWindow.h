@@ -1,8 +1,8 @@
 #pragma once
 // The small floating list of completions beside the caret of a
 // formatted-text control. The arrow keys choose, Tab, Return or a click
-// accept, Escape dismisses; any other key goes on to the control as
-// typing, and the list follows the new prefix.
+// accept, Escape dismisses; any other key goes on to the control's key
+// road (FormattedText::callKeyDown), and the list follows the new prefix.
 #include "framework/ui/Window.h"
 
 #include <vector>

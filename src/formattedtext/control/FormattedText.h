@@ -280,9 +280,6 @@ public:
     // Print offsets are not used.
     void setPrintMarginOffsets(double, double, double, double) {}
 
-    // Pointer and keys.
-    bool isArrowKeyPressed() const;
-
     // Scrolling.
     void adjustScrollbarParameters();
     void hScroll(int value);
@@ -359,13 +356,14 @@ public:
     void audit() {}
 
     // ---- Input and editing ----
-    // Keys (FormattedTextKeyboard.cpp). A key to be taken as an editing key:
-    // it moves the caret, scrolls, deletes, completes a word, replaces a
-    // picture in resize mode or is typed. False only for a Ctrl shortcut,
-    // which the caller handles.
+    // Keys (FormattedTextKeyboard.cpp). The road of every key, in the
+    // framework's key strings: a custom object in resize mode may claim it,
+    // else it moves the caret, scrolls, deletes, completes a word or is
+    // typed (a KeyPress handler may replace it first). False only for a
+    // Ctrl shortcut, which the caller handles.
     bool callKeyDown(const QString& key);
-    // Page Up and Page Down of the text system: scroll a display height;
-    // the caret stays (FormattedTextCaretKeys.cpp).
+    // Page Up and Page Down: scroll a display height; the caret stays
+    // (FormattedTextCaretKeys.cpp).
     void HandlePageUp(bool inhibit);
     void HandlePageDown(bool inhibit);
 
@@ -617,10 +615,16 @@ protected:
 
     // ---- The input half's state and helpers ----
     // Keys.
+    // Whether a key types nothing (a control character).
     bool filterKeys(const QString& key) const;
-    bool handleArrowKeys();
-    bool handlePageKeys(bool inhibit);
+    bool handleArrowKeys(int code);
+    bool handlePageKeys(int code, bool inhibit);
     bool handleDeleteKeys(const QString& key);
+    // A key typed: raises KeyPress, then types what it leaves.
+    void typeKey(QString key);
+    // Types text over the range (an input method's marked text), else over
+    // the selection, else at the caret.
+    void typeOver(const QString& text, const std::shared_ptr<TextRange>& range);
     // The caret pulled back to its paragraph's end when it stands beyond it.
     void clampCaret();
     // Records and types text at start (the caret, or the start of the
@@ -663,7 +667,6 @@ protected:
     void TIC_InsertText(const QString& text, const std::shared_ptr<TextRange>& range);
     void TIC_DeleteText(const std::shared_ptr<TextRange>& range);
     bool TIC_DoCommand(const QString& command);
-    void TIC_DeleteBackward();
     // The opening and closing every text-input request shares.
     bool openInput(bool& inhibit);
     void closeInput(bool inhibit, bool scrollToCaret);

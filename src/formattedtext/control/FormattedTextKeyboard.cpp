@@ -1,12 +1,16 @@
-// The keyboard dispatch: what a key does when it reaches the control as an
-// editing key, and typing itself with its undo record and its events.
-// Navigation keys are recognised by the physical key that is down, not by
-// the character delivered. Nothing is redrawn here: the deferred redraw
-// recomposes and scrolls once for a burst of keys.
+// The control's one road for a key: every key goes through callKeyDown,
+// whether it was typed into the control (the text system hands its
+// commands and typed text on here), forwarded by the completion list or
+// sent by Return. A custom object in resize mode has the first claim on it;
+// then the key moves the caret, scrolls, deletes, completes a word or is
+// typed, with its undo record and its events. Keys are told by the key
+// string delivered (FTKeyChar), the modifiers by the keyboard's state. Nothing is redrawn here: the
+// deferred redraw recomposes and scrolls once for a burst of keys.
 #include "formattedtext/control/FormattedText.h"
 
+#include "formattedtext/control/FTKeyChar.h"
 #include "formattedtext/control/FTScrollbar.h"
-#include "formattedtext/model/FTCustom.h"
+#include "formattedtext/model/FTPicture.h"
 #include "formattedtext/model/FTUndoManager.h"
 #include "framework/app/Keyboard.h"
 #include "framework/core/TextFunctions.h"
@@ -17,96 +21,77 @@
 
 namespace {
 
-// The original platform's virtual key codes.
-enum VirtualKey {
-    KeyLeft = 123,
-    KeyRight = 124,
-    KeyDown = 125,
-    KeyUp = 126,
-    KeyHome = 115,
-    KeyEnd = 119,
-    KeyPageUp = 116,
-    KeyPageDown = 121,
-    KeyKeypadEnter = 76,
-    KeyKeypadClear = 71,
-    KeyHelp = 114,
-};
-constexpr int FunctionKeys[] = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, 105, 107, 113, 106};
-
 int keyCode(const QString& key)
 {
     return key.isEmpty() ? -1 : int(key.at(0).unicode());
 }
 
-bool anyKeyDown(std::initializer_list<int> codes)
+// With Ctrl held a key that types (a character, Return) is a shortcut for
+// the menus; the caret, page, delete and Tab keys act.
+bool typesText(int code)
 {
-    return std::any_of(codes.begin(), codes.end(), [](int code) { return Keyboard::AsyncKeyDown(code); });
+    return code == FTKeyChar::Return || code == FTKeyChar::KeypadEnter
+           || (code >= 32 && code != FTKeyChar::Delete);
 }
 
 } // namespace
 
-bool FormattedText::callKeyDown(const QString& pressed)
+bool FormattedText::callKeyDown(const QString& key)
 {
     finishComposition();
     if (inMouseDownEvent)
         return true;
-    QString key = pressed;
-    setVisibleCursorState(false);
-    const bool previous = setInhibitUpdates(true);
-    clampCaret();
     const int code = keyCode(key);
-    // Ctrl is the shortcut key; with a navigation key it moves by words,
-    // lines' ends or the document's ends instead.
-    if (!isArrowKeyPressed() && !anyKeyDown({KeyHome, KeyEnd, KeyPageUp, KeyPageDown}) && isCommandKeyPressed() && code != 8
-        && code != 127) {
-        setInhibitUpdates(previous);
+    if (isCommandKeyPressed() && typesText(code))
         return false;
-    }
-    const auto finish = [&] {
-        doc->blinkCaret(true);
-        setInhibitUpdates(previous);
-        scrollToCaretFlag = true;
-        redrawSoon(true);
-        return true;
-    };
-    if (AutoComplete && code == 9) {
-        handleAutoCompleteKey();
-        return finish();
-    }
-    if (handleArrowKeys()) {
+    bool inhibit = false;
+    openInput(inhibit);
+    bool scroll = true;
+    FTPicture* picture = doc->getResizePicture();
+    if (picture && picture->callKeyDown(key)) {
+        // The object took it.
+    } else if (handleArrowKeys(code)) {
         callSelectionChangedEvent();
-        return finish();
+    } else if (code == FTKeyChar::Home || code == FTKeyChar::End) {
+        // Ctrl+Shift selects to the document's end and leaves the view.
+        scroll = !(Keyboard::CommandKey() && Keyboard::ShiftKey());
+        code == FTKeyChar::Home ? handleHomeKey() : handleEndKey();
+        callSelectionChangedEvent();
+    } else if (handlePageKeys(code, inhibit)) {
+        scroll = false;
+    } else if (!handleDeleteKeys(key)) {
+        if (AutoComplete && code == FTKeyChar::Tab)
+            handleAutoCompleteKey();
+        else if (!ReadOnly && !filterKeys(key))
+            typeKey(code == FTKeyChar::KeypadEnter ? EndOfLine.Macintosh : key);
     }
-    if (handlePageKeys(previous))
-        return true;
-    if (FTPicture* picture = doc->getResizePicture()) {
-        if (picture->kind() == FTObject::Kind::Custom && static_cast<FTCustom*>(picture)->callKeyDown(key))
-            return finish();
-        if (code != 8 && code != 127) {
-            // The key replaces the picture: typed where it was.
-            handleDeleteKeys(QString(QChar(8)));
-            doc->setResizePicture();
-        }
-    }
-    if (handleDeleteKeys(key))
-        return finish();
-    if (Keyboard::AsyncKeyDown(KeyKeypadEnter))
-        key = EndOfLine.Macintosh;
-    else if (filterKeys(key))
-        return finish();
-    if (ReadOnly)
-        return finish();
-    FTInsertionOffset start = doc->getInsertionOffset();
-    if (doc->isSelected()) {
-        FTInsertionOffset end;
-        saveUndoDelete(QStringLiteral("Delete"));
-        doc->getSelectionRange(start, end);
-    }
+    closeInput(inhibit, scroll);
+    return true;
+}
+
+void FormattedText::typeKey(QString key)
+{
     // The host may replace the key; what is recorded is what is typed.
     if (OnKeyPress)
         OnKeyPress(key);
-    typeText(key, start);
-    return finish();
+    typeOver(key, nullptr);
+}
+
+void FormattedText::typeOver(const QString& text, const std::shared_ptr<TextRange>& range)
+{
+    FTInsertionOffset start = doc->getInsertionOffset(), end;
+    if (range) {
+        // The span the text replaces (an input method's marked text).
+        start = TIC_GetInsertionOffsetFromOffset(range->Location);
+        doc->selectSegment(start, start + range->Length);
+        doc->getSelectionRange(start, end);
+    } else if (doc->isSelected()) {
+        saveUndoDelete(QStringLiteral("Delete"));
+        doc->getSelectionRange(start, end);
+    }
+    if (!start.isSet())
+        start = doc->getInsertionOffset();
+    typeText(text, start);
 }
 
 void FormattedText::typeText(const QString& text, const FTInsertionOffset& start)
@@ -135,57 +120,36 @@ void FormattedText::clampCaret()
 
 bool FormattedText::filterKeys(const QString& key) const
 {
+    // Control characters are never typed; Tab and Return are.
     const int code = keyCode(key);
-    if ((code >= 32 && code <= 127) || code == 13 || code == 9)
-        return false;
-    if (code >= 0 && code <= 31)
-        return true; // control characters are never typed
-    for (int f : FunctionKeys)
-        if (Keyboard::AsyncKeyDown(f))
-            return true;
-    return anyKeyDown({KeyKeypadClear, KeyHelp});
+    return code < 32 && code != FTKeyChar::Tab && code != FTKeyChar::Return && code != FTKeyChar::KeypadEnter;
 }
 
-bool FormattedText::handleArrowKeys()
+bool FormattedText::handleArrowKeys(int code)
 {
-    if (Keyboard::AsyncKeyDown(KeyLeft))
-        handleLeftArrowKey();
-    else if (Keyboard::AsyncKeyDown(KeyRight))
-        handleRightArrowKey();
-    else if (Keyboard::AsyncKeyDown(KeyDown))
-        handleDownArrowKey();
-    else if (Keyboard::AsyncKeyDown(KeyUp))
-        handleUpArrowKey();
-    else
-        return false;
-    return true;
-}
-
-bool FormattedText::handlePageKeys(bool inhibit)
-{
-    int key = -1;
-    for (int candidate : {KeyHome, KeyEnd, KeyPageUp, KeyPageDown})
-        if (Keyboard::AsyncKeyDown(candidate)) {
-            key = candidate;
-            break;
-        }
-    if (key < 0)
-        return false;
-    setInhibitUpdates(inhibit);
-    switch (key) {
-    case KeyHome: handleHomeKey(); break;
-    case KeyEnd: handleEndKey(); break;
-    case KeyPageUp: scrollPage(-1); break;
-    default: scrollPage(1); break;
+    switch (code) {
+    case FTKeyChar::Left: handleLeftArrowKey(); return true;
+    case FTKeyChar::Right: handleRightArrowKey(); return true;
+    case FTKeyChar::Up: handleUpArrowKey(); return true;
+    case FTKeyChar::Down: handleDownArrowKey(); return true;
+    default: return false;
     }
-    return true;
+}
+
+bool FormattedText::handlePageKeys(int code, bool inhibit)
+{
+    switch (code) {
+    case FTKeyChar::PageUp: HandlePageUp(inhibit); return true;
+    case FTKeyChar::PageDown: HandlePageDown(inhibit); return true;
+    default: return false;
+    }
 }
 
 bool FormattedText::handleDeleteKeys(const QString& key)
 {
     switch (keyCode(key)) {
-    case 8: handleBackwardDelete(); return true;
-    case 127: handleForwardDelete(); return true;
+    case FTKeyChar::Backspace: handleBackwardDelete(); return true;
+    case FTKeyChar::Delete: handleForwardDelete(); return true;
     default: return false;
     }
 }

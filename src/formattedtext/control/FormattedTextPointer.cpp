@@ -69,14 +69,6 @@ void FormattedText::setVisibleCursorState(bool visible)
     cursorVisible = show;
 }
 
-bool FormattedText::isArrowKeyPressed() const
-{
-    for (int code : {0x7B, 0x7C, 0x7D, 0x7E})
-        if (Keyboard::AsyncKeyDown(code))
-            return true;
-    return false;
-}
-
 bool FormattedText::isCommandKeyPressed() const
 {
     return Keyboard::CommandKey();

@@ -1,7 +1,7 @@
-// The control as a text-input client: typed and composed text, the
-// editing commands of the text system mapped onto the key handlers, and
-// the input method's marked text. Every request holds redraws back, pulls
-// a stray caret back into its paragraph and leaves the redraw to the
+// The control as a text-input client: typed text and the editing commands
+// of the text system go on as keys (FormattedTextKeyboard.cpp), the input
+// method's marked text is inserted here. Every request holds redraws back,
+// pulls a stray caret back into its paragraph and leaves the redraw to the
 // deferred-redraw timer. While a mouse press is handled input is dropped.
 //
 // Flat indexes count the document's characters from 0, each paragraph end
@@ -9,80 +9,69 @@
 // are (its selected range starts at the flat index of the selection).
 #include "formattedtext/control/FormattedText.h"
 
+#include "formattedtext/control/FTKeyChar.h"
 #include "formattedtext/model/FTCodePoints.h"
 #include "formattedtext/model/FTUndoManager.h"
 #include "framework/core/TextFunctions.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
 
-QSet<QString> lowered(std::initializer_list<const char*> selectors)
+// The key each editing command of the text system stands for, its
+// selectors compared without regard to case. A selector's word and
+// selection forms are the same key: its handling reads Shift, Ctrl and Alt
+// from the keyboard.
+const QHash<QString, QChar>& commandKeys()
 {
-    QSet<QString> set;
-    for (const char* s : selectors)
-        set.insert(QString::fromLatin1(s).toLower());
-    return set;
+    static const QHash<QString, QChar> keys = [] {
+        // Each key with its selectors, separated by blanks.
+        const std::pair<char16_t, const char*> groups[] = {
+            {FTKeyChar::Left, "moveLeft: moveWordLeft: moveLeftAndModifySelection: moveWordLeftAndModifySelection:"},
+            {FTKeyChar::Right,
+             "moveRight: moveWordRight: moveRightAndModifySelection: moveWordRightAndModifySelection:"},
+            {FTKeyChar::Up,
+             "moveUp: moveToBeginningOfParagraph: moveBackward: moveUpAndModifySelection: "
+             "moveToBeginningOfParagraphAndModifySelection:"},
+            {FTKeyChar::Down,
+             "moveDown: moveToEndOfParagraph: moveForward: moveDownAndModifySelection: "
+             "moveToEndOfParagraphAndModifySelection:"},
+            // Home and End: the line's ends, with Ctrl the document's.
+            {FTKeyChar::Home,
+             "moveToBeginningOfLine: moveToLeftEndOfLine: moveToBeginningOfLineAndModifySelection: "
+             "moveToLeftEndOfLineAndModifySelection: moveToBeginningOfDocument: "
+             "moveToBeginningOfDocumentAndModifySelection:"},
+            {FTKeyChar::End,
+             "moveToEndOfLine: moveToRightEndOfLine: moveToEndOfLineAndModifySelection: "
+             "moveToRightEndOfLineAndModifySelection: moveToEndOfDocument: moveToEndOfDocumentAndModifySelection:"},
+            {FTKeyChar::Backspace, "deleteBackward: deleteWordBackward:"},
+            {FTKeyChar::Delete, "deleteForward: deleteWordForward:"},
+            {FTKeyChar::Return, "insertNewline: insertNewlineIgnoringFieldEditor:"},
+            {FTKeyChar::Tab, "insertTab: insertTabIgnoringFieldEditor:"},
+            {FTKeyChar::PageUp, "scrollPageUp: pageUp: pageUpAndModifySelection:"},
+            {FTKeyChar::PageDown, "scrollPageDown: pageDown: pageDownAndModifySelection:"},
+        };
+        QHash<QString, QChar> table;
+        for (const auto& [key, selectors] : groups)
+            for (const QString& selector : QString::fromLatin1(selectors).split(QLatin1Char(' ')))
+                table.insert(selector.toLower(), QChar(key));
+        return table;
+    }();
+    return keys;
 }
 
-// Selector groups, compared without regard to case.
-const QSet<QString>& leftSelectors()
-{
-    static const QSet<QString> s = lowered({"moveLeft:", "moveWordLeft:", "moveLeftAndModifySelection:",
-                                            "moveWordLeftAndModifySelection:"});
-    return s;
-}
-const QSet<QString>& rightSelectors()
-{
-    static const QSet<QString> s = lowered({"moveRight:", "moveWordRight:", "moveRightAndModifySelection:",
-                                            "moveWordRightAndModifySelection:"});
-    return s;
-}
-const QSet<QString>& upSelectors()
-{
-    static const QSet<QString> s =
-        lowered({"moveUp:", "moveToBeginningOfParagraph:", "moveBackward:", "moveUpAndModifySelection:",
-                 "moveToBeginningOfParagraphAndModifySelection:"});
-    return s;
-}
-const QSet<QString>& downSelectors()
-{
-    static const QSet<QString> s = lowered({"moveDown:", "moveToEndOfParagraph:", "moveForward:",
-                                            "moveDownAndModifySelection:", "moveToEndOfParagraphAndModifySelection:"});
-    return s;
-}
-// Home and End: the line's ends, with Ctrl the document's.
-const QSet<QString>& homeSelectors()
-{
-    static const QSet<QString> s =
-        lowered({"moveToBeginningOfLine:", "moveToLeftEndOfLine:", "moveToBeginningOfLineAndModifySelection:",
-                 "moveToLeftEndOfLineAndModifySelection:", "moveToBeginningOfDocument:",
-                 "moveToBeginningOfDocumentAndModifySelection:"});
-    return s;
-}
-const QSet<QString>& endSelectors()
-{
-    static const QSet<QString> s =
-        lowered({"moveToEndOfLine:", "moveToRightEndOfLine:", "moveToEndOfLineAndModifySelection:",
-                 "moveToRightEndOfLineAndModifySelection:", "moveToEndOfDocument:",
-                 "moveToEndOfDocumentAndModifySelection:"});
-    return s;
-}
+// Commands understood that do nothing.
 const QSet<QString>& ignoredSelectors()
 {
-    static const QSet<QString> s =
-        lowered({"deleteToEndOfLine:", "deleteToEndOfParagraph:", "deleteToBeginningOfLine:",
-                 "deleteToBeginningOfParagraph:", "yank:", "rbToggleOverwriteMode", "cancelOperation:"});
-    return s;
-}
-// Commands after which the view is not brought back to the caret.
-const QSet<QString>& scrollingSelectors()
-{
-    static const QSet<QString> s =
-        lowered({"scrollPageDown:", "pageDown:", "pageDownAndModifySelection:", "scrollPageUp:", "pageUp:",
-                 "pageUpAndModifySelection:", "scrollToBeginningOfDocument:",
-                 "moveToBeginningOfDocumentAndModifySelection:", "scrollToEndOfDocument:",
-                 "moveToEndOfDocumentAndModifySelection:"});
+    static const QSet<QString> s = [] {
+        QSet<QString> set;
+        for (const char* selector : {"deleteToEndOfLine:", "deleteToEndOfParagraph:", "deleteToBeginningOfLine:",
+                                     "deleteToBeginningOfParagraph:", "yank:", "rbToggleOverwriteMode",
+                                     "cancelOperation:"})
+            set.insert(QString::fromLatin1(selector).toLower());
+        return set;
+    }();
     return s;
 }
 
@@ -120,7 +109,12 @@ void FormattedText::callInsertTextEvent(const QString& text, std::shared_ptr<Tex
     finishComposition();
     if (!range && TIC_m_incompleteTextRange)
         range = TIC_m_incompleteTextRange;
-    TIC_InsertText(text, range);
+    // Text that replaces nothing is a key typed (or a composition ended
+    // without marked text): it takes the road of every key.
+    if (range)
+        TIC_InsertText(text, range);
+    else
+        callKeyDown(text);
     TIC_m_incompleteTextRange = nullptr;
 }
 
@@ -165,21 +159,8 @@ void FormattedText::TIC_InsertText(const QString& text, const std::shared_ptr<Te
     bool inhibit = false;
     if (!doc || !openInput(inhibit))
         return;
-    if (!ReadOnly) {
-        FTInsertionOffset start = doc->getInsertionOffset(), end;
-        if (range) {
-            // The span the text replaces (an input method's marked text).
-            start = TIC_GetInsertionOffsetFromOffset(range->Location);
-            doc->selectSegment(start, start + range->Length);
-            doc->getSelectionRange(start, end);
-        } else if (doc->isSelected()) {
-            saveUndoDelete(QStringLiteral("Delete"));
-            doc->getSelectionRange(start, end);
-        }
-        if (!start.isSet())
-            start = doc->getInsertionOffset();
-        typeText(text, start);
-    }
+    if (!ReadOnly)
+        typeOver(text, range);
     closeInput(inhibit, true);
 }
 
@@ -200,58 +181,21 @@ void FormattedText::TIC_DeleteText(const std::shared_ptr<TextRange>& range)
     closeInput(inhibit, true);
 }
 
-void FormattedText::TIC_DeleteBackward()
-{
-    bool inhibit = false;
-    if (!openInput(inhibit))
-        return;
-    handleBackwardDelete();
-    closeInput(inhibit, true);
-}
-
 bool FormattedText::TIC_DoCommand(const QString& selector)
 {
-    finishComposition();
-    bool inhibit = false;
-    if (!doc || !openInput(inhibit))
+    if (!doc)
         return true;
     const QString c = selector.toLower();
-    if (leftSelectors().contains(c)) {
-        handleLeftArrowKey();
-        callSelectionChangedEvent();
-    } else if (rightSelectors().contains(c)) {
-        handleRightArrowKey();
-        callSelectionChangedEvent();
-    } else if (upSelectors().contains(c)) {
-        handleUpArrowKey();
-        callSelectionChangedEvent();
-    } else if (downSelectors().contains(c)) {
-        handleDownArrowKey();
-        callSelectionChangedEvent();
-    } else if (homeSelectors().contains(c)) {
-        handleHomeKey();
-        callSelectionChangedEvent();
-    } else if (endSelectors().contains(c)) {
-        handleEndKey();
-        callSelectionChangedEvent();
-    } else if (c == QLatin1String("deletebackward:") || c == QLatin1String("deletewordbackward:")) {
-        TIC_DeleteBackward();
-    } else if (c == QLatin1String("deleteforward:") || c == QLatin1String("deletewordforward:")) {
-        handleForwardDelete();
-    } else if (c == QLatin1String("insertnewline:") || c == QLatin1String("insertnewlineignoringfieldeditor:")) {
-        callKeyDown(EndOfLine.Macintosh);
-    } else if (c == QLatin1String("inserttab:") || c == QLatin1String("inserttabignoringfieldeditor:")) {
-        if (AutoComplete)
-            handleAutoCompleteKey();
-        else
-            TIC_InsertText(QStringLiteral("\t"), nullptr);
-    } else if (c == QLatin1String("scrollpagedown:") || c == QLatin1String("pagedown:")
-               || c == QLatin1String("pagedownandmodifyselection:")) {
-        HandlePageDown(inhibit);
-    } else if (c == QLatin1String("scrollpageup:") || c == QLatin1String("pageup:")
-               || c == QLatin1String("pageupandmodifyselection:")) {
-        HandlePageUp(inhibit);
-    } else if (c == QLatin1String("scrolltobeginningofdocument:")) {
+    const auto key = commandKeys().constFind(c);
+    if (key != commandKeys().constEnd()) {
+        callKeyDown(QString(key.value()));
+        return true;
+    }
+    finishComposition();
+    bool inhibit = false;
+    if (!openInput(inhibit))
+        return true;
+    if (c == QLatin1String("scrolltobeginningofdocument:")) {
         setInhibitUpdates(inhibit);
         doc->moveToPage(0);
     } else if (c == QLatin1String("scrolltoendofdocument:")) {
@@ -261,7 +205,8 @@ bool FormattedText::TIC_DoCommand(const QString& selector)
         setInhibitUpdates(inhibit);
         return false;
     }
-    closeInput(inhibit, !scrollingSelectors().contains(c));
+    // The document's ends are shown, not the caret.
+    closeInput(inhibit, ignoredSelectors().contains(c));
     return true;
 }
 

@@ -97,7 +97,7 @@ public:
     void callDropObject(DragItem& item, int action) { DropObject(item, action); }
     void callGotFocus() override;
     void callIdle();
-    bool callKeyDown(const QString& key) { return KeyDown(key); }
+    bool callKeyDown(const QString& key) override { return KeyDown(key); }
     void callLostFocus() override;
     void callMouseDown(int x, int y);
     bool callMouseDrag(int x, int y);

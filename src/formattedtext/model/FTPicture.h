@@ -83,6 +83,8 @@ public:
     // does nothing. Focus comes and goes with resize mode.
     virtual void callMouseMovement(int, int) {}
     virtual bool callMouseWheel(int, int, int, int) { return false; }
+    // A key while the item is in resize mode; true: the item took it.
+    virtual bool callKeyDown(const QString&) { return false; }
     virtual void callGotFocus() {}
     virtual void callLostFocus() {}
     // An item may write its own forms: an element (nil: the picture's own)
