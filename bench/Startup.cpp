@@ -7,9 +7,9 @@
 // thousands of short paragraphs of varied text, beside the fill alone of
 // the QTextEdit the text block is: the same RTF through the same
 // styled-text bridge. And the start with a register of 20,000
-// rows and a letter of some 200 pages, until the check face is first
-// painted, beside a plain QTextEdit program given the same letter as HTML
-// until it is first painted.
+// rows and a letter of some 200 pages (and with that register and no
+// letter), until the check face is first painted, beside a plain QTextEdit
+// program given the same letter as HTML until it is first painted.
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
@@ -154,12 +154,13 @@ private:
     bool painted = false;
 };
 
-// The program starts, with its register and its letter, until the check
-// face is on the screen.
-void StartWithALongRegisterAndLetter(benchmark::State& state)
+// The program starts, with its register and its letter (or none), until
+// the check face is on the screen.
+void StartWithALongRegister(benchmark::State& state)
 {
     ProgramData::Write(20000);
-    const FolderItem letter = WriteLongLetter();
+    const bool withLetter = state.range(0) != 0;
+    const FolderItem letter = withLetter ? WriteLongLetter() : FolderItem();
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     for (auto _ : state) {
         // A start meets the letter's words for the first time.
@@ -180,7 +181,8 @@ void StartWithALongRegisterAndLetter(benchmark::State& state)
         ProgramData::EndProgram(app);
         state.ResumeTiming();
     }
-    letter.Delete();
+    if (withLetter)
+        letter.Delete();
     DialogService::Install(nullptr);
 }
 
@@ -251,7 +253,8 @@ BENCHMARK(StartProgram)
     ->UseRealTime();
 BENCHMARK(QTextEditTakesTheParagraphs)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(TypeIntoTheAmount)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StartWithALongRegisterAndLetter)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+// With the 200-page letter kept, and with no letter.
+BENCHMARK(StartWithALongRegister)->ArgName("letter")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(QTextEditShowsTheLongLetter)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv)
@@ -261,8 +264,10 @@ int main(int argc, char** argv)
     RatioReporter reporter({
         {"start with a 40,000-paragraph text block, beside its fill", "StartProgram/1000/0/40000/real_time",
          "QTextEditTakesTheParagraphs/40000/iterations:3/real_time", 1.2, "", "the fill alone"},
-        {"start, 20,000 rows and a 200-page letter, to first paint", "StartWithALongRegisterAndLetter/iterations:5/real_time",
+        {"start, 20,000 rows and a 200-page letter, to first paint", "StartWithALongRegister/letter:1/iterations:5/real_time",
          "QTextEditShowsTheLongLetter/iterations:5/real_time", 1.0},
+        {"start, 20,000 rows and no letter, to first paint", "StartWithALongRegister/letter:0/iterations:5/real_time",
+         "QTextEditShowsTheLongLetter/iterations:5/real_time", 0.7, "", "Qt with the letter"},
     });
     return RunBenchmarks<QApplication>(argc, argv, &reporter);
 }

@@ -77,14 +77,8 @@ void App::Event_Open()
 {
     using namespace ModuleGlobals;
 
-    // The crash-report socket, from the settings file only the user can read.
+    // The crash-report settings, from the file only the user can read.
     reportSettings = CrashReportSettings::Load();
-    theMailServer = std::make_unique<SMTPSocket>();
-    theMailServer->Address = reportSettings.Host;
-    theMailServer->Port = reportSettings.Port;
-    theMailServer->Username = reportSettings.UserName;
-    theMailServer->Password = reportSettings.Password;
-    theMailServer->Certificates = reportSettings.Certificates;
 
     // Openbox, Xfwm and KWin keep Alt-drag (and KWin Meta-drag) for moving
     // windows; none of them binds Ctrl+Shift with a mouse button, so the
@@ -132,7 +126,15 @@ void App::Event_Open()
 
 bool App::Event_UnhandledException(const RuntimeException& error)
 {
-    if (CrashReport::Consented() && theMailServer) {
+    if (CrashReport::Consented()) {
+        if (!theMailServer) {
+            theMailServer = std::make_unique<SMTPSocket>();
+            theMailServer->Address = reportSettings.Host;
+            theMailServer->Port = reportSettings.Port;
+            theMailServer->Username = reportSettings.UserName;
+            theMailServer->Password = reportSettings.Password;
+            theMailServer->Certificates = reportSettings.Certificates;
+        }
         Mail = CrashReport::Compose(error, reportSettings);
         theMailServer->Messages.append(Mail);
         // Sent in the background; a failure stays silent.

@@ -44,7 +44,8 @@ public:
     // Set when the main window starts closing: from then on the register
     // window closes for good, and no window is created any more.
     bool QuitForGood = false;
-    // The crash-report mail socket, made at start-up.
+    // The crash-report mail socket, made for the first report (the mail
+    // library's set-up is no part of the start the user waits for).
     std::unique_ptr<SMTPSocket> theMailServer;
     // The latest crash report.
     std::shared_ptr<EmailMessage> Mail;

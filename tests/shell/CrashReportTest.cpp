@@ -151,8 +151,9 @@ TEST_F(CrashReportTest, TwoReportsQueueOnTheOneSocketAndTheLatestIsKept)
     Configure();
     WritePreferences({{"ReportCrashes", "true"}});
     Start();
-    SMTPSocket* socket = app->theMailServer.get();
     app->Event_UnhandledException(RuntimeException("first"));
+    SMTPSocket* socket = app->theMailServer.get();
+    ASSERT_NE(socket, nullptr);
     app->Event_UnhandledException(RuntimeException("second"));
     EXPECT_EQ(app->theMailServer.get(), socket);
     ASSERT_NE(app->Mail, nullptr);

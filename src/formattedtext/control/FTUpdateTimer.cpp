@@ -19,7 +19,7 @@ FTUpdateTimer::~FTUpdateTimer()
 void FTUpdateTimer::start()
 {
     running = true;
-    parentControl->update(true, true);
+    parentControl->update(parentControl->mayRecompose(), true);
 }
 
 void FTUpdateTimer::stop()
@@ -27,7 +27,7 @@ void FTUpdateTimer::stop()
     running = false;
     editPending = false;
     SetMode(ModeOff);
-    parentControl->update(true, true);
+    parentControl->update(parentControl->mayRecompose(), true);
 }
 
 void FTUpdateTimer::request(bool afterEdit)

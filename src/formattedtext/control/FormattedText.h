@@ -265,9 +265,16 @@ public:
     void updateFull();
     // A letter read or opened: its first pages (those the display shows)
     // composed and drawn, the rest composed a stretch at a time on the idle
-    // turns of the event loop after (FTCompositionTimer).
+    // turns of the event loop after (FTCompositionTimer), once the control
+    // has painted them when its window shows.
     void updateFirstPages();
-    // Composes the next stretch of what waits; false once nothing does.
+    // Whether a redraw that is no edit (the focus coming or going) composes
+    // what changed: not while a letter read waits for its idle turns, of
+    // which the pages shown need nothing.
+    bool mayRecompose() const;
+    // Composes the next stretch of what waits; false once nothing does, or
+    // while the first pages of a shown control wait for their paint (which
+    // sets the stretches going again).
     bool composeWaiting();
     // Composes whatever of the letter still waits, at once: every input
     // and command meets the whole letter.
@@ -555,6 +562,9 @@ protected:
     std::unique_ptr<FTInsertionPointTimer> insertionPointTimer;
     std::unique_ptr<FTUpdateTimer> updateTimer;
     std::unique_ptr<FTCompositionTimer> compositionTimer;
+    // The first pages of a letter read are composed and not yet painted:
+    // the idle turns before that paint are the window's to show them.
+    bool restAfterPaint = false;
     std::shared_ptr<Picture> picDisplay;
 
     bool initialized = false;

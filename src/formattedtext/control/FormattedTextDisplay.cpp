@@ -61,6 +61,11 @@ void FormattedText::Event_Paint(Graphics& g)
     drawBorder(g);
     if (OnPaint)
         OnPaint(g);
+    if (restAfterPaint) {
+        restAfterPaint = false;
+        if (doc && doc->isCompositionWaiting() && compositionTimer)
+            compositionTimer->start();
+    }
 }
 
 void FormattedText::drawBorder(Graphics& g)
@@ -311,8 +316,14 @@ void FormattedText::updateFirstPages()
     lastParagraphCount = doc->getParagraphCount() - 1;
     adjustScrollbarParameters();
     update(false, true);
-    if (doc->isCompositionWaiting() && compositionTimer)
+    restAfterPaint = doc->isCompositionWaiting();
+    if (restAfterPaint && compositionTimer)
         compositionTimer->start();
+}
+
+bool FormattedText::mayRecompose() const
+{
+    return !doc || !doc->isCompositionWaiting();
 }
 
 bool FormattedText::composeWaiting()
@@ -321,6 +332,11 @@ bool FormattedText::composeWaiting()
     // threads, few enough that a key pressed meanwhile waits little.
     constexpr int stretch = 256;
     if (!doc)
+        return false;
+    // A window just shown paints on one of its next turns: a stretch before
+    // it would hold back the first sight of the letter. A control no one
+    // sees goes on at once.
+    if (restAfterPaint && Visible() && TrueWindow() && TrueWindow()->Visible())
         return false;
     // The pages shown were whole already: the pages added lie past them,
     // and the background drawn around them stands.
@@ -333,6 +349,7 @@ bool FormattedText::composeWaiting()
 
 void FormattedText::finishComposition()
 {
+    restAfterPaint = false;
     if (!doc || !doc->isCompositionWaiting())
         return;
     if (compositionTimer)

@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace {
 
 using FormattedTextContentTest = FTControlTest;
@@ -417,6 +419,50 @@ TEST_F(FormattedTextContentTest, ALetterReadShowsItsFirstPagesAndComposesTheRest
         readTheLetter();
         road.meet();
         expectWhole(road.name);
+    }
+}
+
+// A letter read into a window that shows it is painted at its first pages
+// before any of the rest is composed: the idle turns after a read belong to
+// that paint first. Then the rest is composed on the idle turns, as for a
+// window not shown.
+TEST_F(FormattedTextContentTest, AShownLetterIsPaintedBeforeTheRestIsComposed)
+{
+    struct Case
+    {
+        const char* name;
+        bool shownBeforeTheRead;
+    };
+    for (const Case& c : {Case{"read, then the window shown (the start)", false},
+                          Case{"read into the window shown (Open Letter)", true}}) {
+        auto* w = open();
+        FormattedText& ft = *w->ft;
+        FTDocument& doc = *ft.getDoc();
+        int paints = 0;
+        std::optional<int> pagesAtThePaint;
+        std::optional<bool> waitingAtThePaint;
+        ft.OnPaint = [&](Graphics&) {
+            ++paints;
+            if (doc.getParagraphCount() > 1 && !pagesAtThePaint) {
+                pagesAtThePaint = doc.getNumberOfPages();
+                waitingAtThePaint = doc.isCompositionWaiting();
+            }
+        };
+        if (c.shownBeforeTheRead) {
+            w->Show();
+            QTRY_VERIFY_WITH_TIMEOUT(paints > 0, 5000);
+        }
+        ft.setText(QStringList(3000, QStringLiteral("a line of the letter that fills most of its width")).join(QLatin1Char('\r')));
+        const int firstPages = doc.getNumberOfPages();
+        ASSERT_TRUE(doc.isCompositionWaiting()) << c.name;
+        if (!c.shownBeforeTheRead)
+            w->Show();
+        QTRY_VERIFY_WITH_TIMEOUT(pagesAtThePaint.has_value(), 5000);
+        EXPECT_EQ(firstPages, *pagesAtThePaint) << c.name;
+        EXPECT_TRUE(*waitingAtThePaint) << c.name;
+        QTRY_VERIFY_WITH_TIMEOUT(!doc.isCompositionWaiting(), 20000);
+        EXPECT_GT(doc.getNumberOfPages(), 40) << c.name;
+        w->CloseNow();
     }
 }
 
