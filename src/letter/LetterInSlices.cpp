@@ -11,6 +11,8 @@
 #include "letter/LetterStorage.h"
 #include "rtf/RTFWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <future>
 #include <memory>
@@ -103,15 +105,21 @@ void BeginAgain(Making& m, FTDocument& document)
 }
 
 // Whether the paragraphs from `first` on are those `block` holds, as they
-// stood.
+// stood. Each paragraph lies in memory of its own: their revisions are
+// read first, with no test between the reads, so that the memory fetches
+// them side by side rather than one after another.
 bool Holds(const FTDocument& document, size_t first, const KeptBlock& block)
 {
-    if (first + block.revisions.size() > size_t(document.getParagraphCount()))
+    const size_t count = block.revisions.size();
+    if (first + count > size_t(document.getParagraphCount()))
         return false;
-    for (size_t i = 0; i < block.revisions.size(); ++i)
-        if (document.getParagraph(int(first + i))->getRevision() != block.revisions[i])
-            return false;
-    return true;
+    std::array<const FTParagraph*, BlockParagraphs> paragraphs{};
+    for (size_t i = 0; i < count; ++i)
+        paragraphs[i] = document.getParagraph(int(first + i));
+    std::array<uint64_t, BlockParagraphs> revisions{};
+    for (size_t i = 0; i < count; ++i)
+        revisions[i] = paragraphs[i]->getRevision();
+    return std::equal(block.revisions.cbegin(), block.revisions.cend(), revisions.cbegin());
 }
 
 // Writes the next block of the letter: the one kept from the last making
