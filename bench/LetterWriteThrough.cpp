@@ -166,17 +166,22 @@ void KeyAndItsWriteCpu(benchmark::State& state)
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
     };
+    double keys = 0;
     for (auto _ : state) {
         const double start = threadCpu();
         ft->insertText(QStringLiteral("k"));
         ++changes;
         ft->update(true, true);
+        const double typed = threadCpu();
         write();
         state.SetIterationTime(threadCpu() - start);
+        keys += typed - start;
         LetterModule::WaitForDefaultLetter();
     }
     LetterModule::DefaultLetterWriter().TakeOutcome();
     state.counters["paragraphs"] = ft->getDoc()->getParagraphCount();
+    // Of the figure, the key alone (typed and composed), in milliseconds.
+    state.counters["key_ms"] = 1000 * keys / double(state.iterations());
 }
 BENCHMARK(KeyAndItsWriteCpu)
     ->ArgNames({"bytes", "whole"})

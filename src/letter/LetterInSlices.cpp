@@ -11,6 +11,8 @@
 #include "letter/LetterStorage.h"
 #include "rtf/RTFWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <future>
 #include <memory>
@@ -31,6 +33,27 @@ struct Made
     std::vector<std::unique_ptr<RTFWriter>> abandoned;
 };
 
+// The letter's RTF as it was last made, kept in blocks of paragraphs, each
+// under its paragraphs' revisions (FTParagraph::getRevision, new at every
+// change of one), so that a write makes again only the blocks whose
+// paragraphs changed, checks the fonts and colours once a block, and hands
+// the file each block's bytes as they stand: a key typed costs the same in
+// any letter, and the file is still the whole letter, byte for byte what
+// making all of it gives. A block that names a style or a link (which only
+// the end numbers) is made anew each time.
+struct KeptBlock
+{
+    std::vector<uint64_t> revisions;
+    std::optional<RTFKeptParagraphs> rtf;
+};
+
+// A block ends once its paragraphs hold this many characters, or are this
+// many; a block made anew takes in the next kept one while it is smaller
+// than a quarter of that, so that edits never leave the letter in many
+// small blocks.
+constexpr int BlockCharacters = 16 * 1024;
+constexpr size_t BlockParagraphs = 256;
+
 struct Making
 {
     LetterSource source;
@@ -38,10 +61,15 @@ struct Making
     unsigned long long changes = 0;
     std::unique_ptr<RTFWriter> writer;
     std::vector<std::unique_ptr<RTFWriter>> abandoned;
-    // The paragraphs as they stood when this making began: a letter whose
-    // paragraphs are others at the end changed, told or not.
-    std::vector<const FTParagraph*> paragraphs;
-    size_t next = 0;
+    // The blocks of the last making not yet taken, by their first
+    // paragraph's revision, and those this making has made or taken, in
+    // the letter's order.
+    std::unordered_map<uint64_t, KeptBlock> earlier;
+    std::vector<KeptBlock> blocks;
+    size_t next = 0; // the next paragraph's index
+    // Whether the event loop ran while it was made: the letter may have
+    // changed under it, told or not.
+    bool sliced = false;
     std::promise<Made> made;
     Timer timer;
 };
@@ -52,54 +80,11 @@ std::unique_ptr<Making>& Pending()
     return pending;
 }
 
-// Each paragraph's RTF as it was last made, by the paragraph's revision,
-// so that a write makes again only the paragraphs that changed since (a
-// key typed costs the same in any letter); the file is still the whole
-// letter, byte for byte what making all of it gives.
-struct KeptRTF
+// The blocks as the last making left them.
+std::vector<KeptBlock>& Kept()
 {
-    struct Entry
-    {
-        RTFKeptParagraph rtf;
-        unsigned long long madeIn = 0; // the last making that wrote it
-    };
-    std::unordered_map<uint64_t, Entry> byRevision;
-    unsigned long long making = 0;
-
-    void write(RTFWriter& writer, FTParagraph& paragraph)
-    {
-        const auto found = byRevision.find(paragraph.getRevision());
-        if (found != byRevision.end() && writer.writeKept(found->second.rtf)) {
-            found->second.madeIn = making;
-            return;
-        }
-        paragraph.getRTF(writer);
-        // Making it may have joined its runs: kept as it now stands.
-        if (std::optional<RTFKeptParagraph> made = writer.keepParagraph())
-            byRevision[paragraph.getRevision()] = {std::move(*made), making};
-    }
-    // The paragraphs that changed leave their old RTF behind: let go once
-    // they would outnumber the letter's.
-    void forgetStale(size_t paragraphs)
-    {
-        if (byRevision.size() <= 2 * paragraphs + 64)
-            return;
-        std::erase_if(byRevision, [this](const auto& entry) { return entry.second.madeIn != making; });
-    }
-};
-
-KeptRTF& Kept()
-{
-    static KeptRTF kept;
+    static std::vector<KeptBlock> kept;
     return kept;
-}
-
-std::vector<const FTParagraph*> ParagraphsOf(FTDocument& document)
-{
-    std::vector<const FTParagraph*> paragraphs(size_t(document.getParagraphCount()));
-    for (size_t i = 0; i < paragraphs.size(); ++i)
-        paragraphs[i] = document.getParagraph(int(i));
-    return paragraphs;
 }
 
 void BeginAgain(Making& m, FTDocument& document)
@@ -108,10 +93,89 @@ void BeginAgain(Making& m, FTDocument& document)
     if (m.writer)
         m.abandoned.push_back(std::move(m.writer));
     m.writer = std::make_unique<RTFWriter>();
-    ++Kept().making;
     document.startRTF(*m.writer);
-    m.paragraphs = ParagraphsOf(document);
+    for (KeptBlock& block : Kept())
+        m.earlier.emplace(block.revisions.front(), std::move(block));
+    Kept().clear();
+    for (KeptBlock& block : m.blocks)
+        m.earlier.emplace(block.revisions.front(), std::move(block));
+    m.blocks.clear();
     m.next = 0;
+    m.sliced = false;
+}
+
+// Whether the paragraphs from `first` on are those `block` holds, as they
+// stood. Each paragraph lies in memory of its own: their revisions are
+// read first, with no test between the reads, so that the memory fetches
+// them side by side rather than one after another.
+bool Holds(const FTDocument& document, size_t first, const KeptBlock& block)
+{
+    const size_t count = block.revisions.size();
+    if (first + count > size_t(document.getParagraphCount()))
+        return false;
+    std::array<const FTParagraph*, BlockParagraphs> paragraphs{};
+    for (size_t i = 0; i < count; ++i)
+        paragraphs[i] = document.getParagraph(int(first + i));
+    std::array<uint64_t, BlockParagraphs> revisions{};
+    for (size_t i = 0; i < count; ++i)
+        revisions[i] = paragraphs[i]->getRevision();
+    return std::equal(block.revisions.cbegin(), block.revisions.cend(), revisions.cbegin());
+}
+
+// Writes the next block of the letter: the one kept from the last making
+// when its paragraphs are the same and its fonts and colours keep their
+// numbers, else one made anew up to where a kept one begins.
+void WriteBlock(Making& m, FTDocument& document)
+{
+    const auto count = size_t(document.getParagraphCount());
+    const auto found = m.earlier.find(document.getParagraph(int(m.next))->getRevision());
+    std::optional<size_t> end;
+    if (found != m.earlier.end()) {
+        KeptBlock& block = found->second;
+        if (Holds(document, m.next, block)) {
+            end = m.next + block.revisions.size();
+            if (block.rtf && m.writer->writeKept(*block.rtf)) {
+                m.next = *end;
+                m.blocks.push_back(std::move(block));
+                m.earlier.erase(found);
+                return;
+            }
+        }
+        m.earlier.erase(found);
+    }
+    KeptBlock block;
+    m.writer->beginKeeping();
+    int characters = 0;
+    const auto ends = [&] {
+        if (m.next == count)
+            return true;
+        if (end)
+            return m.next == *end;
+        return characters >= BlockCharacters || block.revisions.size() >= BlockParagraphs
+               || (characters >= BlockCharacters / 4
+                   && m.earlier.contains(document.getParagraph(int(m.next))->getRevision()));
+    };
+    do {
+        FTParagraph& paragraph = *document.getParagraph(int(m.next++));
+        paragraph.getRTF(*m.writer);
+        // Making it may have joined its runs: kept as it now stands.
+        block.revisions.push_back(paragraph.getRevision());
+        characters += paragraph.getLength() + 1;
+    } while (!ends());
+    block.rtf = m.writer->endKeeping();
+    m.blocks.push_back(std::move(block));
+}
+
+// Whether the blocks made are the letter's paragraphs as they stand.
+bool StillTheLetter(const Making& m, const FTDocument& document)
+{
+    size_t first = 0;
+    for (const KeptBlock& block : m.blocks) {
+        if (!Holds(document, first, block))
+            return false;
+        first += block.revisions.size();
+    }
+    return first == size_t(document.getParagraphCount());
 }
 
 // Ends the making, handing the writer job its RTF (nil: nothing to
@@ -147,16 +211,18 @@ void MakeUntil(double deadline)
         Deliver(false);
         return;
     }
-    const auto changed = [&] { return m.source.changes() != m.changes || ParagraphsOf(*document) != m.paragraphs; };
-    if (!m.writer || m.source.changes() != m.changes || size_t(document->getParagraphCount()) != m.paragraphs.size())
+    if (!m.writer || m.source.changes() != m.changes)
         BeginAgain(m, *document);
     for (;;) {
-        while (m.next < m.paragraphs.size() && (deadline <= 0 || Microseconds() < deadline))
-            Kept().write(*m.writer, *document->getParagraph(int(m.next++)));
-        if (m.next < m.paragraphs.size())
+        while (m.next < size_t(document->getParagraphCount()) && (deadline <= 0 || Microseconds() < deadline))
+            WriteBlock(m, *document);
+        if (m.next < size_t(document->getParagraphCount())) {
+            m.sliced = true;
             return; // the next slice goes on
-        if (!changed()) {
-            Kept().forgetStale(m.paragraphs.size());
+        }
+        if (m.source.changes() == m.changes && (!m.sliced || StillTheLetter(m, *document))) {
+            Kept() = std::move(m.blocks);
+            m.earlier.clear();
             Deliver(true);
             return;
         }
@@ -206,7 +272,7 @@ void WriteDefaultLetterInSlices(const LetterSource& source)
         if (!letter.writer)
             return QString();
         try {
-            TextFile::WriteBytes(file, letter.writer->getRTF());
+            TextFile::WritePieces(file, letter.writer->getPieces());
             return QString();
         } catch (const IOException& error) {
             return error.Message;

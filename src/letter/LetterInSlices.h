@@ -5,7 +5,9 @@
 // for the whole letter. A change of the letter meanwhile starts the making
 // anew (what is written is the letter as it stood at one moment); once the
 // making has gone on for PatienceMilliseconds, the rest is made at once.
-// The RTF is then finished (fonts, colours and text put together), written
+// The paragraphs' RTF is kept from one write to the next in blocks, and
+// only the blocks that changed are made again. The RTF is then finished
+// (the font and colour tables before the blocks), written a block at a time
 // and synced on the letter's writer thread.
 #include <functional>
 

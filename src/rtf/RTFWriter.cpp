@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,9 @@ void RTFWriter::finishParagraph()
     countDefault();
     for (const RTFContext& context : contexts)
         context.findFontsAndColors(fontList, colorList);
+    if (paragraphOpen && keeping)
+        for (const RTFContext& context : contexts)
+            context.findFontsAndColors(*keeping, *keeping);
     if (paragraphOpen) {
         endWrittenParagraph();
         content += "{\\pard ";
@@ -99,44 +103,76 @@ void RTFWriter::finishParagraph()
     paragraphOpen = false;
 }
 
-std::optional<RTFKeptParagraph> RTFWriter::keepParagraph()
+void RTFKeptParagraphs::add(const QString& name, bool symbol)
 {
-    if (!paragraphOpen)
-        return std::nullopt;
-    RTFKeptParagraph kept;
-    for (const RTFContext& context : contexts)
-        context.findFontsAndColors(kept, kept);
-    const qsizetype start = content.size() + (endPending ? 5 : 0);
+    for (const Font& font : fonts)
+        if (font.symbol == symbol && font.name == name)
+            return;
+    fonts.push_back({name, symbol, {}});
+}
+
+void RTFKeptParagraphs::add(const Color& color)
+{
+    for (const Shade& shade : colors)
+        if (shade.color == color)
+            return;
+    colors.push_back({color, {}});
+}
+
+void RTFWriter::beginKeeping()
+{
     finishParagraph();
-    kept.bytes = content.sliced(start);
-    if (kept.bytes.contains(Mark))
+    keeping.emplace();
+    keepingFrom = content.size() + (endPending ? 5 : 0);
+}
+
+std::optional<RTFKeptParagraphs> RTFWriter::endKeeping()
+{
+    finishParagraph();
+    RTFKeptParagraphs kept = std::move(*keeping);
+    keeping.reset();
+    if (keepingFrom >= content.size())
+        return std::nullopt; // nothing was recorded
+    if (std::memchr(content.constData() + keepingFrom, Mark, size_t(content.size() - keepingFrom)))
         return std::nullopt;
-    for (RTFKeptParagraph::Font& font : kept.fonts)
+    for (RTFKeptParagraphs::Font& font : kept.fonts)
         font.reference = fontList.reference(font.name, font.symbol);
-    for (RTFKeptParagraph::Shade& shade : kept.colors)
+    for (RTFKeptParagraphs::Shade& shade : kept.colors)
         shade.number = colorList.number(shade.color);
+    // The kept bytes are the document's piece: held once.
+    kept.bytes = content.sliced(keepingFrom);
+    content.truncate(keepingFrom);
+    closePiece();
+    pieces.push_back({kept.bytes, false});
     return kept;
 }
 
-bool RTFWriter::writeKept(const RTFKeptParagraph& paragraph)
+bool RTFWriter::writeKept(const RTFKeptParagraphs& paragraphs)
 {
     finishParagraph();
-    // Registered whatever comes of it: the paragraph written anew registers
+    // Registered whatever comes of it: the paragraphs written anew register
     // the same fonts and colours, in this order.
-    for (const RTFKeptParagraph::Font& font : paragraph.fonts)
+    for (const RTFKeptParagraphs::Font& font : paragraphs.fonts)
         fontList.add(font.name, font.symbol);
-    for (const RTFKeptParagraph::Shade& shade : paragraph.colors)
+    for (const RTFKeptParagraphs::Shade& shade : paragraphs.colors)
         colorList.add(shade.color);
-    for (const RTFKeptParagraph::Font& font : paragraph.fonts)
+    for (const RTFKeptParagraphs::Font& font : paragraphs.fonts)
         if (fontList.reference(font.name, font.symbol) != font.reference)
             return false;
-    for (const RTFKeptParagraph::Shade& shade : paragraph.colors)
+    for (const RTFKeptParagraphs::Shade& shade : paragraphs.colors)
         if (colorList.number(shade.color) != shade.number)
             return false;
     endWrittenParagraph();
-    content += paragraph.bytes;
+    closePiece();
+    pieces.push_back({paragraphs.bytes, false});
     endPending = true;
     return true;
+}
+
+void RTFWriter::closePiece()
+{
+    if (!content.isEmpty())
+        pieces.push_back({std::exchange(content, QByteArray()), true});
 }
 
 void RTFWriter::startGroup()
@@ -210,10 +246,10 @@ void RTFWriter::setDocumentMargins(double left, double right, double top, double
     docAttributes.bottomMargin = RTFUtilities::inchesToTwips(bottom);
 }
 
-QByteArray RTFWriter::getRTF()
+void RTFWriter::finish()
 {
     if (finished)
-        return content;
+        return;
     finishParagraph();
     if (endPending)
         content += '}';
@@ -236,8 +272,24 @@ QByteArray RTFWriter::getRTF()
     writeStylesheet(header);
     writePreliminaries(header);
     finished = true;
-    if (marked) {
-        content = resolveMarks(header);
+    if (!pieces.empty()) {
+        content += '}';
+        closePiece();
+        if (marked)
+            for (Piece& piece : pieces)
+                if (piece.fresh) {
+                    QByteArray resolved;
+                    appendResolved(resolved, piece.bytes);
+                    piece.bytes = std::move(resolved);
+                }
+        pieces.insert(pieces.begin(), {std::move(header), false});
+    } else if (marked) {
+        QByteArray out;
+        out.reserve(header.size() + content.size() + 1024);
+        out += header;
+        appendResolved(out, content);
+        out += '}';
+        content = std::move(out);
     } else {
         // The tables go before the content in its own room: a long letter
         // is not copied.
@@ -248,7 +300,34 @@ QByteArray RTFWriter::getRTF()
         std::memcpy(data, header.constData(), size_t(header.size()));
         data[content.size() - 1] = '}';
     }
+    markedNames.clear();
+}
+
+QByteArray RTFWriter::getRTF()
+{
+    finish();
+    if (!pieces.empty()) {
+        qsizetype size = 0;
+        for (const Piece& piece : pieces)
+            size += piece.bytes.size();
+        content.reserve(size);
+        for (const Piece& piece : pieces)
+            content += piece.bytes;
+        pieces.clear();
+    }
     return content;
+}
+
+std::vector<QByteArray> RTFWriter::getPieces()
+{
+    finish();
+    if (pieces.empty())
+        return {content};
+    std::vector<QByteArray> bytes;
+    bytes.reserve(pieces.size());
+    for (const Piece& piece : pieces)
+        bytes.push_back(piece.bytes);
+    return bytes;
 }
 
 QByteArray RTFWriter::mark(char kind, const QString& name) const
@@ -263,13 +342,10 @@ QByteArray RTFWriter::mark(char kind, const QString& name) const
     return bytes;
 }
 
-QByteArray RTFWriter::resolveMarks(const QByteArray& header)
+void RTFWriter::appendResolved(QByteArray& out, const QByteArray& marked) const
 {
-    QByteArray out;
-    out.reserve(header.size() + content.size() + 1024);
-    out += header;
-    const char* from = content.constData();
-    const char* const end = from + content.size();
+    const char* from = marked.constData();
+    const char* const end = from + marked.size();
     while (from < end) {
         const char* next = static_cast<const char*>(std::memchr(from, Mark, size_t(end - from)));
         if (!next)
@@ -287,9 +363,6 @@ QByteArray RTFWriter::resolveMarks(const QByteArray& header)
         }
         from = next + MarkSize;
     }
-    out += '}';
-    markedNames.clear();
-    return out;
 }
 
 void RTFWriter::writeFontTable(QByteArray& out) const

@@ -25,29 +25,30 @@
 #include <optional>
 #include <vector>
 
-// A paragraph as a writer wrote it, so that a later document can take its
-// bytes as they stand instead of writing it again: what it writes depends
-// on nothing but the paragraph and the numbers its fonts and colours have.
-struct RTFKeptParagraph
+// Paragraphs as a writer wrote them, one after another, so that a later
+// document can take their bytes as they stand instead of writing them
+// again: what they write depends on nothing but the paragraphs and the
+// numbers their fonts and colours have.
+struct RTFKeptParagraphs
 {
     struct Font
     {
         QString name;
         bool symbol;
-        QByteArray reference; // as numbered when it was written
+        QByteArray reference; // as numbered when they were written
     };
     struct Shade
     {
         Color color;
         QByteArray number;
     };
-    // "{\pard ..." without the paragraph's end.
+    // "{\pard ..." of the first to the last one's text, without its end.
     QByteArray bytes;
-    // The fonts and colours it registers, in the order it met them.
+    // The fonts and colours they register, each once, in the order met.
     std::vector<Font> fonts;
     std::vector<Shade> colors;
-    void add(const QString& name, bool symbol) { fonts.push_back({name, symbol, {}}); }
-    void add(const Color& color) { colors.push_back({color, {}}); }
+    void add(const QString& name, bool symbol);
+    void add(const Color& color);
 };
 
 class RTFWriter
@@ -106,14 +107,18 @@ public:
     void setPageSize(double width, double height);
     void setDocumentMargins(double left, double right, double top, double bottom);
 
-    // Ends the paragraph just recorded and answers it as written; none when
-    // it names what only the end of the document knows (a style, the link
-    // colour), which keeping cannot hold.
-    std::optional<RTFKeptParagraph> keepParagraph();
-    // Writes a kept paragraph as the next one, as the same paragraph
-    // recorded anew would be written, when its fonts and colours still have
-    // the numbers they had; else false, and the caller records it anew.
-    bool writeKept(const RTFKeptParagraph& paragraph);
+    // The paragraphs recorded from now on, up to endKeeping, are kept
+    // together: endKeeping ends the last of them and answers them as
+    // written; none when one names what only the end of the document knows
+    // (a style, the link colour), which keeping cannot hold.
+    void beginKeeping();
+    std::optional<RTFKeptParagraphs> endKeeping();
+    // Writes kept paragraphs as the next ones, as the same paragraphs
+    // recorded anew would be written, when their fonts and colours still
+    // have the numbers they had; else false, and the caller records them
+    // anew. Their bytes become a piece of the document as they stand, not
+    // copied (never while keeping).
+    bool writeKept(const RTFKeptParagraphs& paragraphs);
 
     // Room for the RTF the caller expects, taken at once.
     void reserve(qsizetype bytes) { content.reserve(bytes); }
@@ -121,6 +126,10 @@ public:
     // The whole document, once everything is recorded; the same text every
     // time it is asked for.
     QByteArray getRTF();
+    // The same, as the pieces that make it one after another (the tables,
+    // what was written anew, each kept paragraphs' bytes shared with their
+    // keeper), so that a long document is never put together in memory.
+    std::vector<QByteArray> getPieces();
 
     // Lookups for the contexts and styles while the content is written.
     // The symbol font of the name when `symbol` (RTFFontList).
@@ -132,6 +141,11 @@ public:
 
 private:
     void finishParagraph();
+    // The tables and the page set-up before the pieces, the end after them,
+    // the marks put right: once.
+    void finish();
+    // What was written anew since the last piece becomes a piece of its own.
+    void closePiece();
     void countDefault();
     // The end of the paragraph written last, once another follows it.
     void endWrittenParagraph();
@@ -142,7 +156,7 @@ private:
     // What only the end knows (a style's reference, the link colour's
     // number) goes into the content as a mark, put right in getRTF.
     QByteArray mark(char kind, const QString& name) const;
-    QByteArray resolveMarks(const QByteArray& header);
+    void appendResolved(QByteArray& out, const QByteArray& marked) const;
 
     std::vector<std::shared_ptr<RTFCharacterStyle>> characterStyles;
     std::vector<std::shared_ptr<RTFParagraphStyle>> paragraphStyles;
@@ -162,8 +176,20 @@ private:
     bool defaultCounted = false;
     // A paragraph is written whose end ("\\par}" or, the last, "}") is not.
     bool endPending = false;
-    // The paragraphs written so far; then, once asked for, the document.
+    // The paragraphs written anew since the last piece; then, once asked
+    // for, the document when it has no pieces.
     QByteArray content;
+    // The document's pieces before `content`, and whether each was written
+    // anew (may hold marks) or kept; once asked for, the whole document.
+    struct Piece
+    {
+        QByteArray bytes;
+        bool fresh;
+    };
+    std::vector<Piece> pieces;
+    // The paragraphs being kept, and where in `content` they begin.
+    std::optional<RTFKeptParagraphs> keeping;
+    qsizetype keepingFrom = 0;
     bool finished = false;
     // The names the content's marks stand for, and whether it holds any.
     mutable std::vector<QString> markedNames;

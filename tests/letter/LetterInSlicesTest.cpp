@@ -8,6 +8,7 @@
 #include "letter/LetterInSlices.h"
 #include "letter/LetterStorage.h"
 #include "formattedtext/model/FTDocument.h"
+#include "formattedtext/model/FTParagraph.h"
 #include "formattedtext/model/FTUndoManager.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,11 @@ protected:
     {
         LetterTest::SetUp();
         Open(false);
+        FillLetter();
+    }
+    // A letter of new paragraphs, none of whose RTF was made before.
+    void FillLetter()
+    {
         QStringList paragraphs;
         for (int i = 0; i < Paragraphs; ++i)
             paragraphs << QStringLiteral("Paragraph %1 of the letter, with a few more words in it.").arg(i);
@@ -77,6 +83,31 @@ TEST_F(LetterInSlicesTest, ALongLetterIsMadeBetweenEventsAsItStandsAtTheEnd)
     EXPECT_TRUE(rtf.contains(QStringLiteral("Last Paragraph %1 of").arg(Paragraphs - 1).toLatin1()));
     EXPECT_EQ(rtf.count("Paragraph 3000 of"), 1) << "every paragraph once";
     EXPECT_EQ(rtf.count("\\par}"), Paragraphs - 1);
+}
+
+// A change the write was not told of, made between two slices, is in the
+// file all the same: what is written is the letter as it stands at the end.
+TEST_F(LetterInSlicesTest, AChangeNotToldBetweenSlicesIsWrittenToo)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"typing in a paragraph made", [this] { ft->setInsertionPoint(0, 0, true); ft->insertText(QStringLiteral("untold ")); }},
+        {"a paragraph made removed", [this] { ft->selectSegment(1, 0, 2, 0); ft->deleteSelected(); }},
+        {"a paragraph added at the end", [this] {
+             ft->setInsertionPoint(ft->getDoc()->getParagraphCount() - 1, 0, true);
+             ft->insertText(QStringLiteral("\n"));
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        FillLetter();
+        LetterModule::WriteDefaultLetterInSlices(Source());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(LetterModule::DefaultLetterBeingMade()) << name;
+        edit();
+        ASSERT_TRUE(MadeWithin(10000)) << name;
+        LetterModule::WaitForDefaultLetter();
+        EXPECT_EQ(LetterModule::DefaultLetterWriter().TakeOutcome().succeeded, 1) << name;
+        EXPECT_TRUE(Written() == ft->getDoc()->getRTF()) << name;
+    }
 }
 
 // A wait for the writer makes what is left at once: it never waits for
@@ -138,6 +169,35 @@ TEST_F(LetterInSlicesTest, EachWriteIsTheWholeLetterAfterEveryKindOfEdit)
         {"the case", [&] { select(110, 0, 9); ft->changeToUpperCase(); }},
         {"the last paragraph", [&] { type(ft->getDoc()->getParagraphCount() - 1, 0, QStringLiteral("end ")); }},
         {"the first paragraph removed", [&] { ft->selectSegment(0, 0, 1, 0); ft->deleteSelected(); }},
+        // The letter is kept in blocks of a few hundred paragraphs: edits at
+        // and across their ends, and those that change every block after.
+        {"a break at the end of a block", [&] { type(255, ft->getDoc()->getParagraph(255)->getLength(), QStringLiteral("\n")); }},
+        {"a break at the start of a block", [&] { type(512, 0, QStringLiteral("\n")); }},
+        {"a join across a block's end", [&] { ft->selectSegment(767, 20, 768, 3); ft->deleteSelected(); }},
+        {"a block's first paragraph", [&] { type(1024, 0, QStringLiteral("first ")); }},
+        {"a deletion across blocks", [&] { ft->selectSegment(700, 5, 1900, 5); ft->deleteSelected(); }},
+        {"its undo", [&] { ft->getUndoManager()->undo(); }},
+        {"its redo", [&] { ft->getUndoManager()->redo(); }},
+        {"more than a block pasted", [&] {
+             QByteArray rtf = "{\\rtf1 ";
+             for (int i = 0; i < 700; ++i)
+                 rtf += "pasted " + QByteArray::number(i) + "\\par ";
+             ft->setInsertionPoint(2000, 4, true);
+             ft->insertRTF(rtf + "}");
+         }},
+        {"a font first met in a late block", [&] { select(4000, 0, 9); ft->changeFont(QStringLiteral("Times New Roman")); }},
+        {"a font met before all, in every block's table", [&] {
+             select(0, 0, 3);
+             ft->changeFont(QStringLiteral("DejaVu Serif"));
+         }},
+        {"the font's undo", [&] { ft->getUndoManager()->undo(); }},
+        {"a colour met before all", [&] { select(1, 0, 3); ft->changeTextColor(Color::RGB(0x01, 0x02, 0x03)); }},
+        {"everything but a paragraph removed", [&] {
+             const int last = ft->getDoc()->getParagraphCount() - 1;
+             ft->selectSegment(1, 0, last, ft->getDoc()->getParagraph(last)->getLength());
+             ft->deleteSelected();
+         }},
+        {"the whole letter back", [&] { ft->getUndoManager()->undo(); }},
         {"a new letter", [&] { ft->setText(QStringLiteral("New\nletter")); }},
     };
     for (const auto& [name, edit] : edits) {

@@ -208,9 +208,9 @@ public:
         QByteArray rtf;
     };
     RangeForms getRangeForms(const FTInsertionOffset& start, const FTInsertionOffset& end);
-    // Begins the RTF of the whole document in a writer (its room, the
-    // stylesheet and the page set-up), which each paragraph's getRTF then
-    // adds to: the RTF made a part at a time.
+    // Begins the RTF of the whole document in a writer (the stylesheet and
+    // the page set-up), which each paragraph's getRTF then adds to: the RTF
+    // made a part at a time.
     void startRTF(RTFWriter& writer);
     // Replaces the whole content with RTF, taking its page set-up and adding
     // its styles. The RTF is read completely into a scratch document first:
@@ -669,7 +669,6 @@ private:
     // renumbers the paragraphs that follow once, so that inserting many
     // paragraphs takes time linear in the document's length.
     void placeParagraphs(const FTParagraph& after, std::span<const FTParagraphPtr> created);
-    void writeRTFHead(RTFWriter& writer);
     // Ends resize mode before its picture is deleted; the picture's position.
     int leaveResizeMode();
     // Deletes the character at a position (from 1) of a paragraph.

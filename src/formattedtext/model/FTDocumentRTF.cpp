@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <optional>
 
-void FTDocument::writeRTFHead(RTFWriter& writer)
+void FTDocument::startRTF(RTFWriter& writer)
 {
     for (const auto& [id, style] : characterStyles)
         style->getRTF(writer);
@@ -18,18 +18,13 @@ void FTDocument::writeRTFHead(RTFWriter& writer)
     writer.setDocumentMargins(getLeftMargin(), getRightMargin(), getTopMargin(), getBottomMargin());
 }
 
-void FTDocument::startRTF(RTFWriter& writer)
+QByteArray FTDocument::getRTF()
 {
+    RTFWriter writer;
     // Room for the RTF at once, as much again as the text for its control
     // words: grown step by step, a long letter's RTF left the steps it
     // outgrew behind as room the program kept.
     writer.reserve(qsizetype(getLength()) * 3 / 2 + qsizetype(paragraphs.size()) * 64);
-    writeRTFHead(writer);
-}
-
-QByteArray FTDocument::getRTF()
-{
-    RTFWriter writer;
     startRTF(writer);
     for (const auto& p : paragraphs)
         p->getRTF(writer);
@@ -39,7 +34,7 @@ QByteArray FTDocument::getRTF()
 QByteArray FTDocument::rtfOf(const std::vector<FTParagraphPtr>& list)
 {
     RTFWriter writer;
-    writeRTFHead(writer);
+    startRTF(writer);
     for (const auto& p : list)
         p->getRTF(writer);
     return writer.getRTF();

@@ -113,10 +113,13 @@ QString ReadAllUTF8Else(const FolderItem& file, TextEncoding fallback, qint64 li
 
 namespace {
 
-void Write(const FolderItem& file, const QByteArray& bytes, std::optional<QFileDevice::Permissions> permissions)
+void Write(const FolderItem& file, const std::vector<QByteArray>& pieces,
+           std::optional<QFileDevice::Permissions> permissions)
 {
     FileReplacement out(file);
-    if (!out.Open(permissions) || !out.Write(bytes) || !out.Commit())
+    if (!out.Open(permissions) || !std::all_of(pieces.cbegin(), pieces.cend(), [&out](const QByteArray& piece) {
+            return out.Write(piece);
+        }) || !out.Commit())
         throw IOException(out.FailureMessage());
 }
 
@@ -124,12 +127,17 @@ void Write(const FolderItem& file, const QByteArray& bytes, std::optional<QFileD
 
 void WriteBytes(const FolderItem& file, const QByteArray& bytes)
 {
-    Write(file, bytes, std::nullopt);
+    Write(file, {bytes}, std::nullopt);
 }
 
 void WriteBytes(const FolderItem& file, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
-    Write(file, bytes, permissions);
+    Write(file, {bytes}, permissions);
+}
+
+void WritePieces(const FolderItem& file, const std::vector<QByteArray>& pieces)
+{
+    Write(file, pieces, std::nullopt);
 }
 
 void WriteAll(const FolderItem& file, const QString& text, TextEncoding encoding)

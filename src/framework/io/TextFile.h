@@ -14,6 +14,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <vector>
 
 namespace TextFile {
 
@@ -36,6 +37,9 @@ void WriteBytes(const FolderItem& file, const QByteArray& bytes);
 // files that hold secrets).
 void WriteBytes(const FolderItem& file, const QByteArray& bytes, QFileDevice::Permissions permissions);
 void WriteAll(const FolderItem& file, const QString& text, TextEncoding encoding);
+// The bytes given as pieces, written one after another: a long file is not
+// put together in memory first.
+void WritePieces(const FolderItem& file, const std::vector<QByteArray>& pieces);
 
 // The lines of a text, each ended by LF, CR or CRLF. A line ending at the
 // very end does not start another (empty) line; an empty text has no lines.

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,6 +162,30 @@ TEST_F(FileTest, AWriteThatCannotCompleteLeavesTheOldFileIntact)
         EXPECT_THROW(TextFile::WriteBytes(file, QByteArray(1 << 16, 'x')), IOException);
     }
     EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("old layout"));
+    EXPECT_EQ(root.Children(), QList<FolderItem>({file})); // no temporary file left behind
+}
+
+// A file given in pieces is their bytes one after another, and a piece
+// that cannot be written (past the disk's end) leaves the old file whole.
+TEST_F(FileTest, AFileWrittenInPiecesIsThemOneAfterAnotherOrTheOldFile)
+{
+    const FolderItem file = root.Child("letter.rtf");
+    const std::vector<std::pair<std::vector<QByteArray>, QByteArray>> cases = {
+        {{}, ""},
+        {{"one"}, "one"},
+        {{"{\\rtf1 ", "", "{\\pard a\\par}", "{\\pard b}", "}"}, "{\\rtf1 {\\pard a\\par}{\\pard b}}"},
+    };
+    for (const auto& [pieces, whole] : cases) {
+        TextFile::WritePieces(file, pieces);
+        EXPECT_EQ(TextFile::ReadBytes(file), whole);
+    }
+    TextFile::WriteBytes(file, "old letter");
+    {
+        FullDisk full;
+        ASSERT_TRUE(full.Limited());
+        EXPECT_THROW(TextFile::WritePieces(file, {"{\\rtf1 ", QByteArray(1 << 16, 'x'), "}"}), IOException);
+    }
+    EXPECT_EQ(TextFile::ReadBytes(file), QByteArray("old letter"));
     EXPECT_EQ(root.Children(), QList<FolderItem>({file})); // no temporary file left behind
 }
 
