@@ -536,6 +536,7 @@ protected:
     void setMouseCursor(int cursor) override;
     int getMouseCursor() const override { return MouseCursor(); }
     void setVisibleCursorState(bool visible);
+    bool isArrowKeyPressed() const;
     bool isCommandKeyPressed() const;
     bool isOptionKeyPressed() const;
     void setUpAcceptDrops();
@@ -677,6 +678,7 @@ protected:
     void TIC_InsertText(const QString& text, const std::shared_ptr<TextRange>& range);
     void TIC_DeleteText(const std::shared_ptr<TextRange>& range);
     bool TIC_DoCommand(const QString& command);
+    void TIC_DeleteBackward();
     // The opening and closing every text-input request shares.
     bool openInput(bool& inhibit);
     void closeInput(bool inhibit, bool scrollToCaret);

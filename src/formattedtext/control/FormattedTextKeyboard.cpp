@@ -42,7 +42,7 @@ bool FormattedText::callKeyDown(const QString& key)
     if (inMouseDownEvent)
         return true;
     const int code = keyCode(key);
-    if (isCommandKeyPressed() && typesText(code))
+    if (isCommandKeyPressed() && typesText(code) && !isArrowKeyPressed())
         return false;
     bool inhibit = false;
     openInput(inhibit);

@@ -69,6 +69,15 @@ void FormattedText::setVisibleCursorState(bool visible)
     cursorVisible = show;
 }
 
+// An arrow key physically held: a Command shortcut typed with it is still a key of the letter.
+bool FormattedText::isArrowKeyPressed() const
+{
+    for (int code : {0x7B, 0x7C, 0x7D, 0x7E})
+        if (Keyboard::AsyncKeyDown(code))
+            return true;
+    return false;
+}
+
 bool FormattedText::isCommandKeyPressed() const
 {
     return Keyboard::CommandKey();

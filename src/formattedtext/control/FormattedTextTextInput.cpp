@@ -45,7 +45,6 @@ const QHash<QString, QChar>& commandKeys()
             {FTKeyChar::End,
              "moveToEndOfLine: moveToRightEndOfLine: moveToEndOfLineAndModifySelection: "
              "moveToRightEndOfLineAndModifySelection: moveToEndOfDocument: moveToEndOfDocumentAndModifySelection:"},
-            {FTKeyChar::Backspace, "deleteBackward: deleteWordBackward:"},
             {FTKeyChar::Delete, "deleteForward: deleteWordForward:"},
             {FTKeyChar::Return, "insertNewline: insertNewlineIgnoringFieldEditor:"},
             {FTKeyChar::Tab, "insertTab: insertTabIgnoringFieldEditor:"},
@@ -186,6 +185,10 @@ bool FormattedText::TIC_DoCommand(const QString& selector)
     if (!doc)
         return true;
     const QString c = selector.toLower();
+    if (c == QLatin1String("deletebackward:") || c == QLatin1String("deletewordbackward:")) {
+        TIC_DeleteBackward();
+        return true;
+    }
     const auto key = commandKeys().constFind(c);
     if (key != commandKeys().constEnd()) {
         callKeyDown(QString(key.value()));
@@ -208,6 +211,12 @@ bool FormattedText::TIC_DoCommand(const QString& selector)
     // The document's ends are shown, not the caret.
     closeInput(inhibit, ignoredSelectors().contains(c));
     return true;
+}
+
+// The text system's delete-backward: the Backspace key on the one key road.
+void FormattedText::TIC_DeleteBackward()
+{
+    callKeyDown(QString(QChar(FTKeyChar::Backspace)));
 }
 
 void FormattedText::moveCaretToBeginning()
