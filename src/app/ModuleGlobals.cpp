@@ -9,7 +9,6 @@ bool PersonalCheck = false;
 QStringList AccountNames;
 int CurrentCheckRow = 0;
 int LastQueuedRow = 0;
-qint64 MICRCheckNumber = 1;
 QStringList SuggestionList;
 MenuItem* AccountMenu = nullptr;
 ToolButton* AccountToolButton = nullptr;

@@ -25,7 +25,6 @@ extern bool PersonalCheck;                  // the wallet check replaces the sta
 extern QStringList AccountNames;            // accounts other than "Default"
 extern int CurrentCheckRow;                 // register row on the check face; row count for a new check
 extern int LastQueuedRow;                   // row of the last Print Later; 0 again when a register is loaded
-extern qint64 MICRCheckNumber;              // check number at the end of the MICR line
 extern QStringList SuggestionList;          // entries offered while a payee or memo is typed
 extern MenuItem* AccountMenu;               // drop-down menu of the toolbar's account button
 extern ToolButton* AccountToolButton;       // the toolbar's account button

@@ -54,7 +54,7 @@ protected:
     // top, top to bottom: each line's transit field opens with its symbol.
     QList<double> MICRBaselines(int file, int page) const
     {
-        const QString transit = ModuleGlobals::MICRText(QStringLiteral("A"));
+        const QString transit = CheckFaceModule::MICRText(QStringLiteral("A"));
         // The MICR font's ascent and descent fill its em, 12 points.
         const double descent = 410.0 / 2048 * 12;
         QList<double> baselines;
