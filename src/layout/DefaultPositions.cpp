@@ -12,7 +12,7 @@
 #include "layout/LayoutAttributes.h"
 #include "layout/LayoutCapture.h"
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 void ResetControlPositions()
 {
@@ -23,16 +23,16 @@ void ResetControlPositionsFrom(const FolderItem& defaults)
 {
     if (defaults.IsNull() || !defaults.Exists())
         return;
-    if (!Prefs)
+    if (!ModuleGlobals::Prefs)
         throw NilObjectException(QStringLiteral("The preferences are not made"));
     try {
-        KeyValueFile::ReadInto(defaults, *Prefs);
+        KeyValueFile::ReadInto(defaults, *ModuleGlobals::Prefs);
     } catch (const IOException& error) {
         Alerts::ShowFileError(QStringLiteral("Error accessing the registered fonts data."), error);
     }
 }
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule
 
 namespace DefaultPositions {
 

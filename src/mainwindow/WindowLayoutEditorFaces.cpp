@@ -96,7 +96,7 @@ void WindowLayoutEditor::ShowStandardFace(bool storePersonalLayout)
         CarryCheck(*container, *this);
         // The next personal check opens as this one was left.
         if (storePersonalLayout)
-            ModuleGlobals::SaveLayoutToPrefs(*container);
+            LayoutModule::SaveLayoutToPrefs(*container);
         container->CloseNow();
         RemoveControl(container->Host());
         CCPersonalCheck = nullptr;
@@ -175,8 +175,8 @@ void WindowLayoutEditor::CheckSettingsCommitted(bool personal, bool resetPositio
     FitLetterBelowCheck();
     if (!resetPositions)
         return;
-    ModuleGlobals::ResetControlPositions();
-    ModuleGlobals::ApplyLayout(*this);
+    LayoutModule::ResetControlPositions();
+    LayoutModule::ApplyLayout(*this);
     if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
-        ModuleGlobals::ApplyLayout(*CCPersonalCheck);
+        LayoutModule::ApplyLayout(*CCPersonalCheck);
 }

@@ -180,7 +180,7 @@ bool WindowLayoutEditor::_FileSaveLayout_Action()
     const QString name = QStringLiteral("Check_Layout_")
         + ReplaceAll(ModuleGlobals::FormatDate(), QStringLiteral("/"), QStringLiteral("-")) + QStringLiteral(".tsv");
     const FolderItem file = GetSaveFolderItem({TabSeparatedFileType()}, name);
-    ModuleGlobals::SaveLayoutFile(file, this);
+    LayoutModule::SaveLayoutFile(file, this);
     return true;
 }
 

@@ -149,7 +149,7 @@ TEST_F(MICRPlaceTest, ALayoutPlacesTheLineAboveTheBottomEdgeOfTheCheckOfTheHeigh
     MICRLineBox& line = *main->MICRLineBox1;
     EXPECT_EQ(line.Top(), 344 - 54);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
-    ModuleGlobals::SaveLayoutToPrefs(*main);
+    LayoutModule::SaveLayoutToPrefs(*main);
     EXPECT_EQ(ModuleGlobals::Prefs->Value(TopKey()), "344") << "stored as on the designed check";
 
     Dictionary layout;
