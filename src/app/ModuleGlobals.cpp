@@ -10,8 +10,6 @@ QStringList AccountNames;
 int CurrentCheckRow = 0;
 int LastQueuedRow = 0;
 QStringList SuggestionList;
-MenuItem* AccountMenu = nullptr;
-ToolButton* AccountToolButton = nullptr;
 
 QList<QueueRecord> PrintQueue;
 std::shared_ptr<PrinterSetup> PageSetup;
@@ -21,8 +19,6 @@ double PrintScale = 4.17;
 double LayoutScale = 2.78;
 std::shared_ptr<Graphics> PrinterGraphics;
 bool TestPrintFlag = false;
-
-std::shared_ptr<Timer> QuitTimer;
 
 QString Tab()
 {
@@ -55,13 +51,10 @@ void ReleaseGlobals()
     Prefs.reset();
     AccountNames.clear();
     SuggestionList.clear();
-    AccountMenu = nullptr;
-    AccountToolButton = nullptr;
     PrintQueue.clear();
     PageSetup.reset();
     PageSetupString.clear();
     PrinterGraphics.reset();
-    QuitTimer.reset();
 }
 
 } // namespace ModuleGlobals

@@ -160,7 +160,7 @@ void WindowLayoutEditor::NewTitleBar(RectControl& control)
 
 void WindowLayoutEditor::updateBadge()
 {
-    ModuleGlobals::UpdatePrintQueueBadge(int(ModuleGlobals::PrintQueue.size()));
+    MainWindowModule::UpdatePrintQueueBadge(int(ModuleGlobals::PrintQueue.size()));
 }
 
 void WindowLayoutEditor::CheckLeadingZeros(const QString& s)
@@ -259,7 +259,7 @@ void WindowLayoutEditor::Event_Activate()
         FitToWorkArea();
     }
     if (ModuleGlobals::PrintQueue.isEmpty())
-        ModuleGlobals::UpdatePrintQueueBadge(0);
+        MainWindowModule::UpdatePrintQueueBadge(0);
     else
         updateBadge();
     updateLblCurrentCheck();
@@ -310,7 +310,7 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
         Alerts::SaveOrShowError([this] { contents.SaveFields(); });
     }
     MainWindowServices::BeginQuitForGood();
-    ModuleGlobals::QuitLater();
+    MainWindowModule::QuitLater();
     return false;
 }
 

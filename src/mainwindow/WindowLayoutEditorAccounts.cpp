@@ -47,7 +47,7 @@ void WindowLayoutEditor::ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* ite
             break;
         }
     }
-    ModuleGlobals::PadToolbarCaptions(tb);
+    MainWindowModule::PadToolbarCaptions(tb);
 }
 
 void WindowLayoutEditor::SwitchAccount(const QString& account)
@@ -69,7 +69,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
         return;
     if (!PrintQueue.isEmpty()) {
         PrintQueue.clear();
-        UpdatePrintQueueBadge(0);
+        MainWindowModule::UpdatePrintQueueBadge(0);
         workflow.PrepareNewCheck(FaceInUse(), std::nullopt);
     }
 

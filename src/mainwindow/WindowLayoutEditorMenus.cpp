@@ -17,6 +17,7 @@
 #include "framework/core/TextFunctions.h"
 #include "layout/LayoutFile.h"
 #include "mainwindow/AccountMenus.h"
+#include "mainwindow/MainWindowModule.h"
 #include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "app/PageSetup.h"
@@ -189,7 +190,7 @@ bool WindowLayoutEditor::_FileSaveLayout_Action()
 void WindowLayoutEditor::ToolbarLayoutEditor1_Open()
 {
     ToolbarLayoutEditor& tb = *ToolbarLayoutEditor1;
-    ModuleGlobals::AccountToolButton = tb.ToolItemBank;
+    MainWindowModule::AccountToolButton = tb.ToolItemBank;
     tb.ToolItemBank->SetCaption(ModuleGlobals::CurrentAccount());
     if (!ModuleGlobals::PrintQueue.isEmpty())
         updateBadge();

@@ -14,7 +14,6 @@ TEST_F(ModuleGlobalsTest, StartValuesBeforeAnyEvent)
     EXPECT_DOUBLE_EQ(ModuleGlobals::PrintScale, 4.17);
     EXPECT_DOUBLE_EQ(ModuleGlobals::LayoutScale, 2.78);
     EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
-    EXPECT_EQ(ModuleGlobals::QuitTimer, nullptr);
 }
 
 TEST_F(ModuleGlobalsTest, TabIsOneTabCharacter)

@@ -88,7 +88,7 @@ TEST_F(AccountsTest, TheAccountFilesHaveTheAccountsNamesAndRefuseNamesThatLeaveT
 TEST_F(AccountsTest, TheAccountsWindowChangesTheListOnlyWhenConfirmed)
 {
     main = StartMain({{"Accounts", "Home\tOffice"}, {"CurrentAccount", "Home"}});
-    EXPECT_EQ(Entries(ModuleGlobals::AccountMenu),
+    EXPECT_EQ(Entries(MainWindowModule::AccountMenu),
               (QStringList{"Default account", "Add/Remove an account", "Home", "Office"}));
 
     auto* accounts = Window::Create<WinAddRemoveAccounts>();
@@ -125,9 +125,9 @@ TEST_F(AccountsTest, TheAccountsWindowChangesTheListOnlyWhenConfirmed)
     accounts->PbOK_Action();
     EXPECT_EQ(ModuleGlobals::AccountNames, (QStringList{"Home", "Savings"})) << "\"default\" is the built-in account";
     EXPECT_EQ(ModuleGlobals::Prefs->Value("Accounts"), "Home\tSavings");
-    EXPECT_EQ(Entries(ModuleGlobals::AccountMenu),
+    EXPECT_EQ(Entries(MainWindowModule::AccountMenu),
               (QStringList{"Default account", "Add/Remove an account", "Home", "Savings"}));
-    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu(), ModuleGlobals::AccountMenu);
+    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu(), MainWindowModule::AccountMenu);
     EXPECT_TRUE(accounts->IsClosed());
 }
 
