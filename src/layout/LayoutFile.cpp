@@ -1,5 +1,6 @@
 #include "layout/LayoutFile.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Alerts.h"
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
@@ -96,7 +97,7 @@ bool IsLayoutEntry(const QString& key)
 void RemoveLayoutReplacedBy(const Dictionary& entries)
 {
     const QString face =
-        TextEquals(entries.Lookup(QStringLiteral("Personal"), QString()), QStringLiteral("True"))
+        ModuleGlobals::PersonalPreference(entries).value_or(false)
         ? PersonalFace
         : QStringLiteral("WindowLayoutEditor");
     for (const QString& key : ModuleGlobals::Prefs->Keys())

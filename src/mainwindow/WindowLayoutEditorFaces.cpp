@@ -2,6 +2,7 @@
 // personal check.
 #include "mainwindow/WindowLayoutEditor.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/BundlePictures.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
@@ -134,12 +135,10 @@ void WindowLayoutEditor::ShowPersonalFace()
 
 void WindowLayoutEditor::displayPersonal()
 {
-    const auto& prefs = *ModuleGlobals::Prefs;
-    const QString personal = prefs.Lookup(QStringLiteral("Personal"), QStringLiteral("False"));
-    if (TextEquals(personal, QStringLiteral("False")))
-        ShowStandardFace(false);
-    else if (TextEquals(personal, QStringLiteral("True")))
+    if (ModuleGlobals::PersonalPreference(*ModuleGlobals::Prefs).value_or(false))
         ShowPersonalFace();
+    else
+        ShowStandardFace(false);
 }
 
 void WindowLayoutEditor::ShowCheckPosition(const QString& value)

@@ -1,6 +1,7 @@
 // The main window's menu commands and the opening of its toolbar.
 #include "mainwindow/WindowLayoutEditor.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Alerts.h"
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
@@ -157,7 +158,7 @@ bool WindowLayoutEditor::_FileLoadRecords_Action()
 
 bool WindowLayoutEditor::_FilePrinte_Action()
 {
-    const bool personal = PrefIsTrue(QStringLiteral("Personal"));
+    const bool personal = ModuleGlobals::PersonalPreference(*ModuleGlobals::Prefs).value_or(false);
     const bool printable = TheCheck().cents > 0
         || (personal && CCPersonalCheck && CCPersonalCheck->TheCheck().cents > 0);
     if (printable)

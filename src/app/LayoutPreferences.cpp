@@ -1,0 +1,15 @@
+#include "app/LayoutPreferences.h"
+
+#include "framework/core/TextFunctions.h"
+
+namespace ModuleGlobals {
+
+std::optional<bool> PersonalPreference(const Dictionary& settings)
+{
+    const QString key = QStringLiteral("Personal");
+    if (!settings.HasKey(key))
+        return std::nullopt;
+    return TextEquals(settings.Value(key), QStringLiteral("True"));
+}
+
+} // namespace ModuleGlobals

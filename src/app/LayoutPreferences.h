@@ -1,0 +1,17 @@
+#pragma once
+// The preferences a check layout is made of, read and made by one road
+// each: which face the layout is of, and the key of an element's entry.
+#include "framework/core/Dictionary.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ModuleGlobals {
+
+// The preference "Personal" of the settings (Prefs, or the entries of a
+// layout file): true when it says "True" in any capitals, false when it
+// says anything else, none when it is not there.
+std::optional<bool> PersonalPreference(const Dictionary& settings);
+
+} // namespace ModuleGlobals
