@@ -14,4 +14,10 @@ namespace ModuleGlobals {
 // says anything else, none when it is not there.
 std::optional<bool> PersonalPreference(const Dictionary& settings);
 
+// The key of an element's entry in a layout: the face's type name, the
+// element's name and the entry, a TAB between ("WindowLayoutEditor" TAB
+// "TfDate" TAB "left"). An empty entry gives the start every entry of the
+// element shares.
+QString LayoutKey(const QString& face, const QString& element, const QString& entry);
+
 } // namespace ModuleGlobals

@@ -1,5 +1,6 @@
 #include "layout/LayoutApplication.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Alerts.h"
 #include "app/Messages.h"
 #include "app/KeyValueFile.h"
@@ -169,9 +170,8 @@ void FoldFormerCopies(const Window& face)
         {QLatin1String("LblFor1"), QLatin1String("LblFor")},
         {QLatin1String("MovLineSignature1"), QLatin1String("MovLineSignature")},
     };
-    const QString prefix = LayoutKinds::KeyPrefix(face);
     for (const auto& [copy, element] : copies) {
-        const QString from = prefix + copy + ModuleGlobals::Tab();
+        const QString from = ModuleGlobals::LayoutKey(face.typeName(), copy, QString());
         for (const QString& key : ModuleGlobals::Prefs->Keys()) {
             if (!key.startsWith(from, Qt::CaseInsensitive))
                 continue;
@@ -179,7 +179,7 @@ void FoldFormerCopies(const Window& face)
             QString entry = key.mid(from.size());
             if (entry.startsWith(copy + QLatin1Char('.'), Qt::CaseInsensitive))
                 entry = element + entry.mid(copy.size());
-            ModuleGlobals::Prefs->Value(prefix + element + ModuleGlobals::Tab() + entry, ModuleGlobals::Prefs->Value(key));
+            ModuleGlobals::Prefs->Value(ModuleGlobals::LayoutKey(face.typeName(), element, entry), ModuleGlobals::Prefs->Value(key));
             ModuleGlobals::Prefs->Remove(key);
         }
     }
