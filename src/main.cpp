@@ -18,6 +18,7 @@
 #include "app/ModuleGlobals.h"
 #include "framework/app/SingleInstance.h"
 #include "framework/gfx/Fonts.h"
+#include "mainwindow/MainWindowModule.h"
 #include "register/RegisterModule.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
         instance.OnActivate = nullptr;
     }
     ModuleGlobals::ReleaseGlobals();
+    MainWindowModule::ReleaseGlobals();
     RegisterModule::ReleaseGlobals();
     return exitCode;
 }

@@ -9,10 +9,7 @@ bool PersonalCheck = false;
 QStringList AccountNames;
 int CurrentCheckRow = 0;
 int LastQueuedRow = 0;
-qint64 MICRCheckNumber = 1;
 QStringList SuggestionList;
-MenuItem* AccountMenu = nullptr;
-ToolButton* AccountToolButton = nullptr;
 
 QList<QueueRecord> PrintQueue;
 std::shared_ptr<PrinterSetup> PageSetup;
@@ -22,8 +19,6 @@ double PrintScale = 4.17;
 double LayoutScale = 2.78;
 std::shared_ptr<Graphics> PrinterGraphics;
 bool TestPrintFlag = false;
-
-std::shared_ptr<Timer> QuitTimer;
 
 QString Tab()
 {
@@ -56,13 +51,10 @@ void ReleaseGlobals()
     Prefs.reset();
     AccountNames.clear();
     SuggestionList.clear();
-    AccountMenu = nullptr;
-    AccountToolButton = nullptr;
     PrintQueue.clear();
     PageSetup.reset();
     PageSetupString.clear();
     PrinterGraphics.reset();
-    QuitTimer.reset();
 }
 
 } // namespace ModuleGlobals

@@ -1,8 +1,9 @@
 #pragma once
-// The program's shared state: settings, accounts, the current check, the
-// register, printing and the quit timer. Every subsystem reads and writes
-// these directly, on the one event loop. Object globals start out empty and
-// are made by the subsystem that owns them when it first needs them.
+// The state two or more program folders share: settings, accounts, the
+// current check, the register's rows and printing. Every subsystem reads and
+// writes these directly, on the one event loop. Object globals start out
+// empty and are made by the subsystem that owns them when it first needs
+// them.
 #include "framework/core/Dictionary.h"
 #include "text/QueueRecord.h"
 
@@ -12,10 +13,7 @@
 #include <memory>
 
 class Graphics;
-class MenuItem;
 class PrinterSetup;
-class Timer;
-class ToolButton;
 
 namespace ModuleGlobals {
 
@@ -25,10 +23,7 @@ extern bool PersonalCheck;                  // the wallet check replaces the sta
 extern QStringList AccountNames;            // accounts other than "Default"
 extern int CurrentCheckRow;                 // register row on the check face; row count for a new check
 extern int LastQueuedRow;                   // row of the last Print Later; 0 again when a register is loaded
-extern qint64 MICRCheckNumber;              // check number at the end of the MICR line
 extern QStringList SuggestionList;          // entries offered while a payee or memo is typed
-extern MenuItem* AccountMenu;               // drop-down menu of the toolbar's account button
-extern ToolButton* AccountToolButton;       // the toolbar's account button
 
 // Printing and the print queue.
 extern QList<QueueRecord> PrintQueue;       // the waiting checks, the first to print first
@@ -38,9 +33,6 @@ extern double PrintScale;                   // printer dots per point
 extern double LayoutScale;                  // printer dots per layout pixel (PrintScale * 2/3)
 extern std::shared_ptr<Graphics> PrinterGraphics;
 extern bool TestPrintFlag;                  // the preferences window is printing its test page
-
-// Application.
-extern std::shared_ptr<Timer> QuitTimer;
 
 // A TAB: separates layout-key parts, register cells, account names and the
 // key from the value in key-value files.

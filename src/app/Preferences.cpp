@@ -1,3 +1,4 @@
+#include "app/LayoutPreferences.h"
 #include "app/Preferences.h"
 
 #include "app/Alerts.h"
@@ -18,7 +19,6 @@ FolderItem PreferencesFile()
 
 void FillPreferenceDefaults(Dictionary& prefs)
 {
-    const QString tab = Tab();
     const std::pair<QString, QString> defaults[] = {
         {"PrintCutLine", "False"},
         {"FTMarginLeft", "0.25"},
@@ -32,8 +32,8 @@ void FillPreferenceDefaults(Dictionary& prefs)
         {"LeftPage", "0"},
         {"StandardCheckHeight", "252"},
         {"PersonalCheckHeight", "204"},
-        {"WindowLayoutEditor" + tab + "LblOrder" + tab + "invisible", "True"},
-        {"CCPersCheck" + tab + "LblOrder" + tab + "invisible", "True"},
+        {LayoutKey("WindowLayoutEditor", "LblOrder", "invisible"), "True"},
+        {LayoutKey("CCPersCheck", "LblOrder", "invisible"), "True"},
         {"DateFormat", "MDY"},
         {"DateSeparators", "/"},
         {"SuggestContent", "True"},

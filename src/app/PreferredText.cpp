@@ -26,17 +26,17 @@ QString Separator()
 
 QString AmountInWords(double amount)
 {
-    return AmountInWords(amount, Messages::Langue());
+    return TextModule::AmountInWords(amount, Messages::Langue());
 }
 
 QString FormatDate(const std::optional<Date>& date)
 {
-    return FormatDate(date.value_or(Date::Now()), Order(), Separator());
+    return TextModule::FormatDate(date.value_or(Date::Now()), Order(), Separator());
 }
 
 QString FormatDateShortYear(const std::optional<Date>& date)
 {
-    return FormatDateShortYear(date.value_or(Date::Now()), Order(), Separator());
+    return TextModule::FormatDateShortYear(date.value_or(Date::Now()), Order(), Separator());
 }
 
 QString TodayShortDate()

@@ -53,7 +53,7 @@ void BackBox::Event_Paint(Graphics& g)
         if (ModuleGlobals::Prefs
             && TextEquals(ModuleGlobals::Prefs->Lookup(QStringLiteral("FainterBackPicture"), QString()),
                           QStringLiteral("True")))
-            fitted = ModuleGlobals::LighterPicture(*fitted);
+            fitted = CheckFaceModule::LighterPicture(*fitted);
         g.DrawPicture(*fitted, 0, mTopImage);
     }
     Canvas::Event_Paint(g);

@@ -12,6 +12,7 @@
 #include "checkface/DottedLine.h"
 #include "checkface/ElementColors.h"
 #include "checkface/MICRLineBox.h"
+#include "checkface/MICRText.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingTextField.h"
@@ -479,7 +480,7 @@ void CheckFace::TfCheckNo_TextChange()
     if (StripBreaks(TfCheckNo))
         return;
     const QString text = TfCheckNo->Text();
-    ModuleGlobals::MICRCheckNumber = TheCheck().NumberValue();
+    CheckFaceModule::MICRCheckNumber = TheCheck().NumberValue();
     MICRLineBox1->ShowMe->Invalidate(true);
     FollowCheck(mlNumber);
     WriteThrough(RegisterRow::CellNumber, text);

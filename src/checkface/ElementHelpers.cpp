@@ -106,7 +106,7 @@ void CloseFontPicker()
 
 } // namespace ElementHelpers
 
-namespace ModuleGlobals {
+namespace CheckFaceModule {
 
 std::shared_ptr<Picture> LighterPicture(const Picture& p)
 {
@@ -122,4 +122,4 @@ std::shared_ptr<Picture> LighterPicture(const Picture& p)
     return lighter;
 }
 
-} // namespace ModuleGlobals
+} // namespace CheckFaceModule

@@ -40,11 +40,11 @@ void CloseFontPicker();
 
 } // namespace ElementHelpers
 
-namespace ModuleGlobals {
+namespace CheckFaceModule {
 
 // A faded copy of p: p under a veil of white at 95/255 opacity. With
 // "MakePicturesWhiteTransparent" on, p's white stays transparent under
 // the veil.
 std::shared_ptr<Picture> LighterPicture(const Picture& p);
 
-} // namespace ModuleGlobals
+} // namespace CheckFaceModule

@@ -264,7 +264,7 @@ void MICRLineBox::KeepPrintable(TextField* field)
 std::vector<MICRLineBox::Character> MICRLineBox::Characters(const QString& routing, const QString& account,
                                                              qint64 checkNumber) const
 {
-    using ModuleGlobals::MICRText;
+    using CheckFaceModule::MICRText;
     // Position 43 where the standard puts it when the element stands at
     // its default place on this face.
     const double position43 = PositionLeft(43) - DefaultPosition(IsPersonal()).x();
@@ -348,7 +348,7 @@ void MICRLineBox::ShowMe_Paint(Graphics& g)
     g.SetForeColor(Invisible ? noPrint : Color::RGB(0, 0, 0));
     g.SetTextFont(QStringLiteral("zZxkcq"));
     g.SetTextSize(18);
-    DrawOnGrid(g, Characters(routing, account, ModuleGlobals::MICRCheckNumber), 18, [](double x) { return x; });
+    DrawOnGrid(g, Characters(routing, account, CheckFaceModule::MICRCheckNumber), 18, [](double x) { return x; });
     SetEditorVisible(false);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QList>
 
-namespace ModuleGlobals {
+namespace CheckFaceModule {
+
+qint64 MICRCheckNumber = 1;
 
 namespace {
 
@@ -41,4 +43,4 @@ QString MICRText(const QString& s)
     return result;
 }
 
-} // namespace ModuleGlobals
+} // namespace CheckFaceModule

@@ -1,7 +1,11 @@
 #pragma once
 #include <QString>
 
-namespace ModuleGlobals {
+namespace CheckFaceModule {
+
+// The check number at the end of the MICR line the faces draw: the number
+// of the check on the face, or of the check being printed.
+extern qint64 MICRCheckNumber;
 
 // The MICR font's form of a text: a blank stays a blank, "A" to "D" (case
 // ignored) become the transit, amount, on-us and dash symbols (U+00F2 to
@@ -10,4 +14,4 @@ namespace ModuleGlobals {
 // that would be a surrogate or lie past U+10FFFF is U+FFFD.
 QString MICRText(const QString& s);
 
-} // namespace ModuleGlobals
+} // namespace CheckFaceModule

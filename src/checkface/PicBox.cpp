@@ -1,5 +1,6 @@
 #include "checkface/PicBox.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/CheckPrintContext.h"
@@ -191,12 +192,11 @@ void PicBox::RemoveFromOwner()
         for (PicBox* box : boxes)
             last = std::max(last, box->Index() == NoIndex ? 0 : box->Index());
     }
-    const QString tab = ModuleGlobals::Tab();
     auto pictureKey = [&](int i) {
         return BoxTypeName() + QStringLiteral("-") + QString::number(i) + QStringLiteral(".image");
     };
     auto layoutKey = [&](int i, const char* entry) {
-        return Win->typeName() + tab + Name() + QStringLiteral("-") + QString::number(i) + tab + QString::fromLatin1(entry);
+        return ModuleGlobals::LayoutKey(Win->typeName(), Name() + QStringLiteral("-") + QString::number(i), QString::fromLatin1(entry));
     };
     for (int i = removed; i < last; ++i) {
         MoveEntry(prefs, pictureKey(i + 1), pictureKey(i));

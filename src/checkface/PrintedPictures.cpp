@@ -46,7 +46,7 @@ std::shared_ptr<Picture> PrintSource(const std::shared_ptr<Picture>& p, bool lig
     if (!entry.copy) {
         entry.source = p;
         if (lighter) {
-            entry.copy = ModuleGlobals::LighterPicture(*p);
+            entry.copy = CheckFaceModule::LighterPicture(*p);
         } else {
             entry.copy = std::make_shared<Picture>(p->Width(), p->Height(), 32);
             entry.copy->Graphics().DrawPicture(*p, 0, 0);

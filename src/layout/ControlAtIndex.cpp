@@ -2,7 +2,7 @@
 
 #include "framework/ui/ContainerControl.h"
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 ElementAtIndex ElementAt(const ::Window& w, int i)
 {
@@ -13,4 +13,4 @@ ElementAtIndex ElementAt(const ::Window& w, int i)
     return {control, host != nullptr, host ? host->Container() : nullptr};
 }
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule

@@ -10,7 +10,7 @@ class Control;
 class ContainerControl;
 class Window;
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 // What stands at a control index: the control, and for an embedding host
 // also the container it shows (nullptr when it shows none). Everything is
@@ -43,4 +43,4 @@ T* ControlAtIndex(const ::Window& w, int i)
     return element;
 }
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule

@@ -1,5 +1,6 @@
 #include "layout/DefaultPositions.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Alerts.h"
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
@@ -12,7 +13,7 @@
 #include "layout/LayoutAttributes.h"
 #include "layout/LayoutCapture.h"
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 void ResetControlPositions()
 {
@@ -23,16 +24,16 @@ void ResetControlPositionsFrom(const FolderItem& defaults)
 {
     if (defaults.IsNull() || !defaults.Exists())
         return;
-    if (!Prefs)
+    if (!ModuleGlobals::Prefs)
         throw NilObjectException(QStringLiteral("The preferences are not made"));
     try {
-        KeyValueFile::ReadInto(defaults, *Prefs);
+        KeyValueFile::ReadInto(defaults, *ModuleGlobals::Prefs);
     } catch (const IOException& error) {
         Alerts::ShowFileError(QStringLiteral("Error accessing the registered fonts data."), error);
     }
 }
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule
 
 namespace DefaultPositions {
 
@@ -63,18 +64,17 @@ const std::pair<QString, std::vector<ElementSpec> (*)()> Tables[] = {
 
 void AddTable(const QString& faceTypeName, const std::vector<ElementSpec>& table, Dictionary& entries)
 {
-    const QString tab = ModuleGlobals::Tab();
     for (const ElementSpec& e : table) {
         if (!IsPlaced(e.kind))
             continue;
         // The first of the signature boxes, the face's array of them.
         const QString name = e.kind == ElementKind::SignatureBox ? e.name + QStringLiteral("-0") : e.name;
-        const QString prefix = faceTypeName + tab + name + tab;
-        entries.Value(prefix + QStringLiteral("left"), QString::number(e.at.left));
-        entries.Value(prefix + QStringLiteral("top"), QString::number(e.at.top));
+        const auto key = [&](const char* entry) { return ModuleGlobals::LayoutKey(faceTypeName, name, QLatin1String(entry)); };
+        entries.Value(key("left"), QString::number(e.at.left));
+        entries.Value(key("top"), QString::number(e.at.top));
         if (IsSized(e.kind)) {
-            entries.Value(prefix + QStringLiteral("width"), QString::number(e.at.width));
-            entries.Value(prefix + QStringLiteral("height"), QString::number(e.at.height));
+            entries.Value(key("width"), QString::number(e.at.width));
+            entries.Value(key("height"), QString::number(e.at.height));
         }
     }
 }
@@ -106,11 +106,12 @@ bool PutBack(Window& face, int i, LayoutKinds::Kind kind)
         return known;
     auto* box = dynamic_cast<PicBox*>(face.Control(i));
     auto* withBoxes = dynamic_cast<LayoutFace*>(&face);
-    const QString first = prefix + box->Name() + QStringLiteral("-0") + ModuleGlobals::Tab();
-    if (!withBoxes || !defaults.HasKey(first + QStringLiteral("width")))
+    const QString width = ModuleGlobals::LayoutKey(face.typeName(), box->Name() + QStringLiteral("-0"), QStringLiteral("width"));
+    const QString height = ModuleGlobals::LayoutKey(face.typeName(), box->Name() + QStringLiteral("-0"), QStringLiteral("height"));
+    if (!withBoxes || !defaults.HasKey(width))
         return false;
-    box->SetWidth(LayoutAttributes::ReadPosition(defaults.Value(first + QStringLiteral("width"))));
-    box->SetHeight(LayoutAttributes::ReadPosition(defaults.Value(first + QStringLiteral("height"))));
+    box->SetWidth(LayoutAttributes::ReadPosition(defaults.Value(width)));
+    box->SetHeight(LayoutAttributes::ReadPosition(defaults.Value(height)));
     withBoxes->CentreAddedBox(*box);
     return true;
 }

@@ -10,7 +10,7 @@
 
 class Window;
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 // Copies every entry of the defaults file into Prefs, over what Prefs
 // holds; applies and saves nothing. A missing file changes nothing; one
@@ -20,7 +20,7 @@ void ResetControlPositions();
 // The same from the given file.
 void ResetControlPositionsFrom(const FolderItem& defaults);
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule
 
 namespace DefaultPositions {
 

@@ -1,5 +1,6 @@
 #include "layout/LayoutApplication.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Alerts.h"
 #include "app/Messages.h"
 #include "app/KeyValueFile.h"
@@ -21,7 +22,7 @@
 
 #include <algorithm>
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 namespace {
 
@@ -34,9 +35,9 @@ constexpr int MostAddedBoxes = 50;
 int StoredBoxCount(const Window& face)
 {
     const QString key = LayoutKinds::CountKey(face);
-    if (!Prefs->HasKey(key))
+    if (!ModuleGlobals::Prefs->HasKey(key))
         return 0;
-    const double count = Val(Prefs->Value(key));
+    const double count = Val(ModuleGlobals::Prefs->Value(key));
     return count > 0 ? std::clamp(ToInt32(count), 0, MostAddedBoxes) : 0;
 }
 
@@ -74,7 +75,7 @@ void RestoreAddedBoxes(Window& face)
 // it) keeps none of it.
 void ApplyPicture(PictureElement& element, const QString& key)
 {
-    element.imagePath = Prefs->Lookup(key, QString());
+    element.imagePath = ModuleGlobals::Prefs->Lookup(key, QString());
     element.Image = element.imagePath.isEmpty() ? nullptr : PictureAt(element.imagePath);
 }
 
@@ -99,18 +100,18 @@ void ApplyElement(Window& face, int i, Control& control, Kind kind, Dictionary& 
     const std::vector<LayoutAttributes::Attribute> attributes = LayoutAttributes::Of(face, i, kind);
     for (const LayoutAttributes::Attribute& attribute : attributes) {
         const QString key = prefix + attribute.key;
-        if (Prefs->HasKey(key))
-            attribute.apply(Prefs->Value(key));
+        if (ModuleGlobals::Prefs->HasKey(key))
+            attribute.apply(ModuleGlobals::Prefs->Value(key));
     }
     LayoutPlacement::KeepOnFace(face, i, kind);
     bool misplaced = false;
     bool missized = false;
     for (const LayoutAttributes::Attribute& attribute : attributes) {
         const QString key = prefix + attribute.key;
-        if (LayoutAttributes::IsMeasure(attribute.key) && Prefs->HasKey(key)
-            && !LayoutAttributes::AppliedAsStored(Prefs->Value(key), attribute.capture())) {
+        if (LayoutAttributes::IsMeasure(attribute.key) && ModuleGlobals::Prefs->HasKey(key)
+            && !LayoutAttributes::AppliedAsStored(ModuleGlobals::Prefs->Value(key), attribute.capture())) {
             (LayoutAttributes::IsPlacement(attribute.key) ? misplaced : missized) = true;
-            outOfRange.Value(key, Prefs->Value(key));
+            outOfRange.Value(key, ModuleGlobals::Prefs->Value(key));
         }
     }
     if (misplaced && DefaultPositions::PutBack(face, i, kind))
@@ -120,8 +121,8 @@ void ApplyElement(Window& face, int i, Control& control, Kind kind, Dictionary& 
     if (misplaced || missized) {
         for (const LayoutAttributes::Attribute& attribute : attributes) {
             const QString key = prefix + attribute.key;
-            if (LayoutAttributes::IsMeasure(attribute.key) && Prefs->HasKey(key))
-                Prefs->Value(key, attribute.capture());
+            if (LayoutAttributes::IsMeasure(attribute.key) && ModuleGlobals::Prefs->HasKey(key))
+                ModuleGlobals::Prefs->Value(key, attribute.capture());
         }
     }
     if (kind == Kind::StandardSignatureBox || kind == Kind::PersonalSignatureBox) {
@@ -146,7 +147,7 @@ void TellPutBack(const Dictionary& outOfRange)
             continue;
         }
         QStringList named = byFile.Lookup(file.ShellPath(), QStringList());
-        named << QString(key).replace(Tab(), QStringLiteral(" "));
+        named << QString(key).replace(ModuleGlobals::Tab(), QStringLiteral(" "));
         byFile.Value(file.ShellPath(), named);
     }
     for (const auto& [path, keys] : byFile)
@@ -169,18 +170,17 @@ void FoldFormerCopies(const Window& face)
         {QLatin1String("LblFor1"), QLatin1String("LblFor")},
         {QLatin1String("MovLineSignature1"), QLatin1String("MovLineSignature")},
     };
-    const QString prefix = LayoutKinds::KeyPrefix(face);
     for (const auto& [copy, element] : copies) {
-        const QString from = prefix + copy + Tab();
-        for (const QString& key : Prefs->Keys()) {
+        const QString from = ModuleGlobals::LayoutKey(face.typeName(), copy, QString());
+        for (const QString& key : ModuleGlobals::Prefs->Keys()) {
             if (!key.startsWith(from, Qt::CaseInsensitive))
                 continue;
             // A font entry repeats the name: "LblFor1.TextSize".
             QString entry = key.mid(from.size());
             if (entry.startsWith(copy + QLatin1Char('.'), Qt::CaseInsensitive))
                 entry = element + entry.mid(copy.size());
-            Prefs->Value(prefix + element + Tab() + entry, Prefs->Value(key));
-            Prefs->Remove(key);
+            ModuleGlobals::Prefs->Value(ModuleGlobals::LayoutKey(face.typeName(), element, entry), ModuleGlobals::Prefs->Value(key));
+            ModuleGlobals::Prefs->Remove(key);
         }
     }
 }
@@ -198,7 +198,7 @@ int IndexOf(const Window& face, const Control* control)
 
 void ApplyLayout(Window& w)
 {
-    if (!Prefs)
+    if (!ModuleGlobals::Prefs)
         throw NilObjectException(QStringLiteral("The preferences are not made"));
     FoldFormerCopies(w);
     RestoreAddedBoxes(w);
@@ -217,10 +217,10 @@ void ApplyLayout(Window& w)
     }
     TellPutBack(outOfRange);
     try {
-        SavePreferences();
+        ModuleGlobals::SavePreferences();
     } catch (const IOException& error) {
         Alerts::ShowFileError(Alerts::ErrorAccessingFile, error);
     }
 }
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule

@@ -4,7 +4,7 @@
 // font and picture, then the preferences file.
 class Window;
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 // Brings the face (a main window or a personal-check container, shown or
 // hidden) into the shape Prefs describes. It is idempotent: the face's
@@ -25,4 +25,4 @@ namespace ModuleGlobals {
 // "Vire.csv" unwritten.
 void ApplyLayout(Window& w);
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule

@@ -157,11 +157,11 @@ void AddBlock(std::vector<Attribute>& out, const QString& name, Block* block)
 void AddHostedBlock(std::vector<Attribute>& out, Window& face, int i, const QString& name)
 {
     if (InStr(name, QStringLiteral("MICRLineBox1")) > 0)
-        AddBlock(out, name, ModuleGlobals::ControlAtIndex<MICRLineBox>(face, i));
+        AddBlock(out, name, LayoutModule::ControlAtIndex<MICRLineBox>(face, i));
     else if (InStr(name, QStringLiteral("TextBox")) > 0)
-        AddBlock(out, name, ModuleGlobals::ControlAtIndex<TextBox>(face, i));
+        AddBlock(out, name, LayoutModule::ControlAtIndex<TextBox>(face, i));
     else if (InStr(name, QStringLiteral("TfBxBankNo")) > 0)
-        AddBlock(out, name, ModuleGlobals::ControlAtIndex<TextFieldBox>(face, i));
+        AddBlock(out, name, LayoutModule::ControlAtIndex<TextFieldBox>(face, i));
 }
 
 } // namespace

@@ -22,13 +22,13 @@ void StoreFace(Window& face, Dictionary& target)
 
 } // namespace LayoutCapture
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 void SaveLayoutToPrefs(Window& w)
 {
-    if (!Prefs)
+    if (!ModuleGlobals::Prefs)
         throw NilObjectException(QStringLiteral("The preferences are not made"));
-    LayoutCapture::StoreFace(w, *Prefs);
+    LayoutCapture::StoreFace(w, *ModuleGlobals::Prefs);
 }
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule

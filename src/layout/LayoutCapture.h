@@ -18,7 +18,7 @@ void StoreFace(Window& face, Dictionary& target);
 
 } // namespace LayoutCapture
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 // Stores the layout of the face (the main window or the personal-check
 // container) into Prefs. It only sets keys: it removes none, saves nothing
@@ -26,4 +26,4 @@ namespace ModuleGlobals {
 // with an exception; the entries set before stay.
 void SaveLayoutToPrefs(Window& w);
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule

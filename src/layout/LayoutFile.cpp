@@ -1,5 +1,6 @@
 #include "layout/LayoutFile.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Alerts.h"
 #include "app/KeyValueFile.h"
 #include "app/ModuleGlobals.h"
@@ -16,7 +17,7 @@
 
 #include <QRegularExpression>
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 namespace {
 
@@ -39,8 +40,8 @@ Window* PersonalFaceOf(Window* w)
 // Copies a preference, under its own key and with its text unchanged.
 void CopyPreference(const QString& key, Dictionary& layout)
 {
-    if (Prefs->HasKey(key))
-        layout.Value(key, Prefs->Value(key));
+    if (ModuleGlobals::Prefs->HasKey(key))
+        layout.Value(key, ModuleGlobals::Prefs->Value(key));
 }
 
 void StoreCopies(const Window& face, const Control& control, Kind kind, Dictionary& layout)
@@ -51,8 +52,8 @@ void StoreCopies(const Window& face, const Control& control, Kind kind, Dictiona
         CopyPreference(LayoutKinds::BackPictureKey(PersonalFace), layout);
     } else if (kind == Kind::StandardSignatureBox || kind == Kind::PersonalSignatureBox) {
         const QString countKey = LayoutKinds::CountKey(face);
-        if (Prefs->HasKey(countKey) && Val(Prefs->Value(countKey)) > 0)
-            layout.Value(countKey, Prefs->Value(countKey));
+        if (ModuleGlobals::Prefs->HasKey(countKey) && Val(ModuleGlobals::Prefs->Value(countKey)) > 0)
+            layout.Value(countKey, ModuleGlobals::Prefs->Value(countKey));
         CopyPreference(static_cast<const PicBox&>(control).PictureKey(), layout);
     }
 }
@@ -96,12 +97,12 @@ bool IsLayoutEntry(const QString& key)
 void RemoveLayoutReplacedBy(const Dictionary& entries)
 {
     const QString face =
-        TextEquals(entries.Lookup(QStringLiteral("Personal"), QString()), QStringLiteral("True"))
+        ModuleGlobals::PersonalPreference(entries).value_or(false)
         ? PersonalFace
         : QStringLiteral("WindowLayoutEditor");
-    for (const QString& key : Prefs->Keys())
+    for (const QString& key : ModuleGlobals::Prefs->Keys())
         if (IsEntryOfFace(key, face) || IsBackPicture(key))
-            Prefs->Remove(key);
+            ModuleGlobals::Prefs->Remove(key);
 }
 
 } // namespace
@@ -110,10 +111,10 @@ Dictionary LayoutFileEntries(Window* w)
 {
     if (!w)
         throw NilObjectException(QStringLiteral("No check face to write the layout of"));
-    if (!Prefs)
+    if (!ModuleGlobals::Prefs)
         throw NilObjectException(QStringLiteral("The preferences are not made"));
     Dictionary layout;
-    Window& face = *(PersonalCheck ? PersonalFaceOf(w) : w);
+    Window& face = *(ModuleGlobals::PersonalCheck ? PersonalFaceOf(w) : w);
     if (face.typeName() == PersonalFace)
         layout.Value(QStringLiteral("Personal"), QStringLiteral("True"));
     // The face's background, its Clear button and its border frame carry
@@ -146,15 +147,15 @@ QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how)
     QStringList outOfRange;
     for (const auto& [key, value] : entries)
         if (!LayoutAttributes::WithinRange(key, value))
-            outOfRange << QString(key).replace(Tab(), QStringLiteral(" "));
+            outOfRange << QString(key).replace(ModuleGlobals::Tab(), QStringLiteral(" "));
     if (!outOfRange.isEmpty())
         UnreadFiles::Remember(f);
-    if (Prefs->HasKey(QStringLiteral("Personal")))
-        Prefs->Remove(QStringLiteral("Personal"));
+    if (ModuleGlobals::Prefs->HasKey(QStringLiteral("Personal")))
+        ModuleGlobals::Prefs->Remove(QStringLiteral("Personal"));
     if (how == LayoutRead::InPlace)
         RemoveLayoutReplacedBy(entries);
     for (const auto& [key, value] : entries)
-        Prefs->Value(key, value);
+        ModuleGlobals::Prefs->Value(key, value);
     return outOfRange;
 }
 
@@ -170,4 +171,4 @@ void SaveLayoutFile(const FolderItem& f, Window* w)
     }
 }
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule

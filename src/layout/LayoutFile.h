@@ -9,7 +9,7 @@
 
 class Window;
 
-namespace ModuleGlobals {
+namespace LayoutModule {
 
 // Writes the layout of the face w to f, replacing the file: the entries
 // the capture would store, "Personal" "True" for the personal check, and
@@ -52,4 +52,4 @@ enum class LayoutRead {
 // f itself. IOException when f cannot be read; Prefs is then as it was.
 QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how);
 
-} // namespace ModuleGlobals
+} // namespace LayoutModule

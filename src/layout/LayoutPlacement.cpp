@@ -77,7 +77,7 @@ bool KeepRect(RectControl& element)
 
 bool KeepOnFace(Window& face, int i, Kind kind)
 {
-    const ModuleGlobals::ElementAtIndex element = ModuleGlobals::ElementAt(face, i);
+    const LayoutModule::ElementAtIndex element = LayoutModule::ElementAt(face, i);
     auto* rect = dynamic_cast<RectControl*>(element.control);
     if (!rect)
         return false;

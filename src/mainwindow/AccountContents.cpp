@@ -232,12 +232,12 @@ void AccountContents::TakeContentFromFiles()
     }
 }
 
-QStringList AccountContents::ReadLayout(const FolderItem& file, ModuleGlobals::LayoutRead how)
+QStringList AccountContents::ReadLayout(const FolderItem& file, LayoutModule::LayoutRead how)
 {
     if (file.IsNull() || !file.Exists())
         return {};
     try {
-        return ModuleGlobals::ReadLayoutFile(file, how);
+        return LayoutModule::ReadLayoutFile(file, how);
     } catch (const IOException& error) {
         Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
         return {};
@@ -249,7 +249,7 @@ bool AccountContents::SaveBeforeSwitch()
     const bool saved = Alerts::SaveOrShowError([this] {
         SaveFields();
         // A layout file that cannot be written is reported and the switch goes on.
-        ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), &host.Face());
+        LayoutModule::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), &host.Face());
         // The register and the queue with the preferences, as one group.
         CheckFiles::Write(CheckFiles::All, true);
     });

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
+#include "mainwindow/MainWindowModule.h"
 #include "framework/app/MenuItem.h"
 #include "framework/ui/Toolbar.h"
 
@@ -19,9 +20,9 @@ void Rebuild()
     fresh->Append(new MenuItem(Messages::AccountsAddRemove()));
     for (const QString& account : ModuleGlobals::AccountNames)
         fresh->Append(new MenuItem(account));
-    ModuleGlobals::AccountMenu = fresh.get();
-    if (ModuleGlobals::AccountToolButton)
-        ModuleGlobals::AccountToolButton->SetDropDownMenu(fresh.get());
+    MainWindowModule::AccountMenu = fresh.get();
+    if (MainWindowModule::AccountToolButton)
+        MainWindowModule::AccountToolButton->SetDropDownMenu(fresh.get());
     menu = std::move(fresh);
 }
 

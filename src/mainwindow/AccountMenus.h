@@ -4,8 +4,8 @@
 // ModuleGlobals::AccountNames, in that order.
 namespace AccountMenus {
 
-// Builds the menu anew into ModuleGlobals::AccountMenu and gives it to
-// ModuleGlobals::AccountToolButton (when there is one).
+// Builds the menu anew into MainWindowModule::AccountMenu and gives it to
+// MainWindowModule::AccountToolButton (when there is one).
 void Rebuild();
 
 } // namespace AccountMenus

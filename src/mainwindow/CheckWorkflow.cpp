@@ -1,5 +1,6 @@
 #include "mainwindow/CheckWorkflow.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Alerts.h"
 #include "app/CheckNumbers.h"
 #include "app/DropQuestion.h"
@@ -42,9 +43,8 @@ CheckWorkflow::CheckWorkflow(CheckHost& host, std::function<void()> rowShown, st
 void CheckWorkflow::DisplayCheck()
 {
     using namespace RegisterRow;
-    auto& prefs = *ModuleGlobals::Prefs;
-    if (prefs.HasKey(QStringLiteral("Personal")))
-        ModuleGlobals::PersonalCheck = TextEquals(prefs.Value(QStringLiteral("Personal")), QStringLiteral("True"));
+    if (const std::optional<bool> personal = ModuleGlobals::PersonalPreference(*ModuleGlobals::Prefs))
+        ModuleGlobals::PersonalCheck = *personal;
     ListboxModel& table = CheckRegister::Current().Rows();
     const int row = ModuleGlobals::CurrentCheckRow;
     if (row < table.ListCount()) {
@@ -212,8 +212,8 @@ void CheckWorkflow::Print()
     // A check printed at once prints alone, at the top.
     if (PrintQueue.isEmpty() && position == 3)
         position = 0;
-    if (Prefs->HasKey(QStringLiteral("Personal")))
-        PersonalCheck = TextEquals(Prefs->Value(QStringLiteral("Personal")), QStringLiteral("True"));
+    if (const std::optional<bool> personal = PersonalPreference(*Prefs))
+        PersonalCheck = *personal;
     CheckFace& face = host.FaceInUse();
     // A check off the paper stays on the face, or in the queue, unprinted.
     if (!PrintModule::ChecksOnThePaper(face, position, PrintQueue.isEmpty() ? 1 : int(PrintQueue.size()))

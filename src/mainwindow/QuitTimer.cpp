@@ -1,12 +1,13 @@
 #include "mainwindow/QuitTimer.h"
 
 #include "app/ModuleGlobals.h"
+#include "mainwindow/MainWindowModule.h"
 #include "mainwindow/WriteThrough.h"
 #include "framework/app/Application.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/Window.h"
 
-namespace ModuleGlobals {
+namespace MainWindowModule {
 
 void QuitLater()
 {
@@ -31,4 +32,4 @@ void CloseAllWindows(Timer& sender)
     }
 }
 
-} // namespace ModuleGlobals
+} // namespace MainWindowModule

@@ -30,7 +30,7 @@ void RemoveLastCharacter(ToolButton* item)
 
 } // namespace
 
-namespace ModuleGlobals {
+namespace MainWindowModule {
 
 void PadToolbarCaptions(Toolbar& tb)
 {
@@ -112,4 +112,4 @@ void UpdatePrintQueueBadge(int n)
     main->ToolbarLayoutEditor1->Item(kPrintLaterItem)->SetIcon(PrintQueueBadgeIcon(n));
 }
 
-} // namespace ModuleGlobals
+} // namespace MainWindowModule

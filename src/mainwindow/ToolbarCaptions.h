@@ -8,7 +8,7 @@ class Picture;
 class Toolbar;
 class Window;
 
-namespace ModuleGlobals {
+namespace MainWindowModule {
 
 // Keeps the summed caption widths of the toolbar's items within 482 to
 // 500 pixels by appending blanks to, or trimming, the captions of items 4
@@ -29,4 +29,4 @@ inline void SuspendRedraw(Window& w)
     (void)w;
 }
 
-} // namespace ModuleGlobals
+} // namespace MainWindowModule

@@ -114,7 +114,7 @@ CCPersCheck* WindowLayoutEditor::EmbedPersonalCheck()
 void WindowLayoutEditor::PersonalCheckOpened(CCPersCheck& container)
 {
     contents.LoadFields(container);
-    ModuleGlobals::ApplyLayout(container);
+    LayoutModule::ApplyLayout(container);
 }
 
 void WindowLayoutEditor::PersonalCheckClosed(CCPersCheck* container)
@@ -160,7 +160,7 @@ void WindowLayoutEditor::NewTitleBar(RectControl& control)
 
 void WindowLayoutEditor::updateBadge()
 {
-    ModuleGlobals::UpdatePrintQueueBadge(int(ModuleGlobals::PrintQueue.size()));
+    MainWindowModule::UpdatePrintQueueBadge(int(ModuleGlobals::PrintQueue.size()));
 }
 
 void WindowLayoutEditor::CheckLeadingZeros(const QString& s)
@@ -175,7 +175,7 @@ void WindowLayoutEditor::Event_Open()
 {
     StackElements(RectWhite);
     picBoxes.push_back(PicBxSignature(0));
-    ModuleGlobals::ApplyLayout(*this);
+    LayoutModule::ApplyLayout(*this);
 
     NewTitleBar(*LblCurrentCheck);
     NewTitleBar(*CvsBadge1);
@@ -208,7 +208,7 @@ void WindowLayoutEditor::Event_Open()
         // The face keeps the layout the preferences gave it: nothing applies
         // the account's file now to put back and name what the check cannot
         // take, so it is named here, once.
-        const QStringList outOfRange = LoadLayoutw(layoutFile, ModuleGlobals::LayoutRead::Over);
+        const QStringList outOfRange = LoadLayoutw(layoutFile, LayoutModule::LayoutRead::Over);
         if (!outOfRange.isEmpty())
             KeyValueFile::KeepAside(layoutFile, Messages::LayoutEntriesKeptAside().arg(
                                                     layoutFile.ShellPath(), Alerts::FirstOf(outOfRange)));
@@ -259,7 +259,7 @@ void WindowLayoutEditor::Event_Activate()
         FitToWorkArea();
     }
     if (ModuleGlobals::PrintQueue.isEmpty())
-        ModuleGlobals::UpdatePrintQueueBadge(0);
+        MainWindowModule::UpdatePrintQueueBadge(0);
     else
         updateBadge();
     updateLblCurrentCheck();
@@ -301,16 +301,16 @@ bool WindowLayoutEditor::Event_CancelClose(bool appQuitting)
         return true;
     if (ModuleGlobals::Prefs) {
         if (CCPersonalCheck)
-            ModuleGlobals::SaveLayoutToPrefs(*CCPersonalCheck);
-        ModuleGlobals::SaveLayoutToPrefs(*this);
+            LayoutModule::SaveLayoutToPrefs(*CCPersonalCheck);
+        LayoutModule::SaveLayoutToPrefs(*this);
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowLeft"), QString::number(Left()));
         ModuleGlobals::Prefs->Value(QStringLiteral("MainWindowTop"), QString::number(Top()));
         letter->Keep();
-        ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
+        LayoutModule::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), this);
         Alerts::SaveOrShowError([this] { contents.SaveFields(); });
     }
     MainWindowServices::BeginQuitForGood();
-    ModuleGlobals::QuitLater();
+    MainWindowModule::QuitLater();
     return false;
 }
 

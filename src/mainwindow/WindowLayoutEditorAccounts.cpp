@@ -47,7 +47,7 @@ void WindowLayoutEditor::ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* ite
             break;
         }
     }
-    ModuleGlobals::PadToolbarCaptions(tb);
+    MainWindowModule::PadToolbarCaptions(tb);
 }
 
 void WindowLayoutEditor::SwitchAccount(const QString& account)
@@ -69,7 +69,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
         return;
     if (!PrintQueue.isEmpty()) {
         PrintQueue.clear();
-        UpdatePrintQueueBadge(0);
+        MainWindowModule::UpdatePrintQueueBadge(0);
         workflow.PrepareNewCheck(FaceInUse(), std::nullopt);
     }
 
@@ -86,7 +86,7 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     contents.LoadFields();
 }
 
-QStringList WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ModuleGlobals::LayoutRead how)
+QStringList WindowLayoutEditor::LoadLayoutw(const FolderItem& file, LayoutModule::LayoutRead how)
 {
     if (file.IsNull())
         return {};
@@ -97,9 +97,9 @@ QStringList WindowLayoutEditor::LoadLayoutw(const FolderItem& file, ModuleGlobal
 
 void WindowLayoutEditor::ApplyLayoutFile(const FolderItem& file)
 {
-    LoadLayoutw(file, ModuleGlobals::LayoutRead::InPlace);
-    ModuleGlobals::ApplyLayout(*this);
+    LoadLayoutw(file, LayoutModule::LayoutRead::InPlace);
+    LayoutModule::ApplyLayout(*this);
     // A personal check shown shows the layout too.
     if (CCPersonalCheck)
-        ModuleGlobals::ApplyLayout(*CCPersonalCheck);
+        LayoutModule::ApplyLayout(*CCPersonalCheck);
 }

@@ -2,6 +2,7 @@
 // personal check.
 #include "mainwindow/WindowLayoutEditor.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/BundlePictures.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
@@ -96,7 +97,7 @@ void WindowLayoutEditor::ShowStandardFace(bool storePersonalLayout)
         CarryCheck(*container, *this);
         // The next personal check opens as this one was left.
         if (storePersonalLayout)
-            ModuleGlobals::SaveLayoutToPrefs(*container);
+            LayoutModule::SaveLayoutToPrefs(*container);
         container->CloseNow();
         RemoveControl(container->Host());
         CCPersonalCheck = nullptr;
@@ -134,12 +135,10 @@ void WindowLayoutEditor::ShowPersonalFace()
 
 void WindowLayoutEditor::displayPersonal()
 {
-    const auto& prefs = *ModuleGlobals::Prefs;
-    const QString personal = prefs.Lookup(QStringLiteral("Personal"), QStringLiteral("False"));
-    if (TextEquals(personal, QStringLiteral("False")))
-        ShowStandardFace(false);
-    else if (TextEquals(personal, QStringLiteral("True")))
+    if (ModuleGlobals::PersonalPreference(*ModuleGlobals::Prefs).value_or(false))
         ShowPersonalFace();
+    else
+        ShowStandardFace(false);
 }
 
 void WindowLayoutEditor::ShowCheckPosition(const QString& value)
@@ -175,8 +174,8 @@ void WindowLayoutEditor::CheckSettingsCommitted(bool personal, bool resetPositio
     FitLetterBelowCheck();
     if (!resetPositions)
         return;
-    ModuleGlobals::ResetControlPositions();
-    ModuleGlobals::ApplyLayout(*this);
+    LayoutModule::ResetControlPositions();
+    LayoutModule::ApplyLayout(*this);
     if (ModuleGlobals::PersonalCheck && CCPersonalCheck)
-        ModuleGlobals::ApplyLayout(*CCPersonalCheck);
+        LayoutModule::ApplyLayout(*CCPersonalCheck);
 }

@@ -1,6 +1,7 @@
 // The main window's menu commands and the opening of its toolbar.
 #include "mainwindow/WindowLayoutEditor.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/Alerts.h"
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
@@ -17,6 +18,7 @@
 #include "framework/core/TextFunctions.h"
 #include "layout/LayoutFile.h"
 #include "mainwindow/AccountMenus.h"
+#include "mainwindow/MainWindowModule.h"
 #include "mainwindow/MainWindowLetter.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 #include "app/PageSetup.h"
@@ -156,7 +158,7 @@ bool WindowLayoutEditor::_FileLoadRecords_Action()
 
 bool WindowLayoutEditor::_FilePrinte_Action()
 {
-    const bool personal = PrefIsTrue(QStringLiteral("Personal"));
+    const bool personal = ModuleGlobals::PersonalPreference(*ModuleGlobals::Prefs).value_or(false);
     const bool printable = TheCheck().cents > 0
         || (personal && CCPersonalCheck && CCPersonalCheck->TheCheck().cents > 0);
     if (printable)
@@ -180,7 +182,7 @@ bool WindowLayoutEditor::_FileSaveLayout_Action()
     const QString name = QStringLiteral("Check_Layout_")
         + ReplaceAll(ModuleGlobals::FormatDate(), QStringLiteral("/"), QStringLiteral("-")) + QStringLiteral(".tsv");
     const FolderItem file = GetSaveFolderItem({TabSeparatedFileType()}, name);
-    ModuleGlobals::SaveLayoutFile(file, this);
+    LayoutModule::SaveLayoutFile(file, this);
     return true;
 }
 
@@ -189,7 +191,7 @@ bool WindowLayoutEditor::_FileSaveLayout_Action()
 void WindowLayoutEditor::ToolbarLayoutEditor1_Open()
 {
     ToolbarLayoutEditor& tb = *ToolbarLayoutEditor1;
-    ModuleGlobals::AccountToolButton = tb.ToolItemBank;
+    MainWindowModule::AccountToolButton = tb.ToolItemBank;
     tb.ToolItemBank->SetCaption(ModuleGlobals::CurrentAccount());
     if (!ModuleGlobals::PrintQueue.isEmpty())
         updateBadge();

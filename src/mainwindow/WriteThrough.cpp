@@ -119,7 +119,7 @@ void LookAtCheckFiles(double now)
 // Everything the layout file and the content files would hold.
 QString LayoutAndContents(WindowLayoutEditor& main)
 {
-    QString all = KeyValueFile::Compose(ModuleGlobals::LayoutFileEntries(&main));
+    QString all = KeyValueFile::Compose(LayoutModule::LayoutFileEntries(&main));
     for (const auto& [file, text] : main.Contents().FieldFiles())
         all += QLatin1Char('\n') + file.ShellPath() + QLatin1Char('\n') + text;
     return all;
@@ -148,7 +148,7 @@ void LookAtLayout(double now)
     {
         Alerts::Collected collected;
         saved = Alerts::SaveOrShowError([main] {
-            ModuleGlobals::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), main);
+            LayoutModule::SaveLayoutFile(AccountFiles::File(QStringLiteral(".tsv")), main);
             main->Contents().SaveFields();
         });
         said = collected.Messages();

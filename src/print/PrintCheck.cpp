@@ -29,7 +29,7 @@ double PreferenceValue(const QString& key)
 // block, bank number, MICR line) through the host control that embeds it.
 void PrintElement(CheckPrintContext& c, const Window& face, int i)
 {
-    const ModuleGlobals::ElementAtIndex found = ModuleGlobals::ElementAt(face, i);
+    const LayoutModule::ElementAtIndex found = LayoutModule::ElementAt(face, i);
     auto* element = found.isHost ? dynamic_cast<PrintedElement*>(found.container)
                                  : dynamic_cast<PrintedElement*>(found.control);
     if (element)

@@ -16,6 +16,7 @@
 #include "framework/net/SMTPSocket.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/ui/Listbox.h"
+#include "mainwindow/MainWindowModule.h"
 #include "mainwindow/QuitTimer.h"
 #include "mainwindow/WindowLayoutEditor.h"
 #include "mainwindow/WriteThrough.h"
@@ -112,9 +113,9 @@ void App::Event_Open()
     if (!queueFile.IsNull() && queueFile.Exists())
         PrintModule::LoadPrintQueue(queueFile);
 
-    QuitTimer = std::make_shared<Timer>();
-    closeAllWindowsHandler = QuitTimer->AddActionHandler(CloseAllWindows);
-    QuitTimer->SetPeriod(100);
+    MainWindowModule::QuitTimer = std::make_shared<Timer>();
+    closeAllWindowsHandler = MainWindowModule::QuitTimer->AddActionHandler(MainWindowModule::CloseAllWindows);
+    MainWindowModule::QuitTimer->SetPeriod(100);
 
     if (WindowLayoutEditor* main = WindowLayoutEditor::Instance())
         main->Show();
@@ -159,8 +160,8 @@ bool App::Event_CancelClose()
     CheckFiles::SaveAtQuitOrSay(AppSettings::SaveAtQuit);
     Alerts::SayLinksReplaced();
 
-    if (QuitTimer)
-        QuitTimer->RemoveActionHandler(closeAllWindowsHandler);
+    if (MainWindowModule::QuitTimer)
+        MainWindowModule::QuitTimer->RemoveActionHandler(closeAllWindowsHandler);
     savedAtQuit = true;
     return false;
 }
@@ -212,7 +213,7 @@ bool App::_FileQuit_Action()
         return true;
     if (ElementHelpers::FontPickerWindow)
         ElementHelpers::CloseFontPicker();
-    ModuleGlobals::QuitLater();
+    MainWindowModule::QuitLater();
     return true;
 }
 
@@ -220,7 +221,7 @@ void App::QuitUnattended()
 {
     // Whatever dialog is open ends unanswered, and none waits from now on.
     DialogService::SetUnattended(true);
-    if (!ModuleGlobals::QuitTimer) {
+    if (!MainWindowModule::QuitTimer) {
         // The start has not finished (a message of it was waiting for an
         // answer): the quit follows as soon as it has.
         quitAsked = true;

@@ -1,6 +1,7 @@
 #include "shell/AppSettings.h"
 
 #include "print/CheckFiles.h"
+#include "app/LayoutPreferences.h"
 #include "app/AccountFiles.h"
 #include "app/ModuleGlobals.h"
 #include "app/Preferences.h"
@@ -14,8 +15,8 @@ void LoadAtStart()
     FillPreferenceDefaults(*Prefs);
     LoadPreferences();
 
-    if (Prefs->HasKey("Personal"))
-        PersonalCheck = Prefs->Value("Personal").compare("True", Qt::CaseInsensitive) == 0;
+    if (const std::optional<bool> personal = PersonalPreference(*Prefs))
+        PersonalCheck = *personal;
     if (Prefs->HasKey("Accounts"))
         AccountNames = Prefs->Value("Accounts").split(Tab());
     SetCurrentAccount(Prefs->Lookup("CurrentAccount", "Default"));

@@ -85,7 +85,7 @@ void ConnectPrinting()
     PrintServices::QueueEmptied = [] {
         if (WindowLayoutEditor* main = WindowLayoutEditor::Peek()) {
             main->LblCurrentCheck->SetText(QStringLiteral("0/0"));
-            ModuleGlobals::UpdatePrintQueueBadge(0);
+            MainWindowModule::UpdatePrintQueueBadge(0);
         }
     };
     PrintServices::QueueChanged = [] {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace ModuleGlobals {
+namespace TextModule {
 
 namespace {
 

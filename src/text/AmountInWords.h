@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ModuleGlobals {
+namespace TextModule {
 
 // The amount-in-words line of a check: French when the language is "FR"
 // (in any case), English check style otherwise. Negative amounts give

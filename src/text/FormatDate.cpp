@@ -1,6 +1,6 @@
 #include "text/FormatDate.h"
 
-namespace ModuleGlobals {
+namespace TextModule {
 
 namespace {
 
@@ -37,4 +37,4 @@ QString FormatDateShortYear(const Date& date, const QString& order, const QStrin
     return Written(date, order, separator, true);
 }
 
-} // namespace ModuleGlobals
+} // namespace TextModule

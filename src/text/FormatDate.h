@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace ModuleGlobals {
+namespace TextModule {
 
 // Four-digit year: "03/05/2024".
 QString FormatDate(const Date& date, const QString& order, const QString& separator);
@@ -14,4 +14,4 @@ QString FormatDate(const Date& date, const QString& order, const QString& separa
 // "03/05/24"; the year-month-day order is written as FormatDate writes it.
 QString FormatDateShortYear(const Date& date, const QString& order, const QString& separator);
 
-} // namespace ModuleGlobals
+} // namespace TextModule

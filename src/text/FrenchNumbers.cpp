@@ -91,7 +91,7 @@ QString FrenchNumberInWords(double number)
 
 QString FrenchAmountInWords(double amount)
 {
-    const std::optional<double> cents = ModuleGlobals::WholeCents(amount);
+    const std::optional<double> cents = TextModule::WholeCents(amount);
     if (!cents)
         return {};
     const double x = *cents;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ModuleGlobals {
+namespace TextModule {
 
 std::optional<double> WholeCents(double amount)
 {

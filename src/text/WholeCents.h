@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace ModuleGlobals {
+namespace TextModule {
 
 // The amount that the words describe: rounded to whole cents, so that a
 // typed amount with more decimals reads like the check will print it.

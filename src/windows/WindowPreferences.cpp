@@ -1,5 +1,6 @@
 #include "windows/WindowPreferences.h"
 
+#include "app/LayoutPreferences.h"
 #include "app/BundlePictures.h"
 #include "app/Messages.h"
 #include "app/ModuleGlobals.h"
@@ -198,8 +199,8 @@ void WindowPreferences::Event_Open()
     TfCheck_H_Personal->SetText(Pref(QStringLiteral("PersonalCheckHeight")));
     TfTop->SetText(Pref(QStringLiteral("TopPage")));
     TfLeft->SetText(Pref(QStringLiteral("LeftPage")));
-    if (HasPref(QStringLiteral("Personal")))
-        CkbxPersonal->SetValue(PrefEquals(QStringLiteral("Personal"), QLatin1String("true")));
+    if (const std::optional<bool> personal = ModuleGlobals::PersonalPreference(*ModuleGlobals::Prefs))
+        CkbxPersonal->SetValue(*personal);
 
     const QString order = Pref(QStringLiteral("DateFormat"));
     if (order.compare(QLatin1String("MDY"), Qt::CaseInsensitive) == 0)

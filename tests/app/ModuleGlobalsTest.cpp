@@ -11,11 +11,9 @@ TEST_F(ModuleGlobalsTest, StartValuesBeforeAnyEvent)
     EXPECT_FALSE(ModuleGlobals::PersonalCheck);
     EXPECT_TRUE(ModuleGlobals::AccountNames.isEmpty());
     EXPECT_EQ(ModuleGlobals::CurrentCheckRow, 0);
-    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 1);
     EXPECT_DOUBLE_EQ(ModuleGlobals::PrintScale, 4.17);
     EXPECT_DOUBLE_EQ(ModuleGlobals::LayoutScale, 2.78);
     EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
-    EXPECT_EQ(ModuleGlobals::QuitTimer, nullptr);
 }
 
 TEST_F(ModuleGlobalsTest, TabIsOneTabCharacter)

@@ -124,7 +124,7 @@ TEST_F(MICRLineBoxTest, PersonalFaceUsesItsOwnHeightAndTheHigherBand)
 TEST_F(MICRLineBoxTest, PreviewDrawsTheLineOrAGreyCueBox)
 {
     MICRLineBox* line = MakeLine();
-    ModuleGlobals::MICRCheckNumber = 1045;
+    CheckFaceModule::MICRCheckNumber = 1045;
     auto render = [&] {
         auto p = std::make_shared<Picture>(line->ShowMe->Width(), line->ShowMe->Height());
         line->ShowMe->Event_Paint(p->Graphics());

@@ -26,7 +26,7 @@ class MICRTextTable : public ::testing::TestWithParam<Case>
 TEST_P(MICRTextTable, MapsEachCharacter)
 {
     const Case& c = GetParam();
-    const QString result = ModuleGlobals::MICRText(c.input);
+    const QString result = CheckFaceModule::MICRText(c.input);
     EXPECT_EQ(result, c.expected) << c.input.toStdString();
     EXPECT_EQ(result.toUcs4().size(), c.input.toUcs4().size()) << "one character out for each character in";
 }
@@ -65,10 +65,15 @@ TEST(MICRText, NeverProducesALoneSurrogate)
     for (char32_t c = 0xD000; c < 0xE100; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue; // not characters
-        const QString result = ModuleGlobals::MICRText(QString::fromUcs4(&c, 1));
+        const QString result = CheckFaceModule::MICRText(QString::fromUcs4(&c, 1));
         ASSERT_EQ(result.size(), 1);
         EXPECT_FALSE(result.at(0).isSurrogate()) << std::hex << unsigned(c);
     }
+}
+
+TEST(MICRCheckNumber, StartValueBeforeAnyEvent)
+{
+    EXPECT_EQ(CheckFaceModule::MICRCheckNumber, 1);
 }
 
 } // namespace

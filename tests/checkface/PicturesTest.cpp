@@ -93,11 +93,11 @@ TEST_F(CheckFaceTest, TintTurnsEverythingButOpaqueWhiteLightBlue)
 
 TEST_F(CheckFaceTest, LighterPictureVeilsBlackToGreyAndKeepsWhiteWhite)
 {
-    const auto grey = ModuleGlobals::LighterPicture(*Filled(4, 4, Color::RGB(0, 0, 0)));
+    const auto grey = CheckFaceModule::LighterPicture(*Filled(4, 4, Color::RGB(0, 0, 0)));
     const Color c = grey->RGBSurface().Pixel(1, 1);
     EXPECT_NEAR(c.Red, 95, 2);
     EXPECT_NEAR(c.Blue, 95, 2);
-    const auto white = ModuleGlobals::LighterPicture(*Filled(4, 4, Color::RGB(255, 255, 255)));
+    const auto white = CheckFaceModule::LighterPicture(*Filled(4, 4, Color::RGB(255, 255, 255)));
     EXPECT_EQ(white->RGBSurface().Pixel(1, 1), Color::RGB(255, 255, 255));
 }
 

@@ -10,6 +10,7 @@
 #include "checkface/CvsBadge.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
+#include "checkface/MICRText.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
 #include "checkface/MovingLine.h"
@@ -44,7 +45,7 @@ TEST_F(CheckFaceTest, ShowcaseOfEveryElementKind)
 {
     MakeFace();
     face->SetHeight(420);
-    ModuleGlobals::MICRCheckNumber = 1045;
+    CheckFaceModule::MICRCheckNumber = 1045;
 
     auto* back = new BackBox(face, QStringLiteral("BackBox1"));
     back->SetBounds(9, 9, 900, 310);

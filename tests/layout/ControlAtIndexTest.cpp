@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(CheckFaceTest, ControlAtIndexLeadsFromEachHostToItsOwnContainer)
 {
-    EXPECT_EQ(ModuleGlobals::ControlAtIndex<Control>(*MakeFace(), 0), nullptr);
+    EXPECT_EQ(LayoutModule::ControlAtIndex<Control>(*MakeFace(), 0), nullptr);
 
     auto* area = new MovableTextArea(face, QStringLiteral("TAComments"));
     auto* first = new TextBox();
@@ -22,13 +22,13 @@ TEST_F(CheckFaceTest, ControlAtIndexLeadsFromEachHostToItsOwnContainer)
     auto* bank = new TextFieldBox();
     bank->EmbedWithin(face, 324, 24, 84, 35);
 
-    EXPECT_EQ(ModuleGlobals::ControlAtIndex<MovableTextArea>(*face, 0), area);
-    EXPECT_EQ(ModuleGlobals::ControlAtIndex<TextBox>(*face, 1), first);
-    EXPECT_EQ(ModuleGlobals::ControlAtIndex<TextBox>(*face, 2), second);
-    EXPECT_EQ(ModuleGlobals::ControlAtIndex<TextFieldBox>(*face, 3), bank);
-    EXPECT_EQ(ModuleGlobals::ControlAtIndex<TextBox>(*face, face->ControlCount()), nullptr);
-    EXPECT_THROW(ModuleGlobals::ControlAtIndex<MICRLineBox>(*face, 1), IllegalCastException);
-    EXPECT_THROW(ModuleGlobals::ControlAtIndex<TextBox>(*face, 0), IllegalCastException);
+    EXPECT_EQ(LayoutModule::ControlAtIndex<MovableTextArea>(*face, 0), area);
+    EXPECT_EQ(LayoutModule::ControlAtIndex<TextBox>(*face, 1), first);
+    EXPECT_EQ(LayoutModule::ControlAtIndex<TextBox>(*face, 2), second);
+    EXPECT_EQ(LayoutModule::ControlAtIndex<TextFieldBox>(*face, 3), bank);
+    EXPECT_EQ(LayoutModule::ControlAtIndex<TextBox>(*face, face->ControlCount()), nullptr);
+    EXPECT_THROW(LayoutModule::ControlAtIndex<MICRLineBox>(*face, 1), IllegalCastException);
+    EXPECT_THROW(LayoutModule::ControlAtIndex<TextBox>(*face, 0), IllegalCastException);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST_F(DefaultPositionsTest, EveryEntryOfTheFileReplacesThePreferenceAndOthersSt
                                  "CCPersCheck\tTfDate\tleft\t;\t\n"
                                  "CCPersCheck\tTfDate\ttop\t;\t9"));
     const int before = Prefs().Count();
-    ModuleGlobals::ResetControlPositionsFrom(Defaults());
+    LayoutModule::ResetControlPositionsFrom(Defaults());
     EXPECT_EQ(Pref(Std("TfDate", "left")), "457");
     EXPECT_EQ(Pref(Std("TfDate", "top")), "41");
     EXPECT_EQ(Pref(Pers("TfDate", "left")), "");
@@ -42,12 +42,12 @@ TEST_F(DefaultPositionsTest, EveryEntryOfTheFileReplacesThePreferenceAndOthersSt
 TEST_F(DefaultPositionsTest, AMissingFileChangesNothingAndAnUnreadableOneIsReported)
 {
     const Dictionary before = Prefs();
-    ModuleGlobals::ResetControlPositionsFrom(Defaults());
-    ModuleGlobals::ResetControlPositionsFrom(FolderItem());
+    LayoutModule::ResetControlPositionsFrom(Defaults());
+    LayoutModule::ResetControlPositionsFrom(FolderItem());
     EXPECT_TRUE(alerts.isEmpty());
 
     ASSERT_TRUE(Defaults().CreateAsFolder());
-    ModuleGlobals::ResetControlPositionsFrom(Defaults());
+    LayoutModule::ResetControlPositionsFrom(Defaults());
     EXPECT_EQ(alerts, QStringList{QStringLiteral("Error accessing the registered fonts data.")});
     EXPECT_EQ(Prefs().Keys(), before.Keys());
     EXPECT_EQ(Prefs().Values(), before.Values());
@@ -75,12 +75,12 @@ TEST_F(DefaultPositionsTest, ResettingPutsEveryElementBackAndKeepsFontsFlagsAndP
     face->MovLineSignature->Invisible = true;
     personal->PicBoxDollar->SetLeft(7);
     personal->LblOrder->SetBold(true);
-    ModuleGlobals::SaveLayoutToPrefs(*personal);
-    ModuleGlobals::SaveLayoutToPrefs(*face);
+    LayoutModule::SaveLayoutToPrefs(*personal);
+    LayoutModule::SaveLayoutToPrefs(*face);
 
-    ModuleGlobals::ResetControlPositionsFrom(Defaults());
-    ModuleGlobals::ApplyLayout(*face);
-    ModuleGlobals::ApplyLayout(*personal);
+    LayoutModule::ResetControlPositionsFrom(Defaults());
+    LayoutModule::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*personal);
 
     Dictionary now;
     LayoutCapture::StoreFace(*face, now);

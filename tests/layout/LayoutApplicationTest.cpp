@@ -65,10 +65,10 @@ TEST_F(LayoutApplicationTest, ALayoutCapturedFromOneFaceGivesAFreshFaceTheSameSh
     source->TextBox2->SetLeft(44);
     source->TextBox2->Invisible = true;
     source->MICRLineBox1->SetTop(333);
-    ModuleGlobals::SaveLayoutToPrefs(*source);
+    LayoutModule::SaveLayoutToPrefs(*source);
 
     StandardFace* copy = MakeStandard();
-    ModuleGlobals::ApplyLayout(*copy);
+    LayoutModule::ApplyLayout(*copy);
 
     ASSERT_EQ(Indexes(*copy), (std::vector<int>{0, 1}));
     PicBox* box = copy->Box(1);
@@ -104,19 +104,19 @@ TEST_F(LayoutApplicationTest, ApplyingAgainRemovesTheAddedBoxesAndAddsTheStoredC
 {
     StandardFace* face = MakeStandard();
     Prefs().Value(CountKey(), QStringLiteral("3"));
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     EXPECT_EQ(Indexes(*face), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(Pref(CountKey()), "3");
     EXPECT_EQ(SavedPreferences().Lookup(CountKey(), {}), "3");
 
     for (int again = 0; again < 3; ++again)
-        ModuleGlobals::ApplyLayout(*face);
+        LayoutModule::ApplyLayout(*face);
     EXPECT_EQ(Indexes(*face), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(SignatureBoxesOn(*face), 4);
     EXPECT_EQ(Pref(CountKey()), "3");
 
     Prefs().Value(CountKey(), QStringLiteral("1"));
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     EXPECT_EQ(Indexes(*face), (std::vector<int>{0, 1}));
     EXPECT_EQ(SignatureBoxesOn(*face), 2);
     Flush();
@@ -142,7 +142,7 @@ TEST_P(LayoutApplicationCount, TheStoredCountIsBounded)
         Prefs().Value(CountKey(), QString::fromLatin1(GetParam().stored));
     else
         Prefs().Remove(CountKey());
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     EXPECT_EQ(int(face->picBoxes.size()), 1 + GetParam().boxes);
     EXPECT_EQ(SignatureBoxesOn(*face), 1 + GetParam().boxes);
 }
@@ -164,7 +164,7 @@ TEST_F(LayoutApplicationTest, AbsentEntriesLeaveTheirAttributesAndTheFaceIsStill
     Prefs().Value(Std("ColorBackground", "left"), QStringLiteral("5"));
     Prefs().Value(Std("MLExactly", ".TextFont"), QStringLiteral("Courier"));
 
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
 
     EXPECT_EQ(QRect(face->TfPayee->Left(), face->TfPayee->Top(), face->TfPayee->Width(), face->TfPayee->Height()),
               QRect(240, 90, 200, 30));
@@ -195,7 +195,7 @@ TEST_P(LayoutApplicationReading, StoredTextsAreReadByTheRules)
     const QString tab = ModuleGlobals::Tab();
     const QString key = QStringLiteral("WindowLayoutEditor\t") + QString::fromLatin1(GetParam().attribute);
     Prefs().Value(key, QString::fromLatin1(GetParam().stored));
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     Dictionary captured;
     LayoutCapture::StoreFace(*face, captured);
     EXPECT_EQ(captured.Lookup(key, QStringLiteral("<absent>")), QString::fromLatin1(GetParam().applied));
@@ -233,11 +233,11 @@ TEST_F(LayoutApplicationTest, ALabelTakesItsColourFromItsPrintFlag)
     face->LblOrder->SetInvisible(true);
     Prefs().Value(Std("LblOrder", "invisible"), QStringLiteral("False"));
     Prefs().Value(Std("MLExactly", "invisible"), QStringLiteral("False"));
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     EXPECT_EQ(face->LblOrder->TextColor(), Color::RGB(0, 0, 0));
     EXPECT_EQ(face->MLExactly->TextColor(), Color::RGB(0, 0xFF, 0));
     Prefs().Value(Std("MLExactly", "invisible"), QStringLiteral("true"));
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     EXPECT_EQ(face->MLExactly->TextColor(), Color::FromInteger(0x63C1FF));
 }
 
@@ -258,7 +258,7 @@ TEST_F(LayoutApplicationTest, ADataFieldTakesItsColoursFromItsPrintFlag)
         StandardFace* face = MakeStandard();
         for (const char* field : {"TfPayee", "TfDate"})
             Prefs().Value(Std(field, "invisible"), QString::fromLatin1(c.stored));
-        ModuleGlobals::ApplyLayout(*face);
+        LayoutModule::ApplyLayout(*face);
         for (MovingTextField* field : {face->TfPayee, face->TfDate}) {
             EXPECT_EQ(field->Invisible(), c.stored == QLatin1String("True")) << field->Name().toStdString();
             EXPECT_EQ(field->TextColor(), c.text) << field->Name().toStdString();
@@ -272,7 +272,7 @@ TEST_F(LayoutApplicationTest, APathThatNamesNoPictureGivesNoPictureAndTheWalkGoe
     StandardFace* face = MakeStandard();
     const QString back = PictureFile(QStringLiteral("back.png"), 60, 30);
     Prefs().Value(QStringLiteral("WindowLayoutEditor.BackBox.image"), back);
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     ASSERT_TRUE(face->BackBox1->Image);
     EXPECT_EQ(face->BackBox1->Image->Width(), 60);
 
@@ -286,13 +286,13 @@ TEST_F(LayoutApplicationTest, APathThatNamesNoPictureGivesNoPictureAndTheWalkGoe
         Prefs().Value(key, path);
         Prefs().Value(QStringLiteral("WindowLayoutEditor.BackBox.image"), path);
         Prefs().Value(Std("MICRLineBox1", "left"), QStringLiteral("301"));
-        ModuleGlobals::ApplyLayout(*face);
+        LayoutModule::ApplyLayout(*face);
         EXPECT_FALSE(face->Signature->Image) << path.toStdString();
         EXPECT_FALSE(face->BackBox1->Image) << path.toStdString();
         EXPECT_EQ(face->MICRLineBox1->Left(), 301);
         EXPECT_EQ(Pref(key), path);
         Prefs().Value(Std("MICRLineBox1", "left"), QStringLiteral("290"));
-        ModuleGlobals::ApplyLayout(*face);
+        LayoutModule::ApplyLayout(*face);
     }
 }
 
@@ -311,7 +311,7 @@ TEST_F(LayoutApplicationTest, WithoutPictureEntriesTheBoxesShowNoneAndTheDollarB
     for (const char* key : {"PicBox-0.image", "PicBox--1.image", "WindowLayoutEditor.PicBoxDollar-0.image",
                             "WindowLayoutEditor.PicBoxDollar.image"})
         Prefs().Value(QString::fromLatin1(key), picture);
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     EXPECT_FALSE(face->Signature->Image);
     EXPECT_TRUE(face->Signature->imagePath.isEmpty());
     EXPECT_FALSE(face->BackBox1->Image);
@@ -327,7 +327,7 @@ TEST_F(LayoutApplicationTest, ThePersonalFaceReadsOnlyItsOwnEntries)
     Prefs().Value(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound"), QStringLiteral("4"));
     Prefs().Value(QStringLiteral("CCPersCheck.PicBoxes.ubound"), QStringLiteral("1"));
     Prefs().Value(Pers("PicBxSignature-1", "left"), QStringLiteral("17"));
-    ModuleGlobals::ApplyLayout(*personal);
+    LayoutModule::ApplyLayout(*personal);
     EXPECT_EQ(personal->TfDate->Left(), 2);
     EXPECT_EQ(standard->TfDate->Left(), 457);
     EXPECT_EQ(Indexes(*personal), (std::vector<int>{0, 1}));
@@ -345,7 +345,7 @@ TEST_F(LayoutApplicationTest, AnExceptionEndsTheWalkAndThePreferencesAreNotSaved
     face->OpenLateControl(after);
     Prefs().Value(Std("TfDate", "left"), QStringLiteral("3"));
     Prefs().Value(Std("TfAfter", "left"), QStringLiteral("3"));
-    EXPECT_THROW(ModuleGlobals::ApplyLayout(*face), IllegalCastException);
+    EXPECT_THROW(LayoutModule::ApplyLayout(*face), IllegalCastException);
     EXPECT_EQ(face->TfDate->Left(), 3);
     EXPECT_EQ(after->Left(), 0);
     EXPECT_FALSE(ModuleGlobals::PreferencesFile().Exists());
@@ -357,7 +357,7 @@ TEST_F(LayoutApplicationTest, APreferencesFileThatCannotBeWrittenIsReportedAndTh
     // A folder where the file should be: the write refuses to replace it.
     ASSERT_TRUE(ModuleGlobals::PreferencesFile().CreateAsFolder());
     Prefs().Value(Std("TfDate", "left"), QStringLiteral("3"));
-    EXPECT_NO_THROW(ModuleGlobals::ApplyLayout(*face));
+    EXPECT_NO_THROW(LayoutModule::ApplyLayout(*face));
     EXPECT_EQ(face->TfDate->Left(), 3);
     EXPECT_EQ(alerts, QStringList{QStringLiteral("Error accessing file.")});
 }
@@ -366,7 +366,7 @@ TEST_F(LayoutApplicationTest, APreferencesFileThatCannotBeWrittenIsReportedAndTh
 // pictures.
 QRect Shown(const Window& face, int i)
 {
-    const ModuleGlobals::ElementAtIndex at = ModuleGlobals::ElementAt(face, i);
+    const LayoutModule::ElementAtIndex at = LayoutModule::ElementAt(face, i);
     auto* rect = dynamic_cast<RectControl*>(at.control);
     if (!rect)
         return {};
@@ -408,7 +408,7 @@ TEST_F(LayoutApplicationTest, AHostileLayoutKeepsEveryElementOnTheCheckAndSaysSo
     };
     for (const auto& [key, value] : hostile)
         Prefs().Value(key, value);
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     EXPECT_EQ(alerts, QStringList{Messages::LayoutOutOfRange()}) << "said once for the whole layout";
 
     const QRect check(0, 0, 918, 378);
@@ -450,7 +450,7 @@ TEST_F(LayoutApplicationTest, AHostileLayoutKeepsEveryElementOnTheCheckAndSaysSo
     Dictionary before;
     LayoutCapture::StoreFace(*face, before);
     alerts.clear();
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*face);
     EXPECT_TRUE(alerts.isEmpty());
     Dictionary after;
     LayoutCapture::StoreFace(*face, after);
@@ -474,11 +474,11 @@ TEST_F(LayoutApplicationTest, ABoxResizedAsFarAsTheDragGoesIsAppliedSilently)
         box->Event_MouseUp(0, 0);
         made.emplace_back(box->Left(), box->Top(), box->Width(), box->Height());
     }
-    ModuleGlobals::SaveLayoutToPrefs(*face);
+    LayoutModule::SaveLayoutToPrefs(*face);
     ModuleGlobals::SavePreferences();
 
     StandardFace* next = MakeStandard();
-    ModuleGlobals::ApplyLayout(*next);
+    LayoutModule::ApplyLayout(*next);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
     const auto bounds = [](const PicBox* box) { return QRect(box->Left(), box->Top(), box->Width(), box->Height()); };
     EXPECT_EQ(bounds(next->Signature), made[0]);
@@ -513,8 +513,8 @@ TEST_P(LayoutApplicationNamed, TheMessageNamesTheEntriesOutOfRange)
         text += Std(QStringLiteral("PicBxSignature-0"), QLatin1String(entry)) + QStringLiteral("\t;\t")
             + QLatin1String(value) + QStringLiteral("\n");
     TextFile::WriteAll(file, text, TextEncoding::MacRoman);
-    ModuleGlobals::ReadLayoutFile(file, ModuleGlobals::LayoutRead::InPlace);
-    ModuleGlobals::ApplyLayout(*face);
+    LayoutModule::ReadLayoutFile(file, LayoutModule::LayoutRead::InPlace);
+    LayoutModule::ApplyLayout(*face);
 
     ASSERT_EQ(alerts.size(), 1) << alerts.join('\n').toStdString();
     for (const char* entry : {"left", "top", "width", "height"}) {
@@ -550,8 +550,8 @@ TEST_F(LayoutApplicationTest, ALayoutWithinTheCheckIsAppliedSilentlyAsStored)
     };
     for (const auto& [key, value] : placed)
         Prefs().Value(key, value);
-    ModuleGlobals::ApplyLayout(*face);
-    ModuleGlobals::ApplyLayout(*personal);
+    LayoutModule::ApplyLayout(*face);
+    LayoutModule::ApplyLayout(*personal);
     EXPECT_TRUE(alerts.isEmpty());
     for (const auto& [key, value] : placed)
         EXPECT_EQ(Pref(key), value) << key.toStdString();

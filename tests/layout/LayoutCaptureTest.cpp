@@ -20,7 +20,7 @@ TEST_F(LayoutTest, CaptureStoresEachListedKindsEntriesUnderTheFaceKeys)
     face->TextBox2->Invisible = true;
     face->MICRLineBox1->SetLeft(300);
 
-    ModuleGlobals::SaveLayoutToPrefs(*face);
+    LayoutModule::SaveLayoutToPrefs(*face);
 
     const std::pair<QString, const char*> stored[] = {
         {Std("TfDate", "left"), "120"},
@@ -76,9 +76,9 @@ TEST_F(LayoutTest, CaptureOnlySetsKeysAndTwoCapturesLeaveTheSameEntries)
     Prefs().Value(gone, QStringLiteral("77"));
     Prefs().Value(Std("tfdate", "LEFT"), QStringLiteral("1"));
 
-    ModuleGlobals::SaveLayoutToPrefs(*face);
+    LayoutModule::SaveLayoutToPrefs(*face);
     const Dictionary first = Prefs();
-    ModuleGlobals::SaveLayoutToPrefs(*face);
+    LayoutModule::SaveLayoutToPrefs(*face);
 
     EXPECT_EQ(Pref(gone), "77");
     // A key in other capitals is the same entry, replaced in its place.
@@ -97,7 +97,7 @@ TEST_F(LayoutTest, EachFaceWritesUnderItsOwnTypeAndEverySignatureBoxUnderItsInde
     personal->AddPictureBox();
     personal->Box(2)->SetLeft(222);
 
-    ModuleGlobals::SaveLayoutToPrefs(*personal);
+    LayoutModule::SaveLayoutToPrefs(*personal);
     EXPECT_EQ(Pref(Pers("TfDate", "left")), "11");
     EXPECT_FALSE(Prefs().HasKey(Std("TfDate", "left")));
     for (int index : {0, 1, 2})
@@ -105,7 +105,7 @@ TEST_F(LayoutTest, EachFaceWritesUnderItsOwnTypeAndEverySignatureBoxUnderItsInde
             EXPECT_TRUE(Prefs().HasKey(Pers(QStringLiteral("PicBxSignature-%1").arg(index), attribute)));
     EXPECT_EQ(Pref(Pers("PicBxSignature-2", "left")), "222");
 
-    ModuleGlobals::SaveLayoutToPrefs(*standard);
+    LayoutModule::SaveLayoutToPrefs(*standard);
     EXPECT_EQ(Pref(Std("TfDate", "left")), "457");
     EXPECT_EQ(Pref(Pers("TfDate", "left")), "11");
 }
@@ -117,7 +117,7 @@ TEST_F(LayoutTest, HostsAreTakenByNameAndABlockOfAnotherClassEndsTheCapture)
     auto* other = new MICRLineBox();
     other->SetName(QStringLiteral("MICRLineBox2"));
     other->EmbedWithin(face, 10, 10, 100, 40);
-    ModuleGlobals::SaveLayoutToPrefs(*face);
+    LayoutModule::SaveLayoutToPrefs(*face);
     EXPECT_FALSE(Prefs().HasKey(Std("MICRLineBox2", "left")));
 
     // A host whose name says "TextBox" but which holds a bank-number block.
@@ -127,7 +127,7 @@ TEST_F(LayoutTest, HostsAreTakenByNameAndABlockOfAnotherClassEndsTheCapture)
     wrong->EmbedWithin(face, 10, 10, 84, 35);
     auto* after = new MovingTextField(face, QStringLiteral("TfAfter"));
     face->OpenLateControl(after);
-    EXPECT_THROW(ModuleGlobals::SaveLayoutToPrefs(*face), IllegalCastException);
+    EXPECT_THROW(LayoutModule::SaveLayoutToPrefs(*face), IllegalCastException);
     EXPECT_TRUE(Prefs().HasKey(Std("TextBox1", "left")));
     EXPECT_FALSE(Prefs().HasKey(Std("myTEXTBOX9", "left")));
     EXPECT_FALSE(Prefs().HasKey(Std("TfAfter", "left")));

@@ -32,7 +32,7 @@ TEST_F(LayoutFileTest, AStandardLayoutHoldsTheFacesEntriesAndNoPersonalLine)
     face->TfDate->SetLeft(120);
     const Dictionary before = Prefs();
 
-    ModuleGlobals::SaveLayoutFile(File(), face);
+    LayoutModule::SaveLayoutFile(File(), face);
 
     const QString text = Text();
     EXPECT_TRUE(text.contains(QStringLiteral("WindowLayoutEditor\tTfDate\tleft\t;\t120\n")));
@@ -45,7 +45,7 @@ TEST_F(LayoutFileTest, AStandardLayoutHoldsTheFacesEntriesAndNoPersonalLine)
     for (const char* element : {"ColorBackground", "RectBorders", "LblCalendar", "dlCuttingLine", "BackBox1"})
         EXPECT_FALSE(text.contains(QStringLiteral("\t%1\t").arg(QLatin1String(element)))) << element;
     // The same element entries as a capture, and the preferences untouched.
-    ModuleGlobals::SaveLayoutToPrefs(*face);
+    LayoutModule::SaveLayoutToPrefs(*face);
     for (const QString& key : entries.Keys())
         EXPECT_EQ(entries.Value(key), Pref(key)) << key.toStdString();
     EXPECT_FALSE(before.HasKey(Std("TfDate", "left")));
@@ -59,7 +59,7 @@ TEST_F(LayoutFileTest, InPersonalModeThePersonalContainerIsWrittenWhateverFaceIs
     ModuleGlobals::PersonalCheck = true;
 
     for (Window* passed : std::initializer_list<Window*>{face, personal}) {
-        ModuleGlobals::SaveLayoutFile(File(), passed);
+        LayoutModule::SaveLayoutFile(File(), passed);
         const Dictionary entries = Entries();
         EXPECT_EQ(entries.Lookup(QStringLiteral("Personal"), {}), "True");
         EXPECT_EQ(entries.Lookup(Pers("TfDate", "left"), {}), "99");
@@ -87,7 +87,7 @@ TEST_P(LayoutFileCount, TheCountIsCopiedOnlyWhenAboveZeroAndUnchanged)
         Prefs().Value(key, QString::fromLatin1(GetParam().stored));
     else
         Prefs().Remove(key);
-    ModuleGlobals::SaveLayoutFile(File(), face);
+    LayoutModule::SaveLayoutFile(File(), face);
     EXPECT_EQ(Entries().Lookup(key, QStringLiteral("<absent>")), QString::fromLatin1(GetParam().written));
     EXPECT_EQ(Text().count(QStringLiteral("PicBoxes.ubound")), GetParam().written[0] == '<' ? 0 : 1);
 }
@@ -105,7 +105,7 @@ TEST_F(LayoutFileTest, PicturePathsAreCopiedAsTheyStandButNeverTheBackPictureOff
     Prefs().Value(QStringLiteral("WindowLayoutEditor.BackBox.TopImage"), QStringLiteral("12"));
     Prefs().Value(QStringLiteral("CCPersCheck.BackBox.TopImage"), QStringLiteral("3"));
 
-    ModuleGlobals::SaveLayoutFile(File(), face);
+    LayoutModule::SaveLayoutFile(File(), face);
 
     const Dictionary entries = Entries();
     EXPECT_EQ(entries.Lookup(QStringLiteral("WindowLayoutEditor.PicBxSignature-0.image"), QStringLiteral("<absent>")),
@@ -119,11 +119,11 @@ TEST_F(LayoutFileTest, PicturePathsAreCopiedAsTheyStandButNeverTheBackPictureOff
 TEST_F(LayoutFileTest, NoFileNoWalkAndAFileThatCannotBeWrittenIsReported)
 {
     StandardFace* face = MakeStandard();
-    ModuleGlobals::SaveLayoutFile(FolderItem(), face);
+    LayoutModule::SaveLayoutFile(FolderItem(), face);
     EXPECT_TRUE(alerts.isEmpty());
 
     const FolderItem unwritable(pictures.filePath(QStringLiteral("missing/folder/layout.tsv")));
-    EXPECT_NO_THROW(ModuleGlobals::SaveLayoutFile(unwritable, face));
+    EXPECT_NO_THROW(LayoutModule::SaveLayoutFile(unwritable, face));
     EXPECT_FALSE(unwritable.Exists());
     EXPECT_EQ(alerts, QStringList{QStringLiteral("Error accessing the layout.")});
 }
@@ -135,7 +135,7 @@ TEST_F(LayoutFileTest, ABlockThatCannotBeReadLeavesTheOldFileAsItWas)
     auto* wrong = new MICRLineBox();
     wrong->SetName(QStringLiteral("TextBox3"));
     wrong->EmbedWithin(face, 10, 10, 100, 40);
-    EXPECT_THROW(ModuleGlobals::SaveLayoutFile(File(), face), IllegalCastException);
+    EXPECT_THROW(LayoutModule::SaveLayoutFile(File(), face), IllegalCastException);
     EXPECT_EQ(Text(), QStringLiteral("old\t;\tlayout\n"));
 }
 
@@ -144,7 +144,7 @@ TEST_F(LayoutFileTest, AFaceWithoutListedElementsGivesAnEmptyFile)
     auto* bare = Window::Create<TestFace>();
     new Label(bare, QStringLiteral("LblCalendar"));
     TextFile::WriteAll(File(), QStringLiteral("old\t;\tlayout\n"), TextEncoding::MacRoman);
-    ModuleGlobals::SaveLayoutFile(File(), bare);
+    LayoutModule::SaveLayoutFile(File(), bare);
     EXPECT_TRUE(File().Exists());
     EXPECT_EQ(Text(), QString());
 }

@@ -184,7 +184,7 @@ TEST_F(AccountContentsTest, ALayoutFileSetsOnlyLayoutEntries)
                       "no separator line\n"
                       "WindowLayoutEditor\tLblFor\tleft\t;\t99");
     const QString routing = ModuleGlobals::Prefs->Value("Routing");
-    contents->ReadLayout(DataFile("mine.tsv"), ModuleGlobals::LayoutRead::Over);
+    contents->ReadLayout(DataFile("mine.tsv"), LayoutModule::LayoutRead::Over);
     const auto& prefs = *ModuleGlobals::Prefs;
     EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "LblOrder" + tab + "left"), "40");
     EXPECT_EQ(prefs.Value("CCPersCheck" + tab + "TfDate" + tab + "top"), "50");
@@ -216,7 +216,7 @@ TEST_F(AccountContentsTest, ALayoutFileWithNumbersTheCheckCannotTakeIsKeptBeside
     const FolderItem file = AccountFiles::File(".tsv");
     TextFile::WriteBytes(file, absurd);
     alerts.clear();
-    contents->ReadLayout(file, ModuleGlobals::LayoutRead::Over);
+    contents->ReadLayout(file, LayoutModule::LayoutRead::Over);
     const auto& prefs = *ModuleGlobals::Prefs;
     EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "TfPayee" + tab + "left"), "1e308");
     EXPECT_EQ(prefs.Value("WindowLayoutEditor" + tab + "PicBxSignature-0" + tab + "width"), "-5");
@@ -227,7 +227,7 @@ TEST_F(AccountContentsTest, ALayoutFileWithNumbersTheCheckCannotTakeIsKeptBeside
                                     "WindowLayoutEditor.PicBoxes.ubound. The file as it is will be kept as a .bak "
                                     "file before it is written again."});
 
-    ModuleGlobals::SaveLayoutFile(file, host);
+    LayoutModule::SaveLayoutFile(file, host);
     EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
     EXPECT_FALSE(TextFile::ReadBytes(file).contains("1e308"));
 }
@@ -242,9 +242,9 @@ TEST_F(AccountContentsTest, ALayoutFileWithAPlaceTheCheckCannotTakeIsKeptWithout
     const FolderItem file = AccountFiles::File(".tsv");
     TextFile::WriteBytes(file, absurd);
     alerts.clear();
-    EXPECT_EQ(contents->ReadLayout(file, ModuleGlobals::LayoutRead::Over), QStringList{"WindowLayoutEditor TfPayee left"});
+    EXPECT_EQ(contents->ReadLayout(file, LayoutModule::LayoutRead::Over), QStringList{"WindowLayoutEditor TfPayee left"});
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
-    ModuleGlobals::SaveLayoutFile(file, host);
+    LayoutModule::SaveLayoutFile(file, host);
     EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
 }
 

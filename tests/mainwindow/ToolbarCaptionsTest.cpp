@@ -84,7 +84,7 @@ TEST_F(ToolbarCaptionsTest, SpacerCaptionsAreFittedIntoTheBand)
         if (i != 4 && i != 10)
             tb.Item(i)->SetCaption(QString());
     ASSERT_LT(Total(tb), 482);
-    ModuleGlobals::PadToolbarCaptions(tb);
+    MainWindowModule::PadToolbarCaptions(tb);
     const int added4 = int(tb.Item(4)->Caption().size()) - 8;
     const int added10 = int(tb.Item(10)->Caption().size()) - 8;
     EXPECT_EQ(tb.Item(4)->Caption(), "Untitled" + QString(added4, QLatin1Char(' ')));
@@ -97,7 +97,7 @@ TEST_F(ToolbarCaptionsTest, SpacerCaptionsAreFittedIntoTheBand)
     // No change since: the captions stay.
     const QString fitted4 = tb.Item(4)->Caption();
     const QString fitted10 = tb.Item(10)->Caption();
-    ModuleGlobals::PadToolbarCaptions(tb);
+    MainWindowModule::PadToolbarCaptions(tb);
     EXPECT_EQ(tb.Item(4)->Caption(), fitted4);
     EXPECT_EQ(tb.Item(10)->Caption(), fitted10);
 
@@ -107,7 +107,7 @@ TEST_F(ToolbarCaptionsTest, SpacerCaptionsAreFittedIntoTheBand)
     tb.Item(0)->SetCaption(QString());
     while (Total(tb) <= 505)
         tb.Item(0)->SetCaption(tb.Item(0)->Caption() + QLatin1Char('W'));
-    ModuleGlobals::PadToolbarCaptions(tb);
+    MainWindowModule::PadToolbarCaptions(tb);
     const int removed4 = 6 - int(tb.Item(4)->Caption().size());
     const int removed10 = 6 - int(tb.Item(10)->Caption().size());
     EXPECT_TRUE(QStringLiteral("abcdef").startsWith(tb.Item(4)->Caption()));
@@ -118,7 +118,7 @@ TEST_F(ToolbarCaptionsTest, SpacerCaptionsAreFittedIntoTheBand)
 
     // Far too wide: empty spacers stay empty and the loop still ends.
     tb.Item(0)->SetCaption(tb.Item(0)->Caption().repeated(3));
-    ModuleGlobals::PadToolbarCaptions(tb);
+    MainWindowModule::PadToolbarCaptions(tb);
     EXPECT_TRUE(tb.Item(4)->Caption().isEmpty());
     EXPECT_TRUE(tb.Item(10)->Caption().isEmpty());
 }
@@ -127,8 +127,8 @@ TEST_F(ToolbarCaptionsTest, BadgeIsARedDiskAtTheTopRightSizedByTheCount)
 {
     const auto plain = BundlePictures::PrintLaterPic();
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(ModuleGlobals::PrintQueueBadgeIcon(0), plain);
-    EXPECT_EQ(ModuleGlobals::PrintQueueBadgeIcon(-2), plain);
+    EXPECT_EQ(MainWindowModule::PrintQueueBadgeIcon(0), plain);
+    EXPECT_EQ(MainWindowModule::PrintQueueBadgeIcon(-2), plain);
 
     struct Case
     {
@@ -137,7 +137,7 @@ TEST_F(ToolbarCaptionsTest, BadgeIsARedDiskAtTheTopRightSizedByTheCount)
     };
     for (const Case c : {Case{1, 14}, Case{99, 14}, Case{100, 18}, Case{1234, 18}}) {
         SCOPED_TRACE(c.count);
-        const auto icon = ModuleGlobals::PrintQueueBadgeIcon(c.count);
+        const auto icon = MainWindowModule::PrintQueueBadgeIcon(c.count);
         ASSERT_NE(icon, plain);
         const int w = icon->Width();
         EXPECT_EQ(w, plain->Width());

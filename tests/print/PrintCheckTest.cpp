@@ -93,7 +93,7 @@ TEST_F(PrintCheckTest, ElementsLandWhereTheLayoutPutsThemAtEveryResolution)
         // their positions: transit from position 43, on-us ending at 14.
         // Account and number fill the on-us field, so it joins the transit
         // field in one word.
-        using ModuleGlobals::MICRText;
+        using CheckFaceModule::MICRText;
         const QString fields = MICRText(QStringLiteral("A123456789A123456789012C"));
         const QString number = MICRText(QStringLiteral("1045"));
         const double emHeight = 12 * PS * pt; // the font's ascent and descent fill the em

@@ -88,7 +88,7 @@ TEST_F(AccountsTest, TheAccountFilesHaveTheAccountsNamesAndRefuseNamesThatLeaveT
 TEST_F(AccountsTest, TheAccountsWindowChangesTheListOnlyWhenConfirmed)
 {
     main = StartMain({{"Accounts", "Home\tOffice"}, {"CurrentAccount", "Home"}});
-    EXPECT_EQ(Entries(ModuleGlobals::AccountMenu),
+    EXPECT_EQ(Entries(MainWindowModule::AccountMenu),
               (QStringList{"Default account", "Add/Remove an account", "Home", "Office"}));
 
     auto* accounts = Window::Create<WinAddRemoveAccounts>();
@@ -125,9 +125,9 @@ TEST_F(AccountsTest, TheAccountsWindowChangesTheListOnlyWhenConfirmed)
     accounts->PbOK_Action();
     EXPECT_EQ(ModuleGlobals::AccountNames, (QStringList{"Home", "Savings"})) << "\"default\" is the built-in account";
     EXPECT_EQ(ModuleGlobals::Prefs->Value("Accounts"), "Home\tSavings");
-    EXPECT_EQ(Entries(ModuleGlobals::AccountMenu),
+    EXPECT_EQ(Entries(MainWindowModule::AccountMenu),
               (QStringList{"Default account", "Add/Remove an account", "Home", "Savings"}));
-    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu(), ModuleGlobals::AccountMenu);
+    EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu(), MainWindowModule::AccountMenu);
     EXPECT_TRUE(accounts->IsClosed());
 }
 
@@ -276,7 +276,7 @@ TEST_F(AccountsTest, ALayoutFileAppliedPutsBackWhatTheCheckCannotTakeAndNamesThe
     EXPECT_FALSE(alerts[0].contains("LblOrder"));
     EXPECT_FALSE(TextFile::ReadBytes(ModuleGlobals::PreferencesFile()).contains("1e308"));
 
-    ModuleGlobals::SaveLayoutFile(file, main);
+    LayoutModule::SaveLayoutFile(file, main);
     EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
     EXPECT_FALSE(TextFile::ReadBytes(file).contains("1e308"));
 }
@@ -371,7 +371,7 @@ TEST_P(AccountSwitchLayout, EachAccountShowsItsOwnLayoutAndNoneOfTheOthers)
     main = StartMain({{"Accounts", "Savings"}});
     ASSERT_NE(main, nullptr);
     // Savings was left once with the layout as designed.
-    ModuleGlobals::SaveLayoutFile(DataFile("Savings.tsv"), main);
+    LayoutModule::SaveLayoutFile(DataFile("Savings.tsv"), main);
     const int defaults = GetParam().inDefaultsFile ? DefaultsMark : 0;
     if (GetParam().inDefaultsFile)
         Give(DefaultsMark);
@@ -408,12 +408,12 @@ TEST_F(AccountsTest, ALayoutFileChoosesTheFace)
     main = StartMain();
     Write("personal.tsv", "Personal\t;\tTrue\n");
     Write("standard.tsv", "CCPersCheck\tTfDate\ttop\t;\t50\n");
-    main->LoadLayoutw(DataFile("personal.tsv"), ModuleGlobals::LayoutRead::InPlace);
+    main->LoadLayoutw(DataFile("personal.tsv"), LayoutModule::LayoutRead::InPlace);
     EXPECT_TRUE(ModuleGlobals::PersonalCheck);
     EXPECT_NE(main->CCPersonalCheck, nullptr);
     EXPECT_EQ(main->Title(), "Personal \"Wallet Size\"");
 
-    main->LoadLayoutw(DataFile("standard.tsv"), ModuleGlobals::LayoutRead::InPlace);
+    main->LoadLayoutw(DataFile("standard.tsv"), LayoutModule::LayoutRead::InPlace);
     EXPECT_FALSE(ModuleGlobals::PersonalCheck);
     EXPECT_EQ(main->CCPersonalCheck, nullptr);
     EXPECT_FALSE(ModuleGlobals::Prefs->HasKey("Personal"));
@@ -423,7 +423,7 @@ TEST_F(AccountsTest, ALayoutFileChoosesTheFace)
     ModuleGlobals::Prefs->Value("Personal", "True");
     main->displayPersonal();
     ASSERT_TRUE(QDir().mkpath(DataFile("folder.tsv").ShellPath()));
-    main->LoadLayoutw(DataFile("folder.tsv"), ModuleGlobals::LayoutRead::InPlace);
+    main->LoadLayoutw(DataFile("folder.tsv"), LayoutModule::LayoutRead::InPlace);
     EXPECT_EQ(alerts.last(), "Error accessing the layout.");
     EXPECT_EQ(ModuleGlobals::Prefs->Value("Personal"), "True");
     EXPECT_TRUE(ModuleGlobals::PersonalCheck);

@@ -228,12 +228,12 @@ TEST_F(CheckFaceLayoutTest, ResettingTheElementPositionsPutsEveryElementBackAndK
     CCPersCheck* personal = main->CCPersonalCheck;
     Rearrange(*main, 23);
     Rearrange(*personal, 31);
-    ModuleGlobals::SaveLayoutToPrefs(*personal);
-    ModuleGlobals::SaveLayoutToPrefs(*main);
+    LayoutModule::SaveLayoutToPrefs(*personal);
+    LayoutModule::SaveLayoutToPrefs(*main);
 
-    ModuleGlobals::ResetControlPositions();
-    ModuleGlobals::ApplyLayout(*main);
-    ModuleGlobals::ApplyLayout(*personal);
+    LayoutModule::ResetControlPositions();
+    LayoutModule::ApplyLayout(*main);
+    LayoutModule::ApplyLayout(*personal);
 
     const Dictionary defaults = FileEntries(ShippedDefaults());
     Dictionary now = Captured(*main);
@@ -326,9 +326,9 @@ TEST_P(LoadLayoutBoxes, TheFaceTakesTheFilesBoxesAtTheFilesPlacesAndNoOthers)
     ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileSaveLayout")));
 
     ModuleGlobals::Prefs->Value(QStringLiteral("WindowLayoutEditor.PicBoxes.ubound"), QStringLiteral("0"));
-    ModuleGlobals::ApplyLayout(*main);
+    LayoutModule::ApplyLayout(*main);
     AddBoxes(face, c.onFace, 60);
-    ModuleGlobals::SaveLayoutToPrefs(*main);
+    LayoutModule::SaveLayoutToPrefs(*main);
 
     dialogs->files = {file};
     ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileLoadLayout")));

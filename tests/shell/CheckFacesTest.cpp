@@ -6,6 +6,7 @@
 #include "app/PreferredText.h"
 #include "checkface/BackBox.h"
 #include "checkface/DollarBox.h"
+#include "checkface/MICRText.h"
 #include "checkface/DottedLine.h"
 #include "checkface/MICRLineBox.h"
 #include "checkface/MovableLabel.h"
@@ -91,7 +92,7 @@ TEST_F(CheckFacesTest, TheStandardFaceOpensWithEveryElementWhereItPrints)
     // What the elements' opening did.
     EXPECT_EQ(main->TfDate->Text(), ModuleGlobals::FormatDate());
     EXPECT_EQ(main->TfCheckNo->Text(), "1");
-    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 1);
+    EXPECT_EQ(CheckFaceModule::MICRCheckNumber, 1);
     EXPECT_TRUE(main->MLExactly->Invisible());
     EXPECT_TRUE(main->MLDate->Invisible());
     EXPECT_EQ(main->MLExactly->TextColor(), Color::RGB(0x63, 0xC1, 0xFF));

@@ -8,6 +8,7 @@
 
 #include "app/BundlePictures.h"
 #include "mainwindow/ToolbarCaptions.h"
+#include "checkface/MICRText.h"
 #include "checkface/MovableLabel.h"
 #include "checkface/MovableTextArea.h"
 #include "framework/core/TextFunctions.h"
@@ -97,7 +98,7 @@ TEST_F(CheckWorkflowTest, ShowingARowFillsTheFaceAndLeavesTheRowAsItWas)
     main->Workflow().DisplayCheck();
     EXPECT_EQ(main->TfAmount->Text(), "125.00");
     EXPECT_EQ(main->LblLetterAmount->Text(), ModuleGlobals::AmountInWords(125));
-    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 5);
+    EXPECT_EQ(CheckFaceModule::MICRCheckNumber, 5);
 }
 
 TEST_F(CheckWorkflowTest, ThePersonalFaceShowsRowsWithTheirCommentsAndItsOwnZeros)

@@ -52,7 +52,7 @@ protected:
     {
         QList<PdfText::Word> onUs;
         const QStringList numbers =
-            PdfText::WordsAfter(Words(file, page), ModuleGlobals::MICRText(QStringLiteral("C")), &onUs);
+            PdfText::WordsAfter(Words(file, page), CheckFaceModule::MICRText(QStringLiteral("C")), &onUs);
         for (const PdfText::Word& line : onUs)
             EXPECT_LE(line.yMax, paperHeight) << "page " << page;
         return numbers;
@@ -122,7 +122,7 @@ TEST_P(ThreeAPageTest, EachPageTakesTheChecksThatLieWholeOnItsPaper)
     for (int page = 1; page <= pages; ++page) {
         QStringList expected;
         for (int k = 0; k < c.perPage && next <= 7; ++k)
-            expected << ModuleGlobals::MICRText(QString::number(next++));
+            expected << CheckFaceModule::MICRText(QString::number(next++));
         EXPECT_EQ(MICRLinesOn(page, paperHeight), expected) << "page " << page;
     }
     EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
@@ -170,7 +170,7 @@ TEST_F(ChecksOnPaperTest, TheTestPageShowsTheTrialChecksThatLieOnThePaper)
     WindowPreferences::Instance()->PbPrintTest->Push();
     ASSERT_EQ(pdf->Files().size(), 1);
     EXPECT_EQ(Asked(Messages::FewerChecksAPage().arg("288", Letter, "792", "2")), 1);
-    EXPECT_EQ(MICRLinesOn(1, 792), QStringList(2, ModuleGlobals::MICRText(QStringLiteral("123"))));
+    EXPECT_EQ(MICRLinesOn(1, 792), QStringList(2, CheckFaceModule::MICRText(QStringLiteral("123"))));
 }
 
 // What a road does when its check would print partly off the paper.
@@ -309,8 +309,8 @@ TEST_F(ChecksOnPaperTest, ARunAsksAtEveryCheck)
     Flush();
     const int file = int(pdf->Files().size()) - 1;
     ASSERT_EQ(Pages(file), 2);
-    EXPECT_EQ(MICRLinesOn(1, 792, file), (QStringList{ModuleGlobals::MICRText("1"), ModuleGlobals::MICRText("2")}));
-    EXPECT_EQ(MICRLinesOn(2, 792, file), QStringList{ModuleGlobals::MICRText("3")});
+    EXPECT_EQ(MICRLinesOn(1, 792, file), (QStringList{CheckFaceModule::MICRText("1"), CheckFaceModule::MICRText("2")}));
+    EXPECT_EQ(MICRLinesOn(2, 792, file), QStringList{CheckFaceModule::MICRText("3")});
     EXPECT_TRUE(ModuleGlobals::PrintQueue.isEmpty());
 }
 

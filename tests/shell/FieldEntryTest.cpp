@@ -10,6 +10,7 @@
 #include "app/Messages.h"
 #include "checkface/ElementDrag.h"
 #include "checkface/MICRLineBox.h"
+#include "checkface/MICRText.h"
 #include "checkface/MovableLabel.h"
 #include "framework/app/Beep.h"
 #include "framework/core/Timer.h"
@@ -354,7 +355,7 @@ TEST_F(FieldEntryTest, TheCheckNumberFeedsTheMICRLineAndTheRegisterRow)
     } cases[] = {{"12ab", 12}, {"abc", 0}, {"00123", 123}, {"12345678901234", 12345678901234}};
     for (const auto& c : cases) {
         main->TfCheckNo->SetText(c.text);
-        EXPECT_EQ(ModuleGlobals::MICRCheckNumber, c.micr) << c.text;
+        EXPECT_EQ(CheckFaceModule::MICRCheckNumber, c.micr) << c.text;
         EXPECT_EQ(Register().Cell(1, 1), c.text);
     }
 }

@@ -54,7 +54,7 @@ protected:
     // top, top to bottom: each line's transit field opens with its symbol.
     QList<double> MICRBaselines(int file, int page) const
     {
-        const QString transit = ModuleGlobals::MICRText(QStringLiteral("A"));
+        const QString transit = CheckFaceModule::MICRText(QStringLiteral("A"));
         // The MICR font's ascent and descent fill its em, 12 points.
         const double descent = 410.0 / 2048 * 12;
         QList<double> baselines;
@@ -149,7 +149,7 @@ TEST_F(MICRPlaceTest, ALayoutPlacesTheLineAboveTheBottomEdgeOfTheCheckOfTheHeigh
     MICRLineBox& line = *main->MICRLineBox1;
     EXPECT_EQ(line.Top(), 344 - 54);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
-    ModuleGlobals::SaveLayoutToPrefs(*main);
+    LayoutModule::SaveLayoutToPrefs(*main);
     EXPECT_EQ(ModuleGlobals::Prefs->Value(TopKey()), "344") << "stored as on the designed check";
 
     Dictionary layout;

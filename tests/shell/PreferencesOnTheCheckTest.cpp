@@ -91,7 +91,7 @@ TEST_F(PreferencesOnTheCheckTest, ResetPutsTheElementsBackAndWritesVireCsvBefore
 {
     WindowLayoutEditor* main = StartMain();
     const QString key = "WindowLayoutEditor\tTfDate\tleft";
-    ModuleGlobals::SaveLayoutToPrefs(*main);
+    LayoutModule::SaveLayoutToPrefs(*main);
     main->TfDate->SetLeft(3);
     ASSERT_TRUE(ModuleGlobals::PreferencesFile().Delete() || !ModuleGlobals::PreferencesFile().Exists());
 

@@ -41,7 +41,7 @@ TEST_F(PrintCommandTest, ACheckPrintsAtItsPositionAndTheFaceMovesToTheNextCheck)
     EXPECT_LT(payee[0].yMin, (y + main->TfPayee->textTop() * LS) * 0.24);
     // The MICR line ends with the number as the field shows it, without
     // its leading zeros.
-    const QString number = ModuleGlobals::MICRText(QStringLiteral("41"));
+    const QString number = CheckFaceModule::MICRText(QStringLiteral("41"));
     ASSERT_EQ(Find(words, number).size(), 1);
     const double baseline = Find(words, number)[0].yMax - 410.0 / 2048 * 12 * 4.17 * 0.24;
     EXPECT_NEAR(baseline, (y + main->MICRLineBox1->textTop() * LS) * 0.24, 0.3);
@@ -142,7 +142,7 @@ TEST_F(PrintCommandTest, TheMICRFieldsStandOnTheirPositionsOnBothFacesAtEveryPos
                     // A full on-us field joins the transit field in one word.
                     QList<PdfText::Word> transit;
                     for (const PdfText::Word& w : words)
-                        if (w.text.startsWith(ModuleGlobals::MICRText(QStringLiteral("A123456789A"))))
+                        if (w.text.startsWith(CheckFaceModule::MICRText(QStringLiteral("A123456789A"))))
                             transit << w;
                     ASSERT_EQ(transit.size(), 1);
                     EXPECT_NEAR(right - transit[0].xMin, (5 + 11.0 / 16) * inch, 72 / 16.0) << "position 43";

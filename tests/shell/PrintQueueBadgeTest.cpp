@@ -21,7 +21,7 @@ TEST_F(PrintQueueBadgeTest, MainWindowBadgeFollowsTheQueue)
     ModuleGlobals::PrintQueue = QueueLines::Records({"r\ta\t1\t\tAnn\t1.00\t", "r\ta\t2\t\tBob\t2.00\t"});
     WindowLayoutEditor::Peek()->updateBadge();
     EXPECT_NE(tb->Item(12)->Icon(), BundlePictures::PrintLaterPic());
-    ModuleGlobals::UpdatePrintQueueBadge(0);
+    MainWindowModule::UpdatePrintQueueBadge(0);
     EXPECT_EQ(tb->Item(12)->Icon(), BundlePictures::PrintLaterPic());
 }
 

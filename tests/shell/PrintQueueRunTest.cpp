@@ -62,7 +62,7 @@ TEST_F(PrintQueueRunTest, OneCheckAPageAtItsPositionThenTheRunEnds)
 
     EXPECT_EQ(Pages(), 3);
     for (int page = 1; page <= 3; ++page)
-        EXPECT_EQ(MICRNumbers(page), QStringList{ModuleGlobals::MICRText(QString::number(100 + page))}) << page;
+        EXPECT_EQ(MICRNumbers(page), QStringList{CheckFaceModule::MICRText(QString::number(100 + page))}) << page;
     // In the bottom slot, each on its own page.
     const QList<PdfText::Word> ann = Find(Words(0, 1), QStringLiteral("Ann"));
     ASSERT_EQ(ann.size(), 1);
@@ -74,7 +74,7 @@ TEST_F(PrintQueueRunTest, OneCheckAPageAtItsPositionThenTheRunEnds)
     EXPECT_EQ(main->LblCurrentCheck->Text(), "0/0");
     EXPECT_EQ(Register().ListCount(), rows) << "a run adds no register row";
     EXPECT_EQ(main->TfPayee->Text(), "Visible") << "the check shown is left alone";
-    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, 77) << "the visible check's number again";
+    EXPECT_EQ(CheckFaceModule::MICRCheckNumber, 77) << "the visible check's number again";
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(PrintQueueRunTest, ThreeAPageFillsEachPageBeforeTheNext)
                                  Record("4", "D", "4")};
     PrintQueue(main);
     EXPECT_EQ(Pages(), 2);
-    using ModuleGlobals::MICRText;
+    using CheckFaceModule::MICRText;
     EXPECT_EQ(MICRNumbers(1), (QStringList{MICRText("1"), MICRText("2"), MICRText("3")}));
     EXPECT_EQ(MICRNumbers(2), QStringList{MICRText("4")});
     // The three slots lie one check height apart.
@@ -205,7 +205,7 @@ TEST_F(PrintQueueRunTest, ShortRecordsPrintWithEmptyFieldsAndARecordWithoutTabsS
                                  QueueRecord::FromLine("no tab"), Record("9", "Later", "1")};
     PrintQueue(main);
     EXPECT_EQ(Pages(), 1) << "no empty page for what does not print";
-    EXPECT_EQ(MICRNumbers(1), QStringList{ModuleGlobals::MICRText("55")});
+    EXPECT_EQ(MICRNumbers(1), QStringList{CheckFaceModule::MICRText("55")});
     EXPECT_EQ(ModuleGlobals::PrintQueue, (QList<QueueRecord>{QueueRecord::FromLine("no tab"), Record("9", "Later", "1")}));
 }
 
@@ -222,7 +222,7 @@ TEST_F(PrintQueueRunTest, ACheckWhoseMICRLineWouldNotFitStopsTheRunAndWaits)
     ASSERT_TRUE(RunEnds());
     Flush();
     EXPECT_EQ(Pages(), 1);
-    EXPECT_EQ(MICRNumbers(1), QStringList{ModuleGlobals::MICRText("1")});
+    EXPECT_EQ(MICRNumbers(1), QStringList{CheckFaceModule::MICRText("1")});
     EXPECT_EQ(ModuleGlobals::PrintQueue, (QList<QueueRecord>{misfit, Record("3", "C", "3")}));
     EXPECT_EQ(alerts, QStringList{Messages::MICROnUsMisfit().arg("123456789012").arg(1000000).arg(20)});
 }
@@ -305,7 +305,7 @@ TEST_F(BlankChecksTest, ARunOfThreeAtThreeAPagePrintsOnePageAndClosesTheWindow)
     EXPECT_EQ(ModuleGlobals::Prefs->Value("CheckPosition"), "3");
     EXPECT_EQ(main->ToolbarLayoutEditor1->ToolItemPosition->Caption(), "3/page");
     EXPECT_EQ(Pages(), 1);
-    using ModuleGlobals::MICRText;
+    using CheckFaceModule::MICRText;
     EXPECT_EQ(MICRNumbers(1), (QStringList{MICRText("100"), MICRText("101"), MICRText("102")}));
     EXPECT_TRUE(Find(Words(), QStringLiteral("Memo")).isEmpty()) << "blank checks carry no memo";
     EXPECT_FALSE(WinBlankChecks::Open()) << "the run closed the window";

@@ -51,9 +51,9 @@ TEST_F(QuitSequenceTest, FirstStartFillsTheDefaultsAndShowsTheMainWindow)
     EXPECT_EQ(app->AppDataFolder, "com.orvanel.quillmarkIII");
     EXPECT_EQ(app->Version, "3.12");
     EXPECT_TRUE(app->AutoQuit);
-    ASSERT_NE(ModuleGlobals::QuitTimer, nullptr);
-    EXPECT_EQ(ModuleGlobals::QuitTimer->Mode(), Timer::ModeOff);
-    EXPECT_EQ(ModuleGlobals::QuitTimer->Period(), 100);
+    ASSERT_NE(MainWindowModule::QuitTimer, nullptr);
+    EXPECT_EQ(MainWindowModule::QuitTimer->Mode(), Timer::ModeOff);
+    EXPECT_EQ(MainWindowModule::QuitTimer->Period(), 100);
 
     ASSERT_TRUE(Records::Exists()) << "loading the register makes the register window";
     EXPECT_FALSE(Records::Instance()->Visible());
@@ -144,7 +144,7 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*main)));
     QTest::keyClick(Native::FrameWidget(*main), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(ModuleGlobals::QuitTimer->Mode(), Timer::ModeSingle) << "Quit arms the timer";
+    EXPECT_EQ(MainWindowModule::QuitTimer->Mode(), Timer::ModeSingle) << "Quit arms the timer";
 
     // First pass: the register hides and refuses, the main window closes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return WindowLayoutEditor::Peek() == nullptr; }, 1000));
@@ -163,7 +163,7 @@ TEST_F(QuitSequenceTest, QuitHidesTheRegisterFirstThenClosesItInTheSecondPass)
     KeyValueFile::ReadInto(ModuleGlobals::PreferencesFile(), saved);
     EXPECT_EQ(saved.Value("Accounts"), "Home\tOffice");
     EXPECT_TRUE(saved.HasKey("MainWindowLeft")) << "the main window stored its place";
-    EXPECT_EQ(ModuleGlobals::QuitTimer->Mode(), Timer::ModeOff);
+    EXPECT_EQ(MainWindowModule::QuitTimer->Mode(), Timer::ModeOff);
 }
 
 TEST_F(QuitSequenceTest, AnEditLeftOpenAtQuitIsInTheRegisterFile)
@@ -240,7 +240,7 @@ TEST_F(QuitSequenceTest, NoWindowIsCreatedOnceTheMainWindowHasClosed)
     const int windows = app->WindowCount();
 
     EXPECT_EQ(WindowLayoutEditor::Instance(), nullptr);
-    ModuleGlobals::UpdatePrintQueueBadge(3);
+    MainWindowModule::UpdatePrintQueueBadge(3);
     EXPECT_TRUE(app->Event_UnhandledException(RuntimeException("late")));
     EXPECT_TRUE(app->ChooseMenuItem(Item("WindowCheck")));
     EXPECT_EQ(app->WindowCount(), windows);

@@ -16,6 +16,7 @@
 #include "framework/ui/Window.h"
 #include "print/PrintCheck.h"
 #include "register/CheckRegister.h"
+#include "mainwindow/MainWindowModule.h"
 #include "register/RegisterModule.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ protected:
         app.reset();
         Flush();
         ModuleGlobals::ReleaseGlobals();
+        MainWindowModule::ReleaseGlobals();
         RegisterModule::ReleaseGlobals();
         ModuleGlobals::PersonalCheck = false;
         PrintModule::PrintBorders = false;

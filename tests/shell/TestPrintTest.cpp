@@ -8,6 +8,7 @@
 #include "FaceTestSupport.h"
 
 #include "checkface/DottedLine.h"
+#include "checkface/MICRText.h"
 #include "checkface/TextBox.h"
 #include "print/CheckPrintJob.h"
 #include "app/PageSetup.h"
@@ -104,7 +105,7 @@ TEST_F(TestPrintTest, OnePageOfThreeTrialChecksOneStoredCheckHeightApart)
     EXPECT_EQ(QString::number(ModuleGlobals::NextCheckNumber()), nextNumber);
     EXPECT_EQ(ModuleGlobals::Prefs->Value("StandardCheckHeight"), "252");
     EXPECT_TRUE(main->TfPayee->Text().isEmpty());
-    EXPECT_EQ(ModuleGlobals::MICRCheckNumber, qint64(Val(main->TfCheckNo->Text())))
+    EXPECT_EQ(CheckFaceModule::MICRCheckNumber, qint64(Val(main->TfCheckNo->Text())))
         << "the trial number does not stay on the main face's MICR line";
 
     // The second time: no page setup.

@@ -70,7 +70,7 @@ TEST_F(AmountInWordsTest, EnglishTextsAreExactBlanksIncluded)
         {3.02, "Three Dollars and Two Cents"},
     };
     for (const AmountCase& c : cases)
-        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount, English), QString::fromUtf8(c.text)) << c.amount;
+        EXPECT_EQ(TextModule::AmountInWords(c.amount, English), QString::fromUtf8(c.text)) << c.amount;
 }
 
 TEST_F(AmountInWordsTest, EveryTwoDecimalAmountGetsItsExactCents)
@@ -79,13 +79,13 @@ TEST_F(AmountInWordsTest, EveryTwoDecimalAmountGetsItsExactCents)
     // must come out right all the same, up to the largest amount written.
     for (long long dollars : {0LL, 1LL, 7LL, 1234LL, 65535LL, 999999LL, 123456789LL, 999999999999LL}) {
         for (int cents = 0; cents < 100; ++cents) {
-            const QString words = ModuleGlobals::AmountInWords(Amount(dollars, cents), English);
+            const QString words = TextModule::AmountInWords(Amount(dollars, cents), English);
             const QString centWords = cents == 0 ? QStringLiteral("No")
-                                                 : ModuleGlobals::NumberInWords(cents);
+                                                 : TextModule::NumberInWords(cents);
             const QString expected = "and " + centWords + (cents > 1 ? " Cents" : " Cent");
             EXPECT_TRUE(words.endsWith(expected)) << dollars << "." << cents << ": " << words.toStdString();
             if (dollars >= 1) {
-                EXPECT_TRUE(words.startsWith(ModuleGlobals::NumberInWords(double(dollars))))
+                EXPECT_TRUE(words.startsWith(TextModule::NumberInWords(double(dollars))))
                     << words.toStdString();
             }
         }
@@ -94,9 +94,9 @@ TEST_F(AmountInWordsTest, EveryTwoDecimalAmountGetsItsExactCents)
 
 TEST_F(AmountInWordsTest, NumberInWordsOfZeroIsEmpty)
 {
-    EXPECT_EQ(ModuleGlobals::NumberInWords(0), QString());
-    EXPECT_EQ(ModuleGlobals::NumberInWords(20), QStringLiteral("Twenty"));
-    EXPECT_EQ(ModuleGlobals::NumberInWords(100), QStringLiteral("One Hundred "));
+    EXPECT_EQ(TextModule::NumberInWords(0), QString());
+    EXPECT_EQ(TextModule::NumberInWords(20), QStringLiteral("Twenty"));
+    EXPECT_EQ(TextModule::NumberInWords(100), QStringLiteral("One Hundred "));
 }
 
 TEST_F(AmountInWordsTest, NegativeAndUndefinedAmountsHaveNoWords)
@@ -104,7 +104,7 @@ TEST_F(AmountInWordsTest, NegativeAndUndefinedAmountsHaveNoWords)
     for (double amount : {-0.01, -1.0, -1234.56, -1e12, std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::infinity(),
                           -std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(ModuleGlobals::AmountInWords(amount, English), QString()) << amount;
+        EXPECT_EQ(TextModule::AmountInWords(amount, English), QString()) << amount;
         EXPECT_EQ(FrenchNumbers::FrenchAmountInWords(amount), QString()) << amount;
     }
 }
@@ -122,11 +122,11 @@ TEST_F(AmountInWordsTest, MoreDecimalsAreRoundedToWholeCentsFirst)
         {0.999, "One Dollar and No Cent"},
     };
     for (const AmountCase& c : cases)
-        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount, English), QString::fromUtf8(c.text)) << c.amount;
+        EXPECT_EQ(TextModule::AmountInWords(c.amount, English), QString::fromUtf8(c.text)) << c.amount;
 
-    EXPECT_EQ(ModuleGlobals::AmountInWords(5.999, French), QStringLiteral("Six Dollars et 00 Cents"));
-    EXPECT_EQ(ModuleGlobals::AmountInWords(5.004, French), QStringLiteral("Cinq Dollars et 00 Cents"));
-    EXPECT_EQ(ModuleGlobals::AmountInWords(5.046, French), QStringLiteral("Cinq Dollars et Cinq Cents"));
+    EXPECT_EQ(TextModule::AmountInWords(5.999, French), QStringLiteral("Six Dollars et 00 Cents"));
+    EXPECT_EQ(TextModule::AmountInWords(5.004, French), QStringLiteral("Cinq Dollars et 00 Cents"));
+    EXPECT_EQ(TextModule::AmountInWords(5.046, French), QStringLiteral("Cinq Dollars et Cinq Cents"));
 }
 
 TEST_F(AmountInWordsTest, FrenchTextsAreExactBlanksIncluded)
@@ -169,8 +169,8 @@ TEST_F(AmountInWordsTest, FrenchTextsAreExactBlanksIncluded)
     for (const AmountCase& c : cases) {
         EXPECT_EQ(FrenchNumbers::FrenchAmountInWords(c.amount), QString::fromUtf8(c.text)) << c.amount;
         // French, in any case, hands the whole line to the French writer.
-        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount, French), QString::fromUtf8(c.text)) << c.amount;
-        EXPECT_EQ(ModuleGlobals::AmountInWords(c.amount, QStringLiteral("fr")), QString::fromUtf8(c.text))
+        EXPECT_EQ(TextModule::AmountInWords(c.amount, French), QString::fromUtf8(c.text)) << c.amount;
+        EXPECT_EQ(TextModule::AmountInWords(c.amount, QStringLiteral("fr")), QString::fromUtf8(c.text))
             << c.amount;
     }
 }

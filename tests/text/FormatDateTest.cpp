@@ -29,8 +29,8 @@ TEST(FormatDateTest, OrderAndSeparatorAreTheOnesGiven)
     for (const Case& c : cases) {
         const QString order = QString::fromUtf8(c.order);
         const QString separator = QString::fromUtf8(c.separator);
-        EXPECT_EQ(ModuleGlobals::FormatDate(fifthOfMarch, order, separator), QString::fromUtf8(c.full)) << c.order;
-        EXPECT_EQ(ModuleGlobals::FormatDateShortYear(fifthOfMarch, order, separator), QString::fromUtf8(c.shortForm))
+        EXPECT_EQ(TextModule::FormatDate(fifthOfMarch, order, separator), QString::fromUtf8(c.full)) << c.order;
+        EXPECT_EQ(TextModule::FormatDateShortYear(fifthOfMarch, order, separator), QString::fromUtf8(c.shortForm))
             << c.order;
     }
 }
@@ -50,8 +50,8 @@ TEST(FormatDateTest, YearsAreWrittenWithLeadingZeros)
     };
     for (const Case& c : cases) {
         const Date date(c.year, 12, 31);
-        EXPECT_EQ(ModuleGlobals::FormatDate(date, "MDY", "/"), QString::fromUtf8(c.full));
-        EXPECT_EQ(ModuleGlobals::FormatDateShortYear(date, "MDY", "/"), QString::fromUtf8(c.shortForm));
+        EXPECT_EQ(TextModule::FormatDate(date, "MDY", "/"), QString::fromUtf8(c.full));
+        EXPECT_EQ(TextModule::FormatDateShortYear(date, "MDY", "/"), QString::fromUtf8(c.shortForm));
     }
 }
 
