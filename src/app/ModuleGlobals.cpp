@@ -10,7 +10,7 @@ QStringList AccountNames;
 int CurrentCheckRow = 0;
 int LastQueuedRow = 0;
 qint64 MICRCheckNumber = 1;
-QStringList SuggestionList;
+DistinctTexts SuggestionList;
 MenuItem* AccountMenu = nullptr;
 ToolButton* AccountToolButton = nullptr;
 

@@ -4,6 +4,7 @@
 // these directly, on the one event loop. Object globals start out empty and
 // are made by the subsystem that owns them when it first needs them.
 #include "framework/core/Dictionary.h"
+#include "text/DistinctTexts.h"
 #include "text/QueueRecord.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ extern QStringList AccountNames;            // accounts other than "Default"
 extern int CurrentCheckRow;                 // register row on the check face; row count for a new check
 extern int LastQueuedRow;                   // row of the last Print Later; 0 again when a register is loaded
 extern qint64 MICRCheckNumber;              // check number at the end of the MICR line
-extern QStringList SuggestionList;          // entries offered while a payee or memo is typed
+extern DistinctTexts SuggestionList;        // entries offered while a payee or memo is typed
 extern MenuItem* AccountMenu;               // drop-down menu of the toolbar's account button
 extern ToolButton* AccountToolButton;       // the toolbar's account button
 

@@ -72,7 +72,7 @@ ListboxModel& CheckRegister::Settled()
     return rows;
 }
 
-const QStringList& CheckRegister::Suggestions(int column)
+const DistinctTexts& CheckRegister::Suggestions(int column)
 {
     if (size_t(column) >= suggestions.size())
         suggestions.resize(size_t(rows.ColumnCount()));

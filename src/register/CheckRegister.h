@@ -18,8 +18,7 @@
 // picker, the face writing through), reaches the row's queued check
 // (QueueRecordMatch::FollowCellChange).
 #include "framework/ui/ListboxModel.h"
-
-#include <QStringList>
+#include "text/DistinctTexts.h"
 
 #include <functional>
 #include <vector>
@@ -46,7 +45,7 @@ public:
     // (ColumnSuggestions), kept and brought up to date as checks are
     // committed, so that a long register does not sort its texts again each
     // time a field takes the focus.
-    const QStringList& Suggestions(int column);
+    const DistinctTexts& Suggestions(int column);
 
     CheckRegister(const CheckRegister&) = delete;
     CheckRegister& operator=(const CheckRegister&) = delete;
@@ -67,7 +66,7 @@ private:
     struct Kept {
         bool valid = false;
         int rows = 0;
-        QStringList texts;
+        DistinctTexts texts;
     };
     std::vector<Kept> suggestions;
 };
