@@ -5,8 +5,9 @@
 // suggestions hold, a text at a time, beside the text's own bytes.
 #include "RegisterRows.h"
 
+#include "app/ModuleGlobals.h"
 #include "framework/ui/ListboxModel.h"
-#include "register/ColumnSuggestions.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterBackup.h"
 #include "register/RegisterFile.h"
 #include "register/RegisterRow.h"
@@ -92,32 +93,30 @@ void RegisterRowsInMemory(benchmark::State& state)
     state.counters["file_bytes_per_row"] = double(QFileInfo(file.ShellPath()).size()) / rows;
 }
 
-// The memo column's suggestions (every memo distinct), kept as the register
-// keeps them and shared with the list a field filters, when first made,
-// after one commit and after ten.
+// The memo column's suggestions (every memo distinct) as the current
+// register keeps them and offers them to a field: when first made, after
+// one commit and after ten.
 void SuggestionsInMemory(benchmark::State& state)
 {
     using namespace RegisterRow;
     const int rows = int(state.range(0));
-    ListboxModel table(CellCount);
+    ListboxModel& table = CheckRegister::Current().Rows();
+    table.DeleteAllRows();
     RegisterRows::Fill(table, rows);
     double first = 0;
     double afterOne = 0;
     double afterTen = 0;
     for (auto _ : state) {
         const double before = HeapInUse();
-        DistinctTexts kept = RegisterModule::ColumnSuggestions(table, CellMemo);
-        DistinctTexts shown = kept;
+        CheckRegister::Current().OfferSuggestions(CellMemo);
         first = HeapInUse() - before;
         for (int n = 1; n <= 10; ++n) {
             AppendCheck(table, {"03/05/17", QString::number(n), "Zed", QStringLiteral("Committed %1").arg(n), "1.00", ""});
-            RegisterModule::AddSuggestions(kept, table, table.ListCount() - 1, CellMemo);
-            shown = kept;
+            CheckRegister::Current().OfferSuggestions(CellMemo);
             if (n == 1)
                 afterOne = HeapInUse() - before;
         }
         afterTen = HeapInUse() - before;
-        benchmark::DoNotOptimize(shown);
     }
     double textBytes = 0;
     for (int r = 0; r < rows; ++r)
@@ -126,6 +125,8 @@ void SuggestionsInMemory(benchmark::State& state)
     state.counters["one_commit_bytes_per_text"] = afterOne / rows;
     state.counters["ten_commits_bytes_per_text"] = afterTen / rows;
     state.counters["utf8_bytes_per_text"] = textBytes / rows;
+    ModuleGlobals::SuggestionList.clear();
+    table.DeleteAllRows();
 }
 
 } // namespace

@@ -88,6 +88,12 @@ const DistinctTexts& CheckRegister::Suggestions(int column)
     return kept.texts;
 }
 
+void CheckRegister::OfferSuggestions(int column)
+{
+    ModuleGlobals::SuggestionList.clear();
+    ModuleGlobals::SuggestionList = Suggestions(column);
+}
+
 void CheckRegister::KeepSuggestions(ListboxModel::Change change, int row, int column)
 {
     using Change = ListboxModel::Change;

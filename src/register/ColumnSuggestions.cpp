@@ -28,7 +28,7 @@ DistinctTexts ColumnSuggestions(const ListboxModel& table, int column)
 {
     // Gathered in the rows' order, each text once, then sorted once: a
     // long register's repeats are hashed, not compared.
-    DistinctTexts::Gatherer gatherer;
+    DistinctTexts::Gatherer gatherer(table.ListCount());
     for (int r = 0; r < table.ListCount(); ++r)
         ForEachLine(table, r, column, [&](QStringView text) { gatherer.Add(text); });
     return gatherer.Sorted();

@@ -82,9 +82,19 @@ void DistinctTexts::Add(QStringView text)
     Put(text, low);
 }
 
+DistinctTexts::Gatherer::Gatherer(qsizetype expected)
+{
+    hashes.reserve(size_t(expected));
+    texts.entries.reserve(expected);
+    size_t room = 1024;
+    while (room < 2 * size_t(expected))
+        room *= 2;
+    places.assign(room, 0);
+}
+
 void DistinctTexts::Gatherer::Grow()
 {
-    places.assign(std::max<size_t>(1024, places.size() * 2), 0);
+    places.assign(places.size() * 2, 0);
     const size_t mask = places.size() - 1;
     for (size_t index = 0; index < hashes.size(); ++index) {
         size_t place = hashes[index] & mask;
@@ -121,6 +131,7 @@ DistinctTexts DistinctTexts::Gatherer::Sorted()
     hashes = {};
     // The folded forms, each made once, in one block beside the texts.
     std::u16string folded;
+    folded.reserve(size_t(texts.chars.size()));
     std::vector<Entry> foldedAt;
     foldedAt.reserve(size_t(texts.size()));
     std::u16string one;
@@ -136,11 +147,13 @@ DistinctTexts DistinctTexts::Gatherer::Sorted()
     std::iota(order.begin(), order.end(), 0U);
     std::sort(order.begin(), order.end(),
               [&](std::uint32_t a, std::uint32_t b) { return foldedView(a).compare(foldedView(b)) < 0; });
-    DistinctTexts sorted;
-    sorted.chars.reserve(texts.chars.size());
-    sorted.entries.reserve(texts.entries.size());
+    // The characters stay where they were taken in; only where each text
+    // lies is put in order.
+    QList<Entry> sorted;
+    sorted.reserve(qsizetype(order.size()));
     for (const std::uint32_t i : order)
-        sorted.Put(texts.at(i), sorted.size());
-    texts.clear();
-    return sorted;
+        sorted.append(texts.entries[qsizetype(i)]);
+    texts.entries = std::move(sorted);
+    texts.chars.squeeze();
+    return std::move(texts);
 }

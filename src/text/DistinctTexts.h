@@ -46,6 +46,8 @@ private:
 class DistinctTexts::Gatherer
 {
 public:
+    // Room made at once for about as many texts as expected.
+    explicit Gatherer(qsizetype expected = 0);
     void Add(QStringView text);
     DistinctTexts Sorted();
 

@@ -172,12 +172,12 @@ TEST_F(CheckRegisterTest, AColumnsSuggestionsTakeAboutWhatTheirTextsHold)
     // Two bytes a character and eight to find each text.
     const double texts = 2 * characters + 8.0 * Rows;
     const double before = heap();
-    ModuleGlobals::SuggestionList = CheckRegister::Current().Suggestions(CellMemo);
+    CheckRegister::Current().OfferSuggestions(CellMemo);
     const double first = heap() - before;
     EXPECT_LT(first, 1.5 * texts) << first / Rows << " bytes a text";
     for (int n = 0; n < 10; ++n) {
         AppendCheck(rows, {"", QString::number(n), "Zed", QStringLiteral("Committed %1").arg(n), "1.00", ""});
-        ModuleGlobals::SuggestionList = CheckRegister::Current().Suggestions(CellMemo);
+        CheckRegister::Current().OfferSuggestions(CellMemo);
     }
     const double committed = heap() - before;
     EXPECT_LT(committed, 3 * texts) << committed / Rows << " bytes a text after ten commits";
