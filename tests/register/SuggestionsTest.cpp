@@ -1,21 +1,12 @@
 #include "RegisterTestSupport.h"
 
 #include "register/ColumnSuggestions.h"
+#include "support/ListedTexts.h"
 
 #include <algorithm>
 #include <functional>
 
-#include <malloc.h>
-
 namespace {
-
-QStringList Listed(const DistinctTexts& texts)
-{
-    QStringList list;
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        list << texts.at(i).toString();
-    return list;
-}
 
 DistinctTexts Candidates(const QStringList& texts)
 {
@@ -155,11 +146,7 @@ TEST_F(CheckRegisterTest, TheRegistersKeptSuggestionsAreAlwaysTheColumnsOwn)
 TEST_F(CheckRegisterTest, AColumnsSuggestionsTakeAboutWhatTheirTextsHold)
 {
     using namespace RegisterRow;
-    const auto heap = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return double(info.uordblks + info.hblkhd);
-    };
-    if (heap() == 0)
+    if (HeapInUse() == 0)
         GTEST_SKIP() << "this allocator tells nothing of its heap";
     constexpr int Rows = 20000;
     rows.DeleteAllRows();
@@ -171,15 +158,15 @@ TEST_F(CheckRegisterTest, AColumnsSuggestionsTakeAboutWhatTheirTextsHold)
     }
     // Two bytes a character and eight to find each text.
     const double texts = 2 * characters + 8.0 * Rows;
-    const double before = heap();
+    const double before = HeapInUse();
     CheckRegister::Current().OfferSuggestions(CellMemo);
-    const double first = heap() - before;
+    const double first = HeapInUse() - before;
     EXPECT_LT(first, 1.5 * texts) << first / Rows << " bytes a text";
     for (int n = 0; n < 10; ++n) {
         AppendCheck(rows, {"", QString::number(n), "Zed", QStringLiteral("Committed %1").arg(n), "1.00", ""});
         CheckRegister::Current().OfferSuggestions(CellMemo);
     }
-    const double committed = heap() - before;
+    const double committed = HeapInUse() - before;
     EXPECT_LT(committed, 3 * texts) << committed / Rows << " bytes a text after ten commits";
     ModuleGlobals::SuggestionList.clear();
 }

@@ -1,6 +1,7 @@
 // Distinct texts without regard to case, sorted, packed: whether taken in
 // one at a time or gathered and sorted at once, they are the same texts in
 // the same order.
+#include "support/ListedTexts.h"
 #include "text/DistinctTexts.h"
 
 #include <QStringList>
@@ -9,14 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-QStringList Listed(const DistinctTexts& texts)
-{
-    QStringList list;
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        list << texts.at(i).toString();
-    return list;
-}
 
 DistinctTexts Gathered(const QStringList& texts)
 {
