@@ -110,7 +110,6 @@ void DistinctTexts::Gatherer::Add(QStringView text)
         return;
     if (2 * (hashes.size() + 1) > places.size())
         Grow();
-    std::u16string folded;
     Fold(text, folded);
     const std::uint32_t hash = Hash(folded);
     const size_t mask = places.size() - 1;

@@ -14,6 +14,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class DistinctTexts
@@ -57,4 +58,5 @@ private:
     DistinctTexts texts;
     std::vector<std::uint32_t> hashes; // of each text taken, by index
     std::vector<std::uint32_t> places; // open addressing: index + 1, 0 for free
+    std::u16string folded;             // the text being taken, folded
 };
