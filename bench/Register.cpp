@@ -1,10 +1,13 @@
 // A 20,000-row register: loaded, saved and backed up, and its whole
 // running balance computed (the computation alone, without the walk's pacing).
 // And the memory a register of 300,000 rows holds once loaded, a row at a
-// time, beside what a row takes in its file.
+// time, beside what a row takes in its file; and what its memos'
+// suggestions hold, a text at a time, beside the text's own bytes.
 #include "RegisterRows.h"
 
+#include "app/ModuleGlobals.h"
 #include "framework/ui/ListboxModel.h"
+#include "register/CheckRegister.h"
 #include "register/RegisterBackup.h"
 #include "register/RegisterFile.h"
 #include "register/RegisterRow.h"
@@ -90,6 +93,42 @@ void RegisterRowsInMemory(benchmark::State& state)
     state.counters["file_bytes_per_row"] = double(QFileInfo(file.ShellPath()).size()) / rows;
 }
 
+// The memo column's suggestions (every memo distinct) as the current
+// register keeps them and offers them to a field: when first made, after
+// one commit and after ten.
+void SuggestionsInMemory(benchmark::State& state)
+{
+    using namespace RegisterRow;
+    const int rows = int(state.range(0));
+    ListboxModel& table = CheckRegister::Current().Rows();
+    table.DeleteAllRows();
+    RegisterRows::Fill(table, rows);
+    double first = 0;
+    double afterOne = 0;
+    double afterTen = 0;
+    for (auto _ : state) {
+        const double before = HeapInUse();
+        CheckRegister::Current().OfferSuggestions(CellMemo);
+        first = HeapInUse() - before;
+        for (int n = 1; n <= 10; ++n) {
+            AppendCheck(table, {"03/05/17", QString::number(n), "Zed", QStringLiteral("Committed %1").arg(n), "1.00", ""});
+            CheckRegister::Current().OfferSuggestions(CellMemo);
+            if (n == 1)
+                afterOne = HeapInUse() - before;
+        }
+        afterTen = HeapInUse() - before;
+    }
+    double textBytes = 0;
+    for (int r = 0; r < rows; ++r)
+        textBytes += double(table.Cell(r, CellMemo).toUtf8().size());
+    state.counters["first_bytes_per_text"] = first / rows;
+    state.counters["one_commit_bytes_per_text"] = afterOne / rows;
+    state.counters["ten_commits_bytes_per_text"] = afterTen / rows;
+    state.counters["utf8_bytes_per_text"] = textBytes / rows;
+    ModuleGlobals::SuggestionList.clear();
+    table.DeleteAllRows();
+}
+
 } // namespace
 
 BENCHMARK(SaveRegister)->Unit(benchmark::kMillisecond);
@@ -97,4 +136,5 @@ BENCHMARK(LoadRegister)->Unit(benchmark::kMillisecond);
 BENCHMARK(BackUpRegister)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeWholeBalance)->Unit(benchmark::kMillisecond);
 BENCHMARK(RegisterRowsInMemory)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SuggestionsInMemory)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

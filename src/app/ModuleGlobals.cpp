@@ -9,7 +9,7 @@ bool PersonalCheck = false;
 QStringList AccountNames;
 int CurrentCheckRow = 0;
 int LastQueuedRow = 0;
-QStringList SuggestionList;
+DistinctTexts SuggestionList;
 
 QList<QueueRecord> PrintQueue;
 std::shared_ptr<PrinterSetup> PageSetup;

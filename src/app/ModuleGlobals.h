@@ -5,6 +5,7 @@
 // empty and are made by the subsystem that owns them when it first needs
 // them.
 #include "framework/core/Dictionary.h"
+#include "text/DistinctTexts.h"
 #include "text/QueueRecord.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ extern bool PersonalCheck;                  // the wallet check replaces the sta
 extern QStringList AccountNames;            // accounts other than "Default"
 extern int CurrentCheckRow;                 // register row on the check face; row count for a new check
 extern int LastQueuedRow;                   // row of the last Print Later; 0 again when a register is loaded
-extern QStringList SuggestionList;          // entries offered while a payee or memo is typed
+extern DistinctTexts SuggestionList;        // entries offered while a payee or memo is typed
 
 // Printing and the print queue.
 extern QList<QueueRecord> PrintQueue;       // the waiting checks, the first to print first

@@ -570,7 +570,7 @@ void CheckFace::OfferSuggestions(MovingTextField* field, int column)
 {
     if (!SuggestionsOn())
         return;
-    ModuleGlobals::SuggestionList = CheckRegister::Current().Suggestions(column);
+    CheckRegister::Current().OfferSuggestions(column);
     MiniMenu1->AutoComplete(field->Text());
     MiniMenu1->Serve(field);
 }

@@ -72,7 +72,7 @@ ListboxModel& CheckRegister::Settled()
     return rows;
 }
 
-const QStringList& CheckRegister::Suggestions(int column)
+const DistinctTexts& CheckRegister::Suggestions(int column)
 {
     if (size_t(column) >= suggestions.size())
         suggestions.resize(size_t(rows.ColumnCount()));
@@ -86,6 +86,12 @@ const QStringList& CheckRegister::Suggestions(int column)
     }
     kept.rows = rows.ListCount();
     return kept.texts;
+}
+
+void CheckRegister::OfferSuggestions(int column)
+{
+    ModuleGlobals::SuggestionList.clear();
+    ModuleGlobals::SuggestionList = Suggestions(column);
 }
 
 void CheckRegister::KeepSuggestions(ListboxModel::Change change, int row, int column)

@@ -18,8 +18,7 @@
 // picker, the face writing through), reaches the row's queued check
 // (QueueRecordMatch::FollowCellChange).
 #include "framework/ui/ListboxModel.h"
-
-#include <QStringList>
+#include "text/DistinctTexts.h"
 
 #include <functional>
 #include <vector>
@@ -46,7 +45,11 @@ public:
     // (ColumnSuggestions), kept and brought up to date as checks are
     // committed, so that a long register does not sort its texts again each
     // time a field takes the focus.
-    const QStringList& Suggestions(int column);
+    const DistinctTexts& Suggestions(int column);
+    // ModuleGlobals::SuggestionList becomes the column's suggestions, which
+    // are brought up to date in place: the list a field filters lets go of
+    // them first, so that a commit does not copy them.
+    void OfferSuggestions(int column);
 
     CheckRegister(const CheckRegister&) = delete;
     CheckRegister& operator=(const CheckRegister&) = delete;
@@ -62,12 +65,11 @@ private:
 
     ListboxModel rows;
     // A column's suggestions as of its first `rows` rows: rows appended
-    // since join in when the column is next asked for (the list is then
-    // shared by no field's suggestion list, and changes in place).
+    // since join in when the column is next asked for.
     struct Kept {
         bool valid = false;
         int rows = 0;
-        QStringList texts;
+        DistinctTexts texts;
     };
     std::vector<Kept> suggestions;
 };

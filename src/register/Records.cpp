@@ -234,7 +234,7 @@ bool Records::Record_MouseDown(int x, int y)
 
 bool Records::Record_CellClick(int row, int column, int, int)
 {
-    ModuleGlobals::SuggestionList = CheckRegister::Current().Suggestions(column);
+    CheckRegister::Current().OfferSuggestions(column);
     CellContent = Record->Cell(row, column);
     return false;
 }
@@ -243,7 +243,7 @@ void Records::Record_CellGotFocus(int row, int column)
 {
     if ((column != CellPayee && column != CellMemo) || !SuggestionsWanted())
         return;
-    ModuleGlobals::SuggestionList = CheckRegister::Current().Suggestions(column);
+    CheckRegister::Current().OfferSuggestions(column);
     CellContent = Record->Cell(row, column);
     RecordRow = row;
     RecordColumn = column;

@@ -18,7 +18,9 @@ protected:
     void SetUp() override
     {
         RecordsTest::SetUp();
-        ModuleGlobals::SuggestionList = {"ACME", "Acme Corp", "Acme Ltd", "Acorn", "Bank"};
+        ModuleGlobals::SuggestionList.clear();
+        for (const char* text : {"ACME", "Acme Corp", "Acme Ltd", "Acorn", "Bank"})
+            ModuleGlobals::SuggestionList.Add(QString::fromUtf8(text));
         host = Window::Create<Window>();
         host->SetWidth(400);
         host->SetHeight(300);
@@ -60,7 +62,7 @@ TEST_F(PopupsTest, TheListIsSizedToItsRowsAndTheWindow)
 
     ModuleGlobals::SuggestionList.clear();
     for (int i = 0; i < 30; ++i)
-        ModuleGlobals::SuggestionList << QStringLiteral("Payee %1").arg(i, 2, 10, QLatin1Char('0'));
+        ModuleGlobals::SuggestionList.Add(QStringLiteral("Payee %1").arg(i, 2, 10, QLatin1Char('0')));
     list->AutoComplete1("pay");
     EXPECT_EQ(list->Height(), 90);
     list->SetTop(250);

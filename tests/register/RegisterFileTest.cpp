@@ -6,8 +6,6 @@
 
 #include <QStringEncoder>
 
-#include <malloc.h>
-
 #include <random>
 
 using namespace RegisterRow;
@@ -242,11 +240,7 @@ TEST_F(RegisterTest, RowsOfEveryKindAreReadEditedAndWrittenToTheSameBytes)
 // about what its file holds, not a string object for each of its cells.
 TEST_F(RegisterTest, ALoadedRowTakesAboutWhatItsLineHolds)
 {
-    const auto heap = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return double(info.uordblks + info.hblkhd);
-    };
-    if (heap() == 0)
+    if (HeapInUse() == 0)
         GTEST_SKIP() << "this allocator tells nothing of its heap";
     constexpr int Rows = 20000;
     QByteArray bytes;
@@ -256,10 +250,10 @@ TEST_F(RegisterTest, ALoadedRowTakesAboutWhatItsLineHolds)
                  "\t-" + QByteArray::number(r % 900 + 100) + ".25\t\t\n";
     const FolderItem file = File("long.csv");
     WriteBytes(file, bytes);
-    const double before = heap();
+    const double before = HeapInUse();
     ASSERT_TRUE(RegisterFile::Load(table, file));
     ASSERT_EQ(table.ListCount(), Rows);
-    const double perRow = (heap() - before) / Rows;
+    const double perRow = (HeapInUse() - before) / Rows;
     EXPECT_LT(perRow, 4.0 * double(bytes.size()) / Rows) << perRow << " bytes a row";
 }
 

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 class RegisterTest : public ::testing::Test
 {
 protected:
@@ -51,6 +53,13 @@ protected:
         QFile f(file.ShellPath());
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
+    }
+    // The bytes the heap holds for the process now; 0 from an allocator
+    // that tells nothing of its heap.
+    static double HeapInUse()
+    {
+        const struct mallinfo2 info = mallinfo2();
+        return double(info.uordblks + info.hblkhd);
     }
     // Appends a row of eight cells given as one TAB-joined text.
     static void Row(ListboxModel& table, const QString& cells, bool cleared = false)
