@@ -8,7 +8,6 @@
 #include "app/Preferences.h"
 #include "checkface/BackBox.h"
 #include "checkface/LayoutFace.h"
-#include "checkface/MovableLabel.h"
 #include "checkface/PicBox.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
@@ -216,12 +215,6 @@ void ApplyLayout(Window& w)
         if (i >= 0)
             ApplyElement(w, i, *control, LayoutKinds::KindOf(*control), outOfRange);
     }
-    // A caption's box is not stored: one given a larger size grows again to
-    // hold its text, as the font picker grew it, once every element stands
-    // at its place.
-    for (Control* control : elements)
-        if (auto* caption = dynamic_cast<MovableLabel*>(control))
-            caption->HoldText();
     TellPutBack(outOfRange);
     try {
         SavePreferences();

@@ -42,29 +42,6 @@ protected:
     }
 };
 
-// The layout keeps a caption's font and size but not its box: a caption
-// given a larger size comes back at the next start, or from a layout file,
-// with the box that holds its whole text, as the font picker gave it.
-TEST_F(LayoutApplicationTest, ACaptionGivenALargerSizeHoldsItsWholeTextAgainWhenTheLayoutIsApplied)
-{
-    StandardFace* source = MakeStandard();
-    const QRect design(source->MLExactly->Left(), source->MLExactly->Top(), source->MLExactly->Width(),
-                       source->MLExactly->Height());
-    source->MLExactly->SetTextSize(33);
-    ASSERT_TRUE(source->MLExactly->HoldText());
-    const QRect grown(source->MLExactly->Left(), source->MLExactly->Top(), source->MLExactly->Width(),
-                      source->MLExactly->Height());
-    ASSERT_NE(grown, design);
-    ModuleGlobals::SaveLayoutToPrefs(*source);
-
-    StandardFace* copy = MakeStandard();
-    ModuleGlobals::ApplyLayout(*copy);
-    EXPECT_EQ(copy->MLExactly->TextSize(), 33);
-    EXPECT_EQ(QRect(copy->MLExactly->Left(), copy->MLExactly->Top(), copy->MLExactly->Width(),
-                    copy->MLExactly->Height()),
-              grown);
-}
-
 TEST_F(LayoutApplicationTest, ALayoutCapturedFromOneFaceGivesAFreshFaceTheSameShape)
 {
     StandardFace* source = MakeStandard();
