@@ -36,13 +36,7 @@ protected:
     // The window's content on the screen, as the window manager placed it.
     QPoint ContentOf(const QString& name)
     {
-        QProcess xdotool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        xdotool.setProcessEnvironment(env);
-        xdotool.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", name, "getwindowgeometry", "--shell"});
-        EXPECT_TRUE(xdotool.waitForFinished(Generous));
-        const QString out = QString::fromLatin1(xdotool.readAllStandardOutput());
+        const QString out = Xdotool({"search", "--sync", "--onlyvisible", "--name", name, "getwindowgeometry", "--shell"});
         const auto value = [&](const char* key) {
             return QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(key))).match(out).captured(1).toInt();
         };
