@@ -44,6 +44,16 @@ protected:
         main->Close();
         ASSERT_TRUE(WaitForQuit());
     }
+    // Switches to the account of the toolbar's menu entry.
+    static void PickAccount(WindowLayoutEditor* main, const QString& entry)
+    {
+        MenuItem* menu = main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu();
+        for (int i = 0; i < menu->Count(); ++i)
+            if (menu->Item(i)->Text() == entry)
+                main->ToolBar_DropDownMenuAction(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemBank,
+                                                 menu->Item(i));
+        Flush();
+    }
     // A new program over a new, empty data folder.
     void Restart()
     {
@@ -277,22 +287,14 @@ TEST_F(CheckFaceLayoutTest, SwitchingBetweenTwoPersonalAccountsShowsEachOnesLayo
 {
     WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"Accounts", "Savings"}});
     ASSERT_NE(main, nullptr);
-    const auto pick = [&](const QString& entry) {
-        MenuItem* menu = main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu();
-        for (int i = 0; i < menu->Count(); ++i)
-            if (menu->Item(i)->Text() == entry)
-                main->ToolBar_DropDownMenuAction(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemBank,
-                                                 menu->Item(i));
-        Flush();
-    };
     main->CCPersonalCheck->TfDate->SetLeft(111);
-    pick(QStringLiteral("Savings"));
+    PickAccount(main, QStringLiteral("Savings"));
     ASSERT_NE(main->CCPersonalCheck, nullptr);
     main->CCPersonalCheck->TfDate->SetLeft(222);
-    pick(QStringLiteral("Default account"));
+    PickAccount(main, QStringLiteral("Default account"));
     ASSERT_NE(main->CCPersonalCheck, nullptr);
     EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 111);
-    pick(QStringLiteral("Savings"));
+    PickAccount(main, QStringLiteral("Savings"));
     EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 222);
 }
 
@@ -428,15 +430,6 @@ protected:
         Start();
         main = WindowLayoutEditor::Peek();
         ASSERT_NE(main, nullptr);
-    }
-    void PickAccount(WindowLayoutEditor* main, const QString& entry)
-    {
-        MenuItem* menu = main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu();
-        for (int i = 0; i < menu->Count(); ++i)
-            if (menu->Item(i)->Text() == entry)
-                main->ToolBar_DropDownMenuAction(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemBank,
-                                                 menu->Item(i));
-        Flush();
     }
 };
 
