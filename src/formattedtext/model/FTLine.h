@@ -105,6 +105,11 @@ public:
     int draw(FTParagraphProxy& proxy, Graphics& g, bool drawBeforeSpace, int firstIndent, int page, double x,
              double y, int left, int right, int alignment, bool printing, double printScale, bool lastParagraph,
              bool markSelected);
+    // Whether drawing the line again with its top at y, over what its last
+    // drawing left, would change nothing that g's clip lets show: it was
+    // last drawn there, as high and with the same space before, and no ink
+    // of it reaches into the clip's rows. Its record then stands as it is.
+    bool showsAsDrawn(const Graphics& g, double y, bool withBeforeSpace, double scale);
     // Where each item starts on a line drawn from x, and where the last one
     // ends: measured once for the backgrounds and the foregrounds.
     using ItemLefts = QVarLengthArray<double, 16>;

@@ -67,6 +67,25 @@ int FTLine::draw(FTParagraphProxy& proxy, Graphics& g, bool withBeforeSpace, int
     return h;
 }
 
+bool FTLine::showsAsDrawn(const Graphics& g, double y, bool withBeforeSpace, double scale)
+{
+    if (!rare || !rare->drawn)
+        return false;
+    const Drawn& last = *rare->drawn;
+    if (last.top != toInt32(y) || last.drawBeforeSpace != withBeforeSpace
+        || last.bottom - last.top != toInt32(getLineHeight(withBeforeSpace, scale)))
+        return false;
+    // Ink may reach past the line's box: glyphs stand out of their font's
+    // height (italics, accents, a line spacing under one), pictures rise
+    // from the baseline. None reaches further from the baseline than twice
+    // the line's tallest item, or the paragraph mark's 10 points, the
+    // smoothing's pixel included.
+    getHeight(1.0); // keeps the tallest item's height in `height`
+    const double reach = 2 * std::max(height, 10.0) * scale + 2;
+    return !g.ClipMeetsRows(std::min(last.top, toInt32(last.yPos - reach)),
+                            std::max(last.bottom, toInt32(last.yPos + reach)));
+}
+
 FTLine::ItemLefts FTLine::itemLefts(double x, double scale) const
 {
     ItemLefts lefts;

@@ -69,8 +69,14 @@ void FTPage::drawPageViewMode(Graphics& g, FTDocument& document, int x, int y, F
         below += slices[i]->getDrawnHeight(i != 0, display);
     }
     t.ShapeAhead(ahead);
+    // Drawn straight, the sheet goes over the display as the last drawing
+    // left it: where the display's clip leaves rows out (a caret's blink, a
+    // keystroke's rows) the lines outside stay as they are, not even laid
+    // out. Their records stand too: a sheet clipped to less than itself is
+    // drawn only when nothing moved since.
+    const bool overLastDrawing = !printing && !clip;
     for (size_t i = 0; i < slices.size(); ++i)
-        top += slices[i]->drawPageView(t, i != 0, top, caret, printing, display);
+        top += slices[i]->drawPageView(t, i != 0, top, caret, printing, display, overLastDrawing);
     if (!printing && parentControl && parentControl->ShowMarginGuides) {
         double d = parentControl->getDisplayScale();
         t.SetForeColor(parentControl->MarginGuideColor);

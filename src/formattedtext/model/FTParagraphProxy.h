@@ -57,9 +57,11 @@ public:
     // Drawing: the paragraph's background band, the slice's lines from y
     // down, then the caret when it stands in this slice. Answers the height
     // of the lines drawn. withBeforeSpace: the paragraph's space before is
-    // drawn (not for the first slice of a page).
+    // drawn (not for the first slice of a page). overLastDrawing: g holds
+    // what the last drawing left, and a line that would change nothing
+    // within g's clip is left as it is (FTLine::showsAsDrawn).
     int drawPageView(Graphics& g, bool withBeforeSpace, double y, FTInsertionPoint* caret, bool printing,
-                     double scale);
+                     double scale, bool overLastDrawing = false);
     int drawNormalView(Graphics& g, bool withBeforeSpace, double y, FTInsertionPoint* caret);
     bool drawsBeforeSpace() const { return drawBeforeSpace; }
     // The height drawPageView answers for the slice at a scale, without drawing.
@@ -86,7 +88,7 @@ public:
     bool findPictureCoordinates(const FTPicture& picture, int& x, int& y) const;
 
 private:
-    int drawLines(Graphics& g, double y, bool printing, double scale, FTInsertionPoint* caret);
+    int drawLines(Graphics& g, double y, bool printing, double scale, FTInsertionPoint* caret, bool overLastDrawing);
     void drawBackground(Graphics& g, int x, int y, bool printing, double scale);
     void drawInsertionPoint(Graphics& g, double x, double right, FTInsertionPoint* caret);
     // The last line of the slice that exists in the paragraph.

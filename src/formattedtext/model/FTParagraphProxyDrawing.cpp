@@ -29,19 +29,20 @@ int FTParagraphProxy::lastLine() const
 }
 
 int FTParagraphProxy::drawPageView(Graphics& g, bool withBeforeSpace, double y, FTInsertionPoint* caret,
-                                   bool printing, double scale)
+                                   bool printing, double scale, bool overLastDrawing)
 {
     drawBeforeSpace = withBeforeSpace;
-    return drawLines(g, y, printing, scale, caret);
+    return drawLines(g, y, printing, scale, caret, overLastDrawing);
 }
 
 int FTParagraphProxy::drawNormalView(Graphics& g, bool withBeforeSpace, double y, FTInsertionPoint* caret)
 {
     drawBeforeSpace = withBeforeSpace;
-    return drawLines(g, y, false, 1.0, caret);
+    return drawLines(g, y, false, 1.0, caret, false);
 }
 
-int FTParagraphProxy::drawLines(Graphics& g, double y, bool printing, double scale, FTInsertionPoint* caret)
+int FTParagraphProxy::drawLines(Graphics& g, double y, bool printing, double scale, FTInsertionPoint* caret,
+                                bool overLastDrawing)
 {
     if (!parent || parent->getLineCount() == 0 || !doc)
         return 0;
@@ -63,6 +64,12 @@ int FTParagraphProxy::drawLines(Graphics& g, double y, bool printing, double sca
     int total = 0;
     for (int i = lineStart; i <= lastLine(); ++i) {
         FTLine* line = parent->getLine(i);
+        if (overLastDrawing && line->showsAsDrawn(g, y, drawBeforeSpace, s)) {
+            const int h = line->getBottom() - line->getTop();
+            y += h;
+            total += h;
+            continue;
+        }
         // The line's start as the caret and the hit tests place it; a left
         // aligned first line adds its indent itself.
         double x = left;

@@ -355,7 +355,7 @@ void Graphics::ShapeAhead(const std::vector<StringAhead>& strings) const
     for (const StringAhead& string : strings) {
         const double reach = Reach(string.size);
         if (string.text.isEmpty()
-            || ClipMisses(-std::numeric_limits<double>::max(), string.baseline - reach, string.baseline + reach))
+            || !ClipMeetsRows(string.baseline - reach, string.baseline + reach))
             continue;
         auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) {
             return f.first->bold == string.bold && f.first->italic == string.italic && f.first->font == string.font;
@@ -554,6 +554,11 @@ std::unique_ptr<Graphics> Graphics::ClippedTo(double x, double y, double w, doub
     clip->italic = italic;
     clip->underline = underline;
     return clip;
+}
+
+bool Graphics::ClipMeetsRows(double top, double bottom) const
+{
+    return !ClipMisses(-std::numeric_limits<double>::max(), top, bottom);
 }
 
 bool Graphics::ClipMisses(double left, double top, double bottom) const

@@ -142,6 +142,9 @@ public:
     // rectangle: a view of part of a drawing. Text wholly outside it is not
     // even laid out.
     std::unique_ptr<Graphics> Within(double x, double y, double width, double height);
+    // Whether what is drawn in rows top .. bottom of this surface can show:
+    // false when those rows lie wholly above or below its clip.
+    bool ClipMeetsRows(double top, double bottom) const;
 
     // Print jobs: NextPage ends the page and starts the next one;
     // FirstPage and LastPage are the page range the user asked for (1 and

@@ -141,11 +141,19 @@ TEST_F(FormattedTextDisplayTest, ABlinkPaintsTheCaretAloneAndOnlyInTheActiveWind
     Paints paints(Native::Widget(ft));
     paints.Watch(Native::Widget(*w->vScroll));
     const QImage before = ft.getDisplayPicture()->ToImage().copy();
+    // Of the 40 lines shown, a blink draws the few whose ink reaches the caret.
+    int linesDrawn = 0;
+    ft.OnDrawLine = [&](FTParagraphProxy&, FTLine&, Graphics&, bool, int, int, double, double, int, int, int, bool,
+                        double) { ++linesDrawn; };
     for (const bool on : {false, true, false}) {
+        linesDrawn = 0;
         ft.blinkCaret(on);
         QCoreApplication::processEvents();
         EXPECT_EQ(ft.getDoc()->getInsertionPoint().getCaretState(), on);
+        EXPECT_GT(linesDrawn, 0);
+        EXPECT_LE(linesDrawn, 5);
     }
+    ft.OnDrawLine = nullptr;
     const QImage after = ft.getDisplayPicture()->ToImage();
     ASSERT_FALSE(paints.rects.empty());
     const QRect inControl = caret->translated(1, 1);
