@@ -4,6 +4,7 @@
 #include "framework/app/MenuItem.h"
 #include "framework/core/TextFunctions.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/ControlChanges.h"
 
 namespace ElementMenu {
 
@@ -38,7 +39,7 @@ std::optional<bool> PrintChoice(const MenuItem* hitItem)
     return std::nullopt;
 }
 
-bool ApplyPrintItem(const MenuItem* hitItem, bool& invisible, RectControl& shown)
+bool ApplyPrintItem(const MenuItem* hitItem, CountedFlag& invisible, RectControl& shown)
 {
     const std::optional<bool> choice = PrintChoice(hitItem);
     if (!choice)

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class CountedFlag;
 class RectControl;
 class MenuItem;
 
@@ -23,6 +24,6 @@ bool Is(const MenuItem* hitItem, const QString& text);
 std::optional<bool> PrintChoice(const MenuItem* hitItem);
 // When the chosen item is "Do not print" or "Will print": sets `invisible`
 // to match, repaints `shown` and answers true; otherwise changes nothing.
-bool ApplyPrintItem(const MenuItem* hitItem, bool& invisible, RectControl& shown);
+bool ApplyPrintItem(const MenuItem* hitItem, CountedFlag& invisible, RectControl& shown);
 
 } // namespace ElementMenu

@@ -304,7 +304,12 @@ void MICRLineBox::PlaceAt(int storedTop)
     // leaves the line where the design puts it.
     const bool takes = PreferenceNumbers::WithinRange(
         key, ModuleGlobals::Prefs ? ModuleGlobals::Prefs->Lookup(key, QString()) : QString());
-    heightShift = takes ? ElementBounds::CheckHeight(key) - designed : 0;
+    const int shift = takes ? ElementBounds::CheckHeight(key) - designed : 0;
+    // The stored place is Top less the shift: another shift at the same
+    // Top is another place too.
+    if (shift != heightShift)
+        ControlChanges::Bump();
+    heightShift = shift;
     SetTop(storedTop + heightShift);
 }
 

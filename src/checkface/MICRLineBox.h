@@ -9,6 +9,7 @@
 #include "checkface/PrintedElement.h"
 #include "framework/app/PressWatch.h"
 #include "framework/ui/ContainerControl.h"
+#include "framework/ui/ControlChanges.h"
 
 #include <functional>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     QString CueText;
     int decalage = 0;
     int ratio = 1;
-    bool Invisible = false;
+    // "Do not print"; the layout keeps it, so each change is counted.
+    CountedFlag Invisible;
     // The baseline at which the printer draws the line.
     int textTop() const { return Top() + 17; }
     // The line's default place on the standard and on the personal face:

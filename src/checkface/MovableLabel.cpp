@@ -13,6 +13,7 @@
 #include "framework/core/TextFunctions.h"
 #include "framework/core/Ticks.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/ui/ControlChanges.h"
 #include "framework/ui/Window.h"
 
 #include <QRect>
@@ -25,6 +26,8 @@ MovableLabel::MovableLabel(::Window* host, const QString& name, int index) : Mov
 
 void MovableLabel::SetInvisible(bool value)
 {
+    if (value != mInvisible)
+        ControlChanges::Bump();
     mInvisible = value;
     SetTextColor(ElementColors::ForText(value, Text()));
     Invalidate(true);

@@ -5,6 +5,7 @@
 #include "checkface/MovableElement.h"
 #include "checkface/PrintedElement.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/ControlChanges.h"
 
 class Picture;
 
@@ -17,7 +18,8 @@ public:
     // The picture of the last image file dropped on the line; nothing draws
     // or prints it.
     std::shared_ptr<Picture> Image;
-    bool Invisible = false;
+    // "Do not print"; the layout keeps it, so each change is counted.
+    CountedFlag Invisible;
 
     // The signature line, unless it is hidden on its face.
     void PrintOn(CheckPrintContext& c) override;

@@ -7,6 +7,7 @@
 #include "checkface/ElementMenu.h"
 #include "framework/app/Keyboard.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/ui/ControlChanges.h"
 
 MovingTextField::MovingTextField(::Window* host, const QString& name, int index) : MovableElement(host, name, index) {}
 
@@ -38,6 +39,8 @@ void MovingTextField::Event_Open()
 
 void MovingTextField::SetInvisible(bool value)
 {
+    if (value != invisible)
+        ControlChanges::Bump();
     invisible = value;
     SetTextColor(value ? ElementColors::NoPrint() : ElementColors::Printing());
     SetBackColor(value ? ElementColors::NoPrintField() : ElementColors::PrintingField());

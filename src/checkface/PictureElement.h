@@ -5,6 +5,7 @@
 // it, and the contextual menu offers the print items and "Remove picture".
 #include "checkface/MovableElement.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/ControlChanges.h"
 
 class Picture;
 
@@ -16,7 +17,8 @@ public:
     std::shared_ptr<Picture> Image;
     // The file the picture was last kept in.
     QString imagePath;
-    bool Invisible = false;
+    // "Do not print"; the layout keeps it, so each change is counted.
+    CountedFlag Invisible;
     ::Window* Win = nullptr;
 
     // The preference under which the element keeps its picture's file.

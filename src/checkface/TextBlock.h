@@ -11,6 +11,7 @@
 #include "checkface/PrintedElement.h"
 #include "framework/app/PressWatch.h"
 #include "framework/ui/ContainerControl.h"
+#include "framework/ui/ControlChanges.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,8 @@ public:
     QString CueText;
     // Factor from the size list's sizes to the editor's.
     double ratio = 1.0;
-    bool Invisible = false;
+    // "Do not print"; the layout keeps it, so each change is counted.
+    CountedFlag Invisible;
 
     TextArea* TextArea1 = nullptr;
     Canvas* ShowMe = nullptr;

@@ -54,7 +54,7 @@ void AddPlace(std::vector<Attribute>& out, const QString& element, Element* e)
 }
 
 // A plain stored print flag.
-void AddInvisible(std::vector<Attribute>& out, const QString& element, bool* flag)
+void AddInvisible(std::vector<Attribute>& out, const QString& element, CountedFlag* flag)
 {
     out.push_back({Key(element, QStringLiteral("invisible")), [flag] { return FlagText(*flag); },
                    [flag](const QString& v) { *flag = ReadFlag(v); }});

@@ -8,6 +8,7 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Ticks.h"
 #include "framework/core/Timer.h"
+#include "framework/ui/ControlChanges.h"
 #include "layout/LayoutFile.h"
 #include "letter/LetterFormattedText.h"
 #include "letter/LetterInSlices.h"
@@ -46,6 +47,25 @@ struct Kind
     void Succeeded() { failing = false; retryAt = 0; }
 };
 
+// What the layout and the content files are made from, told by counts:
+// every control's place, size, font, text and print flag and the face's
+// elements (ControlChanges), the preferences (the pictures, the signature
+// boxes, the account), the face in use and the window.
+struct LayoutSources
+{
+    quint64 controls = 0;
+    quint64 preferences = 0;
+    bool personal = false;
+    const WindowLayoutEditor* main = nullptr;
+
+    static LayoutSources Now(const WindowLayoutEditor* main)
+    {
+        return {ControlChanges::Count(), ModuleGlobals::Prefs ? ModuleGlobals::Prefs->Revision() : 0,
+                ModuleGlobals::PersonalCheck, main};
+    }
+    bool operator==(const LayoutSources&) const = default;
+};
+
 struct State
 {
     std::unique_ptr<Timer> timer;
@@ -57,9 +77,11 @@ struct State
     Kind letter;
     // When the check files first differed from the disk; 0 when they agree.
     double checksChangedAt = 0;
-    // What the layout and content files hold.
+    // What the layout and content files hold, and what it was made from.
     QString layoutWritten;
+    LayoutSources layoutSeen;
     int looksUntilLayout = 3;
+    int layoutCaptures = 0;
     // The letter editor's count of changes when last seen, when it last
     // moved, and since when the letter differs from its file; the writes
     // of it that have not ended yet.
@@ -135,14 +157,22 @@ void LookAtLayout(double now)
     WindowLayoutEditor* main = MainWindow();
     if (!main)
         return;
+    // Nothing the files are made from changed since they were last made:
+    // they hold it already.
+    const LayoutSources sources = LayoutSources::Now(main);
+    if (sources == s.layoutSeen)
+        return;
     QString contents;
     try {
         contents = LayoutAndContents(*main);
     } catch (const RuntimeException&) {
         return; // a face being rebuilt: the next look sees it whole
     }
-    if (contents == s.layoutWritten)
+    ++s.layoutCaptures;
+    if (contents == s.layoutWritten) {
+        s.layoutSeen = sources;
         return;
+    }
     QStringList said;
     bool saved = false;
     {
@@ -155,6 +185,7 @@ void LookAtLayout(double now)
     }
     if (saved && said.isEmpty()) {
         s.layoutWritten = contents;
+        s.layoutSeen = sources;
         s.layout.Succeeded();
     } else {
         s.layout.Failed(now, said.value(0, Alerts::ErrorAccessingFile));
@@ -217,7 +248,9 @@ void Start()
     CheckFiles::TakeAsWritten();
     if (WindowLayoutEditor* main = MainWindow()) {
         try {
+            const LayoutSources sources = LayoutSources::Now(main);
             s.layoutWritten = LayoutAndContents(*main);
+            s.layoutSeen = sources;
         } catch (const RuntimeException&) {
             // a face being rebuilt: the first look writes the layout
         }
@@ -260,6 +293,11 @@ void Look()
     LookAtCheckFiles(now);
     LookAtLayout(now);
     LookAtLetter(now);
+}
+
+int LayoutCaptures()
+{
+    return S().layoutCaptures;
 }
 
 void WriteCheckFilesSoon()

@@ -6,7 +6,9 @@
 // - the preferences, the register and the print queue, together
 //   (CheckFiles), whatever changed them;
 // - the account's layout file and content files, after a change of the
-//   layout, a text block or the MICR line;
+//   layout, a text block or the MICR line (seen by the counts of changes
+//   of the controls and the preferences: while they stand, a look gathers
+//   nothing);
 // - "DefaultLetter.rtf", once typing in the letter has paused, and at least
 //   every LetterLongest milliseconds while it goes on, so that a kill
 //   loses at most the last second of typing; its RTF is taken on the event
@@ -41,6 +43,9 @@ bool Running();
 
 // One look, as the timer makes it (tests).
 void Look();
+// How often the looks since Start gathered the layout from the elements
+// (tests): only after a change of what it is made from.
+int LayoutCaptures();
 
 // Writes the preferences, the register and the queue now if they changed,
 // and waits until they are on the disk: before a print job goes to the

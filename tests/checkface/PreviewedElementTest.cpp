@@ -23,7 +23,7 @@ struct Previewed
     ContainerControl* element;
     MovableElementBase* movable;
     Canvas* preview;
-    bool* invisible;
+    CountedFlag* invisible;
 };
 
 struct PreviewedCase

@@ -4,6 +4,7 @@
 #include "framework/app/InputState.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/gfx/Fonts.h"
+#include "framework/ui/ControlChanges.h"
 #include "framework/ui/ControlEvents.h"
 #include "framework/ui/Window.h"
 
@@ -32,6 +33,13 @@ Control::Control(::Window* host, const QString& name, int index) : host(host), n
 }
 
 Control::~Control() = default;
+
+void Control::SetIndex(int value)
+{
+    if (value != index)
+        ControlChanges::Bump();
+    index = value;
+}
 
 ::Window* Control::TrueWindow() const
 {
@@ -144,31 +152,42 @@ int RectControl::Width() const { return widget->width(); }
 int RectControl::Height() const { return widget->height(); }
 void RectControl::SetLeft(int value)
 {
+    const QRect before = widget->geometry();
     widget->move(value + contentOrigin.x(), widget->y());
-    GeometryChanged();
+    Placed(before);
 }
 
 void RectControl::SetTop(int value)
 {
+    const QRect before = widget->geometry();
     widget->move(widget->x(), value + contentOrigin.y());
-    GeometryChanged();
+    Placed(before);
 }
 
 void RectControl::SetWidth(int value)
 {
+    const QRect before = widget->geometry();
     widget->resize(std::max(0, value), widget->height());
-    GeometryChanged();
+    Placed(before);
 }
 
 void RectControl::SetHeight(int value)
 {
+    const QRect before = widget->geometry();
     widget->resize(widget->width(), std::max(0, value));
-    GeometryChanged();
+    Placed(before);
 }
 
 void RectControl::SetBounds(int left, int top, int width, int height)
 {
+    const QRect before = widget->geometry();
     widget->setGeometry(left + contentOrigin.x(), top + contentOrigin.y(), std::max(0, width), std::max(0, height));
+    Placed(before);
+}
+
+void RectControl::Placed(const QRect& before)
+{
+    ControlChanges::CountMove(*widget, before);
     GeometryChanged();
 }
 
@@ -186,30 +205,40 @@ void RectControl::SetEnabled(bool value)
 
 void RectControl::SetTextFont(const QString& value)
 {
+    if (textFont != value)
+        ControlChanges::Bump();
     textFont = value;
     ApplyFont();
 }
 
 void RectControl::SetTextSize(double value)
 {
+    if (textSize != value)
+        ControlChanges::Bump();
     textSize = value;
     ApplyFont();
 }
 
 void RectControl::SetBold(bool value)
 {
+    if (bold != value)
+        ControlChanges::Bump();
     bold = value;
     ApplyFont();
 }
 
 void RectControl::SetItalic(bool value)
 {
+    if (italic != value)
+        ControlChanges::Bump();
     italic = value;
     ApplyFont();
 }
 
 void RectControl::SetUnderline(bool value)
 {
+    if (underline != value)
+        ControlChanges::Bump();
     underline = value;
     ApplyFont();
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QObject;
+class QRect;
 class QWidget;
 class Window;
 class Graphics;
@@ -45,7 +46,7 @@ public:
     int Index() const { return index; }
     // A member of a control array takes another index when the array closes
     // up after a member was removed.
-    void SetIndex(int value) { index = value; }
+    void SetIndex(int value);
     // The window or container that holds the control.
     ::Window* Window() const { return host; }
     // The top-level window: the host, or the window a container is embedded in.
@@ -259,6 +260,9 @@ private:
     friend class Window;
     friend struct Native;
     void LoseFocusNow(QWidget* newFocus);
+    // After a setter of Left, Top, Width or Height: counts the change
+    // (ControlChanges) and tells GeometryChanged.
+    void Placed(const QRect& before);
 
     // Guarded: an embedded container's widget may go before the control.
     QPointer<QWidget> widget;

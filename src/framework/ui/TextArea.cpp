@@ -5,6 +5,7 @@
 #include "framework/gfx/Fonts.h"
 #include "framework/styled/StyledText.h"
 #include "framework/styled/StyledTextPrinter.h"
+#include "framework/ui/ControlChanges.h"
 #include "framework/ui/StandardEditItems.h"
 #include "framework/ui/TextAreaCaretFollow.h"
 #include "framework/ui/TextAreaShownLines.h"
@@ -32,6 +33,7 @@ TextArea::TextArea(::Window* host, const QString& name, int index)
                      [this](int position, int removed, int added) {
                          rtf.reset();
                          rtfGiven = false;
+                         ControlChanges::Bump();
                          shownLines->Forget();
                          TakeChange(position, removed, added);
                          if (OnContentsChange)

@@ -1,6 +1,7 @@
 #include "framework/ui/TextField.h"
 #include "framework/Native.h"
 
+#include "framework/ui/ControlChanges.h"
 #include "framework/ui/StandardEditItems.h"
 #include "framework/ui/TextControls.h"
 
@@ -21,6 +22,7 @@ TextField::TextField(::Window* host, const QString& name, int index) : TextEdit(
     });
     QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] {
         shown = edit()->text();
+        ControlChanges::Bump();
         Dispatch([this] { Event_TextChange(); });
     });
     QObject::connect(edit(), &QLineEdit::selectionChanged, edit(), [this] { Dispatch([this] { Event_SelChange(); }); });

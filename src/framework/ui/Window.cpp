@@ -6,6 +6,7 @@
 #include "framework/app/Screen.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/ui/ControlChanges.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/WindowWidgets.h"
 
@@ -94,6 +95,7 @@ void Window::OpenLateControl(::Control* control)
 void Window::AddControl(::Control* control)
 {
     controls.emplace_back(control);
+    ControlChanges::Bump();
 }
 
 std::unique_ptr<::Control> Window::TakeControl(::Control* control)
@@ -108,6 +110,7 @@ std::unique_ptr<::Control> Window::TakeControl(::Control* control)
                            titleBarControls.end());
     std::unique_ptr<::Control> taken = std::move(*found);
     controls.erase(found);
+    ControlChanges::Bump();
     return taken;
 }
 
@@ -255,8 +258,11 @@ void Window::SetLeft(int value)
         frame->move(frame->pos() + QPoint(value - Left(), 0));
         // A place set once the window shows wins over one asked before.
         placeWhenFramed = everShown ? std::nullopt : std::optional(QPoint(value, Top()));
-    } else
+    } else {
+        const QRect before = content->geometry();
         content->move(value, content->y());
+        ControlChanges::CountMove(*content, before);
+    }
 }
 
 int Window::Top() const
@@ -270,8 +276,11 @@ void Window::SetTop(int value)
     if (frame) {
         frame->move(frame->pos() + QPoint(0, value - Top()));
         placeWhenFramed = everShown ? std::nullopt : std::optional(QPoint(Left(), value));
-    } else
+    } else {
+        const QRect before = content->geometry();
         content->move(content->x(), value);
+        ControlChanges::CountMove(*content, before);
+    }
 }
 
 int Window::Width() const
@@ -286,7 +295,9 @@ void Window::SetWidth(int value)
         const QSize chrome = Chrome();
         ResizeFrame(QSize(value + chrome.width(), frame->height()));
     } else {
+        const QRect before = content->geometry();
         content->resize(value, content->height());
+        ControlChanges::CountMove(*content, before);
     }
 }
 
@@ -302,7 +313,9 @@ void Window::SetHeight(int value)
         const QSize chrome = Chrome();
         ResizeFrame(QSize(frame->width(), value + chrome.height()));
     } else {
+        const QRect before = content->geometry();
         content->resize(content->width(), value);
+        ControlChanges::CountMove(*content, before);
     }
 }
 
@@ -326,7 +339,9 @@ QRect Window::Bounds() const
 void Window::SetBounds(const QRect& bounds)
 {
     if (!frame) {
+        const QRect before = content->geometry();
         content->setGeometry(bounds);
+        ControlChanges::CountMove(*content, before);
         return;
     }
     const QRect current = frame->frameGeometry();

@@ -6,6 +6,8 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
+#include "framework/ui/ContainerControl.h"
+#include "framework/ui/ControlChanges.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/HTMLViewer.h"
 #include "framework/ui/Label.h"
@@ -710,6 +712,71 @@ TEST_F(ControlsTest, LiveScrollReportsTheThumbWhileItIsDragged)
         EXPECT_GT(values.last(), 0);
         EXPECT_EQ(bar->Value(), values.last());
         bar->OnValueChanged = nullptr;
+    }
+}
+
+// What a control holds is counted at each change, whoever makes it (code,
+// the keyboard, a container placed), and a value set again as it stands
+// is no change: a reader of the count sees every change, and none while
+// nothing changes.
+TEST_F(ControlsTest, EveryChangeOfWhatAControlHoldsIsCountedAndTheSameValueAgainIsNot)
+{
+    auto* window = Window::Create<Window>();
+    auto* label = new Label(window, QStringLiteral("LblFor"));
+    label->SetBounds(10, 20, 60, 16);
+    auto* field = new TextField(window, QStringLiteral("TfPayee"));
+    field->SetBounds(10, 40, 100, 20);
+    auto* area = new TextArea(window, QStringLiteral("TextArea1"));
+    area->SetBounds(10, 70, 100, 60);
+    auto* block = new ContainerControl();
+    block->EmbedWithin(window, 120, 20, 80, 40);
+    window->Show();
+    CountedFlag flag;
+    CountedFlag other(true);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool counted;
+    } cases[] = {
+        {"Left", [&] { label->SetLeft(11); }, true},
+        {"Left as it stands", [&] { label->SetLeft(11); }, false},
+        {"Top", [&] { label->SetTop(21); }, true},
+        {"Width", [&] { label->SetWidth(61); }, true},
+        {"Height", [&] { label->SetHeight(17); }, true},
+        {"Bounds", [&] { label->SetBounds(12, 22, 62, 18); }, true},
+        {"Bounds as they stand", [&] { label->SetBounds(12, 22, 62, 18); }, false},
+        {"a container's Left", [&] { block->SetLeft(130); }, true},
+        {"a container's Top", [&] { block->SetTop(30); }, true},
+        {"a container's size", [&] { block->SetWidth(90); }, true},
+        {"a container's Left as it stands", [&] { block->SetLeft(130); }, false},
+        {"TextFont", [&] { label->SetTextFont(QStringLiteral("DejaVu Serif")); }, true},
+        {"TextFont as it stands", [&] { label->SetTextFont(QStringLiteral("DejaVu Serif")); }, false},
+        {"TextSize", [&] { label->SetTextSize(20); }, true},
+        {"Bold", [&] { label->SetBold(true); }, true},
+        {"Italic", [&] { label->SetItalic(true); }, true},
+        {"Underline", [&] { label->SetUnderline(true); }, true},
+        {"a field's text by code", [&] { field->SetText(QStringLiteral("Oak")); }, true},
+        {"a field's text typed", [&] { QTest::keyClicks(Native::Widget(*field), QStringLiteral("s")); }, true},
+        {"an area's text", [&] { area->SetText(QStringLiteral("Oak Bank")); }, true},
+        {"an area's text made bold", [&] {
+             QTextCursor cursor(Native::Document(*area));
+             cursor.select(QTextCursor::Document);
+             QTextCharFormat bold;
+             bold.setFontWeight(QFont::Bold);
+             cursor.mergeCharFormat(bold);
+         }, true},
+        {"a control added", [&] { new Label(window, QStringLiteral("LblTo")); }, true},
+        {"an index", [&] { label->SetIndex(3); }, true},
+        {"an index as it stands", [&] { label->SetIndex(3); }, false},
+        {"a control taken", [&] { window->RemoveControl(window->Control(window->ControlCount() - 1)); }, true},
+        {"a flag", [&] { flag = true; }, true},
+        {"a flag as it stands", [&] { flag = true; }, false},
+        {"a flag from another", [&] { other = false; flag = other; }, true},
+    };
+    for (const auto& c : cases) {
+        const quint64 before = ControlChanges::Count();
+        c.make();
+        EXPECT_EQ(ControlChanges::Count() != before, c.counted) << c.change;
     }
 }
 
