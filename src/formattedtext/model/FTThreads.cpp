@@ -7,10 +7,6 @@
 #include <thread>
 #include <vector>
 
-#ifdef __linux__
-#include <unistd.h>
-#endif
-
 namespace FTThreads {
 
 namespace {
@@ -37,22 +33,21 @@ void runEach(size_t count, const std::function<void(size_t)>& job, Caller caller
 
 size_t freeCores()
 {
-    const size_t all = std::max(std::thread::hardware_concurrency(), 1u);
+    const auto all = long(std::max(std::thread::hardware_concurrency(), 1u));
     if (everyCoreFree > 0)
-        return all;
+        return size_t(all);
 #ifdef __linux__
     // The fourth field counts the tasks running or waiting for a core at
     // this moment, this thread among them.
-    long online = sysconf(_SC_NPROCESSORS_ONLN);
     int running = 0, tasks = 0;
     if (FILE* load = std::fopen("/proc/loadavg", "re")) {
         const bool read = std::fscanf(load, "%*f %*f %*f %d/%d", &running, &tasks) == 2;
         std::fclose(load);
-        if (read && online > 0 && running > 0)
-            return size_t(std::max(online - (running - 1), 1L));
+        if (read && running > 0)
+            return size_t(std::max(all - (running - 1), 1L));
     }
 #endif
-    return all;
+    return size_t(all);
 }
 
 EveryCoreFree::EveryCoreFree()
