@@ -57,9 +57,10 @@ size_t threadsFor(size_t paragraphs)
 {
     if (paragraphs < 2 * paragraphsPerThread)
         return 1;
-    // Asked each time (a system call, once per whole letter composed): the
-    // cores a process may use can change while it runs.
-    return std::min({usableCores(), size_t(maximumThreads), paragraphs / paragraphsPerThread});
+    // Asked each time (a few system calls, once per whole letter composed):
+    // the cores a process may use and the other tasks running change while
+    // it runs.
+    return std::min({usableCores(), size_t(maximumThreads), paragraphs / paragraphsPerThread, FTThreads::freeCores()});
 }
 
 // Composes the lines of the paragraphs, on several threads when there are

@@ -141,11 +141,11 @@ private:
     // The width a joint adds to its two characters, shaped; each character
     // alone is shaped once for all the joints of its face (`alone`).
     static double measuredJoint(const SurfaceFont& font, char32_t before, char32_t at, CharacterAdvances& alone);
-    // What one thread measures ahead: the pieces and joints of its faces
-    // (Shaper) that this measurer lacks, and the ascent and height of the
-    // fonts of its faces listed by face number. Reads this measurer only.
-    void shapeAhead(Shaper& shaper, const std::vector<std::vector<FontEntry*>>& unmeasured,
-                    const Texts& texts) const;
+    // What one thread measures ahead of one slice of a face's pieces (the
+    // shaper's work lists them): those
+    // and the face's joints that this measurer lacks, and the ascent and
+    // height of the face's fonts not yet asked. Reads this measurer only.
+    void shapeAhead(Shaper& shaper, size_t slice) const;
     // A joint's width among what the threads measure together.
     double sharedJoint(FontEntry& entry, char32_t before, char32_t at);
 

@@ -6,7 +6,10 @@
 // each a slice of its pieces, a batch of new pieces at a time laid out
 // together (threads shaping at once mostly wait on Qt's font lock, which
 // each shaping takes: a batch takes it once); the threads that then compose
-// find every piece and joint remembered and shape nothing.
+// find every piece and joint remembered and shape nothing. The slices go to
+// whichever thread is free, the largest first, and a thread walks only the
+// runs of its slice's face, listed once by the calling thread: on a busy
+// machine a thread that hardly runs holds up one slice, not a fixed share.
 #include "formattedtext/model/FTQtTextMeasurer.h"
 
 #include "formattedtext/model/FTCodePoints.h"
@@ -15,28 +18,41 @@
 #include "framework/gfx/ShapedPieces.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <map>
-#include <mutex>
 #include <numeric>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
 struct FTQtTextMeasurer::Shaper
 {
-    // A face this thread shapes: its pieces are cut into `slices` by their
-    // hash, and the slices whose bits are set in `mine` are this thread's.
-    // The thread with the first slice measures the face's joints and the
-    // ascent and height of its fonts.
-    struct Share
+    // A slice of a face's pieces, cut by their hash into `slices`: the
+    // thread with the first slice measures the face's joints and the ascent
+    // and height of its fonts.
+    struct Slice
     {
-        uint32_t slices = 1;
-        uint32_t mine = 0;
-        bool owns(uint32_t hash) const { return (mine >> (hash % slices)) & 1; }
+        uint32_t face, slice, slices;
+        double work;
+        bool owns(uint32_t hash) const { return hash % slices == slice; }
     };
-    std::unordered_map<uint32_t, Share> shares;
-    double load = 0;
+    // A run of the letter and its font.
+    struct Run
+    {
+        const FontEntry* entry;
+        const FTCompactText* text;
+    };
+    // What the threads share, read-only but for the next slice to take.
+    struct Work
+    {
+        std::vector<Slice> slices;
+        std::atomic<size_t> next{0};
+        // By face number.
+        std::vector<std::vector<Run>> runs;
+        std::vector<std::vector<FontEntry*>> unmeasured;
+    };
     // The pieces of a face met and not yet measured, measured together a
     // batch at a time: shaping a piece alone costs Qt and HarfBuzz about
     // what a line does, and each shaping takes Qt's font lock once.
@@ -48,16 +64,17 @@ struct FTQtTextMeasurer::Shaper
         std::vector<uint32_t> hashes;
     };
     std::unordered_map<uint32_t, Batch> batches;
-    // What the threads measure, all in one table, each part under a lock
-    // of its own, taken at once a batch at a time. A table of each thread's
-    // own, taken in once all were done, left its memory with its thread
-    // where composing then used it only in part.
+    // What it measured, taken into the table by the calling thread once
+    // every thread is done: threads adding to one table as they went queued
+    // on its locks, and a thread made to wait loses its core on a busy
+    // machine.
     struct Measured
     {
-        FTPieceWidths widths;
-        std::array<std::mutex, FTPieceWidths::Parts> locks{};
+        uint32_t hash, face;
+        QString piece;
+        double width;
     };
-    Measured* measured = nullptr;
+    std::vector<Measured> measured;
     // The pieces of each of its faces it has met, by hash alone: eight
     // bytes a piece, where the table holds 24 (the other of two pieces of
     // one face and one hash is left to the composing thread that meets it,
@@ -123,50 +140,47 @@ struct FTQtTextMeasurer::Shaper
         const uint32_t face = batch.entry->face->number;
         for (size_t i = 0; i < views.size(); ++i) {
             const double width = together[i] ? double(*together[i]) / 64 : font.Advance(views[i]);
-            const std::lock_guard locked(measured->locks[FTPieceWidths::partOf(batch.hashes[i])]);
-            measured->widths.add(batch.hashes[i], face, views[i], width);
+            measured.push_back(Measured{batch.hashes[i], face, std::move(batch.texts[i]), width});
         }
         batch.texts.clear();
         batch.hashes.clear();
     }
-    void run(const FTQtTextMeasurer& measurer, const std::vector<std::vector<FontEntry*>>& unmeasured,
-             const Texts& texts)
+    Work* work = nullptr;
+    // Takes the next slice until none is left.
+    void run(const FTQtTextMeasurer& measurer)
     {
         try {
-            measurer.shapeAhead(*this, unmeasured, texts);
+            for (size_t i = work->next++; i < work->slices.size(); i = work->next++)
+                measurer.shapeAhead(*this, i);
         } catch (...) {
             failure = std::current_exception();
+            work->next = work->slices.size();
         }
         fonts.clear();
     }
 };
 
-void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<FontEntry*>>& unmeasured,
-                                  const Texts& texts) const
+void FTQtTextMeasurer::shapeAhead(Shaper& shaper, size_t index) const
 {
-    for (const auto& [face, share] : shaper.shares) {
-        if (!(share.mine & 1) || face >= unmeasured.size())
-            continue;
-        for (FontEntry* e : unmeasured[face]) {
+    const Shaper::Work& work = *shaper.work;
+    const Shaper::Slice& slice = work.slices[index];
+    const bool joints = slice.slice == 0;
+    if (joints)
+        for (FontEntry* e : work.unmeasured[slice.face]) {
             const FontKey& key = *e->key;
             const SurfaceFont font(key.face.family, key.size, key.face.bold, key.face.italic);
             shaper.metrics.push_back(Shaper::Metrics{e, font.Ascent(), font.Height()});
         }
-    }
-    texts([&](const FTTextFont& textFont, const FTCompactText& text) {
-        const auto found = fonts.find(FontKey{FaceKey{textFont.family, textFont.bold, textFont.italic}, textFont.size});
-        if (found == fonts.end())
-            return;
-        const FontEntry& e = found->second;
+    Shaper::Batch& batch = shaper.batches[slice.face];
+    // The joints of a blank and a Latin-1 character met in this slice.
+    std::array<bool, 256> afterBlankMet{};
+    for (const Shaper::Run& run : work.runs[slice.face]) {
+        const FontEntry& e = *run.entry;
         const Face& face = *e.face;
-        const auto share = shaper.shares.find(face.number);
-        if (share == shaper.shares.end())
-            return;
-        Shaper::Batch& batch = shaper.batches[face.number];
         batch.entry = &e;
         auto piece = [&](QStringView piece) {
             const uint32_t hash = FTPieceWidths::hashOf(piece);
-            if (!share->second.owns(hash) || !shaper.met.add(face.number, hash)
+            if (!slice.owns(hash) || !shaper.met.add(face.number, hash)
                 || lookUpIn(pieceWidths, beginningWidths, face.number, piece, hash, Kind::Piece))
                 return;
             batch.texts.emplace_back(piece.toString());
@@ -176,14 +190,17 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
         };
         auto joint = [&](char32_t before, char32_t at) {
             const uint64_t key = (uint64_t(before) << 32) | at;
-            const bool known = before == U' ' && at < face.afterBlank.size() ? !std::isnan(face.afterBlank[at])
-                                                                             : face.joints.count(key) > 0;
-            if (!known && !shaper.joints.count({face.number, key}))
-                shaper.joints.emplace(std::pair(face.number, key),
-                                      measuredJoint(shaper.fontFor(e), before, at, shaper.characters[face.number]));
+            if (before == U' ' && at < face.afterBlank.size()) {
+                // Nearly every joint: met again at every other piece.
+                if (std::exchange(afterBlankMet[at], true) || !std::isnan(face.afterBlank[at]))
+                    return;
+            } else if (face.joints.count(key) > 0 || shaper.joints.count({face.number, key}) > 0) {
+                return;
+            }
+            shaper.joints.emplace(std::pair(face.number, key),
+                                  measuredJoint(shaper.fontFor(e), before, at, shaper.characters[face.number]));
         };
-        const bool joints = share->second.mine & 1;
-        const QString string = text.toQString();
+        const QString string = run.text->toQString();
         FTTextPieces::Cutter cutter(string);
         FTTextPieces::Cutter::Cut cut;
         while (cutter.next(cut)) {
@@ -202,9 +219,8 @@ void FTQtTextMeasurer::shapeAhead(Shaper& shaper, const std::vector<std::vector<
             if (joints)
                 joint(FTCodePoints::lastCharacter(cut.piece.first(letters)), U' ');
         }
-    });
-    for (auto& [face, batch] : shaper.batches)
-        shaper.measure(batch);
+    }
+    shaper.measure(batch);
 }
 
 unsigned FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
@@ -222,7 +238,8 @@ unsigned FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     // words at once and wait on one another for Qt's font lock, either
     // slower than this thread alone shaping each once as it meets it.
     std::vector<size_t> sizes;
-    std::vector<std::vector<FontEntry*>> unmeasured;
+    Shaper::Work work;
+    std::vector<std::vector<FontEntry*>>& unmeasured = work.unmeasured;
     std::unordered_set<const FontEntry*> listed;
     size_t counted = 0, sampled = 0, unknown = 0;
     // The new pieces sampled, each once.
@@ -233,8 +250,10 @@ unsigned FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
         if (sizes.size() <= number) {
             sizes.resize(number + 1);
             unmeasured.resize(number + 1);
+            work.runs.resize(number + 1);
         }
         sizes[number] += text.size() + 1;
+        work.runs[number].push_back(Shaper::Run{&e, &text});
         if ((std::isnan(e.ascent) || std::isnan(e.height)) && listed.insert(&e).second)
             unmeasured[number].push_back(&e);
         if (counted++ % 8 != 0)
@@ -263,48 +282,39 @@ unsigned FTQtTextMeasurer::measureAhead(const Texts& texts, unsigned threads)
     // every other one sampled, one that repeats itself in one in ten.
     if (fresh.count * 5 < sampled)
         return 1;
-    // The faces go to the threads largest first, each to the thread with
-    // the least work so far; a face with more than a thread's share is cut
-    // into slices of about a share (not one a little over it: each slice's
-    // thread maps the face's font and walks all its text). A face's work is
-    // the pieces it has not met yet, which grow more slowly than its text
-    // (most words recur).
-    std::vector<double> work(sizes.size());
+    // The faces are taken largest first; a face with more than a thread's
+    // share is cut into slices of about a share (not one a little over it:
+    // each slice's thread maps the face's font and walks all its text). A
+    // face's work is the pieces it has not met yet, which grow more slowly
+    // than its text (most words recur).
+    std::vector<double> faceWork(sizes.size());
     for (size_t f = 0; f < sizes.size(); ++f)
-        work[f] = std::pow(double(sizes[f]), 0.7);
-    Shaper::Measured measured;
-    std::vector<Shaper> shapers(threads);
-    for (Shaper& shaper : shapers)
-        shaper.measured = &measured;
-    const double share = std::accumulate(work.begin(), work.end(), 0.0) / threads;
-    struct Slice
-    {
-        uint32_t face, slice, slices;
-        double work;
-    };
-    std::vector<Slice> slices;
+        faceWork[f] = std::pow(double(sizes[f]), 0.7);
+    const double share = std::accumulate(faceWork.begin(), faceWork.end(), 0.0) / threads;
+    std::vector<Shaper::Slice>& slices = work.slices;
     for (uint32_t f = 0; f < sizes.size(); ++f) {
-        const auto count = uint32_t(std::clamp(std::ceil(work[f] / share - 0.25), 1.0, double(threads)));
+        const auto count = uint32_t(std::clamp(std::ceil(faceWork[f] / share - 0.25), 1.0, double(threads)));
         for (uint32_t s = 0; sizes[f] > 0 && s < count; ++s)
-            slices.push_back(Slice{f, s, count, work[f] / count});
+            slices.push_back(Shaper::Slice{f, s, count, faceWork[f] / count});
     }
-    std::stable_sort(slices.begin(), slices.end(), [](const Slice& a, const Slice& b) { return a.work > b.work; });
-    for (const Slice& slice : slices) {
-        Shaper& least = *std::min_element(shapers.begin(), shapers.end(),
-                                          [](const Shaper& a, const Shaper& b) { return a.load < b.load; });
-        Shaper::Share& s = least.shares[slice.face];
-        s.slices = slice.slices;
-        s.mine |= 1u << slice.slice;
-        least.load += slice.work;
-    }
-    // The faces are shaped on threads made for them and on this one, which
+    std::stable_sort(slices.begin(), slices.end(),
+                     [](const Shaper::Slice& a, const Shaper::Slice& b) { return a.work > b.work; });
+    // The slices are shaped on threads made for them and on this one, which
     // would otherwise only wait (and on a machine whose cores are all busy
     // wait for threads that hardly run); it draws the letter in the same
     // faces anyway.
-    FTThreads::runEach(shapers.size(), [&](size_t i) { shapers[i].run(*this, unmeasured, texts); },
-                       FTThreads::Caller::RunsTheLast);
+    std::vector<Shaper> shapers(threads);
+    for (Shaper& shaper : shapers)
+        shaper.work = &work;
+    FTThreads::runEach(shapers.size(), [&](size_t i) { shapers[i].run(*this); }, FTThreads::Caller::RunsTheLast);
     // Taken in as the composing threads will look them up.
-    pieceWidths.take(std::move(measured.widths), memoryFor(Kind::Piece));
+    FTPieceWidths measured;
+    for (Shaper& shaper : shapers) {
+        for (const Shaper::Measured& m : shaper.measured)
+            measured.add(m.hash, m.face, m.piece, m.width);
+        shaper.measured = {};
+    }
+    pieceWidths.take(std::move(measured), memoryFor(Kind::Piece));
     std::unordered_map<uint32_t, Face*> byNumber;
     for (auto& [key, face] : faces)
         byNumber.emplace(face.number, &face);

@@ -69,8 +69,8 @@ public:
     // while the beginnings live: it must not change meanwhile.
     virtual std::unique_ptr<Beginnings> beginnings(const FTTextFont& font, const FTCompactText& text, int origin);
     // The texts of runs a composition is about to measure, walked by
-    // calling `each` with every text and its font; the walk may be made
-    // several times, from several threads at once.
+    // calling `each` with every text and its font; each text stays where
+    // it is, unchanged, until measuring ahead returns.
     using EachText = std::function<void(const FTTextFont& font, const FTCompactText& text)>;
     using Texts = std::function<void(const EachText& each)>;
     // Measures ahead, on up to `threads` threads, what measuring the texts

@@ -18,4 +18,23 @@ enum class Caller { Waits, RunsTheLast };
 // caller.
 void runEach(size_t count, const std::function<void(size_t)>& job, Caller caller = Caller::Waits);
 
+// The threads worth running at once now, the calling one included, at
+// least 1: the machine's cores less the other tasks that are running or
+// waiting for one. Threads made beside a core's worth of other tasks only
+// take turns with them, and a letter composed on threads does more work
+// than on one (its words measured ahead, then composed), so on a busy
+// machine it is slower than on the calling thread alone.
+size_t freeCores();
+
+// Every core counts as free while one of these lives: for tests that must
+// compose on threads whatever else the machine runs.
+class EveryCoreFree
+{
+public:
+    EveryCoreFree();
+    ~EveryCoreFree();
+    EveryCoreFree(const EveryCoreFree&) = delete;
+    EveryCoreFree& operator=(const EveryCoreFree&) = delete;
+};
+
 } // namespace FTThreads

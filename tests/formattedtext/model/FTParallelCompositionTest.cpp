@@ -5,6 +5,7 @@
 
 #include "FTLayoutOf.h"
 #include "formattedtext/model/FTQtTextMeasurer.h"
+#include "formattedtext/model/FTThreads.h"
 
 #include <set>
 #include <thread>
@@ -18,6 +19,9 @@ protected:
         if (GetParam())
             FTUtilities::setMeasurer(std::make_shared<FTQtTextMeasurer>());
     }
+
+    // The threads are made however busy the machine running the tests is.
+    const FTThreads::EveryCoreFree everyCoreFree;
 };
 
 TEST_P(FTParallelCompositionTest, AWholeLetterLaysOutAsParagraphByParagraph)

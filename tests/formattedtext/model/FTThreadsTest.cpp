@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -71,4 +72,34 @@ TEST(FTThreadsTest, NoJobsRunNothing)
     FTThreads::runEach(0, [&](size_t) { ++ran; }, FTThreads::Caller::RunsTheLast);
     FTThreads::runEach(0, [&](size_t) { ++ran; });
     EXPECT_EQ(ran, 0);
+}
+
+// A letter composed on threads does more work than on one thread, so the
+// threads made are only as many as the cores that no other task keeps busy.
+TEST(FTThreadsTest, ABusyMachineLeavesOnlyTheCallingThreadWorthRunning)
+{
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    std::atomic<bool> stop{false};
+    std::atomic<unsigned> spinning{0};
+    std::vector<std::thread> busy;
+    for (unsigned i = 0; i < cores + 2; ++i)
+        busy.emplace_back([&] {
+            ++spinning;
+            while (!stop.load())
+                ;
+        });
+    while (spinning.load() < cores + 2)
+        std::this_thread::yield();
+    const size_t whileBusy = FTThreads::freeCores();
+    size_t whenHeldFree = 0;
+    {
+        const FTThreads::EveryCoreFree held;
+        whenHeldFree = FTThreads::freeCores();
+    }
+    stop = true;
+    for (std::thread& thread : busy)
+        thread.join();
+    EXPECT_EQ(whileBusy, 1u);
+    EXPECT_EQ(whenHeldFree, cores);
+    EXPECT_GE(FTThreads::freeCores(), 1u);
 }
