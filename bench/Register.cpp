@@ -75,10 +75,14 @@ void RegisterRowsInMemory(benchmark::State& state)
     const int rows = int(state.range(0));
     QTemporaryDir dir;
     const FolderItem file(dir.filePath(QStringLiteral("Default.csv")));
+    // A save keeps the file's bytes, block by block, for the next save.
+    double keptBySave = 0;
     {
         ListboxModel written(RegisterRow::CellCount);
         RegisterRows::Fill(written, rows);
+        const double before = HeapInUse();
         RegisterFile::Save(written, file);
+        keptBySave = HeapInUse() - before;
     }
     double held = 0;
     for (auto _ : state) {
@@ -90,6 +94,7 @@ void RegisterRowsInMemory(benchmark::State& state)
             state.SkipWithError("the register did not load whole");
     }
     state.counters["memory_bytes_per_row"] = held / rows;
+    state.counters["kept_by_a_save_bytes_per_row"] = keptBySave / rows;
     state.counters["file_bytes_per_row"] = double(QFileInfo(file.ShellPath()).size()) / rows;
 }
 

@@ -53,9 +53,12 @@ public:
         std::copy(raw.begin(), raw.end(), bytes.data() + used);
         used += raw.size();
     }
+    // The bytes made, in room of their own size: a block is kept until its
+    // rows change, and the room guessed for it holds about a third more.
     QByteArray Take()
     {
         bytes.truncate(used);
+        bytes.squeeze();
         return std::move(bytes);
     }
 
