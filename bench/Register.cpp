@@ -13,11 +13,13 @@
 #include "register/RegisterRow.h"
 #include "register/RunningBalance.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +65,15 @@ void ComputeWholeBalance(benchmark::State& state)
         RunningBalance::ComputeFrom(reg.table, 1);
 }
 
+// The bytes of the process's own pages in memory now.
+double Resident()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE));
+}
+
 // The bytes the heap holds for the process now.
 double HeapInUse()
 {
@@ -75,10 +86,15 @@ void RegisterRowsInMemory(benchmark::State& state)
     const int rows = int(state.range(0));
     QTemporaryDir dir;
     const FolderItem file(dir.filePath(QStringLiteral("Default.csv")));
+    // A save keeps the file's bytes for the next save: what the process
+    // holds in memory for them after the save.
+    double keptBySave = 0;
     {
         ListboxModel written(RegisterRow::CellCount);
         RegisterRows::Fill(written, rows);
+        const double before = Resident();
         RegisterFile::Save(written, file);
+        keptBySave = Resident() - before;
     }
     double held = 0;
     for (auto _ : state) {
@@ -90,6 +106,7 @@ void RegisterRowsInMemory(benchmark::State& state)
             state.SkipWithError("the register did not load whole");
     }
     state.counters["memory_bytes_per_row"] = held / rows;
+    state.counters["resident_after_a_save_bytes_per_row"] = keptBySave / rows;
     state.counters["file_bytes_per_row"] = double(QFileInfo(file.ShellPath()).size()) / rows;
 }
 

@@ -26,13 +26,20 @@ namespace {
 // A register of more than a million rows is no register.
 constexpr qint64 ReadLimit = qint64{256} * 1024 * 1024;
 
-// The file's bytes, written straight into UTF-8 as they are made: each
-// row's cells joined by TAB, cell 4 "1" or "0", a TAB or line end in a cell
-// written as a blank (it would split the row) and every "," as U+201A.
+// The file's bytes, written straight into UTF-8 as they are made, after
+// what the bytes given hold: each row's cells joined by TAB, cell 4 "1" or
+// "0", a TAB or line end in a cell written as a blank (it would split the
+// row) and every "," as U+201A.
 class Encoder
 {
 public:
-    explicit Encoder(qsizetype expected) { bytes.resize(expected); }
+    Encoder(QByteArray& bytes, qsizetype expected) : bytes(bytes), used(bytes.size())
+    {
+        bytes.resize(used + expected);
+    }
+    ~Encoder() { bytes.truncate(used); }
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
 
     void AppendCell(QStringView text)
     {
@@ -53,11 +60,6 @@ public:
         std::copy(raw.begin(), raw.end(), bytes.data() + used);
         used += raw.size();
     }
-    QByteArray Take()
-    {
-        bytes.truncate(used);
-        return std::move(bytes);
-    }
 
 private:
     void Append(QStringView text)
@@ -71,16 +73,17 @@ private:
             bytes.resize(std::max(bytes.size() * 2, used + more));
     }
 
-    QByteArray bytes;
+    QByteArray& bytes;
     qsizetype used = 0;
     QStringEncoder utf8{QStringEncoder::Utf8};
 };
 
-QByteArray EncodeRowRange(const ListboxSnapshot& rows, int first, int count)
+// The rows' bytes, after what the bytes given hold.
+void EncodeRowRange(const ListboxSnapshot& rows, int first, int count, QByteArray& bytes)
 {
     const QByteArray end = EndOfLine().toUtf8();
     // About what a register's line holds, so that the bytes seldom grow.
-    Encoder out(qsizetype(count) * 80);
+    Encoder out(bytes, qsizetype(count) * 80);
     for (int r = first; r < first + count; ++r) {
         for (int c = 0; c < RegisterRow::CellCount; ++c) {
             if (c > 0)
@@ -92,42 +95,58 @@ QByteArray EncodeRowRange(const ListboxSnapshot& rows, int first, int count)
         }
         out.Append(end);
     }
-    return out.Take();
 }
 
-// The bytes of each block of the rows encoded last, with the block's
-// stamp: a commit changes a block or two of a long register, and only those
-// are encoded again. A row inserted or removed changes every block after
-// it, so a block unchanged is found at its own index.
+// The file's bytes as the rows were encoded last, with where each block's
+// bytes end and the block's stamp: a commit changes a block or two of a
+// long register, and only those are encoded again. A row inserted or
+// removed changes every block after it, so a block unchanged is found at
+// its own index. The bytes kept are the bytes written: a write shares them
+// and the next encoding changes them in place once the write is done, so a
+// long register is held once, not once more for each write.
 class EncodedBlocks
 {
 public:
     QByteArray Encode(const ListboxSnapshot& rows)
     {
         std::lock_guard lock(mutex);
-        std::vector<std::pair<quint64, QByteArray>> blocks(size_t(rows.BlockCount()));
-        qsizetype size = 0;
-        for (size_t b = 0; b < blocks.size(); ++b) {
-            const quint64 stamp = rows.BlockStamp(int(b));
-            if (b < kept.size() && kept[b].first == stamp) {
-                blocks[b] = std::move(kept[b]);
+        const size_t count = size_t(rows.BlockCount());
+        std::vector<quint64> stamps(count);
+        for (size_t b = 0; b < count; ++b)
+            stamps[b] = rows.BlockStamp(int(b));
+        const auto unchanged = [&](size_t b) { return b < kept.size() && kept[b].stamp == stamps[b]; };
+        size_t first = 0;
+        while (first < count && unchanged(first))
+            ++first;
+        // The blocks after the first change that stay, as they were.
+        const qsizetype cut = first == 0 ? 0 : kept[first - 1].end;
+        const QByteArray after = bytes.mid(cut);
+        bytes.truncate(cut);
+        std::vector<Block> blocks(kept.begin(), kept.begin() + qsizetype(first));
+        blocks.reserve(count);
+        for (size_t b = first; b < count; ++b) {
+            if (unchanged(b)) {
+                bytes += QByteArrayView(after).sliced(Start(b) - cut, kept[b].end - Start(b));
             } else {
-                const auto [first, count] = rows.BlockRows(int(b));
-                blocks[b] = {stamp, EncodeRowRange(rows, first, count)};
+                const auto [from, rowCount] = rows.BlockRows(int(b));
+                EncodeRowRange(rows, from, rowCount, bytes);
             }
-            size += blocks[b].second.size();
+            blocks.push_back({stamps[b], bytes.size()});
         }
         kept = std::move(blocks);
-        QByteArray whole;
-        whole.reserve(size);
-        for (const auto& block : kept)
-            whole += block.second;
-        return whole;
+        return bytes;
     }
 
 private:
+    struct Block {
+        quint64 stamp = 0;
+        qsizetype end = 0; // where its bytes end
+    };
+    qsizetype Start(size_t block) const { return block == 0 ? 0 : kept[block - 1].end; }
+
     std::mutex mutex;
-    std::vector<std::pair<quint64, QByteArray>> kept;
+    QByteArray bytes;
+    std::vector<Block> kept;
 };
 
 QByteArray Encode(const ListboxSnapshot& rows)

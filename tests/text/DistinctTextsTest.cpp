@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,86 @@ TEST(DistinctTexts, TakenInOneByOneInAnyOrderTheyAreWhatGatheringGives)
         EXPECT_EQ(Listed(AddedOneByOne(texts)), Listed(Gathered(texts)));
         std::rotate(texts.begin(), texts.begin() + 97, texts.end());
     }
+}
+
+// Every character, each its own text: what is held is one text for each
+// case-folded form Qt gives the one-character string, strictly ascending in
+// that form. So folding a text a character at a time folds each character as
+// folding the whole string does, in the planes beyond 16 bits as well.
+TEST(DistinctTexts, EveryCharacterFoldsAsTheWholeStringFoldsIt)
+{
+    DistinctTexts::Gatherer gatherer(0x110000);
+    std::vector<QString> folds;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue; // a surrogate is no character alone
+        // Not QString::fromUcs4, which takes U+FEFF for a byte-order mark.
+        const QString text = QStringView(QChar::fromUcs4(c)).toString();
+        gatherer.Add(text);
+        folds.push_back(text.toCaseFolded());
+    }
+    const DistinctTexts held = gatherer.Sorted();
+    std::sort(folds.begin(), folds.end());
+    folds.erase(std::unique(folds.begin(), folds.end()), folds.end());
+    ASSERT_EQ(held.size(), qsizetype(folds.size()));
+    for (qsizetype i = 0; i < held.size(); ++i)
+        ASSERT_EQ(held.at(i).toString().toCaseFolded(), folds[size_t(i)]) << "at " << i;
+}
+
+// Two texts are held in the order of their whole-string case-folded forms,
+// and are one text when those forms are equal.
+TEST(DistinctTexts, TwoTextsStandInTheOrderOfTheirWholeFoldedForms)
+{
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    const struct {
+        const char* what;
+        QString a;
+        QString b;
+    } pairs[] = {
+        {"sharp s is not ss", u("straße"), u("strasse")},
+        {"capital sharp s folds to sharp s", u("STRAẞE"), u("straße")},
+        {"final sigma folds to sigma", u("οδος"), u("ΟΔΟΣ")},
+        {"final sigma beside a later letter", u("ς"), u("σα")},
+        {"Turkish dotted capital I stays its own", u("İstanbul"), u("istanbul")},
+        {"dotless i stays its own", u("ıI"), u("ii")},
+        {"Kelvin sign folds to k", u("\u212Aelvin"), u("kelvin")},
+        {"micro sign folds to mu", u("µs"), u("μS")},
+        {"long s folds to s", u("ſun"), u("sun")},
+        {"title-case digraph", u("ǅemal"), u("ǆemal")},
+        {"ligature ff stays one character", u("ﬀ"), u("ff")},
+        {"Deseret capital and small", u("\U00010400\U00010401"), u("\U00010428\U00010429")},
+        {"Adlam capital and small", u("\U0001E900"), u("\U0001E922")},
+        {"Osage after Deseret", u("\U000104B0"), u("\U00010428")},
+        {"beyond 16 bits before the last of the 16-bit block", u("\U00010400"), u("Ａ")},
+        {"Cherokee small folds to capital", u("\uAB70"), u("\u13A0")},
+        {"a combining mark folds with its letter", u("E\u0301cole"), u("e\u0301cole")},
+        {"a combining mark is not the precomposed letter", u("e\u0301"), u("é")},
+        {"a combining mark after a prefix", u("Ab\u0301"), u("ab")},
+        {"a prefix first", u("Acme"), u("acme corp")},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.what);
+        const int order = pair.a.toCaseFolded().compare(pair.b.toCaseFolded());
+        const QStringList held = order == 0 ? QStringList{pair.a}
+                                 : order < 0 ? QStringList{pair.a, pair.b}
+                                             : QStringList{pair.b, pair.a};
+        EXPECT_EQ(Listed(Gathered({pair.a, pair.b})), held);
+        EXPECT_EQ(Listed(AddedOneByOne({pair.a, pair.b})), held);
+        EXPECT_EQ(Listed(AddedOneByOne({pair.b, pair.a})).size(), held.size());
+    }
+}
+
+// A lone surrogate is kept as the unit it is, as a comparison without regard
+// to case keeps it; folding the whole string would put U+FFFD in its place
+// behind a letter that changes, and only then.
+TEST(DistinctTexts, ALoneSurrogateIsItsOwnUnit)
+{
+    const QString upper = QStringLiteral("A") + QChar(0xDC00);
+    const QString lower = QStringLiteral("a") + QChar(0xDC00);
+    const QString replaced = QStringLiteral("a") + QChar(0xFFFD);
+    ASSERT_EQ(upper.compare(lower, Qt::CaseInsensitive), 0);
+    EXPECT_EQ(Listed(Gathered({upper, replaced, lower})), (QStringList{upper, replaced}));
+    EXPECT_EQ(Listed(AddedOneByOne({upper, replaced, lower})), (QStringList{upper, replaced}));
 }
 
 TEST(DistinctTexts, ACopyKeepsItsTextsWhenTheOtherChanges)
