@@ -20,10 +20,11 @@ void runEach(size_t count, const std::function<void(size_t)>& job, Caller caller
 
 // The threads worth running at once now, the calling one included, at
 // least 1: the machine's cores less the other tasks that are running or
-// waiting for one. Threads made beside a core's worth of other tasks only
-// take turns with them, and a letter composed on threads does more work
-// than on one (its words measured ahead, then composed), so on a busy
-// machine it is slower than on the calling thread alone.
+// waiting for one. A letter composed on threads does more work than on one
+// (its words measured ahead, then composed), and its threads take Qt's one
+// font lock in turn: on a machine whose cores are all busy a thread that
+// holds it loses its core meanwhile and the others wait for it, so that the
+// threads are no faster than the calling thread alone, and often slower.
 size_t freeCores();
 
 // Every core counts as free while one of these lives: for tests that must
