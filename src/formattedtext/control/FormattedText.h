@@ -601,7 +601,6 @@ protected:
     // drawing nothing, when its layout or anything else on the display
     // changed.
     std::optional<FTDocument::Rows> drawTyping(const Typing& typed);
-    int lastParagraphCount = -1;
     int lastXDisplayPosition = -100000;
     int lastYDisplayPosition = -100000;
     bool cursorVisible = true;
