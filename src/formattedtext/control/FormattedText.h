@@ -279,7 +279,6 @@ public:
     // Composes whatever of the letter still waits, at once: every input
     // and command meets the whole letter.
     void finishComposition();
-    void updatePages(bool recompose, bool redraw);
     void updatePartial(int pagesBefore, int pagesAfter);
 
     // Printing.

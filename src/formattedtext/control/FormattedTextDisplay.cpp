@@ -354,12 +354,6 @@ void FormattedText::finishComposition()
     adjustScrollbarParameters();
 }
 
-void FormattedText::updatePages(bool recompose, bool redraw)
-{
-    doc->markAllPagesDirty();
-    update(recompose, redraw);
-}
-
 void FormattedText::updatePartial(int pagesBefore, int pagesAfter)
 {
     hasMoved = true;

@@ -332,7 +332,6 @@ void FTDocument::deleteSegment(FTInsertionOffset start, FTInsertionOffset end)
     p->makeDirty();
     p->optimizeParagraph();
     scanForDirtyParagraphs();
-    markAllPagesDirty();
 }
 
 void FTDocument::deleteSelected()
@@ -356,7 +355,6 @@ void FTDocument::deleteRange(FTInsertionOffset start, FTInsertionOffset end)
     setResizePicture();
     insertionPoint->setInsertionPoint(target, false);
     compose();
-    markAllPagesDirty();
 }
 
 void FTDocument::combineParagraphs(int index)

@@ -119,6 +119,15 @@ protected:
         undo->clear();
     }
 
+    // The most any composition since `most` was cleared laid out again.
+    void noteCounts()
+    {
+        const auto& counts = doc->getLastComposition();
+        most.rebuiltPages = std::max(most.rebuiltPages, counts.rebuiltPages);
+        most.slicedParagraphs = std::max(most.slicedParagraphs, counts.slicedParagraphs);
+    }
+    FTDocument::CompositionCounts most;
+
     void pageBreakAt(int paragraph, int offset)
     {
         caretTo(paragraph, offset);
@@ -234,41 +243,54 @@ TEST_F(FTRepaginationTest, AKeyInALongLetterLaysOutAFewPages)
 {
     startLetter(3000);
     ASSERT_GT(doc->getNumberOfPages(), 300);
-    const int pages = doc->getNumberOfPages();
-    // The most any one of the keys laid out again.
+    const int middle = middleOf(doc->getNumberOfPages() / 2);
+    // Keys typed at a place ("\b" a Backspace), or another edit there.
     const auto keys = [&](const QString& typed) {
-        FTDocument::CompositionCounts most;
-        for (const QChar c : typed) {
-            if (c == QLatin1Char('\b'))
-                backspace();
-            else
-                type(QString(c));
-            const auto& counts = doc->getLastComposition();
-            most.rebuiltPages = std::max(most.rebuiltPages, counts.rebuiltPages);
-            most.slicedParagraphs = std::max(most.slicedParagraphs, counts.slicedParagraphs);
-        }
-        return most;
+        return [this, typed] {
+            for (const QChar c : typed) {
+                if (c == QLatin1Char('\b'))
+                    backspace();
+                else
+                    type(QString(c));
+                noteCounts();
+            }
+        };
     };
     const struct
     {
         const char* name;
         int paragraph;
-        QString typed;
+        std::function<void()> edit;
     } cases[] = {
-        {"words that add lines in the middle", middleOf(pages / 2), QStringLiteral("x").repeated(200)},
-        {"Returns and Backspaces in the middle", middleOf(pages / 2), QStringLiteral("\r\r\b\b")},
-        {"words that add lines at the start", 0, QStringLiteral("x").repeated(200)},
-        {"Returns and Backspaces at the start", 0, QStringLiteral("\r\r\b\b")},
+        {"words that add lines in the middle", middle, keys(QStringLiteral("x").repeated(200))},
+        {"Returns and Backspaces in the middle", middle, keys(QStringLiteral("\r\r\b\b"))},
+        {"words that add lines at the start", 0, keys(QStringLiteral("x").repeated(200))},
+        {"Returns and Backspaces at the start", 0, keys(QStringLiteral("\r\r\b\b"))},
+        {"a selection of paragraphs deleted in the middle", middle,
+         [&] {
+             select(middle, 3, middle + 4, 2);
+             backspace();
+             noteCounts();
+         }},
+        {"a page break in the middle, and its undo", middle,
+         [&] {
+             pageBreakAt(middle, 3);
+             noteCounts();
+             undo->undo();
+             doc->compose();
+             noteCounts();
+         }},
     };
-    for (const auto& key : cases) {
-        caretTo(key.paragraph, 3);
-        const int lines = doc->getParagraph(key.paragraph)->getLineCount();
-        const auto most = keys(key.typed);
-        if (!key.typed.contains(QLatin1Char('\r'))) {
-            EXPECT_GT(doc->getParagraph(key.paragraph)->getLineCount(), lines) << key.name;
+    for (const auto& edit : cases) {
+        caretTo(edit.paragraph, 3);
+        const int lines = doc->getParagraph(edit.paragraph)->getLineCount();
+        most = {};
+        edit.edit();
+        if (QString(edit.name).startsWith(QLatin1String("words"))) {
+            EXPECT_GT(doc->getParagraph(edit.paragraph)->getLineCount(), lines) << edit.name;
         }
-        EXPECT_LE(most.rebuiltPages, 12) << key.name;
-        EXPECT_LE(most.slicedParagraphs, 60) << key.name;
+        EXPECT_LE(most.rebuiltPages, 12) << edit.name;
+        EXPECT_LE(most.slicedParagraphs, 60) << edit.name;
     }
-    expectAsAWholeLayout("after the keys");
+    expectAsAWholeLayout("after the edits");
 }
