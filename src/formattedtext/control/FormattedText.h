@@ -279,7 +279,6 @@ public:
     // Composes whatever of the letter still waits, at once: every input
     // and command meets the whole letter.
     void finishComposition();
-    void updatePages(bool recompose, bool redraw);
     void updatePartial(int pagesBefore, int pagesAfter);
 
     // Printing.
@@ -601,7 +600,6 @@ protected:
     // drawing nothing, when its layout or anything else on the display
     // changed.
     std::optional<FTDocument::Rows> drawTyping(const Typing& typed);
-    int lastParagraphCount = -1;
     int lastXDisplayPosition = -100000;
     int lastYDisplayPosition = -100000;
     bool cursorVisible = true;

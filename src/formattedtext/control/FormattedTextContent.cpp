@@ -127,7 +127,7 @@ void FormattedText::insertPageBreak()
     undo->savePageBreak(start, end, content);
     doc->insertPageBreak(start);
     callTextChanged();
-    updatePages(true, true);
+    update(true, true);
 }
 
 void FormattedText::insertWithUndo(const std::function<void()>& insert)

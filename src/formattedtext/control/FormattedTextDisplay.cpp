@@ -187,10 +187,6 @@ void FormattedText::update(bool recompose, bool redraw)
     Typing typed = typingScattered ? Typing{} : typing;
     typing = Typing{};
     typingScattered = false;
-    if (doc->getParagraphCount() - 1 != lastParagraphCount) {
-        doc->markAllPagesDirty();
-        lastParagraphCount = doc->getParagraphCount() - 1;
-    }
     // Nothing but the typed paragraph may be laid out again.
     if (doc->areAllPagesDirty() || doc->getDirtyIndexes() != std::vector<int>{typed.paragraph})
         typed = Typing{};
@@ -312,8 +308,6 @@ void FormattedText::updateFirstPages()
     hasMoved = true;
     doc->markAllParagraphsDirty();
     doc->composeFirstPages(doc->findVisiblePage(std::abs(yDisplayPosition) + picDisplay->Height()));
-    // The paragraph count composed is the one the rest will be composed with.
-    lastParagraphCount = doc->getParagraphCount() - 1;
     adjustScrollbarParameters();
     update(false, true);
     restAfterPaint = doc->isCompositionWaiting();
@@ -358,12 +352,6 @@ void FormattedText::finishComposition()
     doc->compose();
     hasMoved = moved;
     adjustScrollbarParameters();
-}
-
-void FormattedText::updatePages(bool recompose, bool redraw)
-{
-    doc->markAllPagesDirty();
-    update(recompose, redraw);
 }
 
 void FormattedText::updatePartial(int pagesBefore, int pagesAfter)

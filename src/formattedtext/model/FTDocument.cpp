@@ -203,6 +203,7 @@ FTParagraph* FTDocument::addNewParagraph(FTParagraph* after)
     auto p = std::make_shared<FTParagraph>(parentControl, getNextAbsoluteIndex(),
                                            defaultParagraphStyle ? defaultParagraphStyle->getId() : 0, this);
     paragraphs.push_back(p);
+    noteReshapedFrom(int(paragraphs.size()) - 1);
     p->makeDirty();
     return p.get();
 }
@@ -211,6 +212,7 @@ void FTDocument::placeParagraphs(const FTParagraph& after, std::span<const FTPar
 {
     int index = std::clamp(after.getAbsoluteIndex() + 1, 0, int(paragraphs.size()));
     paragraphs.insert(paragraphs.begin() + index, created.begin(), created.end());
+    noteReshapedFrom(index);
     updateParagraphIndexes(index);
     for (const auto& p : created)
         p->makeDirty();
@@ -229,6 +231,7 @@ void FTDocument::clearParagraphs()
     for (const auto& p : paragraphs)
         p->clear();
     paragraphs.clear();
+    noteReshapedFrom(0);
 }
 
 void FTDocument::removeParagraph(int index)
@@ -237,6 +240,7 @@ void FTDocument::removeParagraph(int index)
         throw OutOfBoundsException(QStringLiteral("FTDocument.removeParagraph: %1").arg(index));
     paragraphs[size_t(index)]->clear();
     paragraphs.erase(paragraphs.begin() + index);
+    noteReshapedFrom(index);
 }
 
 void FTDocument::updateParagraphIndexes(int from)

@@ -19,6 +19,8 @@
 
 #include <QImage>
 #include <QRect>
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -680,7 +682,21 @@ private:
     // slicesStand, when given: every paragraph composed kept its page slices.
     void composeParagraphs(int& first, int& last, bool& heightChanged, bool* slicesStand = nullptr);
     void composePageViewPages();
-    void composePageProxies(int first, int last, bool toEnd);
+    // Where a layout made again after an edit meets the one it replaces:
+    // from the slice of `paragraph` that the new layout places on `newPage`
+    // as the old one did on `oldPage`, every slice stands (-1: never met).
+    struct Meeting
+    {
+        int paragraph = -1;
+        int oldPage = 0;
+        int newPage = 0;
+    };
+    // With `follow`, the paragraphs after `last` keep their slices from the
+    // first one placed where it stood before.
+    Meeting composePageProxies(int first, int last, bool toEnd, bool follow = false);
+    // The pages an edit from paragraph `first` to `last` changed, laid out
+    // again up to where the layout meets the old one.
+    void repaginate(int first, int last);
     void composePagePages(int firstPage, int lastPage, bool force);
     // The pages firstPage on filled with the slices of the paragraphs from
     // `first` to `last`.
@@ -691,6 +707,7 @@ private:
     void composeNormalViewPages();
     double pageStep() const;
     FTPage* newPageAt(int index);
+    void noteReshapedFrom(int index) { reshapedFrom = std::min(reshapedFrom, std::max(index, 0)); }
 
     bool allPagesDirty = false;
     AnchorTag anchor = AnchorNone;
@@ -737,6 +754,9 @@ private:
     QString xmlFileType;
     QString xmlFileVersion;
     int composedParagraphCount = -1;
+    // The first paragraph whose place in the list changed (one added or
+    // taken away) since the last composition; none when past the end.
+    int reshapedFrom = std::numeric_limits<int>::max();
     CompositionCounts lastComposition;
     // The first paragraph of a whole composition still waiting (-1: none),
     // and the paragraphs the letter had when it began.

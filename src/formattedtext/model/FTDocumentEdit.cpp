@@ -108,6 +108,7 @@ FTParagraph* FTDocument::insertNewParagraph()
     auto p = std::make_shared<FTParagraph>(parentControl, 0,
                                            defaultParagraphStyle ? defaultParagraphStyle->getId() : 0, this);
     paragraphs.insert(paragraphs.begin(), p);
+    noteReshapedFrom(0);
     updateParagraphIndexes(0);
     p->makeDirty();
     return p.get();
@@ -218,7 +219,9 @@ FTParagraph* FTDocument::insertParagraph(FTParagraph& paragraph, int index)
     auto copy = paragraph.clone();
     copy->changeParent(parentControl);
     copy->doc = this;
-    paragraphs.insert(paragraphs.begin() + std::clamp(index, 0, int(paragraphs.size())), copy);
+    index = std::clamp(index, 0, int(paragraphs.size()));
+    paragraphs.insert(paragraphs.begin() + index, copy);
+    noteReshapedFrom(index);
     return copy.get();
 }
 
@@ -329,7 +332,6 @@ void FTDocument::deleteSegment(FTInsertionOffset start, FTInsertionOffset end)
     p->makeDirty();
     p->optimizeParagraph();
     scanForDirtyParagraphs();
-    markAllPagesDirty();
 }
 
 void FTDocument::deleteSelected()
@@ -353,7 +355,6 @@ void FTDocument::deleteRange(FTInsertionOffset start, FTInsertionOffset end)
     setResizePicture();
     insertionPoint->setInsertionPoint(target, false);
     compose();
-    markAllPagesDirty();
 }
 
 void FTDocument::combineParagraphs(int index)

@@ -170,13 +170,17 @@ void FTDocument::compose()
         scanForDirtyParagraphs();
     waitingFrom = -1;
     lastComposition = CompositionCounts{};
-    if (composedParagraphCount != getParagraphCount())
+    // Paragraphs added or taken away say where: the pages from there on are
+    // laid out again. The first composition lays out the whole letter.
+    if (composedParagraphCount < 0
+        || (composedParagraphCount != getParagraphCount() && reshapedFrom == std::numeric_limits<int>::max()))
         allPagesDirty = true;
     const int pageCount = getNumberOfPages();
     if (!parentControl || parentControl->isPageViewMode())
         composePageViewPages();
     else
         composeNormalViewPages();
+    reshapedFrom = std::numeric_limits<int>::max();
     // Fewer pages leave shadows behind on the display.
     if (parentControl && getNumberOfPages() != pageCount)
         parentControl->invalidateBackground();
@@ -201,6 +205,7 @@ void FTDocument::composeFirstPages(int page)
     clearParagraphProxies();
     clearPages();
     allPagesDirty = true;
+    reshapedFrom = std::numeric_limits<int>::max();
     waitingFrom = 0;
     waitingParagraphCount = getParagraphCount();
     // A stretch of a few paragraphs at a time, so that the first pages take
@@ -315,7 +320,6 @@ void FTDocument::composePageViewPages()
         return;
     int first = 0, last = 0;
     bool heightChanged = false;
-    int lastIndex = getParagraphCount() - 1;
     if (allPagesDirty) {
         allPagesDirty = false;
         if (!dirtyIndexes.empty())
@@ -325,31 +329,79 @@ void FTDocument::composePageViewPages()
         composePagePages(0, paragraphs.back()->getLastProxyPage() + 2, true);
         return;
     }
-    if (dirtyIndexes.empty())
+    const bool reshaped = reshapedFrom != std::numeric_limits<int>::max();
+    if (dirtyIndexes.empty() && !reshaped)
         return;
-    bool slicesStand = false;
-    composeParagraphs(first, last, heightChanged, &slicesStand);
-    // Paragraphs whose lines kept their number and heights keep their
-    // slices, and the pages theirs: a keystroke in a paragraph of a
-    // hundred pages places nothing anew.
-    if (slicesStand && !heightChanged)
-        return;
-    lastIndex = getParagraphCount() - 1;
-    first = std::min(first, lastIndex);
-    last = std::min(last, lastIndex);
-    composePageProxies(first, last, heightChanged);
-    int lastParagraph = heightChanged ? lastIndex : last;
-    composePagePages(std::max(paragraphs[size_t(first)]->getFirstProxyPage() - 2, 0),
-                     paragraphs[size_t(lastParagraph)]->getLastProxyPage() + 2, heightChanged);
+    const int lastIndex = getParagraphCount() - 1;
+    // Without a paragraph composed, those from the first one moved on are
+    // all where they were, in another order.
+    first = std::min(reshapedFrom, lastIndex);
+    last = first - 1;
+    if (!dirtyIndexes.empty()) {
+        bool slicesStand = false;
+        int composedFirst = 0;
+        composeParagraphs(composedFirst, last, heightChanged, &slicesStand);
+        // Paragraphs whose lines kept their number and heights keep their
+        // slices, and the pages theirs: a keystroke in a paragraph of a
+        // hundred pages places nothing anew.
+        if (!reshaped && slicesStand && !heightChanged)
+            return;
+        first = std::min({first, composedFirst, lastIndex});
+        last = std::min(last, lastIndex);
+    }
+    repaginate(first, last);
 }
 
-void FTDocument::composePageProxies(int first, int last, bool toEnd)
+void FTDocument::repaginate(int first, int last)
 {
-    if (paragraphs.empty())
+    // The page the paragraph before the edit ends on is the first one the
+    // edit changes; a paragraph before it without slices leaves nothing to
+    // go on from.
+    if (first > 0 && paragraphs[size_t(first) - 1]->getProxyItemCount() == 0)
+        first = 0;
+    const int firstPage = first > 0 ? paragraphs[size_t(first) - 1]->getLastProxyPage() : 0;
+    int start = first;
+    while (start > 0 && paragraphs[size_t(start) - 1]->hasPageProxy(firstPage))
+        --start;
+    const Meeting met = composePageProxies(first, last, true, true);
+    if (met.paragraph < 0) {
+        fillPages(start, getParagraphCount() - 1, firstPage, std::numeric_limits<int>::max(), true);
         return;
+    }
+    // The pages after the meeting page stand as they are, numbered again
+    // when the edit added or took away pages before them; the slices the
+    // meeting page kept go onto the page it now is.
+    if (const int shift = met.newPage - met.oldPage; shift != 0) {
+        std::vector<FTParagraphProxyPtr> meeting;
+        const FTPage& old = *pages[size_t(met.oldPage)];
+        for (int k = 0; k < old.getParagraphCount(); ++k)
+            if (auto slice = old.getParagraph(k); slice->getParent()->getAbsoluteIndex() >= met.paragraph)
+                meeting.push_back(slice);
+        std::vector<FTPagePtr> after(pages.begin() + met.oldPage + 1, pages.end());
+        pages.erase(pages.begin() + std::min(met.oldPage, met.newPage) + 1, pages.end());
+        while (int(pages.size()) <= met.newPage)
+            newPageAt(int(pages.size()));
+        for (const auto& slice : meeting)
+            slice->setPage(*pages[size_t(met.newPage)]);
+        for (const auto& page : after) {
+            page->setAbsolutePage(int(pages.size()));
+            for (int k = 0; k < page->getParagraphCount(); ++k)
+                page->getParagraph(k)->setPage(*page);
+            pages.push_back(page);
+        }
+    }
+    for (int k = firstPage; k <= met.newPage; ++k)
+        pages[size_t(k)]->clear();
+    fillPages(start, getParagraphCount() - 1, firstPage, met.newPage, false);
+}
+
+FTDocument::Meeting FTDocument::composePageProxies(int first, int last, bool toEnd, bool follow)
+{
+    Meeting met;
+    if (paragraphs.empty())
+        return met;
     double limit = getMarginHeight() * 72;
-    if (toEnd)
-        last = getParagraphCount() - 1;
+    const int end = toEnd || follow ? getParagraphCount() - 1 : last;
     first = std::clamp(first, 0, getParagraphCount() - 1);
     int page = 0;
     double position = 0;
@@ -366,10 +418,34 @@ void FTDocument::composePageProxies(int first, int last, bool toEnd)
             first = 0;
         }
     }
-    for (int i = first; i <= last && i < getParagraphCount(); ++i) {
+    for (int i = first; i <= end && i < getParagraphCount(); ++i) {
         FTParagraph* p = paragraphs[size_t(i)].get();
-        p->clearProxies(-1);
-        ++lastComposition.slicedParagraphs;
+        // A paragraph after the edit has the lines its slices were cut
+        // from. Where the breaker would place one of them from the line it
+        // starts with as the slice stands (the breaker then in the state it
+        // was in), the rest of the layout is the old one.
+        std::vector<FTParagraphProxyPtr> old;
+        if (follow && i > last)
+            old = p->takeProxies();
+        else
+            p->clearProxies(-1);
+        const auto meets = [&](int line) {
+            if (old.empty() || (position == 0 && pageHasContent))
+                return false;
+            const auto at = std::find_if(old.begin(), old.end(), [line](const FTParagraphProxyPtr& slice) {
+                return slice->getLineStart() == line;
+            });
+            if (at == old.end() || (*at)->getComposePosition() != position)
+                return false;
+            met = {i, (*at)->getPage(), page};
+            for (const auto& slice : old) {
+                if (slice->getLineStart() >= line)
+                    p->addProxy(slice);
+                else
+                    slice->leavePage();
+            }
+            return true;
+        };
         bool withBefore = true;
         if (p->getPageBreak()) {
             withBefore = false;
@@ -383,10 +459,15 @@ void FTDocument::composePageProxies(int first, int last, bool toEnd)
         int lastLine = p->getLineCount() - 1;
         double whole = p->getHeight(withBefore, 0, lastLine, 1.0);
         if (position + whole <= limit) {
+            if (meets(0))
+                return met;
+            ++lastComposition.slicedParagraphs;
             p->addFullProxy(page, position);
             p->getProxyItem(0)->setIncludesBeforeSpace(withBefore);
             position += whole;
             pageHasContent = true;
+            for (const auto& slice : old)
+                slice->leavePage();
             continue;
         }
         int lineStart = 0;
@@ -410,6 +491,10 @@ void FTDocument::composePageProxies(int first, int last, bool toEnd)
                 // A line taller than the text area stands alone on its page.
                 fitting = 1;
             }
+            if (meets(lineStart))
+                return met;
+            if (lineStart == 0)
+                ++lastComposition.slicedParagraphs;
             int lineEnd = lineStart + fitting - 1;
             p->addPartialProxy(page, lineStart, lineEnd, position);
             auto slice = p->getProxyItem(p->getProxyItemCount() - 1);
@@ -423,7 +508,10 @@ void FTDocument::composePageProxies(int first, int last, bool toEnd)
                 pageHasContent = false;
             }
         }
+        for (const auto& slice : old)
+            slice->leavePage();
     }
+    return met;
 }
 
 FTPage* FTDocument::newPageAt(int index)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class FTCharacterStyle;
@@ -315,6 +316,12 @@ public:
     void addFullProxy(int page, double composePosition);
     void addPartialProxy(int page, int firstLine, int lastLine, double composePosition);
     void clearProxies(int page);
+    // The page breaker's hold on the slices of a paragraph it lays out
+    // again after an edit: taken, they stay on their pages until the new
+    // layout is seen to meet them (then those from the meeting line on come
+    // back after the slices made anew) or not (then they leave their pages).
+    std::vector<FTParagraphProxyPtr> takeProxies() { return std::exchange(proxies, {}); }
+    void addProxy(const FTParagraphProxyPtr& slice) { proxies.push_back(slice); }
     FTParagraphProxyPtr getProxyItem(int index) const;
     int getProxyItemCount() const { return int(proxies.size()); }
     FTParagraphProxyPtr getProxyById(int proxyId) const;

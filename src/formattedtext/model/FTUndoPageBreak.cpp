@@ -23,7 +23,6 @@ void FTUndoPageBreak::undo()
         doc->insertXml(content, true, false);
         doc->selectSegment(startPosition, endPosition);
     }
-    doc->markAllPagesDirty();
 }
 
 void FTUndoPageBreak::redo()
@@ -35,7 +34,6 @@ void FTUndoPageBreak::redo()
         doc->deleteRange(startPosition, endPosition);
     doc->setInsertionPoint(startPosition, false);
     doc->insertPageBreak(startPosition);
-    doc->markAllPagesDirty();
 }
 
 bool FTUndoPageBreak::fits(bool undoing) const
