@@ -9,10 +9,13 @@
 // turns each round, so that the machine's load falls on each alike; the
 // medians and their ratios are printed with the load.
 //
-//     DISPLAY=:1 build/bench/bench_StartProcess [--runs N] [--keep FOLDER]
+//     DISPLAY=:1 build/bench/bench_StartProcess [--runs N] [--keep FOLDER] [--before PROGRAM]
 //
 // With --keep, the two data homes are made in FOLDER (letter/, no-letter/)
-// and stay there, for starting the program over them by hand.
+// and stay there, for starting the program over them by hand. With
+// --before, another build of the program (main's, say) starts in the same
+// rounds over the same folders, so that a change is measured beside what it
+// changed under the same load.
 #include "LongLetterStart.h"
 #include "ProgramData.h"
 
@@ -153,7 +156,10 @@ int main(int argc, char** argv)
 {
     int runs = 9;
     QString keep;
+    std::string before;
     for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--before") == 0)
+            before = argv[i + 1];
         if (std::strcmp(argv[i], "--runs") == 0)
             runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--keep") == 0)
@@ -190,6 +196,10 @@ int main(int argc, char** argv)
         {"plain QTextEdit program, the same letter", {QM_PEER, html.toStdString()}, withLetter.toStdString(), {}},
         {"program, 20,000 rows and no letter", {QM_PROGRAM}, withoutLetter.toStdString(), {}},
     };
+    if (!before.empty()) {
+        starts.push_back({"before: 20,000 rows and a 200-page letter", {before}, withLetter.toStdString(), {}});
+        starts.push_back({"before: 20,000 rows and no letter", {before}, withoutLetter.toStdString(), {}});
+    }
     const std::string childPlatform = platform.toStdString();
     const std::string loadBefore = Load();
     // One start of each untimed: the files and libraries in the cache.
