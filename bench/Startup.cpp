@@ -13,6 +13,7 @@
 #include "BenchMain.h"
 #include "FTLetter.h"
 #include "FreshWidths.h"
+#include "LongLetterStart.h"
 #include "ProgramData.h"
 #include "RatioReporter.h"
 #include "VariedLetter.h"
@@ -32,7 +33,6 @@
 #include "framework/ui/Listbox.h"
 #include "framework/ui/Window.h"
 #include "framework/Native.h"
-#include "formattedtext/model/FTStandardHost.h"
 #include "register/CheckRegister.h"
 #include "register/RegisterModule.h"
 #include "support/app/ScriptedDialogs.h"
@@ -118,15 +118,6 @@ void QTextEditTakesTheParagraphs(benchmark::State& state)
     }
 }
 
-// The long letter of the text benchmarks, as the letter the program keeps.
-FolderItem WriteLongLetter()
-{
-    FTStandardHost host;
-    const FolderItem file = ModuleGlobals::DataFolder().Child(QStringLiteral("DefaultLetter.rtf"));
-    TextFile::WriteBytes(file, FTLetter::rtf(host.open(), FTLetter::Pages));
-    return file;
-}
-
 // Counts the paint events that reach the widgets of one window.
 class PaintWatch : public QObject
 {
@@ -160,7 +151,7 @@ void StartWithALongRegister(benchmark::State& state)
 {
     ProgramData::Write(20000);
     const bool withLetter = state.range(0) != 0;
-    const FolderItem letter = withLetter ? WriteLongLetter() : FolderItem();
+    const FolderItem letter = withLetter ? LongLetterStart::WriteLetter() : FolderItem();
     DialogService::Install(std::make_shared<ScriptedDialogs>());
     for (auto _ : state) {
         // A start meets the letter's words for the first time.
@@ -194,10 +185,8 @@ void QTextEditShowsTheLongLetter(benchmark::State& state)
 {
     QString html;
     {
-        const FolderItem letter = WriteLongLetter();
-        QTextDocument source;
-        StyledText(&source).SetRTFData(QString::fromLatin1(TextFile::ReadBytes(letter)));
-        html = source.toHtml();
+        const FolderItem letter = LongLetterStart::WriteLetter();
+        html = LongLetterStart::Html(letter);
         letter.Delete();
     }
     for (auto _ : state) {

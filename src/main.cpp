@@ -16,6 +16,7 @@
 #include "app/DataFolder.h"
 #include "app/FileTypes.h"
 #include "app/ModuleGlobals.h"
+#include "framework/app/FirstPaintStamp.h"
 #include "framework/app/SingleInstance.h"
 #include "framework/gfx/Fonts.h"
 #include "mainwindow/MainWindowModule.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(ModuleGlobals::AppName);
+    FirstPaintStamp::InstallWhenAsked();
 
     ModuleGlobals::EnsureDataFolder();
     SingleInstance instance(ModuleGlobals::DataFolder());

@@ -113,7 +113,6 @@ void Records::CreateControls()
     Record->UseFocusRing = false;
     Record->OnCellBackgroundPaint = [this](Graphics& g, int r, int c) { return Record_CellBackgroundPaint(g, r, c); };
     Record->OnCellKeyDown = [this](int r, int c, const QString& key) { return Record_CellKeyDown(r, c, key); };
-    Record->OnClose = [this] { Record_Close(); };
     Record->OnCellTextChange = [this](int r, int c) { Record_CellTextChange(r, c); };
     Record->OnCellAction = [this](int r, int c) { Record_CellAction(r, c); };
     Record->OnOpen = [this] { Record_Open(); };
@@ -170,20 +169,10 @@ void Records::CreateControls()
 
 void Records::Record_Open()
 {
-    if (Record->ListCount() == 1 && Record->Cell(0, CellMemo).isEmpty())
-        Record->SetCell(0, CellMemo, QStringLiteral("Beginning Balance"));
-    for (int c : {CellDate, CellNumber, CellPayee, CellMemo, CellCleared, CellBalance})
-        Record->SetColumnType(c, Listbox::TypeEditableTextArea);
+    // The rows and their column kinds are the register's as its load left
+    // them (RegisterFile::Load): the window, made at its first show, changes
+    // neither.
     ApplyGeometry();
-}
-
-void Records::Record_Close()
-{
-    if (!ModuleGlobals::Prefs || !ModuleGlobals::EnsureDataFolder())
-        return;
-    // A register that cannot be written (a full disk) is said, as the other
-    // saves at quit are; the old file stays as it was.
-    RegisterServices::SaveRegister();
 }
 
 bool Records::Record_CellBackgroundPaint(Graphics& g, int row, int column)

@@ -77,7 +77,6 @@ public:
     // Table handlers.
     bool Record_CellBackgroundPaint(Graphics& g, int row, int column);
     bool Record_CellKeyDown(int row, int column, const QString& key);
-    void Record_Close();
     void Record_CellTextChange(int row, int column);
     void Record_CellAction(int row, int column);
     void Record_Open();

@@ -6,7 +6,6 @@ namespace RegisterServices {
 
 std::function<bool()> QuitForGood = [] { return Application::ShuttingDown(); };
 std::function<void()> PrintQueueChanged = [] {};
-std::function<void()> SaveRegister = [] {};
 std::function<bool()> RegisterMayBeReplaced = [] { return true; };
 std::function<void()> RegisterReplaced = [] {};
 

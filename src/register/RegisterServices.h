@@ -9,14 +9,12 @@
 namespace RegisterServices {
 
 // True once the application has begun to quit: the register window then
-// really closes (and saves the register) instead of hiding.
+// really closes instead of hiding (the application's quit writes the
+// register with the other check files).
 extern std::function<bool()> QuitForGood;
 // The print queue changed: the main window redraws its badge (and shows
 // the plain Print Later picture when the queue is empty).
 extern std::function<void()> PrintQueueChanged;
-// The register window closes: the register is written with the files that
-// must agree with it; a failure is said as the other saves at quit say it.
-extern std::function<void()> SaveRegister;
 // Load Records is about to replace the register: a check typed on the face
 // and not yet in the register is recorded, discarded or kept, as the user
 // answers; false keeps it, and the load does not happen.

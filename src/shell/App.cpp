@@ -99,9 +99,9 @@ void App::Event_Open()
     // Defaults, "Vire.csv" over them, and the globals taken from them.
     AppSettings::LoadAtStart();
 
-    // The register window is made now, hidden, and lives until the quit,
-    // when it closes and saves the register.
-    Records::Instance();
+    // The register window is made at its first show: the rows are the
+    // register's (CheckRegister), which the quit writes with the files that
+    // must agree with it, whether the window was shown or not.
     const FolderItem registerFile = AccountFiles::File(QStringLiteral(".csv"));
     if (!registerFile.IsNull()) {
         RegisterModule::LoadRecords(registerFile);

@@ -30,7 +30,7 @@ void SaveAtQuit()
     using namespace ModuleGlobals;
     if (Prefs && !AccountNames.isEmpty())
         Prefs->Value("Accounts", AccountNames.join(Tab()));
-    CheckFiles::Write(CheckFiles::Preferences | CheckFiles::Queue, true);
+    CheckFiles::Write(CheckFiles::All, true);
 }
 
 } // namespace AppSettings

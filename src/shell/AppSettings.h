@@ -10,8 +10,9 @@ namespace AppSettings {
 void LoadAtStart();
 
 // Stores the account list into the preferences (an empty list leaves the
-// stored one) and writes "Vire.csv" with the print queue, as one group with
-// the register (CheckFiles). IOException when they cannot be written.
+// stored one) and writes "Vire.csv", the register and the print queue as
+// one group (CheckFiles), whether the register window was ever shown or
+// not. IOException when they cannot be written.
 void SaveAtQuit();
 
 } // namespace AppSettings

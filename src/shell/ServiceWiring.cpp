@@ -32,10 +32,6 @@ void ConnectRegister()
         if (WindowLayoutEditor* main = WindowLayoutEditor::Peek())
             main->updateBadge();
     };
-    // The register goes with the files that must agree with it.
-    RegisterServices::SaveRegister = [] {
-        CheckFiles::SaveAtQuitOrSay([] { CheckFiles::Write(CheckFiles::Register, true); });
-    };
     RegisterServices::RegisterMayBeReplaced = [] {
         WindowLayoutEditor* main = WindowLayoutEditor::Peek();
         return !main || main->IsClosed() || main->Workflow().TypedCheckSettled();

@@ -458,17 +458,6 @@ TEST_F(RecordsTest, TheWindowOpensWhereItsPreferencesSayWhateverTheirCase)
     EXPECT_EQ(reopened->Height(), 442);
 }
 
-TEST_F(RecordsTest, QuittingClosesTheWindowAndSavesTheRegister)
-{
-    Fill(FiveRows);
-    RegisterServices::QuitForGood = [] { return true; };
-    QStringList saved;
-    RegisterServices::SaveRegister = [&] { saved << table->Cell(0, CellDate) + "\t" + table->Cell(0, CellMemo); };
-    EXPECT_TRUE(records->Close());
-    ASSERT_EQ(saved.size(), 1) << "one save, of the register as it stands when the window closes";
-    EXPECT_EQ(saved[0], "03/01/17\tBeginning balance");
-}
-
 TEST_F(RecordsTest, LoadRecordsOffersRegisterFilesAndReplacesTheRegister)
 {
     EXPECT_FALSE(records->_FileLoadRecords_Action());

@@ -80,7 +80,6 @@ protected:
         ApplicationTest::TearDown();
         RegisterServices::QuitForGood = [] { return Application::ShuttingDown(); };
         RegisterServices::PrintQueueChanged = [] {};
-        RegisterServices::SaveRegister = [] {};
         DialogService::Install(nullptr);
         InputState::Install(nullptr);
         SetBeepHandler({});

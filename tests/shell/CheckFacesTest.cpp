@@ -379,6 +379,7 @@ TEST_F(CheckFacesTest, ThePersonalCuttingLineFollowsThePersonalCheckHeight)
     for (const auto& c : cases) {
         WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"PersonalCheckHeight", c.height}});
         EXPECT_EQ(main->CCPersonalCheck->dlCuttingLine->Top(), c.top) << c.height;
+        app->AutoQuit = false;
         main->CloseNow();
         Flush();
     }

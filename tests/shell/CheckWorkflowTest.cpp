@@ -227,7 +227,7 @@ TEST_F(CheckWorkflowTest, ARowInsertedInTheRegisterLeavesTheFaceOnItsNewCheck)
     ASSERT_TRUE(QTest::qWaitForWindowActive(Native::FrameWidget(*records)));
     records->BvlInsertRow->Push();
     ASSERT_EQ(Register().ListCount(), 5);
-    Register().EditCell(4, RegisterRow::CellAmount);
+    records->Record->EditCell(4, RegisterRow::CellAmount);
     QTest::keyClicks(QApplication::focusWidget(), "500");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     records->PbOK->Push();

@@ -15,6 +15,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/ui/Listbox.h"
 #include "register/MiniMenu.h"
+#include "register/CheckRegister.h"
 #include "register/Records.h"
 #include "support/app/ScriptedInputState.h"
 
@@ -51,7 +52,7 @@ protected:
         return main;
     }
 
-    static Listbox& Register() { return *Records::Instance()->Record; }
+    static ListboxModel& Register() { return CheckRegister::Current().Rows(); }
 
     // Appends register rows of date, number, payee, memo and amount cells.
     static void AddRows(const QList<QStringList>& rows)

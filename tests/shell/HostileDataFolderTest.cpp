@@ -11,6 +11,7 @@
 #include "checkface/MovingTextField.h"
 #include "framework/ui/TextField.h"
 #include "mainwindow/WindowLayoutEditor.h"
+#include "register/CheckRegister.h"
 #include "register/Records.h"
 #include "register/RegisterModule.h"
 #include "mainwindow/WriteThrough.h"
@@ -55,7 +56,7 @@ protected:
         ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
         TextFile::WriteBytes(DataFile(name), bytes);
     }
-    static Listbox& Register() { return *Records::Instance()->Record; }
+    static ListboxModel& Register() { return CheckRegister::Current().Rows(); }
     static QString NumberOffered() { return WindowLayoutEditor::Peek()->TfCheckNo->Text(); }
     void Quit()
     {

@@ -16,7 +16,7 @@ using MainWindowLoadRecordsTest = ShellTest;
 TEST_F(MainWindowLoadRecordsTest, OnlyABackupReplacesTheRegisterAndTheOldOneIsKept)
 {
     Start();
-    Listbox* table = Records::Instance()->Record;
+    const ListboxModel* table = &CheckRegister::Current().Rows();
     const QString opening = table->Cell(0, 3);
     QTemporaryDir dir;
     const FolderItem spreadsheet(dir.filePath("export.csv"));

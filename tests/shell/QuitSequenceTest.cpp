@@ -1,7 +1,7 @@
 // The start of the program and its two-pass shutdown through the quit
-// timer: the register window hides in the first pass and closes (saving
-// the register) in the second; the application then saves the account
-// list, the preferences and the print queue.
+// timer: the register window (made at its first show) hides in the first
+// pass and closes in the second; the application then saves the account
+// list, the preferences, the register and the print queue.
 #include "framework/Native.h"
 #include "ShellTestSupport.h"
 
@@ -14,6 +14,7 @@
 #include "framework/io/TextFile.h"
 #include "framework/print/PrinterSetup.h"
 #include "framework/ui/Listbox.h"
+#include "register/CheckRegister.h"
 #include "register/Records.h"
 #include "print/CheckFiles.h"
 #include "register/RegisterModule.h"
@@ -55,9 +56,8 @@ TEST_F(QuitSequenceTest, FirstStartFillsTheDefaultsAndShowsTheMainWindow)
     EXPECT_EQ(MainWindowModule::QuitTimer->Mode(), Timer::ModeOff);
     EXPECT_EQ(MainWindowModule::QuitTimer->Period(), 100);
 
-    ASSERT_TRUE(Records::Exists()) << "loading the register makes the register window";
-    EXPECT_FALSE(Records::Instance()->Visible());
-    EXPECT_EQ(Records::Instance()->Record->ListCount(), 1) << "the opening row";
+    EXPECT_FALSE(Records::Exists()) << "the register window is made at its first show";
+    EXPECT_EQ(CheckRegister::Current().RowCount(), 1) << "the opening row";
     WindowLayoutEditor* main = WindowLayoutEditor::Peek();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->Visible());
@@ -186,9 +186,13 @@ TEST_F(QuitSequenceTest, AnEditLeftOpenAtQuitIsInTheRegisterFile)
 TEST_F(QuitSequenceTest, ClosingTheMainWindowQuitsAsQuitDoesEvenWithTheRegisterNeverShown)
 {
     Start();
+    ASSERT_FALSE(Records::Exists());
+    CheckRegister::Current().Rows().SetCell(0, RegisterRow::CellMemo, "Opened in March");
     WindowLayoutEditor::Peek()->Close();
     ASSERT_TRUE(WaitForQuit());
-    EXPECT_TRUE(DataFile("Default.csv").Exists());
+    EXPECT_FALSE(Records::Exists()) << "the quit makes no register window";
+    EXPECT_TRUE(TextFile::ReadAll(DataFile("Default.csv"), TextEncoding::MacRoman).contains("\tOpened in March\t"))
+        << "the register is written at the quit though its window was never made";
     EXPECT_TRUE(ModuleGlobals::PreferencesFile().Exists());
     EXPECT_FALSE(DataFile("Default.pq").Exists()) << "an empty queue writes no file";
 }
@@ -285,6 +289,8 @@ TEST_F(QuitSequenceTest, MainWindowIsOneImplicitInstanceMadeHiddenAndOpened)
     WindowLayoutEditor* main = WindowLayoutEditor::Peek();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(WindowLayoutEditor::Instance(), main) << "reading it again gives the same window";
+    // The last window closing would quit.
+    app->AutoQuit = false;
     main->CloseNow();
     Flush();
     EXPECT_EQ(WindowLayoutEditor::Peek(), nullptr) << "a closed window is forgotten";

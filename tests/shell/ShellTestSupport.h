@@ -15,6 +15,7 @@
 #include "framework/print/PrintBackend.h"
 #include "framework/ui/Window.h"
 #include "print/PrintCheck.h"
+#include "print/CheckFiles.h"
 #include "register/CheckRegister.h"
 #include "mainwindow/MainWindowModule.h"
 #include "register/RegisterModule.h"
@@ -72,6 +73,8 @@ protected:
     void WritePreferences(const QList<QPair<QString, QString>>& entries = {})
     {
         ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        // A group an earlier start of this test still writes lands first.
+        CheckFiles::Writer().Wait();
         Dictionary prefs;
         prefs.Value(QStringLiteral("ReportCrashes"), QStringLiteral("False"));
         for (const auto& [key, value] : entries)
