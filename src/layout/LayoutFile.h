@@ -26,8 +26,8 @@ Dictionary LayoutFileEntries(Window* w);
 // How a layout file's entries meet the layout Prefs holds.
 enum class LayoutRead {
     // Over it: what the file does not hold stays. The start reads the
-    // account's file so, while its face keeps the layout Vire.csv gave it
-    // (which a kill may have left newer than the file).
+    // account's file so before it lays the face out, keeping what
+    // Vire.csv holds beyond it (a box added just before a kill).
     Over,
     // In place of the layout of the face the file was written from (places,
     // sizes, print flags, fonts, the number of added signature boxes and

@@ -3,9 +3,9 @@
 #include "app/AccountFiles.h"
 #include "app/Alerts.h"
 #include "app/DataFolder.h"
-#include "app/KeyValueFile.h"
 #include "app/MenuBars.h"
 #include "app/Messages.h"
+#include "app/LayoutPreferences.h"
 #include "app/ModuleGlobals.h"
 #include "checkface/CCPersCheck.h"
 #include "checkface/CvsBadge.h"
@@ -173,6 +173,14 @@ void WindowLayoutEditor::CheckLeadingZeros(const QString& s)
 
 void WindowLayoutEditor::Event_Open()
 {
+    // The account's layout file is read over the layout Vire.csv gave
+    // before the face is laid out: the write-through keeps the file as the
+    // elements stand, while Vire.csv takes their places only at the quit,
+    // so after a kill the file is the newer. A place in it the check cannot
+    // take is put back and named by the layout's application.
+    contents.ReadLayout(AccountFiles::File(QStringLiteral(".tsv")), LayoutModule::LayoutRead::Over);
+    if (const std::optional<bool> personal = ModuleGlobals::PersonalPreference(*ModuleGlobals::Prefs))
+        ModuleGlobals::PersonalCheck = *personal;
     StackElements(RectWhite);
     picBoxes.push_back(PicBxSignature(0));
     LayoutModule::ApplyLayout(*this);
@@ -203,16 +211,6 @@ void WindowLayoutEditor::Event_Open()
         SetTop((screen.Height - Height()) / 2);
     }
 
-    const FolderItem layoutFile = AccountFiles::File(QStringLiteral(".tsv"));
-    if (!layoutFile.IsNull() && layoutFile.Exists()) {
-        // The face keeps the layout the preferences gave it: nothing applies
-        // the account's file now to put back and name what the check cannot
-        // take, so it is named here, once.
-        const QStringList outOfRange = LoadLayoutw(layoutFile, LayoutModule::LayoutRead::Over);
-        if (!outOfRange.isEmpty())
-            KeyValueFile::KeepAside(layoutFile, Messages::LayoutEntriesKeptAside().arg(
-                                                    layoutFile.ShellPath(), Alerts::FirstOf(outOfRange)));
-    }
     contents.LoadFields();
 
     SetMenuBar(&MainMenuBarQuillmark::Instance());

@@ -225,7 +225,6 @@ const MessageCase AllMessages[] = {
         {&Messages::NumbersBroughtWithinRange, "NumbersBroughtWithinRange", "Settings of %1 held numbers out of the range their use can take, and were brought within it: %2. The file as it is will be kept as a .bak file before it is written again."},
         {&Messages::DateSeparatorRefused, "DateSeparatorRefused", "A date separator cannot hold a TAB or a line end: a date is a cell of the register, whose lines hold their cells between TABs."},
         {&Messages::LayoutEntriesPutBack, "LayoutEntriesPutBack", "Entries of %1 held places or sizes the check cannot take: %2. The elements concerned were put back in their original places, at their original sizes. The file as it is will be kept as a .bak file before it is written again."},
-        {&Messages::LayoutEntriesKeptAside, "LayoutEntriesKeptAside", "Entries of %1 held places or sizes the check cannot take: %2. The check keeps the layout it has, and the file as it is will be kept as a .bak file before it is written again."},
         {&Messages::LetterPicturesTooLarge, "LetterPicturesTooLarge", "Pictures of \u201c%1\u201d larger than the %2 million pixels a picture may have were left out (%3). The rest of the letter is read."},
 };
 

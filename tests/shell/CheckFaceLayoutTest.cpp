@@ -238,6 +238,38 @@ TEST_F(CheckFaceLayoutTest, TheStartKeepsWhatThePreferencesHoldBeyondTheAccounts
     EXPECT_EQ(written.Lookup(QStringLiteral("WindowLayoutEditor.BackBox.image"), {}), back);
 }
 
+// A drag reaches the account's layout file within a second, while Vire.csv
+// takes the places only at the quit: after a kill the file is the newer,
+// and the next start shows the drag on both faces.
+TEST_F(CheckFaceLayoutTest, TheStartShowsThePlacesTheAccountsFileHoldsOverOlderPreferences)
+{
+    const struct {
+        bool personal;
+        QString entries;
+        QString field;
+    } cases[] = {
+        {false, "WindowLayoutEditor\tTfDate\tleft\t;\t357\nWindowLayoutEditor\tTfDate\ttop\t;\t64\n", "TfDate"},
+        {true, "Personal\t;\tTrue\nCCPersCheck\tTfDate\tleft\t;\t357\nCCPersCheck\tTfDate\ttop\t;\t64\n", "TfDate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.personal ? "personal" : "standard");
+        Restart();
+        ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        TextFile::WriteAll(DataFile(QStringLiteral("Default.tsv")), c.entries, TextEncoding::MacRoman);
+        WindowLayoutEditor* main = StartMain();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(ModuleGlobals::PersonalCheck, c.personal);
+        CheckFace& face = main->FaceInUse();
+        EXPECT_EQ(face.TfDate->Left(), 357);
+        EXPECT_EQ(face.TfDate->Top(), 64);
+        Quit(main);
+        const Dictionary written = FileEntries(DataFile(QStringLiteral("Default.tsv")));
+        const QString prefix = QString::fromLatin1(c.personal ? "CCPersCheck" : "WindowLayoutEditor") + "\tTfDate\t";
+        EXPECT_EQ(written.Lookup(prefix + "left", {}), "357");
+        EXPECT_EQ(written.Lookup(prefix + "top", {}), "64");
+    }
+}
+
 TEST_F(CheckFaceLayoutTest, ResettingTheElementPositionsPutsEveryElementBackAndKeepsFonts)
 {
     WindowLayoutEditor* main = StartMain({{"Personal", "True"}});

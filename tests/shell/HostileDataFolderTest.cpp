@@ -325,19 +325,22 @@ TEST_F(HostileDataFolderTest, APlaceThePreferencesCannotTakePutsTheElementBackAn
     Quit();
 }
 
-// The start reads the account's layout file without applying it, and the
-// quit writes it over with the layout the face shows: one holding a place
-// the check cannot take is named once at the start and kept as a .bak
-// before the quit writes it.
+// The start lays the face out from the account's layout file: one holding
+// a place the check cannot take has that element put back, is named once
+// at the start and is kept as a .bak before the quit writes it.
 TEST_F(HostileDataFolderTest, AnAccountsLayoutFileWithAPlaceTheCheckCannotTakeIsNamedAndKeptAtQuit)
 {
     WritePreferences();
+    const QString tab = QStringLiteral("\t");
     const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n";
     Put("Default.tsv", absurd);
     Start();
-    ASSERT_NE(WindowLayoutEditor::Peek(), nullptr);
-    EXPECT_EQ(alerts, QStringList{Messages::LayoutEntriesKeptAside().arg(DataFile("Default.tsv").ShellPath(),
-                                                                         "WindowLayoutEditor TfPayee left")});
+    WindowLayoutEditor* main = WindowLayoutEditor::Peek();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->TfPayee->Left(),
+              DefaultPositions::FromTables().Value("WindowLayoutEditor" + tab + "TfPayee" + tab + "left").toInt());
+    EXPECT_EQ(alerts, QStringList{Messages::LayoutEntriesPutBack().arg(DataFile("Default.tsv").ShellPath(),
+                                                                       "WindowLayoutEditor TfPayee left")});
     Quit();
     EXPECT_EQ(alerts.size(), 1) << alerts.join('\n').toStdString();
     EXPECT_EQ(Bytes("Default.tsv.bak"), absurd);
