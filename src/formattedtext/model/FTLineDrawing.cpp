@@ -12,6 +12,7 @@
 #include "framework/gfx/HighlightColor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using FTNumeric::toInt32;
@@ -78,10 +79,16 @@ bool FTLine::showsAsDrawn(const Graphics& g, double y, bool withBeforeSpace, dou
     // Ink may reach past the line's box: glyphs stand out of their font's
     // height (italics, accents, a line spacing under one), pictures rise
     // from the baseline. None reaches further from the baseline than twice
-    // the line's tallest item, or the paragraph mark's 10 points, the
-    // smoothing's pixel included.
+    // the line's tallest item, or the paragraph mark's 10 points, but a
+    // shadow, cast by its offset and blurred beyond; the smoothing's pixel
+    // is added.
     getHeight(1.0); // keeps the tallest item's height in `height`
-    const double reach = 2 * std::max(height, 10.0) * scale + 2;
+    const double own = 2 * std::max(height, 10.0) * scale;
+    double reach = own;
+    for (const auto& [item, first, last] : items())
+        if (const FTObject::Shadow& cast = item->shadow(); cast.hasShadow)
+            reach = std::max(reach, own + std::abs(cast.shadowOffset) + 2 * std::abs(cast.shadowBlur));
+    reach += 2;
     return !g.ClipMeetsRows(std::min(last.top, toInt32(last.yPos - reach)),
                             std::max(last.bottom, toInt32(last.yPos + reach)));
 }

@@ -219,6 +219,15 @@ INSTANTIATE_TEST_SUITE_P(
                           t.doc->setInsertionPoint(1, 60, true);
                       },
                       1},
+        // A shadow cast far below its text, over lines that are not its own.
+        ClippedLetter{"ShadowCastFarBelow",
+                      [](FTClippedDrawingTest& t) {
+                          auto cast = t.run(words(1, 40), 12);
+                          cast->ChangeShadow(true, Color::RGB(0x40, 0x40, 0xC0), 150, 3, 60, -90);
+                          t.setRuns(1, {cast});
+                          t.doc->setInsertionPoint(3, 10, true);
+                      },
+                      2},
         ClippedLetter{"SelectionAcrossSlices", [](FTClippedDrawingTest& t) { t.doc->selectSegment(1, 50, 3, 20); }, 2},
         // One picture in resize mode, with its border and handles.
         ClippedLetter{"Pictures",
