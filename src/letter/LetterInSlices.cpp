@@ -12,9 +12,9 @@
 #include "rtf/RTFWriter.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <future>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -40,10 +40,16 @@ struct Made
 // the file each block's bytes as they stand: a key typed costs the same in
 // any letter, and the file is still the whole letter, byte for byte what
 // making all of it gives. A block that names a style or a link (which only
-// the end numbers) is made anew each time.
+// the end numbers) is made anew each time. Which blocks changed is learnt
+// from the revisions the letter says its paragraphs no longer hold
+// (FTDocument::takeReplaced), not by reading every paragraph: a block none
+// of whose revisions was replaced still holds its paragraphs, in order, and
+// stands where its first and last ones are found.
 struct KeptBlock
 {
     std::vector<uint64_t> revisions;
+    uint64_t lowest = std::numeric_limits<uint64_t>::max();
+    uint64_t highest = 0;
     std::optional<RTFKeptParagraphs> rtf;
 };
 
@@ -66,6 +72,8 @@ struct Making
     // the letter's order.
     std::unordered_map<uint64_t, KeptBlock> earlier;
     std::vector<KeptBlock> blocks;
+    // The revisions the letter replaced since the blocks were last sorted.
+    FTDocument::ReplacedRevisions replaced;
     size_t next = 0; // the next paragraph's index
     // Whether the event loop ran while it was made: the letter may have
     // changed under it, told or not.
@@ -80,11 +88,35 @@ std::unique_ptr<Making>& Pending()
     return pending;
 }
 
-// The blocks as the last making left them.
+// The blocks as the last making left them, and the letter they are of.
 std::vector<KeptBlock>& Kept()
 {
     static std::vector<KeptBlock> kept;
     return kept;
+}
+
+const FTDocument*& KeptLetter()
+{
+    static const FTDocument* letter = nullptr;
+    return letter;
+}
+
+void TakeReplaced(Making& m, FTDocument& document)
+{
+    FTDocument::ReplacedRevisions taken = document.takeReplaced();
+    m.replaced.complete = m.replaced.complete && taken.complete;
+    m.replaced.revisions.insert(m.replaced.revisions.end(), taken.revisions.cbegin(), taken.revisions.cend());
+}
+
+// Whether a paragraph of the block changed or went since it was made.
+bool Replaced(const Making& m, const KeptBlock& block)
+{
+    if (!m.replaced.complete)
+        return true;
+    return std::ranges::any_of(m.replaced.revisions, [&block](uint64_t revision) {
+        return revision >= block.lowest && revision <= block.highest
+               && std::ranges::find(block.revisions, revision) != block.revisions.end();
+    });
 }
 
 void BeginAgain(Making& m, FTDocument& document)
@@ -94,32 +126,32 @@ void BeginAgain(Making& m, FTDocument& document)
         m.abandoned.push_back(std::move(m.writer));
     m.writer = std::make_unique<RTFWriter>();
     document.startRTF(*m.writer);
-    for (KeptBlock& block : Kept())
-        m.earlier.emplace(block.revisions.front(), std::move(block));
-    Kept().clear();
-    for (KeptBlock& block : m.blocks)
-        m.earlier.emplace(block.revisions.front(), std::move(block));
-    m.blocks.clear();
+    TakeReplaced(m, document);
+    if (KeptLetter() != &document) {
+        m.replaced.complete = false;
+        KeptLetter() = &document;
+    }
+    std::erase_if(m.earlier, [&m](const auto& entry) { return Replaced(m, entry.second); });
+    for (std::vector<KeptBlock>* made : {&Kept(), &m.blocks}) {
+        for (KeptBlock& block : *made)
+            if (!Replaced(m, block))
+                m.earlier.emplace(block.revisions.front(), std::move(block));
+        made->clear();
+    }
+    m.replaced = {};
     m.next = 0;
     m.sliced = false;
 }
 
-// Whether the paragraphs from `first` on are those `block` holds, as they
-// stood. Each paragraph lies in memory of its own: their revisions are
-// read first, with no test between the reads, so that the memory fetches
-// them side by side rather than one after another.
+// Whether the paragraphs from `first` on are those `block`, none of whose
+// revisions was replaced, holds: its first and last ones stand there, so
+// those between them do too (what is put in between moves the last one).
 bool Holds(const FTDocument& document, size_t first, const KeptBlock& block)
 {
     const size_t count = block.revisions.size();
-    if (first + count > size_t(document.getParagraphCount()))
-        return false;
-    std::array<const FTParagraph*, BlockParagraphs> paragraphs{};
-    for (size_t i = 0; i < count; ++i)
-        paragraphs[i] = document.getParagraph(int(first + i));
-    std::array<uint64_t, BlockParagraphs> revisions{};
-    for (size_t i = 0; i < count; ++i)
-        revisions[i] = paragraphs[i]->getRevision();
-    return std::equal(block.revisions.cbegin(), block.revisions.cend(), revisions.cbegin());
+    return first + count <= size_t(document.getParagraphCount())
+           && document.getParagraph(int(first))->getRevision() == block.revisions.front()
+           && document.getParagraph(int(first + count - 1))->getRevision() == block.revisions.back();
 }
 
 // Writes the next block of the letter: the one kept from the last making
@@ -160,6 +192,8 @@ void WriteBlock(Making& m, FTDocument& document)
         paragraph.getRTF(*m.writer);
         // Making it may have joined its runs: kept as it now stands.
         block.revisions.push_back(paragraph.getRevision());
+        block.lowest = std::min(block.lowest, block.revisions.back());
+        block.highest = std::max(block.highest, block.revisions.back());
         characters += paragraph.getLength() + 1;
     } while (!ends());
     block.rtf = m.writer->endKeeping();
@@ -167,11 +201,12 @@ void WriteBlock(Making& m, FTDocument& document)
 }
 
 // Whether the blocks made are the letter's paragraphs as they stand.
-bool StillTheLetter(const Making& m, const FTDocument& document)
+bool StillTheLetter(Making& m, FTDocument& document)
 {
+    TakeReplaced(m, document);
     size_t first = 0;
     for (const KeptBlock& block : m.blocks) {
-        if (!Holds(document, first, block))
+        if (Replaced(m, block) || !Holds(document, first, block))
             return false;
         first += block.revisions.size();
     }

@@ -192,6 +192,26 @@ TEST_F(LetterInSlicesTest, EachWriteIsTheWholeLetterAfterEveryKindOfEdit)
          }},
         {"the font's undo", [&] { ft->getUndoManager()->undo(); }},
         {"a colour met before all", [&] { select(1, 0, 3); ft->changeTextColor(Color::RGB(0x01, 0x02, 0x03)); }},
+        // Changes made on the model itself, past the editing that keeps the
+        // caret and the undo: a paragraph put in or replaced inside a block,
+        // the others around it as they were, and more changes between two
+        // writes than the letter keeps a record of.
+        {"a paragraph put inside a block", [&] { ft->getDoc()->addNewParagraph(ft->getDoc()->getParagraph(2300)); }},
+        {"a paragraph replaced inside a block", [&] {
+             FTDocument& document = *ft->getDoc();
+             document.removeParagraph(2400);
+             document.updateParagraphIndexes(2400);
+             document.addNewParagraph(document.getParagraph(2399));
+         }},
+        {"more changes than are recorded", [&] {
+             FTParagraph& centred = *ft->getDoc()->getParagraph(3500);
+             FTUtilities::ParagraphAttributes attributes = centred.getParagraphAttributes();
+             attributes.alignment = 2;
+             centred.setParagraphAttributes(attributes);
+             FTParagraph& paragraph = *ft->getDoc()->getParagraph(0);
+             for (int i = 0; i < 100'000; ++i)
+                 paragraph.setParagraphAttributes(paragraph.getParagraphAttributes());
+         }},
         {"everything but a paragraph removed", [&] {
              const int last = ft->getDoc()->getParagraphCount() - 1;
              ft->selectSegment(1, 0, last, ft->getDoc()->getParagraph(last)->getLength());

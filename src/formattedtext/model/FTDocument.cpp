@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 FTDocument::FTDocument(FTHost* parent, const Color& shadowBase)
 {
@@ -88,8 +89,10 @@ void FTDocument::dispose()
 {
     for (const auto& page : pages)
         page->clear();
-    for (const auto& p : paragraphs)
+    for (const auto& p : paragraphs) {
+        noteReplaced(p->getRevision());
         p->clear();
+    }
     characterStyles.clear();
     defaultParagraphStyle.reset();
     dirtyIndexes.clear();
@@ -226,15 +229,39 @@ void FTDocument::checkFirstParagraph()
 
 void FTDocument::clearParagraphs()
 {
-    for (const auto& p : paragraphs)
+    for (const auto& p : paragraphs) {
+        noteReplaced(p->getRevision());
         p->clear();
+    }
     paragraphs.clear();
+}
+
+void FTDocument::noteReplaced(uint64_t revision)
+{
+    // Bounded, so that a document no reader takes from holds little.
+    constexpr size_t kept = 64 * 1024;
+    const std::scoped_lock hold(replacedLock);
+    if (!replaced.complete)
+        return;
+    if (replaced.revisions.size() == kept) {
+        replaced.revisions.clear();
+        replaced.complete = false;
+        return;
+    }
+    replaced.revisions.push_back(revision);
+}
+
+FTDocument::ReplacedRevisions FTDocument::takeReplaced()
+{
+    const std::scoped_lock hold(replacedLock);
+    return std::exchange(replaced, {});
 }
 
 void FTDocument::removeParagraph(int index)
 {
     if (index < 0 || index >= int(paragraphs.size()))
         throw OutOfBoundsException(QStringLiteral("FTDocument.removeParagraph: %1").arg(index));
+    noteReplaced(paragraphs[size_t(index)]->getRevision());
     paragraphs[size_t(index)]->clear();
     paragraphs.erase(paragraphs.begin() + index);
 }

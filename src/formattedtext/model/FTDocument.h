@@ -21,6 +21,7 @@
 #include <QRect>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -75,6 +76,20 @@ public:
     FTParagraph* getParagraph(int index) const;
     FTParagraphPtr getParagraphPtr(int index) const;
     int getParagraphCount() const { return int(paragraphs.size()); }
+
+    // The revisions (FTParagraph::getRevision) its paragraphs held and no
+    // longer hold, changed or taken out, for the one reader that keeps what
+    // its paragraphs were (the letter's write-through): it takes them, and
+    // learns what changed without reading every paragraph. Not complete
+    // when more came between two takes than are kept, and at the first
+    // take, which cannot know what came before.
+    struct ReplacedRevisions
+    {
+        std::vector<uint64_t> revisions;
+        bool complete = true;
+    };
+    void noteReplaced(uint64_t revision);
+    ReplacedRevisions takeReplaced();
     int getNextAbsoluteIndex() const { return int(paragraphs.size()); }
     FTParagraph* getNextParagraph(int index) const { return getParagraph(index + 1); }
     FTParagraph* getPreviousParagraph(int index) const { return getParagraph(index - 1); }
@@ -742,4 +757,7 @@ private:
     // and the paragraphs the letter had when it began.
     int waitingFrom = -1;
     int waitingParagraphCount = 0;
+    // Paragraphs may change on the composing threads.
+    std::mutex replacedLock;
+    ReplacedRevisions replaced{.revisions = {}, .complete = false};
 };
