@@ -239,7 +239,7 @@ void FTDocument::clearParagraphs()
 void FTDocument::noteReplaced(uint64_t revision)
 {
     // Bounded, so that a document no reader takes from holds little.
-    constexpr size_t kept = 64 * 1024;
+    constexpr size_t kept = size_t{64} * 1024;
     const std::scoped_lock hold(replacedLock);
     if (!replaced.complete)
         return;
