@@ -16,7 +16,7 @@ PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core fonts-liberation \
            python3 python3-fonttools python3-pil librsvg2-bin \
-           xvfb xauth xdotool poppler-utils cups openssl clang-tidy
+           xvfb xauth xdotool icewm poppler-utils cups openssl clang-tidy
 
 # The project's own builds stop on a warning of its code; a plain cmake (a
 # packager's) does not.

@@ -15,8 +15,11 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/Window.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 MovableLabel::MovableLabel(::Window* host, const QString& name, int index) : MovableElement(host, name, index) {}
 
@@ -99,17 +102,41 @@ void MovableLabel::Event_Close()
     MovableElement::Event_Close();
 }
 
-void MovableLabel::HoldText()
+bool MovableLabel::HoldText()
 {
     if (ShrinkToFit())
-        return;
-    // The check's right edge and its height bound the caption, as they
-    // bound every element a layout places.
-    const ::Window* window = TrueWindow();
-    const int room = std::max(Width(), (window ? window->Width() : Left() + Width()) - Left());
-    const QSize needed = SizeHoldingText(room);
-    SetWidth(std::max(Width(), std::min(needed.width(), room)));
-    SetHeight(std::max(Height(), std::min(needed.height(), ElementBounds::CheckHeight() - Top())));
+        return true;
+    const ::Window* face = Window();
+    const QRect now(Left(), Top(), Width(), Height());
+    // The elements beside the caption; one it already lies on or over (the
+    // card, a text block's area) is behind it and stays so.
+    std::vector<QRect> beside;
+    for (int i = 0; face && i < face->ControlCount(); ++i) {
+        const auto* element = dynamic_cast<const RectControl*>(face->Control(i));
+        if (!element || element == this || !element->Visible())
+            continue;
+        const QRect place(element->Left(), element->Top(), element->Width(), element->Height());
+        if (!place.intersects(now))
+            beside.push_back(place);
+    }
+    // A caption of several lines wraps before the first element on its
+    // right, or at the face's edge.
+    const int faceWidth = face ? face->Width() : now.right() + 1;
+    int widest = faceWidth - Left();
+    for (const QRect& place : beside)
+        if (place.left() > now.right() && place.top() <= now.bottom() && place.bottom() >= now.top())
+            widest = std::min(widest, place.left() - Left());
+    const QSize needed = SizeHoldingText(std::max(widest, Width()));
+    const QRect grown(Left(), Top(), std::max(Width(), needed.width()), std::max(Height(), needed.height()));
+    if (grown == now)
+        return true;
+    const bool free = grown.right() < faceWidth && grown.bottom() < ElementBounds::CheckHeight() &&
+                      std::none_of(beside.begin(), beside.end(), [&](const QRect& place) { return place.intersects(grown); });
+    if (!free)
+        return false;
+    SetWidth(grown.width());
+    SetHeight(grown.height());
+    return true;
 }
 
 void MovableLabel::PrintOn(CheckPrintContext& c)

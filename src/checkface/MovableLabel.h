@@ -22,10 +22,14 @@ public:
     // instead on a check whose amount is 0, and nothing below 0.
     void PrintOn(CheckPrintContext& c) override;
     // Grows, keeping its left and top, so that its whole text shows and
-    // prints at its font (a larger size picked), as far as the check
-    // reaches; it never becomes smaller. A caption that shows a long text
-    // smaller to fit keeps its box.
-    void HoldText();
+    // prints at its font (a larger size picked); it never becomes smaller.
+    // It grows into free room only: when the box its text needs would run
+    // into another element of the face (the payee beside "Pay to:") or off
+    // the check, it keeps its box and answers false, so that nothing ever
+    // covers a part of it, on the face or on paper, and no element is moved
+    // on the user's behalf. A caption that shows a long text smaller to fit
+    // keeps its box.
+    bool HoldText();
     // Time of the previous plain press, in milliseconds.
     double lastMouseDown = 0;
 

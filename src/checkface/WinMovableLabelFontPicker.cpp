@@ -1,5 +1,6 @@
 #include "checkface/WinMovableLabelFontPicker.h"
 
+#include "app/Alerts.h"
 #include "app/Messages.h"
 #include "checkface/CustomBevelButton.h"
 #include "checkface/ElementHelpers.h"
@@ -26,6 +27,28 @@ CustomBevelButton* StyleToggle(Window* window, const QString& name, const QStrin
     button->SetTextSize(16);
     button->SetBackColor(Color::RGB(0x00, 0x80, 0xFF));
     return button;
+}
+
+// What OK copies from the sample to the caption.
+struct Look
+{
+    QString font;
+    double size;
+    bool bold, italic, underline;
+};
+
+Look LookOf(const Label& label)
+{
+    return {label.TextFont(), label.TextSize(), label.Bold(), label.Italic(), label.Underline()};
+}
+
+void Give(Label& label, const Look& look)
+{
+    label.SetTextFont(look.font);
+    label.SetTextSize(look.size);
+    label.SetBold(look.bold);
+    label.SetItalic(look.italic);
+    label.SetUnderline(look.underline);
 }
 
 } // namespace
@@ -202,12 +225,16 @@ void WinMovableLabelFontPicker::PbOK_Action()
 {
     if (!ML)
         return;
-    ML->SetTextFont(LblSample->TextFont());
-    ML->SetTextSize(LblSample->TextSize());
-    ML->SetBold(LblSample->Bold());
-    ML->SetItalic(LblSample->Italic());
-    ML->SetUnderline(LblSample->Underline());
-    ML->HoldText();
+    // The caption takes the sample only where its whole text then has room
+    // of its own; otherwise it stays as it was and the user is told why.
+    const Look before = LookOf(*ML);
+    Give(*ML, LookOf(*LblSample));
+    if (ML->HoldText())
+        return;
+    Give(*ML, before);
+    Alerts::Show(Messages::NoRoomForCaption()
+                     .arg(ML->Text().replace(QLatin1Char('\r'), QLatin1Char(' ')))
+                     .arg(LblSample->TextSize() / PixelsPerPoint));
 }
 
 void WinMovableLabelFontPicker::Event_Close()

@@ -2,8 +2,9 @@
 // The small modal window in which the user picks the font, size and style
 // of one caption. Every choice changes the sample only; OK copies the
 // sample to the caption, which grows to hold its text, and leaves the window
-// open; Cancel or the close box closes it. Sizes are listed in points; the caption and the sample carry
-// layout pixels, 1.5 per point.
+// open; a sample whose text would have no room of its own there is refused
+// with a word. Cancel or the close box closes it. Sizes are listed in
+// points; the caption and the sample carry layout pixels, 1.5 per point.
 #include "framework/ui/Window.h"
 
 #include <memory>

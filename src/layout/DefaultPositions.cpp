@@ -7,11 +7,15 @@
 #include "app/ResourcesFolder.h"
 #include "checkface/FaceTables.h"
 #include "checkface/LayoutFace.h"
+#include "checkface/MovableLabel.h"
 #include "checkface/PicBox.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/core/TextFunctions.h"
 #include "framework/ui/Window.h"
 #include "layout/LayoutAttributes.h"
 #include "layout/LayoutCapture.h"
+
+#include <optional>
 
 namespace LayoutModule {
 
@@ -79,6 +83,21 @@ void AddTable(const QString& faceTypeName, const std::vector<ElementSpec>& table
     }
 }
 
+// The table entry of the caption at control index i; none for an element
+// the face's table does not make as a caption.
+std::optional<ElementSpec> CaptionSpec(const Window& face, int i)
+{
+    const QString name = face.Control(i)->Name();
+    for (const auto& [faceTypeName, table] : Tables) {
+        if (faceTypeName != face.typeName())
+            continue;
+        for (const ElementSpec& e : table())
+            if (e.name == name && e.kind == ElementKind::MovableLabel)
+                return e;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Dictionary FromTables()
@@ -118,20 +137,32 @@ bool PutBack(Window& face, int i, LayoutKinds::Kind kind)
 
 bool PutBackTextSize(Window& face, int i, LayoutKinds::Kind kind)
 {
-    const QString name = face.Control(i)->Name();
-    for (const auto& [faceTypeName, table] : Tables) {
-        if (faceTypeName != face.typeName())
-            continue;
-        for (const ElementSpec& e : table()) {
-            if (e.name != name || e.kind != ElementKind::MovableLabel)
-                continue;
-            for (const LayoutAttributes::Attribute& attribute : LayoutAttributes::Of(face, i, kind))
-                if (attribute.key.endsWith(QLatin1String(".TextSize")))
-                    attribute.apply(LayoutAttributes::TextSizeText(float(e.size)));
-            return true;
-        }
-    }
-    return false;
+    const std::optional<ElementSpec> design = CaptionSpec(face, i);
+    if (!design)
+        return false;
+    for (const LayoutAttributes::Attribute& attribute : LayoutAttributes::Of(face, i, kind))
+        if (attribute.key.endsWith(QLatin1String(".TextSize")))
+            attribute.apply(LayoutAttributes::TextSizeText(float(design->size)));
+    return true;
+}
+
+bool PutBackCaptionBox(Window& face, int i)
+{
+    const std::optional<ElementSpec> design = CaptionSpec(face, i);
+    auto* caption = dynamic_cast<MovableLabel*>(face.Control(i));
+    if (!design || !caption)
+        return false;
+    caption->SetWidth(design->at.width);
+    caption->SetHeight(design->at.height);
+    return true;
+}
+
+bool LeftDesignFont(Window& face, int i)
+{
+    const std::optional<ElementSpec> design = CaptionSpec(face, i);
+    const auto* caption = dynamic_cast<const MovableLabel*>(face.Control(i));
+    return design && caption
+           && (!TextEquals(caption->TextFont(), design->font) || float(caption->TextSize()) != float(design->size));
 }
 
 Dictionary Capture(Window& standardFace, Window& personalFace)

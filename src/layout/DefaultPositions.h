@@ -43,5 +43,13 @@ bool PutBack(Window& face, int i, LayoutKinds::Kind kind);
 // Gives a caption at control index i the text size its face's table gives
 // it. False for an element the table does not size.
 bool PutBackTextSize(Window& face, int i, LayoutKinds::Kind kind);
+// Gives a caption at control index i the box its face's table gives it (the
+// layout stores a caption's place and font, not its box). False for an
+// element the table does not make as a caption.
+bool PutBackCaptionBox(Window& face, int i);
+// Whether the caption at control index i shows in another font or size
+// than its face's table gives it (its design box is drawn for those). False
+// for an element the table does not make as a caption.
+bool LeftDesignFont(Window& face, int i);
 
 } // namespace DefaultPositions

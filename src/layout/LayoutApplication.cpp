@@ -9,6 +9,7 @@
 #include "app/Preferences.h"
 #include "checkface/BackBox.h"
 #include "checkface/LayoutFace.h"
+#include "checkface/MovableLabel.h"
 #include "checkface/PicBox.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/TextFunctions.h"
@@ -96,6 +97,10 @@ void ApplyElement(Window& face, int i, Control& control, Kind kind, Dictionary& 
         box.Invalidate(true);
         return;
     }
+    // A caption's box is not stored: it starts from its design box, not
+    // from the one another layout grew it to.
+    if (kind == Kind::MovableLabel)
+        DefaultPositions::PutBackCaptionBox(face, i);
     const QString prefix = LayoutKinds::KeyPrefix(face);
     const std::vector<LayoutAttributes::Attribute> attributes = LayoutAttributes::Of(face, i, kind);
     for (const LayoutAttributes::Attribute& attribute : attributes) {
@@ -214,6 +219,16 @@ void ApplyLayout(Window& w)
         const int i = IndexOf(w, control);
         if (i >= 0)
             ApplyElement(w, i, *control, LayoutKinds::KindOf(*control), outOfRange);
+    }
+    // Once every element stands at its place, a caption given another font
+    // or size grows again, into free room only, to hold its text, as the
+    // font picker grew it; one at its design font and size keeps its design
+    // box.
+    for (Control* control : elements) {
+        const int i = IndexOf(w, control);
+        auto* caption = dynamic_cast<MovableLabel*>(control);
+        if (i >= 0 && caption && DefaultPositions::LeftDesignFont(w, i))
+            caption->HoldText();
     }
     TellPutBack(outOfRange);
     try {

@@ -41,6 +41,11 @@ constexpr int CellPadding = 2 * TextInset + 1;
 // The columns that share what the others leave, and may cut their text.
 constexpr int PayeeColumn = 4;
 constexpr int MemoColumn = 5;
+// Amounts stand right-aligned, as in the register, and keep a gap to the
+// column's edge (the list's frame beside the last column) wider than a
+// cell's inset; the column is sized to hold the longest with that gap.
+constexpr int AmountColumn = 6;
+constexpr int AmountGap = 2 * TextInset;
 
 PushButton* Button(Window* window, const QString& name, int left, int width, const QString& caption)
 {
@@ -72,6 +77,8 @@ WindowPrintQueue::WindowPrintQueue()
     for (int column = 0; column < 7; ++column)
         PrintList->SetHeading(column, QString::fromLatin1(Headings[column]));
     PrintList->SetTextSize(18);
+    PrintList->SetColumnAlignment(AmountColumn, ListboxModel::AlignRight);
+    PrintList->SetColumnAlignmentOffset(AmountColumn, -AmountGap);
     PrintList->SetGridLinesVertical(Listbox::GridThinSolid);
     PrintList->SetScrollBarVertical(true);
     PrintList->SetScrollBarHorizontal(false);
@@ -133,7 +140,8 @@ void WindowPrintQueue::FitColumns()
         for (int row = 0; row < PrintList->ListCount(); ++row)
             longest = std::max(longest, TextWidth(PrintList->Cell(row, column)));
         const int designed = PrintList->Width() * DesignedPercent[column] / 100;
-        widths << QString::number(std::max(designed, int(std::ceil(longest)) + CellPadding));
+        const int gap = column == AmountColumn ? AmountGap : 0;
+        widths << QString::number(std::max(designed, int(std::ceil(longest)) + CellPadding + gap));
     }
     PrintList->SetColumnWidths(widths.join(QLatin1Char(',')));
 }

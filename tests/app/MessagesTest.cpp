@@ -127,6 +127,9 @@ const MessageCase AllMessages[] = {
         {&Messages::WillRemovePicture, "WillRemovePicture", "Delete the picture inside the box"},
         {&Messages::WillRemovePictureBox, "WillRemovePictureBox", "Remove the picture box from the check"},
         {&Messages::PickFont, "PickFont", "Pick font and size"},
+        {&Messages::NoRoomForCaption, "NoRoomForCaption",
+         "“%1” has no room for its whole text at %2 points in this font: it would run into what stands beside or "
+         "below it, or off the check. Choose a smaller size, or first move what stands in its way."},
         {&Messages::EditText, "EditText", "Edit text"},
         {&Messages::KeepEditorVisible, "KeepEditorVisible", "Keep Editor Visible"},
         {&Messages::ShowControls, "ShowControls", "Show Controls"},

@@ -3,6 +3,7 @@
 #include "checkface/CustomBevelButton.h"
 #include "checkface/ElementHelpers.h"
 #include "checkface/MovableLabel.h"
+#include "checkface/MovingTextField.h"
 #include "checkface/WinMovableLabelFontPicker.h"
 #include "framework/core/Ticks.h"
 #include "framework/gfx/Graphics.h"
@@ -12,7 +13,10 @@
 #include "framework/ui/PopupMenu.h"
 #include "framework/ui/PushButton.h"
 
+#include <QRect>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -138,6 +142,96 @@ TEST_F(FontPickerTest, OKGrowsTheCaptionToHoldItsWholeTextAtThePickedSize)
             EXPECT_EQ(caption->Height(), c.height);
         }
         picker->Close();
+    }
+}
+
+// A caption grows only into room no other element takes: at every size the
+// picker offers, OK either gives the caption a box that holds its whole text
+// and overlaps nothing it did not already lie on (so nothing covers a part
+// of it, on the face or on paper), or leaves the caption as it was and says
+// why; the fields beside it never move.
+TEST_F(FontPickerTest, OKGivesACaptionOnlyRoomNoOtherElementTakes)
+{
+    struct Element
+    {
+        const char* name;
+        QRect at;
+    };
+    const struct {
+        const char* face;
+        const char* text;
+        bool multiline;
+        QRect caption;
+        std::vector<Element> others;
+        int refusedRow; // a size that must be refused there (-1: none)
+        int acceptedRow;
+    } cases[] = {
+        {"standard: \"Pay to:\" before the payee, \"Exactly:\" below", "Pay to:", true, {30, 137, 60, 32},
+         {{"card", {9, 9, 900, 310}}, {"TfPayee", {100, 135, 510, 27}}, {"MLExactly", {29, 187, 68, 27}}}, 12, 0},
+        {"standard, the payee moved right by the user", "Pay to:", true, {30, 137, 60, 32},
+         {{"card", {9, 9, 900, 310}}, {"TfPayee", {200, 135, 410, 27}}, {"MLExactly", {29, 187, 68, 27}}}, -1, 12},
+        {"personal: \"To:\" before the payee, the amount in words below", "To:", false, {281, 106, 23, 20},
+         {{"card", {272, 9, 637, 240}}, {"TfPayee", {327, 108, 313, 27}}, {"LblLetterAmount", {307, 130, 334, 38}}},
+         21, 0},
+        {"at the face's right edge", "Check No", false, {850, 24, 60, 20}, {}, 21, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        for (int row = 0; row <= WinMovableLabelFontPicker::LargestPoints - WinMovableLabelFontPicker::SmallestPoints;
+             ++row) {
+            SCOPED_TRACE(row + WinMovableLabelFontPicker::SmallestPoints);
+            MakeFace();
+            std::vector<RectControl*> others;
+            for (const Element& e : c.others) {
+                auto* other = new MovingTextField(face, QString::fromLatin1(e.name));
+                other->SetBounds(e.at.left(), e.at.top(), e.at.width(), e.at.height());
+                face->OpenLateControl(other);
+                others.push_back(other);
+            }
+            auto* caption = new MovableLabel(face, QStringLiteral("LblPayTo"));
+            caption->SetBounds(c.caption.left(), c.caption.top(), c.caption.width(), c.caption.height());
+            caption->SetText(QString::fromUtf8(c.text));
+            caption->SetTextSize(15);
+            caption->SetMultiline(c.multiline);
+            face->OpenLateControl(caption);
+            alerts.clear();
+            WinMovableLabelFontPicker* picker = OpenFor(caption);
+            picker->PopupMenu2->SetListIndex(row);
+            picker->PbOK->Push();
+            const QRect box(caption->Left(), caption->Top(), caption->Width(), caption->Height());
+            const bool taken = alerts.isEmpty();
+            if (taken) {
+                EXPECT_DOUBLE_EQ(caption->TextSize(), picker->LblSample->TextSize());
+                EXPECT_EQ(box.topLeft(), c.caption.topLeft());
+                EXPECT_EQ(box.size(), box.size().expandedTo(c.caption.size())) << "never smaller";
+                EXPECT_LE(box.right(), face->Width() - 1);
+                const QSize needed = caption->SizeHoldingText(box.width());
+                EXPECT_LE(needed.width(), box.width()) << "its whole text shows";
+                EXPECT_LE(needed.height(), box.height()) << "every line shows";
+                for (size_t i = 0; i < others.size(); ++i)
+                    if (!c.others[i].at.intersects(c.caption)) {
+                        EXPECT_FALSE(box.intersects(c.others[i].at)) << c.others[i].name << " would cover it";
+                    }
+            } else {
+                EXPECT_EQ(box, c.caption) << "a caption refused keeps its box";
+                EXPECT_DOUBLE_EQ(caption->TextSize(), 15) << "and its look";
+                ASSERT_EQ(alerts.size(), 1);
+                EXPECT_TRUE(alerts[0].contains(QString::fromUtf8(c.text)));
+                EXPECT_TRUE(alerts[0].contains(QString::number(row + WinMovableLabelFontPicker::SmallestPoints)));
+            }
+            if (row == c.refusedRow) {
+                EXPECT_FALSE(taken) << "the size that covered or cut it is refused";
+            }
+            if (row == c.acceptedRow) {
+                EXPECT_TRUE(taken);
+            }
+            for (size_t i = 0; i < others.size(); ++i)
+                EXPECT_EQ(QRect(others[i]->Left(), others[i]->Top(), others[i]->Width(), others[i]->Height()),
+                          c.others[i].at)
+                    << "no element moved";
+            picker->Close();
+            face->Close();
+        }
     }
 }
 

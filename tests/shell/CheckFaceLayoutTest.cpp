@@ -15,16 +15,23 @@
 #include "checkface/PicBox.h"
 #include "checkface/TextBox.h"
 #include "checkface/TextFieldBox.h"
+#include "checkface/WinMovableLabelFontPicker.h"
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/RGBSurface.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/io/TextFile.h"
+#include "framework/ui/PopupMenu.h"
+#include "framework/ui/PushButton.h"
 #include "layout/DefaultPositions.h"
 #include "layout/LayoutApplication.h"
 #include "layout/LayoutCapture.h"
 #include "mainwindow/ToolbarLayoutEditor.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <map>
 
 namespace {
 
@@ -36,6 +43,16 @@ protected:
     {
         main->Close();
         ASSERT_TRUE(WaitForQuit());
+    }
+    // Switches to the account of the toolbar's menu entry.
+    static void PickAccount(WindowLayoutEditor* main, const QString& entry)
+    {
+        MenuItem* menu = main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu();
+        for (int i = 0; i < menu->Count(); ++i)
+            if (menu->Item(i)->Text() == entry)
+                main->ToolBar_DropDownMenuAction(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemBank,
+                                                 menu->Item(i));
+        Flush();
     }
     // A new program over a new, empty data folder.
     void Restart()
@@ -270,22 +287,14 @@ TEST_F(CheckFaceLayoutTest, SwitchingBetweenTwoPersonalAccountsShowsEachOnesLayo
 {
     WindowLayoutEditor* main = StartMain({{"Personal", "True"}, {"Accounts", "Savings"}});
     ASSERT_NE(main, nullptr);
-    const auto pick = [&](const QString& entry) {
-        MenuItem* menu = main->ToolbarLayoutEditor1->ToolItemBank->DropDownMenu();
-        for (int i = 0; i < menu->Count(); ++i)
-            if (menu->Item(i)->Text() == entry)
-                main->ToolBar_DropDownMenuAction(*main->ToolbarLayoutEditor1, main->ToolbarLayoutEditor1->ToolItemBank,
-                                                 menu->Item(i));
-        Flush();
-    };
     main->CCPersonalCheck->TfDate->SetLeft(111);
-    pick(QStringLiteral("Savings"));
+    PickAccount(main, QStringLiteral("Savings"));
     ASSERT_NE(main->CCPersonalCheck, nullptr);
     main->CCPersonalCheck->TfDate->SetLeft(222);
-    pick(QStringLiteral("Default account"));
+    PickAccount(main, QStringLiteral("Default account"));
     ASSERT_NE(main->CCPersonalCheck, nullptr);
     EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 111);
-    pick(QStringLiteral("Savings"));
+    PickAccount(main, QStringLiteral("Savings"));
     EXPECT_EQ(main->CCPersonalCheck->TfDate->Left(), 222);
 }
 
@@ -350,5 +359,157 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadLayoutBoxes,
                                            LoadCase{"TwoOnTheFaceOneInTheFile", 2, 1},
                                            LoadCase{"OneOnTheFaceTwoInTheFile", 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A caption given a larger size, with room made for it, is grown by the
+// font picker to hold its text; the layout keeps its font and size but not
+// its box. Each road that applies a layout again gives it back whole, and
+// every caption at its design size keeps its design box.
+enum class Road { Restart, LoadLayout, AccountSwitch };
+
+struct GrownCaptionCase
+{
+    const char* name;
+    bool personal;
+    int points; // picked for "Pay to:" / "To:"; 0 leaves it at its design size
+    Road road;
+};
+
+void PrintTo(const GrownCaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class GrownCaption : public CheckFaceLayoutTest, public ::testing::WithParamInterface<GrownCaptionCase>
+{
+protected:
+    static QRect Box(const RectControl& control)
+    {
+        return {control.Left(), control.Top(), control.Width(), control.Height()};
+    }
+    // Every caption's box size ("60x32"), by name: the places are the
+    // layout's, the sizes are what the face gives.
+    static std::map<std::string, std::string> CaptionSizes(const ::Window& face)
+    {
+        std::map<std::string, std::string> sizes;
+        for (int i = 0; i < face.ControlCount(); ++i)
+            if (const auto* caption = dynamic_cast<const MovableLabel*>(face.Control(i)))
+                sizes[caption->Name().toStdString()] = std::to_string(caption->Width()) + "x" + std::to_string(caption->Height());
+        return sizes;
+    }
+    // The payee and the amount in words moved right: room for the caption
+    // to grow.
+    static void MakeRoom(CheckFace& face)
+    {
+        face.TfPayee->SetLeft(face.TfPayee->Left() + 100);
+        face.LblLetterAmount->SetLeft(face.LblLetterAmount->Left() + 100);
+    }
+    static void PickSize(MovableLabel* caption, int points)
+    {
+        WinMovableLabelFontPicker* picker = WinMovableLabelFontPicker::Open(caption);
+        picker->TimerAppear_Action();
+        picker->PopupMenu2->SetListIndex(points - WinMovableLabelFontPicker::SmallestPoints);
+        picker->PbOK->Push();
+        Flush();
+    }
+    // Quits, and starts a new program over a copy of the data folder the
+    // quit wrote.
+    void QuitAndStartAgain(WindowLayoutEditor*& main)
+    {
+        Quit(main);
+        std::map<QString, QByteArray> files;
+        const QDir data(ModuleGlobals::DataFolder().ShellPath());
+        for (const QString& name : data.entryList(QDir::Files)) {
+            QFile file(data.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            files[name] = file.readAll();
+        }
+        Restart();
+        ASSERT_TRUE(ModuleGlobals::EnsureDataFolder());
+        for (const auto& [name, bytes] : files) {
+            QFile file(ModuleGlobals::DataFolder().Child(name).ShellPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        }
+        Start();
+        main = WindowLayoutEditor::Peek();
+        ASSERT_NE(main, nullptr);
+    }
+};
+
+TEST_P(GrownCaption, ShowsWholeAgainAndDesignSizedCaptionsKeepTheirBoxes)
+{
+    const GrownCaptionCase& c = GetParam();
+    WindowLayoutEditor* main = StartMain({{"Personal", c.personal ? "True" : "False"}, {"Accounts", "Savings"}});
+    ASSERT_NE(main, nullptr);
+    const std::map<std::string, std::string> design = CaptionSizes(main->FaceInUse().Face());
+    if (c.road == Road::AccountSwitch) {
+        // Savings gets its own layout file, at the design sizes.
+        PickAccount(main, QStringLiteral("Savings"));
+        PickAccount(main, QStringLiteral("Default account"));
+        ASSERT_EQ(ModuleGlobals::CurrentAccount(), "Default");
+    }
+    MovableLabel* caption = main->FaceInUse().LblPayTo;
+    QRect made = Box(*caption);
+    const double size = c.points ? c.points * WinMovableLabelFontPicker::PixelsPerPoint : caption->TextSize();
+    if (c.points) {
+        MakeRoom(main->FaceInUse());
+        alerts.clear();
+        PickSize(caption, c.points);
+        ASSERT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+        ASSERT_EQ(caption->TextSize(), size);
+        ASSERT_NE(Box(*caption).size(), made.size()) << "the picker grew it";
+        made = Box(*caption);
+    }
+
+    switch (c.road) {
+    case Road::Restart:
+        QuitAndStartAgain(main);
+        break;
+    case Road::LoadLayout: {
+        const FolderItem file(outside.filePath(QStringLiteral("grown.tsv")));
+        dialogs->files = {file};
+        ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileSaveLayout")));
+        Restart();
+        main = StartMain({{"Personal", c.personal ? "True" : "False"}});
+        ASSERT_NE(main, nullptr);
+        dialogs->files = {file};
+        ASSERT_TRUE(main->RunMenuHandler(QStringLiteral("FileLoadLayout")));
+        Flush();
+        break;
+    }
+    case Road::AccountSwitch:
+        PickAccount(main, QStringLiteral("Savings"));
+        ASSERT_EQ(ModuleGlobals::CurrentAccount(), "Savings");
+        EXPECT_EQ(CaptionSizes(main->FaceInUse().Face()), design) << "the other account's captions at their design";
+        PickAccount(main, QStringLiteral("Default account"));
+        ASSERT_EQ(ModuleGlobals::CurrentAccount(), "Default");
+        break;
+    }
+
+    CheckFace& face = main->FaceInUse();
+    ASSERT_EQ(face.IsPersonal(), c.personal);
+    caption = face.LblPayTo;
+    EXPECT_EQ(caption->TextSize(), size);
+    EXPECT_EQ(Box(*caption), made);
+    if (c.points) {
+        const QSize whole = caption->SizeHoldingText(caption->Width());
+        EXPECT_LE(whole.width(), caption->Width());
+        EXPECT_LE(whole.height(), caption->Height());
+    }
+    for (const auto& [name, box] : CaptionSizes(face.Face()))
+        if (name != "LblPayTo") {
+            EXPECT_EQ(box, design.at(name)) << name << " keeps its design box";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GrownCaption,
+    ::testing::Values(GrownCaptionCase{"StandardPayToAt19_Restart", false, 19, Road::Restart},
+                      GrownCaptionCase{"StandardPayToAt19_LoadLayout", false, 19, Road::LoadLayout},
+                      GrownCaptionCase{"StandardPayToAt19_AccountSwitch", false, 19, Road::AccountSwitch},
+                      GrownCaptionCase{"PersonalToAt20_Restart", true, 20, Road::Restart},
+                      GrownCaptionCase{"PersonalToAt20_LoadLayout", true, 20, Road::LoadLayout},
+                      GrownCaptionCase{"PersonalToAt20_AccountSwitch", true, 20, Road::AccountSwitch},
+                      GrownCaptionCase{"DesignSize_Restart", false, 0, Road::Restart},
+                      GrownCaptionCase{"DesignSize_LoadLayout", true, 0, Road::LoadLayout},
+                      GrownCaptionCase{"DesignSize_AccountSwitch", false, 0, Road::AccountSwitch}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -67,15 +67,17 @@ protected:
         QTest::qWait(1500);
     }
 
-    void Xdotool(const QStringList& args)
+    // What xdotool printed.
+    QString Xdotool(const QStringList& args)
     {
         QProcess xdotool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
         xdotool.setProcessEnvironment(env);
         xdotool.start("xdotool", args);
-        ASSERT_TRUE(xdotool.waitForFinished(Generous));
+        EXPECT_TRUE(xdotool.waitForFinished(Generous));
         QTest::qWait(150);
+        return QString::fromLatin1(xdotool.readAllStandardOutput());
     }
     void ClickAndType(int x, int y, const QString& text)
     {

@@ -11,7 +11,11 @@
 #include "print/WindowPrintQueue.h"
 #include "support/QueueLines.h"
 
+#include <QImage>
 #include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -128,6 +132,49 @@ TEST_F(WindowPrintQueueTest, ALongPayeeOrMemoEndsInAnEllipsisAndShowsWholeUnderT
             EXPECT_EQ(list.HelpTag(), list.Cell(1, column));
             w.PrintList_MouseMove(onShort.x(), onShort.y());
             EXPECT_EQ(list.HelpTag(), QString()) << "a text shown whole needs no tag";
+        }
+        w.PbCancel->Push();
+    });
+}
+
+// Amounts stand right-aligned, whole and clear of the column's edge (the
+// list's frame beside the last column), short and long alike.
+TEST_F(WindowPrintQueueTest, AmountsStandRightAlignedWholeAndClearOfTheColumnsEdge)
+{
+    WindowLayoutEditor* main = StartMain();
+    const QStringList amounts{"10.00", "1,234,567.89", "987,654,321.00"};
+    QStringList lines;
+    for (const QString& amount : amounts)
+        lines << "r\ta\t1\t01/01/2026\tAnn\t" + amount + "\tRent";
+    ModuleGlobals::PrintQueue = QueueLines::Records(lines);
+    Manage(main, [&](WindowPrintQueue& w) {
+        Listbox& list = *w.PrintList;
+        QWidget* widget = Native::Widget(list);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
+        const QImage shown = widget->grab().toImage();
+        Picture measure(1, 1);
+        measure.Graphics().SetTextFont(list.TextFont());
+        measure.Graphics().SetTextSize(list.TextSize());
+        for (int row = 0; row < amounts.size(); ++row) {
+            SCOPED_TRACE(amounts[row].toStdString());
+            int cellLeft = shown.width(), cellRight = -1, inkLeft = shown.width(), inkRight = -1;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (list.RowFromXY(x, y) != row || list.ColumnFromXY(x, y) != 6)
+                        continue;
+                    cellLeft = std::min(cellLeft, x);
+                    cellRight = std::max(cellRight, x);
+                    if (qRed(shown.pixel(x, y)) < 128) {
+                        inkLeft = std::min(inkLeft, x);
+                        inkRight = std::max(inkRight, x);
+                    }
+                }
+            ASSERT_GE(inkRight, 0) << "the amount shows";
+            EXPECT_GE(cellRight - inkRight, 7) << "a gap to the column's edge";
+            EXPECT_LE(cellRight - inkRight, 12) << "right-aligned";
+            EXPECT_GE(inkLeft - cellLeft, 2) << "not cut on the left";
+            EXPECT_GE(inkRight - inkLeft + 2, measure.Graphics().StringWidth(amounts[row]) * 0.95)
+                << "drawn whole at the list's size, not cut or shrunk";
         }
         w.PbCancel->Push();
     });

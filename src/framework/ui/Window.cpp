@@ -495,11 +495,32 @@ void Window::Show()
         app->WindowActivated(this);
 }
 
+namespace {
+
+// Milliseconds after a window's first activation by which a window manager
+// has framed it and the program has fitted it.
+constexpr int DecorationSettles = 300;
+
+} // namespace
+
 void Window::PlaceAsAsked(bool activated)
 {
     if (!frame)
         return;
     const bool firstActivation = activated && !std::exchange(everActivated, true);
+    if (firstActivation) {
+        // What the first activation sets off (the window fitted to the
+        // screen, a window manager that tells its decoration late and moves
+        // the frame for it, as icewm does) may take the title bar off the
+        // screen: the whole frame is brought back onto it a moment later.
+        QTimer::singleShot(DecorationSettles, frame.get(), [this] {
+            if (!frame->isVisible())
+                return;
+            const QPoint to = PlaceWithin(frame->frameGeometry(), AvailableAreas());
+            if (to != frame->frameGeometry().topLeft())
+                frame->move(to);
+        });
+    }
     if (!placeWhenFramed && !firstActivation)
         return;
     // From where the frame is with its decoration (its pos() may not know
