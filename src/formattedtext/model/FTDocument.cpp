@@ -205,6 +205,7 @@ FTParagraph* FTDocument::addNewParagraph(FTParagraph* after)
     }
     auto p = std::make_shared<FTParagraph>(parentControl, getNextAbsoluteIndex(),
                                            defaultParagraphStyle ? defaultParagraphStyle->getId() : 0, this);
+    noteInsertionAt(int(paragraphs.size()));
     paragraphs.push_back(p);
     p->makeDirty();
     return p.get();
@@ -213,6 +214,7 @@ FTParagraph* FTDocument::addNewParagraph(FTParagraph* after)
 void FTDocument::placeParagraphs(const FTParagraph& after, std::span<const FTParagraphPtr> created)
 {
     int index = std::clamp(after.getAbsoluteIndex() + 1, 0, int(paragraphs.size()));
+    noteInsertionAt(index);
     paragraphs.insert(paragraphs.begin() + index, created.begin(), created.end());
     updateParagraphIndexes(index);
     for (const auto& p : created)
@@ -240,12 +242,15 @@ void FTDocument::noteReplaced(uint64_t revision)
 {
     // Bounded, so that a document no reader takes from holds little.
     constexpr size_t kept = size_t{64} * 1024;
+    if (!recordingReplaced.load(std::memory_order_relaxed))
+        return;
     const std::scoped_lock hold(replacedLock);
     if (!replaced.complete)
         return;
     if (replaced.revisions.size() == kept) {
         replaced.revisions.clear();
         replaced.complete = false;
+        recordingReplaced.store(false, std::memory_order_relaxed);
         return;
     }
     replaced.revisions.push_back(revision);
@@ -254,7 +259,16 @@ void FTDocument::noteReplaced(uint64_t revision)
 FTDocument::ReplacedRevisions FTDocument::takeReplaced()
 {
     const std::scoped_lock hold(replacedLock);
+    recordingReplaced.store(true, std::memory_order_relaxed);
     return std::exchange(replaced, {});
+}
+
+void FTDocument::noteInsertionAt(int index)
+{
+    if (paragraphs.empty())
+        return;
+    const size_t beside = index > 0 ? std::min(size_t(index), paragraphs.size()) - 1 : 0;
+    noteReplaced(paragraphs[beside]->getRevision());
 }
 
 void FTDocument::removeParagraph(int index)

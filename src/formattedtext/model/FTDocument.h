@@ -19,6 +19,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -78,11 +79,13 @@ public:
     int getParagraphCount() const { return int(paragraphs.size()); }
 
     // The revisions (FTParagraph::getRevision) its paragraphs held and no
-    // longer hold, changed or taken out, for the one reader that keeps what
-    // its paragraphs were (the letter's write-through): it takes them, and
-    // learns what changed without reading every paragraph. Not complete
-    // when more came between two takes than are kept, and at the first
-    // take, which cannot know what came before.
+    // longer hold, changed or taken out, and those of the paragraphs that
+    // had one put in beside them (the one before, or the first one's
+    // successor), for the one reader that keeps what its paragraphs were
+    // (the letter's write-through): it takes them, and learns what changed
+    // and what no longer stands together without reading every paragraph.
+    // Not complete when more came between two takes than are kept, and at
+    // the first take, which cannot know what came before.
     struct ReplacedRevisions
     {
         std::vector<uint64_t> revisions;
@@ -757,7 +760,12 @@ private:
     // and the paragraphs the letter had when it began.
     int waitingFrom = -1;
     int waitingParagraphCount = 0;
-    // Paragraphs may change on the composing threads.
+    // Paragraphs change on the composing threads too (composing tidies a
+    // paragraph's runs), several at once: the record takes a lock, which
+    // an edit on the event loop finds free. While nobody reads the record
+    // (before the first take, after it overflowed) no lock is taken.
     std::mutex replacedLock;
     ReplacedRevisions replaced{.revisions = {}, .complete = false};
+    std::atomic<bool> recordingReplaced{false};
+    void noteInsertionAt(int index);
 };

@@ -107,6 +107,7 @@ FTParagraph* FTDocument::insertNewParagraph()
 {
     auto p = std::make_shared<FTParagraph>(parentControl, 0,
                                            defaultParagraphStyle ? defaultParagraphStyle->getId() : 0, this);
+    noteInsertionAt(0);
     paragraphs.insert(paragraphs.begin(), p);
     updateParagraphIndexes(0);
     p->makeDirty();
@@ -218,7 +219,9 @@ FTParagraph* FTDocument::insertParagraph(FTParagraph& paragraph, int index)
     auto copy = paragraph.clone();
     copy->changeParent(parentControl);
     copy->doc = this;
-    paragraphs.insert(paragraphs.begin() + std::clamp(index, 0, int(paragraphs.size())), copy);
+    index = std::clamp(index, 0, int(paragraphs.size()));
+    noteInsertionAt(index);
+    paragraphs.insert(paragraphs.begin() + index, copy);
     return copy.get();
 }
 
