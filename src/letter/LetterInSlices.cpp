@@ -179,6 +179,7 @@ void BeginAgain(Making& m, FTDocument& document)
     }
     order.resize(kept);
     m.earlier = std::move(order);
+    m.blocks.reserve(m.earlier.size() + 1);
     m.replaced = {};
     m.runEnds.clear();
     m.lastTaken = false;
