@@ -347,6 +347,8 @@ void MakeUntil(double deadline)
             return; // the next slice goes on
         }
         if (m.source.changes() == m.changes && StillTheLetter(m, *document)) {
+            // The page set-up may have changed between slices untold too.
+            document->putPageSetUp(*m.writer);
             Kept() = std::move(m.blocks);
             m.earlier.clear();
             Deliver(true);

@@ -89,8 +89,12 @@ void FTDocument::dispose()
 {
     for (const auto& page : pages)
         page->clear();
+    // Each paragraph leaves the document before it is emptied: what it
+    // tells a document as it changes then reaches none that may have gone
+    // (one handed to another host whose document went first).
     for (const auto& p : paragraphs) {
         noteReplaced(p->getRevision());
+        p->setDocument(nullptr);
         p->clear();
     }
     characterStyles.clear();

@@ -230,6 +230,9 @@ public:
     // the page set-up), which each paragraph's getRTF then adds to: the RTF
     // made a part at a time.
     void startRTF(RTFWriter& writer);
+    // The page set-up alone, as it now stands (a RTF made a part at a time
+    // ends with the set-up the document has then).
+    void putPageSetUp(RTFWriter& writer) const;
     // Replaces the whole content with RTF, taking its page set-up and adding
     // its styles. The RTF is read completely into a scratch document first:
     // a failure throws and leaves the document as it was. The caret goes to
