@@ -12,12 +12,12 @@
 #include "rtf/RTFWriter.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <future>
+#include <limits>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace LetterModule {
@@ -40,11 +40,25 @@ struct Made
 // the file each block's bytes as they stand: a key typed costs the same in
 // any letter, and the file is still the whole letter, byte for byte what
 // making all of it gives. A block that names a style or a link (which only
-// the end numbers) is made anew each time.
+// the end numbers) is made anew each time. Which blocks changed is learnt
+// from the revisions the letter says it replaced (FTDocument::takeReplaced:
+// a paragraph changed or taken out, or one put in beside it), not by
+// reading every paragraph: a block none of whose revisions was replaced
+// still holds its paragraphs, in order and together, and the blocks stand
+// in the order they were made, so one that follows a block taken as it
+// stood begins where that one ends. Only where blocks were made anew is a
+// kept block looked for among the paragraphs.
 struct KeptBlock
 {
     std::vector<uint64_t> revisions;
+    uint64_t lowest = std::numeric_limits<uint64_t>::max();
+    uint64_t highest = 0;
     std::optional<RTFKeptParagraphs> rtf;
+    // Whether it begins where the block before it among those kept ends
+    // (the first: where the letter begins).
+    bool follows = true;
+    // Whether the making that has it made it.
+    bool madeNow = false;
 };
 
 // A block ends once its paragraphs hold this many characters, or are this
@@ -61,11 +75,23 @@ struct Making
     unsigned long long changes = 0;
     std::unique_ptr<RTFWriter> writer;
     std::vector<std::unique_ptr<RTFWriter>> abandoned;
-    // The blocks of the last making not yet taken, by their first
-    // paragraph's revision, and those this making has made or taken, in
-    // the letter's order.
-    std::unordered_map<uint64_t, KeptBlock> earlier;
+    // The blocks of the last making none of whose revisions was replaced,
+    // in the letter's order, from `cursor` on not yet taken or passed, and
+    // those this making has made or taken.
+    std::vector<KeptBlock> earlier;
+    size_t cursor = 0;
     std::vector<KeptBlock> blocks;
+    // Whether the next paragraph is where the block before earlier[cursor]
+    // ended (or the letter's start).
+    bool aligned = true;
+    // The revisions the letter replaced since the blocks were last sorted.
+    FTDocument::ReplacedRevisions replaced;
+    // Where each run of blocks taken as they stood ended, and the revision
+    // of its last paragraph, looked at once the making ends: a paragraph
+    // put in on a road the record missed cannot shift them unseen. Whether
+    // the last block was taken so.
+    std::vector<std::pair<size_t, uint64_t>> runEnds;
+    bool lastTaken = false;
     size_t next = 0; // the next paragraph's index
     // Whether the event loop ran while it was made: the letter may have
     // changed under it, told or not.
@@ -80,11 +106,36 @@ std::unique_ptr<Making>& Pending()
     return pending;
 }
 
-// The blocks as the last making left them.
+// The blocks as the last making left them, and the letter they are of.
 std::vector<KeptBlock>& Kept()
 {
     static std::vector<KeptBlock> kept;
     return kept;
+}
+
+const FTDocument*& KeptLetter()
+{
+    static const FTDocument* letter = nullptr;
+    return letter;
+}
+
+void TakeReplaced(Making& m, FTDocument& document)
+{
+    FTDocument::ReplacedRevisions taken = document.takeReplaced();
+    m.replaced.complete = m.replaced.complete && taken.complete;
+    m.replaced.revisions.insert(m.replaced.revisions.end(), taken.revisions.cbegin(), taken.revisions.cend());
+}
+
+// Whether a paragraph of the block changed, went or had one put beside it
+// since it was made.
+bool Replaced(const Making& m, const KeptBlock& block)
+{
+    if (!m.replaced.complete)
+        return true;
+    return std::ranges::any_of(m.replaced.revisions, [&block](uint64_t revision) {
+        return revision >= block.lowest && revision <= block.highest
+               && std::ranges::find(block.revisions, revision) != block.revisions.end();
+    });
 }
 
 void BeginAgain(Making& m, FTDocument& document)
@@ -94,88 +145,163 @@ void BeginAgain(Making& m, FTDocument& document)
         m.abandoned.push_back(std::move(m.writer));
     m.writer = std::make_unique<RTFWriter>();
     document.startRTF(*m.writer);
-    for (KeptBlock& block : Kept())
-        m.earlier.emplace(block.revisions.front(), std::move(block));
-    Kept().clear();
-    for (KeptBlock& block : m.blocks)
-        m.earlier.emplace(block.revisions.front(), std::move(block));
+    TakeReplaced(m, document);
+    if (KeptLetter() != &document) {
+        m.replaced.complete = false;
+        KeptLetter() = &document;
+    }
+    // In the letter's order: those made so far, then those not reached
+    // (at the first beginning, the last making's).
+    std::vector<KeptBlock> order = std::move(m.blocks);
     m.blocks.clear();
+    if (m.cursor < m.earlier.size())
+        m.earlier[m.cursor].follows = m.earlier[m.cursor].follows && m.aligned;
+    for (size_t i = m.cursor; i < m.earlier.size(); ++i)
+        order.push_back(std::move(m.earlier[i]));
+    m.earlier.clear();
+    if (order.empty())
+        order = std::move(Kept());
+    Kept().clear();
+    // Those replaced go; the one after each no longer follows a kept one.
+    size_t kept = 0;
+    bool follows = true;
+    for (KeptBlock& block : order) {
+        if (Replaced(m, block)) {
+            follows = false;
+            continue;
+        }
+        block.follows = block.follows && follows;
+        block.madeNow = false;
+        follows = true;
+        if (&order[kept] != &block)
+            order[kept] = std::move(block);
+        ++kept;
+    }
+    order.resize(kept);
+    m.earlier = std::move(order);
+    m.blocks.reserve(m.earlier.size() + 1);
+    m.replaced = {};
+    m.runEnds.clear();
+    m.lastTaken = false;
+    m.cursor = 0;
+    m.aligned = true;
     m.next = 0;
     m.sliced = false;
 }
 
-// Whether the paragraphs from `first` on are those `block` holds, as they
-// stood. Each paragraph lies in memory of its own: their revisions are
-// read first, with no test between the reads, so that the memory fetches
-// them side by side rather than one after another.
-bool Holds(const FTDocument& document, size_t first, const KeptBlock& block)
+// Whether earlier[cursor] begins at the next paragraph: known when it
+// follows the block before it, which the making has just passed, else
+// found there.
+bool NextKeptStandsHere(const Making& m, const FTDocument& document)
 {
-    const size_t count = block.revisions.size();
-    if (first + count > size_t(document.getParagraphCount()))
+    if (m.cursor == m.earlier.size())
         return false;
-    std::array<const FTParagraph*, BlockParagraphs> paragraphs{};
-    for (size_t i = 0; i < count; ++i)
-        paragraphs[i] = document.getParagraph(int(first + i));
-    std::array<uint64_t, BlockParagraphs> revisions{};
-    for (size_t i = 0; i < count; ++i)
-        revisions[i] = paragraphs[i]->getRevision();
-    return std::equal(block.revisions.cbegin(), block.revisions.cend(), revisions.cbegin());
+    const KeptBlock& block = m.earlier[m.cursor];
+    if (m.next + block.revisions.size() > size_t(document.getParagraphCount()))
+        return false;
+    return (m.aligned && block.follows)
+           || document.getParagraph(int(m.next))->getRevision() == block.revisions.front();
 }
 
-// Writes the next block of the letter: the one kept from the last making
-// when its paragraphs are the same and its fonts and colours keep their
+void EndRun(Making& m)
+{
+    if (m.lastTaken)
+        m.runEnds.emplace_back(m.next - 1, m.blocks.back().revisions.back());
+    m.lastTaken = false;
+}
+
+// Writes the next block of the letter: the next one kept from the last
+// making when it stands here and its fonts and colours keep their
 // numbers, else one made anew up to where a kept one begins.
 void WriteBlock(Making& m, FTDocument& document)
 {
     const auto count = size_t(document.getParagraphCount());
-    const auto found = m.earlier.find(document.getParagraph(int(m.next))->getRevision());
     std::optional<size_t> end;
-    if (found != m.earlier.end()) {
-        KeptBlock& block = found->second;
-        if (Holds(document, m.next, block)) {
-            end = m.next + block.revisions.size();
-            if (block.rtf && m.writer->writeKept(*block.rtf)) {
-                m.next = *end;
-                m.blocks.push_back(std::move(block));
-                m.earlier.erase(found);
-                return;
-            }
+    if (NextKeptStandsHere(m, document)) {
+        KeptBlock& block = m.earlier[m.cursor++];
+        end = m.next + block.revisions.size();
+        m.aligned = true;
+        if (block.rtf && m.writer->writeKept(*block.rtf)) {
+            m.next = *end;
+            block.follows = true;
+            m.blocks.push_back(std::move(block));
+            m.lastTaken = true;
+            return;
         }
-        m.earlier.erase(found);
     }
+    EndRun(m);
     KeptBlock block;
     m.writer->beginKeeping();
     int characters = 0;
+    // Whether the next paragraph begins the next kept block, passed over
+    // (and made anew with this one) while this one is small.
+    const auto atKept = [&] {
+        while (m.cursor < m.earlier.size()
+               && document.getParagraph(int(m.next))->getRevision() == m.earlier[m.cursor].revisions.front()) {
+            if (characters >= BlockCharacters / 4)
+                return true;
+            ++m.cursor;
+        }
+        return false;
+    };
     const auto ends = [&] {
         if (m.next == count)
             return true;
         if (end)
             return m.next == *end;
-        return characters >= BlockCharacters || block.revisions.size() >= BlockParagraphs
-               || (characters >= BlockCharacters / 4
-                   && m.earlier.contains(document.getParagraph(int(m.next))->getRevision()));
+        return characters >= BlockCharacters || block.revisions.size() >= BlockParagraphs || atKept();
     };
     do {
         FTParagraph& paragraph = *document.getParagraph(int(m.next++));
         paragraph.getRTF(*m.writer);
         // Making it may have joined its runs: kept as it now stands.
         block.revisions.push_back(paragraph.getRevision());
+        block.lowest = std::min(block.lowest, block.revisions.back());
+        block.highest = std::max(block.highest, block.revisions.back());
         characters += paragraph.getLength() + 1;
     } while (!ends());
+    if (!end)
+        m.aligned = false;
+    block.madeNow = true;
     block.rtf = m.writer->endKeeping();
     m.blocks.push_back(std::move(block));
 }
 
-// Whether the blocks made are the letter's paragraphs as they stand.
-bool StillTheLetter(const Making& m, const FTDocument& document)
+// Whether the paragraphs from `first` on are those `block` holds: its
+// first and last ones stand there, so those between them do too (what is
+// put in between moves the last one).
+bool Holds(const FTDocument& document, size_t first, const KeptBlock& block)
 {
-    size_t first = 0;
+    const size_t count = block.revisions.size();
+    return first + count <= size_t(document.getParagraphCount())
+           && document.getParagraph(int(first))->getRevision() == block.revisions.front()
+           && document.getParagraph(int(first + count - 1))->getRevision() == block.revisions.back();
+}
+
+// Whether the blocks made are the letter's paragraphs as they stand: none
+// replaced since, none left out, and each run of blocks taken as they stood
+// ending where it should. When the event loop ran between slices, the
+// blocks made anew are looked at where they stand too. When the letter is
+// not what its record told, the next making makes every block anew.
+bool StillTheLetter(Making& m, FTDocument& document)
+{
+    TakeReplaced(m, document);
+    EndRun(m);
+    size_t paragraphs = 0;
+    bool placed = true;
     for (const KeptBlock& block : m.blocks) {
-        if (!Holds(document, first, block))
+        if (Replaced(m, block))
             return false;
-        first += block.revisions.size();
+        placed = placed && !(m.sliced && block.madeNow && !Holds(document, paragraphs, block));
+        paragraphs += block.revisions.size();
     }
-    return first == size_t(document.getParagraphCount());
+    placed = placed && paragraphs == size_t(document.getParagraphCount())
+             && std::ranges::all_of(m.runEnds, [&document](const auto& runEnd) {
+                    return document.getParagraph(int(runEnd.first))->getRevision() == runEnd.second;
+                });
+    if (!placed)
+        m.replaced.complete = false;
+    return placed;
 }
 
 // Ends the making, handing the writer job its RTF (nil: nothing to
@@ -220,7 +346,9 @@ void MakeUntil(double deadline)
             m.sliced = true;
             return; // the next slice goes on
         }
-        if (m.source.changes() == m.changes && (!m.sliced || StillTheLetter(m, *document))) {
+        if (m.source.changes() == m.changes && StillTheLetter(m, *document)) {
+            // The page set-up may have changed between slices untold too.
+            document->putPageSetUp(*m.writer);
             Kept() = std::move(m.blocks);
             m.earlier.clear();
             Deliver(true);

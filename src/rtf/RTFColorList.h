@@ -14,7 +14,8 @@
 class RTFColorList
 {
 public:
-    void add(const Color& color);
+    // Its place, registered first when it is new.
+    int add(const Color& color);
 
     int count() const { return int(colors.size()); }
     const Color& color(int position) const { return colors[size_t(position)]; }

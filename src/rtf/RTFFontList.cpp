@@ -24,19 +24,22 @@ int RTFFontList::find(const QString& name) const
     return position;
 }
 
-void RTFFontList::add(const QString& name, bool symbol)
+int RTFFontList::add(const QString& name, bool symbol)
 {
     if (symbol) {
-        if (!symbolPositions.HasKey(name)) {
-            symbolPositions.Value(name, count());
-            append(name, true);
-        }
-        return;
+        const int known = symbolPositions.Lookup(name, -1);
+        if (known >= 0)
+            return known;
+        symbolPositions.Value(name, count());
+        append(name, true);
+        return count() - 1;
     }
-    if (find(name) >= 0)
-        return;
+    const int known = find(name);
+    if (known >= 0)
+        return known;
     positions.Value(name, count());
     append(name, false);
+    return count() - 1;
 }
 
 void RTFFontList::append(const QString& name, bool symbol)

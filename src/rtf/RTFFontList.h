@@ -16,7 +16,8 @@
 class RTFFontList
 {
 public:
-    void add(const QString& name, bool symbol = false);
+    // Its place, registered first when it is new.
+    int add(const QString& name, bool symbol = false);
 
     int count() const { return int(names.size()); }
     const QString& name(int position) const { return names[size_t(position)]; }

@@ -108,7 +108,7 @@ void RTFKeptParagraphs::add(const QString& name, bool symbol)
     for (const Font& font : fonts)
         if (font.symbol == symbol && font.name == name)
             return;
-    fonts.push_back({name, symbol, {}});
+    fonts.push_back({name, symbol, -1});
 }
 
 void RTFKeptParagraphs::add(const Color& color)
@@ -116,7 +116,7 @@ void RTFKeptParagraphs::add(const Color& color)
     for (const Shade& shade : colors)
         if (shade.color == color)
             return;
-    colors.push_back({color, {}});
+    colors.push_back({color, -1});
 }
 
 void RTFWriter::beginKeeping()
@@ -136,9 +136,9 @@ std::optional<RTFKeptParagraphs> RTFWriter::endKeeping()
     if (std::memchr(content.constData() + keepingFrom, Mark, size_t(content.size() - keepingFrom)))
         return std::nullopt;
     for (RTFKeptParagraphs::Font& font : kept.fonts)
-        font.reference = fontList.reference(font.name, font.symbol);
+        font.position = fontList.add(font.name, font.symbol);
     for (RTFKeptParagraphs::Shade& shade : kept.colors)
-        shade.number = colorList.number(shade.color);
+        shade.position = colorList.add(shade.color);
     // The kept bytes are the document's piece: held once.
     kept.bytes = content.sliced(keepingFrom);
     content.truncate(keepingFrom);
@@ -152,16 +152,13 @@ bool RTFWriter::writeKept(const RTFKeptParagraphs& paragraphs)
     finishParagraph();
     // Registered whatever comes of it: the paragraphs written anew register
     // the same fonts and colours, in this order.
+    bool numbered = true;
     for (const RTFKeptParagraphs::Font& font : paragraphs.fonts)
-        fontList.add(font.name, font.symbol);
+        numbered = fontList.add(font.name, font.symbol) == font.position && numbered;
     for (const RTFKeptParagraphs::Shade& shade : paragraphs.colors)
-        colorList.add(shade.color);
-    for (const RTFKeptParagraphs::Font& font : paragraphs.fonts)
-        if (fontList.reference(font.name, font.symbol) != font.reference)
-            return false;
-    for (const RTFKeptParagraphs::Shade& shade : paragraphs.colors)
-        if (colorList.number(shade.color) != shade.number)
-            return false;
+        numbered = colorList.add(shade.color) == shade.position && numbered;
+    if (!numbered)
+        return false;
     endWrittenParagraph();
     closePiece();
     pieces.push_back({paragraphs.bytes, false});

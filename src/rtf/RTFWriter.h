@@ -35,12 +35,12 @@ struct RTFKeptParagraphs
     {
         QString name;
         bool symbol;
-        QByteArray reference; // as numbered when they were written
+        int position; // in the font table when they were written
     };
     struct Shade
     {
         Color color;
-        QByteArray number;
+        int position; // in the colour table, likewise
     };
     // "{\pard ..." of the first to the last one's text, without its end.
     QByteArray bytes;

@@ -3,12 +3,14 @@
 #include "LetterTestSupport.h"
 
 #include "app/DataFolder.h"
+#include "framework/gfx/Picture.h"
 #include "framework/io/TextFile.h"
 #include "letter/LetterFiles.h"
 #include "letter/LetterInSlices.h"
 #include "letter/LetterStorage.h"
 #include "formattedtext/model/FTDocument.h"
 #include "formattedtext/model/FTParagraph.h"
+#include "formattedtext/model/FTParagraphStyle.h"
 #include "formattedtext/model/FTUndoManager.h"
 
 #include <QCoreApplication>
@@ -54,6 +56,38 @@ protected:
         return !LetterModule::DefaultLetterBeingMade();
     }
     static QByteArray Written() { return TextFile::ReadBytes(LetterModule::DefaultLetterFile()); }
+    // A copy of a paragraph put in on the model's own road, past the
+    // editing, where the letter is kept in blocks of 256 paragraphs: between
+    // two of them, nothing around it changed.
+    void PutInBetweenBlocks()
+    {
+        FTDocument& document = *ft->getDoc();
+        document.insertParagraph(*document.getParagraph(7), 256);
+        document.updateParagraphIndexes(256);
+    }
+    // More changes between two writes than the letter keeps a record of,
+    // one of them in a paragraph of its own.
+    void MoreChangesThanRecorded()
+    {
+        FTParagraph& centred = *ft->getDoc()->getParagraph(3500);
+        FTUtilities::ParagraphAttributes attributes = centred.getParagraphAttributes();
+        attributes.alignment = attributes.alignment == 2 ? 3 : 2;
+        centred.setParagraphAttributes(attributes);
+        FTParagraph& paragraph = *ft->getDoc()->getParagraph(0);
+        for (int i = 0; i < 100'000; ++i)
+            paragraph.setParagraphAttributes(paragraph.getParagraphAttributes());
+    }
+    // Another letter of as many paragraphs read in its place, as Open
+    // Letter reads one.
+    void AnotherLetterOpened()
+    {
+        const int count = ft->getDoc()->getParagraphCount();
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        for (int i = 0; i < count; ++i)
+            rtf += "Another letter's paragraph " + QByteArray::number(i) + (i + 1 < count ? "\\par " : "}");
+        ft->setRTF(rtf);
+        ASSERT_EQ(ft->getDoc()->getParagraphCount(), count);
+    }
 
     static constexpr int Paragraphs = 6000;
     unsigned long long changes = 0;
@@ -96,6 +130,10 @@ TEST_F(LetterInSlicesTest, AChangeNotToldBetweenSlicesIsWrittenToo)
              ft->setInsertionPoint(ft->getDoc()->getParagraphCount() - 1, 0, true);
              ft->insertText(QStringLiteral("\n"));
          }},
+        {"a paragraph put in between two blocks", [this] { PutInBetweenBlocks(); }},
+        {"a paragraph put in before all", [this] { ft->getDoc()->insertNewParagraph(); }},
+        {"more changes than are recorded", [this] { MoreChangesThanRecorded(); }},
+        {"another letter opened", [this] { AnotherLetterOpened(); }},
     };
     for (const auto& [name, edit] : edits) {
         FillLetter();
@@ -149,8 +187,23 @@ TEST_F(LetterInSlicesTest, EachWriteIsTheWholeLetterAfterEveryKindOfEdit)
         ft->setInsertionPoint(paragraph, offset, true);
         ft->insertText(text);
     };
+    Picture logo(40, 20, 32);
+    const auto style = std::make_shared<FTParagraphStyle>(ft, QStringLiteral("Centred"));
+    style->alignment.set(2);
     const std::vector<std::pair<const char*, std::function<void()>>> edits = {
         {"nothing", [] {}},
+        // Paragraphs put in on the model's own roads between blocks and at
+        // the letter's ends, none around them changed.
+        {"a paragraph put in between two blocks", [this] { PutInBetweenBlocks(); }},
+        {"a paragraph put in before all", [this] { ft->getDoc()->insertNewParagraph(); }},
+        {"a paragraph put in after all", [this] { ft->getDoc()->addNewParagraph(nullptr); }},
+        {"a picture", [&] { ft->setInsertionPoint(1500, 3, true); ft->insertPicture(&logo, nullptr); }},
+        {"a paragraph style", [&] {
+             ft->getDoc()->addParagraphStyle(style);
+             ft->selectSegment(1700, 0, 1702, 0);
+             ft->setParagraphStyle(style->getId());
+         }},
+        {"the style changed", [&] { style->alignment.set(3); }},
         {"typing", [&] { type(3000, 10, QStringLiteral("typed ")); }},
         {"bold", [&] { select(10, 0, 9); ft->changeBoldStyle(); }},
         {"a colour first met late", [&] { select(5000, 0, 9); ft->changeTextColor(Color::RGB(0x12, 0x34, 0x56)); }},
@@ -192,12 +245,27 @@ TEST_F(LetterInSlicesTest, EachWriteIsTheWholeLetterAfterEveryKindOfEdit)
          }},
         {"the font's undo", [&] { ft->getUndoManager()->undo(); }},
         {"a colour met before all", [&] { select(1, 0, 3); ft->changeTextColor(Color::RGB(0x01, 0x02, 0x03)); }},
+        // Changes made on the model itself, past the editing that keeps the
+        // caret and the undo: a paragraph put in or replaced inside a block,
+        // the others around it as they were, and more changes between two
+        // writes than the letter keeps a record of.
+        {"a paragraph put inside a block", [&] { ft->getDoc()->addNewParagraph(ft->getDoc()->getParagraph(2300)); }},
+        {"a paragraph replaced inside a block", [&] {
+             FTDocument& document = *ft->getDoc();
+             document.removeParagraph(2400);
+             document.updateParagraphIndexes(2400);
+             document.addNewParagraph(document.getParagraph(2399));
+         }},
+        {"more changes than are recorded", [&] { MoreChangesThanRecorded(); }},
+        {"a write after the record was full", [] {}},
         {"everything but a paragraph removed", [&] {
              const int last = ft->getDoc()->getParagraphCount() - 1;
              ft->selectSegment(1, 0, last, ft->getDoc()->getParagraph(last)->getLength());
              ft->deleteSelected();
          }},
         {"the whole letter back", [&] { ft->getUndoManager()->undo(); }},
+        {"another letter opened", [&] { AnotherLetterOpened(); }},
+        {"typing in it", [&] { type(2000, 0, QStringLiteral("typed ")); }},
         {"a new letter", [&] { ft->setText(QStringLiteral("New\nletter")); }},
     };
     for (const auto& [name, edit] : edits) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 FTDocument::FTDocument(FTHost* parent, const Color& shadowBase)
 {
@@ -88,8 +89,14 @@ void FTDocument::dispose()
 {
     for (const auto& page : pages)
         page->clear();
-    for (const auto& p : paragraphs)
+    // Each paragraph leaves the document before it is emptied: what it
+    // tells a document as it changes then reaches none that may have gone
+    // (one handed to another host whose document went first).
+    for (const auto& p : paragraphs) {
+        noteReplaced(p->getRevision());
+        p->setDocument(nullptr);
         p->clear();
+    }
     characterStyles.clear();
     defaultParagraphStyle.reset();
     dirtyIndexes.clear();
@@ -202,6 +209,7 @@ FTParagraph* FTDocument::addNewParagraph(FTParagraph* after)
     }
     auto p = std::make_shared<FTParagraph>(parentControl, getNextAbsoluteIndex(),
                                            defaultParagraphStyle ? defaultParagraphStyle->getId() : 0, this);
+    noteInsertionAt(int(paragraphs.size()));
     paragraphs.push_back(p);
     noteReshapedFrom(int(paragraphs.size()) - 1);
     p->makeDirty();
@@ -211,6 +219,7 @@ FTParagraph* FTDocument::addNewParagraph(FTParagraph* after)
 void FTDocument::placeParagraphs(const FTParagraph& after, std::span<const FTParagraphPtr> created)
 {
     int index = std::clamp(after.getAbsoluteIndex() + 1, 0, int(paragraphs.size()));
+    noteInsertionAt(index);
     paragraphs.insert(paragraphs.begin() + index, created.begin(), created.end());
     noteReshapedFrom(index);
     updateParagraphIndexes(index);
@@ -228,16 +237,52 @@ void FTDocument::checkFirstParagraph()
 
 void FTDocument::clearParagraphs()
 {
-    for (const auto& p : paragraphs)
+    for (const auto& p : paragraphs) {
+        noteReplaced(p->getRevision());
         p->clear();
+    }
     paragraphs.clear();
     noteReshapedFrom(0);
+}
+
+void FTDocument::noteReplaced(uint64_t revision)
+{
+    // Bounded, so that a document no reader takes from holds little.
+    constexpr size_t kept = size_t{64} * 1024;
+    if (!recordingReplaced.load(std::memory_order_relaxed))
+        return;
+    const std::scoped_lock hold(replacedLock);
+    if (!replaced.complete)
+        return;
+    if (replaced.revisions.size() == kept) {
+        replaced.revisions.clear();
+        replaced.complete = false;
+        recordingReplaced.store(false, std::memory_order_relaxed);
+        return;
+    }
+    replaced.revisions.push_back(revision);
+}
+
+FTDocument::ReplacedRevisions FTDocument::takeReplaced()
+{
+    const std::scoped_lock hold(replacedLock);
+    recordingReplaced.store(true, std::memory_order_relaxed);
+    return std::exchange(replaced, {});
+}
+
+void FTDocument::noteInsertionAt(int index)
+{
+    if (paragraphs.empty())
+        return;
+    const size_t beside = index > 0 ? std::min(size_t(index), paragraphs.size()) - 1 : 0;
+    noteReplaced(paragraphs[beside]->getRevision());
 }
 
 void FTDocument::removeParagraph(int index)
 {
     if (index < 0 || index >= int(paragraphs.size()))
         throw OutOfBoundsException(QStringLiteral("FTDocument.removeParagraph: %1").arg(index));
+    noteReplaced(paragraphs[size_t(index)]->getRevision());
     paragraphs[size_t(index)]->clear();
     paragraphs.erase(paragraphs.begin() + index);
     noteReshapedFrom(index);

@@ -20,9 +20,11 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -77,6 +79,22 @@ public:
     FTParagraph* getParagraph(int index) const;
     FTParagraphPtr getParagraphPtr(int index) const;
     int getParagraphCount() const { return int(paragraphs.size()); }
+
+    // The revisions (FTParagraph::getRevision) its paragraphs held and no
+    // longer hold, changed or taken out, and those of the paragraphs that
+    // had one put in beside them (the one before, or the first one's
+    // successor), for the one reader that keeps what its paragraphs were
+    // (the letter's write-through): it takes them, and learns what changed
+    // and what no longer stands together without reading every paragraph.
+    // Not complete when more came between two takes than are kept, and at
+    // the first take, which cannot know what came before.
+    struct ReplacedRevisions
+    {
+        std::vector<uint64_t> revisions;
+        bool complete = true;
+    };
+    void noteReplaced(uint64_t revision);
+    ReplacedRevisions takeReplaced();
     int getNextAbsoluteIndex() const { return int(paragraphs.size()); }
     FTParagraph* getNextParagraph(int index) const { return getParagraph(index + 1); }
     FTParagraph* getPreviousParagraph(int index) const { return getParagraph(index - 1); }
@@ -214,6 +232,9 @@ public:
     // the page set-up), which each paragraph's getRTF then adds to: the RTF
     // made a part at a time.
     void startRTF(RTFWriter& writer);
+    // The page set-up alone, as it now stands (a RTF made a part at a time
+    // ends with the set-up the document has then).
+    void putPageSetUp(RTFWriter& writer) const;
     // Replaces the whole content with RTF, taking its page set-up and adding
     // its styles. The RTF is read completely into a scratch document first:
     // a failure throws and leaves the document as it was. The caret goes to
@@ -762,4 +783,12 @@ private:
     // and the paragraphs the letter had when it began.
     int waitingFrom = -1;
     int waitingParagraphCount = 0;
+    // Paragraphs change on the composing threads too (composing tidies a
+    // paragraph's runs), several at once: the record takes a lock, which
+    // an edit on the event loop finds free. While nobody reads the record
+    // (before the first take, after it overflowed) no lock is taken.
+    std::mutex replacedLock;
+    ReplacedRevisions replaced{.revisions = {}, .complete = false};
+    std::atomic<bool> recordingReplaced{false};
+    void noteInsertionAt(int index);
 };

@@ -107,6 +107,7 @@ FTParagraph* FTDocument::insertNewParagraph()
 {
     auto p = std::make_shared<FTParagraph>(parentControl, 0,
                                            defaultParagraphStyle ? defaultParagraphStyle->getId() : 0, this);
+    noteInsertionAt(0);
     paragraphs.insert(paragraphs.begin(), p);
     noteReshapedFrom(0);
     updateParagraphIndexes(0);
@@ -220,6 +221,7 @@ FTParagraph* FTDocument::insertParagraph(FTParagraph& paragraph, int index)
     copy->changeParent(parentControl);
     copy->doc = this;
     index = std::clamp(index, 0, int(paragraphs.size()));
+    noteInsertionAt(index);
     paragraphs.insert(paragraphs.begin() + index, copy);
     noteReshapedFrom(index);
     return copy.get();

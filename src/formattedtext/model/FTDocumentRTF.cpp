@@ -14,6 +14,11 @@ void FTDocument::startRTF(RTFWriter& writer)
         style->getRTF(writer);
     for (const auto& style : paragraphStyles)
         style->getRTF(writer);
+    putPageSetUp(writer);
+}
+
+void FTDocument::putPageSetUp(RTFWriter& writer) const
+{
     writer.setPageSize(getPageWidth(), getPageHeight());
     writer.setDocumentMargins(getLeftMargin(), getRightMargin(), getTopMargin(), getBottomMargin());
 }

@@ -41,7 +41,10 @@ bool isTab(const FTObjectPtr& item)
 void FTParagraph::revise()
 {
     static std::atomic<uint64_t> last{0};
+    const uint64_t was = revision;
     revision = last.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (doc && was != 0)
+        doc->noteReplaced(was);
 }
 
 FTParagraph::FTParagraph(FTHost* parent, int index, FTDocument* document, bool withRun) : FTBase(parent)
