@@ -15,6 +15,7 @@
 #include "layout/LayoutCapture.h"
 #include "layout/LayoutKinds.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace LayoutModule {
@@ -131,7 +132,7 @@ Dictionary LayoutFileEntries(Window* w)
     return layout;
 }
 
-QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how)
+void ReadLayoutFile(const FolderItem& f, LayoutRead how)
 {
     Dictionary read;
     KeyValueFile::ReadInto(f, read);
@@ -141,14 +142,10 @@ QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how)
             entries.Value(key, value);
     PreferenceNumbers::ClampRead(f, entries);
     PreferenceSources::ReadFrom(f, entries);
-    // Applied, such a value is put back and the file named. The main
-    // window's start reads the account's file without applying it, and
-    // writes the file over at quit: it is kept as a .bak all the same.
-    QStringList outOfRange;
-    for (const auto& [key, value] : entries)
-        if (!LayoutAttributes::WithinRange(key, value))
-            outOfRange << QString(key).replace(ModuleGlobals::Tab(), QStringLiteral(" "));
-    if (!outOfRange.isEmpty())
+    // Applied, such a value is put back and the file named; the file is
+    // kept as a .bak before it is written again, applied or not.
+    if (std::any_of(entries.begin(), entries.end(),
+                    [](const auto& entry) { return !LayoutAttributes::WithinRange(entry.first, entry.second); }))
         UnreadFiles::Remember(f);
     if (ModuleGlobals::Prefs->HasKey(QStringLiteral("Personal")))
         ModuleGlobals::Prefs->Remove(QStringLiteral("Personal"));
@@ -156,7 +153,6 @@ QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how)
         RemoveLayoutReplacedBy(entries);
     for (const auto& [key, value] : entries)
         ModuleGlobals::Prefs->Value(key, value);
-    return outOfRange;
 }
 
 void SaveLayoutFile(const FolderItem& f, Window* w)

@@ -47,9 +47,8 @@ enum class LayoutRead {
 // remembered as f's, PreferenceSources); a place or size the check cannot
 // take is stored as it stands, for the layout's application to put the
 // element back and name f (ApplyLayout), and f is kept as a .bak before it
-// is written again (UnreadFiles), applied or not. Gives the keys of those entries, a space
-// between their parts, for a reader that does not apply the layout to name
-// f itself. IOException when f cannot be read; Prefs is then as it was.
-QStringList ReadLayoutFile(const FolderItem& f, LayoutRead how);
+// is written again (UnreadFiles), applied or not. IOException when f cannot
+// be read; Prefs is then as it was.
+void ReadLayoutFile(const FolderItem& f, LayoutRead how);
 
 } // namespace LayoutModule

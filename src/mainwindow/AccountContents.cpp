@@ -232,15 +232,14 @@ void AccountContents::TakeContentFromFiles()
     }
 }
 
-QStringList AccountContents::ReadLayout(const FolderItem& file, LayoutModule::LayoutRead how)
+void AccountContents::ReadLayout(const FolderItem& file, LayoutModule::LayoutRead how)
 {
     if (file.IsNull() || !file.Exists())
-        return {};
+        return;
     try {
-        return LayoutModule::ReadLayoutFile(file, how);
+        LayoutModule::ReadLayoutFile(file, how);
     } catch (const IOException& error) {
         Alerts::ShowFileError(QStringLiteral("Error accessing the layout."), error);
-        return {};
     }
 }
 

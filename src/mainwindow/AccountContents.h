@@ -38,9 +38,9 @@ public:
     std::vector<std::pair<FolderItem, QString>> FieldFiles();
 
     // Reads a layout file's layout entries into the preferences, as `how`
-    // says (LayoutModule::ReadLayoutFile), and gives those the check
-    // cannot take; a file that cannot be read is said and changes nothing.
-    QStringList ReadLayout(const FolderItem& file, LayoutModule::LayoutRead how);
+    // says (LayoutModule::ReadLayoutFile); a file that cannot be read is
+    // said and changes nothing.
+    void ReadLayout(const FolderItem& file, LayoutModule::LayoutRead how);
 
     // Before a switch: the current account's content files, layout file,
     // register and queue are written. False when a write failed (it was

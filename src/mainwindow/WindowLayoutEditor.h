@@ -94,9 +94,8 @@ public:
     void ToolBar_Action(Toolbar& tb, ToolButton* item);
     void ToolBar_DropDownMenuAction(Toolbar& tb, ToolButton* item, MenuItem* hitItem);
     // Reads a layout file's entries into the preferences, as `how` says,
-    // and shows the face they choose; gives the entries the check cannot
-    // take (AccountContents::ReadLayout).
-    QStringList LoadLayoutw(const FolderItem& file, LayoutModule::LayoutRead how);
+    // and shows the face they choose (AccountContents::ReadLayout).
+    void LoadLayoutw(const FolderItem& file, LayoutModule::LayoutRead how);
     // The layout of a file in place of the one shown (an account's at a
     // switch, Load Layout's): read, its face shown, applied to this window
     // and to the personal check shown.

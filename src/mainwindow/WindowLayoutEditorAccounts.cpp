@@ -86,13 +86,12 @@ void WindowLayoutEditor::SwitchAccount(const QString& account)
     contents.LoadFields();
 }
 
-QStringList WindowLayoutEditor::LoadLayoutw(const FolderItem& file, LayoutModule::LayoutRead how)
+void WindowLayoutEditor::LoadLayoutw(const FolderItem& file, LayoutModule::LayoutRead how)
 {
     if (file.IsNull())
-        return {};
-    QStringList outOfRange = contents.ReadLayout(file, how);
+        return;
+    contents.ReadLayout(file, how);
     displayPersonal();
-    return outOfRange;
 }
 
 void WindowLayoutEditor::ApplyLayoutFile(const FolderItem& file)

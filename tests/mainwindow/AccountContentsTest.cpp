@@ -233,16 +233,15 @@ TEST_F(AccountContentsTest, ALayoutFileWithNumbersTheCheckCannotTakeIsKeptBeside
 }
 
 // A place the check cannot take alone, with no number to bring within
-// range, is said where it is applied, or by the reader that applies
-// nothing (the start), to which the reading gives it; the file is kept
-// all the same.
+// range, is said where it is applied, not where it is read; the file is
+// kept all the same.
 TEST_F(AccountContentsTest, ALayoutFileWithAPlaceTheCheckCannotTakeIsKeptWithoutAWord)
 {
     const QByteArray absurd = "WindowLayoutEditor\tTfPayee\tleft\t;\t1e308\n";
     const FolderItem file = AccountFiles::File(".tsv");
     TextFile::WriteBytes(file, absurd);
     alerts.clear();
-    EXPECT_EQ(contents->ReadLayout(file, LayoutModule::LayoutRead::Over), QStringList{"WindowLayoutEditor TfPayee left"});
+    contents->ReadLayout(file, LayoutModule::LayoutRead::Over);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
     LayoutModule::SaveLayoutFile(file, host);
     EXPECT_EQ(TextFile::ReadBytes(FolderItem(file.ShellPath() + ".bak")), absurd);
