@@ -150,7 +150,8 @@ QString LayoutAndContents(WindowLayoutEditor& main)
 void LookAtLayout(double now)
 {
     State& s = S();
-    // The layout is gathered from every element: every third look is soon enough.
+    // A drag moves an element many times a second: every third look
+    // gathers the layout once for all of them, soon enough.
     if (--s.looksUntilLayout > 0 || s.layout.Waiting(now))
         return;
     s.looksUntilLayout = 3;
